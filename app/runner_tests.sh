@@ -460,10 +460,16 @@ GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
 GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
-    # next start reopens that session for the same user.
+    # server's letters reach the inbox and its file. The next start reopens that session for the
+    # same user, and the same letters change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}"
-    expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '"
+    expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
+        'Mail: letter letter-welcome "Welcome to the island": Added.' \
+        'Mail: letter letter-festival "The harvest festival": Added.' \
+        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+    grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
+        fail "the server's letters were not kept"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
     [[ -n $user ]] || fail "the sign-in named no user"
     expect_log "Account loaded. Id = '$user'"
@@ -473,6 +479,8 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     run_game --data "$data" "${game_server[@]}"
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
+    expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+    expect_no_log ": Added." "the same letters were added again"
     status=0
     "$game" --data "$scratch/other" --game-server "ftp://127.0.0.1:1" >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a malformed server address was taken"

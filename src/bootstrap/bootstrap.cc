@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/client/device_id_authenticator.h"
+#include "backend/mail/quillbay_mail_provider.h"
 #include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "buildings/upgrade_controller.h"
@@ -31,6 +32,7 @@
 #include "host/framework/engine_console_logger.h"
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/ioc/i_service_provider.h"
 #include "host/storage/storage_service_extensions.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/mail/mail_service_module.h"
@@ -116,6 +118,16 @@ void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& con
         Loomwork::Loggers::LogLevel::Information)};
     GameSocialServiceHelper::SetStartupConnectionMode(
         [] { return static_cast<int>(Loomwork::Nakama::StartupConnectionMode::Login); });
+}
+
+// The inbox's provider of the server's letters, over the registered services client.
+std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
+    Loomwork::Mail::QuillbayMailProviderConfig config;
+    config.Client = [] {
+        return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
+            Halden::AppHost::ServiceContainer());
+    };
+    return Loomwork::Mail::QuillbayMailProvider::Create(std::move(config));
 }
 
 // Where the player save is and how this start-up got it.
@@ -247,14 +259,16 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::AdsServiceModuleExtensions::AddAdsService(builder, &AdsServiceHelper::Configure);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
-    Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
-                                                                &MailServiceHelper::Configure);
+    // The client first: the inbox's server provider takes it when the inbox is configured.
     if (const std::optional<GameServerOptions>& server = State().options.gameServer) {
         Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
             builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
                 ConfigureServicesClient(config, server);
             });
+        MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
     }
+    Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
+                                                                &MailServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.
