@@ -460,14 +460,15 @@ GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
 GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
-    # server's letters reach the inbox and its file. The next start reopens that session for the
-    # same user, and the same letters change nothing.
+    # server's letters reach the inbox and its file, and the player's name goes to the account.
+    # The next start reopens that session for the same user, and the same letters change nothing.
     start_game_server
-    run_game --data "$data" "${game_server[@]}"
+    run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
         'Mail: letter letter-welcome "Welcome to the island": Added.' \
         'Mail: letter letter-festival "The harvest festival": Added.' \
-        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed." "Account updating started."
+    expect_no_log "Failed to update account." "the player's name did not reach the account"
     grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
         fail "the server's letters were not kept"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
