@@ -19,12 +19,6 @@ std::string BoardPath(const std::string& name, const std::string& tail = {}) {
     return "/v1/leaderboards/" + Runtime::EscapeDataString(name) + tail;
 }
 
-// A JSON member as text; empty when absent or null.
-std::string JsonTextOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    return member && !member->is_null() ? member->dump() : std::string();
-}
-
 template <class T, class Read>
 std::vector<T> ArrayOf(const Json* array, Read read) {
     std::vector<T> items;

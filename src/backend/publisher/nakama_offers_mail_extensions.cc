@@ -14,12 +14,6 @@ using namespace Requests;
 
 namespace {
 
-// A member as JSON text; empty when absent or null.
-std::string JsonTextOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    return member && !member->is_null() ? Dump(*member) : std::string();
-}
-
 // Unix seconds; a present value that is none fails the answer.
 std::optional<Runtime::DateTime> UnixTimeOf(const Json& object, const std::string& name) {
     const Json* member = Member(object, name);

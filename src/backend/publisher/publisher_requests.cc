@@ -87,6 +87,11 @@ const Json* Member(const Json& object, const std::string& name) {
     return nullptr;
 }
 
+std::string JsonTextOf(const Json& object, const std::string& name) {
+    const Json* member = Member(object, name);
+    return member && !member->is_null() ? Dump(*member) : std::string();
+}
+
 std::string TextOf(const Json& object, const std::string& name) {
     const Json* member = Member(object, name);
     return member && member->is_string() ? member->get<std::string>() : std::string();

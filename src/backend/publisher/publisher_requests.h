@@ -38,6 +38,8 @@ Json ReadJson(const std::string& text);
 
 // The member of that name in any case, or none.
 const Json* Member(const Json& object, const std::string& name);
+// The member as compact JSON text; empty when absent or null.
+std::string JsonTextOf(const Json& object, const std::string& name);
 // The member's value, or the default when absent or of another kind.
 std::string TextOf(const Json& object, const std::string& name);
 int IntOf(const Json& object, const std::string& name);

@@ -17,6 +17,8 @@
 #include "backend/publisher/nakama_room_designs_extensions.h"
 #include "backend/publisher/publisher_web_calls.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 
@@ -32,6 +34,36 @@ public:
     using RoomDesignRecords = std::vector<Quillbay::Services::RoomDesigns::RoomDesignRecord>;
 
     virtual ~IQuillbayServicesClient() = default;
+
+    // The configuration read into a record; none when the server has none.
+    template <Runtime::Record T>
+    Runtime::Task<std::optional<T>> GetCustomGameConfigAsync(std::string id, Token token = {}) {
+        const std::optional<std::string> text =
+            co_await GetCustomGameConfigJsonAsync(std::move(id), token);
+        if (!text) {
+            co_return std::nullopt;
+        }
+        T value{};
+        if (!Runtime::PopulateFromJsonText(*text, Runtime::RecordRef(value))) {
+            co_return std::nullopt;
+        }
+        co_return value;
+    }
+
+    // The quests with their task, reward and custom data read into the given types.
+    template <class TTask, class TReward, class TCustomData>
+    Runtime::Task<
+        std::vector<Quillbay::Services::Quests::TypedQuestModel<TTask, TReward, TCustomData>>>
+    ListQuestsAsync(std::string subjectId, std::string profileId, Token token = {}) {
+        std::vector<QuestModel> quests =
+            co_await ListQuestsAsync(std::move(subjectId), std::move(profileId), token);
+        std::vector<Quillbay::Services::Quests::TypedQuestModel<TTask, TReward, TCustomData>> typed;
+        for (QuestModel& quest : quests) {
+            typed.push_back(
+                Quillbay::Services::Quests::ToTyped<TTask, TReward, TCustomData>(std::move(quest)));
+        }
+        co_return typed;
+    }
 
     virtual Runtime::Task<Quillbay::Services::UserPurchaseData>
     GetUserPurchaseDataAsync(Token token = {}) = 0;

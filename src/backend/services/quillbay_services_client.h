@@ -47,6 +47,9 @@ public:
     [[nodiscard]] Runtime::Task<> RunAsync(std::shared_ptr<QuillbayServicesClientConfig> config,
                                            Runtime::CancellationToken token = {});
 
+    // The typed forms of the interface.
+    using IQuillbayServicesClient::ListQuestsAsync;
+
     Runtime::Task<Quillbay::Services::UserPurchaseData>
     GetUserPurchaseDataAsync(Token token = {}) override;
     Runtime::Task<> WriteUserMetadataAsync(std::string metadata, Token token = {}) override;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
 
@@ -38,6 +40,14 @@ std::string FailureText(const Runtime::Task<T>& task) {
     }
     return "no failure";
 }
+
+struct ShopConfig {
+    int price = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("price", &ShopConfig::price)};
+    }
+};
 
 class QuillbayServicesClientTest : public ::testing::Test {
 protected:
@@ -139,6 +149,13 @@ TEST_F(QuillbayServicesClientTest, ASignedInClientCallsThePublishersServicesUnde
     ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
     EXPECT_EQ(client->GetUrl("v1/x"),
               std::string("http://127.0.0.1/api/") + GameServerStandin::DefaultAppKey + "/v1/x");
+
+    server.SetProfileQuests("p1", R"([{"id": "q1", "task": {"target": 3, "parameter": "wood"}}])");
+    const auto quests = client->ListQuestsAsync<Quillbay::Services::Quests::CommonQuestTask,
+                                                std::string, std::string>(id, "p1");
+    ASSERT_TRUE(PumpUntil([&] { return quests.IsCompleted(); }));
+    ASSERT_EQ(quests.Result().size(), 1u);
+    EXPECT_EQ(quests.Result()[0].Task.Target, 3);
 
     const auto join = client->JoinLeaderboardAsync("race");
     ASSERT_TRUE(PumpUntil([&] { return join.IsCompleted(); }));
