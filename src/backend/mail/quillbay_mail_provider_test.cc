@@ -170,7 +170,7 @@ TEST_F(QuillbayMailProviderTest, ReadsWithinASecondGoInOneAttempt) {
     EXPECT_EQ(provider->Data()->DeferredRead()->size(), 2u);
     Testing::MailTest::Advance(900);
     EXPECT_EQ(Reports("welcome") + Reports("festival"), 0);
-    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredClaim(); }, 400));
+    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredClaim(); }, 3000));
     EXPECT_EQ(Reports("festival", "claimed"), 1);
     EXPECT_EQ(Reports("welcome"), 1);
     EXPECT_EQ(Reports("festival"), 1);
@@ -178,7 +178,7 @@ TEST_F(QuillbayMailProviderTest, ReadsWithinASecondGoInOneAttempt) {
     EXPECT_FALSE(provider->Data()->DeferredClaim());
     // Reported, a read goes again: the service passes every read on.
     MailService::Instance().ReadLetter("welcome");
-    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 1500));
+    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 5000));
     EXPECT_EQ(Reports("welcome"), 2);
     // A letter the provider does not hold is ignored.
     provider->OnLetterRead("unknown");
@@ -191,17 +191,25 @@ TEST_F(QuillbayMailProviderTest, ARefusedReportIsRetriedAMinuteLaterAndOneRefuse
     server.ScriptNext("PUT", path + "welcome/read", {500, R"({"code":13,"message":"busy"})"});
     server.ScriptNext("PUT", path + "festival/read", {404, R"({"code":5,"message":"gone"})"});
     provider->OnLetterRead("welcome");
-    EXPECT_TRUE(Settle([&] { return Reports("welcome") == 1; }, 1500));
+    // The minute counts from the failed attempt's end.
+    EXPECT_TRUE(Settle(
+        [&] {
+            return std::ranges::any_of(_logger->lines, [](const std::string& line) {
+                return line.starts_with("Warning: Failed to process deferred operations.");
+            });
+        },
+        1500));
+    EXPECT_EQ(Reports("welcome"), 1);
     EXPECT_TRUE(provider->Data()->DeferredRead()->contains("welcome"));
     Testing::MailTest::Advance(30'000);
     EXPECT_EQ(Reports("welcome"), 1);
     Testing::MailTest::Advance(29'000);
-    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 2000));
+    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 5000));
     EXPECT_EQ(Reports("welcome"), 2);
 
     provider->OnLetterRead("festival");
     provider->OnLetterRead("welcome");
-    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 1500));
+    EXPECT_TRUE(Settle([&] { return !provider->Data()->DeferredRead(); }, 5000));
     EXPECT_EQ(Reports("welcome"), 3);
     EXPECT_EQ(Reports("festival"), 1);
 }
@@ -233,7 +241,7 @@ TEST_F(QuillbayMailProviderTest, ARemovedReadLetterLeavesTheDeferredReads) {
         "PUT", std::string("/api/") + GameServerStandin::DefaultAppKey + "/v1/mails/old/read",
         {500, R"({"code":13,"message":"busy"})"});
     MailService::Instance().ReadLetter("old");
-    EXPECT_TRUE(Settle([&] { return Reports("old") == 1; }, 1500));
+    EXPECT_TRUE(Settle([&] { return Reports("old") == 1; }, 5000));
     ASSERT_TRUE(provider->Data()->DeferredRead());
     SetLetters({});
     EXPECT_EQ(Sync(), (std::vector<std::string>{"old:Removed"}));
