@@ -10,21 +10,19 @@ namespace Loomwork::Nakama {
 
 StorageUserDataProvider::StorageUserDataProvider(std::string collection, std::string objectKey,
                                                  ClientSource client, DataFactory dataFactory)
-    : _dataFactory(std::move(dataFactory))
-    , _client(std::move(client))
-    , _collection(std::move(collection))
-    , _objectKey(std::move(objectKey)) {
-    if (!_dataFactory) {
+    : _state(std::make_shared<State>(State{std::move(dataFactory), std::move(client), std::nullopt,
+                                           std::move(collection), std::move(objectKey)})) {
+    if (!_state->dataFactory) {
         throw Runtime::ArgumentNullException("dataFactory");
     }
 }
 
-std::shared_ptr<INakamaClient> StorageUserDataProvider::Client() const {
-    std::shared_ptr<INakamaClient> client = _client ? _client() : nullptr;
-    if (!client) {
+std::shared_ptr<INakamaClient> StorageUserDataProvider::State::Client() const {
+    std::shared_ptr<INakamaClient> source = client ? client() : nullptr;
+    if (!source) {
         throw Runtime::InvalidOperationException("Service not ready.");
     }
-    return client;
+    return source;
 }
 
 Runtime::Task<> StorageUserDataProvider::WriteAsync(std::string senderId,
@@ -32,30 +30,32 @@ Runtime::Task<> StorageUserDataProvider::WriteAsync(std::string senderId,
     if (_writeTask && !_writeTask.IsCompleted()) {
         return _writeTask;
     }
-    _writeTask = UploadAsync(std::move(senderId), token);
+    _writeTask = UploadAsync(_state, std::move(senderId), token);
     return _writeTask;
 }
 
-Runtime::Task<> StorageUserDataProvider::UploadAsync(std::string senderId,
+Runtime::Task<> StorageUserDataProvider::UploadAsync(std::shared_ptr<State> state,
+                                                     std::string senderId,
                                                      Runtime::CancellationToken token) {
-    const std::optional<std::string> snapshot = _dataFactory(senderId);
+    const std::optional<std::string> snapshot = state->dataFactory(senderId);
     if (!snapshot) {
         throw Loggers::SetLogLevel(Runtime::InvalidOperationException("No data to upload."),
                                    Loggers::LogLevel::Warning);
     }
     std::string hash = MD5HashUtils::CalculateHash(*snapshot);
-    if (hash != _lastHash) {
-        co_await Client()->WriteStorageObjectAsync(_collection, _objectKey, *snapshot,
-                                                   ReadPermissions::Owner, WritePermissions::Owner,
-                                                   token);
+    if (hash != state->lastHash) {
+        co_await state->Client()->WriteStorageObjectAsync(state->collection, state->objectKey,
+                                                          *snapshot, ReadPermissions::Owner,
+                                                          WritePermissions::Owner, token);
     }
-    _lastHash = std::move(hash);
+    state->lastHash = std::move(hash);
 }
 
 Runtime::Task<> StorageUserDataProvider::DeleteAsync(std::string,
                                                      Runtime::CancellationToken token) {
-    _lastHash.reset();
-    co_await Client()->DeleteStorageObjectAsync(_collection, _objectKey, token);
+    const std::shared_ptr<State> state = _state;
+    state->lastHash.reset();
+    co_await state->Client()->DeleteStorageObjectAsync(state->collection, state->objectKey, token);
 }
 
 }  // namespace Loomwork::Nakama

@@ -5,7 +5,7 @@
 // fingerprint of the last one uploaded writes nothing; uploads asked for while one runs share it.
 // The fingerprint lives in memory only, so the first upload of a run always writes.
 //
-// Main thread only.
+// Main thread only. A running upload holds what it works on, so it may outlive its provider.
 
 #include <functional>
 #include <memory>
@@ -59,9 +59,9 @@ public:
         };
     }
 
-    const std::string& Collection() const { return _collection; }
+    const std::string& Collection() const { return _state->collection; }
 
-    const std::string& ObjectKey() const { return _objectKey; }
+    const std::string& ObjectKey() const { return _state->objectKey; }
 
     // The running upload when there is one (this call's sender and token unused), else a new
     // one. Without a snapshot it fails with "No data to upload." at Warning level; a failed
@@ -71,15 +71,22 @@ public:
     Runtime::Task<> DeleteAsync(std::string senderId, Runtime::CancellationToken token) override;
 
 private:
-    Runtime::Task<> UploadAsync(std::string senderId, Runtime::CancellationToken token);
-    std::shared_ptr<INakamaClient> Client() const;
+    struct State {
+        DataFactory dataFactory;
+        ClientSource client;
+        // The fingerprint of the last snapshot uploaded.
+        std::optional<std::string> lastHash;
+        std::string collection;
+        std::string objectKey;
 
-    DataFactory _dataFactory;
-    ClientSource _client;
-    std::optional<std::string> _lastHash;
+        std::shared_ptr<INakamaClient> Client() const;
+    };
+
+    static Runtime::Task<> UploadAsync(std::shared_ptr<State> state, std::string senderId,
+                                       Runtime::CancellationToken token);
+
+    std::shared_ptr<State> _state;
     Runtime::Task<> _writeTask;
-    std::string _collection;
-    std::string _objectKey;
 };
 
 }  // namespace Loomwork::Nakama
