@@ -19,17 +19,6 @@ std::string BoardPath(const std::string& name, const std::string& tail = {}) {
     return "/v1/leaderboards/" + Runtime::EscapeDataString(name) + tail;
 }
 
-template <class T, class Read>
-std::vector<T> ArrayOf(const Json* array, Read read) {
-    std::vector<T> items;
-    if (array && array->is_array()) {
-        for (const Json& item : *array) {
-            items.push_back(read(item));
-        }
-    }
-    return items;
-}
-
 LeagueModel LeagueOf(const Json& json) {
     LeagueModel league;
     league.PromoteNumber = IntOf(json, "PromoteNumber");

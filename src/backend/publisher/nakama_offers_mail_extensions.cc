@@ -27,11 +27,23 @@ std::optional<Runtime::DateTime> UnixTimeOf(const Json& object, const std::strin
     return time;
 }
 
-const Json& ArrayOf(const Json& answer) {
+// The answer's elements read by `read`, with the answer's fingerprint; an answer that is not an
+// array of objects fails.
+template <class Result, class Read>
+Result ReadAnswer(const std::string& text, const char* kind, Read read) {
+    const Json answer = ReadJson(text);
     if (!answer.is_array()) {
         throw Runtime::InvalidDataException("The answer is not a JSON array.");
     }
-    return answer;
+    Result result;
+    for (const Json& element : answer) {
+        if (!element.is_object()) {
+            throw Runtime::InvalidDataException(std::string(kind) + " is not a JSON object.");
+        }
+        read(element, result);
+    }
+    result.Hash = AnswerFingerprint(text);
+    return result;
 }
 
 // The element's own hash, else that of its indented text.
@@ -60,59 +72,48 @@ std::string AnswerFingerprint(const std::string& text) {
 }
 
 Offers::FetchOffersResult NakamaOffersExtensions::ReadOffers(const std::string& text) {
-    const Json answer = ReadJson(text);
-    Offers::FetchOffersResult result;
-    for (const Json& element : ArrayOf(answer)) {
-        if (!element.is_object()) {
-            throw Runtime::InvalidDataException("An offer is not a JSON object.");
-        }
-        Offers::OfferModel offer;
-        offer.Id = TextOf(element, "id");
-        offer.Hash = HashOf(element);
-        offer.PublicationId = TextOf(element, "uniqueId");
-        offer.StartAt = UnixTimeOf(element, "start");
-        offer.ExpireAt = UnixTimeOf(element, "expireAt");
-        offer.Priority = OptionalIntOf(element, "priority");
-        offer.OfferType = OptionalIntOf(element, "offerType");
-        offer.Version = IntOf(element, "version");
-        offer.ProductId = TextOf(element, "productId");
-        offer.DiscountProductId = TextOf(element, "discountProductId");
-        const Json* discount = Member(element, "discountValue");
-        offer.DiscountValue =
-            discount && discount->is_number() ? Dump(*discount) : TextOf(element, "discountValue");
-        offer.TrackingPayload = TextOf(element, "extra");
-        offer.Loot = JsonTextOf(element, "loot");
-        offer.CustomData = JsonTextOf(element, "customData");
-        result.Offers.push_back(std::move(offer));
-    }
-    result.Hash = AnswerFingerprint(text);
-    return result;
+    return ReadAnswer<Offers::FetchOffersResult>(
+        text, "An offer", [](const Json& element, auto& result) {
+            Offers::OfferModel offer;
+            offer.Id = TextOf(element, "id");
+            offer.Hash = HashOf(element);
+            offer.PublicationId = TextOf(element, "uniqueId");
+            offer.StartAt = UnixTimeOf(element, "start");
+            offer.ExpireAt = UnixTimeOf(element, "expireAt");
+            offer.Priority = OptionalIntOf(element, "priority");
+            offer.OfferType = OptionalIntOf(element, "offerType");
+            offer.Version = IntOf(element, "version");
+            offer.ProductId = TextOf(element, "productId");
+            offer.DiscountProductId = TextOf(element, "discountProductId");
+            const Json* discount = Member(element, "discountValue");
+            offer.DiscountValue = discount && discount->is_number()
+                                      ? Dump(*discount)
+                                      : TextOf(element, "discountValue");
+            offer.TrackingPayload = TextOf(element, "extra");
+            offer.Loot = JsonTextOf(element, "loot");
+            offer.CustomData = JsonTextOf(element, "customData");
+            result.Offers.push_back(std::move(offer));
+        });
 }
 
 Mail::FetchLettersResult NakamaMailExtensions::ReadLetters(const std::string& text) {
-    const Json answer = ReadJson(text);
-    Mail::FetchLettersResult result;
-    for (const Json& element : ArrayOf(answer)) {
-        if (!element.is_object()) {
-            throw Runtime::InvalidDataException("A letter is not a JSON object.");
-        }
-        Mail::LetterModel letter;
-        letter.Id = TextOf(element, "id");
-        letter.Hash = HashOf(element);
-        letter.Title = TextOf(element, "title");
-        letter.Description = TextOf(element, "description");
-        letter.Attachment = JsonTextOf(element, "attachment");
-        letter.Metadata = JsonTextOf(element, "metadata");
-        letter.Extra = JsonTextOf(element, "extra");
-        letter.CreatedAt = TimeOf(element, "created_at").value_or(Runtime::DateTime());
-        letter.ExpiredAt = TimeOf(element, "expired_at").value_or(Runtime::DateTime());
-        letter.Read = BoolOf(element, "read");
-        letter.Claimed = BoolOf(element, "claimed");
-        letter.Code = OptionalIntOf(element, "code");
-        result.Letters.push_back(std::move(letter));
-    }
-    result.Hash = AnswerFingerprint(text);
-    return result;
+    return ReadAnswer<Mail::FetchLettersResult>(
+        text, "A letter", [](const Json& element, auto& result) {
+            Mail::LetterModel letter;
+            letter.Id = TextOf(element, "id");
+            letter.Hash = HashOf(element);
+            letter.Title = TextOf(element, "title");
+            letter.Description = TextOf(element, "description");
+            letter.Attachment = JsonTextOf(element, "attachment");
+            letter.Metadata = JsonTextOf(element, "metadata");
+            letter.Extra = JsonTextOf(element, "extra");
+            letter.CreatedAt = TimeOf(element, "created_at").value_or(Runtime::DateTime());
+            letter.ExpiredAt = TimeOf(element, "expired_at").value_or(Runtime::DateTime());
+            letter.Read = BoolOf(element, "read");
+            letter.Claimed = BoolOf(element, "claimed");
+            letter.Code = OptionalIntOf(element, "code");
+            result.Letters.push_back(std::move(letter));
+        });
 }
 
 Runtime::Task<Offers::FetchOffersResult>

@@ -70,14 +70,8 @@ QuestModel QuestOf(const Json& json) {
 }
 
 std::vector<QuestModel> QuestsOf(const std::string& answer) {
-    std::vector<QuestModel> quests;
     const Json json = ReadJson(answer);
-    if (json.is_array()) {
-        for (const Json& item : json) {
-            quests.push_back(QuestOf(item));
-        }
-    }
-    return quests;
+    return ArrayOf<QuestModel>(&json, QuestOf);
 }
 
 QuestsProfile ProfileOf(const Json& json) {
@@ -147,14 +141,8 @@ Runtime::Task<std::vector<QuestsProfile>>
 NakamaQuestsExtensions::ListQuestsProfilesAsync(ClientPtr client, SessionPtr session, Token token) {
     const std::string answer = co_await client->SendWebRequestAsync(
         std::move(session), Request(kGet, "/v1/quests/profiles"), token);
-    std::vector<QuestsProfile> profiles;
     const Json json = ReadJson(answer);
-    if (json.is_array()) {
-        for (const Json& item : json) {
-            profiles.push_back(ProfileOf(item));
-        }
-    }
-    co_return profiles;
+    co_return ArrayOf<QuestsProfile>(&json, ProfileOf);
 }
 
 Runtime::Task<std::vector<QuestModel>>

@@ -12,17 +12,13 @@ using namespace RoomDesigns;
 namespace {
 
 NakamaRoomDesignsExtensions::Records RecordsOf(const std::string& answer) {
-    NakamaRoomDesignsExtensions::Records records;
     const Json json = ReadJson(answer);
-    if (!json.is_array()) {
-        return records;
-    }
-    for (const Json& item : json) {
-        records.push_back({TextOf(item, "design_id"), TextOf(item, "room_id"),
-                           TextOf(item, "username"), IntOf(item, "avatar_id"), TextOf(item, "data"),
-                           IntOf(item, "total_votes"), IntOf(item, "winning_votes")});
-    }
-    return records;
+    return ArrayOf<RoomDesignRecord>(&json, [](const Json& item) {
+        return RoomDesignRecord{TextOf(item, "design_id"),   TextOf(item, "room_id"),
+                                TextOf(item, "username"),    IntOf(item, "avatar_id"),
+                                TextOf(item, "data"),        IntOf(item, "total_votes"),
+                                IntOf(item, "winning_votes")};
+    });
 }
 
 void AddEach(::Nakama::WebRequest& request, const std::string& key,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,6 +39,19 @@ Json ReadJson(const std::string& text);
 
 // The member of that name in any case, or none.
 const Json* Member(const Json& object, const std::string& name);
+
+// Each element of a JSON array read by `read`; none for a value that is not an array.
+template <class T, class Read, class J = Json>
+std::vector<T> ArrayOf(const J* array, Read read) {
+    std::vector<T> items;
+    if (array && array->is_array()) {
+        for (const J& item : *array) {
+            items.push_back(read(item));
+        }
+    }
+    return items;
+}
+
 // The member as compact JSON text; empty when absent or null.
 std::string JsonTextOf(const Json& object, const std::string& name);
 // The member's value, or the default when absent or of another kind.
