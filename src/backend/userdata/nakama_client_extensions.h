@@ -2,8 +2,8 @@
 
 // Typed storage objects over the game-server client: a read fails with
 // StorageObjectNotFoundException (or gives the default) when the object is missing or its value
-// empty, and a write stores a text unchanged or a record as JSON (enumerations by name), readable
-// and writable by the owner unless told otherwise.
+// empty, and a write stores a text unchanged or a record as JSON (NamedEnum members by name),
+// readable and writable by the owner unless told otherwise.
 
 #include <memory>
 #include <string>

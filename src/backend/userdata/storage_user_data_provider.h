@@ -47,7 +47,7 @@ public:
         : StorageUserDataProvider(DefaultCollection, DefaultObjectKey, std::move(client),
                                   std::move(dataFactory)) {}
 
-    // A factory of records, written as JSON with enumerations by name.
+    // A factory of records, written as JSON; enumerations held as NamedEnum go by name.
     template <Runtime::Record T>
     static DataFactory RecordFactory(std::function<std::optional<T>(const std::string&)> make) {
         return [make = std::move(make)](const std::string& sender) -> std::optional<std::string> {

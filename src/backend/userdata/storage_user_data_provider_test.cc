@@ -8,6 +8,7 @@
 
 #include "backend/client/pure_nakama_client.h"
 #include "backend/userdata/nakama_client_extensions.h"
+#include "backend/userdata/named_enum.h"
 #include "host/framework/logger_extensions.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/system_info.h"
@@ -40,7 +41,7 @@ using UserDataTests::Stage;
 
 struct Snapshot {
     int level = 0;
-    Stage stage = Stage::Early;
+    NamedEnum<Stage> stage{Stage::Early};
 
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("level", &Snapshot::level),
@@ -120,7 +121,7 @@ protected:
     GameServerStandin server;
     std::string userId;
     std::shared_ptr<PureNakamaClient> client = PureNakamaClient::Create();
-    std::optional<Snapshot> snapshot = Snapshot{3, Stage::Late};
+    std::optional<Snapshot> snapshot = Snapshot{3, {Stage::Late}};
 };
 
 TEST_F(StorageUserDataProviderTest, AnUnchangedSnapshotIsWrittenOnce) {
@@ -130,7 +131,7 @@ TEST_F(StorageUserDataProviderTest, AnUnchangedSnapshotIsWrittenOnce) {
     Await(provider.WriteAsync("QuillbayOffersProvider", {}));
     Await(provider.WriteAsync("QuillbayMailProvider", {}));
     EXPECT_EQ(Writes(), 1);
-    EXPECT_EQ(Stored(), R"({"level":3,"stage":1})");
+    EXPECT_EQ(Stored(), R"({"level":3,"stage":"Late"})");
     const auto object = server.FindObject(userId, "Offers", "userdata");
     EXPECT_EQ(object->permissionRead, 1);
     EXPECT_EQ(object->permissionWrite, 1);
@@ -155,7 +156,7 @@ TEST_F(StorageUserDataProviderTest, AnUploadAskedForWhileOneRunsSharesIt) {
     Await(second);
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_EQ(Writes(), 1);
-    EXPECT_EQ(Stored(), R"({"level":3,"stage":1})");
+    EXPECT_EQ(Stored(), R"({"level":3,"stage":"Late"})");
 }
 
 TEST_F(StorageUserDataProviderTest, AFailedWriteKeepsTheOldFingerprint) {
@@ -182,15 +183,16 @@ TEST_F(StorageUserDataProviderTest, TypedReadsAndWrites) {
     std::shared_ptr<INakamaClient> plain = client;
     Await(Extensions::WriteStorageObjectAsync(plain, "c", "text", std::string(R"({"a": 1})")));
     EXPECT_EQ(server.FindObject(userId, "c", "text")->value, R"({"a": 1})");
-    Await(Extensions::WriteStorageObjectAsync(plain, "c", "record", Snapshot{7, Stage::Early}));
-    EXPECT_EQ(server.FindObject(userId, "c", "record")->value, R"({"level":7,"stage":0})");
+    Await(Extensions::WriteStorageObjectAsync(plain, "c", "record", Snapshot{7, {Stage::Early}}));
+    EXPECT_EQ(server.FindObject(userId, "c", "record")->value, R"({"level":7,"stage":"Early"})");
     const Snapshot read = Await(Extensions::ReadStorageObjectAsync<Snapshot>(plain, "c", "record"));
     EXPECT_EQ(read.level, 7);
+    EXPECT_EQ(read.stage.value, Stage::Early);
 
     EXPECT_EQ(Message(Failure(Extensions::ReadStorageObjectAsync<Snapshot>(plain, "c", "none"))),
               "There is no object with key 'none' in collection 'c'.");
-    const Snapshot fallback = Await(
-        Extensions::ReadStorageObjectAsync<Snapshot>(plain, "c", "none", Snapshot{5, Stage::Late}));
+    const Snapshot fallback = Await(Extensions::ReadStorageObjectAsync<Snapshot>(
+        plain, "c", "none", Snapshot{5, {Stage::Late}}));
     EXPECT_EQ(fallback.level, 5);
 }
 
