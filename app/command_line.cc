@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -180,6 +181,28 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_option("--build-configuration", options.buildConfiguration,
                    "Run as this build configuration instead of the built-in settings' own")
         ->check(CLI::IsMember({"Release", "Staging", "Development"}));
+    app.add_option_function<std::string>(
+           "--game-server",
+           [&options](const std::string& url) {
+               const std::size_t scheme = url.find("://");
+               const std::size_t colon = url.rfind(':');
+               const std::string port =
+                   colon == std::string::npos ? std::string() : url.substr(colon + 1);
+               const bool valid =
+                   (url.starts_with("http://") || url.starts_with("https://")) && colon > scheme + 3
+                   && !port.empty() && port.size() <= 5
+                   && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; })
+                   && url.substr(scheme + 3, colon - scheme - 3).find_first_of("/?#@ ")
+                          == std::string::npos;
+               if (!valid || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+                   throw CLI::ValidationError("--game-server",
+                                              "expected http://HOST:PORT or https://HOST:PORT");
+               }
+               options.gameServer.emplace(url.substr(0, colon), std::stoi(port));
+           },
+           "Sign in to this game server at start (the project's own game-server-standin) through "
+           "the publisher's services client")
+        ->type_name("URL");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,
@@ -190,6 +213,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
 std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options) {
     CLI::App app{"Prints a player save file as readable JSON."};
     app.add_option("file", options.file, "The save file (default: the game's current save)");
+    return Parse(app, argc, argv);
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, GameServerStandinOptions& options) {
+    CLI::App app{"The project's own game server on 127.0.0.1, for the runner's scripts."};
+    app.add_option("--state", options.stateFile, "The JSON state the server starts with")
+        ->check(CLI::ExistingFile);
+    app.add_option("--port-file", options.portFile, "Where the server writes its port")->required();
     return Parse(app, argc, argv);
 }
 

@@ -49,6 +49,17 @@ struct GameOptions {
     bool analytics = false;
     // Set: once started, the publisher SDK receives this file as a new remote configuration.
     std::string remoteConfigFile;
+    // Set: the game server the publisher's services client signs in to: scheme and host
+    // ("http://127.0.0.1"), and the port.
+    std::optional<std::pair<std::string, int>> gameServer;
+};
+
+struct GameServerStandinOptions {
+    // The JSON state the server starts with (keys, configurations, leaderboards, offers,
+    // letters); none: empty.
+    std::string stateFile;
+    // Where the server writes its port once it listens.
+    std::string portFile;  // required
 };
 
 struct SaveDumpOptions {
@@ -66,5 +77,6 @@ struct UnicodeTableOptions {
 std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options);
 std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options);
 std::optional<int> ParseCommandLine(int argc, char** argv, UnicodeTableOptions& options);
+std::optional<int> ParseCommandLine(int argc, char** argv, GameServerStandinOptions& options);
 
 }  // namespace Game

@@ -139,7 +139,11 @@ int main(int argc, char** argv) {
          .buildConfiguration =
              options.buildConfiguration
                  ? Runtime::TryParseEnum<Loomwork::BuildConfiguration>(*options.buildConfiguration)
-                 : std::nullopt});
+                 : std::nullopt,
+         .gameServer = options.gameServer ? std::optional(Game::GameServerOptions{
+                           options.gameServer->first, options.gameServer->second, GAME_SERVER_KEY,
+                           GAME_SERVER_APP_KEY})
+                                          : std::nullopt});
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
     Engine::FrameLoop::RunUntil(
         [] {

@@ -128,6 +128,21 @@ SERVER
     time_server=(--time-server "127.0.0.1:$(cat "$scratch/port")")
 }
 
+# The project's own game server (game-server-standin, built beside the game) on a free port of
+# 127.0.0.1 with the runner's state file; game_server holds the option that reaches it.
+start_game_server() {
+    local standin
+    standin="$(dirname "$game")/game-server-standin"
+    "$standin" --state "$(dirname "$0")/testdata/game_server_state.json" \
+        --port-file "$scratch/game-server-port" >"$scratch/game-server.log" 2>&1 &
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/game-server-port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/game-server-port" ]] || fail "the game server did not start"
+    game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
+}
+
 # The time server tells the time that the next run's clock starts at: `away` seconds after the
 # last run in $data stopped.
 time_after_last_run() {
@@ -441,6 +456,36 @@ GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
         >"$data/mail-service.json"
     run_game --data "$data"
     expect_log "Mail: the inbox holds 1 letter, 0 unread, 1 unclaimed."
+    ;;
+GameRunner.SignsInToTheGameServerByTheDevice)
+    # With a game server the publisher's services client signs in at start by the device's id,
+    # loads the account and keeps the session in its own file, readable by the player only; the
+    # server's letters reach the inbox and its file, and the player's name goes to the account.
+    # The next start reopens that session for the same user, and the same letters change nothing.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --player-name Tester
+    expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
+        'Mail: letter letter-welcome "Welcome to the island": Added.' \
+        'Mail: letter letter-festival "The harvest festival": Added.' \
+        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed." "Account updating started."
+    expect_no_log "Failed to update account." "the player's name did not reach the account"
+    grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
+        fail "the server's letters were not kept"
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    [[ -n $user ]] || fail "the sign-in named no user"
+    expect_log "Account loaded. Id = '$user'"
+    [[ -f "$data/qbcloud-service.json" ]] || fail "the client's file was not written"
+    [[ $(stat -c %a "$data/qbcloud-service.json") == 600 ]] || fail "the client's file is not the owner's"
+    grep -qF '"RefreshToken":"' "$data/qbcloud-service.json" || fail "the session was not kept"
+    run_game --data "$data" "${game_server[@]}"
+    expect_log "Account loaded. Id = '$user'"
+    expect_no_log "Login..." "a stored session was not reopened"
+    expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+    expect_no_log ": Added." "the same letters were added again"
+    status=0
+    "$game" --data "$scratch/other" --game-server "ftp://127.0.0.1:1" >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a malformed server address was taken"
+    expect_log "--game-server"
     ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
@@ -1173,7 +1218,7 @@ GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --analytics --remote-config; do
+        --seed --script --analytics --remote-config --game-server; do
         expect_log "$option"
     done
     ;;

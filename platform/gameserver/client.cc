@@ -187,6 +187,19 @@ Runtime::Task<std::string>
 Client::SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
                   std::string body, Runtime::CancellationToken token,
                   std::vector<std::pair<std::string, std::string>> extraHeaders) const {
+    WebResponse response = co_await SendForStatusAsync(std::move(method), std::move(pathAndQuery),
+                                                       std::move(authorization), std::move(body),
+                                                       token, std::move(extraHeaders));
+    if (response.status == 304) {
+        ThrowApiError(response.status, response.body);
+    }
+    co_return std::move(response.body);
+}
+
+Runtime::Task<WebResponse>
+Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::string authorization,
+                           std::string body, Runtime::CancellationToken token,
+                           std::vector<std::pair<std::string, std::string>> extraHeaders) const {
     token.ThrowIfCancellationRequested();
     const std::string url = _scheme + "://" + _host + ":" + std::to_string(_port) + pathAndQuery;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -215,10 +228,10 @@ Client::SendAsync(std::string method, std::string pathAndQuery, std::string auth
         throw WebTransferException(request->Error());
     }
     const int status = request->StatusCode();
-    if (status < 200 || status > 299) {
+    if ((status < 200 || status > 299) && status != 304) {
         ThrowApiError(status, request->Body());
     }
-    co_return request->Body();
+    co_return WebResponse{status, request->ETag(), request->Body()};
 }
 
 Runtime::Task<SessionPtr> Client::AuthenticateAsync(std::string kind, std::string body, bool create,
@@ -383,28 +396,52 @@ Client::ListUsersStorageObjectsAsync(SessionPtr session, std::string collection,
                                    Text(json, "cursor")};
 }
 
-Runtime::Task<std::string> Client::SendWebRequestAsync(SessionPtr session, WebRequest request,
-                                                       Runtime::CancellationToken token) {
+struct Client::PreparedWebRequest {
+    std::string method;
+    std::string target;
     std::string authorization;
     std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+Client::PreparedWebRequest Client::Prepare(const SessionPtr& session, WebRequest request) {
+    PreparedWebRequest prepared;
     for (auto& [name, value] : request.headers) {
         if (name == "Authorization") {
-            authorization = std::move(value);
+            prepared.authorization = std::move(value);
         } else {
-            headers.emplace_back(std::move(name), std::move(value));
+            prepared.headers.emplace_back(std::move(name), std::move(value));
         }
     }
-    if (authorization.empty() && session) {
-        authorization = Bearer(session);
+    if (prepared.authorization.empty() && session) {
+        prepared.authorization = Bearer(session);
     }
     if (const std::shared_ptr<IQuillbayServices>& services = QBSInject::Services()) {
-        headers.emplace_back("X-Serverkey", services->ServerKey());
-        headers.emplace_back("X-Appkey", services->AppKey());
-        headers.emplace_back("X-SDK-Version", services->SdkVersion());
+        prepared.headers.emplace_back("X-Serverkey", services->ServerKey());
+        prepared.headers.emplace_back("X-Appkey", services->AppKey());
+        prepared.headers.emplace_back("X-SDK-Version", services->SdkVersion());
     }
-    const std::string target = request.PathAndQuery();
-    co_return co_await SendAsync(std::move(request.method), target, std::move(authorization),
-                                 request.body.value_or(""), token, std::move(headers));
+    prepared.target = request.PathAndQuery();
+    prepared.method = std::move(request.method);
+    prepared.body = request.body.value_or("");
+    return prepared;
+}
+
+Runtime::Task<std::string> Client::SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                       Runtime::CancellationToken token) {
+    PreparedWebRequest prepared = Prepare(session, std::move(request));
+    co_return co_await SendAsync(std::move(prepared.method), std::move(prepared.target),
+                                 std::move(prepared.authorization), std::move(prepared.body), token,
+                                 std::move(prepared.headers));
+}
+
+Runtime::Task<WebResponse> Client::SendWebRequestWithStatusAsync(SessionPtr session,
+                                                                 WebRequest request,
+                                                                 Runtime::CancellationToken token) {
+    PreparedWebRequest prepared = Prepare(session, std::move(request));
+    co_return co_await SendForStatusAsync(
+        std::move(prepared.method), std::move(prepared.target), std::move(prepared.authorization),
+        std::move(prepared.body), token, std::move(prepared.headers));
 }
 
 Runtime::Task<std::vector<ApiUser>> Client::GetUsersAsync(SessionPtr session,

@@ -88,6 +88,9 @@ public:
     // the answer's body.
     Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
                                                    Runtime::CancellationToken token) override;
+    Runtime::Task<WebResponse>
+    SendWebRequestWithStatusAsync(SessionPtr session, WebRequest request,
+                                  Runtime::CancellationToken token) override;
 
 private:
     // The answer's body on success; raises the library's failures otherwise.
@@ -96,6 +99,14 @@ private:
     SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
               std::string body, Runtime::CancellationToken token,
               std::vector<std::pair<std::string, std::string>> extraHeaders = {}) const;
+    // The same, with a not-modified answer as a result.
+    Runtime::Task<WebResponse>
+    SendForStatusAsync(std::string method, std::string pathAndQuery, std::string authorization,
+                       std::string body, Runtime::CancellationToken token,
+                       std::vector<std::pair<std::string, std::string>> extraHeaders) const;
+    // The web call's authorization, headers and target.
+    struct PreparedWebRequest;
+    static PreparedWebRequest Prepare(const SessionPtr& session, WebRequest request);
 
     Runtime::Task<SessionPtr> AuthenticateAsync(std::string kind, std::string body, bool create,
                                                 Runtime::CancellationToken token) const;

@@ -90,6 +90,11 @@ public:
     // the answer's body.
     virtual Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
                                                            Runtime::CancellationToken token) = 0;
+    // The same call, giving the status and the entity tag with the body: a not-modified answer
+    // (304) is a result here, not a failure.
+    virtual Runtime::Task<WebResponse>
+    SendWebRequestWithStatusAsync(SessionPtr session, WebRequest request,
+                                  Runtime::CancellationToken token) = 0;
 };
 
 }  // namespace Nakama

@@ -28,4 +28,12 @@ struct WebRequest {
     std::string PathAndQuery() const;
 };
 
+// An answer read with its status: 2xx or 304.
+struct WebResponse {
+    int status = 200;
+    // The "ETag" header; empty when none came.
+    std::string etag;
+    std::string body;
+};
+
 }  // namespace Nakama

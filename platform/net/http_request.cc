@@ -165,14 +165,15 @@ void HttpRequest::Worker::Received(beast::error_code error) {
         Finish(status, {}, "HTTP/1.1 " + std::to_string(status));
         return;
     }
-    Finish(status, std::move(response.body()), {});
+    Finish(status, std::move(response.body()), {}, std::string(response[http::field::etag]));
 }
 
 void HttpRequest::Worker::Stop() {
     asio::post(io, [this] { Fail("Request aborted"); });
 }
 
-void HttpRequest::Worker::Finish(int status, std::string body, std::string error) {
+void HttpRequest::Worker::Finish(int status, std::string body, std::string error,
+                                 std::string etag) {
     if (finished) {
         return;
     }
@@ -181,12 +182,12 @@ void HttpRequest::Worker::Finish(int status, std::string body, std::string error
     resolver.cancel();
     beast::error_code ignored;
     Lowest().socket().close(ignored);
-    Runtime::MainThreadContext::Post(
-        [request = request, status, body = std::move(body), error = std::move(error)]() mutable {
-            if (auto alive = request.lock()) {
-                alive->Finish(status, std::move(body), std::move(error));
-            }
-        });
+    Runtime::MainThreadContext::Post([request = request, status, body = std::move(body),
+                                      error = std::move(error), etag = std::move(etag)]() mutable {
+        if (auto alive = request.lock()) {
+            alive->Finish(status, std::move(body), std::move(error), std::move(etag));
+        }
+    });
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpRequestOptions options) {
@@ -239,7 +240,7 @@ void HttpRequest::Abort() {
     Finish(0, {}, "Request aborted");
 }
 
-void HttpRequest::Finish(int statusCode, std::string body, std::string error) {
+void HttpRequest::Finish(int statusCode, std::string body, std::string error, std::string etag) {
     if (_done) {
         return;
     }
@@ -247,6 +248,7 @@ void HttpRequest::Finish(int statusCode, std::string body, std::string error) {
     _statusCode = statusCode;
     _body = std::move(body);
     _error = std::move(error);
+    _etag = std::move(etag);
     _completion.TrySetResult();
 }
 

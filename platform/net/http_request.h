@@ -60,6 +60,9 @@ public:
 
     int StatusCode() const { return _statusCode; }
 
+    // The answer's entity tag ("ETag" header), empty when it sent none.
+    const std::string& ETag() const { return _etag; }
+
     // Ends the request as failed ("Request aborted"); nothing once it is done.
     void Abort();
 
@@ -74,7 +77,7 @@ private:
     static std::shared_ptr<HttpRequest> Start(std::string url, HttpMessage message,
                                               HttpRequestOptions options, bool anyStatus);
 
-    void Finish(int statusCode, std::string body, std::string error);
+    void Finish(int statusCode, std::string body, std::string error, std::string etag = {});
 
     std::unique_ptr<Worker> _worker;
     Runtime::TaskCompletionSource<> _completion;
@@ -82,6 +85,7 @@ private:
     int _statusCode = 0;
     std::string _body;
     std::string _error;
+    std::string _etag;
 };
 
 }  // namespace Net

@@ -99,7 +99,7 @@ struct HttpRequest::Worker {
 
     // Once: cancels what is still under way (the I/O context then runs out of work and the
     // thread ends) and hands the outcome to the main thread.
-    void Finish(int status, std::string body, std::string error);
+    void Finish(int status, std::string body, std::string error, std::string etag = {});
 };
 
 template <class Stream>

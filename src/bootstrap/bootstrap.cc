@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "backend/client/device_id_authenticator.h"
+#include "backend/mail/quillbay_mail_provider.h"
+#include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
@@ -27,8 +30,10 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
 #include "host/framework/bootstrap_logger.h"
+#include "host/framework/engine_console_logger.h"
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/ioc/i_service_provider.h"
 #include "host/storage/storage_service_extensions.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/mail/mail_service_module.h"
@@ -100,6 +105,32 @@ private:
     }
 };
 RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
+
+// Until the game's backend set-up exists: the given server and keys, a sign-in by the device's
+// id at start, and the client's lines on the console.
+void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& config,
+                             const GameServerOptions& server) {
+    config.ServerUrl = server.serverUrl;
+    config.Port = server.port;
+    config.ServerKey = server.serverKey;
+    config.AppKey = server.appKey;
+    config.StartupMode = Loomwork::Nakama::StartupConnectionMode::Login;
+    config.Authenticators = {std::make_shared<Loomwork::Nakama::DeviceIdAuthenticator>()};
+    config.Loggers = {std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
+        Loomwork::Loggers::LogLevel::Information)};
+    GameSocialServiceHelper::SetStartupConnectionMode(
+        [] { return static_cast<int>(Loomwork::Nakama::StartupConnectionMode::Login); });
+}
+
+// The inbox's provider of the server's letters, over the registered services client.
+std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
+    Loomwork::Mail::QuillbayMailProviderConfig config;
+    config.Client = [] {
+        return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
+            Halden::AppHost::ServiceContainer());
+    };
+    return Loomwork::Mail::QuillbayMailProvider::Create(std::move(config));
+}
 
 // Where the player save is and how this start-up got it.
 void LogPlayerSave(const Halden::Storage::FileProviderBase& provider) {
@@ -232,6 +263,14 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         builder, &AppReviewServiceHelper::Configure);
     Loomwork::Offers::OffersServiceModuleExtensions::AddOffersService(
         builder, &OffersServiceHelper::Configure);
+    // The client first: the inbox's server provider takes it when the inbox is configured.
+    if (const std::optional<GameServerOptions>& server = State().options.gameServer) {
+        Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
+            builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
+                ConfigureServicesClient(config, server);
+            });
+        MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
+    }
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/play/app_splash.h"
 #include "game/play/game_manager.h"
@@ -21,6 +22,15 @@
 
 namespace Game {
 
+// Where the game's server is and the keys it is reached with.
+struct GameServerOptions {
+    // Scheme and host ("http://127.0.0.1").
+    std::string serverUrl;
+    int port = 0;
+    std::string serverKey;
+    std::string appKey;
+};
+
 // What the runner adds to the composition.
 struct BootstrapOptions {
     // A run action that fails, to try the failure path of the start-up.
@@ -28,6 +38,8 @@ struct BootstrapOptions {
     // Set: written over the built-in settings' build configuration before any service reads
     // it, as a build pipeline stamps the asset.
     std::optional<Loomwork::BuildConfiguration> buildConfiguration;
+    // Set: the publisher's services client signs in to this server at start.
+    std::optional<GameServerOptions> gameServer;
 };
 
 class Bootstrap : public Engine::Behaviour {

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "backend/client/account.h"
+#include "backend/services/quillbay_services_client.h"
 #include "bootstrap/island_service_helpers.h"
+#include "host/app_host/app_host.h"
+#include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
@@ -18,6 +22,26 @@
 #include "world/location.h"
 
 namespace Game {
+
+namespace {
+
+std::shared_ptr<Loomwork::Nakama::IAccount> ServicesAccount() {
+    const auto client = Halden::Ioc::GetService<Loomwork::Nakama::QuillbayServicesClient>(
+        Halden::AppHost::ServiceContainer());
+    return client ? client->Account() : nullptr;
+}
+
+}  // namespace
+
+bool IslandSaveServices::HasServicesAccount() const {
+    return ServicesAccount() != nullptr;
+}
+
+void IslandSaveServices::SetAccountDisplayName(const std::string& name) {
+    if (const auto account = ServicesAccount()) {
+        account->SetDisplayName(name);
+    }
+}
 
 bool IslandSaveServices::IsPublisherSdkInitialized() const {
     return QuillKitInternal::QuillKit::isInitialized();

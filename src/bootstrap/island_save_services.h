@@ -22,6 +22,11 @@ public:
     void TrackEvent(const std::string& name, const std::string& value1,
                     const std::string& value2) override;
 
+    // The publisher's services client, when the game has one, with its loaded account.
+    bool HasServicesAccount() const override;
+    // Sent to the game server by the account; nothing without one.
+    void SetAccountDisplayName(const std::string& name) override;
+
     // A level root is there.
     bool IsLevelLoaded() const override;
     // Each false without a level root.

@@ -197,7 +197,7 @@ GameServerStandin::Serve(const Net::Testing::LoopbackHttpServer::Request& reques
         scripted != _scripted.end() && !scripted->second.empty()) {
         Answer answer = scripted->second.front();
         scripted->second.pop_front();
-        return {answer.status, answer.body};
+        return {answer.status, answer.body, false, answer.headers};
     }
     for (const auto& [key, handler] : _routes) {
         const auto& [method, path] = key;
@@ -205,7 +205,7 @@ GameServerStandin::Serve(const Net::Testing::LoopbackHttpServer::Request& reques
             path.back() == '/' ? logged.path.rfind(path, 0) == 0 : logged.path == path;
         if (method == logged.method && matches) {
             const Answer answer = handler(*this, logged);
-            return {answer.status, answer.body};
+            return {answer.status, answer.body, false, answer.headers};
         }
     }
     const Answer notFound = ErrorAnswer(404, "Not Found");

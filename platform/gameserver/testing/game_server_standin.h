@@ -69,6 +69,7 @@ public:
     struct Answer {
         int status = 200;
         std::string body = "{}";
+        std::vector<std::pair<std::string, std::string>> headers = {};
     };
 
     struct LoggedRequest {
@@ -130,6 +131,20 @@ public:
     // The game's custom configuration texts by id; an unknown id answers "null".
     void SetGameConfig(std::string id, std::string text);
 
+    // The publisher's leaderboards (a JSON array of leaderboard objects, each with "id" and
+    // "name"), the quest profiles (a JSON array) and each profile's quests (a JSON array of quest
+    // objects with "id"), which a subject takes, declines and completes.
+    void SetPublisherLeaderboards(std::string leaderboards);
+    void SetQuestProfiles(std::string profiles);
+    void SetProfileQuests(std::string profileId, std::string quests);
+    // The entity tag the static leaderboards are answered with.
+    std::string PublisherLeaderboardsTag() const;
+
+    // The offers generated for every player and the letters of every player (JSON arrays, as
+    // the routes answer them); read and claimed flags are kept per user.
+    void SetOffers(std::string offers);
+    void SetLetters(std::string letters);
+
     // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
     std::pair<std::string, std::string> IssueTokens(const std::string& userId);
 
@@ -174,6 +189,13 @@ private:
     // The answers of the publisher's routes (game_server_standin_publisher.cc).
     Answer Publisher(const LoggedRequest& request);
     Answer PublisherCall(const std::string& route, User& user, const LoggedRequest& request);
+    // The leaderboard, quest and room-design routes (game_server_standin_publisher_boards.cc);
+    // none for another route.
+    std::optional<Answer> PublisherBoardsCall(const std::string& route, User& user,
+                                              const LoggedRequest& request);
+    // The offers and mail routes (game_server_standin_offers_mail.cc); none for another route.
+    std::optional<Answer> OffersMailCall(const std::string& route, User& user,
+                                         const LoggedRequest& request);
     StoredObject* FindObjectLocked(const std::string& userId, const std::string& collection,
                                    const std::string& key);
 
@@ -198,6 +220,20 @@ private:
     std::map<std::string, std::map<std::string, std::int64_t>> _leaderboards;
     std::string _appKey = DefaultAppKey;
     std::map<std::string, std::string> _gameConfigs;
+    std::string _publisherLeaderboards = "[]";
+    // Users that joined a publisher leaderboard, by board name.
+    std::map<std::string, std::set<std::string>> _joinedBoards;
+    std::string _questProfiles = "[]";
+    std::map<std::string, std::string> _profileQuests;
+    // Quests taken, by subject and profile: quest ids in the order taken.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> _takenQuests;
+    // Room designs as JSON object texts, in the order created.
+    std::vector<std::string> _roomDesigns;
+    std::string _offers = "[]";
+    std::string _letters = "[]";
+    // Letter ids read and claimed, by user.
+    std::map<std::string, std::set<std::string>> _readLetters;
+    std::map<std::string, std::set<std::string>> _claimedLetters;
     std::map<std::string, std::string> _googleTokens;
     std::map<std::string, std::string> _gameCenterPlayers;
     std::set<std::string> _revoked;

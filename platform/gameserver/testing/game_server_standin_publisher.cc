@@ -25,7 +25,7 @@ std::string Header(const GameServerStandin::LoggedRequest& request, const std::s
 }  // namespace
 
 void GameServerStandin::AddPublisherRoutes() {
-    for (const char* method : {"GET", "PUT", "POST"}) {
+    for (const char* method : {"GET", "PUT", "POST", "DELETE"}) {
         AddRoute(method, "/api/", [](GameServerStandin& server, const LoggedRequest& request) {
             return server.Publisher(request);
         });
@@ -129,6 +129,12 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
     }
     if (route == "POST v1/lives/response") {
         return {200, R"({"itemsReturned":0})"};
+    }
+    if (std::optional<Answer> answer = PublisherBoardsCall(route, user, request)) {
+        return *answer;
+    }
+    if (std::optional<Answer> answer = OffersMailCall(route, user, request)) {
+        return *answer;
     }
     return ErrorAnswer(404, "Not Found");
 }

@@ -110,6 +110,9 @@ struct LoopbackHttpServer::State {
     void Respond(const std::shared_ptr<Exchange>& exchange, const Response& response) {
         exchange->response = {static_cast<http::status>(response.status), 11};
         exchange->response.set(http::field::content_type, "application/json");
+        for (const auto& [name, value] : response.headers) {
+            exchange->response.set(name, value);
+        }
         exchange->response.body() = response.body;
         exchange->response.keep_alive(false);
         exchange->response.prepare_payload();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Net::Testing {
 
@@ -21,6 +23,8 @@ public:
         std::string body;
         // Keep the request unanswered until ReleaseHeld (or until the server goes).
         bool hold = false;
+        // Sent after the content type.
+        std::vector<std::pair<std::string, std::string>> headers = {};
     };
 
     struct Request {

@@ -119,10 +119,6 @@ Json DescriptionBody(const GroupDescription& group, bool update) {
     return body;
 }
 
-std::string Dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 Json UniqueIds(const std::vector<std::string>& ids) {
     Json array = Json::array();
     std::set<std::string> seen;

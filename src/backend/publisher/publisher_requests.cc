@@ -67,6 +67,10 @@ std::string JsonString(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Json ReadJson(const std::string& text) {
     return Json::parse(text, nullptr, false);
 }
@@ -81,6 +85,11 @@ const Json* Member(const Json& object, const std::string& name) {
         }
     }
     return nullptr;
+}
+
+std::string JsonTextOf(const Json& object, const std::string& name) {
+    const Json* member = Member(object, name);
+    return member && !member->is_null() ? Dump(*member) : std::string();
 }
 
 std::string TextOf(const Json& object, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,11 +31,29 @@ void RequireText(const std::string& value, const char* name);
 // A JSON string literal; bytes that are not UTF-8 are replaced instead of failing the call.
 std::string JsonString(const std::string& text);
 
+// Compact JSON text; bytes that are not UTF-8 are replaced.
+std::string Dump(const Json& json);
+
 // Discarded (not an object) when the text does not read.
 Json ReadJson(const std::string& text);
 
 // The member of that name in any case, or none.
 const Json* Member(const Json& object, const std::string& name);
+
+// Each element of a JSON array read by `read`; none for a value that is not an array.
+template <class T, class Read, class J = Json>
+std::vector<T> ArrayOf(const J* array, Read read) {
+    std::vector<T> items;
+    if (array && array->is_array()) {
+        for (const J& item : *array) {
+            items.push_back(read(item));
+        }
+    }
+    return items;
+}
+
+// The member as compact JSON text; empty when absent or null.
+std::string JsonTextOf(const Json& object, const std::string& name);
 // The member's value, or the default when absent or of another kind.
 std::string TextOf(const Json& object, const std::string& name);
 int IntOf(const Json& object, const std::string& name);

@@ -12,7 +12,15 @@ std::shared_ptr<Loomwork::Mail::LocalMailProvider>& HeldProvider() {
     return provider;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { HeldProvider().reset(); });
+std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()>& ServerProvider() {
+    static std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()> make;
+    return make;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    HeldProvider().reset();
+    ServerProvider() = nullptr;
+});
 
 }  // namespace
 
@@ -20,11 +28,19 @@ void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
     HeldProvider() = std::make_shared<Loomwork::Mail::LocalMailProvider>();
     config.Providers().push_back(HeldProvider());
+    if (ServerProvider()) {
+        config.Providers().push_back(ServerProvider()());
+    }
     config.Loggers().push_back(std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
         LogLevel::Error, Loomwork::Loggers::LogOption::NoStacktrace,
         Loomwork::Loggers::LogOption::None));
     config.Loggers().push_back(
         std::make_shared<QuillKitInternal::QuillKitLogger>("mail_service", LogLevel::Error));
+}
+
+void MailServiceHelper::SetServerProvider(
+    std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()> make) {
+    ServerProvider() = std::move(make);
 }
 
 const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& MailServiceHelper::LocalProvider() {

@@ -2,9 +2,10 @@
 
 // The game's configuration of the mail inbox: the local provider, whose letters the game itself
 // composes, kept for the game's own calls, with the default letters; errors to the console and
-// to the publisher as "mail_service". The backend's provider joins once the backend client is
-// built.
+// to the publisher as "mail_service"; the server's provider after it when the game has a game
+// server.
 
+#include <functional>
 #include <memory>
 
 #include "liveops/mail/local_mail_provider.h"
@@ -17,6 +18,10 @@ public:
     MailServiceHelper() = delete;
 
     static void Configure(Loomwork::Mail::MailServiceConfig& config);
+
+    // Makes the server's provider at the next Configure; none: the inbox has no server.
+    static void
+    SetServerProvider(std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()> make);
 
     // The provider Configure made; none before.
     static const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& LocalProvider();

@@ -38,6 +38,7 @@ TEST(MailServiceHelper, TheGamesInboxHasItsLocalProviderAndReportsErrorsToThePub
     EXPECT_EQ(service.Letters()->Count(), 0U);
     const auto events = QuillKitInternal::Testing::TrackedEvents("mail_service");
     ASSERT_EQ(events.size(), 1U);
+    // The publisher's log events carry the level, then the message.
     EXPECT_EQ(events[0].extra1, "Error");
     EXPECT_NE(events[0].extra2.find("Cannot cast object with id LocalMailProvider"),
               std::string::npos);

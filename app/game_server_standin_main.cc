@@ -1,0 +1,73 @@
+// The project's own game server as a program, for the runner's scripts: it listens on a free
+// port of 127.0.0.1, writes the port to the given file and serves until it is ended. Its state
+// file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
+// and the offers and letters every player gets:
+//   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
+//    "questProfiles": […], "offers": […], "letters": […]}
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.h"
+#include "platform/gameserver/testing/game_server_standin.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Nakama::Testing::GameServerStandin;
+
+std::string Text(const Json& state, const char* key, const char* fallback) {
+    const auto found = state.find(key);
+    return found != state.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+std::string ArrayText(const Json& state, const char* key) {
+    const auto found = state.find(key);
+    return found != state.end() && found->is_array() ? found->dump() : "[]";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Game::GameServerStandinOptions options;
+    if (const std::optional<int> exitCode = Game::ParseCommandLine(argc, argv, options)) {
+        return *exitCode;
+    }
+    Json state = Json::object();
+    if (!options.stateFile.empty()) {
+        std::ifstream file(options.stateFile);
+        state = Json::parse(std::string{std::istreambuf_iterator<char>(file), {}}, nullptr, false);
+        if (!state.is_object()) {
+            std::fprintf(stderr, "The state file '%s' is not a JSON object.\n",
+                         options.stateFile.c_str());
+            return 1;
+        }
+    }
+    GameServerStandin server(Text(state, "serverKey", GameServerStandin::DefaultServerKey));
+    server.SetAppKey(Text(state, "appKey", GameServerStandin::DefaultAppKey));
+    if (const auto configs = state.find("gameConfigs");
+        configs != state.end() && configs->is_object()) {
+        for (auto config = configs->begin(); config != configs->end(); ++config) {
+            server.SetGameConfig(config.key(), config.value().dump());
+        }
+    }
+    server.SetPublisherLeaderboards(ArrayText(state, "leaderboards"));
+    server.SetQuestProfiles(ArrayText(state, "questProfiles"));
+    server.SetOffers(ArrayText(state, "offers"));
+    server.SetLetters(ArrayText(state, "letters"));
+
+    const std::string written = options.portFile + ".new";
+    std::ofstream(written) << server.Port();
+    std::filesystem::rename(written, options.portFile);
+    std::printf("The game server listens on %s.\n", server.Url().c_str());
+    std::fflush(stdout);
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+}

@@ -1,0 +1,286 @@
+// The stand-in's publisher routes for leaderboards, quests and room designs: the leaderboards
+// listed plainly and as static data with an entity tag (304 when the caller holds it), joins and
+// the owner's state, the debug score write (kept as a record of the protocol's board), quest
+// profiles with the quests a subject takes, declines and completes, and room designs with their
+// votes.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gameserver/testing/game_server_standin.h"
+
+namespace Nakama::Testing {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string TagOf(const std::string& text) {
+    return "\"" + std::to_string(std::hash<std::string>{}(text)) + "\"";
+}
+
+Json Array(const std::string& text) {
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_array() ? value : Json::array();
+}
+
+std::string QueryText(const GameServerStandin::LoggedRequest& request, const std::string& key) {
+    return request.QueryValue(key).value_or("");
+}
+
+std::vector<std::string> QueryValues(const GameServerStandin::LoggedRequest& request,
+                                     const std::string& key) {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : request.query) {
+        if (name == key) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+bool Listed(const std::vector<std::string>& values, const std::string& value) {
+    return std::ranges::find(values, value) != values.end();
+}
+
+}  // namespace
+
+void GameServerStandin::SetPublisherLeaderboards(std::string leaderboards) {
+    std::lock_guard lock(_mutex);
+    _publisherLeaderboards = std::move(leaderboards);
+}
+
+void GameServerStandin::SetQuestProfiles(std::string profiles) {
+    std::lock_guard lock(_mutex);
+    _questProfiles = std::move(profiles);
+}
+
+void GameServerStandin::SetProfileQuests(std::string profileId, std::string quests) {
+    std::lock_guard lock(_mutex);
+    _profileQuests[std::move(profileId)] = std::move(quests);
+}
+
+std::string GameServerStandin::PublisherLeaderboardsTag() const {
+    std::lock_guard lock(_mutex);
+    return TagOf(_publisherLeaderboards);
+}
+
+std::optional<GameServerStandin::Answer>
+GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
+                                       const LoggedRequest& request) {
+    const Json body = Json::parse(request.body, nullptr, false);
+    const Json boards = Array(_publisherLeaderboards);
+    auto findBoard = [&](const std::string& name) -> const Json* {
+        for (const Json& board : boards) {
+            if (board.is_object()
+                && (board.value("name", "") == name || board.value("id", "") == name)) {
+                return &board;
+            }
+        }
+        return nullptr;
+    };
+    if (route == "GET v1/leaderboards/list") {
+        return Answer{200, Json{{"leaderboards", boards}}.dump()};
+    }
+    if (route == "GET v1/static/leaderboards") {
+        const std::string tag = TagOf(_publisherLeaderboards);
+        auto held = request.headers.find("if-none-match");
+        if (held != request.headers.end() && held->second == tag) {
+            return Answer{304, "", {{"ETag", tag}}};
+        }
+        return Answer{200, boards.dump(), {{"ETag", tag}}};
+    }
+    if (route == "POST v1/static/leaderboards/by_names") {
+        if (!body.is_array()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        Json items = Json::array();
+        for (const Json& item : body) {
+            const std::string name = item.is_object() ? item.value("name", "") : "";
+            const Json* board = findBoard(name);
+            if (!board) {
+                continue;
+            }
+            const std::string tag = TagOf(board->dump());
+            Json answer = {{"name", name}, {"etag", tag}};
+            if (item.value("eTag", "") != tag) {
+                answer["data"] = *board;
+            }
+            items.push_back(std::move(answer));
+        }
+        return Answer{200, items.dump()};
+    }
+    const std::string boardRoute = "v1/leaderboards/";
+    if (route.rfind("POST " + boardRoute, 0) == 0 || route.rfind("GET " + boardRoute, 0) == 0) {
+        const std::string rest = route.substr(route.find(' ') + 1 + boardRoute.size());
+        // The name may hold a '/' of its own once decoded: the action is a known ending.
+        std::string name = rest;
+        std::string action;
+        for (const std::string ending : {"/join", "/owner_state"}) {
+            if (rest.size() > ending.size() && rest.ends_with(ending)) {
+                name = rest.substr(0, rest.size() - ending.size());
+                action = ending.substr(1);
+            }
+        }
+        if (!findBoard(name)) {
+            return ErrorAnswer(404, "Leaderboard not found.");
+        }
+        if (request.method == "POST" && action == "join") {
+            _joinedBoards[name].insert(user.id);
+            return Answer{200, "{}"};
+        }
+        if (request.method == "GET" && action == "owner_state") {
+            const bool joined = _joinedBoards[name].contains(user.id);
+            return Answer{200, Json{{"running_state", 2},
+                                    {"owner_league", joined ? 1 : 0},
+                                    {"owner_bucket", joined ? 1 : 0},
+                                    {"is_group_competing", false},
+                                    {"is_receiving_reward", false},
+                                    {"can_user_compete", joined}}
+                                   .dump()};
+        }
+        if (request.method == "POST" && action.empty()) {
+            if (!body.is_object() || !body["score"].is_string()) {
+                return ErrorAnswer(400, "Invalid request body.");
+            }
+            const std::string owner = body.value("id", "");
+            std::int64_t& best = _leaderboards[name][owner];
+            best = std::max<std::int64_t>(best, std::stoll(body["score"].get<std::string>()));
+            return Answer{200, "{}"};
+        }
+        return ErrorAnswer(404, "Not Found");
+    }
+    if (route == "GET v1/quests/profiles") {
+        return Answer{200, Array(_questProfiles).dump()};
+    }
+    const std::string subject =
+        body.is_object() ? body.value("subject_id", "") : QueryText(request, "subject_id");
+    const std::string profile =
+        body.is_object() ? body.value("profile_id", "") : QueryText(request, "profile_id");
+    auto& taken = _takenQuests[{subject, profile}];
+    auto profileQuests = [&] {
+        auto found = _profileQuests.find(profile);
+        return found != _profileQuests.end() ? Array(found->second) : Json::array();
+    };
+    auto listQuests = [&] {
+        Json quests = Json::array();
+        for (Json quest : profileQuests()) {
+            const std::string id = quest.value("id", "");
+            quest["subject_id"] = subject;
+            quest["profile_id"] = profile;
+            quest["status"] = Listed(taken, id) ? 1 : 0;
+            quests.push_back(std::move(quest));
+        }
+        return Answer{200, quests.dump()};
+    };
+    const std::string questId = body.is_object() ? body.value("quest_id", "") : "";
+    auto knownQuest = [&] {
+        return std::ranges::any_of(
+            profileQuests(), [&](const Json& quest) { return quest.value("id", "") == questId; });
+    };
+    if (route == "GET v1/quests") {
+        return listQuests();
+    }
+    if (route == "GET v1/quests/info") {
+        const int left = std::max(0, static_cast<int>(profileQuests().size() - taken.size()));
+        return Answer{200, Json{{"quests_left", left}, {"payed_quests_taken", 0}}.dump()};
+    }
+    if (route == "POST v1/quests/take") {
+        if (!knownQuest()) {
+            return ErrorAnswer(404, "Quest not found.");
+        }
+        if (Listed(taken, questId) && !body.value("force", false)) {
+            return ErrorAnswer(409, "Quest already taken.");
+        }
+        if (!Listed(taken, questId)) {
+            taken.push_back(questId);
+        }
+        return listQuests();
+    }
+    if (route == "POST v1/quests/reset") {
+        return Answer{200, Json{{"success", Listed(taken, questId)}}.dump()};
+    }
+    if (route == "POST v1/quests/decline" || route == "POST v1/quests/complete") {
+        if (!Listed(taken, questId)) {
+            return ErrorAnswer(404, "Quest not taken.");
+        }
+        std::erase(taken, questId);
+        return Answer{200, "{}"};
+    }
+    if (route == "DELETE v1/quests/remove/last") {
+        taken.clear();
+        return Answer{200, "{}"};
+    }
+    if (route == "POST v1/quests/time/shift") {
+        return body.is_object() && body["period"].is_number_integer()
+                   ? Answer{200, "{}"}
+                   : ErrorAnswer(400, "Invalid request body.");
+    }
+    if (route == "POST v1/room_design") {
+        if (!body.is_object() || body.value("room_id", "").empty()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        const std::string id = "design-" + std::to_string(_roomDesigns.size() + 1);
+        _roomDesigns.push_back(Json{
+            {"design_id", id},
+            {"room_id", body.value("room_id", "")},
+            {"username", body.value("username", "")},
+            {"avatar_id", body.value("avatar_id", 0)},
+            {"data", body.value("data", "")},
+            {"total_votes", 0},
+            {"winning_votes", 0}}.dump());
+        return Answer{200, Json{{"id", id}, {"create_time", "2026-01-01T00:00:00Z"}}.dump()};
+    }
+    if (route == "POST v1/room_design/submit") {
+        if (!body.is_array()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        for (std::string& text : _roomDesigns) {
+            Json design = Json::parse(text);
+            for (const Json& vote : body) {
+                if (vote.is_object() && vote.value("design_id", "") == design["design_id"]) {
+                    design["total_votes"] = design["total_votes"].get<int>() + 1;
+                    design["winning_votes"] =
+                        design["winning_votes"].get<int>() + (vote.value("win", false) ? 1 : 0);
+                }
+            }
+            text = design.dump();
+        }
+        return Answer{200, "{}"};
+    }
+    if (route == "GET v1/room_design" || route == "GET v1/room_design/voting"
+        || route == "GET v1/room_design/leaderboard") {
+        const std::vector<std::string> ids = QueryValues(request, "design_ids");
+        const std::vector<std::string> excluded = QueryValues(request, "exclude");
+        const std::string room = QueryText(request, "room_id");
+        const std::string count = QueryText(request, "count");
+        const std::size_t limit = count.empty() ? SIZE_MAX : std::stoul(count);
+        Json designs = Json::array();
+        for (const std::string& text : _roomDesigns) {
+            Json design = Json::parse(text);
+            const std::string id = design["design_id"];
+            const bool wanted =
+                route == "GET v1/room_design"
+                    ? Listed(ids, id)
+                    : !Listed(excluded, id) && (room.empty() || design["room_id"] == room);
+            if (wanted) {
+                designs.push_back(std::move(design));
+            }
+        }
+        if (route == "GET v1/room_design/leaderboard") {
+            std::stable_sort(designs.begin(), designs.end(), [](const Json& a, const Json& b) {
+                return a["winning_votes"].get<int>() > b["winning_votes"].get<int>();
+            });
+        }
+        if (designs.size() > limit) {
+            designs.erase(designs.begin() + static_cast<std::ptrdiff_t>(limit), designs.end());
+        }
+        return Answer{200, designs.dump()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace Nakama::Testing

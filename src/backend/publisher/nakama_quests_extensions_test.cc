@@ -1,0 +1,150 @@
+#include "backend/publisher/nakama_quests_extensions.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/publisher/nakama_room_designs_extensions.h"
+#include "backend/publisher/publisher_test_support.h"
+#include "platform/net/testing/await_task.h"
+
+namespace Quillbay::Services {
+namespace {
+
+using Net::Testing::Await;
+using Testing::FailedArgument;
+using Json = nlohmann::json;
+using Calls = NakamaQuestsExtensions;
+using Designs = NakamaRoomDesignsExtensions;
+
+class NakamaQuestsExtensionsTest : public Testing::PublisherCallsTest {
+protected:
+    NakamaQuestsExtensionsTest() {
+        server.SetQuestProfiles(R"([{"id": "p1", "name": "clan", "type": 1,
+            "settings": {"main_leaderboard": "race", "secondary_leaderboards": ["a", "b"],
+                         "quest_cooldown": 30, "quest_league_restrictions": {"1": 2, "3": 4}}}])");
+        server.SetProfileQuests("p1", R"([{"id": "q1", "name": "Chop", "duration": 60,
+            "start_time": "2026-01-02T00:00:00Z",
+            "task": {"target": 20, "parameter": "wood", "zone": "north", "bonus": [1, 2]},
+            "reward": {"scores": 15, "resources": {"gold": 3}}, "custom_data": {"icon": 7}}])");
+    }
+};
+
+TEST_F(NakamaQuestsExtensionsTest, ProfilesReadTheirSettings) {
+    const auto profiles = Await(Calls::ListQuestsProfilesAsync(client, session));
+    EXPECT_EQ(Last().path, Path("/v1/quests/profiles"));
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].Subject, Quests::QuestSubjectType::Group);
+    EXPECT_EQ(profiles[0].Settings.MainLeaderboardId, "race");
+    EXPECT_EQ(profiles[0].Settings.SecondaryLeaderboardIds, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(profiles[0].Settings.QuestsCooldown, 30);
+    EXPECT_EQ(profiles[0].Settings.QuestsRestrictions, (std::map<int, int>{{1, 2}, {3, 4}}));
+}
+
+TEST_F(NakamaQuestsExtensionsTest, ASubjectTakesAndCompletesAQuestWithEscapedIds) {
+    const auto listed = Await(Calls::ListQuestsAsync(client, session, "clan&1", "p1"));
+    EXPECT_EQ(Last().target, Path("/v1/quests") + "?subject_id=clan%261&profile_id=p1");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Status, 0);
+    EXPECT_EQ(listed[0].Duration, 60);
+    EXPECT_EQ(Json::parse(listed[0].CustomData), Json({{"icon", 7}}));
+
+    const auto taken = Await(Calls::TakeQuestAsync(client, session, "q1", "clan&1", "p1", false));
+    EXPECT_EQ(Json::parse(Last().body), Json({{"quest_id", "q1"},
+                                              {"subject_id", "clan&1"},
+                                              {"profile_id", "p1"},
+                                              {"force", false}}));
+    EXPECT_EQ(taken[0].Status, 1);
+    EXPECT_EQ(Await(Calls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 0);
+    EXPECT_TRUE(Await(Calls::ResetQuestTimerAsync(client, session, "q1", "clan&1", "p1")).Success);
+    Await(Calls::CompleteQuestAsync(client, session, "q1", "clan&1", "p1"));
+    EXPECT_EQ(Json::parse(Last().body),
+              Json({{"quest_id", "q1"}, {"subject_id", "clan&1"}, {"profile_id", "p1"}}));
+    EXPECT_EQ(Await(Calls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 1);
+    Await(Calls::Dev_MoveAllQuestsToPast(client, session, 24));
+    EXPECT_EQ(Json::parse(Last().body), Json({{"period", 24}}));
+    Await(Calls::Dev_RemoveAllQuestsSinceLastReset(client, session, "clan&1", "p1"));
+    EXPECT_EQ(Last().method, "DELETE");
+}
+
+TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
+    using Typed = Quests::TypedQuestModel<Quests::CommonQuestTask,
+                                          Quests::CommonQuestReward<std::string>, std::string>;
+    const std::vector<Typed> quests = Await(
+        Calls::ListQuestsAsync<Quests::CommonQuestTask, Quests::CommonQuestReward<std::string>,
+                               std::string>(client, session, "u1", "p1"));
+    ASSERT_EQ(quests.size(), 1u);
+    const Quests::CommonQuestTask& task = quests[0].Task;
+    EXPECT_EQ(task.Target, 20);
+    EXPECT_EQ(task.Parameter, "wood");
+    EXPECT_EQ(task.Extra,
+              (std::map<std::string, std::string>{{"bonus", "[1,2]"}, {"zone", "\"north\""}}));
+    EXPECT_EQ(quests[0].Reward.Scores, 15);
+    EXPECT_EQ(Json::parse(quests[0].Reward.Resources), Json({{"gold", 3}}));
+    EXPECT_EQ(quests[0].StartTime.Day(), 2);
+}
+
+TEST_F(NakamaQuestsExtensionsTest, ArgumentsAreCheckedInTheirOrderBeforeAnyRequest) {
+    EXPECT_EQ(FailedArgument(Calls::ListQuestsAsync(client, session, "", "")), "subjectId");
+    EXPECT_EQ(FailedArgument(Calls::GetQuestsInfoAsync(client, session, "s", "")), "profileId");
+    EXPECT_EQ(FailedArgument(Calls::Dev_RemoveAllQuestsSinceLastReset(client, session, "", "p")),
+              "subjectId");
+    EXPECT_EQ(FailedArgument(Calls::TakeQuestAsync(client, session, "", "", "", false)), "questId");
+    EXPECT_EQ(FailedArgument(Calls::TakeQuestAsync(client, session, "q", "s", "", false)),
+              "profileId");
+    EXPECT_EQ(FailedArgument(Calls::DeclineQuestAsync(client, session, "q", "", "")), "subjectId");
+    EXPECT_EQ(FailedArgument(Calls::ResetQuestTimerAsync(client, session, "q", "s", "")),
+              "profileId");
+    EXPECT_EQ(FailedArgument(Designs::CreateRoomDesignAsync(client, session, "", "n", 1, "")),
+              "roomId");
+    EXPECT_EQ(FailedArgument(Designs::CreateRoomDesignAsync(client, session, "r", "n", 1, "")),
+              "data");
+    EXPECT_EQ(FailedArgument(Designs::GetRoomDesignsLeaderboardAsync(client, session, "", 1, {})),
+              "roomId");
+    EXPECT_TRUE(server.Requests().empty());
+    // The typed take checks the quest and the subject only.
+    EXPECT_EQ(
+        FailedArgument(Calls::TakeQuestAsync<Quests::CommonQuestTask, std::string, std::string>(
+            client, session, "q1", "s", "", false)),
+        "Quest not found.");
+}
+
+TEST_F(NakamaQuestsExtensionsTest, RoomDesignsArePublishedVotedOnAndRanked) {
+    const auto first =
+        Await(Designs::CreateRoomDesignAsync(client, session, "hall", "Ann", 3, "{}"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Json::parse(Last().body),
+              Json({{"room_id", "hall"}, {"username", "Ann"}, {"avatar_id", 3}, {"data", "{}"}}));
+    EXPECT_TRUE(first->CreateTime);
+    const auto second =
+        Await(Designs::CreateRoomDesignAsync(client, session, "hall", "Bo", 1, "[]"));
+    Await(Designs::VoteForRoomDesignAsync(client, session,
+                                          {{second->DesignId, true}, {first->DesignId, false}}));
+    EXPECT_EQ(Json::parse(Last().body), Json::parse(R"([{"design_id":")" + second->DesignId
+                                                    + R"(","win":true},{"design_id":")"
+                                                    + first->DesignId + R"(","win":false}])"));
+
+    const auto ranked =
+        Await(Designs::GetRoomDesignsLeaderboardAsync(client, session, "hall", 5, {}));
+    EXPECT_EQ(Last().target, Path("/v1/room_design/leaderboard") + "?room_id=hall&count=5");
+    ASSERT_EQ(ranked.size(), 2u);
+    EXPECT_EQ(ranked[0].Username, "Bo");
+    EXPECT_EQ(ranked[0].WinVotes, 1);
+    EXPECT_EQ(ranked[1].TotalVotes, 1);
+
+    const auto voting =
+        Await(Designs::GetRoomDesignsForVotingAsync(client, session, 2, {first->DesignId, "x y"}));
+    EXPECT_EQ(Last().target, Path("/v1/room_design/voting") + "?count=2&exclude=" + first->DesignId
+                                 + "&exclude=x%20y");
+    ASSERT_EQ(voting.size(), 1u);
+    EXPECT_EQ(Await(Designs::GetRoomDesignsAsync(client, session, {first->DesignId}))[0].Data,
+              "{}");
+
+    server.ScriptNext("POST", Path("/v1/room_design"), {200, R"({"create_time": null})"});
+    EXPECT_FALSE(Await(Designs::CreateRoomDesignAsync(client, session, "hall", "C", 0, "d")));
+}
+
+}  // namespace
+}  // namespace Quillbay::Services
