@@ -261,9 +261,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::AdsServiceModuleExtensions::AddAdsService(builder, &AdsServiceHelper::Configure);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
-    Loomwork::Offers::OffersServiceModuleExtensions::AddOffersService(
-        builder, &OffersServiceHelper::Configure);
-    // The client first: the inbox's server provider takes it when the inbox is configured.
+    // The client first: the inboxes' server providers take it when the inboxes are configured.
     if (const std::optional<GameServerOptions>& server = State().options.gameServer) {
         Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
             builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
@@ -271,6 +269,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
             });
         MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
     }
+    Loomwork::Offers::OffersServiceModuleExtensions::AddOffersService(
+        builder, &OffersServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
