@@ -12,6 +12,9 @@
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
+//   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
+//                                  with those controls held around the press (three fingers:
+//                                  hold touch0 and touch1, press touch2)
 //   {"goal": "wait", "seconds": 2}
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
@@ -49,6 +52,8 @@ struct ScriptGoal {
     int level = 0;
     std::string button;
     std::string control;
+    // Controls held down around the press of an action.
+    std::vector<std::string> hold;
     float seconds = 0;
     std::string emitter;
     bool look = false;
@@ -56,13 +61,21 @@ struct ScriptGoal {
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("goal", &Self::goal),           Field("note", &Self::note),
-                          Field("waypoints", &Self::waypoints), Field("mission", &Self::mission),
-                          Field("storage", &Self::storage),     Field("resource", &Self::resource),
-                          Field("count", &Self::count),         Field("product", &Self::product),
-                          Field("level", &Self::level),         Field("button", &Self::button),
-                          Field("control", &Self::control),     Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter),     Field("look", &Self::look)};
+        return std::tuple{Field("goal", &Self::goal),
+                          Field("note", &Self::note),
+                          Field("waypoints", &Self::waypoints),
+                          Field("mission", &Self::mission),
+                          Field("storage", &Self::storage),
+                          Field("resource", &Self::resource),
+                          Field("count", &Self::count),
+                          Field("product", &Self::product),
+                          Field("level", &Self::level),
+                          Field("button", &Self::button),
+                          Field("control", &Self::control),
+                          Field("seconds", &Self::seconds),
+                          Field("emitter", &Self::emitter),
+                          Field("look", &Self::look),
+                          Field("hold", &Self::hold)};
     }
 };
 

@@ -101,6 +101,8 @@ public:
 
     const Engine::Ref<Engine::UI::RectTransform>& Transform() const { return _transform; }
 
+    const std::vector<std::shared_ptr<IConsoleOverlayWidget>>& Widgets() const { return _widgets; }
+
 private:
     Engine::Ref<Engine::UI::RectTransform> _transform;
     std::vector<std::shared_ptr<IConsoleOverlayWidget>> _widgets;
