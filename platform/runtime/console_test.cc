@@ -42,16 +42,16 @@ TEST(Console, NestedCapturesRestoreOuterCaptureAndSettings) {
 TEST(Console, ReceiversHearEveryEntryInOrderAndNeverFromInsideOne) {
     ConsoleCapture capture;
     std::vector<std::string> heard;
-    ScopedSubscription receiver = LogMessageReceived().Subscribe(
-        [&](const std::string& message, const std::string& stackTrace, LogType type) {
-            heard.push_back(std::to_string(static_cast<int>(type)) + " " + message + "|"
-                            + stackTrace);
-            if (message == "first") {
-                // Written while "first" is delivered: heard after it, not inside it.
-                Console::LogWarning("from the receiver");
-                heard.push_back("after the write");
-            }
-        });
+    ScopedSubscription receiver = LogMessageReceived().Subscribe([&](const std::string& message,
+                                                                     const std::string& stackTrace,
+                                                                     LogType type) {
+        heard.push_back(std::to_string(static_cast<int>(type)) + " " + message + "|" + stackTrace);
+        if (message == "first") {
+            // Written while "first" is delivered: heard after it, not inside it.
+            Console::LogWarning("from the receiver");
+            heard.push_back("after the write");
+        }
+    });
     Console::Log("first");
     Console::LogError("second");
     EXPECT_EQ(heard, (std::vector<std::string>{"3 first|", "after the write",

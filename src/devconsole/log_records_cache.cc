@@ -28,8 +28,7 @@ void LogRecordsCache::SetCurrentIfNone(std::shared_ptr<LogRecordsCache> cache) {
 
 void LogRecordsCache::AddReference() {
     if (_references++ == 0) {
-        _listening =
-            Runtime::LogMessageReceived().Subscribe(this, &LogRecordsCache::OnLogMessage);
+        _listening = Runtime::LogMessageReceived().Subscribe(this, &LogRecordsCache::OnLogMessage);
     }
 }
 
