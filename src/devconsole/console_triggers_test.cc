@@ -47,7 +47,6 @@ protected:
         InputSystem::Release(control);
         StepFrame();
     }
-
 };
 
 TEST_F(ConsoleTriggersTest, TheHotKeyTogglesOnTheKeysDownEdgeWithItsModifiersHeld) {
