@@ -188,6 +188,22 @@ TEST_F(EngineLogPageTest, ATouchStopsAutoscrollAndScrollingBackToTheBottomLeftRe
     EXPECT_TRUE(page->AutoscrollButton().Value());
 }
 
+TEST_F(EngineLogPageTest, ACountersBadgeShowsForASecondThenSlidesOutAndItsMarkerStays) {
+    StartCapture();
+    auto page = Build();
+    Runtime::Console::LogWarning("careful");
+    StepFrame(0.1f);
+    OverlayCounter& warnings = page->Overlay()->WarningsCounter();
+    EXPECT_TRUE(warnings.BadgeVisible());
+    EXPECT_EQ(warnings.BadgeText(), "1");
+    EXPECT_FALSE(page->Overlay()->ErrorsCounter().BadgeVisible());  // info and warnings apart
+    StepFrames(10, 0.1f);  // the second's hold, then the slide begins
+    EXPECT_TRUE(warnings.BadgeVisible());
+    StepFrames(20, 0.1f);
+    EXPECT_FALSE(warnings.BadgeVisible());
+    EXPECT_TRUE(warnings.MarkerVisible());
+}
+
 TEST_F(EngineLogPageTest, ALinesClickShowsItsDetailsAndCopyTakesTheWholeRecord) {
     StartCapture();
     auto page = Build();
