@@ -403,6 +403,7 @@ EngineLogConsolePage::EngineLogConsolePage() : ConsolePage(false) {
 
 EngineLogConsolePage::~EngineLogConsolePage() {
     _subscriptions.clear();
+    _lineClicks.clear();
     if (_holdsReference) {
         if (const std::shared_ptr<LogRecordsCache> cache = LogRecordsCache::Current()) {
             cache->ReleaseReference();
@@ -485,7 +486,7 @@ void EngineLogConsolePage::AddRecord(LogRecord record) {
     Engine::Ref<LogRecordView> line;
     if (content.ChildCount() < Capacity) {
         line = LogRecordView::Create(content);
-        _subscriptions.push_back(line->Click.Subscribe(
+        _lineClicks.push_back(line->Click.Subscribe(
             [this](LogRecordView& clicked) { _details->Show(clicked.Record()); }));
     } else {
         Engine::Transform& oldest = content.GetChild(0);
@@ -577,6 +578,7 @@ void EngineLogConsolePage::Clear() {
     _errorsCount = 0;
     _warningsCount = 0;
     _infoCount = 0;
+    _lineClicks.clear();
     // Destruction waits for the frame's end; the lines leave the list at once.
     for (const Engine::Ref<LogRecordView>& line : Lines()) {
         line->Transform().SetParent(nullptr, false);

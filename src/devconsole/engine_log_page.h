@@ -269,6 +269,8 @@ private:
     std::shared_ptr<EngineLogOverlay> _overlay;
     std::shared_ptr<ToolbarToggleButton> _toolbarToggle;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
+    // One per line, dropped with the lines.
+    std::vector<Runtime::ScopedSubscription> _lineClicks;
     Engine::RoutineHandle _dequeueRoutine;
     bool _initialized = false;
     bool _holdsReference = false;
