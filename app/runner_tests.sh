@@ -420,6 +420,19 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     expect_log "Console: the game has no developer console."
     expect_no_log "Console: closed" "the shipped configuration built a console"
     ;;
+GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
+    # The player opens the console and switches the frame-rate meter off on its toolbar: the
+    # meter goes, and stays gone at the next start; the overlay button stays.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_meter.json"
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 2." \
+        "Console: overlay button at (980, 220)."
+    expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console.json"
+    expect_log "Console: overlay button at (980, 220)."
+    expect_no_log "Console: frame rate" "the meter came back at the next start"
+    ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog
     # and the talk is recorded; on the next run the hero walks up again and nothing replays.

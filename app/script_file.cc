@@ -84,7 +84,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
-             return goal.look ? nullptr : "look";
+             return goal.look || !goal.toolbar.empty() ? nullptr : "look";
          }},
     };
     return kinds;

@@ -21,6 +21,7 @@
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
 //   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
 //                                      its page, each window with its rows (or that there is none)
+//   {"goal": "console", "toolbar": "FPS"}  clicks the open console's toolbar button of that text
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -57,25 +58,20 @@ struct ScriptGoal {
     float seconds = 0;
     std::string emitter;
     bool look = false;
+    // The top text of the console's toolbar button to click.
+    std::string toolbar;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("goal", &Self::goal),
-                          Field("note", &Self::note),
-                          Field("waypoints", &Self::waypoints),
-                          Field("mission", &Self::mission),
-                          Field("storage", &Self::storage),
-                          Field("resource", &Self::resource),
-                          Field("count", &Self::count),
-                          Field("product", &Self::product),
-                          Field("level", &Self::level),
-                          Field("button", &Self::button),
-                          Field("control", &Self::control),
-                          Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter),
-                          Field("look", &Self::look),
-                          Field("hold", &Self::hold)};
+        return std::tuple{Field("goal", &Self::goal),           Field("note", &Self::note),
+                          Field("waypoints", &Self::waypoints), Field("mission", &Self::mission),
+                          Field("storage", &Self::storage),     Field("resource", &Self::resource),
+                          Field("count", &Self::count),         Field("product", &Self::product),
+                          Field("level", &Self::level),         Field("button", &Self::button),
+                          Field("control", &Self::control),     Field("seconds", &Self::seconds),
+                          Field("emitter", &Self::emitter),     Field("look", &Self::look),
+                          Field("hold", &Self::hold),           Field("toolbar", &Self::toolbar)};
     }
 };
 

@@ -244,6 +244,9 @@ private:
             return Look(goal.emitter);
         }
         if (goal.goal == "console") {
+            if (!goal.toolbar.empty()) {
+                return PressDevConsoleToolbar(goal.toolbar);
+            }
             LookAtDevConsole();
             return true;
         }

@@ -118,12 +118,32 @@ void PrintLogPage(const Console::EngineLogConsolePage& page) {
           + " info");
 }
 
-}  // namespace
-
-void LookAtDevConsole() {
+std::shared_ptr<Console::DevConsole> FindDevConsole() {
     const auto console = std::dynamic_pointer_cast<Console::DevConsole>(
         Halden::Ioc::GetService<Console::IDevConsole>(Halden::AppHost::ServiceContainer()));
-    if (console == nullptr || !console->IsInited()) {
+    return console != nullptr && console->IsInited() ? console : nullptr;
+}
+
+}  // namespace
+
+bool PressDevConsoleToolbar(const std::string& text) {
+    if (const auto console = FindDevConsole()) {
+        for (const auto& widget : console->Dashboard()->ToolbarWidgets()) {
+            if (auto* button = dynamic_cast<Console::ToolbarToggleButton*>(widget.get());
+                button != nullptr && button->TopText() == text) {
+                button->Press();
+                Print("the toolbar's \"" + text + "\" is " + (button->Value() ? "on" : "off"));
+                return true;
+            }
+        }
+    }
+    Runtime::Console::LogError("Console: no toolbar button \"" + text + "\".");
+    return false;
+}
+
+void LookAtDevConsole() {
+    const auto console = FindDevConsole();
+    if (console == nullptr) {
         Print("the game has no developer console");
         return;
     }

@@ -54,6 +54,10 @@ public:
     void MoveToPage(const IConsolePage& page, bool animate);
     void AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget> widget) override;
 
+    const std::vector<std::shared_ptr<IConsoleDashboardWidget>>& ToolbarWidgets() const {
+        return _toolbarWidgets;
+    }
+
     Runtime::Event<> CloseConsoleTriggered;
 
     const Engine::Ref<Engine::UI::RectTransform>& Frame() const { return _frame; }
