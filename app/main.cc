@@ -35,6 +35,7 @@
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/input/input_devices.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -55,6 +56,8 @@
 namespace Game {
 
 constexpr int kMaxStartupFrames = 600;
+// The runner's touchscreen, as a phone's: ten fingers.
+constexpr int kTouchSlots = 10;
 
 // Each seam with the class installed for it, and each of its hooks with the class that answers
 // it ("base: not there" for the seam's own answer).
@@ -103,6 +106,10 @@ int main(int argc, char** argv) {
         Runtime::Console::LogException(std::current_exception());
         return 1;
     }
+    // The devices a phone with a keyboard attached reports: what the game's input, and the
+    // developer console's keyboard and many-finger triggers, find when the game is composed.
+    Engine::Input::InputDevices::AttachKeyboard();
+    Engine::Input::InputDevices::AttachTouchscreen(Game::kTouchSlots);
     // Scenes are data files (assets/scenes) that name the shipped game's component types.
     Game::ComposeShippedGame();
     if (options.seams) {

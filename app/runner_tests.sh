@@ -400,11 +400,16 @@ GameRunner.TheBundleTraderWaitsForTheStore)
     expect_log "Script: 0 screens opened, every one closed."
     ;;
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
-    # A development build starts with the console closed on its one page of the framework's
-    # windows, each with its rows; the shipped configuration has none.
+    # A development build starts with the console closed: its overlay shows the frame-rate meter
+    # and the overlay button, its pages are the engine's log (counting what the start-up logged)
+    # and the framework's windows, each with its rows. Ctrl+D opens it on the log page and closes
+    # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 1 of 1." \
+    expect_in_order "Console: closed, page 1 of 2." \
+        "Console: frame rate 60.0, mean 60.0." \
+        "Console: overlay button at (980, 220)." \
+        "Console: log: " \
         'Console: window "Content Delivery".' \
         "Console:   Allow Internet Access: off." \
         "Console:   Force Fail Downloading: off." \
@@ -415,11 +420,33 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         "Console:   [Update]." \
         'Console: window "Support".' \
         'Console:   field "".' \
-        "Console:   [Send]."
+        "Console:   [Send]." \
+        "Console: open, page 1 of 2." \
+        "Console: frame rate 60.0, mean 60.0." \
+        "Console: closed, page 1 of 2." \
+        "Console: open, page 1 of 2." \
+        "Console: closed, page 1 of 2."
+    grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
+        || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
+    expect_no_log "Touchscreen is not supported." "the runner's touchscreen was not found"
+    expect_no_log "Not implemented." "the hot key was not found"
     run_game --data "$data" "${play[@]}"
     expect_log "Console: the game has no developer console."
     expect_no_log "Console: closed" "the shipped configuration built a console"
+    ;;
+GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
+    # The player opens the console and switches the frame-rate meter off on its toolbar: the
+    # meter goes, and stays gone at the next start; the overlay button stays.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_meter.json"
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 2." \
+        "Console: overlay button at (980, 220)."
+    expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console.json"
+    expect_log "Console: overlay button at (980, 220)."
+    expect_no_log "Console: frame rate" "the meter came back at the next start"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog

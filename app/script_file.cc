@@ -1,5 +1,6 @@
 #include "app/script_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -49,7 +50,13 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          }},
         {"action",
          [](const ScriptGoal& goal) {
-             return Engine::Input::InputSystem::IsControlPath(goal.control) ? nullptr : "control";
+             const auto isControl = [](const std::string& control) {
+                 return Engine::Input::InputSystem::IsControlPath(control);
+             };
+             if (!isControl(goal.control)) {
+                 return "control";
+             }
+             return std::all_of(goal.hold.begin(), goal.hold.end(), isControl) ? nullptr : "hold";
          }},
         {"wait",
          [](const ScriptGoal& goal) {
@@ -77,7 +84,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
-             return goal.look ? nullptr : "look";
+             return goal.look || !goal.toolbar.empty() ? nullptr : "look";
          }},
     };
     return kinds;

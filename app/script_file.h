@@ -12,12 +12,16 @@
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
+//   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
+//                                  with those controls held around the press (three fingers:
+//                                  hold touch0 and touch1, press touch2)
 //   {"goal": "wait", "seconds": 2}
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
 //   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
 //                                      its page, each window with its rows (or that there is none)
+//   {"goal": "console", "toolbar": "FPS"}  clicks the open console's toolbar button of that text
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -49,9 +53,13 @@ struct ScriptGoal {
     int level = 0;
     std::string button;
     std::string control;
+    // Controls held down around the press of an action.
+    std::vector<std::string> hold;
     float seconds = 0;
     std::string emitter;
     bool look = false;
+    // The top text of the console's toolbar button to click.
+    std::string toolbar;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -62,7 +70,8 @@ struct ScriptGoal {
                           Field("count", &Self::count),         Field("product", &Self::product),
                           Field("level", &Self::level),         Field("button", &Self::button),
                           Field("control", &Self::control),     Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter),     Field("look", &Self::look)};
+                          Field("emitter", &Self::emitter),     Field("look", &Self::look),
+                          Field("hold", &Self::hold),           Field("toolbar", &Self::toolbar)};
     }
 };
 

@@ -212,10 +212,16 @@ private:
             return Press(goal.button);
         }
         if (goal.goal == "action") {
+            for (const std::string& held : goal.hold) {
+                Engine::Input::InputSystem::Press(held);
+            }
             Engine::Input::InputSystem::Press(goal.control);
             Frame();
             Engine::Input::InputSystem::Release(goal.control);
             Frame();
+            for (auto held = goal.hold.rbegin(); held != goal.hold.rend(); ++held) {
+                Engine::Input::InputSystem::Release(*held);
+            }
             return true;
         }
         if (goal.goal == "closed") {
@@ -238,6 +244,9 @@ private:
             return Look(goal.emitter);
         }
         if (goal.goal == "console") {
+            if (!goal.toolbar.empty()) {
+                return PressDevConsoleToolbar(goal.toolbar);
+            }
             LookAtDevConsole();
             return true;
         }

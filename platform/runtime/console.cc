@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <thread>
 
 #include "platform/runtime/exception.h"
+#include "platform/runtime/log_message_received.h"
 
 namespace Runtime {
 
@@ -14,6 +17,12 @@ struct ConsoleState {
     StackTraceLogType modes[5] = {StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                   StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                   StackTraceLogType::ScriptOnly};
+    Event<const std::string&, const std::string&, LogType> received;
+    // Entries waiting for the receivers while one is being delivered.
+    std::deque<std::pair<LogType, std::string>> pending;
+    bool delivering = false;
+    // The receivers are the main thread's: the thread that first wrote or subscribed.
+    std::thread::id mainThread = std::this_thread::get_id();
 };
 
 ConsoleState& State() {
@@ -32,12 +41,35 @@ void Console::Write(LogType type, std::string_view message) {
     bool withStackTrace = GetStackTraceLogType(type) != StackTraceLogType::None;
     if (state.capture != nullptr) {
         state.capture->_entries.push_back({type, std::string(message), withStackTrace});
+    } else {
+        std::FILE* stream = type == LogType::Log ? stdout : stderr;
+        std::fwrite(message.data(), 1, message.size(), stream);
+        std::fputc('\n', stream);
+        std::fflush(stream);
+    }
+    if (state.received.Empty() || std::this_thread::get_id() != state.mainThread) {
         return;
     }
-    std::FILE* stream = type == LogType::Log ? stdout : stderr;
-    std::fwrite(message.data(), 1, message.size(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    state.pending.emplace_back(type, std::string(message));
+    if (state.delivering) {
+        return;
+    }
+    state.delivering = true;
+    static const std::string noStackTrace;
+    while (!state.pending.empty()) {
+        const auto [pendingType, pendingMessage] = std::move(state.pending.front());
+        state.pending.pop_front();
+        try {
+            state.received.Raise(pendingMessage, noStackTrace, pendingType);
+        } catch (...) {
+            // A failing receiver must not take the entry's writer down with it.
+        }
+    }
+    state.delivering = false;
+}
+
+Event<const std::string&, const std::string&, LogType>& LogMessageReceived() {
+    return State().received;
 }
 
 StackTraceLogType Console::GetStackTraceLogType(LogType type) {

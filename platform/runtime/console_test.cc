@@ -1,8 +1,12 @@
 #include "platform/runtime/console.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/exception.h"
+#include "platform/runtime/log_message_received.h"
 
 namespace Runtime {
 namespace {
@@ -33,6 +37,30 @@ TEST(Console, NestedCapturesRestoreOuterCaptureAndSettings) {
     Console::LogError("outer");
     ASSERT_EQ(outer.Entries().size(), 1u);
     EXPECT_TRUE(outer.Entries()[0].withStackTrace);
+}
+
+TEST(Console, ReceiversHearEveryEntryInOrderAndNeverFromInsideOne) {
+    ConsoleCapture capture;
+    std::vector<std::string> heard;
+    ScopedSubscription receiver = LogMessageReceived().Subscribe([&](const std::string& message,
+                                                                     const std::string& stackTrace,
+                                                                     LogType type) {
+        heard.push_back(std::to_string(static_cast<int>(type)) + " " + message + "|" + stackTrace);
+        if (message == "first") {
+            // Written while "first" is delivered: heard after it, not inside it.
+            Console::LogWarning("from the receiver");
+            heard.push_back("after the write");
+        }
+    });
+    Console::Log("first");
+    Console::LogError("second");
+    EXPECT_EQ(heard, (std::vector<std::string>{"3 first|", "after the write",
+                                               "2 from the receiver|", "0 second|"}));
+    EXPECT_EQ(capture.Messages(),
+              (std::vector<std::string>{"first", "from the receiver", "second"}));
+    receiver.Reset();
+    Console::Log("unheard");
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
+#include "devconsole/console_triggers.h"
+#include "devconsole/engine_log_page.h"
+#include "devconsole/fps_meter_overlay.h"
+#include "devconsole/overlay_button_trigger.h"
 #include "framework/console/proxy_console_window.h"
 #include "framework/console/support_console_window.h"
 #include "host/framework/loom_game_settings.h"
@@ -24,6 +28,15 @@ bool AppDevConsole::ShouldBeEnabled() {
            && settings->DevelopmentBuildSettings().IsDevConsoleEnabled();
 }
 
+void AppDevConsole::ConfigureDevConsole(Console::DevConsoleConfig& config) {
+    auto overlayButton = std::make_shared<Console::OverlayButtonTrigger>();
+    overlayButton->SetDefaultPosition({-100, 220}, {1, 0});
+    config.ConsoleTriggers = {std::make_shared<Console::HotKeyTrigger>(
+                                  Console::HotKeyTrigger::KeyCodeD, Console::KeyModifiers::Ctrl),
+                              std::make_shared<Console::ThreeFingersTapTrigger>(),
+                              std::move(overlayButton)};
+}
+
 void AppDevConsole::AddGuardedWindow(
     Console::IConsoleContainerWidget& page, const std::string& name,
     const std::function<std::shared_ptr<Console::IConsoleWidget>()>& make) {
@@ -36,6 +49,9 @@ void AppDevConsole::AddGuardedWindow(
 }
 
 void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
+    Console::FpsMeterOverlayExtensions::AddFpsMeterOverlay(console)->SetDefaultPosition({150, 220},
+                                                                                        {0, 0});
+    Console::EngineLogConsolePageExtensions::AddEngineLogPage(console)->SetShowErrors(true);
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();

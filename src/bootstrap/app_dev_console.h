@@ -1,9 +1,10 @@
 #pragma once
 
-// The game's developer console: the pages of windows it adds to the console framework. So far
-// one page holds the framework's windows (content delivery, proxy, support); the game's own
-// windows join it as their areas are built. Each window is built in its own guarded step: one
-// that fails to build is logged and left out, and the console goes on.
+// The game's developer console: the frame-rate meter (150 right of the left edge, 220 above the
+// bottom), the engine-log page (errors shown) and the pages of windows it adds to the console
+// framework. So far one page holds the framework's windows (content delivery, proxy, support);
+// the game's own windows join it as their areas are built. Each window is built in its own guarded
+// step: one that fails to build is logged and left out, and the console goes on.
 //
 // The console is there only in a development build whose development settings switch it on
 // (ShouldBeEnabled); the runner's --build-configuration stamps the build configuration.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "devconsole/dev_console.h"
+#include "devconsole/dev_console_config.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game {
@@ -21,6 +23,10 @@ class AppDevConsole final : public Halden::DevConsole::DevConsole {
 public:
     // A development build with the console switched on in its development settings.
     static bool ShouldBeEnabled();
+
+    // The game's triggers: Ctrl+D, a three-finger tap and the overlay button 100 left of the
+    // right edge and 220 above the bottom. Runs when the game is composed, console or not.
+    static void ConfigureDevConsole(Halden::DevConsole::DevConsoleConfig& config);
 
     // Adds the window `make` builds to `page`; a window that throws while it is built is logged
     // ("[Dev Console]: failed to build window {name}: {reason}") and left out.

@@ -279,8 +279,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
         builder, &AddressableHelper::Configure);
     Halden::DevConsole::DevConsoleModuleExtension::AddDevConsole<AppDevConsole>(
-        builder, std::shared_ptr<Halden::DevConsole::DevConsoleConfig>(),
-        &AppDevConsole::ShouldBeEnabled);
+        builder, &AppDevConsole::ConfigureDevConsole, &AppDevConsole::ShouldBeEnabled);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",

@@ -28,6 +28,7 @@
 #include "offers/offer_services.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/input/input_devices.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -69,6 +70,9 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::CanvasUpdateRegistry::Install();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
+        // A phone's screen, as its front end reports it: the console's many-finger trigger,
+        // made as the game is composed, finds it.
+        Engine::Input::InputDevices::AttachTouchscreen(10);
         ComposeShippedGame();
         GameSettingsLoader::RegisterBuiltInAsset();
         // The program installs the publisher SDK's native stand-in and starts the SDK before the

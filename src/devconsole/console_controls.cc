@@ -6,23 +6,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_event_data.h"
 #include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
-
-StringInputField::StringInputField()
-    : ConsoleWidget("StringInputField")
-    , _inputField(Node().AddComponent<Engine::UI::InputField>()) {}
-
-const std::string& StringInputField::Value() const {
-    return _inputField->Text();
-}
-
-void StringInputField::SetValue(std::string value) {
-    _inputField->SetText(std::move(value));
-}
 
 ConsoleButton::ConsoleButton()
     : ConsoleWidget("ConsoleButton")
@@ -61,11 +48,6 @@ Engine::Color ConsoleText::DisplayedColor() const {
         shown.a *= DisabledAlpha;
     }
     return shown;
-}
-
-std::shared_ptr<StringInputField>
-StringInputFieldExtensions::AddStringInputField(IConsoleContainerWidget& container) {
-    return AddNewWidget<StringInputField>(container);
 }
 
 std::shared_ptr<TextArea> TextAreaExtensions::AddTextArea(IConsoleContainerWidget& container) {

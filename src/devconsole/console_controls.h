@@ -1,7 +1,7 @@
 #pragma once
 
-// The developer console's controls: a one-line string input field, a text area, a button and a
-// text, each made by the Add* function of its kind inside a container.
+// The developer console's controls: a text area, a button and a text, each made by the Add*
+// function of its kind inside a container (the typed fields are in console_input_fields.h).
 
 #include <functional>
 #include <memory>
@@ -15,25 +15,9 @@
 
 namespace Engine::UI {
 class Button;
-class InputField;
 }  // namespace Engine::UI
 
 namespace Halden::DevConsole {
-
-// A field for one string. Its node carries the platform's text-input component
-// (Engine::UI::InputField), which holds the value.
-class StringInputField final : public ConsoleWidget {
-public:
-    StringInputField();
-
-    const std::string& Value() const;
-    void SetValue(std::string value);
-
-    const Engine::Ref<Engine::UI::InputField>& InputField() const { return _inputField; }
-
-private:
-    Engine::Ref<Engine::UI::InputField> _inputField;
-};
 
 class TextArea final : public ConsoleWidget {
 public:
@@ -124,14 +108,6 @@ private:
     Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
     Engine::Color _color = Engine::Color(1, 1, 1, 1);
     bool _enabled = true;
-};
-
-class StringInputFieldExtensions {
-public:
-    StringInputFieldExtensions() = delete;
-
-    static std::shared_ptr<StringInputField>
-    AddStringInputField(IConsoleContainerWidget& container);
 };
 
 class TextAreaExtensions {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/custom_console_window.h"

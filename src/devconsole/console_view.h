@@ -54,6 +54,10 @@ public:
     void MoveToPage(const IConsolePage& page, bool animate);
     void AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget> widget) override;
 
+    const std::vector<std::shared_ptr<IConsoleDashboardWidget>>& ToolbarWidgets() const {
+        return _toolbarWidgets;
+    }
+
     Runtime::Event<> CloseConsoleTriggered;
 
     const Engine::Ref<Engine::UI::RectTransform>& Frame() const { return _frame; }
@@ -100,6 +104,8 @@ public:
     void AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) override;
 
     const Engine::Ref<Engine::UI::RectTransform>& Transform() const { return _transform; }
+
+    const std::vector<std::shared_ptr<IConsoleOverlayWidget>>& Widgets() const { return _widgets; }
 
 private:
     Engine::Ref<Engine::UI::RectTransform> _transform;

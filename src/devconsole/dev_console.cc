@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "devconsole/console_triggers.h"
 #include "devconsole/console_utils.h"
 #include "devconsole/console_view.h"
 #include "devconsole/dev_console_config.h"
+#include "devconsole/overlay_button_trigger.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/exception.h"
@@ -42,6 +44,11 @@ void DevConsoleDesigner::InvokeInitializeActions() {
             action(*this);
         }
     }
+}
+
+std::vector<std::shared_ptr<IDevConsoleTrigger>> DevConsole::DefaultTriggers() {
+    return {std::make_shared<HotKeyTrigger>(HotKeyTrigger::KeyCodeD, KeyModifiers::Ctrl),
+            std::make_shared<ThreeFingersTapTrigger>(), std::make_shared<OverlayButtonTrigger>()};
 }
 
 DevConsole::~DevConsole() {
@@ -114,8 +121,9 @@ void DevConsole::Init(DevConsoleConfig& config) {
     _viewController->Init(config);
     OnInitialize(designer);
     _viewController->BroadcastConsoleInitialize(designer);
-    // The default triggers (Ctrl+D, three fingers, the overlay button) join with the triggers
-    // themselves; a given list is used as it is.
+    if (config.ConsoleTriggers.empty()) {
+        config.ConsoleTriggers = DefaultTriggers();
+    }
     for (const std::shared_ptr<IDevConsoleTrigger>& trigger : config.ConsoleTriggers) {
         trigger->BindToDevConsole(designer, *this);
     }

@@ -2,7 +2,8 @@
 
 // The console facade that the game derives from. Init (run once by the console's host module)
 // builds the view, lets the derived console add its pages and widgets (OnInitialize), tells
-// every IConsoleInitializeHandler, binds the triggers, then runs the initialize actions pass by
+// every IConsoleInitializeHandler, binds the triggers (the defaults when the configuration has
+// none: Ctrl+D, a three-finger tap, the overlay button), then runs the initialize actions pass by
 // pass: actions added during a pass run in the next one, and an action still queued after 512
 // passes fails with "Invokation cycle detected. {0}", leaving the console not inited. Open and
 // Close before Init has finished fail with "Dev console is not inited yet.".
@@ -67,7 +68,11 @@ public:
 
     bool IsInited() const { return _inited; }
 
+    // An empty trigger list gets the defaults.
     void Init(DevConsoleConfig& config);
+
+    // Ctrl+D, a three-finger tap and the overlay button at its defaults.
+    static std::vector<std::shared_ptr<IDevConsoleTrigger>> DefaultTriggers();
 
 protected:
     virtual void OnInitialize(IDevConsoleDesigner& console) { static_cast<void>(console); }

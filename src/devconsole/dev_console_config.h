@@ -1,9 +1,9 @@
 #pragma once
 
 // What the console is built with: the drawing order of its canvas above the game's UI and the
-// triggers that open and close it (the defaults when none are given: Ctrl+D, a three-finger tap
-// and the overlay button). ShowFpsMonitor and ShowConsoleButton are kept for callers; the
-// console does not read them.
+// triggers that open and close it (DevConsole::Init gives the defaults when none are given:
+// Ctrl+D, a three-finger tap and the overlay button). ShowFpsMonitor and ShowConsoleButton are kept
+// for callers; the console does not read them.
 
 #include <memory>
 #include <vector>

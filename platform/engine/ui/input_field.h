@@ -2,9 +2,14 @@
 
 // A text input field: the text the player typed, how Enter behaves, and where the text and its
 // placeholder sit. The headless stand-in draws nothing and takes no keys; a front end (or a
-// test) sets the text and ends the editing.
+// test) types characters, clears the box, sets the text and ends the editing.
+//
+// Every change of the text, by the player or by SetText, raises OnValueChanged with the new
+// text. A typed character goes first through OnValidateInput (text so far, insertion index,
+// character), when set: an answer of '\0' drops the character.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -24,18 +29,34 @@ public:
         MultiLineNewline = 2,
     };
 
+    using Validator = std::function<char(const std::string& text, int charIndex, char added)>;
+
     // When the player ends editing, with the text typed.
     Runtime::Event<const std::string&> OnEndEdit;
+    // Each change of the text.
+    Runtime::Event<const std::string&> OnValueChanged;
+
+    Validator OnValidateInput;
 
     const std::string& Text() const { return _text; }
 
     // The player finished typing `text`.
-    void EndEdit(std::string text) {
-        _text = std::move(text);
-        OnEndEdit.Raise(_text);
-    }
+    void EndEdit(std::string text);
+    // The player leaves the box.
+    void EndEdit();
 
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text);
+
+    // The player types `added` at the end of the text; the box takes the input focus.
+    void Type(char added);
+    // The player selects everything and types `added` over it.
+    void TypeOverAll(char added);
+    // The player selects everything and deletes it.
+    void Clear();
+
+    bool IsFocused() const { return _focused; }
+
+    void Focus() { _focused = true; }
 
     enum LineType LineType() const { return _lineType; }
 
@@ -51,6 +72,7 @@ public:
 
 private:
     std::string _text;
+    bool _focused = false;
     enum LineType _lineType = LineType::SingleLine;
     TextAnchor _textAlignment = TextAnchor::MiddleLeft;
     TextAnchor _placeholderAlignment = TextAnchor::MiddleLeft;

@@ -17,6 +17,20 @@ bool PointerEvents::SendPointerUp(SceneObject& object, const PointerEventData& e
              });
 }
 
+bool PointerEvents::SendPointerClick(SceneObject& object, const PointerEventData& eventData) {
+    return 0 < SendToComponents<IPointerClickHandler>(
+               object,
+               [&eventData](IPointerClickHandler& handler) { handler.OnPointerClick(eventData); });
+}
+
+bool PointerEvents::SendInitializePotentialDrag(SceneObject& object,
+                                                const PointerEventData& eventData) {
+    return 0 < SendToComponents<IInitializePotentialDragHandler>(
+               object, [&eventData](IInitializePotentialDragHandler& handler) {
+                   handler.OnInitializePotentialDrag(eventData);
+               });
+}
+
 bool PointerEvents::SendBeginDrag(SceneObject& object, const PointerEventData& eventData) {
     return 0
            < SendToComponents<IBeginDragHandler>(object, [&eventData](IBeginDragHandler& handler) {

@@ -25,6 +25,25 @@ protected:
     ~IPointerUpHandler() = default;
 };
 
+// A press and release on the same object; the event system sends it after the release, and
+// not after a drag.
+class IPointerClickHandler {
+public:
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerClickHandler() = default;
+};
+
+// A press that may start a drag, before any drag begins.
+class IInitializePotentialDragHandler {
+public:
+    virtual void OnInitializePotentialDrag(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IInitializePotentialDragHandler() = default;
+};
+
 class IBeginDragHandler {
 public:
     virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
@@ -58,6 +77,8 @@ public:
     // receiver was there.
     static bool SendPointerDown(SceneObject& object, const PointerEventData& eventData);
     static bool SendPointerUp(SceneObject& object, const PointerEventData& eventData);
+    static bool SendPointerClick(SceneObject& object, const PointerEventData& eventData);
+    static bool SendInitializePotentialDrag(SceneObject& object, const PointerEventData& eventData);
     static bool SendBeginDrag(SceneObject& object, const PointerEventData& eventData);
     static bool SendDrag(SceneObject& object, const PointerEventData& eventData);
     static bool SendEndDrag(SceneObject& object, const PointerEventData& eventData);

@@ -12,6 +12,7 @@
 
 #include "devconsole/console_contracts.h"
 #include "devconsole/console_controls.h"
+#include "devconsole/console_input_fields.h"
 #include "devconsole/custom_console_window.h"
 #include "liveops/support/support_service.h"
 #include "platform/engine/behaviour.h"

@@ -1,0 +1,261 @@
+#include "devconsole/console_input_fields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "devconsole/console_layouts.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/culture_info.h"
+#include "platform/runtime/format.h"
+
+namespace Halden::DevConsole {
+
+namespace {
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A leading '+' is allowed as '-' is; from_chars takes only the latter.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end;
+}
+
+// A handler's failure ends there: the text box's input path goes on.
+template <class Event, class Field>
+void RaiseGuarded(Event& event, Field& field) {
+    try {
+        event.Raise(field);
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+}
+
+}  // namespace
+
+const DigitsInputValidator& DigitsInputValidator::IntegerValidator() {
+    static const DigitsInputValidator validator(false);
+    return validator;
+}
+
+const DigitsInputValidator& DigitsInputValidator::FloatValidator() {
+    static const DigitsInputValidator validator(true);
+    return validator;
+}
+
+char DigitsInputValidator::ValidateInput(const std::string& text, int charIndex, char c) const {
+    static_cast<void>(charIndex);
+    if (c == '-' || (c >= '0' && c <= '9')) {
+        return c;
+    }
+    if (_allowFloat && (c == '.' || c == ',') && text.find_first_of(".,") == std::string::npos) {
+        return c;
+    }
+    return '\0';
+}
+
+template <class TSelf, class TValue>
+SingleValueInputField<TSelf, TValue>::SingleValueInputField(const char* name)
+    : ConsoleWidget(name)
+    , _inputField(Node().AddComponent<Engine::UI::InputField>()) {
+    _inputField->OnValidateInput = [this](const std::string& text, int charIndex, char added) {
+        return _textInputValidator == nullptr
+                   ? added
+                   : _textInputValidator->ValidateInput(text, charIndex, added);
+    };
+    _changed = _inputField->OnValueChanged.Subscribe(
+        [this](const std::string& text) { OnValueChanged(text); });
+    _ended = _inputField->OnEndEdit.Subscribe([this](const std::string& text) { OnEndEdit(text); });
+}
+
+template <class TSelf, class TValue>
+SingleValueInputField<TSelf, TValue>::~SingleValueInputField() {
+    if (_inputField) {
+        _inputField->OnValidateInput = nullptr;
+    }
+}
+
+template <class TSelf, class TValue>
+TSelf& SingleValueInputField<TSelf, TValue>::SetValue(TValue value) {
+    SetValue(std::move(value), false);
+    return static_cast<TSelf&>(*this);
+}
+
+template <class TSelf, class TValue>
+bool SingleValueInputField<TSelf, TValue>::Interactable() const {
+    return _inputField->Interactable();
+}
+
+template <class TSelf, class TValue>
+void SingleValueInputField<TSelf, TValue>::SetInteractable(bool value) {
+    _inputField->SetInteractable(value);
+}
+
+template <class TSelf, class TValue>
+const std::string& SingleValueInputField<TSelf, TValue>::Text() const {
+    return _inputField->Text();
+}
+
+template <class TSelf, class TValue>
+void SingleValueInputField<TSelf, TValue>::SetValue(TValue value, bool raiseEvent) {
+    _dismissInputFieldEvents = true;
+    _inputField->SetText(TSelf::ConvertValueToString(value));
+    _dismissInputFieldEvents = false;
+    _value = std::move(value);
+    if (raiseEvent) {
+        RaiseGuarded(ValueChanged, static_cast<TSelf&>(*this));
+    }
+}
+
+template <class TSelf, class TValue>
+void SingleValueInputField<TSelf, TValue>::OnValueChanged(const std::string& text) {
+    if (_dismissInputFieldEvents) {
+        return;
+    }
+    TValue value{};
+    if (!TSelf::TryConvertStringToValue(text, value)) {
+        return;
+    }
+    _valueModified = true;
+    SetValue(std::move(value), true);
+}
+
+template <class TSelf, class TValue>
+void SingleValueInputField<TSelf, TValue>::OnEndEdit(const std::string& text) {
+    static_cast<void>(text);
+    if (_dismissInputFieldEvents || !_valueModified) {
+        return;
+    }
+    _valueModified = false;
+    RaiseGuarded(EndEdit, static_cast<TSelf&>(*this));
+}
+
+template class SingleValueInputField<IntInputField, std::int32_t>;
+template class SingleValueInputField<FloatInputField, float>;
+template class SingleValueInputField<StringInputField, std::string>;
+
+IntInputField::IntInputField() : SingleValueInputField("IntInputField") {
+    WriteInitialValue();
+    SetTextInputValidator(&DigitsInputValidator::IntegerValidator());
+}
+
+bool IntInputField::TryConvertStringToValue(const std::string& text, std::int32_t& value) {
+    if (text.empty()) {
+        value = 0;
+        return true;
+    }
+    return ParseWhole(WithoutPlus(Trimmed(text)), value);
+}
+
+std::string IntInputField::ConvertValueToString(std::int32_t value) {
+    return std::to_string(value);
+}
+
+FloatInputField::FloatInputField() : SingleValueInputField("FloatInputField") {
+    WriteInitialValue();
+    SetTextInputValidator(&DigitsInputValidator::FloatValidator());
+}
+
+bool FloatInputField::TryConvertStringToValue(const std::string& text, float& value) {
+    if (text.empty()) {
+        value = 0;
+        return true;
+    }
+    std::string replaced = text;
+    std::replace(replaced.begin(), replaced.end(), ',', '.');
+    if (replaced.ends_with('.')) {
+        return false;
+    }
+    const std::string_view number = WithoutPlus(Trimmed(replaced));
+    // Only digits, a sign, one point and an exponent: no "inf" or "nan" words, no hex.
+    if (number.find_first_not_of("0123456789+-.eE") != std::string_view::npos) {
+        return false;
+    }
+    float parsed = 0;
+    if (!ParseWhole(number, parsed) || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+std::string FloatInputField::ConvertValueToString(float value) {
+    return Runtime::FormatValue(Runtime::CultureInfo::CurrentCulture()->NumberFormat(),
+                                Runtime::FormatArg::From(value), "G7");
+}
+
+StringInputField::StringInputField() : SingleValueInputField("StringInputField") {
+    WriteInitialValue();
+}
+
+bool StringInputField::TryConvertStringToValue(const std::string& text, std::string& value) {
+    value = text;
+    return true;
+}
+
+namespace {
+
+template <class Field>
+std::shared_ptr<Field> AddProperty(IConsoleContainerWidget& container, std::string title) {
+    auto row = ConsolePropertyLayoutExtensions::AddPropertyLayout(container, std::move(title));
+    return AddNewWidget<Field>(*row);
+}
+
+}  // namespace
+
+std::shared_ptr<IntInputField>
+IntInputFieldExtensions::AddIntInputField(IConsoleContainerWidget& container) {
+    return AddNewWidget<IntInputField>(container);
+}
+
+std::shared_ptr<IntInputField>
+IntInputFieldExtensions::AddIntProperty(IConsoleContainerWidget& container, std::string title) {
+    return AddProperty<IntInputField>(container, std::move(title));
+}
+
+std::shared_ptr<FloatInputField>
+FloatInputFieldExtensions::AddFloatInputField(IConsoleContainerWidget& container) {
+    return AddNewWidget<FloatInputField>(container);
+}
+
+std::shared_ptr<FloatInputField>
+FloatInputFieldExtensions::AddFloatProperty(IConsoleContainerWidget& container, std::string title) {
+    return AddProperty<FloatInputField>(container, std::move(title));
+}
+
+std::shared_ptr<StringInputField>
+StringInputFieldExtensions::AddStringInputField(IConsoleContainerWidget& container) {
+    return AddNewWidget<StringInputField>(container);
+}
+
+std::shared_ptr<StringInputField>
+StringInputFieldExtensions::AddStringProperty(IConsoleContainerWidget& container,
+                                              std::string title) {
+    return AddProperty<StringInputField>(container, std::move(title));
+}
+
+}  // namespace Halden::DevConsole
