@@ -866,6 +866,34 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     "$game" --data "$data" --start-time 2027-01-01T00:00:00 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a start time without its zone was taken"
     ;;
+GameRunner.TheAnalyticsCatalogueFollowsTheFirstIsland)
+    # The hero plays the first island with the SDK's native calls shown: each story mission is a
+    # level of the SDK's level tracking (started as it is first shown, with its start state and
+    # its first chunk; completed with its chunk), its tutorial step and its island step record
+    # (the mission's place in its level's list, from 1); the resources moved are reported by the
+    # island session, and nothing fails to be reported.
+    run_game --data "$data" --seed 3 --analytics --script "$(dirname "$0")/testdata/first_island.json"
+    expect_in_order "Analytics: trackLevelStarted Level_001_Level_Harvest_Wood 1" \
+        "Analytics: mission_start_state Level_001_Level_Harvest_Wood" \
+        "Analytics: trackChunkStarted Level_001_Level_Harvest_Wood 1" \
+        "Analytics: session_start_state Level_Harvest_Wood" \
+        "Analytics: trackChunkCompleted" \
+        "Analytics: trackLevelCompleted Level_001_Level_Harvest_Wood 1 1" \
+        '"currentMissionLevel":"Level","currentMission":"Level_Harvest_Wood","step":1}' \
+        "Analytics: trackTutorialStep tutorial_quests Level_Harvest_Wood" \
+        "Analytics: trackLevelStarted Level_002_Level_Sell_Wood 2" \
+        '"currentMission":"Level_Sell_Wood","step":2}'
+    # The native form: the level and its tracking id, the mission's game context.
+    expect_log "analytics: trackLevelStarted 1 0 0 | | Level_001_Level_Harvest_Wood |"
+    expect_log 'analytics: mission_start_state 1 0 0 0 Level_001_Level_Harvest_Wood | {"level":1,'
+    completed=$(grep -c "^Mission: '.*' is completed (" "$log" || true)
+    steps=$(grep -c "^Analytics: island_step " "$log" || true)
+    levels=$(grep -c "^Analytics: trackLevelCompleted " "$log" || true)
+    ((completed > 0 && steps == completed && levels == completed)) ||
+        fail "$completed missions completed, $steps island steps and $levels levels reported"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":'
+    expect_no_log "[Analytics]" "an event failed to be reported"
+    ;;
 GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The script's player steers the hero with the stick from a new save through the island's ten
     # missions: the north grove's wood, its sale at the island's trade point, the quarry's stone
