@@ -38,7 +38,7 @@ TEST(MailServiceHelper, TheGamesInboxHasItsLocalProviderAndReportsErrorsToThePub
     EXPECT_EQ(service.Letters()->Count(), 0U);
     const auto events = QuillKitInternal::Testing::TrackedEvents("mail_service");
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_NE(events[0].extra1.find("Cannot cast object with id LocalMailProvider"),
+    EXPECT_NE(events[0].extra2.find("Cannot cast object with id LocalMailProvider"),
               std::string::npos);
     ASSERT_FALSE(console.Entries().empty());
     EXPECT_EQ(console.Entries().front().type, Runtime::LogType::Error);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/clock/time_manager.h"
+#include "liveops/mail/letter.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/runtime/console.h"
@@ -180,6 +181,13 @@ void SendQuestRecord(const char* eventName, Record& record, void (CoreSaveArea::
         QuillKit::trackEvent(eventName, Runtime::ToJsonText(Runtime::ConstRecordRef(record)));
     });
     ((*save).*clear)();
+}
+
+void TrackLetter(const char* eventName, const Loomwork::Mail::ILetter& letter) {
+    if (!AnalyticsHelper::CheckLetterHasTrackingPayload(letter)) {
+        return;
+    }
+    Send([&] { QuillKit::trackEvent(eventName, *letter.TrackingPayload()); });
 }
 
 void TrackAnimalFormOffer(const char* eventName, PlayerAnimalFormType type, bool staticOffer) {
@@ -810,6 +818,23 @@ void AnalyticsHelper::TrackItemLoss(const std::string& item, int ownedItems, int
         QuillKit::trackItemLoss(item, ownedItems, static_cast<QuillKitInternal::SourceType>(source),
                                 Text(ItemCustomData(placement, location)));
     });
+}
+
+bool AnalyticsHelper::CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter) {
+    const auto& payload = letter.TrackingPayload();
+    if (payload && !payload->empty()) {
+        return true;
+    }
+    Runtime::Console::LogWarning("Letter '" + letter.Id() + "' has no tracking payload.");
+    return false;
+}
+
+void AnalyticsHelper::TrackLetterRead(const Loomwork::Mail::ILetter& letter) {
+    TrackLetter("mail_read", letter);
+}
+
+void AnalyticsHelper::TrackLetterClaimed(const Loomwork::Mail::ILetter& letter) {
+    TrackLetter("mail_claimed", letter);
 }
 
 }  // namespace Game

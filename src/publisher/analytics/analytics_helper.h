@@ -20,6 +20,10 @@
 #include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
 
+namespace Loomwork::Mail {
+class ILetter;
+}
+
 namespace Game {
 
 enum class Currency : std::int32_t;
@@ -186,6 +190,11 @@ public:
                           const std::string& placement, const std::string& location);
     static void TrackItemLoss(const std::string& item, int ownedItems, int source,
                               const std::string& placement, const std::string& location);
+
+    // Mail: letters with a tracking payload only; one without logs a warning and sends nothing.
+    static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
+    static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
+    static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
 };
 
 }  // namespace Game

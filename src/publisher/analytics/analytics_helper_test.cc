@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/clock/time_manager.h"
+#include "liveops/mail/letter_model.h"
+#include "liveops/mail/local_letter.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
@@ -270,6 +272,23 @@ TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     const auto dungeon = nlohmann::ordered_json::parse(TrackedEvents("dungeon_started")[0].extra2);
     EXPECT_FALSE(dungeon.contains("kills"));
     EXPECT_FALSE(dungeon.contains("time"));
+}
+
+TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
+    Loomwork::Mail::LetterModel model;
+    model.Id = "welcome";
+    const Loomwork::Mail::LocalLetter silent(model);
+    model.TrackingPayload = R"({"campaign":"w1"})";
+    const Loomwork::Mail::LocalLetter tracked(model);
+
+    AnalyticsHelper::TrackLetterClaimed(silent);
+    AnalyticsHelper::TrackLetterRead(tracked);
+    AnalyticsHelper::TrackLetterClaimed(tracked);
+
+    EXPECT_TRUE(Logged("Letter 'welcome' has no tracking payload."));
+    ASSERT_EQ(TrackedEvents("mail_claimed").size(), 1u);
+    EXPECT_EQ(TrackedEvents("mail_claimed")[0].extra1, R"({"campaign":"w1"})");
+    EXPECT_EQ(TrackedEvents("mail_read").size(), 1u);
 }
 
 }  // namespace
