@@ -686,7 +686,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowContainerScreen);
             GAME_SEAM_HOOK(CloseContainerScreen);
             GAME_SEAM_HOOK(ShowInterstitial);
-            GAME_SEAM_HOOK(ReportAnalytics);
+            GAME_SEAM_HOOK(TrackBuild);
+            GAME_SEAM_HOOK(TrackGameEventCharacterOrderAvailable);
+            GAME_SEAM_HOOK(GameEventCharacterOrderCooldownSkip);
+            GAME_SEAM_HOOK(TrackGameEventCharacterCreatedOrder);
+            GAME_SEAM_HOOK(TrackGameEventCharacterCompleteOrder);
+            GAME_SEAM_HOOK(TrackBigMonumentStageCompleted);
             GAME_SEAM_HOOK(PlayBuildBuildingFeedback);
             GAME_SEAM_HOOK(PlayResourceFeedback);
             GAME_SEAM_HOOK(PlayPutAnimalFeedback);

@@ -20,6 +20,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_analytics.h"
 #include "resources/equipment_item.h"
@@ -181,6 +182,17 @@ void SendQuestRecord(const char* eventName, Record& record, void (CoreSaveArea::
         QuillKit::trackEvent(eventName, Runtime::ToJsonText(Runtime::ConstRecordRef(record)));
     });
     ((*save).*clear)();
+}
+
+// Resource type name → count, one entry per type in order of first appearance (counts of a type
+// summed, saturating).
+Json ResourceCounts(const std::vector<ResourceSet>& sets) {
+    Json counts = Json::object();
+    for (const ResourceSet& set : sets) {
+        Json& count = counts[NameOf(set.Type())];
+        count = Runtime::SafePlus(count.is_number() ? count.get<std::int32_t>() : 0, set.Count());
+    }
+    return counts;
 }
 
 void TrackLetter(const char* eventName, const Loomwork::Mail::ILetter& letter) {
@@ -624,6 +636,48 @@ void AnalyticsHelper::TrackUseEventPortal(const std::string& from, const std::st
         const Json data{{"from", from}, {"to", to}, {"launch", eventName}};
         QuillKit::trackEvent("event_portal", Text(data));
     });
+}
+
+void AnalyticsHelper::Build(const std::string& id, const std::string& productId) {
+    Send([&] { QuillKit::trackEvent("build", Text(Json{{id, productId}})); });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                                            const std::vector<ResourceSet>& order) {
+    Send([&] {
+        QuillKit::trackEvent("event_order_available", Text(ResourceCounts(order)),
+                             Text(Json{{"id", id}}));
+    });
+}
+
+void AnalyticsHelper::GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType) {
+    Send([&] {
+        QuillKit::trackEvent("event_order_skip", Text(Json{{"id", id}, {"skip_type", skipType}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                                          const std::vector<ResourceSet>& order) {
+    Send([&] {
+        QuillKit::trackEvent("event_character_mission_available", Text(ResourceCounts(order)),
+                             Text(Json{{"character_id", id}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                                           const std::vector<ResourceSet>& order,
+                                                           const std::vector<ResourceSet>& reward,
+                                                           int premiumType) {
+    Send([&] {
+        const Json data{
+            {"character_id", id}, {"premium", premiumType}, {"reward", ResourceCounts(reward)}};
+        QuillKit::trackEvent("event_character_mission_complete", Text(ResourceCounts(order)),
+                             Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackBigMonumentStageCompleted(int stage, int iterationNumber) {
+    Send([&] { QuillKit::trackEvent("big_moonument_stage_built", stage, iterationNumber); });
 }
 
 void AnalyticsHelper::ConstructionUpgrade(UpgradeType type, int upgradeLevel) {

@@ -148,6 +148,18 @@ public:
     static void OpenChest(const std::string& placement);
     static void TrackUseEventPortal(const std::string& from, const std::string& to,
                                     const std::string& eventName);
+    // `id` names the product's key.
+    static void Build(const std::string& id, const std::string& productId);
+    static void TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                                      const std::vector<ResourceSet>& order);
+    static void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType);
+    static void TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                                    const std::vector<ResourceSet>& order);
+    static void TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                                     const std::vector<ResourceSet>& order,
+                                                     const std::vector<ResourceSet>& reward,
+                                                     int premiumType);
+    static void TrackBigMonumentStageCompleted(int stage, int iterationNumber);
     static void ConstructionUpgrade(UpgradeType type, int upgradeLevel);
     static void SkillUpgrade(UpgradeType type, int upgradeLevel);
     static void TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level);

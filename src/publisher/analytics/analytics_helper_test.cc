@@ -18,6 +18,7 @@
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
+#include "resources/resource_set.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -272,6 +273,25 @@ TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     const auto dungeon = nlohmann::ordered_json::parse(TrackedEvents("dungeon_started")[0].extra2);
     EXPECT_FALSE(dungeon.contains("kills"));
     EXPECT_FALSE(dungeon.contains("time"));
+}
+
+TEST_F(AnalyticsHelperTest, BuildingsAndOrdersCarryTheirIdsAndResourceCounts) {
+    const std::vector<ResourceSet> order{ResourceSet::Create(ResourceType::Wood, 3),
+                                         ResourceSet::Create(ResourceType::Fish, 2),
+                                         ResourceSet::Create(ResourceType::Wood, 4)};
+    AnalyticsHelper::Build("Id", "Level_House_1");
+    AnalyticsHelper::TrackGameEventCharacterCompleteOrder(
+        "Stall", order, {ResourceSet::Create(ResourceType::Money, 20)}, -1);
+    AnalyticsHelper::TrackBigMonumentStageCompleted(2, 3);
+
+    EXPECT_EQ(TrackedEvents("build")[0].extra1, R"({"Id":"Level_House_1"})");
+    const auto completed = TrackedEvents("event_character_mission_complete");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].extra1, R"({"Wood":7,"Fish":2})");
+    EXPECT_EQ(completed[0].extra2,
+              R"({"character_id":"Stall","premium":-1,"reward":{"Money":20}})");
+    EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param1, 2);
+    EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param2, 3);
 }
 
 TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
