@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,43 @@
 
 namespace Game {
 
+namespace {
+
+// The SDK's own level, chunk, tutorial, currency and item calls by their method and the
+// arguments that tell them apart ("trackLevelStarted m_first 1"); "" for any other call.
+std::string TrackingCallText(const Sdk::QuillKitNative::Call& call) {
+    struct Shown {
+        std::string_view method;
+        std::vector<std::size_t> args;
+    };
+
+    static const std::vector<Shown> kShown{
+        {"trackLevelStarted", {5, 0}},     {"trackLevelCompleted", {5, 0, 1}},
+        {"trackLevelFailed", {0, 1}},      {"trackLevelExtraStarted", {3}},
+        {"trackLevelExtraCompleted", {4}}, {"trackChunkStarted", {0, 1}},
+        {"trackChunkCompleted", {}},       {"trackChunkFailed", {}},
+        {"trackTutorialStep", {0, 1}},     {"trackSoftIncome", {0, 1, 2}},
+        {"trackSoftOutcome", {0, 1, 2}},   {"trackHardIncome", {0, 1, 2}},
+        {"trackHardOutcome", {0, 1, 2}},   {"trackItem", {0, 1, 2}},
+        {"trackItemLoss", {0, 1, 2}},
+    };
+    const auto shown = std::find_if(kShown.begin(), kShown.end(), [&](const Shown& entry) {
+        return entry.method == call.method;
+    });
+    if (shown == kShown.end()) {
+        return {};
+    }
+    std::string text = call.method;
+    for (const std::size_t arg : shown->args) {
+        if (arg < call.args.size()) {
+            text += " " + call.args[arg];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 // A developer's view rather than a player's: what the game reports to the publisher SDK, as its
 // native stand-in receives it. Each event by its name and first text; with the native calls
 // shown, also every call with all its arguments.
@@ -23,6 +62,10 @@ void WatchAnalytics(FrontEnd& frontEnd) {
             }
             if (call.method == "trackApplicationLoaded") {
                 frontEnd.Show("Analytics", "application_loaded");
+                return;
+            }
+            if (const std::string tracked = TrackingCallText(call); !tracked.empty()) {
+                frontEnd.Show("Analytics", tracked);
                 return;
             }
             if (call.method != "trackEvent" || call.args.size() < 6) {

@@ -245,7 +245,7 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     settlement="$(dirname "$0")/testdata/settlement.json"
     run_game --data "$data" --script "$settlement"
     house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | head -1 | cut -d: -f1)
-    build_line=$(grep -n "^Analytics: build {Id: Level_SettlementHouse_1}" "$log" | cut -d: -f1)
+    build_line=$(grep -n '^Analytics: build {"Id":"Level_SettlementHouse_1"}' "$log" | cut -d: -f1)
     [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
         || fail "the house employed a worker before it was bought"
     expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood."
@@ -553,7 +553,7 @@ GameRunner.BuysTheBuildingSiteOnce)
     house=(--seed 1 --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/building_site.json")
     run_game --data "$data" "${house[@]}"
     expect_log "Building site: 'Level_House_1' waits for 40 resources."
-    expect_log "Analytics: build {Id: Level_House_1}"
+    expect_log 'Analytics: build {"Id":"Level_House_1"}'
     xp=$(sed -n "s/^Building site: 'Level_House_1' is bought, XP \([0-9]*\) -> \([0-9]*\)\.$/\1 \2/p" "$log")
     read -r from to <<<"$xp"
     ((${to:-0} == ${from:-0} + 15)) || fail "the house paid XP '$xp'"
@@ -632,10 +632,10 @@ GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     # minute. The next run waits out that minute at home: the stall asks for its second order,
     # never the first again.
     stall="Order stall 'Level_NetMenderStall':"
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/order_stall.json"
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/order_stall.json"
     expect_log "$stall asks for 5 Wood (order 1)."
     expect_log "$stall the hero delivers the order."
-    expect_log 'Analytics: event_character_mission_complete {character_id: Level_NetMenderStall, order: {"Wood":5}, reward: {"Money":20}, premium: -1}'
+    expect_log 'analytics: event_character_mission_complete 0 0 0 0 {"Wood":5} | {"character_id":"Level_NetMenderStall","premium":-1,"reward":{"Money":20}} |'
     expect_log "$stall order 1 is completed."
     expect_log "$stall the next order comes in 60 s."
     expect_log "Script: goal 5 (walk: home) reached"
@@ -940,6 +940,34 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     "$game" --data "$data" --start-time 2027-01-01T00:00:00 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a start time without its zone was taken"
     ;;
+GameRunner.TheAnalyticsCatalogueFollowsTheFirstIsland)
+    # The hero plays the first island with the SDK's native calls shown: each story mission is a
+    # level of the SDK's level tracking (started as it is first shown, with its start state and
+    # its first chunk; completed with its chunk), its tutorial step and its island step record
+    # (the mission's place in its level's list, from 1); the resources moved are reported by the
+    # island session, and nothing fails to be reported.
+    run_game --data "$data" --seed 3 --analytics --script "$(dirname "$0")/testdata/first_island.json"
+    expect_in_order "Analytics: trackLevelStarted Level_001_Level_Harvest_Wood 1" \
+        "Analytics: mission_start_state Level_001_Level_Harvest_Wood" \
+        "Analytics: trackChunkStarted Level_001_Level_Harvest_Wood 1" \
+        "Analytics: session_start_state Level_Harvest_Wood" \
+        "Analytics: trackChunkCompleted" \
+        "Analytics: trackLevelCompleted Level_001_Level_Harvest_Wood 1 1" \
+        '"currentMissionLevel":"Level","currentMission":"Level_Harvest_Wood","step":1}' \
+        "Analytics: trackTutorialStep tutorial_quests Level_Harvest_Wood" \
+        "Analytics: trackLevelStarted Level_002_Level_Sell_Wood 2" \
+        '"currentMission":"Level_Sell_Wood","step":2}'
+    # The native form: the level and its tracking id, the mission's game context.
+    expect_log "analytics: trackLevelStarted 1 0 0 | | Level_001_Level_Harvest_Wood |"
+    expect_log 'analytics: mission_start_state 1 0 0 0 Level_001_Level_Harvest_Wood | {"level":1,'
+    completed=$(grep -c "^Mission: '.*' is completed (" "$log" || true)
+    steps=$(grep -c "^Analytics: island_step " "$log" || true)
+    levels=$(grep -c "^Analytics: trackLevelCompleted " "$log" || true)
+    ((completed > 0 && steps == completed && levels == completed)) ||
+        fail "$completed missions completed, $steps island steps and $levels levels reported"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":'
+    expect_no_log "[Analytics]" "an event failed to be reported"
+    ;;
 GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The script's player steers the hero with the stick from a new save through the island's ten
     # missions: the north grove's wood, its sale at the island's trade point, the quarry's stone
@@ -957,7 +985,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Mission: 'Level_Sell_Wood' is completed (Level_002_Level_Sell_Wood), XP"
     expect_log "Script summary: missions completed: $story_missions."
     for product in $story_products; do
-        expect_log "Analytics: build {Id: $product}"
+        expect_log "Analytics: build {\"Id\":\"$product\"}"
     done
     expect_log "Mission: 'Level_Build_Plankmill' is completed (Level_007_Level_Build_Plankmill), XP"
     expect_log "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts."
@@ -1080,7 +1108,7 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
             | sed "s/^\([0-9]*\):Mission: '\([^']*\)'.*/\1:\2/")
         bought=()
         for product in $story_products; do
-            build_line=$(grep -n "Analytics: build {Id: $product}" "$log" | cut -d: -f1 || true)
+            build_line=$(grep -n "Analytics: build {\"Id\":\"$product\"}" "$log" | cut -d: -f1 || true)
             [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought+=("$product")
         done
         upgraded=0
@@ -1099,7 +1127,7 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
             fi
         done
         for product in $story_products; do
-            builds=$(grep -c "Analytics: build {Id: $product}" "$log" || true)
+            builds=$(grep -c "Analytics: build {\"Id\":\"$product\"}" "$log" || true)
             expected=1
             [[ " ${bought[*]} " == *" $product "* ]] && expected=0
             ((builds == expected)) || fail "'$product' was bought $builds times after the kill"

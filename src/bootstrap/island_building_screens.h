@@ -53,6 +53,20 @@ public:
     // The screens opened by name, shared with their callbacks, which may outlive this answer.
     struct Opened;
 
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackSpecialMineUpgrade(ResourceType type, UpgradeMineType upgrade, int level,
+                                 const ResourceSet& price) override;
+    void TrackMonumentBuildOrUpgrade(const std::string& monumentId, int monumentLevel,
+                                     const std::string& source, bool isBuilt,
+                                     int secondsFromPreviousUpgrade,
+                                     int secondsFromMonumentIsAvailable,
+                                     int secondsFromAnyMonumentUpgrade) override;
+    void TrackIntroZoneEvent(const std::string& name) override;
+    void TrackTradePortShipPurchased(const std::string& shipId) override;
+    void TrackTradePortShipUpgrade(const std::string& shipId, int level,
+                                   UpgradeMineType upgrade) override;
+    void TrackIslandEvent(const std::string& name) override;
+
 private:
     std::shared_ptr<Opened> _opened;
 };

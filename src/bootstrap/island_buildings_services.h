@@ -48,6 +48,15 @@ public:
 
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>
     IslandReceiversSelling(const std::vector<std::string>& products) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void SkillUpgrade(UpgradeType type, int level) override;
+    void ConstructionUpgrade(UpgradeType type, int level) override;
+    void TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level) override;
+    void TrackSkipTimeUse(ResourceType type, int amount, const std::string& actionType,
+                          int timeLeft, const std::string& target) override;
+    void TrackSkipTimeScreen(int timeLeft, const std::string& target) override;
+    void TrackWaterWorkerScreenOpened() override;
+    void UseWaterWorker(bool video) override;
 };
 
 }  // namespace Game

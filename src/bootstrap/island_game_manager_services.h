@@ -23,6 +23,9 @@ public:
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
     void CalculatePurchaseBasedLevelProgress() override;
     void RemoveOpenScreens() override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    // Only while a level-tracking run is open.
+    void TrackLevelFailed() override;
 };
 
 }  // namespace Game

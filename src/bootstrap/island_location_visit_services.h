@@ -13,6 +13,11 @@ class IslandLocationVisitServices : public PlayerLocationVisitServices {
 public:
     bool CreateEventToolPickup(UpgradeType type, const Engine::Vector3& position,
                                std::function<void()> collected) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackIslandEvent(std::string_view event) override;
+    void RaidIslandOpen() override;
+    // Each report by its event, with the dungeon context of the visit.
+    void TrackDungeon(DungeonReport report, const DungeonStatistics& statistics) override;
 };
 
 }  // namespace Game

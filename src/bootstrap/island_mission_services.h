@@ -129,6 +129,17 @@ public:
     void AttachQuestResourceReceiver(Engine::SceneObject& container, const std::string& storageId,
                                      const ResourceSet& required) override;
 
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackIntroBoatUse() override;
+    void InitializeLevelTracking(int levelNumber) override;
+    void TrackLevelStart(const std::string& trackingId) override;
+    void TrackMissionStartState(int levelNumber, const std::string& trackingId) override;
+    void TrackLevelStageStart(const std::string& trackingId, int stage) override;
+    void TrackLevelComplete(int score, const std::string& trackingId) override;
+    void TrackSessionStartState(int missionIndex, const std::string& missionId) override;
+    void TrackQuestStartState(int questNumber, const std::string& trackingId) override;
+    void TrackCancelQuest(const std::string& questId) override;
+
 private:
     struct Card {
         std::shared_ptr<TaskCardData> data;

@@ -15,6 +15,14 @@ class IslandMonumentServices final : public IMonumentServices {
 public:
     void NotEnoughSomething(ResourceType resource, int amount, const Callback& startHintCallback,
                             const Callback& hintCallback, std::string_view source) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void
+    TrackMonumentBlueprintPurchase(std::string_view monumentId,
+                                   const std::vector<std::pair<ResourceType, int>>& price) override;
+    void TrackMonumentBuildOrUpgrade(std::string_view monumentId, int level,
+                                     std::string_view source, bool built,
+                                     int secondsSinceLastUpgrade, int secondsSinceAvailable,
+                                     int secondsSinceAnyUpgrade) override;
 };
 
 }  // namespace Game

@@ -22,6 +22,9 @@ public:
 
     // The chest's rolled content, with the hero as its source.
     void GiveRewardChest(const std::string& chestId, const std::string& placement) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override;
+    void ResetPurchaseTrackingData() override;
 };
 
 }  // namespace Game

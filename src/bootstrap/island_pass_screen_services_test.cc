@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "bootstrap/island_reward_services.h"
 #include "platform/runtime/json_codec.h"
@@ -73,9 +72,8 @@ TEST_F(IslandPassScreenServicesTest, AProductThatCannotBeGivenIsReportedAsARewar
     _passes.GiveReward(Reward(R"({"_rewardType": "Gold", "_amount": 3})"), "pass_reward");
     const auto events = QuillKitInternal::Testing::TrackedEvents("rewards_error");
     ASSERT_EQ(events.size(), 1U);
-    const nlohmann::json extra = nlohmann::json::parse(events.back().extra1);
-    EXPECT_EQ(extra["message"], "Failed to give product of type ResourceProduct.");
-    EXPECT_THAT(extra["error"].get<std::string>(),
+    EXPECT_EQ(events.back().extra1, "Failed to give product of type ResourceProduct.");
+    EXPECT_THAT(events.back().extra2,
                 ::testing::HasSubstr("There is no save to give the product to."));
 }
 

@@ -67,6 +67,8 @@ public:
     IToolBoostOffers* ToolBoostOffers() override;
 
     void StoreCaveResourceEmitters() override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackPlayerKill(std::string_view attackerId) override;
 };
 
 }  // namespace Game

@@ -17,7 +17,7 @@
 #include "platform/engine/sprite.h"
 #include "player/player_boost_controller.h"
 #include "production/limited_resource_receiver_base.h"
-#include "publisher/quill_kit.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
@@ -42,13 +42,33 @@ Engine::Ref<Engine::Sprite> UpgradeIcon(UpgradeType type) {
 
 }  // namespace
 
-void IslandProductionServices::ReportAnalytics(const std::string& eventName,
-                                               const AnalyticsParameters& parameters) {
-    std::string extra;
-    for (const auto& [key, value] : parameters) {
-        extra += (extra.empty() ? "" : ", ") + key + ": " + value;
-    }
-    QuillKitInternal::QuillKit::trackEvent(eventName, "{" + extra + "}");
+void IslandProductionServices::TrackBuild(const std::string& id, const std::string& productId) {
+    AnalyticsHelper::Build(id, productId);
+}
+
+void IslandProductionServices::TrackGameEventCharacterOrderAvailable(
+    const std::string& id, const std::vector<ResourceSet>& order) {
+    AnalyticsHelper::TrackGameEventCharacterOrderAvailable(id, order);
+}
+
+void IslandProductionServices::GameEventCharacterOrderCooldownSkip(const std::string& id,
+                                                                   int skipType) {
+    AnalyticsHelper::GameEventCharacterOrderCooldownSkip(id, skipType);
+}
+
+void IslandProductionServices::TrackGameEventCharacterCreatedOrder(
+    const std::string& id, const std::vector<ResourceSet>& order) {
+    AnalyticsHelper::TrackGameEventCharacterCreatedOrder(id, order);
+}
+
+void IslandProductionServices::TrackGameEventCharacterCompleteOrder(
+    const std::string& id, const std::vector<ResourceSet>& order,
+    const std::vector<ResourceSet>& reward, int premiumType) {
+    AnalyticsHelper::TrackGameEventCharacterCompleteOrder(id, order, reward, premiumType);
+}
+
+void IslandProductionServices::TrackBigMonumentStageCompleted(int stage, int iterationNumber) {
+    AnalyticsHelper::TrackBigMonumentStageCompleted(stage, iterationNumber);
 }
 
 bool IslandProductionServices::IsToolBoostActive(UpgradeType type) {

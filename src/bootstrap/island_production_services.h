@@ -28,10 +28,18 @@ class IslandProductionServices : public ProductionServices {
 public:
     bool IsToolBoostActive(UpgradeType type) override;
 
-    // Straight to the publisher SDK (the game's analytics helper is not built yet), the
-    // parameters as its extra text: "{key: value, ...}" in their order.
-    void ReportAnalytics(const std::string& eventName,
-                         const AnalyticsParameters& parameters) override;
+    // Analytics, through the catalogue.
+    void TrackBuild(const std::string& id, const std::string& productId) override;
+    void TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                               const std::vector<ResourceSet>& order) override;
+    void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType) override;
+    void TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                             const std::vector<ResourceSet>& order) override;
+    void TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                              const std::vector<ResourceSet>& order,
+                                              const std::vector<ResourceSet>& reward,
+                                              int premiumType) override;
+    void TrackBigMonumentStageCompleted(int stage, int iterationNumber) override;
 
     // False without the level's form offer controller.
     bool IsAnimalFormActive(PlayerAnimalFormType type) override;

@@ -58,6 +58,32 @@ public:
     bool IsNetworkReachable() const override;
     // The store's product id of the bundle kind.
     std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackItem(const std::string& id) override;
+    void TrackEnemyKill(const std::string& enemy) override;
+    void TrackEquipmentItem(const std::string& id, int count, int source,
+                            const std::string& placement, const std::string& location) override;
+    void TrackEquipmentItemLoss(const std::string& id, int count, int source,
+                                const std::string& placement, const std::string& location) override;
+    void TrackIslandEvent(const std::string& eventType) override;
+    void TrackTutorialQuest(const std::string& id) override;
+    void TrackTutorialStep(const std::string& name, int stepNumber,
+                           const std::string& stepName) override;
+    void TrackSdkTutorialStep(const std::string& step, const std::string& value) override;
+    void TrackExtraLevelStarted(const std::string& tag) override;
+    void TrackExtraLevelCompleted(const std::string& tag) override;
+    void TryTrackHomeTravelEvent(const std::string& location, TravelType travelType) override;
+    void TrackIslandInfoEvent() override;
+    void TrackIslandInEvent(const std::string& targetLocation, TravelType travelType) override;
+    void TrackIslandQuestStepEvent() override;
+    void TrackSpecialQuestStarted(const std::string& sequenceId) override;
+    void TrackSpecialQuestCompleted(const std::string& sequenceId) override;
+    void TrackSpecialQuestStageStarted(const std::string& sequenceId, const std::string& questId,
+                                       int stage) override;
+    void TrackSpecialQuestStageCompleted(const std::string& sequenceId, const std::string& questId,
+                                         int stage) override;
+    void PrincessWasSaved() override;
+    void PortalStoneWasFount(ResourceType type) override;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/play/session_level_services.h"
+#include "platform/runtime/event.h"
 
 namespace Game {
 
@@ -35,6 +36,20 @@ public:
     void SetGameplayCameraRendering(bool enabled) override;
 
     void EnableJoystick() override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    // Every press of the intro level's joystick; the catalogue sends its event once.
+    void ReportIntroJoystickTouches() override;
+    void OnCurrencyChanged(Currency currency, int total, int diff,
+                           const std::string& placement) override;
+    void TrackResource(ResourceType resourceType, int total, int diff, const std::string& placement,
+                       const std::string& location) override;
+    void TrackSkipTimeGet(ResourceType resourceType, int amount,
+                          const std::string& placement) override;
+    void TrackMonumentUpgradeAvailable(const std::string& monumentId,
+                                       int availableUpgradeLevel) override;
+
+private:
+    Runtime::ScopedSubscription _introJoystickTouches;
 };
 
 }  // namespace Game

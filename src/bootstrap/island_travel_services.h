@@ -26,6 +26,11 @@ public:
     bool CurrentMissionLeavesIsland() override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackUseEventPortal(const std::string& from, const std::string& to,
+                             const std::string& eventId) override;
+    void TrackShipUsedInEvent(const std::string& source, const std::string& target) override;
+    void TeleportUseEvent(const std::string& source, const std::string& target) override;
 };
 
 }  // namespace Game

@@ -30,6 +30,8 @@ public:
 
     std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish,
                                                         int level) override;
+    // Analytics, through the catalogue (island_analytics_answers.cc).
+    void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) override;
 };
 
 }  // namespace Game

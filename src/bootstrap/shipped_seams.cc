@@ -10,6 +10,7 @@
 
 #include <cxxabi.h>
 
+#include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_animal_services.h"
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
@@ -216,8 +217,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ForceCompletePassMission);
             GAME_SEAM_HOOK(IslandReceiversSelling);
         });
-    Describe<OfferTraderServices, OfferTraderServices>(
-        hooks, "src/buildings/offer_trader_services.h", Install::No, [](auto& table) {
+    Describe<OfferTraderServices, IslandOfferTraderServices>(
+        hooks, "src/buildings/offer_trader_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PurchasesEnabled);
             GAME_SEAM_HOOK(GetBundleSettings);
@@ -302,8 +303,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowGameUpdateInfoScreen);
             GAME_SEAM_HOOK(ShowMysteryMapInfoScreen);
         });
-    Describe<SessionOfferServices, SessionOfferServices>(
-        hooks, "src/game/play/session_offer_services.h", Install::No, [](auto& table) {
+    Describe<SessionOfferServices, IslandSessionOfferServices>(
+        hooks, "src/game/play/session_offer_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(HasOfferResourcesSettings);
             GAME_SEAM_HOOK_OF(FindBundleProductId,
@@ -395,8 +396,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(BuildingSkins);
             GAME_SEAM_HOOK(EventProps);
         });
-    Describe<OfferPickupServices, OfferPickupServices>(
-        hooks, "src/level/offers/offer_pickup_services.h", Install::No, [](auto& table) {
+    Describe<OfferPickupServices, IslandOfferPickupServices>(
+        hooks, "src/level/offers/offer_pickup_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowToolOfferScreen);
             GAME_SEAM_HOOK(ShowAnimalFormOfferScreen);
@@ -601,8 +602,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateTimerIcon);
         });
-    Describe<EquipmentServices, EquipmentServices>(
-        hooks, "src/player/equipment/equipment_services.h", Install::No, [](auto& table) {
+    Describe<EquipmentServices, IslandEquipmentServices>(
+        hooks, "src/player/equipment/equipment_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackEquipmentUpgraded);
             GAME_SEAM_HOOK(TrackBackpackChange);
@@ -685,7 +686,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowContainerScreen);
             GAME_SEAM_HOOK(CloseContainerScreen);
             GAME_SEAM_HOOK(ShowInterstitial);
-            GAME_SEAM_HOOK(ReportAnalytics);
+            GAME_SEAM_HOOK(TrackBuild);
+            GAME_SEAM_HOOK(TrackGameEventCharacterOrderAvailable);
+            GAME_SEAM_HOOK(GameEventCharacterOrderCooldownSkip);
+            GAME_SEAM_HOOK(TrackGameEventCharacterCreatedOrder);
+            GAME_SEAM_HOOK(TrackGameEventCharacterCompleteOrder);
+            GAME_SEAM_HOOK(TrackBigMonumentStageCompleted);
             GAME_SEAM_HOOK(PlayBuildBuildingFeedback);
             GAME_SEAM_HOOK(PlayResourceFeedback);
             GAME_SEAM_HOOK(PlayPutAnimalFeedback);

@@ -1,8 +1,13 @@
 #include "buildings/order_stall_test_support.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "buildings/buildings_component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "save/current_save_queries.h"
@@ -17,13 +22,58 @@ TraceProductionServices::TraceProductionServices(std::shared_ptr<std::vector<std
 
 TraceProductionServices::~TraceProductionServices() = default;
 
-void TraceProductionServices::ReportAnalytics(const std::string& eventName,
-                                              const AnalyticsParameters& parameters) {
-    std::string line = eventName;
-    for (const auto& [key, value] : parameters) {
-        line += " " + key + "=" + value;
+namespace {
+
+// One entry per type, in order of first appearance.
+std::string ResourceMapJson(const std::vector<ResourceSet>& sets) {
+    std::vector<std::pair<ResourceType, int>> totals;
+    for (const ResourceSet& set : sets) {
+        auto found = std::find_if(totals.begin(), totals.end(),
+                                  [&](const auto& entry) { return entry.first == set.Type(); });
+        if (found == totals.end()) {
+            totals.emplace_back(set.Type(), set.Count());
+        } else {
+            found->second = Runtime::SafePlus(found->second, set.Count());
+        }
     }
-    _trace->push_back(std::move(line));
+    std::string json = "{";
+    for (const auto& [type, count] : totals) {
+        if (json.size() > 1) {
+            json += ",";
+        }
+        json += "\"" + Runtime::EnumName(type) + "\":" + std::to_string(count);
+    }
+    return json + "}";
+}
+
+}  // namespace
+
+void TraceProductionServices::TrackBuild(const std::string& id, const std::string& productId) {
+    _trace->push_back("build " + id + "=" + productId);
+}
+
+void TraceProductionServices::TrackGameEventCharacterOrderAvailable(
+    const std::string& id, const std::vector<ResourceSet>& order) {
+    _trace->push_back("event_order_available order=" + ResourceMapJson(order) + " id=" + id);
+}
+
+void TraceProductionServices::GameEventCharacterOrderCooldownSkip(const std::string& id,
+                                                                  int skipType) {
+    _trace->push_back("event_order_skip id=" + id + " skip_type=" + std::to_string(skipType));
+}
+
+void TraceProductionServices::TrackGameEventCharacterCreatedOrder(
+    const std::string& id, const std::vector<ResourceSet>& order) {
+    _trace->push_back("event_character_mission_available order=" + ResourceMapJson(order)
+                      + " character_id=" + id);
+}
+
+void TraceProductionServices::TrackGameEventCharacterCompleteOrder(
+    const std::string& id, const std::vector<ResourceSet>& order,
+    const std::vector<ResourceSet>& reward, int premiumType) {
+    _trace->push_back("event_character_mission_complete character_id=" + id
+                      + " order=" + ResourceMapJson(order) + " reward=" + ResourceMapJson(reward)
+                      + " premium=" + std::to_string(premiumType));
 }
 
 std::optional<Engine::Vector3> TraceProductionServices::PlayerPosition() {

@@ -31,8 +31,17 @@ public:
     explicit TraceProductionServices(std::shared_ptr<std::vector<std::string>> trace);
     ~TraceProductionServices() override;
 
-    void ReportAnalytics(const std::string& eventName,
-                         const AnalyticsParameters& parameters) override;
+    // Each event as "name key=value ...", its resource maps as JSON objects.
+    void TrackBuild(const std::string& id, const std::string& productId) override;
+    void TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                               const std::vector<ResourceSet>& order) override;
+    void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType) override;
+    void TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                             const std::vector<ResourceSet>& order) override;
+    void TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                              const std::vector<ResourceSet>& order,
+                                              const std::vector<ResourceSet>& reward,
+                                              int premiumType) override;
 
     std::optional<Engine::Vector3> PlayerPosition() override;
 

@@ -90,11 +90,8 @@ void UnlimitedStageUnlockableReward::StageCompleted(int) {
     }
     const int premium =
         running && running->IsPremiumBought() ? (running->premiumLevel > 0 ? 1 : 0) : -1;
-    ProductionServices::Current().ReportAnalytics(
-        "event_character_mission_complete", {{"character_id", receiver.Id()},
-                                             {"order", ResourceMapJson(receiver.CompletedOrder())},
-                                             {"reward", ResourceMapJson(paid)},
-                                             {"premium", std::to_string(premium)}});
+    ProductionServices::Current().TrackGameEventCharacterCompleteOrder(
+        receiver.Id(), receiver.CompletedOrder(), paid, premium);
     // The stall has decided on its next order already, so a limit of N admits N + 1 orders.
     _owner->UpdateOrdersCounter();
 }

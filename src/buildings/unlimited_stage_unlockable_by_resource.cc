@@ -442,9 +442,8 @@ void UnlimitedStageUnlockableByResource::OnPremiumUpgraded(int level) {
 }
 
 void UnlimitedStageUnlockableByResource::TrackOrderSkip(int skipType) {
-    ProductionServices::Current().ReportAnalytics(
-        "event_order_skip",
-        {{"id", _resourceReceiver->Id()}, {"skip_type", std::to_string(skipType)}});
+    ProductionServices::Current().GameEventCharacterOrderCooldownSkip(_resourceReceiver->Id(),
+                                                                      skipType);
 }
 
 void UnlimitedNoOrdersEventAction::StageCompleted(int) {

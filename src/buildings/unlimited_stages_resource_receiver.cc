@@ -28,28 +28,6 @@ Area& Save() {
 
 }  // namespace
 
-std::string ResourceMapJson(const std::vector<ResourceSet>& sets) {
-    // One entry per type, in order of first appearance.
-    std::vector<std::pair<ResourceType, int>> totals;
-    for (const ResourceSet& set : sets) {
-        auto found = std::find_if(totals.begin(), totals.end(),
-                                  [&](const auto& entry) { return entry.first == set.Type(); });
-        if (found == totals.end()) {
-            totals.emplace_back(set.Type(), set.Count());
-        } else {
-            found->second = Runtime::SafePlus(found->second, set.Count());
-        }
-    }
-    std::string json = "{";
-    for (const auto& [type, count] : totals) {
-        if (json.size() > 1) {
-            json += ",";
-        }
-        json += "\"" + Runtime::EnumName(type) + "\":" + std::to_string(count);
-    }
-    return json + "}";
-}
-
 const UnlimitedStageProductEconomyDescriptor* UnlimitedStagesResourceReceiver::Descriptor() const {
     return GameSettings::Get()
         .UnlimitedResourceReceiversSettings()
@@ -196,18 +174,15 @@ void UnlimitedStagesResourceReceiver::ResetState() {
 void UnlimitedStagesResourceReceiver::TrackOrderAvailable() {
     LiveFeaturesArea::Order saved =
         Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
-    ProductionServices::Current().ReportAnalytics(
-        "event_order_available",
-        {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})}, {"id", Id()}});
+    ProductionServices::Current().TrackGameEventCharacterOrderAvailable(
+        Id(), saved ? *saved : std::vector<ResourceSet>{});
 }
 
 void UnlimitedStagesResourceReceiver::TrackAnaliticsData() {
     LiveFeaturesArea::Order saved =
         Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
-    ProductionServices::Current().ReportAnalytics(
-        "event_character_mission_available",
-        {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})},
-         {"character_id", Id()}});
+    ProductionServices::Current().TrackGameEventCharacterCreatedOrder(
+        Id(), saved ? *saved : std::vector<ResourceSet>{});
 }
 
 RUNTIME_RECORD_CONVERSIONS(UnlimitedStagesResourceReceiver)

@@ -100,9 +100,6 @@ private:
     std::vector<ResourceSet> _completedOrder;
 };
 
-// A resource map as analytics take it: a JSON object of type names to counts.
-[[nodiscard]] std::string ResourceMapJson(const std::vector<ResourceSet>& sets);
-
 RUNTIME_TYPE_NAME(UnlimitedStagesResourceReceiver, "Game.UnlimitedStagesResourceReceiver")
 
 // The conversions of UnlimitedStagesResourceReceiver's fields compile once, in

@@ -510,7 +510,7 @@ void LimitedResourceReceiverBase::Purchase() {
     } else {
         services.PlayBuildBuildingFeedback();
         services.ShowInterstitial("ad_interstitial_buy_land", closed);
-        services.ReportAnalytics("build", {{"Id", _productId}});
+        services.TrackBuild("Id", _productId);
     }
     HideBlueprintIndicator();
     const Engine::ComponentTypes::Type* type = Engine::ComponentTypes::FindOf(*this);

@@ -98,9 +98,7 @@ void MultyStageUpgradeEventAction::StageCompleted(int stage) {
 void BigMonumentAnalyticsHandler::StageCompleted(int stage) {
     const int parts = std::max(1, _iterationPartsCount);
     const int s = stage - 1;
-    ProductionServices::Current().ReportAnalytics(
-        EventName,
-        {{"part", std::to_string(s % parts + 1)}, {"iteration", std::to_string(s / parts + 1)}});
+    ProductionServices::Current().TrackBigMonumentStageCompleted(s % parts + 1, s / parts + 1);
 }
 
 void MultiStageUnlockableEventPassBridge::OnEnable() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/vector3.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/upgrade_type.h"
@@ -50,8 +51,6 @@ public:
 
 class ProductionServices {
 public:
-    using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
-
     virtual ~ProductionServices() = default;
 
     // The registered services, or the base answers when none is.
@@ -105,11 +104,26 @@ public:
         }
     }
 
-    virtual void ReportAnalytics(const std::string& eventName,
-                                 const AnalyticsParameters& parameters) {
-        (void)eventName;
-        (void)parameters;
-    }
+    // Analytics, one member per event: a building bought ("build", `id` naming the product's
+    // key); the live event's order stalls (orders and rewards as resource counts, the premium
+    // as -1, 0 or 1); the big monument's stage (its part within the iteration and the
+    // iteration, both from 1).
+    virtual void TrackBuild(const std::string& /*id*/, const std::string& /*productId*/) {}
+
+    virtual void TrackGameEventCharacterOrderAvailable(const std::string& /*id*/,
+                                                       const std::vector<ResourceSet>& /*order*/) {}
+
+    virtual void GameEventCharacterOrderCooldownSkip(const std::string& /*id*/, int /*skipType*/) {}
+
+    virtual void TrackGameEventCharacterCreatedOrder(const std::string& /*id*/,
+                                                     const std::vector<ResourceSet>& /*order*/) {}
+
+    virtual void TrackGameEventCharacterCompleteOrder(const std::string& /*id*/,
+                                                      const std::vector<ResourceSet>& /*order*/,
+                                                      const std::vector<ResourceSet>& /*reward*/,
+                                                      int /*premiumType*/) {}
+
+    virtual void TrackBigMonumentStageCompleted(int /*stage*/, int /*iterationNumber*/) {}
 
     // The feedback of a bought building.
     virtual void PlayBuildBuildingFeedback() {}

@@ -174,13 +174,13 @@ void RecordingProductionServices::CloseAds() {
     }
 }
 
-void RecordingProductionServices::ReportAnalytics(const std::string& eventName,
-                                                  const AnalyticsParameters& parameters) {
-    std::string line = eventName;
-    for (const auto& [key, value] : parameters) {
-        line += " " + key + "=" + value;
-    }
-    analytics.push_back(line);
+void RecordingProductionServices::TrackBuild(const std::string& id, const std::string& productId) {
+    analytics.push_back("build " + id + "=" + productId);
+}
+
+void RecordingProductionServices::TrackBigMonumentStageCompleted(int stage, int iterationNumber) {
+    analytics.push_back("big_moonument_stage_built part=" + std::to_string(stage)
+                        + " iteration=" + std::to_string(iterationNumber));
 }
 
 std::vector<LimitedResourceReceiverBase*>

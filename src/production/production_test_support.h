@@ -134,8 +134,8 @@ public:
     void MultyStageBuildingCompleted(const std::string& productId) override;
     void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
     void CloseAds();
-    void ReportAnalytics(const std::string& eventName,
-                         const AnalyticsParameters& parameters) override;
+    void TrackBuild(const std::string& id, const std::string& productId) override;
+    void TrackBigMonumentStageCompleted(int stage, int iterationNumber) override;
     std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) override;
     std::optional<Engine::Vector3> PlayerPosition() override;
     bool IsMissionCompleted(const std::string& missionId) override;

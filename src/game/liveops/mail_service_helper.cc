@@ -1,7 +1,12 @@
 #include "game/liveops/mail_service_helper.h"
 
+#include <vector>
+
 #include "host/framework/engine_console_logger.h"
+#include "liveops/mail/mail_service.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "publisher/quill_kit_logger.h"
 
 namespace Game {
@@ -17,9 +22,16 @@ std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()>& ServerProvider(
     return make;
 }
 
+// The inbox's letter events reported to analytics, for as long as the service is there.
+std::vector<Runtime::ScopedSubscription>& LetterReports() {
+    static std::vector<Runtime::ScopedSubscription> subscriptions;
+    return subscriptions;
+}
+
 RUNTIME_PROCESS_RESET(Game, [] {
     HeldProvider().reset();
     ServerProvider() = nullptr;
+    LetterReports().clear();
 });
 
 }  // namespace
@@ -36,6 +48,20 @@ void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
         Loomwork::Loggers::LogOption::None));
     config.Loggers().push_back(
         std::make_shared<QuillKitInternal::QuillKitLogger>("mail_service", LogLevel::Error));
+    Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
+    LetterReports().clear();
+    LetterReports().push_back(
+        service.LetterRead().Subscribe([](const Loomwork::Mail::LetterPtr& letter) {
+            if (letter) {
+                AnalyticsHelper::TrackLetterRead(*letter);
+            }
+        }));
+    LetterReports().push_back(
+        service.LetterClaimed().Subscribe([](const Loomwork::Mail::LetterPtr& letter) {
+            if (letter) {
+                AnalyticsHelper::TrackLetterClaimed(*letter);
+            }
+        }));
 }
 
 void MailServiceHelper::SetServerProvider(

@@ -1,0 +1,45 @@
+#pragma once
+
+// The island game's answers to the seams whose only built hooks are analytics reports: the
+// offers' purchase events, the offer pickups' animal-form offers and chests, the hero's equipment
+// upgrades and backpack changes, each through the catalogue (island_analytics_answers.cc). Their
+// other hooks keep the base's answers until their features are built.
+
+#include <string>
+
+#include "buildings/offer_trader_services.h"
+#include "game/play/session_offer_services.h"
+#include "level/offers/offer_pickup_services.h"
+#include "player/equipment/equipment_services.h"
+
+namespace Game {
+
+class IslandOfferTraderServices : public OfferTraderServices {
+public:
+    // "iap_offer_old" with the event type and the offer's data.
+    void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
+                            const IAPOfferEventData& data) override;
+};
+
+class IslandSessionOfferServices : public SessionOfferServices {
+public:
+    void TrackIAPOfferEvent(const std::string& eventName, const std::string& offerId,
+                            const std::string& productId, const std::string& source) override;
+};
+
+class IslandOfferPickupServices : public OfferPickupServices {
+public:
+    void TrackAnimalFormOfferDrop(PlayerAnimalFormType type) override;
+    void TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer) override;
+    void TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer) override;
+    void TrackOpenChest(const std::string& placement) override;
+};
+
+class IslandEquipmentServices : public EquipmentServices {
+public:
+    void TrackEquipmentUpgraded(const EquipmentItem& item) override;
+    void TrackBackpackChange(const std::string& oldId, const std::string& newId,
+                             bool wasAutoEquip) override;
+};
+
+}  // namespace Game

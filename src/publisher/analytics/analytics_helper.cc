@@ -1,0 +1,894 @@
+#include "publisher/analytics/analytics_helper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/clock/time_manager.h"
+#include "liveops/mail/letter.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
+#include "platform/runtime/saturating_math.h"
+#include "publisher/quill_kit.h"
+#include "publisher/quill_kit_analytics.h"
+#include "resources/equipment_item.h"
+#include "resources/resource_set.h"
+#include "save/analytics_contexts_area.h"
+#include "save/currency.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/travel_type.h"
+#include "settings/game_settings.h"
+#include "settings/healing_and_animal_settings.h"
+#include "settings/mission_settings.h"
+#include "settings/quest_settings.h"
+#include "settings/upgrade_settings.h"
+#include "settings/upgrade_type.h"
+#include "world/location.h"
+
+namespace Game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using QuillKitInternal::QuillKit;
+using QuillKitInternal::QuillKitAnalytics;
+
+struct State {
+    int level = -1;
+    int stage = -1;
+    Runtime::DateTime lastHomeVisitTime = Runtime::DateTime::MinValue();
+    std::optional<PurchaseTrackingData> purchaseTrackingData;
+    PurchaseTrackingData iapInProgress;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+Runtime::Event<>& LostItemsRestoredEvent() {
+    static Runtime::Event<> event;
+    return event;
+}
+
+// The one send point: whatever building or sending an event throws is logged and the event
+// dropped, so the flow that reported it goes on.
+template <class Body>
+void Send(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        AnalyticsHelper::LogError(error.what());
+    }
+}
+
+// Compact, in the order the keys were added.
+std::string Text(const Json& json) {
+    return json.dump();
+}
+
+std::int32_t Clamp32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::shared_ptr<GameSaveData> Save() {
+    return GameSaveData::Instance();
+}
+
+std::string CurrentMissionTrackId() {
+    const auto save = Save();
+    return save ? save->CurrentMissionTrackId() : std::string();
+}
+
+// The save's track id, or "" after a warning.
+std::string CurrentMissionTrackIdOrWarn() {
+    std::string id = CurrentMissionTrackId();
+    if (id.empty()) {
+        AnalyticsHelper::LogWarning("CurrentMissionTrackId is null or empty.");
+    }
+    return id;
+}
+
+int LevelNumber() {
+    const auto save = Save();
+    return save ? save->LevelNumber() : 0;
+}
+
+std::string CurrentLocation() {
+    const auto save = Save();
+    return save ? save->CurrentLocation() : std::string();
+}
+
+Json GameContextData() {
+    const auto save = Save();
+    return save ? save->GetGameContextData() : Json::object();
+}
+
+std::string GameContext() {
+    return Text(GameContextData());
+}
+
+// A missing clans manager leaves the map as it is.
+void AddClanDataTo(Json&) {}
+
+// "Wood" for ResourceType::Wood.
+template <class E>
+std::string NameOf(E value) {
+    return Runtime::EnumName(value);
+}
+
+// A loaded level's name, or "UnknownLevel".
+std::string LoadedLevelName() {
+    const auto location = Location::Instance();
+    return location ? location->LevelName() : std::string(GameSaveData::UnknownLevelName);
+}
+
+// Sent once per installation, its preference flag set and saved at once.
+void TrackOnce(const std::string& preference, const std::string& eventName) {
+    if (Engine::PlayerPrefs::GetInt(preference) != 0) {
+        return;
+    }
+    Engine::PlayerPrefs::SetInt(preference, 1);
+    Engine::PlayerPrefs::Save();
+    Send([&] { QuillKit::trackEvent(eventName); });
+}
+
+std::int32_t UpgradeScreenPosition(UpgradeType type) {
+    if (!GameSettings::IsReady()) {
+        return -1;
+    }
+    const auto& types = GameSettings::Get().GetUpgradeSettings().UpgradeScreenTypes();
+    const auto found = std::find(types.begin(), types.end(), type);
+    return found == types.end() ? -1 : static_cast<std::int32_t>(found - types.begin());
+}
+
+// Whole seconds since the visit began, limited to 0 and the 32-bit range: a visit measured
+// across a correction of the game clock backwards is 0.
+std::int32_t HomeVisitSeconds() {
+    const Runtime::TimeSpan elapsed = TimeManager::UTCNow() - Current().lastHomeVisitTime;
+    return std::max(0, Clamp32(elapsed.Ticks() / Runtime::TimeSpan::TicksPerSecond));
+}
+
+template <class Record>
+void SendQuestRecord(const char* eventName, Record& record, void (CoreSaveArea::*clear)()) {
+    const auto save = Save();
+    if (!save) {
+        return;
+    }
+    record.currentQuest = save->HasCurrentQuest() ? save->CurrentQuest() : std::string();
+    record.currentQuestSequence.clear();
+    if (save->HasCurrentQuest() && GameSettings::IsReady()) {
+        if (const auto* sequence =
+                GameSettings::Get().GetQuestSequenceOfQuest(record.currentQuest)) {
+            record.currentQuestSequence = sequence->Id();
+        }
+    }
+    record.currentLocation = LoadedLevelName();
+    Send([&] {
+        QuillKit::trackEvent(eventName, Runtime::ToJsonText(Runtime::ConstRecordRef(record)));
+    });
+    ((*save).*clear)();
+}
+
+// Resource type name → count, one entry per type in order of first appearance (counts of a type
+// summed, saturating).
+Json ResourceCounts(const std::vector<ResourceSet>& sets) {
+    Json counts = Json::object();
+    for (const ResourceSet& set : sets) {
+        Json& count = counts[NameOf(set.Type())];
+        count = Runtime::SafePlus(count.is_number() ? count.get<std::int32_t>() : 0, set.Count());
+    }
+    return counts;
+}
+
+void TrackLetter(const char* eventName, const Loomwork::Mail::ILetter& letter) {
+    if (!AnalyticsHelper::CheckLetterHasTrackingPayload(letter)) {
+        return;
+    }
+    Send([&] { QuillKit::trackEvent(eventName, *letter.TrackingPayload()); });
+}
+
+void TrackAnimalFormOffer(const char* eventName, PlayerAnimalFormType type, bool staticOffer) {
+    Send([&] {
+        QuillKit::trackEvent(eventName, LevelNumber(), staticOffer ? 1 : 0, NameOf(type),
+                             CurrentLocation());
+    });
+}
+
+Json ItemCustomData(const std::string& placement, const std::string& location) {
+    return Json{{"placement", placement}, {"location", location}};
+}
+
+}  // namespace
+
+RUNTIME_PROCESS_RESET(Game, [] { AnalyticsHelper::ResetState(); });
+
+PurchaseTrackingData::PurchaseTrackingData(std::string actionSource,
+                                           ActionInitiator actionInitiator)
+    : _actionSource(std::move(actionSource))
+    , _actionInitiator(actionInitiator) {
+    const bool hasSource = !_actionSource.empty();
+    if (!hasSource) {
+        AnalyticsHelper::LogError("Action source not specified.");
+        _actionSource = "undefined";
+    }
+    if (_actionInitiator == ActionInitiator::Undefined) {
+        AnalyticsHelper::LogError("Action initiator not specified.");
+        _isValid = hasSource;
+    } else {
+        _isValid = true;
+    }
+}
+
+const std::vector<std::string>& AnalyticsHelper::IgnorePlacements() {
+    static const std::vector<std::string> placements{"inventory_screen_dropped_resource",
+                                                     "container_move", "inventory_screen_drop"};
+    return placements;
+}
+
+Runtime::Event<>& AnalyticsHelper::LostItemsRestored() {
+    return LostItemsRestoredEvent();
+}
+
+void AnalyticsHelper::ResetState() {
+    Current() = State{};
+}
+
+void AnalyticsHelper::LogMessage(std::string_view message) {
+    Runtime::Console::Log("[Analytics] " + std::string(message));
+}
+
+void AnalyticsHelper::LogWarning(std::string_view message) {
+    Runtime::Console::LogWarning("[Analytics] " + std::string(message));
+}
+
+void AnalyticsHelper::LogError(std::string_view message) {
+    Runtime::Console::LogError("[Analytics] " + std::string(message));
+}
+
+void AnalyticsHelper::OnCurrencyChanged(Currency type, std::int64_t total, std::int64_t diff,
+                                        const std::string& placement) {
+    if (diff == 0 || placement.empty()) {
+        return;
+    }
+    const std::int64_t amount = std::llabs(diff);
+    const std::int64_t previous = total - diff;
+    const bool outcome = diff < 0;
+    Send([&] {
+        switch (type) {
+        case Currency::Gold:
+            outcome ? QuillKit::trackHardOutcome(amount, previous, placement)
+                    : QuillKit::trackHardIncome(amount, previous, placement);
+            return;
+        case Currency::Money:
+            outcome ? QuillKit::trackSoftOutcome(amount, previous, placement)
+                    : QuillKit::trackSoftIncome(amount, previous, placement);
+            return;
+        default:
+            QuillKit::trackEvent(NameOf(type) + (outcome ? "_outcome" : "_income"), amount,
+                                 previous, placement, CurrentMissionTrackIdOrWarn());
+        }
+    });
+}
+
+void AnalyticsHelper::TrackResource(ResourceType type, std::int64_t total, std::int64_t diff,
+                                    const std::string& placement, const std::string& location) {
+    Send([&] {
+        const Json movement{{"movement", diff > 0 ? "income" : "outcome"},
+                            {"resource", NameOf(type)},
+                            {"amount", std::llabs(diff)},
+                            {"amount_total", total - diff},
+                            {"source", placement},
+                            {"location", location}};
+        QuillKit::trackEvent("resource_movement", Text(movement), CurrentMissionTrackId());
+    });
+    if (placement == RestoreItemsPlacement) {
+        LostItemsRestoredEvent()();
+    }
+}
+
+void AnalyticsHelper::SetPurchaseTrackingData(const std::string& source,
+                                              ActionInitiator initiator) {
+    Current().purchaseTrackingData = PurchaseTrackingData(source, initiator);
+}
+
+bool AnalyticsHelper::TrySetPurchaseTrackingData(const std::string& source,
+                                                 ActionInitiator initiator) {
+    if (Current().purchaseTrackingData) {
+        return false;
+    }
+    SetPurchaseTrackingData(source, initiator);
+    return true;
+}
+
+PurchaseTrackingData AnalyticsHelper::GetPurchaseTrackingData(std::string_view errorMessage) {
+    const auto& pending = Current().purchaseTrackingData;
+    if (pending && pending->IsValid()) {
+        return *pending;
+    }
+    LogError(errorMessage);
+    return {};
+}
+
+void AnalyticsHelper::ResetPurchaseTrackingData() {
+    Current().purchaseTrackingData.reset();
+}
+
+void AnalyticsHelper::TrackIntroLevelJoystickTouched() {
+    TrackOnce("INTRO_LEVEL_JOYSTICK_TOUCHED", "Intro_Level_Joystick_Touched");
+}
+
+void AnalyticsHelper::TrackIntroBoatUse() {
+    TrackOnce("INTRO_BOAT_USE", "intro_4_island_pier_boat_use");
+}
+
+void AnalyticsHelper::TrackIntroZoneEvent(const std::string& eventName) {
+    Send([&] { QuillKit::trackEvent(eventName); });
+}
+
+void AnalyticsHelper::InitializeLevelTracking(int level) {
+    Current().level = level;
+}
+
+void AnalyticsHelper::ResetLevelTracking() {
+    Current().level = -1;
+}
+
+void AnalyticsHelper::TrackLevelStarted(const std::string& tag) {
+    State& state = Current();
+    if (state.level < 0) {
+        return;
+    }
+    state.stage = -1;
+    Send([&] { QuillKit::trackLevelStarted(tag, state.level); });
+}
+
+void AnalyticsHelper::TrackLevelCompleted(int score, const std::string& tag) {
+    State& state = Current();
+    if (state.level < 0) {
+        return;
+    }
+    TrackLevelStageCompleted(true);
+    Send([&] { QuillKit::trackLevelCompleted(tag, state.level, score); });
+    state.level = -1;
+}
+
+void AnalyticsHelper::TrackLevelFailed(int score) {
+    State& state = Current();
+    if (state.level < 0) {
+        return;
+    }
+    TrackLevelStageFailed();
+    Send([&] { QuillKit::trackLevelFailed(state.level, score); });
+}
+
+void AnalyticsHelper::TrackLevelStageStarted(const std::string& name, int startNumber) {
+    State& state = Current();
+    if (state.level < 0) {
+        return;
+    }
+    if (name.empty()) {
+        LogError("Trying to log level chunk start without NAME!");
+        return;
+    }
+    state.stage = state.stage < 0 ? std::max(startNumber, 1) : state.stage + 1;
+    Send([&] { QuillKit::trackChunkStarted(name, state.stage); });
+}
+
+void AnalyticsHelper::TrackLevelStageCompleted(bool resetSequence) {
+    State& state = Current();
+    if (state.stage < 0) {
+        return;
+    }
+    Send([] { QuillKit::trackChunkCompleted(); });
+    if (resetSequence) {
+        state.stage = -1;
+    }
+}
+
+void AnalyticsHelper::TrackLevelStageFailed() {
+    if (Current().stage < 0) {
+        return;
+    }
+    Send([] { QuillKit::trackChunkFailed(); });
+}
+
+void AnalyticsHelper::TrackExtraLevelStarted(const std::string& tag) {
+    Send([&] { QuillKit::trackLevelExtraStarted(tag); });
+}
+
+void AnalyticsHelper::TrackExtraLevelCompleted(const std::string& tag) {
+    Send([&] { QuillKit::trackLevelExtraCompleted(tag, 0); });
+}
+
+void AnalyticsHelper::TrackMinesUpgrade(int minesLevel) {
+    Send([&] { QuillKit::trackEvent("mines_upgrade", minesLevel, Current().level); });
+}
+
+void AnalyticsHelper::TrackMissionStartState(int missionIdx, const std::string& missionId,
+                                             bool isQuestMission) {
+    Send([&] {
+        Json context = GameContextData();
+        context["type"] = isQuestMission ? "quest" : "level";
+        AddClanDataTo(context);
+        QuillKit::trackEvent("mission_start_state", missionIdx, missionId, Text(context));
+    });
+}
+
+void AnalyticsHelper::TrackSessionStartState(int missionIdx, const std::string& missionId) {
+    Send([&] {
+        Json context = GameContextData();
+        AddClanDataTo(context);
+        QuillKit::trackEvent("session_start_state", missionIdx, missionId, Text(context));
+    });
+}
+
+void AnalyticsHelper::TrackSpecialQuestStarted(const std::string& id) {
+    Send([&] { QuillKit::trackEvent("special_quest_started", id); });
+}
+
+void AnalyticsHelper::TrackSpecialQuestCompleted(const std::string& id) {
+    Send([&] { QuillKit::trackEvent("special_quest_completed", id); });
+}
+
+void AnalyticsHelper::TrackSpecialQuestStageStarted(const std::string& questSequenceId,
+                                                    const std::string& questId, int stage) {
+    Send([&] {
+        QuillKit::trackEvent("special_quest_stage_started", stage, questSequenceId, questId);
+    });
+}
+
+void AnalyticsHelper::TrackSpecialQuestStageCompleted(const std::string& questSequenceId,
+                                                      const std::string& questId, int stage) {
+    Send([&] {
+        QuillKit::trackEvent("special_quest_stage_completed", stage, questSequenceId, questId);
+    });
+}
+
+void AnalyticsHelper::TrackCancelQuestEvent(const std::string& questId) {
+    Send([&] { QuillKitAnalytics::TrackEvent("cancel_quest", LevelNumber(), 0, 0, questId); });
+}
+
+void AnalyticsHelper::TrackIslandEvent(std::string_view eventType) {
+    if (eventType != "mission_complete") {
+        return;
+    }
+    const auto save = Save();
+    if (!save) {
+        return;
+    }
+    IslandStepData& record = save->GetIslandStepData();
+    record.currentMission = save->CurrentMission();
+    const auto missions = MissionsManager::Instance();
+    record.currentMissionLevel = missions ? missions->MissionLevel() : std::string();
+    record.currentLocation = LoadedLevelName();
+    record.step = 0;
+    if (GameSettings::IsReady()) {
+        const auto* list = GameSettings::Get().GetMissionsListFor(record.currentMissionLevel);
+        if (list != nullptr && list->Missions()) {
+            const auto& keys = *list->Missions();
+            const auto found = std::find(keys.begin(), keys.end(), record.currentMission);
+            if (found != keys.end()) {
+                record.step = static_cast<std::int32_t>(found - keys.begin()) + 1;
+            }
+        }
+    }
+    Send([&] {
+        QuillKit::trackEvent("island_step", Runtime::ToJsonText(Runtime::ConstRecordRef(record)));
+    });
+    save->ClearIslandStepData();
+}
+
+void AnalyticsHelper::TrackIslandQuestStepEvent() {
+    if (const auto save = Save()) {
+        SendQuestRecord("island_quest_step", save->GetIslandQuestStepData(),
+                        &CoreSaveArea::ClearIslandQuestStepData2);
+    }
+}
+
+void AnalyticsHelper::TrackIslandInfoEvent() {
+    if (const auto save = Save()) {
+        SendQuestRecord("island_info", save->GetIslandInfoData(),
+                        &CoreSaveArea::ClearIslandQuestStepData);
+    }
+}
+
+void AnalyticsHelper::TrackTutorialStep(const std::string& name) {
+    Send([&] { QuillKit::trackTutorialStep("main_funnel", name); });
+}
+
+void AnalyticsHelper::TrackTutorialQuest(const std::string& id) {
+    Send([&] { QuillKit::trackTutorialStep("tutorial_quests", id); });
+}
+
+void AnalyticsHelper::TrackTutorialStep(const std::string& name, int stepNumber,
+                                        const std::string& stepName) {
+    Send([&] { QuillKit::trackTagEvent("tutor_step", name, stepNumber, 0, stepName, ""); });
+}
+
+void AnalyticsHelper::TrackIslandInEvent(const std::string& targetLocation, TravelType travelType) {
+    std::string type = NameOf(travelType);
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    LogMessage("<color=yellow>island_in</color>: " + targetLocation + ", " + NameOf(travelType));
+    Send([&] { QuillKit::trackEvent("island_in", targetLocation, type); });
+}
+
+void AnalyticsHelper::TryTrackHomeTravelEvent(const std::string& location, TravelType travelType) {
+    std::string_view place;
+    std::string_view inEvent;
+    std::string_view outEvent;
+    if (travelType == TravelType::HomeShopDoor) {
+        place = GameSaveData::HomeShopName;
+        inEvent = "shop_home_in";
+        outEvent = "shop_home_out";
+    } else if (travelType == TravelType::HomeDoor) {
+        place = GameSaveData::HomeName;
+        inEvent = "home_in";
+        outEvent = "home_out";
+    } else {
+        return;
+    }
+    std::int32_t seconds = 0;
+    std::string eventName;
+    if (location == place) {
+        Current().lastHomeVisitTime = TimeManager::UTCNow();
+        eventName = inEvent;
+    } else {
+        seconds = HomeVisitSeconds();
+        eventName = outEvent;
+    }
+    const auto save = Save();
+    const std::string mission = save ? save->CurrentMission() : std::string();
+    LogMessage("<color=yellow>" + eventName + "</color> time: " + std::to_string(seconds)
+               + ", currentMission: " + mission);
+    Send([&] { QuillKit::trackEvent(eventName, seconds, mission, GameContext()); });
+}
+
+void AnalyticsHelper::TrackShipUsedInEvent(const std::string& sourceLocation,
+                                           const std::string& targetLocation) {
+    Send([&] { QuillKit::trackEvent("ship_used", sourceLocation, targetLocation); });
+}
+
+void AnalyticsHelper::TeleportUseEvent(const std::string& source, const std::string& target) {
+    Send([&] {
+        const Json data{{"location", CurrentLocation()}, {"source", source}, {"target", target}};
+        QuillKit::trackEvent("teleport_move", CurrentMissionTrackId(), Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackFastTravelUsed(const std::string& levelName) {
+    Send([&] {
+        const auto save = Save();
+        const int count = save ? save->GetFastTravelUsages(levelName) : 0;
+        const Json data{{"Level", levelName}, {"Count", std::to_string(count)}};
+        QuillKit::trackEvent("fast_travel_event", Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackEnemyKill(const std::string& enemy) {
+    Send([&] { QuillKitAnalytics::TrackEvent("kill", LevelNumber(), 0, 0, enemy); });
+}
+
+void AnalyticsHelper::TrackPlayerKill(std::string_view enemy) {
+    Send([&] { QuillKit::trackEvent("death", LevelNumber(), std::string(enemy), GameContext()); });
+}
+
+void AnalyticsHelper::DungeonStarted(const std::string& dungeonName, int totalEnemies) {
+    Send([&] {
+        const auto save = Save();
+        const std::string context =
+            save ? save->GetDungeonContext(dungeonName, totalEnemies, 0, 0) : std::string();
+        QuillKit::trackEvent("dungeon_started", dungeonName, context);
+    });
+}
+
+void AnalyticsHelper::TrackDungeonVisit(const std::string& eventName,
+                                        const std::string& dungeonName, int totalEnemies,
+                                        int enemiesKilled, int secondsInside, int waveNumber) {
+    Send([&] {
+        const auto save = Save();
+        std::string context;
+        if (save) {
+            context = eventName == "dungeon_failed"
+                          ? save->GetDungeonFailedContext(dungeonName, totalEnemies, enemiesKilled,
+                                                          secondsInside, waveNumber)
+                          : save->GetDungeonContext(dungeonName, totalEnemies, enemiesKilled,
+                                                    secondsInside);
+        }
+        QuillKit::trackEvent(eventName, dungeonName, context);
+    });
+}
+
+void AnalyticsHelper::RaidIslandOpen() {
+    Send([] { QuillKit::trackEvent("raid_island_open"); });
+}
+
+void AnalyticsHelper::PrincessWasSaved() {
+    Send([] { QuillKit::trackEvent("princess_release", "", GameContext()); });
+}
+
+void AnalyticsHelper::PortalStoneWasFount(ResourceType type) {
+    Send([&] { QuillKit::trackEvent("portal_stone_was_found", NameOf(type), GameContext()); });
+}
+
+void AnalyticsHelper::OpenChest(const std::string& placement) {
+    Send([&] { QuillKit::trackEvent("chest_pickup", placement, GameContext()); });
+}
+
+void AnalyticsHelper::TrackUseEventPortal(const std::string& from, const std::string& to,
+                                          const std::string& eventName) {
+    Send([&] {
+        const Json data{{"from", from}, {"to", to}, {"launch", eventName}};
+        QuillKit::trackEvent("event_portal", Text(data));
+    });
+}
+
+void AnalyticsHelper::Build(const std::string& id, const std::string& productId) {
+    Send([&] { QuillKit::trackEvent("build", Text(Json{{id, productId}})); });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                                            const std::vector<ResourceSet>& order) {
+    Send([&] {
+        QuillKit::trackEvent("event_order_available", Text(ResourceCounts(order)),
+                             Text(Json{{"id", id}}));
+    });
+}
+
+void AnalyticsHelper::GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType) {
+    Send([&] {
+        QuillKit::trackEvent("event_order_skip", Text(Json{{"id", id}, {"skip_type", skipType}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                                          const std::vector<ResourceSet>& order) {
+    Send([&] {
+        QuillKit::trackEvent("event_character_mission_available", Text(ResourceCounts(order)),
+                             Text(Json{{"character_id", id}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                                           const std::vector<ResourceSet>& order,
+                                                           const std::vector<ResourceSet>& reward,
+                                                           int premiumType) {
+    Send([&] {
+        const Json data{
+            {"character_id", id}, {"premium", premiumType}, {"reward", ResourceCounts(reward)}};
+        QuillKit::trackEvent("event_character_mission_complete", Text(ResourceCounts(order)),
+                             Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackBigMonumentStageCompleted(int stage, int iterationNumber) {
+    Send([&] { QuillKit::trackEvent("big_moonument_stage_built", stage, iterationNumber); });
+}
+
+void AnalyticsHelper::ConstructionUpgrade(UpgradeType type, int upgradeLevel) {
+    Send([&] {
+        QuillKit::trackEvent("construction_upgrade", UpgradeScreenPosition(type), upgradeLevel,
+                             NameOf(type), GameContext());
+    });
+}
+
+void AnalyticsHelper::SkillUpgrade(UpgradeType type, int /*upgradeLevel*/) {
+    Send([&] {
+        QuillKit::trackEvent("skill_upgrade", UpgradeScreenPosition(type), NameOf(type),
+                             GameContext());
+    });
+}
+
+void AnalyticsHelper::TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level) {
+    Send([&] {
+        const Json data{{"upgrade_type", NameOf(type)}, {"id", id}, {"level", level}};
+        QuillKit::trackEvent("worker_upgrade", Text(data), GameContext());
+    });
+}
+
+void AnalyticsHelper::TrackWaterWorkerScreenOpened() {
+    Send([] { QuillKit::trackEvent("water_worker_screen_open", CurrentMissionTrackId()); });
+}
+
+void AnalyticsHelper::UseWaterWorker(bool isAds) {
+    Send([&] {
+        QuillKitAnalytics::TrackEvent("use_water_worker", isAds ? 1 : 0, 0, 0,
+                                      CurrentMissionTrackId());
+    });
+}
+
+void AnalyticsHelper::TrackSpecialMineUpgrade(ResourceType type, UpgradeMineType upgrade, int level,
+                                              const ResourceSet& price) {
+    Send([&] {
+        const Runtime::DateTime now = Runtime::DateTime::UtcNow();
+        char time[32];
+        std::snprintf(time, sizeof time, "%02d/%02d/%04d %02d:%02d:%02d", now.Month(), now.Day(),
+                      now.Year(), now.Hour(), now.Minute(), now.Second());
+        const Json data{{"time", time},
+                        {"resource_type", NameOf(type)},
+                        {"upgrade_type", NameOf(upgrade)},
+                        {"upgrade_level", level},
+                        {"price", Json{{NameOf(price.Type()), price.Count()}}}};
+        QuillKit::trackEvent("special_mine_upgrade", Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackMonumentBlueprintPurchase(
+    std::string_view monumentId, const std::vector<std::pair<ResourceType, int>>& price) {
+    Send([&] {
+        Json prices = Json::object();
+        for (const auto& [type, count] : price) {
+            prices[NameOf(type)] = count;
+        }
+        const Json data{{"MonumentId", std::string(monumentId)}, {"price", prices}};
+        QuillKit::trackEvent("monument_buy", Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackMonumentBuildOrUpgrade(std::string_view monumentId, int monumentLevel,
+                                                  std::string_view source, bool isBuilt,
+                                                  int secondsFromPreviousUpgrade,
+                                                  int secondsFromMonumentIsAvailable,
+                                                  int secondsFromAnyMonumentUpgrade) {
+    Send([&] {
+        const Json data{{"MonumentId", std::string(monumentId)},
+                        {"upgrade_level", monumentLevel},
+                        {"source", std::string(source)},
+                        {"is_built", isBuilt ? 1 : 0}};
+        QuillKit::trackEvent("monument_build", secondsFromPreviousUpgrade,
+                             secondsFromMonumentIsAvailable, secondsFromAnyMonumentUpgrade,
+                             Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackMonumentUpgradeAvailable(const std::string& monumentId,
+                                                    int availableUpgradeLevel) {
+    Send([&] {
+        const Json data{{"MonumentId", monumentId}, {"upgrade_level", availableUpgradeLevel}};
+        QuillKit::trackEvent("monument_build_available", Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackTradePortTradeComplete(
+    const TolerantEnumMap<ResourceType, int>& tradePrice) {
+    Send([&] {
+        Json prices = Json::object();
+        for (const auto& [type, count] : tradePrice) {
+            prices[NameOf(type)] = count;
+        }
+        QuillKit::trackEvent("trade_port_trade_complete", Text(prices));
+    });
+}
+
+void AnalyticsHelper::TrackTradePortShipPurchased(const std::string& shipId) {
+    Send([&] { QuillKit::trackEvent("trade_port_ship_purchased", shipId); });
+}
+
+void AnalyticsHelper::TrackTradePortShipUpgrade(const std::string& shipId, int upgradeLevel,
+                                                UpgradeMineType upgradeType) {
+    Send([&] {
+        QuillKit::trackEvent("trade_port_ship_upgrade", upgradeLevel, NameOf(upgradeType), shipId);
+    });
+}
+
+void AnalyticsHelper::EquipmentUpgraded(const EquipmentItem& upgradedItem) {
+    Send([&] {
+        const auto save = Save();
+        QuillKit::trackEvent("item_upgraded", upgradedItem.Id(),
+                             save ? save->GetItemUpgradeContext(upgradedItem) : std::string());
+    });
+}
+
+void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
+                                     const std::string& newBackpackId, bool wasAutoEquip) {
+    Send([&] {
+        QuillKit::trackEvent("backpack_was_changed", wasAutoEquip ? 1 : 0, oldBackpackId,
+                             newBackpackId);
+    });
+}
+
+void AnalyticsHelper::TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
+                                         const std::string& iapId, const std::string& offerSource) {
+    Send([&] {
+        const Json data{{"offerId", offerId},
+                        {"iapId", iapId},
+                        {"location", CurrentLocation()},
+                        {"source", offerSource}};
+        QuillKit::trackEvent("iap_offer_old", eventType, Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackSkipTimeGet(ResourceType type, int amount,
+                                       const std::string& placement) {
+    Send([&] {
+        const Json data{{"skip_type", NameOf(type)}, {"amount", amount}, {"source", placement}};
+        QuillKit::trackEvent("skip_time_get", Text(data));
+    });
+}
+
+void AnalyticsHelper::TrackSkipTimeScreen(int minutesLeft, const std::string& target) {
+    Send([&] {
+        QuillKit::trackEvent("skip_time_screen", Text(Json{{"time", minutesLeft}}), target);
+    });
+}
+
+void AnalyticsHelper::TrackSkipTimeUse(ResourceType type, int amount, const std::string& actionType,
+                                       int timeLeft, const std::string& target) {
+    Send([&] {
+        const Json data{{"skip_type", NameOf(type)},
+                        {"skip_action_type", actionType},
+                        {"amount", amount},
+                        {"time", timeLeft}};
+        QuillKit::trackEvent("skip_time_use", Text(data), target);
+    });
+}
+
+void AnalyticsHelper::TrackAnimalFormOfferDrop(PlayerAnimalFormType type) {
+    TrackAnimalFormOffer("animal_form_offer_drop", type, false);
+}
+
+void AnalyticsHelper::TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer) {
+    TrackAnimalFormOffer("animal_form_offer_popup", type, staticOffer);
+}
+
+void AnalyticsHelper::TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer) {
+    TrackAnimalFormOffer("animal_form_offer_accepted", type, staticOffer);
+}
+
+void AnalyticsHelper::TrackRewardError(const std::string& message, const std::string& exception) {
+    Send([&] { QuillKit::trackEvent("rewards_error", message, exception); });
+}
+
+void AnalyticsHelper::TrackItem(const std::string& id) {
+    Send([&] { QuillKit::trackItem(id); });
+}
+
+void AnalyticsHelper::TrackItem(const std::string& item, int ownedItems, int source,
+                                const std::string& placement, const std::string& location) {
+    Send([&] {
+        QuillKit::trackItem(item, ownedItems, static_cast<QuillKitInternal::SourceType>(source),
+                            Text(ItemCustomData(placement, location)));
+    });
+}
+
+void AnalyticsHelper::TrackItemLoss(const std::string& item, int ownedItems, int source,
+                                    const std::string& placement, const std::string& location) {
+    Send([&] {
+        QuillKit::trackItemLoss(item, ownedItems, static_cast<QuillKitInternal::SourceType>(source),
+                                Text(ItemCustomData(placement, location)));
+    });
+}
+
+bool AnalyticsHelper::CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter) {
+    const auto& payload = letter.TrackingPayload();
+    if (payload && !payload->empty()) {
+        return true;
+    }
+    Runtime::Console::LogWarning("Letter '" + letter.Id() + "' has no tracking payload.");
+    return false;
+}
+
+void AnalyticsHelper::TrackLetterRead(const Loomwork::Mail::ILetter& letter) {
+    TrackLetter("mail_read", letter);
+}
+
+void AnalyticsHelper::TrackLetterClaimed(const Loomwork::Mail::ILetter& letter) {
+    TrackLetter("mail_claimed", letter);
+}
+
+}  // namespace Game

@@ -1,0 +1,212 @@
+#pragma once
+
+// The game's analytics catalogue: every feature reports through one of these operations with
+// plain game values, and the operation builds one event (name, numbers, texts, often a JSON
+// text) for the publisher SDK. Event names and JSON keys are the analytics backend's wire format.
+//
+// Every operation runs on the main thread and reaches the SDK through one guarded send point: a
+// failure while building or sending (a text that is not UTF-8, say) is logged as
+// "[Analytics] ..." and the event dropped, so a purchase, reward or save flow that only wanted to
+// report goes on. The state (level tracking, the home visit's start, the purchase context) lives
+// in memory for the process; the once-only intro flags live in the preferences.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/event.h"
+#include "resources/resource_type.h"
+#include "save/tolerant_enum_collections.h"
+
+namespace Loomwork::Mail {
+class ILetter;
+}
+
+namespace Game {
+
+enum class Currency : std::int32_t;
+enum class TravelType : std::int32_t;
+enum class UpgradeType : std::int32_t;
+enum class UpgradeMineType : std::int32_t;
+enum class PlayerAnimalFormType : std::int32_t;
+enum class ActionInitiator;
+class EquipmentItem;
+class ResourceSet;
+
+// Where a purchase flow came from. Invalid only without both a source and an initiator.
+class PurchaseTrackingData {
+public:
+    PurchaseTrackingData() = default;
+    // An empty source becomes "undefined", with an error; an undefined initiator is logged.
+    PurchaseTrackingData(std::string actionSource, ActionInitiator actionInitiator);
+
+    const std::string& ActionSource() const { return _actionSource; }
+
+    ActionInitiator Initiator() const { return _actionInitiator; }
+
+    bool IsValid() const { return _isValid; }
+
+private:
+    std::string _actionSource;
+    ActionInitiator _actionInitiator{};
+    bool _isValid = false;
+};
+
+class AnalyticsHelper {
+public:
+    AnalyticsHelper() = delete;
+
+    static constexpr std::string_view RestoreItemsPlacement = "restore_after_kill";
+
+    // Placements of resource changes that move things inside the inventory: no gain, no loss.
+    static const std::vector<std::string>& IgnorePlacements();
+    // Raised when a resource movement with RestoreItemsPlacement is reported.
+    static Runtime::Event<>& LostItemsRestored();
+
+    // The state back to its first-use values (a new process, for tests).
+    static void ResetState();
+
+    static void LogMessage(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+
+    // Currencies and resources; `total` is the amount after the change. Computed in 64 bits, so
+    // totals near the 32-bit limit stay exact.
+    static void OnCurrencyChanged(Currency type, std::int64_t total, std::int64_t diff,
+                                  const std::string& placement);
+    static void TrackResource(ResourceType type, std::int64_t total, std::int64_t diff,
+                              const std::string& placement, const std::string& location);
+
+    // The purchase-tracking context.
+    static void SetPurchaseTrackingData(const std::string& source, ActionInitiator initiator);
+    // Stores it only while none is pending; whether it stored it.
+    static bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator);
+    // The pending valid context, or the empty one after logging `errorMessage`.
+    static PurchaseTrackingData GetPurchaseTrackingData(std::string_view errorMessage);
+    static void ResetPurchaseTrackingData();
+
+    // The once-only intro events.
+    static void TrackIntroLevelJoystickTouched();
+    static void TrackIntroBoatUse();
+    // An intro zone's event by its name, once per preference flag (the trigger keeps the flag).
+    static void TrackIntroZoneEvent(const std::string& eventName);
+
+    // Level tracking.
+    static void InitializeLevelTracking(int level);
+    static void ResetLevelTracking();
+    static void TrackLevelStarted(const std::string& tag);
+    static void TrackLevelCompleted(int score, const std::string& tag);
+    static void TrackLevelFailed(int score);
+    static void TrackLevelStageStarted(const std::string& name, int startNumber);
+    static void TrackLevelStageCompleted(bool resetSequence);
+    static void TrackLevelStageFailed();
+    static void TrackExtraLevelStarted(const std::string& tag);
+    static void TrackExtraLevelCompleted(const std::string& tag);
+    static void TrackMinesUpgrade(int minesLevel);
+
+    // Missions, quests and tutorials.
+    static void TrackMissionStartState(int missionIdx, const std::string& missionId,
+                                       bool isQuestMission);
+    static void TrackSessionStartState(int missionIdx, const std::string& missionId);
+    static void TrackSpecialQuestStarted(const std::string& id);
+    static void TrackSpecialQuestCompleted(const std::string& id);
+    static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,
+                                              const std::string& questId, int stage);
+    static void TrackSpecialQuestStageCompleted(const std::string& questSequenceId,
+                                                const std::string& questId, int stage);
+    static void TrackCancelQuestEvent(const std::string& questId);
+    static void TrackIslandEvent(std::string_view eventType);
+    static void TrackIslandQuestStepEvent();
+    static void TrackIslandInfoEvent();
+    static void TrackTutorialStep(const std::string& name);
+    static void TrackTutorialQuest(const std::string& id);
+    static void TrackTutorialStep(const std::string& name, int stepNumber,
+                                  const std::string& stepName);
+
+    // Travel.
+    static void TrackIslandInEvent(const std::string& targetLocation, TravelType travelType);
+    static void TryTrackHomeTravelEvent(const std::string& location, TravelType travelType);
+    static void TrackShipUsedInEvent(const std::string& sourceLocation,
+                                     const std::string& targetLocation);
+    static void TeleportUseEvent(const std::string& source, const std::string& target);
+    static void TrackFastTravelUsed(const std::string& levelName);
+
+    // World, combat and buildings.
+    static void TrackEnemyKill(const std::string& enemy);
+    static void TrackPlayerKill(std::string_view enemy);
+    static void DungeonStarted(const std::string& dungeonName, int totalEnemies);
+    // "dungeon_leave", "dungeon_failed", "dungeon_revive", "dungeon_completed" or
+    // "dungeon_pickup" with the dungeon context of the visit.
+    static void TrackDungeonVisit(const std::string& eventName, const std::string& dungeonName,
+                                  int totalEnemies, int enemiesKilled, int secondsInside,
+                                  int waveNumber);
+    static void RaidIslandOpen();
+    static void PrincessWasSaved();
+    static void PortalStoneWasFount(ResourceType type);
+    static void OpenChest(const std::string& placement);
+    static void TrackUseEventPortal(const std::string& from, const std::string& to,
+                                    const std::string& eventName);
+    // `id` names the product's key.
+    static void Build(const std::string& id, const std::string& productId);
+    static void TrackGameEventCharacterOrderAvailable(const std::string& id,
+                                                      const std::vector<ResourceSet>& order);
+    static void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType);
+    static void TrackGameEventCharacterCreatedOrder(const std::string& id,
+                                                    const std::vector<ResourceSet>& order);
+    static void TrackGameEventCharacterCompleteOrder(const std::string& id,
+                                                     const std::vector<ResourceSet>& order,
+                                                     const std::vector<ResourceSet>& reward,
+                                                     int premiumType);
+    static void TrackBigMonumentStageCompleted(int stage, int iterationNumber);
+    static void ConstructionUpgrade(UpgradeType type, int upgradeLevel);
+    static void SkillUpgrade(UpgradeType type, int upgradeLevel);
+    static void TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level);
+    static void TrackWaterWorkerScreenOpened();
+    static void UseWaterWorker(bool isAds);
+    static void TrackSpecialMineUpgrade(ResourceType type, UpgradeMineType upgrade, int level,
+                                        const ResourceSet& price);
+    static void
+    TrackMonumentBlueprintPurchase(std::string_view monumentId,
+                                   const std::vector<std::pair<ResourceType, int>>& price);
+    static void TrackMonumentBuildOrUpgrade(std::string_view monumentId, int monumentLevel,
+                                            std::string_view source, bool isBuilt,
+                                            int secondsFromPreviousUpgrade,
+                                            int secondsFromMonumentIsAvailable,
+                                            int secondsFromAnyMonumentUpgrade);
+    static void TrackMonumentUpgradeAvailable(const std::string& monumentId,
+                                              int availableUpgradeLevel);
+    static void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& tradePrice);
+    static void TrackTradePortShipPurchased(const std::string& shipId);
+    static void TrackTradePortShipUpgrade(const std::string& shipId, int upgradeLevel,
+                                          UpgradeMineType upgradeType);
+    static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
+    static void BackpackChange(const std::string& oldBackpackId, const std::string& newBackpackId,
+                               bool wasAutoEquip);
+
+    // Economy.
+    static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
+                                   const std::string& iapId, const std::string& offerSource);
+    static void TrackSkipTimeGet(ResourceType type, int amount, const std::string& placement);
+    static void TrackSkipTimeScreen(int minutesLeft, const std::string& target);
+    static void TrackSkipTimeUse(ResourceType type, int amount, const std::string& actionType,
+                                 int timeLeft, const std::string& target);
+    static void TrackAnimalFormOfferDrop(PlayerAnimalFormType type);
+    static void TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer);
+    static void TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer);
+    static void TrackRewardError(const std::string& message, const std::string& exception);
+    static void TrackItem(const std::string& id);
+    // Equipment gained or lost; `source` is the SDK's source type number.
+    static void TrackItem(const std::string& item, int ownedItems, int source,
+                          const std::string& placement, const std::string& location);
+    static void TrackItemLoss(const std::string& item, int ownedItems, int source,
+                              const std::string& placement, const std::string& location);
+
+    // Mail: letters with a tracking payload only; one without logs a warning and sends nothing.
+    static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
+    static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
+    static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
+};
+
+}  // namespace Game

@@ -1,0 +1,315 @@
+#include "publisher/analytics/analytics_helper.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/clock/time_manager.h"
+#include "liveops/mail/letter_model.h"
+#include "liveops/mail/local_letter.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/console.h"
+#include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit_test_support.h"
+#include "resources/resource_set.h"
+#include "save/currency.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/save_test_support.h"
+#include "save/travel_type.h"
+#include "settings/upgrade_type.h"
+
+namespace Game {
+namespace {
+
+using QuillKitInternal::Testing::NativeEvent;
+using QuillKitInternal::Testing::TrackedEvents;
+
+class AnalyticsHelperTest : public ::testing::Test {
+protected:
+    AnalyticsHelperTest() {
+        QuillKitInternal::Testing::StartQuillKit();
+        Testing::InstallSettings("{}");
+        Testing::InstallSaveProvider(_provider);
+        _save = GameSaveData::Instance();
+        _save->SetCurrentMissionTrackId("m_track");
+        _firstCall = Sdk::QuillKitNative::Calls().size();
+    }
+
+    // The arguments of each native call of `method` since the fixture started the SDK.
+    std::vector<std::vector<std::string>> CallsOf(const std::string& method) const {
+        std::vector<std::vector<std::string>> calls;
+        const auto& all = Sdk::QuillKitNative::Calls();
+        for (std::size_t i = _firstCall; i < all.size(); ++i) {
+            if (all[i].method == method) {
+                calls.push_back(all[i].args);
+            }
+        }
+        return calls;
+    }
+
+    // Every level, chunk and currency call since the start, as "method first-argument".
+    std::vector<std::string> TrackingCalls() const {
+        std::vector<std::string> calls;
+        const auto& all = Sdk::QuillKitNative::Calls();
+        for (std::size_t i = _firstCall; i < all.size(); ++i) {
+            const auto& call = all[i];
+            if (call.method.starts_with("trackLevel") || call.method.starts_with("trackChunk")) {
+                calls.push_back(call.method + " " + (call.args.empty() ? "" : call.args[0]));
+            }
+        }
+        return calls;
+    }
+
+    // Whether a message of the log starts with `start`.
+    bool Logged(std::string_view start) const {
+        const auto messages = _console.Messages();
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& message) { return message.starts_with(start); });
+    }
+
+    static nlohmann::ordered_json Extra1(const NativeEvent& event) {
+        return nlohmann::ordered_json::parse(event.extra1);
+    }
+
+    Engine::ScopedTestFolders _folders;
+    Runtime::ConsoleCapture _console;
+    std::shared_ptr<Testing::RecordingProvider> _provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::shared_ptr<GameSaveData> _save;
+    std::size_t _firstCall = 0;
+};
+
+TEST_F(AnalyticsHelperTest, CurrencyChangesReportTheAmountAndThePreviousTotal) {
+    AnalyticsHelper::OnCurrencyChanged(Currency::Gold, 15, 5, "shop");
+    AnalyticsHelper::OnCurrencyChanged(Currency::Money, 3, -2, "upgrade");
+    AnalyticsHelper::OnCurrencyChanged(Currency::Ticket, 7, -3, "store");
+    AnalyticsHelper::OnCurrencyChanged(Currency::Gold, 15, 0, "shop");
+    AnalyticsHelper::OnCurrencyChanged(Currency::Gold, 15, 5, "");
+
+    const auto hard = CallsOf("trackHardIncome");
+    ASSERT_EQ(hard.size(), 1u);
+    EXPECT_EQ(hard[0][0], "5");
+    EXPECT_EQ(hard[0][1], "10");
+    EXPECT_EQ(hard[0][2], "shop");
+    const auto soft = CallsOf("trackSoftOutcome");
+    ASSERT_EQ(soft.size(), 1u);
+    EXPECT_EQ(soft[0][1], "5");
+    EXPECT_EQ(TrackedEvents("Ticket_outcome"), (std::vector<NativeEvent>{{.name = "Ticket_outcome",
+                                                                          .param1 = 3,
+                                                                          .param2 = 10,
+                                                                          .extra1 = "store",
+                                                                          .extra2 = "m_track"}}));
+}
+
+TEST_F(AnalyticsHelperTest, TotalsNearThe32BitLimitStayExact) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    AnalyticsHelper::OnCurrencyChanged(Currency::Scroll, kMax, kMin, "hostile");
+    AnalyticsHelper::TrackResource(ResourceType::Wood, kMax, kMin, "hostile", "Level");
+
+    const auto scroll = TrackedEvents("Scroll_outcome");
+    ASSERT_EQ(scroll.size(), 1u);
+    EXPECT_EQ(scroll[0].param1, -kMin);
+    EXPECT_EQ(scroll[0].param2, kMax - kMin);
+    const auto movement = TrackedEvents("resource_movement");
+    ASSERT_EQ(movement.size(), 1u);
+    EXPECT_EQ(Extra1(movement[0])["amount"], -kMin);
+    EXPECT_EQ(Extra1(movement[0])["amount_total"], kMax - kMin);
+}
+
+TEST_F(AnalyticsHelperTest, AResourceMovementNamesItsResourceAndRaisesTheRestore) {
+    int restored = 0;
+    auto subscription = AnalyticsHelper::LostItemsRestored().Subscribe([&] { ++restored; });
+    AnalyticsHelper::TrackResource(ResourceType::Wood, 6, -4, "restore_after_kill", "Level");
+
+    const auto events = TrackedEvents("resource_movement");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].extra1,
+              R"({"movement":"outcome","resource":"Wood","amount":4,"amount_total":10,)"
+              R"("source":"restore_after_kill","location":"Level"})");
+    EXPECT_EQ(events[0].extra2, "m_track");
+    EXPECT_EQ(restored, 1);
+}
+
+TEST_F(AnalyticsHelperTest, TheFirstPurchaseContextIsKeptUntilReset) {
+    EXPECT_TRUE(AnalyticsHelper::TrySetPurchaseTrackingData("store", ActionInitiator::User));
+    EXPECT_FALSE(AnalyticsHelper::TrySetPurchaseTrackingData("pass", ActionInitiator::Game));
+    EXPECT_EQ(AnalyticsHelper::GetPurchaseTrackingData("none").ActionSource(), "store");
+    AnalyticsHelper::ResetPurchaseTrackingData();
+    EXPECT_TRUE(AnalyticsHelper::TrySetPurchaseTrackingData("", ActionInitiator::User));
+    const PurchaseTrackingData undefinedSource = AnalyticsHelper::GetPurchaseTrackingData("none");
+    EXPECT_TRUE(undefinedSource.IsValid());
+    EXPECT_EQ(undefinedSource.ActionSource(), "undefined");
+
+    AnalyticsHelper::SetPurchaseTrackingData("", ActionInitiator::Undefined);
+    EXPECT_FALSE(AnalyticsHelper::GetPurchaseTrackingData("no context here").IsValid());
+    EXPECT_EQ(_console.Messages().back(), "[Analytics] no context here");
+}
+
+TEST_F(AnalyticsHelperTest, EachIntroEventIsSentOnceAndItsFlagSaved) {
+    AnalyticsHelper::TrackIntroBoatUse();
+    AnalyticsHelper::TrackIntroBoatUse();
+    AnalyticsHelper::TrackIntroLevelJoystickTouched();
+
+    EXPECT_EQ(TrackedEvents("intro_4_island_pier_boat_use").size(), 1u);
+    EXPECT_EQ(TrackedEvents("Intro_Level_Joystick_Touched").size(), 1u);
+    Engine::PlayerPrefs::DeleteAll();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("INTRO_BOAT_USE"), 0);
+}
+
+TEST_F(AnalyticsHelperTest, ATextThatIsNotUtf8IsLoggedAndDropped) {
+    AnalyticsHelper::TrackSkipTimeGet(ResourceType::Wood, 1, "bad \xff text");
+    AnalyticsHelper::TrackSkipTimeGet(ResourceType::Wood, 2, "good");
+
+    const auto events = TrackedEvents("skip_time_get");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Extra1(events[0])["amount"], 2);
+    EXPECT_TRUE(Logged("[Analytics] "));
+}
+
+TEST_F(AnalyticsHelperTest, LevelTrackingFollowsItsRun) {
+    AnalyticsHelper::TrackLevelStarted("before");
+    AnalyticsHelper::TrackLevelStageStarted("before", 1);
+    AnalyticsHelper::TrackMinesUpgrade(3);
+    EXPECT_TRUE(TrackingCalls().empty());
+    EXPECT_EQ(TrackedEvents("mines_upgrade")[0].param2, -1);
+
+    AnalyticsHelper::InitializeLevelTracking(4);
+    AnalyticsHelper::TrackLevelStarted("m1");
+    AnalyticsHelper::TrackLevelStageStarted("m1", 0);
+    AnalyticsHelper::TrackLevelStageCompleted(true);
+    AnalyticsHelper::TrackLevelStageStarted("m1", 5);
+    AnalyticsHelper::TrackLevelStageStarted("m1", 5);
+    AnalyticsHelper::TrackLevelStageStarted("", 1);
+    AnalyticsHelper::TrackLevelCompleted(7, "m1");
+    AnalyticsHelper::TrackLevelStageCompleted(false);
+    AnalyticsHelper::TrackLevelCompleted(7, "m1");
+
+    EXPECT_EQ(TrackingCalls(),
+              (std::vector<std::string>{"trackLevelStarted 4", "trackChunkStarted m1",
+                                        "trackChunkCompleted ", "trackChunkStarted m1",
+                                        "trackChunkStarted m1", "trackChunkCompleted ",
+                                        "trackLevelCompleted 4"}));
+    const auto chunks = CallsOf("trackChunkStarted");
+    EXPECT_EQ(chunks[0][1], "1");
+    EXPECT_EQ(chunks[1][1], "5");
+    EXPECT_EQ(chunks[2][1], "6");
+    EXPECT_TRUE(Logged("[Analytics] Trying to log level chunk start without NAME!"));
+}
+
+TEST_F(AnalyticsHelperTest, AMissionStartCarriesTheGameContextWithItsType) {
+    AnalyticsHelper::TrackMissionStartState(2, "m_first", false);
+    AnalyticsHelper::TrackMissionStartState(3, "q_first", true);
+
+    const auto events = TrackedEvents("mission_start_state");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].param1, 2);
+    EXPECT_EQ(events[0].extra1, "m_first");
+    const auto context = nlohmann::ordered_json::parse(events[0].extra2);
+    EXPECT_EQ(context["level"], _save->LevelNumber());
+    EXPECT_EQ(context["type"], "level");
+    EXPECT_EQ(nlohmann::ordered_json::parse(events[1].extra2)["type"], "quest");
+}
+
+TEST_F(AnalyticsHelperTest, TheIslandStepIsSentOnlyForACompletedMissionAndThenCleared) {
+    _save->GetIslandStepData().rewardedVideoCount = 2;
+    AnalyticsHelper::TrackIslandEvent("mission_start");
+    EXPECT_TRUE(TrackedEvents("island_step").empty());
+    EXPECT_EQ(_save->GetIslandStepData().rewardedVideoCount, 2);
+
+    AnalyticsHelper::TrackIslandEvent("mission_complete");
+    const auto events = TrackedEvents("island_step");
+    ASSERT_EQ(events.size(), 1u);
+    const auto record = Extra1(events[0]);
+    EXPECT_EQ(record["rewardedVideoCount"], 2);
+    EXPECT_EQ(record["currentLocation"], "UnknownLevel");
+    EXPECT_EQ(record["step"], 0);
+    EXPECT_EQ(_save->GetIslandStepData(), IslandStepData{});
+}
+
+TEST_F(AnalyticsHelperTest, AHomeVisitIsMeasuredOnTheGameClock) {
+    const auto visitSeconds = [&](std::int32_t in, std::int32_t out) {
+        TimeManager::SetUnixTimestamp(in);
+        TimeManager::LoadSavedTime();
+        AnalyticsHelper::TryTrackHomeTravelEvent("Home", TravelType::HomeDoor);
+        TimeManager::SetUnixTimestamp(out);
+        TimeManager::LoadSavedTime();
+        AnalyticsHelper::TryTrackHomeTravelEvent("Level", TravelType::HomeDoor);
+        return TrackedEvents("home_out").back().param1;
+    };
+
+    TimeManager::SetUnixTimestamp(1'000'000);
+    TimeManager::LoadSavedTime();
+    AnalyticsHelper::TryTrackHomeTravelEvent("Level", TravelType::HomeDoor);
+    EXPECT_EQ(TrackedEvents("home_out").back().param1, 2147483647);
+    EXPECT_EQ(visitSeconds(1'000'000, 1'000'090), 90);
+    // A clock corrected backwards during the visit.
+    EXPECT_EQ(visitSeconds(1'000'090, 1'000'000), 0);
+    AnalyticsHelper::TryTrackHomeTravelEvent("Level", TravelType::Ship);
+    EXPECT_EQ(TrackedEvents("home_in").size(), 2u);
+    EXPECT_EQ(TrackedEvents("home_in")[0].param1, 0);
+}
+
+TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
+    AnalyticsHelper::ConstructionUpgrade(static_cast<UpgradeType>(-7), 2);
+    AnalyticsHelper::TrackFastTravelUsed("Level");
+    AnalyticsHelper::TrackIAPOfferEvent("iap_offer_pressed", "o1", "p1", "trader");
+    AnalyticsHelper::DungeonStarted("Cave", 5);
+
+    EXPECT_EQ(TrackedEvents("construction_upgrade")[0].param1, -1);
+    EXPECT_EQ(TrackedEvents("construction_upgrade")[0].param2, 2);
+    EXPECT_EQ(TrackedEvents("fast_travel_event")[0].extra1, R"({"Level":"Level","Count":"0"})");
+    EXPECT_EQ(TrackedEvents("iap_offer_old")[0].extra2,
+              R"({"offerId":"o1","iapId":"p1","location":")" + _save->CurrentLocation()
+                  + R"(","source":"trader"})");
+    const auto dungeon = nlohmann::ordered_json::parse(TrackedEvents("dungeon_started")[0].extra2);
+    EXPECT_FALSE(dungeon.contains("kills"));
+    EXPECT_FALSE(dungeon.contains("time"));
+}
+
+TEST_F(AnalyticsHelperTest, BuildingsAndOrdersCarryTheirIdsAndResourceCounts) {
+    const std::vector<ResourceSet> order{ResourceSet::Create(ResourceType::Wood, 3),
+                                         ResourceSet::Create(ResourceType::Fish, 2),
+                                         ResourceSet::Create(ResourceType::Wood, 4)};
+    AnalyticsHelper::Build("Id", "Level_House_1");
+    AnalyticsHelper::TrackGameEventCharacterCompleteOrder(
+        "Stall", order, {ResourceSet::Create(ResourceType::Money, 20)}, -1);
+    AnalyticsHelper::TrackBigMonumentStageCompleted(2, 3);
+
+    EXPECT_EQ(TrackedEvents("build")[0].extra1, R"({"Id":"Level_House_1"})");
+    const auto completed = TrackedEvents("event_character_mission_complete");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].extra1, R"({"Wood":7,"Fish":2})");
+    EXPECT_EQ(completed[0].extra2,
+              R"({"character_id":"Stall","premium":-1,"reward":{"Money":20}})");
+    EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param1, 2);
+    EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param2, 3);
+}
+
+TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
+    Loomwork::Mail::LetterModel model;
+    model.Id = "welcome";
+    const Loomwork::Mail::LocalLetter silent(model);
+    model.TrackingPayload = R"({"campaign":"w1"})";
+    const Loomwork::Mail::LocalLetter tracked(model);
+
+    AnalyticsHelper::TrackLetterClaimed(silent);
+    AnalyticsHelper::TrackLetterRead(tracked);
+    AnalyticsHelper::TrackLetterClaimed(tracked);
+
+    EXPECT_TRUE(Logged("Letter 'welcome' has no tracking payload."));
+    ASSERT_EQ(TrackedEvents("mail_claimed").size(), 1u);
+    EXPECT_EQ(TrackedEvents("mail_claimed")[0].extra1, R"({"campaign":"w1"})");
+    EXPECT_EQ(TrackedEvents("mail_read").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game
