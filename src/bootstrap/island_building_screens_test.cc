@@ -9,6 +9,10 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "hero_screens/exchange_screens.h"
+#include "hero_screens/hero_screens_component_types.h"
+#include "hud/resource_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/button.h"
 #include "save/caves_area.h"
@@ -30,12 +34,23 @@ const std::string kMineSettings = R"({"_resourceFactoryAndMineSettings": {
         {"_resourceType": "Crystal", "_productionLevels": [{"_value": 1}],
          "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]}]}]}})";
 
+// " A B" of the types.
+std::string Names(const std::vector<ResourceType>& types) {
+    std::string names;
+    for (ResourceType type : types) {
+        names += " " + Runtime::EnumName(type);
+    }
+    return names;
+}
+
 class IslandBuildingScreensTest : public Testing::BuildingScreensTest {
 protected:
     IslandBuildingScreensTest() {
         StartScreens(kMineSettings);
         Loomwork::UI::Testing::AddQuietScreenScene<GemsMineUpgradeScreen>("GemsMineUpgradeScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<TradePortInfoScreen>("TradePortInfoScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<ExchangeScreen>("ExchangeScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<ExchangeShellScreen>("ExchangeShellScreen");
     }
 
     // Opens `request` and lets its scene load; counts the opener's results in `closed`.
@@ -66,6 +81,13 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
         {{"GemsMineUpgradeScreen", {{"Resource", "Ruby"}}},
          "GemsMineUpgradeScreen rare_gems_upgrade_screen Ruby"},
         {{"TradePortInfoScreen"}, "TradePortInfoScreen"},
+        {{"ExchangeScreen", {{"ResourceTypes", "Crystal Ruby"}, {"ResourceTypeToConvert", "Ruby"}}},
+         "ExchangeScreen Crystal Ruby > Ruby"},
+        {{"ExchangeShellScreen",
+          {{"ResourceTypes", "ShellConch Nothing ShellStar"},
+           {"ResourceTypeToConvert", "Gold"},
+           {"CaptionText", "change_shells_key"}}},
+         "ExchangeShellScreen ShellConch ShellStar > Gold change_shells_key"},
         {{"MuseumScreen"}, "none"},
     };
     for (const Case& c : cases) {
@@ -78,6 +100,13 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
                    + Runtime::EnumName(gems->GemsMineUpgradeType());
         } else if (UIScreenLayout::FindScreen<TradePortInfoScreen>()) {
             open = "TradePortInfoScreen";
+        } else if (auto gems = UIScreenLayout::FindScreen<ExchangeScreen>()) {
+            open = "ExchangeScreen" + Names(gems->GetParameters().ResourceTypes) + " > "
+                   + Runtime::EnumName(gems->GetParameters().ResourceTypeToConvert);
+        } else if (auto shells = UIScreenLayout::FindScreen<ExchangeShellScreen>()) {
+            open = "ExchangeShellScreen" + Names(shells->GetParameters().ResourceTypes) + " > "
+                   + Runtime::EnumName(shells->GetParameters().ResourceTypeToConvert) + " "
+                   + shells->GetParameters().CaptionText;
         }
         EXPECT_EQ(open, c.open);
         EXPECT_EQ(answer.IsScreenOpen(c.request.screen), open != "none");
@@ -117,7 +146,11 @@ TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItClo
 // own button closes it, which its opener hears.
 class ShippedBuildingScreensTest : public Testing::BuildingScreensTest {
 protected:
-    ShippedBuildingScreensTest() { StartScreens(kMineSettings); }
+    ShippedBuildingScreensTest() {
+        StartScreens(kMineSettings);
+        RegisterHeroScreensComponentTypes();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    }
 
     IslandBuildingScreens answer;
 };
@@ -131,6 +164,8 @@ TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
     const Case cases[] = {
         {"GemsMineUpgradeScreen", "Close"},
         {"TradePortInfoScreen", "Next"},
+        {"ExchangeScreen", "CloseButton"},
+        {"ExchangeShellScreen", "CloseButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
