@@ -53,8 +53,8 @@ public:
             _open = true;
             _frontEnd.Show("Exchange", _name + " offers " + Rows(*screen) + "; the player holds "
                                            + Previews(*screen) + ".");
-            _previews = screen->PreviewsUpdated.Subscribe(
-                [this, shown = Engine::Ref<TScreen>(screen)] {
+            _previews =
+                screen->PreviewsUpdated.Subscribe([this, shown = Engine::Ref<TScreen>(screen)] {
                     if (shown) {
                         _frontEnd.Show("Exchange", _name + " shows " + Previews(*shown) + ".");
                     }

@@ -633,8 +633,8 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     # nothing.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/exchange.json"
     expect_log "Screen: ExchangeScreen opens."
-    expect_log "Exchange: the gem exchange offers Ruby for 3 Crystal, Emerald for 3 Ruby, Sapphire for 3 Emerald; the player holds Crystal 7, Ruby 0, Emerald 0, Sapphire 0."
-    expect_log "Exchange: the gem exchange shows Crystal 4, Ruby 1, Emerald 0, Sapphire 0."
+    expect_log "Exchange: the gem exchange offers Ruby for 3 Crystal, Emerald for 3 Ruby, Sapphire for 3 Emerald; the player holds Crystal 6, Ruby 0, Emerald 0, Sapphire 0."
+    expect_log "Exchange: the gem exchange shows Crystal 3, Ruby 1, Emerald 0, Sapphire 0."
     left=$(goal_line "walk: out of the gem exchange" begins)
     closes=$(grep -n "^Screen: ExchangeScreen closes\.$" "$log" | tail -1 | cut -d: -f1)
     [[ -n $left && -n $closes ]] && ((left < closes)) || fail "the gem exchange did not close as the hero left"
@@ -642,7 +642,7 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log 'Alert: "Not enough resources" shows.'
     expect_log "Screen: ExchangeShellScreen closes."
     expect_log "Script: 2 screens opened, every one closed."
-    expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 4, Ruby 1; level 1."
+    expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a

@@ -81,8 +81,7 @@ void ConfirmExchangeScreen::OnLoaded(const Input& input) {
     HidePopup(_shade, _canvasGroup);
     AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, OpenSeconds, Engine::Ease::Linear,
                  Engine::Ease::OutBack,
-                 InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup,
-                                        {}));
+                 InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup, {}));
 }
 
 void ConfirmExchangeScreen::Close(const Result& result) {

@@ -25,7 +25,9 @@
 namespace Game {
 
 struct ConfirmExchangeInput {
-    enum class ConfirmType { MarketSell = 0 };
+    enum class ConfirmType {
+        MarketSell = 0
+    };
 
     ConfirmType Type = ConfirmType::MarketSell;
 };

@@ -32,8 +32,8 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterHeroScreensComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "ConfirmExchangeScreen", [this](Engine::Scene scene) { Build(scene); });
+        Engine::SceneManager::AddSceneToApplication("ConfirmExchangeScreen",
+                                                    [this](Engine::Scene scene) { Build(scene); });
     }
 
     void Build(Engine::Scene scene) {
@@ -57,7 +57,8 @@ protected:
     Engine::Ref<ConfirmExchangeScreen> Ask() {
         answer.reset();
         ConfirmExchangeScreen::Show(
-            ConfirmExchangeScreen::Input{}, [this](const ConfirmExchangeScreen::Result& result) { answer = result.Confirm; });
+            ConfirmExchangeScreen::Input{},
+            [this](const ConfirmExchangeScreen::Result& result) { answer = result.Confirm; });
         StepFrames(4, 0.2f);
         return UIScreenLayout::FindScreen<ConfirmExchangeScreen>();
     }

@@ -85,8 +85,7 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::OnLoaded(const TParamet
     }
     HidePopup(_shade, _canvasGroup);
     AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, AnimationSeconds, Engine::Ease::Linear,
-                 Engine::Ease::OutBack,
-                 [self = Engine::Ref<ExchangeScreenBase>::From(this)] {
+                 Engine::Ease::OutBack, [self = Engine::Ref<ExchangeScreenBase>::From(this)] {
                      if (self && !self->_closing && self->_canvasGroup) {
                          self->_canvasGroup->SetInteractable(true);
                      }
@@ -133,7 +132,7 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::OnResourceUpdated(
 
 template <class TScreen, class TParameters, class TElement>
 void ExchangeScreenBase<TScreen, TParameters, TElement>::ShowPreview(std::size_t index,
-                                                                      ResourceType type) {
+                                                                     ResourceType type) {
     if (index >= _previewElements.size() || !_previewElements[index]) {
         return;
     }
@@ -173,8 +172,7 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::Close(
                  Engine::Ease::Linear,
                  [self = Engine::Ref<ExchangeScreenBase>::From(this), result] {
                      if (self) {
-                         self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(
-                             result);
+                         self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(result);
                      }
                  });
 }

@@ -186,8 +186,7 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _caption;
 };
 
-extern template class ExchangeScreenBase<ExchangeScreen, ExchangeScreenParameters,
-                                         ExchangeElement>;
+extern template class ExchangeScreenBase<ExchangeScreen, ExchangeScreenParameters, ExchangeElement>;
 extern template class ExchangeScreenBase<ExchangeShellScreen, ExchangeShellScreenParameters,
                                          ExchangeShellElement>;
 

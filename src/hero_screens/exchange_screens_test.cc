@@ -34,9 +34,9 @@
 namespace Game {
 namespace {
 
+using Loomwork::UI::UIScreenLayout;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using Loomwork::UI::UIScreenLayout;
 
 // Three gem rates, and two shell rates of which the plain shell has none.
 const std::string kRates = R"({"_shopSettings": {
@@ -62,17 +62,16 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication(
             "ExchangeScreen", [this](Engine::Scene scene) { Build<ExchangeScreen>(scene); });
-        Engine::SceneManager::AddSceneToApplication("ExchangeShellScreen", [this](Engine::Scene
-                                                                                      scene) {
-            Build<ExchangeShellScreen>(scene);
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "ExchangeShellScreen",
+            [this](Engine::Scene scene) { Build<ExchangeShellScreen>(scene); });
     }
 
     // Four rows and four previews, so that some stay unused.
     template <class TScreen>
     void Build(Engine::Scene scene) {
-        auto root = Loomwork::UI::NewScreenRoot(std::string(Runtime::TypeOf<TScreen>()->Name()),
-                                                scene);
+        auto root =
+            Loomwork::UI::NewScreenRoot(std::string(Runtime::TypeOf<TScreen>()->Name()), scene);
         Engine::Transform& under = root->Transform();
         typename TScreen::Views built;
         built.shade = Element("Shade", under)->AddComponent<Engine::UI::Image>();
@@ -126,10 +125,10 @@ protected:
     static std::vector<std::string> Rows(const TScreen& screen) {
         std::vector<std::string> shown;
         for (const auto& row : screen.ExchangeElements()) {
-            shown.push_back(row->SceneObject()->ActiveSelf() ? Runtime::EnumName(row->TypeFrom())
-                                                                   + ">"
-                                                                   + Runtime::EnumName(row->TypeTo())
-                                                             : "-");
+            shown.push_back(row->SceneObject()->ActiveSelf()
+                                ? Runtime::EnumName(row->TypeFrom()) + ">"
+                                      + Runtime::EnumName(row->TypeTo())
+                                : "-");
         }
         return shown;
     }
@@ -174,7 +173,8 @@ TEST_F(ExchangeScreensTest, AGemRowTradesItsPriceForOneUnitOrAlerts) {
         }
         Engine::Ref<ExchangeScreen> screen = Open<ExchangeScreen>();
         ASSERT_TRUE(screen);
-        EXPECT_THAT(Rows(*screen), ElementsAre("Crystal>Ruby", "Ruby>Emerald", "Emerald>Sapphire", "-"));
+        EXPECT_THAT(Rows(*screen),
+                    ElementsAre("Crystal>Ruby", "Ruby>Emerald", "Emerald>Sapphire", "-"));
         services->calls.clear();
         PressRow(0);
         EXPECT_EQ(Previews(*screen), c.previews);
@@ -236,8 +236,7 @@ TEST_F(ExchangeScreensTest, ShellRowsFollowTheStandsKindsThatHaveARate) {
         StepFrames(4, 0.2f);
     }
 
-    Engine::Ref<ExchangeShellScreen> screen =
-        Open<ExchangeShellScreen>(
+    Engine::Ref<ExchangeShellScreen> screen = Open<ExchangeShellScreen>(
         {.ResourceTypes = {ResourceType::ShellConch}, .CaptionText = "change_shells_key"});
     PressRow(0);
     EXPECT_EQ(Held(ResourceType::ShellConch), 2);

@@ -3,8 +3,10 @@
 namespace Game {
 
 void RegisterHeroScreensComponentTypes() {
+    RegisterChangeCountersComponentTypes();
     RegisterChangePreviewElementComponentTypes();
     RegisterExchangeScreensComponentTypes();
+    RegisterChestOfferScreenComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
 }
 

@@ -8,8 +8,10 @@ void RegisterHeroScreensComponentTypes();
 
 // The registrations of each file's components, which RegisterHeroScreensComponentTypes() calls
 // in turn; each compiles in the file that defines its components.
+void RegisterChangeCountersComponentTypes();
 void RegisterChangePreviewElementComponentTypes();
 void RegisterExchangeScreensComponentTypes();
+void RegisterChestOfferScreenComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 
 }  // namespace Game

@@ -14,8 +14,8 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/slider.h"
-#include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/toggle.h"
+#include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/ui_text.h"
 
 namespace Engine::UI {
