@@ -1,6 +1,7 @@
 #include "bootstrap/island_building_screens.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "hero_screens/chest_offer_screen.h"
+#include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/resource_button_module.h"
+#include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/button.h"
@@ -146,6 +150,18 @@ TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItClo
 // own button closes it, which its opener hears.
 class ShippedBuildingScreensTest : public Testing::BuildingScreensTest {
 protected:
+    // Clicks the button of that name in the scene `screen`.
+    static void Press(const std::string& screen, const std::string& name) {
+        for (const auto& each : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (each->SceneObject()->Name() == name
+                && each->SceneObject()->Scene().Name() == screen) {
+                each->OnClick.Raise();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button '" << name << "' on " << screen;
+    }
+
     ShippedBuildingScreensTest() {
         StartScreens(kMineSettings);
         RegisterHeroScreensComponentTypes();
@@ -186,6 +202,30 @@ TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
         EXPECT_FALSE(answer.IsScreenOpen(c.screen));
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The hero screens' popups that other areas open from the shipped scenes: the exchange question
+// (its confirm button answers yes) and the chest offer (its close button answers not earned).
+TEST_F(ShippedBuildingScreensTest, TheShippedPopupsAnswerTheirOpeners) {
+    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    std::optional<bool> confirmed;
+    ConfirmExchangeScreen::Show(
+        ConfirmExchangeScreen::Input{},
+        [&confirmed](const ConfirmExchangeScreen::Result& result) { confirmed = result.Confirm; });
+    StepFrames(10, 0.2f);
+    Press("ConfirmExchangeScreen", "Confirm");
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(confirmed, true);
+
+    std::optional<bool> earned;
+    ChestOfferScreen::Show(
+        ChestOfferScreen::Parameters{
+            .ChestResourceSet = GameSettings::ChestResourceSet::Create(ResourceType::Money, 50, 3)},
+        [&earned](const ChestOfferScreen::Result& result) { earned = result.Earned; });
+    StepFrames(10, 0.2f);
+    Press("ChestOfferScreen", "CloseButton");
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(earned, false);
 }
 
 // A generated raid picks its arena by the save's index of its mode: the same index, the same
