@@ -12,6 +12,7 @@ void RegisterChangeCountersComponentTypes();
 void RegisterChangePreviewElementComponentTypes();
 void RegisterExchangeScreensComponentTypes();
 void RegisterChestOfferScreenComponentTypes();
+void RegisterGlyphSlotsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 
 }  // namespace Game
