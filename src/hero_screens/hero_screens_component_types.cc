@@ -8,6 +8,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterExchangeScreensComponentTypes();
     RegisterChestOfferScreenComponentTypes();
     RegisterGlyphSlotsComponentTypes();
+    RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
 }
 

@@ -13,6 +13,7 @@ void RegisterChangePreviewElementComponentTypes();
 void RegisterExchangeScreensComponentTypes();
 void RegisterChestOfferScreenComponentTypes();
 void RegisterGlyphSlotsComponentTypes();
+void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 
 }  // namespace Game
