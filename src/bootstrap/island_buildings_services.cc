@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_session.h"
+#include "hero_screens/change_counters.h"
 #include "hero_screens/confirm_exchange_screen.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
@@ -86,6 +87,12 @@ void IslandBuildingsServices::ConfirmExchange(ConfirmExchangeType type,
                 confirmed();
             }
         });
+}
+
+void IslandBuildingsServices::ShowFlyingCounter(const std::string& text,
+                                                const Engine::Vector3& position) {
+    // A format without a placeholder shows as it is.
+    (void)ChangeFlyingCounter::Create(0, position, nullptr, text);
 }
 
 std::vector<Engine::Ref<LimitedResourceReceiverBase>>

@@ -7,10 +7,10 @@
 // island's upgrade places (the town hall's and the blacksmith's upgrades at their screens'
 // zones), else at the missions' default target of the level, and read the current story
 // mission's upgrade condition; the exchange confirmation is the hero screens'
-// ConfirmExchangeScreen; and the receivers of a product come from the island's missions
-// set. The not-enough and slot purchase screens, the store, the analytics, the feedbacks, the
-// flying counters, the tutorial overlays and the message bubbles keep
-// the base answers until their areas exist.
+// ConfirmExchangeScreen and the flying counters their ChangeFlyingCounter; and the receivers of
+// a product come from the island's missions set. The not-enough and slot purchase screens, the
+// store, the analytics, the feedbacks, the tutorial overlays and the message bubbles keep the
+// base answers until their areas exist.
 
 #include <functional>
 #include <string>
@@ -48,6 +48,9 @@ public:
     // The hero screens' exchange confirmation; `confirmed` runs once the player confirmed (at
     // once while the confirmations are switched off).
     void ConfirmExchange(ConfirmExchangeType type, std::function<void()> confirmed) override;
+
+    // The hero screens' change counter with the text as it is.
+    void ShowFlyingCounter(const std::string& text, const Engine::Vector3& position) override;
 
     // The production receivers behind the island missions set's receivers of the products.
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "buildings/popup_animation.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -77,13 +77,8 @@ void ChestOfferScreen::OnLoaded(const Parameters& parameters) {
     }
     UIScreen::OnLoaded(parameters);
 
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    HidePopup(_shade, _canvasGroup);
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, OpenSeconds, Engine::Ease::Linear,
-                 Engine::Ease::OutBack,
-                 InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup, {}));
+    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
+          OpenSeconds);
 }
 
 void ChestOfferScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
@@ -103,17 +98,13 @@ void ChestOfferScreen::Close(const Result& result) {
     }
     _closing = true;
     _completed.Reset();
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    Engine::Tweens::Kill(this);
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, CloseSeconds, Engine::Ease::OutExpo,
-                 Engine::Ease::Linear, [self = Engine::Ref<ChestOfferScreen>::From(this), result] {
-                     if (self) {
-                         self->UIScreen::Close(result);
-                     }
-                 });
+    PopOut(this, _shade, _canvasGroup, CloseSeconds,
+           [self = Engine::Ref<ChestOfferScreen>::From(this), result] {
+               if (self) {
+                   self->UIScreen::Close(result);
+               }
+           });
 }
 
 void ChestOfferScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

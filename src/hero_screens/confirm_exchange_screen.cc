@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "buildings/popup_animation.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -75,13 +75,8 @@ void ConfirmExchangeScreen::OnLoaded(const Input& input) {
         _message->SetKey(MarketSellMessageKey);
     }
     UIScreen::OnLoaded(input);
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    HidePopup(_shade, _canvasGroup);
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, OpenSeconds, Engine::Ease::Linear,
-                 Engine::Ease::OutBack,
-                 InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup, {}));
+    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
+          OpenSeconds);
 }
 
 void ConfirmExchangeScreen::Close(const Result& result) {
@@ -89,18 +84,13 @@ void ConfirmExchangeScreen::Close(const Result& result) {
         return;
     }
     _closing = true;
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    Engine::Tweens::Kill(this);
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, CloseSeconds, Engine::Ease::OutExpo,
-                 Engine::Ease::Linear,
-                 [self = Engine::Ref<ConfirmExchangeScreen>::From(this), result] {
-                     if (self) {
-                         self->UIScreen::Close(result);
-                     }
-                 });
+    PopOut(this, _shade, _canvasGroup, CloseSeconds,
+           [self = Engine::Ref<ConfirmExchangeScreen>::From(this), result] {
+               if (self) {
+                   self->UIScreen::Close(result);
+               }
+           });
 }
 
 void ConfirmExchangeScreen::OnDestroy() {

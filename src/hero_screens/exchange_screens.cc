@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "buildings/popup_animation.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -80,16 +80,8 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::OnLoaded(const TParamet
     InitializeElements();
     RefreshPreview();
 
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    HidePopup(_shade, _canvasGroup);
-    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, AnimationSeconds, Engine::Ease::Linear,
-                 Engine::Ease::OutBack, [self = Engine::Ref<ExchangeScreenBase>::From(this)] {
-                     if (self && !self->_closing && self->_canvasGroup) {
-                         self->_canvasGroup->SetInteractable(true);
-                     }
-                 });
+    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
+          AnimationSeconds);
 }
 
 template <class TScreen, class TParameters, class TElement>
@@ -163,18 +155,13 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::Close(
     if (_closeButton) {
         Engine::Tweens::Kill(_closeButton.Get());
     }
-    Engine::Tweens::Kill(this);
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
     this->ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, AnimationSeconds, Engine::Ease::OutExpo,
-                 Engine::Ease::Linear,
-                 [self = Engine::Ref<ExchangeScreenBase>::From(this), result] {
-                     if (self) {
-                         self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(result);
-                     }
-                 });
+    PopOut(this, _shade, _canvasGroup, AnimationSeconds,
+           [self = Engine::Ref<ExchangeScreenBase>::From(this), result] {
+               if (self) {
+                   self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(result);
+               }
+           });
 }
 
 template <class TScreen, class TParameters, class TElement>
