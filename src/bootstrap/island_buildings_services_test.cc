@@ -220,6 +220,7 @@ TEST_F(IslandBuildingsServicesTest, AFocusTheQueueWouldDropFinishesAtOnce) {
 // An upgrade's flying level ("+3 Lv") is a change counter that shows the text as it is, 50 units
 // above the given point.
 TEST_F(IslandBuildingsServicesTest, AFlyingCounterShowsItsTextAsItIs) {
+    RegisterShippedComponentTypes();
     Engine::Tweens::Install();
     auto templates = Engine::SceneObject::Create("Templates");
     templates->SetActive(false);

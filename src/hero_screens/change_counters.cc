@@ -147,6 +147,7 @@ void VisibleCounterView::SetText(const std::string& text) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChangeFlyingCounter)
+RUNTIME_RECORD_CONVERSIONS(ChangeFlyingCounterFactory)
 RUNTIME_RECORD_CONVERSIONS(VisibleCounterView)
 
 void RegisterChangeCountersComponentTypes() {

@@ -86,7 +86,13 @@ private:
 };
 
 class ChangeFlyingCounterFactory final
-    : public Factory<ChangeFlyingCounterFactory, ChangeFlyingCounter> {};
+    : public Factory<ChangeFlyingCounterFactory, ChangeFlyingCounter> {
+public:
+    template <class Self = ChangeFlyingCounterFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class VisibleCounterView final : public Engine::Behaviour, public Loomwork::UI::ILoomUi {
 public:
@@ -133,6 +139,7 @@ RUNTIME_TYPE_NAME(VisibleCounterView, "Game.VisibleCounterView");
 
 // The conversions of these components' fields compile once, in change_counters.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChangeFlyingCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChangeFlyingCounterFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VisibleCounterView);
 
 }  // namespace Game
