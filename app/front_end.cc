@@ -28,6 +28,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
     WatchShore(*this);
     WatchOffers(*this);
     WatchFarm(*this);
+    WatchExchanges(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

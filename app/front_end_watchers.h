@@ -43,6 +43,9 @@ void WatchSettlement(FrontEnd& frontEnd);
 void WatchProgress(FrontEnd& frontEnd);
 // The mail inbox: what its syncs bring, the letters read and claimed, its counts.
 void WatchMail(FrontEnd& frontEnd);
+// The exchange stands' screens: the rows and the player's gems or shells they show, and each
+// change of those.
+void WatchExchanges(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
 

@@ -678,12 +678,16 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     ;;
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero harvests a batch of wood and walks into the market, which offers the player's
-    # whole batches of resources at the settings' rates; selling them all pays what the rows
-    # offered and closes the market.
+    # whole batches of resources at the settings' rates; selling them all asks first, and once
+    # the player confirms pays what the rows offered and closes the market.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
     expect_log "Screen: ShopScreen opens."
     expect_log "Market: offers 10 Wood for 5."
-    expect_log "Market: sells 10 Wood for 5."
+    asked=$(grep -n "^Screen: ConfirmExchangeScreen opens\.$" "$log" | cut -d: -f1)
+    confirmed=$(goal_line "press: confirm the sale" reached)
+    sold=$(grep -n "^Market: sells 10 Wood for 5\.$" "$log" | cut -d: -f1)
+    [[ -n $asked && -n $confirmed && -n $sold ]] || fail "the sale was not confirmed"
+    ((asked < confirmed && confirmed < sold)) || fail "the market sold before the player confirmed"
     expect_log "Screen: ShopScreen closes."
     offered=0
     for money in $(grep "^Market: offers " "$log" | grep -o "for [0-9]*" | grep -o "[0-9]*"); do
@@ -691,7 +695,26 @@ GameRunner.TheMarketSellsThePlayersResources)
     done
     gained=$(sed -n 's/^Market: closed; Money [0-9]* -> [0-9]* (+\([0-9]*\))\.$/\1/p' "$log")
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
-    expect_log "Script: goal 6 (walk: home) reached"
+    expect_log "Script: goal 7 (walk: home) reached"
+    ;;
+GameRunner.TheExchangeStandsTradeGemsAndShells)
+    # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
+    # exchange, which opens with the gem rates and the gems the player holds; one trade turns 3
+    # crystals into a ruby, and the previews follow. Leaving the stand closes its screen after
+    # the way-out interstitial. At the shell change, a trade without conches alerts and changes
+    # nothing.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/exchange.json"
+    expect_log "Screen: ExchangeScreen opens."
+    expect_log "Exchange: the gem exchange offers Ruby for 3 Crystal, Emerald for 3 Ruby, Sapphire for 3 Emerald; the player holds Crystal 6, Ruby 0, Emerald 0, Sapphire 0."
+    expect_log "Exchange: the gem exchange shows Crystal 3, Ruby 1, Emerald 0, Sapphire 0."
+    left=$(goal_line "walk: out of the gem exchange" begins)
+    closes=$(grep -n "^Screen: ExchangeScreen closes\.$" "$log" | tail -1 | cut -d: -f1)
+    [[ -n $left && -n $closes ]] && ((left < closes)) || fail "the gem exchange did not close as the hero left"
+    expect_log "Exchange: the shell change offers Gold for 10 ShellConch, Gold for 20 ShellStar; the player holds ShellConch 0, ShellStar 0."
+    expect_log 'Alert: "Not enough resources" shows.'
+    expect_log "Screen: ExchangeShellScreen closes."
+    expect_log "Script: 2 screens opened, every one closed."
+    expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bootstrap/island_scene_search.h"
 #include "buildings/gems_mine_upgrade_screen.h"
@@ -11,6 +13,7 @@
 #include "buildings/trade_port_info_screen.h"
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
+#include "hero_screens/exchange_screens.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -48,6 +51,18 @@ std::string Text(const Parameters& parameters, std::string_view name) {
         }
     }
     return {};
+}
+
+// The resource types of `name`'s text, separated by spaces; unknown names are left out.
+std::vector<ResourceType> Types(const Parameters& parameters, std::string_view name) {
+    std::vector<ResourceType> types;
+    std::istringstream words(Text(parameters, name));
+    for (std::string word; words >> word;) {
+        if (const auto type = Runtime::TryParseEnum<ResourceType>(word)) {
+            types.push_back(*type);
+        }
+    }
+    return types;
 }
 
 // The enum of `name`'s text; `fallback` when missing or unknown.
@@ -127,6 +142,19 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
         GemsMineUpgradeScreen::Input input;
         input.Resource = Enum(parameters, "Resource", ResourceType::None);
         Open<GemsMineUpgradeScreen>(_opened, name, std::move(input), std::move(closed));
+    } else if (name == "ExchangeScreen") {
+        ExchangeScreenParameters exchange;
+        exchange.ResourceTypes = Types(parameters, "ResourceTypes");
+        exchange.ResourceTypeToConvert =
+            Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
+        Open<ExchangeScreen>(_opened, name, std::move(exchange), std::move(closed));
+    } else if (name == "ExchangeShellScreen") {
+        ExchangeShellScreenParameters change;
+        change.ResourceTypes = Types(parameters, "ResourceTypes");
+        change.ResourceTypeToConvert =
+            Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
+        change.CaptionText = Text(parameters, "CaptionText");
+        Open<ExchangeShellScreen>(_opened, name, std::move(change), std::move(closed));
     } else {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "bootstrap/island_building_screens.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,13 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "hero_screens/chest_offer_screen.h"
+#include "hero_screens/confirm_exchange_screen.h"
+#include "hero_screens/exchange_screens.h"
+#include "hero_screens/hero_screens_component_types.h"
+#include "hud/resource_button_module.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/button.h"
 #include "save/caves_area.h"
@@ -30,12 +38,23 @@ const std::string kMineSettings = R"({"_resourceFactoryAndMineSettings": {
         {"_resourceType": "Crystal", "_productionLevels": [{"_value": 1}],
          "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]}]}]}})";
 
+// " A B" of the types.
+std::string Names(const std::vector<ResourceType>& types) {
+    std::string names;
+    for (ResourceType type : types) {
+        names += " " + Runtime::EnumName(type);
+    }
+    return names;
+}
+
 class IslandBuildingScreensTest : public Testing::BuildingScreensTest {
 protected:
     IslandBuildingScreensTest() {
         StartScreens(kMineSettings);
         Loomwork::UI::Testing::AddQuietScreenScene<GemsMineUpgradeScreen>("GemsMineUpgradeScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<TradePortInfoScreen>("TradePortInfoScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<ExchangeScreen>("ExchangeScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<ExchangeShellScreen>("ExchangeShellScreen");
     }
 
     // Opens `request` and lets its scene load; counts the opener's results in `closed`.
@@ -66,6 +85,13 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
         {{"GemsMineUpgradeScreen", {{"Resource", "Ruby"}}},
          "GemsMineUpgradeScreen rare_gems_upgrade_screen Ruby"},
         {{"TradePortInfoScreen"}, "TradePortInfoScreen"},
+        {{"ExchangeScreen", {{"ResourceTypes", "Crystal Ruby"}, {"ResourceTypeToConvert", "Ruby"}}},
+         "ExchangeScreen Crystal Ruby > Ruby"},
+        {{"ExchangeShellScreen",
+          {{"ResourceTypes", "ShellConch Nothing ShellStar"},
+           {"ResourceTypeToConvert", "Gold"},
+           {"CaptionText", "change_shells_key"}}},
+         "ExchangeShellScreen ShellConch ShellStar > Gold change_shells_key"},
         {{"MuseumScreen"}, "none"},
     };
     for (const Case& c : cases) {
@@ -78,6 +104,13 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
                    + Runtime::EnumName(gems->GemsMineUpgradeType());
         } else if (UIScreenLayout::FindScreen<TradePortInfoScreen>()) {
             open = "TradePortInfoScreen";
+        } else if (auto gems = UIScreenLayout::FindScreen<ExchangeScreen>()) {
+            open = "ExchangeScreen" + Names(gems->GetParameters().ResourceTypes) + " > "
+                   + Runtime::EnumName(gems->GetParameters().ResourceTypeToConvert);
+        } else if (auto shells = UIScreenLayout::FindScreen<ExchangeShellScreen>()) {
+            open = "ExchangeShellScreen" + Names(shells->GetParameters().ResourceTypes) + " > "
+                   + Runtime::EnumName(shells->GetParameters().ResourceTypeToConvert) + " "
+                   + shells->GetParameters().CaptionText;
         }
         EXPECT_EQ(open, c.open);
         EXPECT_EQ(answer.IsScreenOpen(c.request.screen), open != "none");
@@ -117,7 +150,23 @@ TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItClo
 // own button closes it, which its opener hears.
 class ShippedBuildingScreensTest : public Testing::BuildingScreensTest {
 protected:
-    ShippedBuildingScreensTest() { StartScreens(kMineSettings); }
+    // Clicks the button of that name in the scene `screen`.
+    static void Press(const std::string& screen, const std::string& name) {
+        for (const auto& each : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (each->SceneObject()->Name() == name
+                && each->SceneObject()->Scene().Name() == screen) {
+                each->OnClick.Raise();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button '" << name << "' on " << screen;
+    }
+
+    ShippedBuildingScreensTest() {
+        StartScreens(kMineSettings);
+        RegisterHeroScreensComponentTypes();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    }
 
     IslandBuildingScreens answer;
 };
@@ -131,6 +180,8 @@ TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
     const Case cases[] = {
         {"GemsMineUpgradeScreen", "Close"},
         {"TradePortInfoScreen", "Next"},
+        {"ExchangeScreen", "CloseButton"},
+        {"ExchangeShellScreen", "CloseButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -151,6 +202,30 @@ TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
         EXPECT_FALSE(answer.IsScreenOpen(c.screen));
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The hero screens' popups that other areas open from the shipped scenes: the exchange question
+// (its confirm button answers yes) and the chest offer (its close button answers not earned).
+TEST_F(ShippedBuildingScreensTest, TheShippedPopupsAnswerTheirOpeners) {
+    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    std::optional<bool> confirmed;
+    ConfirmExchangeScreen::Show(
+        ConfirmExchangeScreen::Input{},
+        [&confirmed](const ConfirmExchangeScreen::Result& result) { confirmed = result.Confirm; });
+    StepFrames(10, 0.2f);
+    Press("ConfirmExchangeScreen", "Confirm");
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(confirmed, true);
+
+    std::optional<bool> earned;
+    ChestOfferScreen::Show(
+        ChestOfferScreen::Parameters{
+            .ChestResourceSet = GameSettings::ChestResourceSet::Create(ResourceType::Money, 50, 3)},
+        [&earned](const ChestOfferScreen::Result& result) { earned = result.Earned; });
+    StepFrames(10, 0.2f);
+    Press("ChestOfferScreen", "CloseButton");
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(earned, false);
 }
 
 // A generated raid picks its arena by the save's index of its mode: the same index, the same

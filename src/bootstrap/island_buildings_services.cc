@@ -5,6 +5,8 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_session.h"
+#include "hero_screens/change_counters.h"
+#include "hero_screens/confirm_exchange_screen.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
@@ -73,6 +75,24 @@ MissionUpgradeCondition IslandBuildingsServices::CurrentMissionUpgradeCondition(
             .performed = upgrade->WasPerformed(),
             .upgradeType = upgrade->UpgradeType(),
             .id = upgrade->Id()};
+}
+
+void IslandBuildingsServices::ConfirmExchange(ConfirmExchangeType type,
+                                              std::function<void()> confirmed) {
+    (void)type;  // the market's sell-all is the only kind
+    ConfirmExchangeScreen::Show(
+        ConfirmExchangeScreen::Input{.Type = ConfirmExchangeScreen::ConfirmType::MarketSell},
+        [confirmed = std::move(confirmed)](const ConfirmExchangeScreen::Result& result) {
+            if (result.Confirm && confirmed) {
+                confirmed();
+            }
+        });
+}
+
+void IslandBuildingsServices::ShowFlyingCounter(const std::string& text,
+                                                const Engine::Vector3& position) {
+    // A format without a placeholder shows as it is.
+    (void)ChangeFlyingCounter::Create(0, position, nullptr, text);
 }
 
 std::vector<Engine::Ref<LimitedResourceReceiverBase>>

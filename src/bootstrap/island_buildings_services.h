@@ -6,10 +6,11 @@
 // action queue as exclusive focuses; the upgrade rows find their camera target among the
 // island's upgrade places (the town hall's and the blacksmith's upgrades at their screens'
 // zones), else at the missions' default target of the level, and read the current story
-// mission's upgrade condition; and the receivers of a product come from the island's missions
-// set. The not-enough and slot purchase screens, the store, the analytics, the feedbacks, the
-// flying counters, the exchange confirmation, the tutorial overlays and the message bubbles keep
-// the base answers until their areas exist.
+// mission's upgrade condition; the exchange confirmation is the hero screens'
+// ConfirmExchangeScreen and the flying counters their ChangeFlyingCounter; and the receivers of
+// a product come from the island's missions set. The not-enough and slot purchase screens, the
+// store, the analytics, the feedbacks, the tutorial overlays and the message bubbles keep the
+// base answers until their areas exist.
 
 #include <functional>
 #include <string>
@@ -44,8 +45,14 @@ public:
     // The condition of the missions manager's current mission.
     MissionUpgradeCondition CurrentMissionUpgradeCondition() override;
 
-    // The production receivers behind the island missions set's receivers of the products.
+    // The hero screens' exchange confirmation; `confirmed` runs once the player confirmed (at
+    // once while the confirmations are switched off).
+    void ConfirmExchange(ConfirmExchangeType type, std::function<void()> confirmed) override;
 
+    // The hero screens' change counter with the text as it is.
+    void ShowFlyingCounter(const std::string& text, const Engine::Vector3& position) override;
+
+    // The production receivers behind the island missions set's receivers of the products.
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>
     IslandReceiversSelling(const std::vector<std::string>& products) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -11,12 +11,17 @@
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "game/play/game_session.h"
+#include "hero_screens/change_counters.h"
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver.h"
 #include "save/current_save.h"
@@ -210,6 +215,33 @@ TEST_F(IslandBuildingsServicesTest, AFocusTheQueueWouldDropFinishesAtOnce) {
                             [&finished] { finished.emplace_back("second"); });
     EXPECT_TRUE(session->HasGameSessionActions());
     EXPECT_THAT(finished, ElementsAre("second"));
+}
+
+// An upgrade's flying level ("+3 Lv") is a change counter that shows the text as it is, 50 units
+// above the given point.
+TEST_F(IslandBuildingsServicesTest, AFlyingCounterShowsItsTextAsItIs) {
+    RegisterShippedComponentTypes();
+    Engine::Tweens::Install();
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto object = Engine::SceneObject::Create("Counter", templates->Transform());
+    auto counter = object->AddComponent<ChangeFlyingCounter>();
+    counter->SetParts({.text = object->AddComponent<Engine::UI::UIText>(),
+                       .canvas = object->AddComponent<Engine::UI::CanvasGroup>(),
+                       .outline = {}});
+    auto factory =
+        Engine::SceneObject::Create("Counters")->AddComponent<ChangeFlyingCounterFactory>();
+    factory->SetTemplate(counter);
+
+    answer.ShowFlyingCounter("+3 Lv", Engine::Vector3{1, 2, 3});
+    std::vector<std::string> shown;
+    for (const auto& each : Engine::FindObjectsByType<ChangeFlyingCounter>()) {
+        if (each->SceneObject()->ActiveInHierarchy()) {
+            shown.push_back(each->Text()->Text() + " at "
+                            + std::to_string(static_cast<int>(each->Transform().Position().y)));
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("+3 Lv at 52"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "hero_screens/chest_offer_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
@@ -49,6 +50,18 @@ void IslandSessionScreenServices::ShowSeasonPassScreen(const GameSettings::Battl
     PassScreen::Show(
         "", PassScreen::Parameters{std::move(held), &set},
         [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
+    return screen == SessionScreen::ChestOffer
+           && static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>());
+}
+
+void IslandSessionScreenServices::CloseChestOfferScreen() {
+    if (const Engine::Ref<ChestOfferScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>()) {
+        screen->Close();
+    }
 }
 
 bool IslandSessionScreenServices::IsFarmPassScreenOpen() const {

@@ -1,11 +1,13 @@
 #include "bootstrap/island_session_screen_services.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_game_manager_services.h"
+#include "hero_screens/chest_offer_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -22,6 +24,7 @@
 #include "save/save_test_support.h"
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -151,6 +154,26 @@ TEST_F(IslandSessionScreenServicesTest, TheGameManagersTeardownRemovesEveryOpenS
 
     IslandGameManagerServices().RemoveOpenScreens();
     EXPECT_TRUE(UIScreenLayout::Screens().empty());
+}
+
+// The chest offer counts as open while the layout holds it, and the session's close answers its
+// opener that the offer was not earned; no store screen is ever open.
+TEST_F(IslandSessionScreenServicesTest, TheChestOfferIsOpenUntilTheSessionClosesItUnearned) {
+    Loomwork::UI::Testing::AddQuietScreenScene<ChestOfferScreen>("ChestOfferScreen");
+    std::optional<bool> earned;
+    ChestOfferScreen::Show(
+        ChestOfferScreen::Parameters{
+            .ChestResourceSet = GameSettings::ChestResourceSet::Create(ResourceType::Money, 50, 3)},
+        [&earned](const ChestOfferScreen::Result& result) { earned = result.Earned; });
+    StepFrames(4, 0.1f);
+    EXPECT_TRUE(session.IsScreenOpen(SessionScreen::ChestOffer));
+    EXPECT_FALSE(session.IsScreenOpen(SessionScreen::Store));
+
+    session.CloseChestOfferScreen();
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(session.IsScreenOpen(SessionScreen::ChestOffer));
+    EXPECT_EQ(earned, false);
+    session.CloseChestOfferScreen();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "game/play/game_play_component_types.h"
+#include "hero_screens/hero_screens_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
@@ -42,6 +43,7 @@ void RegisterShippedComponentTypes() {
     RegisterWorkersComponentTypes();
     RegisterAnimalsComponentTypes();
     RegisterBuildingsComponentTypes();
+    RegisterHeroScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     // The built-in alerts controller's template.

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/ui_text.h"
 
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
+    ComponentTypes::Register<Toggle>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<GridLayoutGroup>();
     ComponentTypes::Register<LayoutElement>();

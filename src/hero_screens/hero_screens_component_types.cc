@@ -1,0 +1,15 @@
+#include "hero_screens/hero_screens_component_types.h"
+
+namespace Game {
+
+void RegisterHeroScreensComponentTypes() {
+    RegisterChangeCountersComponentTypes();
+    RegisterChangePreviewElementComponentTypes();
+    RegisterExchangeScreensComponentTypes();
+    RegisterChestOfferScreenComponentTypes();
+    RegisterGlyphSlotsComponentTypes();
+    RegisterEquipmentItemCardsComponentTypes();
+    RegisterConfirmExchangeScreenComponentTypes();
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of the hero's screens and their widgets, so that scene files can
+// name them.
+void RegisterHeroScreensComponentTypes();
+
+// The registrations of each file's components, which RegisterHeroScreensComponentTypes() calls
+// in turn; each compiles in the file that defines its components.
+void RegisterChangeCountersComponentTypes();
+void RegisterChangePreviewElementComponentTypes();
+void RegisterExchangeScreensComponentTypes();
+void RegisterChestOfferScreenComponentTypes();
+void RegisterGlyphSlotsComponentTypes();
+void RegisterEquipmentItemCardsComponentTypes();
+void RegisterConfirmExchangeScreenComponentTypes();
+
+}  // namespace Game
