@@ -5,6 +5,7 @@
 #include "buildings/buildings_component_types.h"
 #include "game/play/game_play_component_types.h"
 #include "hud/game/hud_game_component_types.h"
+#include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
 #include "level/pets/pets_component_types.h"
@@ -44,6 +45,7 @@ void RegisterShippedComponentTypes() {
     RegisterBuildingsComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
+    RegisterIslandScreensComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
 }
