@@ -7,6 +7,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterHarbourResourceInfoScreenComponentTypes();
     RegisterResourceReceiverStateScreenComponentTypes();
     RegisterSearchResourceButtonComponentTypes();
+    RegisterResourceExchangerScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -11,5 +11,6 @@ void RegisterResourcesHintScreenComponentTypes();
 void RegisterHarbourResourceInfoScreenComponentTypes();
 void RegisterResourceReceiverStateScreenComponentTypes();
 void RegisterSearchResourceButtonComponentTypes();
+void RegisterResourceExchangerScreenComponentTypes();
 
 }  // namespace Game
