@@ -48,5 +48,7 @@ void WatchMail(FrontEnd& frontEnd);
 void WatchExchanges(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
+// The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
+void WatchIslandScreens(FrontEnd& frontEnd);
 
 }  // namespace Game

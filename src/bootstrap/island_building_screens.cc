@@ -14,6 +14,7 @@
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
 #include "hero_screens/exchange_screens.h"
+#include "island_screens/resource_exchanger_screen.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -138,6 +139,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "TradePortInfoScreen") {
         Open<TradePortInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                   std::move(closed));
+    } else if (name == "ResourceExchangerScreen") {
+        Open<ResourceExchangerScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                      std::move(closed));
     } else if (name == "GemsMineUpgradeScreen") {
         GemsMineUpgradeScreen::Input input;
         input.Resource = Enum(parameters, "Resource", ResourceType::None);

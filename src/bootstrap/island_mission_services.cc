@@ -12,10 +12,13 @@
 #include "buildings/upgrade_screen.h"
 #include "game/play/game_session.h"
 #include "game/play/service_configuration_helpers.h"
+#include "island_screens/harbour_resource_info_screen.h"
+#include "island_screens/resources_hint_screen.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
+#include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_view.h"
 #include "missions/scripts/house_worker.h"
@@ -388,6 +391,35 @@ void IslandMissionServices::ShowQuestInfoScreen(
                                   closed(focusOnQuest);
                               }
                           });
+}
+
+void IslandMissionServices::ShowResourcesHintScreen(
+    const ResourcesHintRequest& request, std::function<void(ResourcesHintScreenHintType)> closed) {
+    ResourcesHintScreen::Show(
+        ResourcesHintScreen::Input{.Resource = request.Resource,
+                                   .RequiredCount = request.RequiredCount,
+                                   .ProductId = request.ProductId,
+                                   .ShowStore = request.ShowStore,
+                                   .ForwardPlacement = request.ForwardPlacement},
+        [closed = std::move(closed)](const ResourcesHintScreen::Result& result) {
+            if (closed) {
+                closed(result.HintType);
+            }
+        });
+}
+
+bool IslandMissionServices::RecommendFastTravelInsteadShip() {
+    return ResourcesHintScreen::RecomendFastTravelInsteadShip();
+}
+
+void IslandMissionServices::ShowHarbourResourceInfoScreen(
+    std::function<void(bool focusOn)> closed) {
+    HarbourResourceInfoScreen::Show(
+        [closed = std::move(closed)](const HarbourResourceInfoScreen::Result& result) {
+            if (closed) {
+                closed(result && result->FocusOn);
+            }
+        });
 }
 
 void IslandMissionServices::ShowCreditedQuestReward(const Engine::Vector3& position,

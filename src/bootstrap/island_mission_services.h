@@ -121,6 +121,15 @@ public:
     void ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
                              const std::optional<GameSettings::QuestMissionDescriptor>& quest,
                              std::function<void(bool focusOnQuest)> closed) override;
+    // The where-to-get screen (ResourcesHintScreen) with the request; `closed` hears the card
+    // the player chose, None when none.
+    void ShowResourcesHintScreen(const ResourcesHintRequest& request,
+                                 std::function<void(ResourcesHintScreenHintType)> closed) override;
+    // ResourcesHintScreen::RecomendFastTravelInsteadShip.
+    bool RecommendFastTravelInsteadShip() override;
+    // The harbour hint (HarbourResourceInfoScreen); `closed` hears whether the player asked for
+    // the way there.
+    void ShowHarbourResourceInfoScreen(std::function<void(bool focusOn)> closed) override;
     // The reward's resources dropped as pickups already credited (the save holds them), set by
     // set at the position, on the loaded level; nothing without a level.
     void ShowCreditedQuestReward(const Engine::Vector3& position,

@@ -6,6 +6,7 @@
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
 #include "hero_screens/container_screen.h"
+#include "island_screens/search_resource_button.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "missions/story/island_mission_link.h"
@@ -194,6 +195,16 @@ bool IslandProductionServices::IsCurrentMissionReceiver(const std::string& recei
     }
     const auto receiver = link->GetInteractableComponent<LimitedResourceReceiverBase>();
     return receiver && receiver->Id() == receiverId;
+}
+
+std::shared_ptr<ISearchButton> IslandProductionServices::CreateSearchButton(
+    SearchButtonType type, LimitedResourceReceiverBase& receiver, Engine::Transform& canvas,
+    const Engine::Vector3& offset) {
+    if (type != SearchButtonType::Resource) {
+        return nullptr;
+    }
+    return SearchResourceButton::Hold(
+        SearchResourceButton::Create(receiver, canvas.SceneObject(), offset));
 }
 
 }  // namespace Game

@@ -86,6 +86,13 @@ public:
     // The first receiver on the interactable objects of the current mission's island link has
     // the id; false without a current mission, a link or a receiver there, and for a blank id.
     bool IsCurrentMissionReceiver(const std::string& receiverId) override;
+
+    // The resource search button of the level's factory (SearchResourceButton) over the
+    // receiver's price canvas; none for the quest kind, whose button is not built yet.
+    std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type,
+                                                      LimitedResourceReceiverBase& receiver,
+                                                      Engine::Transform& canvas,
+                                                      const Engine::Vector3& offset) override;
 };
 
 }  // namespace Game

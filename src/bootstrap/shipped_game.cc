@@ -6,6 +6,7 @@
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/game/hud_game_component_types.h"
+#include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
 #include "level/pets/pets_component_types.h"
@@ -46,6 +47,7 @@ void RegisterShippedComponentTypes() {
     RegisterHeroScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
+    RegisterIslandScreensComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
 }

@@ -170,6 +170,13 @@ ResourceExchangerTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) 
     return ResourceExchangerButton::Create(std::move(anchor));
 }
 
+void ResourceExchangerTrigger::OnButtonProcessed() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    if (!screens.IsScreenOpen(kExchangerScreen)) {
+        screens.ShowScreen({kExchangerScreen}, {});
+    }
+}
+
 void ResourceExchangerTrigger::SetExchangerIsActive(bool active) {
     _isActive = active;
     SetCharacterShown(_viewBase, _collider, _navMeshObstacle, active);

@@ -124,6 +124,8 @@ protected:
     void OnEndInteraction(ResourceCollector& collector) override;
     Engine::Ref<ResourceExchangerButton>
     CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The button's tap opens the exchanger's screen when it is not open.
+    void OnButtonProcessed() override;
 
 private:
     void OnRunning();

@@ -57,6 +57,7 @@ RUNTIME_RECORD_CONVERSIONS(SettlementControlButton)
 RUNTIME_RECORD_CONVERSIONS(SettlementControlButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButton)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButton)
+RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(AfkRaidButton)
 
 void RegisterSettlementControlButtonComponentTypes() {

@@ -107,7 +107,13 @@ public:
 };
 
 class ResourceExchangerButtonFactory final
-    : public Factory<ResourceExchangerButtonFactory, ResourceExchangerButton> {};
+    : public Factory<ResourceExchangerButtonFactory, ResourceExchangerButton> {
+public:
+    template <class Self = ResourceExchangerButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class AfkRaidButton final : public WorldControlButton {
 public:
@@ -139,6 +145,7 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButton);
 
 }  // namespace Game

@@ -192,11 +192,14 @@ public:
         return false;
     }
 
-    // A search button of `type` on `canvas`, moved by `offset`; none when it cannot be shown.
+    // A search button of `type` for `receiver` on `canvas` (the receiver's price canvas), moved
+    // by `offset`; none when it cannot be shown.
     virtual std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type,
+                                                              LimitedResourceReceiverBase& receiver,
                                                               Engine::Transform& canvas,
                                                               const Engine::Vector3& offset) {
         (void)type;
+        (void)receiver;
         (void)canvas;
         (void)offset;
         return nullptr;

@@ -488,7 +488,9 @@ public:
 
     bool IsMissionCompleted(const std::string&) override { return true; }
 
-    std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type, Engine::Transform&,
+    std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type,
+                                                      LimitedResourceReceiverBase&,
+                                                      Engine::Transform&,
                                                       const Engine::Vector3&) override {
         log.push_back(type == SearchButtonType::Resource ? "resource" : "quest");
         return std::make_shared<Button>(&log);

@@ -8,6 +8,7 @@
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
 #include "production/resource_indicator.h"
+#include "resources/resource_set.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -40,7 +41,7 @@ void SearchButtonHandlerBase::ShowButton(bool wanted, SearchButtonType type) {
         return;
     }
     _searchButton = ProductionServices::Current().CreateSearchButton(
-        type, _resourceReceiver->Canvas()->Transform(), _offset);
+        type, *_resourceReceiver, _resourceReceiver->Canvas()->Transform(), _offset);
 }
 
 void SearchButtonHandlerBase::HideButton() {
@@ -74,10 +75,11 @@ void SearchResourceButtonHandler::OnResourceUpdated(ResourceType type, int, int,
     if (!_resourceReceiver) {
         return;
     }
-    const auto& counters = _resourceReceiver->Counters();
-    if (std::any_of(counters.begin(), counters.end(), [type](const auto& counter) {
-            return counter && counter->GetResourceType() == type;
-        })) {
+    // The receiver's price, not its counter views: a receiver shown without counters still
+    // waits for its resources.
+    const auto& sets = _resourceReceiver->ResourceSets();
+    if (std::any_of(sets.begin(), sets.end(),
+                    [type](const auto& set) { return set.Type() == type; })) {
         HandleSearchButton();
     }
 }
@@ -112,11 +114,8 @@ bool SearchResourceButtonHandler::IsWanted() const {
     std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     bool short_ = false;
     bool allIgnored = true;
-    for (const auto& counter : _resourceReceiver->Counters()) {
-        if (!counter) {
-            continue;
-        }
-        const ResourceType type = counter->GetResourceType();
+    for (const ResourceSet& set : _resourceReceiver->ResourceSets()) {
+        const ResourceType type = set.Type();
         allIgnored = allIgnored && isIgnored(type);
         short_ = short_
                  || save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type)

@@ -1,0 +1,13 @@
+#include "island_screens/island_screens_component_types.h"
+
+namespace Game {
+
+void RegisterIslandScreensComponentTypes() {
+    RegisterResourcesHintScreenComponentTypes();
+    RegisterHarbourResourceInfoScreenComponentTypes();
+    RegisterResourceReceiverStateScreenComponentTypes();
+    RegisterSearchResourceButtonComponentTypes();
+    RegisterResourceExchangerScreenComponentTypes();
+}
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+// The island screens' component types, registered with the engine in one call.
+
+namespace Game {
+
+void RegisterIslandScreensComponentTypes();
+
+// One per file, in the order the list calls them.
+void RegisterResourcesHintScreenComponentTypes();
+void RegisterHarbourResourceInfoScreenComponentTypes();
+void RegisterResourceReceiverStateScreenComponentTypes();
+void RegisterSearchResourceButtonComponentTypes();
+void RegisterResourceExchangerScreenComponentTypes();
+
+}  // namespace Game
