@@ -717,21 +717,21 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
-    # The hero sells everything at the market and stands by the bridge site, which waits for
+    # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
     # card's Gold price (single precision: 14 Wood at 0.2 cost 3 Gold) and the grove's emitter
     # card; the emitter card closes the screen and the camera flies to the grove.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/island_screens.json"
     expect_in_order \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 17 (press: the bridge site's search button) reached" \
+        "Script: goal 18 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter." \
         'Analytics: hint_screen {"resource":"Wood","price":3}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 20 (wait: the camera flies to the grove) reached"
+        "Script: goal 21 (wait: the camera flies to the grove) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
