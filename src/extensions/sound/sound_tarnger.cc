@@ -376,5 +376,6 @@ void SoundTarnger::Dispose() {
 }
 
 RUNTIME_ENUM_MEMBERS(SoundTarnger::PlayingOrder, Default, Random, Shuffle)
+RUNTIME_ENUM_MEMBERS(SoundTarnger::DuckType, None, MusicOnly, AllSources)
 
 }  // namespace Tarn::SoundTarnger

@@ -362,7 +362,9 @@ private:
 
 RUNTIME_FLAG_ENUM(SoundTarnger::PlayMode)
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::PlayingOrder);
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::DuckType);
 RUNTIME_TYPE_NAME(SoundTarnger::PlayingOrder, "Tarn.SoundTarnger.SoundTarnger.PlayingOrder")
+RUNTIME_TYPE_NAME(SoundTarnger::DuckType, "Tarn.SoundTarnger.SoundTarnger.DuckType")
 RUNTIME_TYPE_NAME(SoundTarnger, "Tarn.SoundTarnger.SoundTarnger")
 
 }  // namespace Tarn::SoundTarnger
