@@ -52,7 +52,8 @@ int AudioClipAssets::Register(const std::string& listPath) {
                                          + "\" has an entry without a path or length.");
             continue;
         }
-        Resources::Register(entry.path, [name = entry.path, length = entry.length] {
+        const std::string name = entry.path.substr(entry.path.rfind('/') + 1);
+        Resources::Register(entry.path, [name, length = entry.length] {
             return std::static_pointer_cast<Object>(AudioClip::Create(name, length));
         });
         ++registered;

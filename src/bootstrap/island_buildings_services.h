@@ -48,6 +48,12 @@ public:
 
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>
     IslandReceiversSelling(const std::vector<std::string>& products) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayMoneySpendFeedback() override;
+    void PlayUpgradeCompletedFeedback() override;
+    void PlayResourceSpendFeedback(ResourceType type) override;
+    void PlayButtonClickFeedback() override;
 };
 
 }  // namespace Game

@@ -78,6 +78,12 @@ public:
     // The first receiver on the interactable objects of the current mission's island link has
     // the id; false without a current mission, a link or a receiver there, and for a blank id.
     bool IsCurrentMissionReceiver(const std::string& receiverId) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayBuildBuildingFeedback() override;
+    void PlayResourceFeedback(ResourceType type) override;
+    void PlayPutAnimalFeedback() override;
+    void PlayResourceFarmFeedback(ResourceType type, ResourceCollector& collector) override;
 };
 
 }  // namespace Game

@@ -35,6 +35,10 @@ public:
     void SetGameplayCameraRendering(bool enabled) override;
 
     void EnableJoystick() override;
+
+    // The feedback library's collect record of a rise of the save's resources
+    // (island_feedbacks.cc).
+    void PlayResourceCollect(ResourceType resourceType) override;
 };
 
 }  // namespace Game

@@ -26,6 +26,9 @@ public:
     bool CurrentMissionLeavesIsland() override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
+
+    // The feedback library's record (island_feedbacks.cc).
+    void PlayEventUsePortal() override;
 };
 
 }  // namespace Game

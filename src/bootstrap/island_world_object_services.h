@@ -30,6 +30,11 @@ public:
 
     std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish,
                                                         int level) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayCantCollect() override;
+    void PlayResourceCollect(ResourceType type) override;
+    void PlayInBoatFeedback() override;
 };
 
 }  // namespace Game

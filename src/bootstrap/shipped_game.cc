@@ -4,6 +4,7 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "game/play/game_play_component_types.h"
+#include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
@@ -31,6 +32,7 @@ void RegisterShippedComponentTypes() {
     Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     RegisterHudGameComponentTypes();
+    RegisterHudEffectsComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();

@@ -155,6 +155,10 @@ public:
 
     void StopSfx();
 
+    // The duck type whose effects play on `source`, when it is one of this manager's effect
+    // sources (the effect source itself plays those without ducking).
+    std::optional<DuckType> EffectDuckType(const Engine::AudioSource& source) const;
+
     // Replaces the music-ducking source's clip and plays it, after `delay` seconds when above 0.
     void PlayVoice(const Engine::Ref<Engine::AudioClip>& clip, float delay = 0);
 

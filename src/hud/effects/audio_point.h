@@ -36,6 +36,7 @@ public:
 
 protected:
     void OnEnable() override { _timer = 0; }
+
     void Update() override;
 
 private:

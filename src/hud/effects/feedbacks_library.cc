@@ -1,6 +1,7 @@
 #include "hud/effects/feedbacks_library.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/sound/haptic_service_extensions.h"
 #include "extensions/sound/i_haptic_service.h"
 #include "host/framework/audio_library.h"
 #include "hud/effects/audio_point.h"
@@ -417,6 +418,28 @@ void FeedbacksLibrary::PlayOneShotSfx(Engine::AudioSource& source,
 void FeedbacksLibrary::PlaySfx(Engine::AudioSource& source) {
     if (AudibleSoundManager()) {
         source.Play();
+    }
+}
+
+void FeedbacksLibrary::DoHaptic(HapticFeedbackType type) {
+    if (type == HapticFeedbackType::None) {
+        return;
+    }
+    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
+        haptics->DoFeedback(type);
+    }
+}
+
+void FeedbacksLibrary::StartContinuousHaptic(float amplitude, float frequency, float duration) {
+    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
+        Loomwork::HapticServiceExtensions::StartContinuousFeedback(*haptics, amplitude, frequency,
+                                                                   duration);
+    }
+}
+
+void FeedbacksLibrary::StopContinuousHaptic() {
+    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
+        haptics->StopContinuousFeedback();
     }
 }
 

@@ -95,26 +95,42 @@ public:
     // Both make an audio point at `position` first, also for a kind without a record.
     void PlayCreateProjectile(BulletType type, const Engine::Vector3& position);
     void PlayAbilityAttack(AbilityAttackType type, const Engine::Vector3& position);
+
+    // A projectile's hit, on a new audio point there.
+    void PlayArrowHit(const Engine::Vector3& position) {
+        PlayOnNewAudioPoint(&_arrowHit, position);
+    }
+
     void PlayDeathSound(DeathSound deathSound);
     void ToggleRaidDoors(bool open);
     // The record's sound, then six pulses over half a second of real time.
     void PlayMineDrillUse();
     void StopMineDrillUse();
     void PlayMineExplosion();
+
     // The mine field's cells move; nothing to play.
     void PlayFieldMotion(float time) { (void)time; }
+
     // The default button click with a light pulse, for elements that act without a press.
     void SimulateButtonClick();
 
     // Through the sound manager while it exists and its effects are not muted.
     static void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck);
+
     static void PlaySound(const Engine::Ref<Engine::AudioClip>& clip) {
         PlaySfx(clip, DuckType::MusicOnly);
     }
+
     // On `source`, under the same condition.
     static void PlayOneShotSfx(Engine::AudioSource& source,
                                const Engine::Ref<Engine::AudioClip>& clip);
     static void PlaySfx(Engine::AudioSource& source);
+
+    // Pulses of the game that no record holds (screens' own kinds, the boat's continuous
+    // pulse), through the host's haptic service; nothing for None or without the service.
+    static void DoHaptic(Loomwork::HapticFeedbackType type);
+    static void StartContinuousHaptic(float amplitude, float frequency, float duration);
+    static void StopContinuousHaptic();
 
     // The developer console's haptic window.
     bool ForceGlobalDelay = false;
@@ -126,37 +142,72 @@ public:
     }
 
     const Feedback& PurchaseItem() const { return _purchaseItem; }
+
     const Feedback& PurchaseItemDiamond() const { return _purchaseItemDiamond; }
+
     const Feedback& EquipItem() const { return _equipItem; }
+
     const Feedback& GiftProgressComplete() const { return _giftProgressComplete; }
+
     const Feedback& UpgradeCompleted() const { return _upgradeCompleted; }
+
     const Feedback& CoinCollect() const { return _coinCollect; }
+
     const Feedback& BaseResourceFeedback() const { return _baseResourceFeedback; }
+
     const Feedback& CantCollect() const { return _cantCollect; }
+
     const Feedback& ArrowHit() const { return _arrowHit; }
+
     const Feedback& HealPlayerCharacter() const { return _healPlayerCharacter; }
+
     const Feedback& GetAnimal() const { return _getAnimal; }
+
     const Feedback& PutAnimal() const { return _putAnimal; }
+
     const Feedback& TankDeath() const { return _tankDeath; }
+
     const Feedback& InOutCave() const { return _inOutCave; }
+
     const Feedback& InBoat() const { return _inBoat; }
+
     const Feedback& BuildBuilding() const { return _buildBuilding; }
+
     const Feedback& ChestSpawn() const { return _chestSpawn; }
+
     const Feedback& ChestOpened() const { return _chestOpened; }
+
     const Feedback& TrapHit() const { return _trapHit; }
+
     const Feedback& DeathLoop() const { return _deathLoop; }
+
     const Feedback& EventUsePortal() const { return _eventUsePortal; }
+
     const Feedback& ItemUpgrade() const { return _itemUpgrade; }
+
     const Feedback& ItemDowngrade() const { return _itemDowngrade; }
+
     const Feedback& ReceiveMedal() const { return _receiveMedal; }
+
     const Feedback& DoorButton() const { return _doorButton; }
+
     const Feedback& DoorOpen() const { return _doorOpen; }
+
     const Feedback& EntranceOpen() const { return _entranceOpen; }
+
+    const Feedback& OctopusTentacleRise() const { return _octopusTentacleRise; }
+
+    const Feedback& OctopusTentacleHit() const { return _octopusTentacleHit; }
+
     // A random member of the set each read; none for an empty set.
     const Feedback* HitAttack() const { return GetRandom(_hitAttack); }
+
     const Feedback* CriticalHitAttack() const { return GetRandom(_criticalHitAttack); }
+
     const Feedback* WooshAttack() const { return GetRandom(_wooshAttacks); }
+
     const Feedback* BipedalDeath() const { return GetRandom(_bipedalDeath); }
+
     const Feedback* OtherDeath() const { return GetRandom(_otherDeath); }
 
     template <class Self = FeedbacksLibrary>
@@ -217,6 +268,8 @@ public:
                           Field("_inOutCave", &Self::_inOutCave),
                           Field("_chestSpawn", &Self::_chestSpawn),
                           Field("_chestOpened", &Self::_chestOpened),
+                          Field("_octopusTentacleRise", &Self::_octopusTentacleRise),
+                          Field("_octopusTentacleHit", &Self::_octopusTentacleHit),
                           Field("_trapHit", &Self::_trapHit),
                           Field("_doorButton", &Self::_doorButton),
                           Field("_doorOpen", &Self::_doorOpen),
@@ -295,6 +348,8 @@ private:
     Feedback _inOutCave;
     Feedback _chestSpawn;
     Feedback _chestOpened;
+    Feedback _octopusTentacleRise;
+    Feedback _octopusTentacleHit;
     Feedback _trapHit;
     Feedback _doorButton;
     Feedback _doorOpen;

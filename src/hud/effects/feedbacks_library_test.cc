@@ -9,7 +9,6 @@
 #include "extensions/sound/sound_test_support.h"
 #include "hud/effects/audio_point.h"
 #include "hud/effects/hud_effects_component_types.h"
-#include "player/character_audio_emitter.h"
 #include "platform/engine/audio_mixer.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/resources.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/json_codec.h"
+#include "player/character_audio_emitter.h"
 #include "production/resource_collector.h"
 #include "resources/resource_type.h"
 #include "settings/bullet_type.h"
@@ -32,14 +32,16 @@ using Loomwork::HapticFeedbackType;
 // Every record the choosers read, each with a clip named after it and a light pulse; the sets
 // hold one record each.
 const char* const kRecords[] = {
-    "_purchaseItem",     "_purchaseItemDiamond", "_coinCollect",        "_shellCollect",
-    "_diamondCollect",   "_baseResourceFeedback", "_grainFarm",         "_vegetablesFarm",
-    "_fruitsShake",      "_fishHook",            "_shovelUse",          "_fishingRodUse",
-    "_bowRelease",       "_fireballAttack",      "_acidAttack",         "_lightningSpelll18",
-    "_natureSpell27",    "_iceSpelll22",         "_tankDeath",          "_playerDeath",
-    "_raidDoorOpen",     "_raidDoorClose",       "_mineDrillUse",       "_buildBuilding",
+    "_purchaseItem",      "_purchaseItemDiamond", "_coinCollect",
+    "_shellCollect",      "_diamondCollect",      "_baseResourceFeedback",
+    "_grainFarm",         "_vegetablesFarm",      "_fruitsShake",
+    "_fishHook",          "_shovelUse",           "_fishingRodUse",
+    "_bowRelease",        "_fireballAttack",      "_acidAttack",
+    "_lightningSpelll18", "_natureSpell27",       "_iceSpelll22",
+    "_tankDeath",         "_playerDeath",         "_raidDoorOpen",
+    "_raidDoorClose",     "_mineDrillUse",        "_buildBuilding",
     "_chestOpened"};
-const char* const kSets[] = {"_woodHit",      "_stoneHit",    "_ironHit",   "_wooshAttacks",
+const char* const kSets[] = {"_woodHit",      "_stoneHit",   "_ironHit",       "_wooshAttacks",
                              "_bipedalDeath", "_otherDeath", "_shurikenThrows"};
 
 class FeedbacksLibraryTest : public ::testing::Test,
@@ -123,6 +125,7 @@ TEST_F(FeedbacksLibraryTest, PlayGivesTheSoundAndThePulseByTheRecordsRules) {
         int pulsesAtOnce;
         int pulsesAfterDelay;
     };
+
     const HapticFeedbackType light = HapticFeedbackType::LightImpact;
     const HapticFeedbackType none = HapticFeedbackType::None;
     const Case cases[] = {
@@ -192,18 +195,34 @@ TEST_F(FeedbacksLibraryTest, AMarkedRecordMutesTheGenericCollectPulseForASecond)
 
 TEST_F(FeedbacksLibraryTest, TheChoosersPickTheRecordOfTheKind) {
     Manager();
+
     struct Case {
         const char* what;
         std::function<void()> call;
         const char* record;
     };
+
     FeedbacksLibrary& l = *library;
-    auto spend = [&l](ResourceType type) { return [&l, type] { l.PlayResourceSpend(type); }; };
-    auto collect = [&l](ResourceType type) {
-        return [&l, type] { l.PlayResourceCollect(type); };
+    auto spend = [&l](ResourceType type) {
+        return [&l, type] {
+            l.PlayResourceSpend(type);
+        };
     };
-    auto tool = [&l](CharacterAction action) { return [&l, action] { l.PlayToolUse(action); }; };
-    auto death = [&l](DeathSound kind) { return [&l, kind] { l.PlayDeathSound(kind); }; };
+    auto collect = [&l](ResourceType type) {
+        return [&l, type] {
+            l.PlayResourceCollect(type);
+        };
+    };
+    auto tool = [&l](CharacterAction action) {
+        return [&l, action] {
+            l.PlayToolUse(action);
+        };
+    };
+    auto death = [&l](DeathSound kind) {
+        return [&l, kind] {
+            l.PlayDeathSound(kind);
+        };
+    };
     const Case cases[] = {
         {"spend Diamond", spend(ResourceType::Diamond), "_purchaseItemDiamond"},
         {"spend Sapphire", spend(ResourceType::Sapphire), "_purchaseItemDiamond"},
@@ -251,9 +270,12 @@ TEST_F(FeedbacksLibraryTest, HarvestsSoundByResourceAndOnlyTheHeroPulses) {
     ASSERT_TRUE(hero->IsPlayer());
     ASSERT_FALSE(worker->IsPlayer());
     const std::pair<ResourceType, const char*> cases[] = {
-        {ResourceType::OakWood, "_woodHit"},       {ResourceType::Marble, "_stoneHit"},
-        {ResourceType::IronOrePink, "_ironHit"},   {ResourceType::Rice, "_grainFarm"},
-        {ResourceType::Cotton, "_vegetablesFarm"}, {ResourceType::Grape, "_fruitsShake"},
+        {ResourceType::OakWood, "_woodHit"},
+        {ResourceType::Marble, "_stoneHit"},
+        {ResourceType::IronOrePink, "_ironHit"},
+        {ResourceType::Rice, "_grainFarm"},
+        {ResourceType::Cotton, "_vegetablesFarm"},
+        {ResourceType::Grape, "_fruitsShake"},
         {ResourceType::SpecialMap, "_baseResourceFeedback"}};
     for (const auto& [type, record] : cases) {
         SCOPED_TRACE(record);
@@ -280,7 +302,9 @@ TEST_F(FeedbacksLibraryTest, ProjectilesAndAbilitiesPlayOnANewAudioPoint) {
     auto factory = Engine::SceneObject::Create("AudioPoints")->AddComponent<AudioPointFactory>();
     factory->SetTemplate(point);
 
-    EXPECT_EQ(PlayedBy([&] { library->PlayCreateProjectile(BulletType::Arrow, {1, 2, 3}); }),
+    EXPECT_EQ(PlayedBy([&] {
+                  library->PlayCreateProjectile(BulletType::Arrow, {1, 2, 3});
+              }),
               "_bowRelease");
     ASSERT_EQ(factory->ActiveProducts().size(), 1U);
     const Engine::Ref<AudioPoint> first = factory->ActiveProducts().front();
