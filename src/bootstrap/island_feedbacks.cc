@@ -30,9 +30,8 @@ void WithLibrary(Play play) {
 
 // A record through the sound manager, with its pulse.
 void PlayRecord(Record record) {
-    WithLibrary([record](FeedbacksLibrary& library) {
-        library.Play((library.*record)(), nullptr, true);
-    });
+    WithLibrary(
+        [record](FeedbacksLibrary& library) { library.Play((library.*record)(), nullptr, true); });
 }
 
 }  // namespace
