@@ -611,7 +611,7 @@ GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
     # coin; the bought building site plays the build record, which ducks the music.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --feedback \
         --script "$(dirname "$0")/testdata/grove_tree.json"
-    grep -qE "^Feedback: WoodHit[12] \(None\)$" "$log" || fail "the tree played no wood hit"
+    expect_log "Feedback: WoodHit1 (None)"
     expect_log "Feedback: ResourceCollect (None)"
     expect_in_order "Sound: WoodHit" "Feedback: WoodHit"
     rm -rf "$data"

@@ -122,7 +122,7 @@ Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation
     Initialize("AdsService");
     Log(" - Init TimeManager");
     TimeManager::Initialize();
-    Log(" - Init TimeScaleManager");
+    Initialize("TimeScaleManager");
     TimeScaleManager::Initialize();
     Initialize("MonumentManager");
     Runtime::Task<> init = InitAsync(GameReinitSource::Launch, cancellation);

@@ -92,6 +92,11 @@ const Feedback* FeedbacksLibrary::GetRandom(const FeedbackSet& set) {
     if (set.empty()) {
         return nullptr;
     }
+    // A set of one needs no draw: the game's random stream, which gameplay shares, moves only
+    // for a real choice.
+    if (set.size() == 1) {
+        return &set.front();
+    }
     return &set[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(set.size())))];
 }
 

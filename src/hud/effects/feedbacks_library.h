@@ -83,7 +83,8 @@ public:
     // with `playHaptics`, its pulse (after the quiet window's and the delay's rules).
     void Play(const Feedback& feedback, Engine::AudioSource* source, bool playHaptics);
 
-    // A uniformly random member; none for an empty set.
+    // A uniformly random member from the engine's random stream (no draw for a set of one);
+    // none for an empty set.
     [[nodiscard]] static const Feedback* GetRandom(const FeedbackSet& set);
 
     void PlayResourceSpend(ResourceType resource);
