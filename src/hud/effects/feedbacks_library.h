@@ -8,7 +8,8 @@
 // Sounds go through the scene's sound manager and are silent without it or while its effects are
 // muted; pulses go through the host's haptic service (or the one a test sets) and still play
 // then. A pulse with a delay waits in game time on the sound manager's object and is dropped
-// without one. Main thread only; nothing is saved.
+// without one. A record's custom haptic emphasis is not kept, since playing never uses it. Main
+// thread only; nothing is saved.
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "extensions/sound/haptic_feedback_type.h"
-#include "extensions/sound/haptic_options.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "host/framework/scriptable_singleton.h"
 #include "platform/engine/audio_clip.h"
@@ -59,8 +59,6 @@ public:
         // None for no sound.
         Engine::Ref<Engine::AudioClip> _sfx;
         DuckType _duckType = DuckType::None;
-        // Kept with the record; playing does not use it.
-        Loomwork::HapticEmphasisOptions _customImpact;
         Loomwork::HapticFeedbackType _hapticFallback = Loomwork::HapticFeedbackType::None;
         // Seconds between the sound and the pulse; 0 or less: at once.
         float _baseDelay = 0;
