@@ -1,6 +1,6 @@
 #pragma once
 
-// Scene pieces of the time scale: a component that applies its factor while it is enabled, when
+// The time scale in scenes: a component that applies its factor while it is enabled, when
 // its optional condition source holds at that moment (conditions are read at enable only), and
 // the condition sources: settings assets of conditions, all or any of which must hold. An empty
 // list of conditions never holds.
