@@ -173,6 +173,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--analytics", options.analytics,
                  "Print every call the publisher SDK's native stand-in receives, with all its "
                  "arguments (\"analytics: qk_version_engine 2026082500 0 0 0 | | |\")");
+    app.add_flag("--feedback", options.feedback,
+                 "Print each sound the sound manager plays, with its clip and duck type "
+                 "(\"Feedback: WoodHit1 (None)\")");
     app.add_option("--remote-config", options.remoteConfigFile,
                    "Once started, hand the publisher SDK this file as a new remote configuration, "
                    "as its server would, to see the game apply it again")

@@ -47,6 +47,8 @@ struct GameOptions {
     int frontEndDetail = 1;
     // The front end also prints every call the publisher SDK's native stand-in receives.
     bool analytics = false;
+    // The front end also prints each effect the sound manager plays, with its duck type.
+    bool feedback = false;
     // Set: once started, the publisher SDK receives this file as a new remote configuration.
     std::string remoteConfigFile;
     // Set: the game server the publisher's services client signs in to: scheme and host

@@ -8,9 +8,10 @@
 
 namespace Game {
 
-FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
+FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     : _detail(detail)
-    , _nativeCalls(nativeCalls) {
+    , _nativeCalls(nativeCalls)
+    , _feedback(feedback) {
     Keep(Engine::FrameLoop::Stepped().Subscribe([this] {
         for (const auto& look : _lookers) {
             look();

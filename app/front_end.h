@@ -27,14 +27,17 @@ enum class FrontEndDetail {
 class FrontEnd {
 public:
     // Starts every watcher. With `nativeCalls` the analytics watcher also prints every call the
-    // publisher SDK's native stand-in receives.
-    explicit FrontEnd(FrontEndDetail detail, bool nativeCalls = false);
+    // publisher SDK's native stand-in receives; with `feedback` the effects watcher also prints
+    // each effect of the sound manager with its duck type.
+    explicit FrontEnd(FrontEndDetail detail, bool nativeCalls = false, bool feedback = false);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     FrontEndDetail Detail() const { return _detail; }
 
     bool ShowsNativeCalls() const { return _nativeCalls; }
+
+    bool ShowsFeedback() const { return _feedback; }
 
     // Prints "<topic>: <text>" when the run's detail reaches `detail`.
     void Show(std::string_view topic, std::string_view text,
@@ -48,6 +51,7 @@ public:
 private:
     FrontEndDetail _detail;
     bool _nativeCalls;
+    bool _feedback;
     std::vector<Runtime::ScopedSubscription> _kept;
     std::vector<std::function<void()>> _lookers;
 };

@@ -1,7 +1,9 @@
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "extensions/sound/sound_tarnger.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/particle_system.h"
@@ -17,6 +19,15 @@ void WatchEffects(FrontEnd& frontEnd) {
     frontEnd.Keep(Engine::AudioSource::Started().Subscribe(
         [&frontEnd](Engine::AudioSource& source, const Engine::AudioClip& clip) {
             frontEnd.Show("Sound", clip.Name() + " plays (" + source.SceneObject()->Name() + ").");
+            if (!frontEnd.ShowsFeedback()) {
+                return;
+            }
+            const auto sound = Tarn::MonoSingleton<Tarn::SoundTarnger::SoundTarnger>::Instance();
+            if (const auto duck = sound ? sound->EffectDuckType(source) : std::nullopt) {
+                frontEnd.Show("Feedback", clip.Name() + " ("
+                                              + std::string(Runtime::FindEnumMember(*duck)->name)
+                                              + ")");
+            }
         }));
 }
 

@@ -17,7 +17,8 @@ void WatchHud(FrontEnd& frontEnd);
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
 void WatchCamera(FrontEnd& frontEnd);
-// Particle effects and sounds as they play.
+// Particle effects and sounds as they play; with the feedback shown, also each effect of the
+// sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);
 // Alerts and messages as they show and close.
 void WatchAlerts(FrontEnd& frontEnd);

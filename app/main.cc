@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail),
-                                  options.analytics);
+                                  options.analytics, options.feedback);
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()

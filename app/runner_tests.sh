@@ -676,6 +676,31 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     run_game --data "$data" --script "$(dirname "$0")/testdata/trade_port.json"
     expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
     ;;
+GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
+    # With the feedback shown, each effect of the sound manager prints with its duck type: the
+    # hero's axe on the grove's tree plays a wood hit, the wood it picks up the generic collect;
+    # selling at the market spends through the purchase record and the money's rise plays the
+    # coin; the bought building site plays the build record, which ducks the music.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --feedback \
+        --script "$(dirname "$0")/testdata/grove_tree.json"
+    expect_log "Feedback: WoodHit1 (None)"
+    expect_log "Feedback: ResourceCollect (None)"
+    expect_in_order "Sound: WoodHit" "Feedback: WoodHit"
+    rm -rf "$data"
+    run_game --data "$data" --seed 1 --feedback --script "$(dirname "$0")/testdata/market.json"
+    expect_in_order "Feedback: CoinCollect (None)" "Market: sells 10 Wood for 5." \
+        "Feedback: Purchase (None)"
+    rm -rf "$data"
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --feedback \
+        --script "$(dirname "$0")/testdata/building_site.json"
+    expect_in_order "Building site: 'Level_House_1' waits for 40 resources." \
+        "Feedback: BuildBuilding (MusicOnly)" "Building site: 'Level_House_1' is bought"
+    # Without the flag the sounds still show, their duck types not.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/grove_tree.json"
+    expect_log "Sound: WoodHit"
+    expect_no_log "Feedback: " "the feedback printed without its flag"
+    ;;
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero harvests a batch of wood and walks into the market, which offers the player's
     # whole batches of resources at the settings' rates; selling them all asks first, and once

@@ -6,6 +6,7 @@
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
+#include "bootstrap/main_hud.h"
 #include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
@@ -48,6 +49,7 @@
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/audio_clip_assets.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/scene_manager.h"
@@ -362,6 +364,9 @@ void Bootstrap::RegisterMainScene() {
         Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
             ->AddComponent<FarmPassNotificationsHandler>();
         GameplayCamera::CreateRig(scene);
+        // The feedback library's clips, its pulse sequences and its audio points.
+        Engine::AudioClipAssets::Register("AudioClips");
+        AddMainHudEffects(scene);
         // The sound manager wakes before the bootstrap composes the host, whose audio service
         // is then the manager's; the game manager's launch gives it the music loader.
         Engine::Prefab::Load("SoundTarnger")->Instantiate();

@@ -1,9 +1,10 @@
 #pragma once
 
-// The island game's answers to the seams whose only built hooks are analytics reports: the
-// offers' purchase events, the offer pickups' animal-form offers and chests, the hero's equipment
-// upgrades and backpack changes, each through the catalogue (island_analytics_answers.cc). Their
-// other hooks keep the base's answers until their features are built.
+// The island game's answers to the seams whose built hooks are analytics reports (and, for the
+// offer pickups, the chests' sounds): the offers' purchase events, the offer pickups' animal-form
+// offers and chests, the hero's equipment upgrades and backpack changes, each through the
+// catalogue (island_analytics_answers.cc); the chests' sounds through the feedback library
+// (island_feedbacks.cc). Their other hooks keep the base's answers until their features are built.
 
 #include <string>
 
@@ -29,6 +30,10 @@ public:
 
 class IslandOfferPickupServices : public OfferPickupServices {
 public:
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayChestSpawn() override;
+    void PlayChestOpened() override;
+
     void TrackAnimalFormOfferDrop(PlayerAnimalFormType type) override;
     void TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer) override;
     void TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer) override;

@@ -12,6 +12,10 @@ public:
     // The SkipButtonHandler on `handler`; an object without one is left alone.
     void InitializeSkipHandler(Engine::SceneObject& handler, TimeContainer& timer) override;
     void ReleaseSkipHandler(Engine::SceneObject& handler) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayGetAnimalFeedback() override;
+    void PlayHuntFeedback() override;
 };
 
 }  // namespace Game

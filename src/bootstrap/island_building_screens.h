@@ -26,6 +26,9 @@ class RandomSource;
 
 class IslandBuildingScreens final : public BuildingScreens {
 public:
+    // Through the feedback library (island_feedbacks.cc).
+    void PlayHaptic(Loomwork::HapticFeedbackType type) override;
+
     IslandBuildingScreens();
     IslandBuildingScreens(const IslandBuildingScreens&) = delete;
     IslandBuildingScreens& operator=(const IslandBuildingScreens&) = delete;

@@ -64,6 +64,12 @@ public:
     void TrackSkipTimeScreen(int timeLeft, const std::string& target) override;
     void TrackWaterWorkerScreenOpened() override;
     void UseWaterWorker(bool video) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayMoneySpendFeedback() override;
+    void PlayUpgradeCompletedFeedback() override;
+    void PlayResourceSpendFeedback(ResourceType type) override;
+    void PlayButtonClickFeedback() override;
 };
 
 }  // namespace Game

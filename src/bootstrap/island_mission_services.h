@@ -26,6 +26,10 @@ namespace Game {
 
 class IslandMissionServices : public MissionServices {
 public:
+    // The feedback library's records by name (island_feedbacks.cc); an unknown name plays
+    // nothing.
+    void PlayFeedback(const std::string& name) override;
+
     IslandMissionServices() = default;
     IslandMissionServices(const IslandMissionServices&) = delete;
     IslandMissionServices& operator=(const IslandMissionServices&) = delete;

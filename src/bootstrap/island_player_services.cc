@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
-#include "extensions/sound/haptic_service_extensions.h"
 #include "game/play/game_manager.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
@@ -18,7 +17,6 @@
 #include "production/simple_counter.h"
 #include "world/view/custom_vfx.h"
 #include "world/view/gameplay_camera.h"
-#include "world/view/hosted_service.h"
 
 namespace Game {
 
@@ -106,25 +104,6 @@ void IslandPlayerServices::PlaceWorldToRectPoint(Engine::UI::RectTransform& elem
 void IslandPlayerServices::SetCameraTarget(ICameraTarget& target) {
     if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
         camera->SetTarget(&target);
-    }
-}
-
-void IslandPlayerServices::PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) {
-    if (const auto sound = Tarn::MonoSingleton<Tarn::SoundTarnger::SoundTarnger>::Instance()) {
-        sound->PlaySfx(clip, duck);
-    }
-}
-
-void IslandPlayerServices::StartContinuousHaptic(float amplitude, float frequency, float duration) {
-    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
-        Loomwork::HapticServiceExtensions::StartContinuousFeedback(*haptics, amplitude, frequency,
-                                                                   duration);
-    }
-}
-
-void IslandPlayerServices::StopContinuousHaptic() {
-    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
-        haptics->StopContinuousFeedback();
     }
 }
 

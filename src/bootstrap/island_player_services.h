@@ -41,11 +41,19 @@ public:
 
     void SetCameraTarget(ICameraTarget& target) override;
 
+    // The feedback library's records, clips and pulses (island_feedbacks.cc).
     void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) override;
-
     void StartContinuousHaptic(float amplitude, float frequency, float duration) override;
-
     void StopContinuousHaptic() override;
+    void PlayToolUse(CharacterAction action) override;
+    void PlayHealPlayerCharacter() override;
+    void PlayTrapHit() override;
+    void PlayArrowHit(const Engine::Vector3& position) override;
+    void PlayHitAttack() override;
+    void PlayCreateProjectile(BulletType type, const Engine::Vector3& position) override;
+    // The hero's own death sound kind.
+    void PlayDeathSound() override;
+    void PlayDeathLoop() override;
 
     // The camera of the game camera's rig; none while there is no game camera.
     const Engine::Transform* GameCameraTransform() override;

@@ -93,6 +93,11 @@ public:
                                                       LimitedResourceReceiverBase& receiver,
                                                       Engine::Transform& canvas,
                                                       const Engine::Vector3& offset) override;
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayBuildBuildingFeedback() override;
+    void PlayResourceFeedback(ResourceType type) override;
+    void PlayPutAnimalFeedback() override;
+    void PlayResourceFarmFeedback(ResourceType type, ResourceCollector& collector) override;
 };
 
 }  // namespace Game

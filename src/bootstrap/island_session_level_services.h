@@ -36,6 +36,11 @@ public:
     void SetGameplayCameraRendering(bool enabled) override;
 
     void EnableJoystick() override;
+
+    // The feedback library's collect record of a rise of the save's resources
+    // (island_feedbacks.cc).
+    void PlayResourceCollect(ResourceType resourceType) override;
+
     // Analytics, through the catalogue (island_analytics_answers.cc).
     // Every press of the intro level's joystick; the catalogue sends its event once.
     void ReportIntroJoystickTouches() override;

@@ -31,6 +31,9 @@ public:
                              const std::string& eventId) override;
     void TrackShipUsedInEvent(const std::string& source, const std::string& target) override;
     void TeleportUseEvent(const std::string& source, const std::string& target) override;
+
+    // The feedback library's record (island_feedbacks.cc).
+    void PlayEventUsePortal() override;
 };
 
 }  // namespace Game

@@ -32,6 +32,11 @@ public:
                                                         int level) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) override;
+
+    // The feedback library's records (island_feedbacks.cc).
+    void PlayCantCollect() override;
+    void PlayResourceCollect(ResourceType type) override;
+    void PlayInBoatFeedback() override;
 };
 
 }  // namespace Game

@@ -18,8 +18,11 @@
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/effects/audio_point.h"
+#include "hud/effects/feedbacks_library.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/time_scale_manager.h"
 #include "level/zones/island_zone_services.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/offers/offers_service.h"
@@ -27,6 +30,7 @@
 #include "missions/story/mission_services.h"
 #include "offers/offer_services.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/audio_source.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_devices.h"
 #include "platform/engine/input/input_system.h"
@@ -36,6 +40,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
@@ -47,6 +52,7 @@
 #include "save/equipment_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/bullet_type.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quest_settings.h"
 #include "settings/quill_kit_app.h"
@@ -56,6 +62,8 @@
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/view/focus_camera_actions.h"
+#include "world/view/hosted_service.h"
+#include "world/view/paused_game_screen.h"
 
 namespace Game {
 namespace {
@@ -149,6 +157,36 @@ TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManagerAndTheLevelHasItsEnemies
     for (const Runtime::ConsoleEntry& entry : console.Entries()) {
         EXPECT_EQ(entry.type, Runtime::LogType::Log) << entry.message;
     }
+}
+
+// The launch registers the time scale's manager, through which the pause screen stops game time
+// and lets it run again; the feedback library's built-in records play through the scene's sound
+// manager, and a projectile's sound on an audio point of the scene's factory.
+TEST_F(MainSceneTest, TheLaunchedGamePausesThroughItsTimeScaleAndPlaysItsFeedbacks) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(HostedService<TimeScaleManager>());
+    auto pause = Engine::SceneObject::Create("Pause");
+    pause->SetActive(false);
+    pause->AddComponent<PausedGameScreen>();
+    pause->SetActive(true);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0);
+    pause->SetActive(false);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+
+    std::vector<std::string> played;
+    const Runtime::ScopedSubscription started = Engine::AudioSource::Started().Subscribe(
+        [&played](Engine::AudioSource&, const Engine::AudioClip& clip) {
+            played.push_back(clip.Name());
+        });
+    const Engine::Ref<FeedbacksLibrary>& library = FeedbacksLibrary::Instance();
+    ASSERT_TRUE(library);
+    library->PlayResourceCollect(ResourceType::Money);
+    library->PlayResourceSpend(ResourceType::Money);
+    library->PlayCreateProjectile(BulletType::Arrow, {1, 0, 1});
+    EXPECT_EQ(played, (std::vector<std::string>{"CoinCollect", "Purchase", "BowRelease"}));
+    const Engine::Ref<AudioPointFactory>& points = AudioPointFactory::Instance();
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->ActiveProducts().size(), 1U);
 }
 
 // Until the player first moves the stick the island waits: no HUD, and the island actions queued

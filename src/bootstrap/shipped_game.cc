@@ -5,6 +5,7 @@
 #include "buildings/buildings_component_types.h"
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
@@ -33,6 +34,7 @@ void RegisterShippedComponentTypes() {
     Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     RegisterHudGameComponentTypes();
+    RegisterHudEffectsComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();

@@ -15,6 +15,7 @@
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_daily_mission_services.h"
+#include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -666,8 +667,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(InitializeSkipHandler);
             GAME_SEAM_HOOK(ReleaseSkipHandler);
         });
-    Describe<DropServices, DropServices>(
-        hooks, "src/production/drop_services.h", Install::No, [](auto& table) {
+    Describe<DropServices, IslandDropServices>(
+        hooks, "src/production/drop_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayChestOpenedFeedback);
             GAME_SEAM_HOOK(GetEnemyEventResources);

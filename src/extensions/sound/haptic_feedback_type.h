@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
 namespace Loomwork {
 
 enum class HapticFeedbackType : std::int32_t {
@@ -20,5 +23,8 @@ enum class HapticFeedbackType : std::int32_t {
     Selection = 9,
     SoftNoneImpact = 10,
 };
+
+RUNTIME_TYPE_NAME(HapticFeedbackType, "Loomwork.HapticFeedbackType")
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HapticFeedbackType);
 
 }  // namespace Loomwork

@@ -210,6 +210,20 @@ void SoundTarnger::PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType 
     source->PlayOneShot(clip);
 }
 
+std::optional<SoundTarnger::DuckType>
+SoundTarnger::EffectDuckType(const Engine::AudioSource& source) const {
+    if (&source == _duckAllSource.Get()) {
+        return DuckType::AllSources;
+    }
+    if (&source == _duckBgmSource.Get()) {
+        return DuckType::MusicOnly;
+    }
+    if (&source == _sfxSource.Get()) {
+        return DuckType::None;
+    }
+    return std::nullopt;
+}
+
 bool SoundTarnger::AllowPlay(const Engine::AudioClip& clip) {
     float now = UnscaledNow();
     float length = clip.Length();
@@ -376,5 +390,6 @@ void SoundTarnger::Dispose() {
 }
 
 RUNTIME_ENUM_MEMBERS(SoundTarnger::PlayingOrder, Default, Random, Shuffle)
+RUNTIME_ENUM_MEMBERS(SoundTarnger::DuckType, None, MusicOnly, AllSources)
 
 }  // namespace Tarn::SoundTarnger

@@ -155,6 +155,10 @@ public:
 
     void StopSfx();
 
+    // The duck type whose effects play on `source`, when it is one of this manager's effect
+    // sources (the effect source itself plays those without ducking).
+    std::optional<DuckType> EffectDuckType(const Engine::AudioSource& source) const;
+
     // Replaces the music-ducking source's clip and plays it, after `delay` seconds when above 0.
     void PlayVoice(const Engine::Ref<Engine::AudioClip>& clip, float delay = 0);
 
@@ -362,7 +366,9 @@ private:
 
 RUNTIME_FLAG_ENUM(SoundTarnger::PlayMode)
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::PlayingOrder);
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::DuckType);
 RUNTIME_TYPE_NAME(SoundTarnger::PlayingOrder, "Tarn.SoundTarnger.SoundTarnger.PlayingOrder")
+RUNTIME_TYPE_NAME(SoundTarnger::DuckType, "Tarn.SoundTarnger.SoundTarnger.DuckType")
 RUNTIME_TYPE_NAME(SoundTarnger, "Tarn.SoundTarnger.SoundTarnger")
 
 }  // namespace Tarn::SoundTarnger

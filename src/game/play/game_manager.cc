@@ -15,6 +15,7 @@
 #include "host/app_host/service_singleton.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/bootstrap_logger.h"
+#include "hud/time_scale_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
@@ -122,6 +123,7 @@ Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation
     Log(" - Init TimeManager");
     TimeManager::Initialize();
     Initialize("TimeScaleManager");
+    TimeScaleManager::Initialize();
     Initialize("MonumentManager");
     Runtime::Task<> init = InitAsync(GameReinitSource::Launch, cancellation);
     co_await init;
