@@ -33,6 +33,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
     WatchProgress(*this);
     WatchMissions(*this);
     WatchMail(*this);
+    WatchOffersInbox(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -43,6 +43,8 @@ void WatchSettlement(FrontEnd& frontEnd);
 void WatchProgress(FrontEnd& frontEnd);
 // The mail inbox: what its syncs bring, the letters read and claimed, its counts.
 void WatchMail(FrontEnd& frontEnd);
+// The offers inbox: what its syncs bring.
+void WatchOffersInbox(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
 
