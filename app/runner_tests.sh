@@ -515,6 +515,13 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
     expect_log "Offers inbox: offer island_starter_chest (OneTime): Unchanged."
     expect_no_log ": Added." "the same letters or offers were added again"
+    # A damaged offers record is logged and replaced; the player's decisions stay.
+    echo '{"ProvidersData": {"QuillbayOffersProvider": {"Offers": [{"Id": "x", "Type": "bogus"}]}}, "ConsumedOfferIds": ["c"]}' \
+        >"$data/offers-service.json"
+    run_game --data "$data" "${game_server[@]}"
+    expect_log '"bogus" is not a member of Loomwork.Offers.OfferType'
+    expect_log "Offers inbox: offer island_wood_pack (Simple): Added."
+    grep -qF '"ConsumedOfferIds":["c"]' "$data/offers-service.json" || fail "the decisions were lost"
     status=0
     "$game" --data "$scratch/other" --game-server "ftp://127.0.0.1:1" >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a malformed server address was taken"
