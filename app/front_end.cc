@@ -36,6 +36,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchMissions(*this);
     WatchMail(*this);
     WatchIslandScreens(*this);
+    WatchOffersInbox(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -47,6 +47,8 @@ void WatchMail(FrontEnd& frontEnd);
 // The exchange stands' screens: the rows and the player's gems or shells they show, and each
 // change of those.
 void WatchExchanges(FrontEnd& frontEnd);
+// The offers inbox: what its syncs bring.
+void WatchOffersInbox(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.

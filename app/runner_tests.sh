@@ -487,17 +487,22 @@ GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
 GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
-    # server's letters reach the inbox and its file, and the player's name goes to the account.
-    # The next start reopens that session for the same user, and the same letters change nothing.
+    # server's letters and offers reach their inboxes and files, and the player's name goes to the
+    # account. The next start reopens that session for the same user, and the same letters and
+    # offers change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
         'Mail: letter letter-welcome "Welcome to the island": Added.' \
         'Mail: letter letter-festival "The harvest festival": Added.' \
         "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed." "Account updating started."
+    expect_in_order "Account loaded. Id = '" "Offers inbox: offer island_wood_pack (Simple): Added." \
+        "Offers inbox: offer island_starter_chest (OneTime): Added."
     expect_no_log "Failed to update account." "the player's name did not reach the account"
     grep -qF '"QuillbayMailProvider":{"Letters":[{"Id":"letter-welcome"' "$data/mail-service.json" ||
         fail "the server's letters were not kept"
+    grep -qF '"QuillbayOffersProvider":{"Offers":[{"Id":"island_wood_pack"' "$data/offers-service.json" ||
+        fail "the server's offers were not kept"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
     [[ -n $user ]] || fail "the sign-in named no user"
     expect_log "Account loaded. Id = '$user'"
@@ -508,7 +513,15 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
     expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
-    expect_no_log ": Added." "the same letters were added again"
+    expect_log "Offers inbox: offer island_starter_chest (OneTime): Unchanged."
+    expect_no_log ": Added." "the same letters or offers were added again"
+    # A damaged offers record is logged and replaced; the player's decisions stay.
+    echo '{"ProvidersData": {"QuillbayOffersProvider": {"Offers": [{"Id": "x", "Type": "bogus"}]}}, "ConsumedOfferIds": ["c"]}' \
+        >"$data/offers-service.json"
+    run_game --data "$data" "${game_server[@]}"
+    expect_log '"bogus" is not a member of Loomwork.Offers.OfferType'
+    expect_log "Offers inbox: offer island_wood_pack (Simple): Added."
+    grep -qF '"ConsumedOfferIds":["c"]' "$data/offers-service.json" || fail "the decisions were lost"
     status=0
     "$game" --data "$scratch/other" --game-server "ftp://127.0.0.1:1" >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a malformed server address was taken"

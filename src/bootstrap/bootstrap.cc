@@ -4,6 +4,7 @@
 
 #include "backend/client/device_id_authenticator.h"
 #include "backend/mail/quillbay_mail_provider.h"
+#include "backend/offers/quillbay_offers_provider.h"
 #include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "bootstrap/main_hud.h"
@@ -132,6 +133,18 @@ std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
             Halden::AppHost::ServiceContainer());
     };
     return Loomwork::Mail::QuillbayMailProvider::Create(std::move(config));
+}
+
+// The inbox's provider of the offers the server makes for the player, over the registered
+// services client. The store's product ids, the player's data and the sync rules of the themed
+// stores come with the store's offers set-up.
+std::shared_ptr<Loomwork::Offers::IOffersProvider> CreateServerOffersProvider() {
+    Loomwork::Offers::QuillbayOffersProviderConfig config;
+    config.Client = [] {
+        return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
+            Halden::AppHost::ServiceContainer());
+    };
+    return Loomwork::Offers::QuillbayOffersProvider::Create(std::move(config));
 }
 
 // Where the player save is and how this start-up got it.
@@ -270,6 +283,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
                 ConfigureServicesClient(config, server);
             });
         MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
+        OffersServiceHelper::SetServerProvider(&CreateServerOffersProvider);
     }
     Loomwork::Offers::OffersServiceModuleExtensions::AddOffersService(
         builder, &OffersServiceHelper::Configure);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -67,20 +68,26 @@ TEST_F(MailServiceDataTest, AnUnknownProvidersRecordIsWrittenBackAsItCame) {
                       R"("ReadLettersIds":[],"ClaimedLetterIds":[]})");
 }
 
-TEST_F(MailServiceDataTest, ARecordThatIsNoObjectIsLoggedAndReplacedByAnEmptyOne) {
-    Write(R"({"ProvidersData": {"LocalMailProvider": null}})");
-    const std::shared_ptr<MailServiceData> data = Load();
-    auto logger = std::make_shared<Loggers::Testing::RecordingLogger>();
-    data->SetLogger(logger);
-    const std::shared_ptr<LocalMailProviderData> local =
-        data->ResolveProviderData<LocalMailProviderData>("LocalMailProvider", false);
-    ASSERT_NE(local, nullptr);
-    EXPECT_EQ(local->Letters(), nullptr);
-    ASSERT_EQ(logger->lines.size(), 1U);
-    EXPECT_NE(logger->lines[0].find("Cannot cast object with id LocalMailProvider from JSON null"),
-              std::string::npos)
-        << logger->lines[0];
-    EXPECT_EQ(data->ResolveProviderData<LocalMailProviderData>("LocalMailProvider", false), local);
+TEST_F(MailServiceDataTest, ARecordThatIsNoObjectOrDoesNotReadIsLoggedAndReplacedByAnEmptyOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"null", "Cannot cast object with id LocalMailProvider from JSON null"},
+        {R"({"Letters": 5})", "Letters"},
+    };
+    for (const auto& [stored, logged] : cases) {
+        SCOPED_TRACE(stored);
+        Write(std::string(R"({"ProvidersData": {"LocalMailProvider": )") + stored + "}}");
+        const std::shared_ptr<MailServiceData> data = Load();
+        auto logger = std::make_shared<Loggers::Testing::RecordingLogger>();
+        data->SetLogger(logger);
+        const std::shared_ptr<LocalMailProviderData> local =
+            data->ResolveProviderData<LocalMailProviderData>("LocalMailProvider", false);
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(local->Letters(), nullptr);
+        ASSERT_EQ(logger->lines.size(), 1U);
+        EXPECT_NE(logger->lines[0].find(logged), std::string::npos) << logger->lines[0];
+        EXPECT_EQ(data->ResolveProviderData<LocalMailProviderData>("LocalMailProvider", false),
+                  local);
+    }
 }
 
 }  // namespace

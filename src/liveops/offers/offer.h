@@ -21,6 +21,7 @@ enum class OfferType : int {
 };
 
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(OfferType);
+RUNTIME_TYPE_NAME(OfferType, "Loomwork.Offers.OfferType")
 
 class IOffer {
 public:

@@ -48,8 +48,9 @@ public:
 
     // The provider's record: the one resolved before, or its raw JSON object read into a new T
     // that takes the raw value's place; absent, a new T when `create` (else null). A stored
-    // value that is not an object (a damaged file) is logged at Error with the cast error and
-    // replaced by a new T, so the provider starts empty.
+    // value that is not an object, or an object that does not read as a T (a damaged file), is
+    // logged at Error with the cast or data error and replaced by a new T, so the provider starts
+    // empty and the other records stay.
     template <Runtime::Record T>
     std::shared_ptr<T> ResolveProviderData(const std::string& id, bool create) {
         std::shared_ptr<T> value;
@@ -58,6 +59,11 @@ public:
                 return value;
             }
         } catch (const Runtime::InvalidCastException&) {
+            if (_logger) {
+                Loggers::LogError(*_logger, std::current_exception());
+            }
+            create = true;
+        } catch (const Runtime::InvalidDataException&) {
             if (_logger) {
                 Loggers::LogError(*_logger, std::current_exception());
             }

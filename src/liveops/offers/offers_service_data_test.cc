@@ -94,5 +94,22 @@ TEST_F(OffersServiceDataTest, ARecordThatIsNoObjectIsLoggedWithBothTypesAndRepla
     }
 }
 
+TEST_F(OffersServiceDataTest, ARecordThatDoesNotReadIsLoggedAndReplacedAndTheOthersStay) {
+    Write(R"({"ProvidersData": {"Backend": {"Cursor": "seven"}, "Other": {"x": 1}},)"
+          R"( "ConsumedOfferIds": ["c"]})");
+    const std::shared_ptr<OffersServiceData> data = Load();
+    auto logger = std::make_shared<Loggers::Testing::RecordingLogger>();
+    data->SetLogger(logger);
+    const std::shared_ptr<CursorData> backend =
+        data->ResolveProviderData<CursorData>("Backend", false);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->cursor, 0);
+    ASSERT_EQ(logger->lines.size(), 1U);
+    EXPECT_NE(logger->lines[0].find("Cursor"), std::string::npos) << logger->lines[0];
+    _provider.Save();
+    EXPECT_EQ(Read(), R"({"ProvidersData":{"Backend":{"Cursor":0},"Other":{"x":1}},)"
+                      R"("ConsumedOfferIds":["c"],"DismissedOfferIds":[]})");
+}
+
 }  // namespace
 }  // namespace Loomwork::Offers

@@ -1,0 +1,433 @@
+#include "backend/offers/quillbay_offers_provider.h"
+
+#include <exception>
+#include <map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/client/account.h"
+#include "host/app_host/engine_cancellation_token_source.h"
+#include "host/framework/logger_extensions.h"
+#include "liveops/offers/offers_service_data.h"
+#include "liveops/offers/offers_service_utils.h"
+#include "platform/engine/time.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Loomwork::Offers {
+
+namespace {
+
+using ServerOffer = Quillbay::Services::Offers::OfferModel;
+using ServerOffers = Quillbay::Services::Offers::FetchOffersResult;
+using Quillbay::Services::NakamaOffersExtensions;
+
+constexpr double kMinimumPeriodSeconds = 180.0;
+
+float Now() {
+    return Engine::Time::RealtimeSinceStartup();
+}
+
+std::optional<std::string> TextOrNone(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+// A type number this client does not know is kept as Undefined, so the stored data stays
+// readable.
+OfferType TypeOf(int number) {
+    switch (number) {
+    case static_cast<int>(OfferType::Simple):
+        return OfferType::Simple;
+    case static_cast<int>(OfferType::OneTime):
+        return OfferType::OneTime;
+    default:
+        return OfferType::Undefined;
+    }
+}
+
+std::shared_ptr<QuillbayOfferModel> Convert(const ServerOffer& offer) {
+    if (offer.PublicationId.empty()) {
+        throw Runtime::InvalidDataException("The server offer '" + offer.Id
+                                            + "' has no publication id.");
+    }
+    if (!offer.OfferType) {
+        throw Runtime::InvalidDataException("The server offer '" + offer.PublicationId
+                                            + "' has no offer type.");
+    }
+    auto model = std::make_shared<QuillbayOfferModel>();
+    nlohmann::json raw = nlohmann::json::object();
+    for (const auto& [key, text] :
+         {std::pair{"Reward", &offer.Loot}, {"Data", &offer.CustomData}}) {
+        if (!text->empty()) {
+            nlohmann::json value = nlohmann::json::parse(*text);
+            if (!value.is_null()) {
+                raw[key] = std::move(value);
+            }
+        }
+    }
+    if (!raw.empty()) {
+        Runtime::PopulateFromJson(raw, Runtime::RecordRef(*model));
+    }
+    model->Id = offer.PublicationId;
+    model->ServerOfferId = offer.Id;
+    model->Hash = offer.Hash;
+    model->Type = TypeOf(*offer.OfferType);
+    model->Priority = offer.Priority.value_or(0);
+    model->Version = offer.Version;
+    model->StartTime = offer.StartAt;
+    model->EndTime = offer.ExpireAt;
+    model->FullPriceStoreId = TextOrNone(offer.DiscountProductId);
+    model->StoreId = TextOrNone(offer.ProductId);
+    model->DiscountValue = TextOrNone(offer.DiscountValue);
+    model->TrackingPayload = TextOrNone(offer.TrackingPayload);
+    return model;
+}
+
+}  // namespace
+
+std::shared_ptr<QuillbayOffersProvider>
+QuillbayOffersProvider::Create(QuillbayOffersProviderConfig config) {
+    return std::shared_ptr<QuillbayOffersProvider>(new QuillbayOffersProvider(std::move(config)));
+}
+
+QuillbayOffersProvider::QuillbayOffersProvider(QuillbayOffersProviderConfig config)
+    : _versions(config.Versions.begin(), config.Versions.end())
+    , _group(std::move(config.Group))
+    , _offersFactory(std::move(config.OffersFactory))
+    , _iapProductIdResolver(std::move(config.IapProductIdResolver))
+    , _userDataProvider(std::move(config.UserDataProvider))
+    , _canSync(std::move(config.CanSyncPredicate))
+    , _autoSync(config.AutoSync)
+    , _autoSyncPeriod(config.AutoSyncPeriodSeconds)
+    , _clientSource(std::move(config.Client)) {
+    if (_versions.empty()) {
+        _versions = {1};
+    }
+}
+
+const std::string& QuillbayOffersProvider::Id() const {
+    static const std::string id = kId;
+    return id;
+}
+
+void QuillbayOffersProvider::Log(Loggers::LogLevel level, const std::string& message) const {
+    if (_logger) {
+        _logger->Log(level, message);
+    }
+}
+
+std::shared_ptr<Nakama::INakamaClient> QuillbayOffersProvider::Client() const {
+    if (!_client) {
+        throw Runtime::InvalidOperationException("Service not ready.");
+    }
+    return _client;
+}
+
+Runtime::Task<> QuillbayOffersProvider::ConfigureAsync(OffersServiceData& serviceData,
+                                                       Runtime::CancellationToken) {
+    _logger = serviceData.Logger();
+    // NaN fails the comparison too, and takes the floor.
+    if (_autoSyncPeriod && !(*_autoSyncPeriod >= kMinimumPeriodSeconds)) {
+        Log(Loggers::LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
+        _autoSyncPeriod = kMinimumPeriodSeconds;
+    }
+    _client = _clientSource ? _clientSource() : nullptr;
+    if (!_client) {
+        throw Runtime::InvalidOperationException("Service not ready.");
+    }
+    ResolveData(serviceData);
+    auto offers = std::make_shared<OffersCollection>();
+    if (_data->Offers) {
+        for (const auto& model : *_data->Offers) {
+            if (model && model->Validate(_logger.get()) && !offers->Contains(model->Id)) {
+                if (OfferPtr offer = CreateOfferSafely(*model)) {
+                    offers->Add(std::move(offer));
+                }
+            }
+        }
+    }
+    _offers = std::move(offers);
+    return Runtime::Task<>::CompletedTask();
+}
+
+void QuillbayOffersProvider::ResolveData(OffersServiceData& serviceData) {
+    _data = serviceData.ResolveProviderData<QuillbayOffersProviderData>(kId, true);
+}
+
+Runtime::Task<> QuillbayOffersProvider::RunAsync(Runtime::CancellationToken) {
+    static_cast<void>(CycleAsync(weak_from_this(),
+                                 Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
+    std::weak_ptr<QuillbayOffersProvider> weak = weak_from_this();
+    _accountSubscription =
+        Client()->AccountChanged().Subscribe([weak](std::shared_ptr<Nakama::IAccount> account) {
+            if (auto provider = weak.lock()) {
+                provider->OnAccountChanged(account);
+            }
+        });
+    OnAccountChanged(Client()->Account());
+    return Runtime::Task<>::CompletedTask();
+}
+
+void QuillbayOffersProvider::OnAccountChanged(const std::shared_ptr<Nakama::IAccount>& account) {
+    _isConnected = account != nullptr;
+    if (account) {
+        Log(Loggers::LogLevel::Debug,
+            Id() + ": Connection is open (User = " + account->UserId() + ").");
+        if (CanSync()) {
+            SyncOffers();
+        }
+    } else {
+        Log(Loggers::LogLevel::Debug, Id() + ": Connection closed.");
+        SuspendSyncOffersCycle();
+    }
+}
+
+void QuillbayOffersProvider::SyncOffers() {
+    SyncOffers(0.0F);
+}
+
+void QuillbayOffersProvider::SyncOffers(float delaySeconds) {
+    _nextSyncTimestamp = delaySeconds > 0 ? Now() + delaySeconds : Now();
+}
+
+std::optional<float> QuillbayOffersProvider::GetNextSyncTimestamp() const {
+    if (!_autoSync || !_autoSyncPeriod) {
+        return std::nullopt;
+    }
+    return Now() + static_cast<float>(*_autoSyncPeriod);
+}
+
+Runtime::Task<> QuillbayOffersProvider::CycleAsync(std::weak_ptr<QuillbayOffersProvider> weak,
+                                                   Runtime::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        std::shared_ptr<QuillbayOffersProvider> provider = weak.lock();
+        if (!provider) {
+            co_return;
+        }
+        if (provider->_nextSyncTimestamp && *provider->_nextSyncTimestamp <= Now()) {
+            try {
+                co_await provider->SyncOffersAsync(token);
+            } catch (...) {
+                provider->_nextSyncTimestamp = provider->GetNextSyncTimestamp();
+                provider->Log(Loggers::LogLevel::Error,
+                              "Failed to sync offers.\n"
+                                  + Runtime::ExceptionText(std::current_exception()));
+            }
+            continue;
+        }
+        provider.reset();
+        co_await Runtime::Delay(100, token);
+    }
+}
+
+Runtime::Task<SyncOffersResultPtr>
+QuillbayOffersProvider::SyncOffersAsync(Runtime::CancellationToken token) {
+    if (!_syncOffersTask || _syncOffersTask.IsCompleted()) {
+        _syncOffersTask = RunSyncAsync(token);
+    }
+    return _syncOffersTask;
+}
+
+void QuillbayOffersProvider::LockState() {
+    int idle = 0;
+    if (!_sync.compare_exchange_strong(idle, 1, std::memory_order_seq_cst)) {
+        throw Runtime::InvalidOperationException("Sync in progress");
+    }
+}
+
+Runtime::Task<SyncOffersResultPtr>
+QuillbayOffersProvider::RunSyncAsync(Runtime::CancellationToken token) {
+    const std::shared_ptr<QuillbayOffersProvider> self = shared_from_this();
+    if (!CanSync()) {
+        throw Loggers::SetLogLevel(
+            Runtime::InvalidOperationException(
+                "Cannot perform offers synchronization in current provider state."),
+            Loggers::LogLevel::Warning);
+    }
+    LockState();
+    SyncOffersResultPtr result;
+    std::exception_ptr failure;
+    try {
+        _syncOffersStarted.Raise(*this);
+        Runtime::Task<SyncOffersResultPtr> sync = DoSyncOffersAsync(token);
+        result = co_await sync;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    UnlockState();
+    _nextSyncTimestamp = GetNextSyncTimestamp();
+    if (!result) {
+        auto unchanged = std::make_shared<SyncOffersResult>(_offers->Count());
+        unchanged->AddOffers(*_offers, OfferSyncStatus::Unchanged);
+        result = std::move(unchanged);
+    }
+    _syncOffersCompleted.Raise(*this, result);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    co_return result;
+}
+
+void QuillbayOffersProvider::AssertConnection(bool withLogLevel) const {
+    if (_isConnected) {
+        return;
+    }
+    Runtime::InvalidOperationException error("No connection to server.");
+    if (withLogLevel) {
+        throw Loggers::SetLogLevel(std::move(error), Loggers::LogLevel::Warning);
+    }
+    throw error;
+}
+
+Runtime::Task<> QuillbayOffersProvider::TryWriteUserDataAsync(Runtime::CancellationToken token) {
+    if (!_userDataProvider) {
+        Log(Loggers::LogLevel::Warning, Id() + ": There is no user data provider.");
+        co_return;
+    }
+    try {
+        co_await _userDataProvider->WriteAsync(Id(), token);
+    } catch (...) {
+        Log(Loggers::LogLevel::Error, Id() + ": Failed to write user data.\n"
+                                          + Runtime::ExceptionText(std::current_exception()));
+    }
+}
+
+std::optional<std::string>
+QuillbayOffersProvider::ResolveProductId(const std::optional<std::string>& storeId) const {
+    if (!storeId || storeId->empty()) {
+        return std::nullopt;
+    }
+    try {
+        return _iapProductIdResolver(*storeId);
+    } catch (...) {
+        Log(Loggers::LogLevel::Error, "Faield to resolve product id from store id '" + *storeId
+                                          + "'.\n"
+                                          + Runtime::ExceptionText(std::current_exception()));
+        return std::nullopt;
+    }
+}
+
+OfferPtr QuillbayOffersProvider::CreateOffer(const QuillbayOfferModel& model) const {
+    if (_iapProductIdResolver) {
+        if (model.FullPriceProductId.empty()) {
+            model.FullPriceProductId = ResolveProductId(model.FullPriceStoreId).value_or("");
+        }
+        if (model.ProductId.empty()) {
+            model.ProductId = ResolveProductId(model.StoreId).value_or("");
+        }
+    }
+    if (_offersFactory) {
+        return _offersFactory(model);
+    }
+    return std::make_shared<QuillbayOffer>(model);
+}
+
+OfferPtr QuillbayOffersProvider::CreateOfferSafely(const QuillbayOfferModel& model) const {
+    try {
+        return CreateOffer(model);
+    } catch (...) {
+        Log(Loggers::LogLevel::Error, "Failed to create offer (Id = " + model.Id
+                                          + ", Traacking payload = '"
+                                          + model.TrackingPayload.value_or("") + "')\n"
+                                          + Runtime::ExceptionText(std::current_exception()));
+        return nullptr;
+    }
+}
+
+Runtime::Task<SyncOffersResultPtr>
+QuillbayOffersProvider::DoSyncOffersAsync(Runtime::CancellationToken token) {
+    AssertConnection(true);
+    co_await TryWriteUserDataAsync(token);
+    std::function<Runtime::Task<ServerOffers>(Nakama::ClientPtr, Nakama::SessionPtr,
+                                              Runtime::CancellationToken)>
+        fetch = [versions = _versions, group = _group](Nakama::ClientPtr client,
+                                                       Nakama::SessionPtr session,
+                                                       Runtime::CancellationToken callToken) {
+            return NakamaOffersExtensions::FetchOffersAsync(std::move(client), std::move(session),
+                                                            versions, group, callToken);
+        };
+    const ServerOffers answer = co_await Client()->ExecuteAsync(std::move(fetch), token);
+    auto result = std::make_shared<SyncOffersResult>(answer.Offers.size());
+    if (!answer.Hash.empty() && answer.Hash == _data->LastResponseHash) {
+        result->AddOffers(*_offers, OfferSyncStatus::Unchanged);
+        co_return result;
+    }
+    // The first of repeated ids, here and in the answer: a repeated id would stop every later
+    // sync.
+    std::map<std::string, std::shared_ptr<QuillbayOfferModel>> persisted;
+    if (_data->Offers) {
+        for (const auto& model : *_data->Offers) {
+            if (model) {
+                persisted.try_emplace(model->Id, model);
+            }
+        }
+    }
+    auto models = std::make_shared<QuillbayOffersProviderData::Models>();
+    std::set<std::string> recorded;
+    for (const ServerOffer& offer : answer.Offers) {
+        if (!offer.PublicationId.empty() && recorded.contains(offer.PublicationId)) {
+            Log(Loggers::LogLevel::Warning,
+                Id() + ": Offer " + offer.PublicationId + " is repeated; the first is kept.");
+            continue;
+        }
+        const auto known = persisted.find(offer.PublicationId);
+        models->push_back(known != persisted.end() && known->second->Hash == offer.Hash
+                              ? known->second
+                              : Convert(offer));
+        recorded.insert(offer.PublicationId);
+    }
+    const std::vector<std::shared_ptr<const OfferModel>> baseModels(models->begin(), models->end());
+    OffersCollection::Map current = OffersServiceUtils::CreateOffersDictionary(_offers->ToVector());
+    auto offers = std::make_shared<OffersCollection>();
+    // Every model is one of ours.
+    OffersServiceUtils::MergeOffers(
+        baseModels, current, *offers,
+        [this](const OfferModel& model) {
+            return CreateOfferSafely(static_cast<const QuillbayOfferModel&>(model));
+        },
+        result, _logger.get());
+    _data->LastResponseHash = answer.Hash;
+    if (result->HasChanges()) {
+        _offers = std::move(offers);
+        _data->Offers = std::move(models);
+    }
+    co_return result;
+}
+
+void QuillbayOffersProvider::ResetLocalState(OffersServiceData& serviceData) {
+    _offers = std::make_shared<OffersCollection>();
+    if (_data) {
+        _data->Clear();
+    }
+    ResolveData(serviceData);
+}
+
+Runtime::Task<> QuillbayOffersProvider::ResetRemoteStateAsync(Runtime::CancellationToken token) {
+    const std::shared_ptr<QuillbayOffersProvider> self = shared_from_this();
+    AssertConnection(false);
+    LockState();
+    std::exception_ptr failure;
+    try {
+        Runtime::Task<> deleting = _userDataProvider ? _userDataProvider->DeleteAsync(Id(), token)
+                                                     : Runtime::Task<>::CompletedTask();
+        Nakama::Connection::ClientAction reset = [](Nakama::ClientPtr client,
+                                                    Nakama::SessionPtr session,
+                                                    Runtime::CancellationToken callToken) {
+            return NakamaOffersExtensions::ResetDevOffersAsync(std::move(client),
+                                                               std::move(session), callToken);
+        };
+        Runtime::Task<> resetting = Client()->ExecuteAsync(std::move(reset), token);
+        co_await deleting;
+        co_await resetting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    UnlockState();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+}  // namespace Loomwork::Offers
