@@ -448,6 +448,32 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     expect_log "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter came back at the next start"
     ;;
+GameRunner.TheGameEventLogKeepsTheCompletedMissions)
+    # With the settings' game event log switched on (an assets copy), the player completes the
+    # first mission in two runs of the game, each in a working folder whose "AppData" gets the
+    # log at the quit: the second run appends to the first's records. The shipped settings keep
+    # the log off.
+    cp -r "$(dirname "$0")/../assets" "$scratch/assets"
+    sed -i 's/"_gameAnalyticsLog": false/"_gameAnalyticsLog": true/' "$scratch/assets/settings/GameSettings.json"
+    grep -qF '"_gameAnalyticsLog": true' "$scratch/assets/settings/GameSettings.json" \
+        || fail "the assets copy did not switch the log on"
+    mkdir -p "$scratch/work"
+    events="$scratch/work/AppData/GameEventLog.json"
+    play=(--seed 1 --script "$(dirname "$0")/testdata/event_log.json")
+    (cd "$scratch/work" && run_game --data "$data" --assets "$scratch/assets" "${play[@]}")
+    [[ -f $events ]] || fail "no game event log after the quit"
+    [[ $(head -c 3 "$events" | od -An -tx1 | tr -d ' ') == efbbbf ]] || fail "the log has no byte-order mark"
+    cp "$events" "$log"
+    expect_in_order '    "_eventType": 1,' '    "_level": "Level",' '    "_eventId": "Level_Harvest_Wood",' \
+        '    "_eventData": ""'
+    (($(grep -c '"_eventType": 1,' "$events") == 1)) || fail "one completed mission, not one record"
+    rm -rf "$data"
+    (cd "$scratch/work" && run_game --data "$data" --assets "$scratch/assets" "${play[@]}")
+    (($(grep -c '"_eventType": 1,' "$events") == 2)) || fail "the second run did not append its record"
+    rm -rf "$data" "$scratch/work/AppData"
+    (cd "$scratch/work" && run_game --data "$data" "${play[@]}")
+    [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
+    ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog
     # and the talk is recorded; on the next run the hero walks up again and nothing replays.

@@ -11,6 +11,7 @@
 #include "buildings/trade_port_info_screen.h"
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
+#include "devconsole/debug/game_event_log.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -188,6 +189,11 @@ void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {
     if (const std::shared_ptr<ArenaHubArea> hub = CurrentSaveArea<ArenaHubArea>()) {
         hub->AddArenaVisitCount(level);
     }
+}
+
+void IslandBuildingScreens::LogCrystalMineUpgrade(ResourceType type, UpgradeMineType upgrade) {
+    GameEventLog::Log(GameEventType::UpgradeCrystalMine, Runtime::EnumName(type),
+                      Runtime::EnumName(upgrade));
 }
 
 }  // namespace Game

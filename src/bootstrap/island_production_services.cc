@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
+#include "devconsole/debug/game_event_log.h"
 #include "hero_screens/container_screen.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
@@ -174,6 +175,11 @@ bool IslandProductionServices::IsCurrentMissionReceiver(const std::string& recei
     }
     const auto receiver = link->GetInteractableComponent<LimitedResourceReceiverBase>();
     return receiver && receiver->Id() == receiverId;
+}
+
+void IslandProductionServices::LogProductPurchase(const std::string& productId,
+                                                  std::string_view receiverType) {
+    GameEventLog::Log(GameEventType::ProductPurchase, productId, std::string(receiverType));
 }
 
 }  // namespace Game

@@ -28,6 +28,9 @@ class IslandProductionServices : public ProductionServices {
 public:
     bool IsToolBoostActive(UpgradeType type) override;
 
+    // The game event log's ProductPurchase.
+    void LogProductPurchase(const std::string& productId, std::string_view receiverType) override;
+
     // Straight to the publisher SDK (the game's analytics helper is not built yet), the
     // parameters as its extra text: "{key: value, ...}" in their order.
     void ReportAnalytics(const std::string& eventName,

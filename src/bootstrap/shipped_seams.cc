@@ -14,6 +14,7 @@
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_daily_mission_services.h"
+#include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -36,6 +37,7 @@
 #include "buildings/buildings_services.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
+#include "devconsole/debug/game_event_log_services.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/local_notifications_helper.h"
@@ -808,6 +810,11 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ActiveGameEventMinutesLeft);
             GAME_SEAM_HOOK(RenewLotteryField);
             GAME_SEAM_HOOK(CurrentClanName);
+        });
+    Describe<GameEventLogServices, IslandGameEventLogServices>(
+        hooks, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(CurrentMissionLevelName);
         });
     Describe<IMonumentServices, IslandMonumentServices>(
         hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {
