@@ -402,11 +402,12 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows. Ctrl+D opens it on the log page and closes
+    # and the framework's windows, each with its rows, then the system information: the build's
+    # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
     # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 1 of 2." \
+    expect_in_order "Console: closed, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
         "Console: log: " \
@@ -421,11 +422,25 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
-        "Console: open, page 1 of 2." \
+        'Console: window "System Info".' \
+        'Console:   "Project" [Copy].' \
+        'Console:   Version: "' \
+        'Console:   App id: "com.example.island".' \
+        'Console:   QuillKit version: "' \
+        'Console:   "Device" [Copy].' \
+        'Console:   IDFV: "n/a".' \
+        'Console:   "CPU" [Copy].' \
+        'Console:   Cores: "' \
+        'Console:   "GPU" [Copy].' \
+        'Console:   Shader level: "0.0".' \
+        'Console:   "Misc" [Copy].' \
+        'Console:   IDFA: "Not supported" [Copy] (greyed).' \
+        "Console:   [Copy All]." \
+        "Console: open, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
-        "Console: closed, page 1 of 2." \
-        "Console: open, page 1 of 2." \
-        "Console: closed, page 1 of 2."
+        "Console: closed, page 1 of 3." \
+        "Console: open, page 1 of 3." \
+        "Console: closed, page 1 of 3."
     grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
         || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
@@ -440,7 +455,7 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # meter goes, and stays gone at the next start; the overlay button stays.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_meter.json"
-    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 2." \
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 3." \
         "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
     run_game --data "$data" --build-configuration Development --seed 1 \
