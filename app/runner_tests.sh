@@ -402,11 +402,12 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows. Ctrl+D opens it on the log page and closes
+    # and the framework's windows, each with its rows, then the system information: the build's
+    # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
     # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 1 of 2." \
+    expect_in_order "Console: closed, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
         "Console: log: " \
@@ -421,11 +422,25 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
-        "Console: open, page 1 of 2." \
+        'Console: window "System Info".' \
+        'Console:   "Project" [Copy].' \
+        'Console:   Version: "' \
+        'Console:   App id: "com.example.island".' \
+        'Console:   QuillKit version: "' \
+        'Console:   "Device" [Copy].' \
+        'Console:   IDFV: "n/a".' \
+        'Console:   "CPU" [Copy].' \
+        'Console:   Cores: "' \
+        'Console:   "GPU" [Copy].' \
+        'Console:   Shader level: "0.0".' \
+        'Console:   "Misc" [Copy].' \
+        'Console:   IDFA: "Not supported" [Copy] (greyed).' \
+        "Console:   [Copy All]." \
+        "Console: open, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
-        "Console: closed, page 1 of 2." \
-        "Console: open, page 1 of 2." \
-        "Console: closed, page 1 of 2."
+        "Console: closed, page 1 of 3." \
+        "Console: open, page 1 of 3." \
+        "Console: closed, page 1 of 3."
     grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
         || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
@@ -440,13 +455,39 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # meter goes, and stays gone at the next start; the overlay button stays.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_meter.json"
-    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 2." \
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 3." \
         "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console.json"
     expect_log "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter came back at the next start"
+    ;;
+GameRunner.TheGameEventLogKeepsTheCompletedMissions)
+    # With the settings' game event log switched on (an assets copy), the player completes the
+    # first mission in two runs of the game, each in a working folder whose "AppData" gets the
+    # log at the quit: the second run appends to the first's records. The shipped settings keep
+    # the log off.
+    cp -r "$(dirname "$0")/../assets" "$scratch/assets"
+    sed -i 's/"_gameAnalyticsLog": false/"_gameAnalyticsLog": true/' "$scratch/assets/settings/GameSettings.json"
+    grep -qF '"_gameAnalyticsLog": true' "$scratch/assets/settings/GameSettings.json" \
+        || fail "the assets copy did not switch the log on"
+    mkdir -p "$scratch/work"
+    events="$scratch/work/AppData/GameEventLog.json"
+    play=(--seed 1 --script "$(dirname "$0")/testdata/event_log.json")
+    (cd "$scratch/work" && run_game --data "$data" --assets "$scratch/assets" "${play[@]}")
+    [[ -f $events ]] || fail "no game event log after the quit"
+    [[ $(head -c 3 "$events" | od -An -tx1 | tr -d ' ') == efbbbf ]] || fail "the log has no byte-order mark"
+    cp "$events" "$log"
+    expect_in_order '    "_eventType": 1,' '    "_level": "Level",' '    "_eventId": "Level_Harvest_Wood",' \
+        '    "_eventData": ""'
+    (($(grep -c '"_eventType": 1,' "$events") == 1)) || fail "one completed mission, not one record"
+    rm -rf "$data"
+    (cd "$scratch/work" && run_game --data "$data" --assets "$scratch/assets" "${play[@]}")
+    (($(grep -c '"_eventType": 1,' "$events") == 2)) || fail "the second run did not append its record"
+    rm -rf "$data" "$scratch/work/AppData"
+    (cd "$scratch/work" && run_game --data "$data" "${play[@]}")
+    [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog

@@ -68,8 +68,8 @@ std::string Describe(const Console::IConsoleWidget& widget) {
     return {};
 }
 
-// A window's rows: a property row is one line, a stack or grid lists its children, hidden
-// widgets are not seen.
+// A window's rows: a property row and a horizontal stack are one line each, another stack or a
+// grid lists its children, hidden widgets are not seen.
 void PrintRows(const Console::IConsoleContainerWidget& container, const std::string& indent) {
     for (const std::shared_ptr<Console::IConsoleWidget>& widget : container.Widgets()) {
         if (!widget->Visible()) {
@@ -83,6 +83,24 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
                 }
             }
             Print(line);
+        } else if (const auto* stack =
+                       dynamic_cast<const Console::ConsoleHorizontalLayout*>(widget.get())) {
+            // A row of controls side by side reads as one line; a leading "Name:" text reads as
+            // a property row's title.
+            std::string line;
+            for (const std::shared_ptr<Console::IConsoleWidget>& each : stack->Widgets()) {
+                const auto* text = dynamic_cast<const Console::ConsoleText*>(each.get());
+                std::string shown = each->Visible() ? Describe(*each) : "";
+                if (line.empty() && text != nullptr && text->Text().ends_with(':')) {
+                    shown = text->Text();
+                }
+                if (!shown.empty()) {
+                    line += (line.empty() ? "" : " ") + shown;
+                }
+            }
+            if (!line.empty()) {
+                Print(indent + line);
+            }
         } else if (const auto* inner =
                        dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
             PrintRows(*inner, indent);

@@ -11,11 +11,15 @@
 #include "devconsole/engine_log_page.h"
 #include "devconsole/fps_meter_overlay.h"
 #include "devconsole/overlay_button_trigger.h"
+#include "devconsole/system_info_window.h"
 #include "framework/console/proxy_console_window.h"
 #include "framework/console/support_console_window.h"
+#include "host/framework/build_info.h"
 #include "host/framework/loom_game_settings.h"
+#include "platform/engine/system_info.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "publisher/quill_kit.h"
 
 namespace Game {
 
@@ -60,6 +64,23 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",
                      [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
+    auto systemPage = Console::ConsolePageExtensions::AddPage(console, "", true);
+    AddGuardedWindow(*systemPage, "SystemInfoWindow", [] { return MakeSystemInfoWindow(); });
+}
+
+std::shared_ptr<Console::SystemInfoWindow> AppDevConsole::MakeSystemInfoWindow() {
+    auto window = std::make_shared<Console::SystemInfoWindow>();
+    const auto project = window->GetOrAddSection("Project");
+    project->AddOrReplaceRecord("QuillKit version",
+                                std::to_string(QuillKitInternal::QuillKit::GetVersion()));
+    const std::optional<Loomwork::Version> version = Loomwork::BuildInfo::Version();
+    project->AddOrReplaceRecord("Version", version ? version->ToString() : std::string());
+    project->AddOrReplaceRecord("Commit id", Loomwork::BuildInfo::CommitId());
+    const auto device = window->GetOrAddSection("Device");
+    device->AddOrReplaceRecord("IDFV", Engine::SystemInfo::DeviceUniqueIdentifier());
+    device->AddOrReplaceRecord("QuillKit IDFV",
+                               QuillKitInternal::QuillKit::runtimeInfo().idfv.value_or(""));
+    return window;
 }
 
 }  // namespace Game

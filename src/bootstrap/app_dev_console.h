@@ -2,8 +2,9 @@
 
 // The game's developer console: the frame-rate meter (150 right of the left edge, 220 above the
 // bottom), the engine-log page (errors shown) and the pages of windows it adds to the console
-// framework. So far one page holds the framework's windows (content delivery, proxy, support);
-// the game's own windows join it as their areas are built. Each window is built in its own guarded
+// framework. So far one page holds the framework's windows (content delivery, proxy, support) and
+// the third the system information with the game's build and device records; the game's own
+// windows join them as their areas are built. Each window is built in its own guarded
 // step: one that fails to build is logged and left out, and the console goes on.
 //
 // The console is there only in a development build whose development settings switch it on
@@ -15,6 +16,7 @@
 
 #include "devconsole/dev_console.h"
 #include "devconsole/dev_console_config.h"
+#include "devconsole/system_info_window.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game {
@@ -33,6 +35,10 @@ public:
     static void AddGuardedWindow(
         Halden::DevConsole::IConsoleContainerWidget& page, const std::string& name,
         const std::function<std::shared_ptr<Halden::DevConsole::IConsoleWidget>()>& make);
+
+    // The system information window with the publisher SDK's version and device id, the build's
+    // version and commit and the device's identifier.
+    static std::shared_ptr<Halden::DevConsole::SystemInfoWindow> MakeSystemInfoWindow();
 
 protected:
     void OnInitialize(Halden::DevConsole::IDevConsoleDesigner& console) override;

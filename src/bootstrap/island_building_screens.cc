@@ -15,6 +15,7 @@
 #include "buildings/upgrade_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "island_screens/resource_exchanger_screen.h"
+#include "devconsole/debug/game_event_log.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -220,6 +221,11 @@ void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {
     if (const std::shared_ptr<ArenaHubArea> hub = CurrentSaveArea<ArenaHubArea>()) {
         hub->AddArenaVisitCount(level);
     }
+}
+
+void IslandBuildingScreens::LogCrystalMineUpgrade(ResourceType type, UpgradeMineType upgrade) {
+    GameEventLog::Log(GameEventType::UpgradeCrystalMine, Runtime::EnumName(type),
+                      Runtime::EnumName(upgrade));
 }
 
 }  // namespace Game

@@ -53,6 +53,9 @@ public:
     // On the save's arena visit counts.
     void AddDungeonVisit(const std::string& level) override;
 
+    // The game event log's UpgradeCrystalMine, with the names of the mine and of the upgrade.
+    void LogCrystalMineUpgrade(ResourceType type, UpgradeMineType upgrade) override;
+
     // The screens opened by name, shared with their callbacks, which may outlive this answer.
     struct Opened;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devconsole/debug/game_event_log.h"
 #include "missions/guidance/not_enough.h"
 
 namespace Game {
@@ -24,6 +25,12 @@ void IslandMonumentServices::NotEnoughSomething(ResourceType resource, int amoun
                                                 std::string_view source) {
     NotEnough::Something(resource, amount, Heard(startHintCallback), Heard(hintCallback),
                          std::string(source));
+}
+
+void IslandMonumentServices::LogDevEvent(std::string_view eventName, std::string_view value) {
+    if (eventName == "FossilBlueprintPurchase") {
+        GameEventLog::Log(GameEventType::FossilBlueprintPurchase, std::string(value), "");
+    }
 }
 
 }  // namespace Game

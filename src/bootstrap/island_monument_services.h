@@ -2,8 +2,8 @@
 
 // The monuments' services of the island game: a blueprint the player cannot pay for starts the
 // missions' not-enough guidance for what is missing, whose callbacks the monument hears whether
-// or not a hint showed. The developer log and the analytics keep the base answers until their
-// areas exist.
+// or not a hint showed; a crafted blueprint goes to the game event log. The analytics keep the
+// base answers until their area exists.
 
 #include <string_view>
 
@@ -23,6 +23,9 @@ public:
                                      std::string_view source, bool built,
                                      int secondsSinceLastUpgrade, int secondsSinceAvailable,
                                      int secondsSinceAnyUpgrade) override;
+
+    // "FossilBlueprintPurchase" with the monument id; another name is no event of the log.
+    void LogDevEvent(std::string_view eventName, std::string_view value) override;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
+#include "devconsole/debug/game_event_log.h"
 #include "hero_screens/container_screen.h"
 #include "island_screens/search_resource_button.h"
 #include "level/objects/resource.h"
@@ -205,6 +206,11 @@ std::shared_ptr<ISearchButton> IslandProductionServices::CreateSearchButton(
     }
     return SearchResourceButton::Hold(
         SearchResourceButton::Create(receiver, canvas.SceneObject(), offset));
+}
+
+void IslandProductionServices::LogProductPurchase(const std::string& productId,
+                                                  std::string_view receiverType) {
+    GameEventLog::Log(GameEventType::ProductPurchase, productId, std::string(receiverType));
 }
 
 }  // namespace Game

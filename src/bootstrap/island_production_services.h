@@ -41,6 +41,9 @@ public:
                                               int premiumType) override;
     void TrackBigMonumentStageCompleted(int stage, int iterationNumber) override;
 
+    // The game event log's ProductPurchase.
+    void LogProductPurchase(const std::string& productId, std::string_view receiverType) override;
+
     // False without the level's form offer controller.
     bool IsAnimalFormActive(PlayerAnimalFormType type) override;
 

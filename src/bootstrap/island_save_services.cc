@@ -5,6 +5,7 @@
 #include "backend/client/account.h"
 #include "backend/services/quillbay_services_client.h"
 #include "bootstrap/island_service_helpers.h"
+#include "devconsole/debug/game_event_log.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
@@ -133,6 +134,11 @@ IResourceReceiver* IslandSaveServices::GetIslandResourceReceiver(const std::stri
 std::string IslandSaveServices::MissionLevel() const {
     const auto manager = MissionsManager::Instance();
     return manager ? manager->MissionLevel() : std::string();
+}
+
+void IslandSaveServices::LogGameEvent(GameEventType type, const std::string& id,
+                                      const std::string& data) {
+    GameEventLog::Log(type, id, data);
 }
 
 std::optional<std::string>

@@ -52,6 +52,9 @@ public:
     IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override;
     std::string MissionLevel() const override;
 
+    // To the game event log.
+    void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override;
+
     std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override;
     // Through the alerts service; nothing while the host has none.
     void ShowAlert(const std::string& key, float seconds) override;

@@ -16,6 +16,7 @@
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_feedbacks.h"
+#include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -38,6 +39,7 @@
 #include "buildings/buildings_services.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
+#include "devconsole/debug/game_event_log_services.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/local_notifications_helper.h"
@@ -815,6 +817,11 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ActiveGameEventMinutesLeft);
             GAME_SEAM_HOOK(RenewLotteryField);
             GAME_SEAM_HOOK(CurrentClanName);
+        });
+    Describe<GameEventLogServices, IslandGameEventLogServices>(
+        hooks, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(CurrentMissionLevelName);
         });
     Describe<IMonumentServices, IslandMonumentServices>(
         hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "devconsole/console_controls.h"
 #include "devconsole/console_layouts.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/input_field.h"
@@ -256,6 +257,96 @@ std::shared_ptr<StringInputField>
 StringInputFieldExtensions::AddStringProperty(IConsoleContainerWidget& container,
                                               std::string title) {
     return AddProperty<StringInputField>(container, std::move(title));
+}
+
+namespace {
+
+float& At(Engine::Vector2& value, int index) {
+    return index == 0 ? value.x : value.y;
+}
+
+float& At(Engine::Vector3& value, int index) {
+    return index == 0 ? value.x : index == 1 ? value.y : value.z;
+}
+
+}  // namespace
+
+template <class TSelf, class TValue, int Components>
+VectorInputField<TSelf, TValue, Components>::VectorInputField(const std::string* title) {
+    IConsoleContainerWidget* layout = nullptr;
+    if (title == nullptr) {
+        auto row = std::make_shared<ConsoleHorizontalLayout>();
+        layout = row.get();
+        _interactable = row.get();
+        _row = std::move(row);
+    } else {
+        auto row = std::make_shared<ConsolePropertyLayout>(*title);
+        layout = row.get();
+        _interactable = row.get();
+        _row = std::move(row);
+    }
+    static constexpr const char* kLabels[] = {"X:", "Y:", "Z:"};
+    for (int index = 0; index < Components; ++index) {
+        ConsoleTextExtensions::AddText(*layout, kLabels[index]);
+        auto field = FloatInputFieldExtensions::AddFloatInputField(*layout);
+        field->AddValueChangedHandler([this, index](FloatInputField& changed) {
+            OnComponentChanged(index, changed.Value());
+        });
+        field->AddEndEditHandler([this](FloatInputField&) {
+            if (!_dismissInputFieldEvents) {
+                RaiseGuarded(EndEdit, static_cast<TSelf&>(*this));
+            }
+        });
+        _components[static_cast<std::size_t>(index)] = std::move(field);
+    }
+}
+
+template <class TSelf, class TValue, int Components>
+void VectorInputField<TSelf, TValue, Components>::SetValue(TValue value, bool raiseEvent) {
+    _dismissInputFieldEvents = true;
+    for (int index = 0; index < Components; ++index) {
+        _components[static_cast<std::size_t>(index)]->SetValue(At(value, index));
+    }
+    _dismissInputFieldEvents = false;
+    _value = value;
+    if (raiseEvent) {
+        RaiseGuarded(ValueChanged, static_cast<TSelf&>(*this));
+    }
+}
+
+template <class TSelf, class TValue, int Components>
+void VectorInputField<TSelf, TValue, Components>::OnComponentChanged(int index, float component) {
+    if (_dismissInputFieldEvents) {
+        return;
+    }
+    TValue value = _value;
+    At(value, index) = component;
+    SetValue(value, true);
+}
+
+template class VectorInputField<Vector2InputField, Engine::Vector2, 2>;
+template class VectorInputField<Vector3InputField, Engine::Vector3, 3>;
+
+std::shared_ptr<Vector2InputField>
+Vector2InputFieldExtensions::AddVector2InputField(IConsoleContainerWidget& container) {
+    return AddNewWidget<Vector2InputField>(container);
+}
+
+std::shared_ptr<Vector2InputField>
+Vector2InputFieldExtensions::AddVector2Property(IConsoleContainerWidget& container,
+                                                const std::string& title) {
+    return AddNewWidget<Vector2InputField>(container, title);
+}
+
+std::shared_ptr<Vector3InputField>
+Vector3InputFieldExtensions::AddVector3InputField(IConsoleContainerWidget& container) {
+    return AddNewWidget<Vector3InputField>(container);
+}
+
+std::shared_ptr<Vector3InputField>
+Vector3InputFieldExtensions::AddVector3Property(IConsoleContainerWidget& container,
+                                                const std::string& title) {
+    return AddNewWidget<Vector3InputField>(container, title);
 }
 
 }  // namespace Halden::DevConsole

@@ -12,13 +12,23 @@
 // decimal mark fails, and so does a result that is not finite; written with at most seven
 // significant digits and the current culture's decimal mark. The number fields filter typed
 // characters: '-' and digits, and for floats one '.' or ',' in all.
+//
+// The vector fields are rows of labelled float fields ("X:", "Y:", "Z:") combined into one vector
+// value, with the same two events: a component's accepted change raises the vector's ValueChanged
+// once, leaving a changed component its EndEdit. Their row (a plain stack, or in the property form
+// a titled property row) is their own, so hiding or disabling one acts on the title too.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "devconsole/console_layouts.h"
 #include "devconsole/console_widget.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector2.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/event.h"
 
 namespace Engine::UI {
@@ -141,6 +151,101 @@ public:
 extern template class SingleValueInputField<IntInputField, std::int32_t>;
 extern template class SingleValueInputField<FloatInputField, float>;
 extern template class SingleValueInputField<StringInputField, std::string>;
+
+// Vector2InputField and Vector3InputField: `Components` float fields on a row of their own.
+template <class TSelf, class TValue, int Components>
+class VectorInputField : public IConsoleWidget, public IConsoleInteractableWidget {
+public:
+    const TValue& Value() const { return _value; }
+
+    // Shows the components and raises nothing.
+    TSelf& SetValue(TValue value) {
+        SetValue(value, false);
+        return static_cast<TSelf&>(*this);
+    }
+
+    Runtime::Event<TSelf&> ValueChanged;
+    Runtime::Event<TSelf&> EndEdit;
+
+    TSelf& AddEndEditHandler(std::function<void(TSelf&)> handler) {
+        EndEdit.Add(std::move(handler));
+        return static_cast<TSelf&>(*this);
+    }
+
+    TSelf& AddValueChangedHandler(std::function<void(TSelf&)> handler) {
+        ValueChanged.Add(std::move(handler));
+        return static_cast<TSelf&>(*this);
+    }
+
+    // The row's.
+    Engine::Ref<Engine::UI::RectTransform> RectTransform() const override {
+        return _row->RectTransform();
+    }
+
+    bool Visible() const override { return _row->Visible(); }
+
+    void SetVisible(bool visible) override { _row->SetVisible(visible); }
+
+    bool Interactable() const override { return _interactable->Interactable(); }
+
+    void SetInteractable(bool value) override { _interactable->SetInteractable(value); }
+
+    // The component fields, x first.
+    const std::shared_ptr<FloatInputField>& Component(int index) const {
+        return _components.at(static_cast<std::size_t>(index));
+    }
+
+protected:
+    // No title: a plain horizontal stack; else a property row with the title.
+    explicit VectorInputField(const std::string* title);
+
+private:
+    void SetValue(TValue value, bool raiseEvent);
+    void OnComponentChanged(int index, float component);
+
+    std::shared_ptr<IConsoleWidget> _row;
+    IConsoleInteractableWidget* _interactable = nullptr;
+    std::array<std::shared_ptr<FloatInputField>, Components> _components;
+    TValue _value{};
+    bool _dismissInputFieldEvents = false;
+};
+
+class Vector2InputField final : public VectorInputField<Vector2InputField, Engine::Vector2, 2> {
+public:
+    Vector2InputField() : VectorInputField(nullptr) {}
+
+    explicit Vector2InputField(const std::string& title) : VectorInputField(&title) {}
+};
+
+class Vector3InputField final : public VectorInputField<Vector3InputField, Engine::Vector3, 3> {
+public:
+    Vector3InputField() : VectorInputField(nullptr) {}
+
+    explicit Vector3InputField(const std::string& title) : VectorInputField(&title) {}
+};
+
+extern template class VectorInputField<Vector2InputField, Engine::Vector2, 2>;
+extern template class VectorInputField<Vector3InputField, Engine::Vector3, 3>;
+
+class Vector2InputFieldExtensions {
+public:
+    Vector2InputFieldExtensions() = delete;
+
+    static std::shared_ptr<Vector2InputField>
+    AddVector2InputField(IConsoleContainerWidget& container);
+    static std::shared_ptr<Vector2InputField> AddVector2Property(IConsoleContainerWidget& container,
+                                                                 const std::string& title);
+};
+
+class Vector3InputFieldExtensions {
+public:
+    Vector3InputFieldExtensions() = delete;
+
+    static std::shared_ptr<Vector3InputField>
+    AddVector3InputField(IConsoleContainerWidget& container);
+    static std::shared_ptr<Vector3InputField> AddVector3Property(IConsoleContainerWidget& container,
+                                                                 const std::string& title);
+};
 
 class IntInputFieldExtensions {
 public:

@@ -148,5 +148,47 @@ TEST_F(ConsoleInputFieldsTest, APropertyRowHoldsTheFieldUnderItsTitle) {
     EXPECT_TRUE(row->Title()->Visible());
 }
 
+TEST_F(ConsoleInputFieldsTest, AVectorFieldRaisesOnceForAComponentAndCodeSetsRaiseNothing) {
+    CustomConsoleWindow window;
+    auto vector = Vector2InputFieldExtensions::AddVector2InputField(window);
+    std::vector<Engine::Vector2> changes;
+    int endEdits = 0;
+    vector->AddValueChangedHandler(
+        [&](Vector2InputField& changed) { changes.push_back(changed.Value()); });
+    vector->AddEndEditHandler([&](Vector2InputField&) { ++endEdits; });
+
+    vector->SetValue({1, 2});
+    EXPECT_EQ(vector->Component(0)->Text(), "1");
+    EXPECT_EQ(vector->Component(1)->Text(), "2");
+    EXPECT_TRUE(changes.empty());
+
+    vector->Component(1)->InputField()->EndEdit();  // left without a change
+    EXPECT_EQ(endEdits, 0);
+    Play(*vector->Component(1), "=5^");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].x, 1);
+    EXPECT_EQ(changes[0].y, 5);
+    EXPECT_EQ(endEdits, 1);
+
+    auto vector3 = Vector3InputFieldExtensions::AddVector3InputField(window);
+    Play(*vector3->Component(2), "=7^");
+    EXPECT_EQ(vector3->Value().x, 0);
+    EXPECT_EQ(vector3->Value().z, 7);
+}
+
+TEST_F(ConsoleInputFieldsTest, TheVectorPropertyFormHidesAndDisablesItsTitleToo) {
+    CustomConsoleWindow window;
+    auto vector = Vector3InputFieldExtensions::AddVector3Property(window, "Offset");
+    ASSERT_EQ(window.Widgets().size(), 1u);
+    EXPECT_EQ(window.Widgets()[0], vector);  // whose row, title included, is its own
+    vector->SetVisible(false);
+    EXPECT_FALSE(vector->Visible());
+    EXPECT_FALSE(vector->Component(0)->IsVisibleInHierarchy());  // the title's row is hidden
+    vector->SetVisible(true);
+    vector->SetInteractable(false);
+    EXPECT_FALSE(vector->Interactable());
+    EXPECT_FALSE(vector->Component(0)->InputField()->IsInteractable());
+}
+
 }  // namespace
 }  // namespace Halden::DevConsole

@@ -28,16 +28,22 @@ enum class ActionInitiator {
     Game = 2,
 };
 
-// Kinds of entries in the development event log.
-enum class GameEventType {
+// Kinds of entries in the development event log, written as their numbers.
+enum class GameEventType : std::int32_t {
     MissionStart = 0,
     MissionComplete = 1,
+    ProductPurchase = 2,
+    BlueprintPurchase = 3,
     Upgrade = 4,
     HomeProductPurchase = 5,
     HomeProductPlace = 6,
     AnimalPurchase = 7,
+    UpgradeCrystalMine = 8,
     HomeRoomPurchase = 9,
+    // Nothing logs it.
+    InventoryItemPurchase = 10,
     FossilBlueprintPurchase = 11,
+    UpgradeEquipment = 12,
 };
 
 class IResourceReceiver;

@@ -26,6 +26,18 @@ void DevOnlyDebug::SetEnabled(std::optional<bool> enabled) {
     g_enabled = enabled;
 }
 
+void DevOnlyDebug::Log(std::string_view message) {
+    if (IsEnabled()) {
+        Runtime::Console::Log(message);
+    }
+}
+
+void DevOnlyDebug::LogWarning(std::string_view message) {
+    if (IsEnabled()) {
+        Runtime::Console::LogWarning(std::string(Prefix) + std::string(message));
+    }
+}
+
 void DevOnlyDebug::LogError(std::string_view message) {
     if (IsEnabled()) {
         Runtime::Console::LogError(std::string(Prefix) + std::string(message));
