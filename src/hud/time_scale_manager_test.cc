@@ -116,6 +116,7 @@ TEST_F(TimeScaleTest, AComponentAppliesItsFactorWhenItsConditionsHoldAtEnable) {
     object->SetActive(true);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 2);
     EXPECT_TRUE(console.Messages().empty());
+    object->SetActive(false);  // the manager lets go of the modifier, which holds the manager
 }
 
 }  // namespace

@@ -256,6 +256,8 @@ TEST_F(QuillbayOffersProviderTest, TheScheduleFollowsTheRequestsAndTheAccount) {
     EXPECT_TRUE(Settle([&] { return provider->IsConnected(); }));
     ASSERT_TRUE(provider->NextSyncTimestamp());
     EXPECT_LE(*provider->NextSyncTimestamp(), Engine::Time::RealtimeSinceStartup());
+    // The sync the sign-in started ends before the test does.
+    EXPECT_TRUE(Settle([&] { return !provider->NextSyncTimestamp(); }));
 }
 
 TEST_F(QuillbayOffersProviderTest, ARefusingPredicateStopsTheSyncBeforeItStarts) {

@@ -39,6 +39,7 @@ TEST_F(BattleZoneConditionTest, AModifierOffABattleZoneStaysOutUntilEnabledAgain
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.5f);
+    object->SetActive(false);  // the manager lets go of the modifier, which holds the manager
 }
 
 }  // namespace
