@@ -12,14 +12,11 @@
 // counts, syncs and resets fail "Service is not ready.". Main thread only; the sync counter is
 // atomic.
 
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "host/framework/logger.h"
-#include "liveops/inbox/inbox_sync.h"
+#include "liveops/inbox/inbox_service.h"
 #include "liveops/mail/letters_collection.h"
 #include "liveops/mail/mail_provider.h"
 #include "liveops/mail/sync_letters_result.h"
@@ -28,46 +25,74 @@
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 
-namespace Halden::Storage {
-template <class T>
-class JsonFileProvider;
-}
-
 namespace Loomwork::Mail {
 
 class MailServiceConfig;
 class MailServiceData;
 
-class MailService {
-public:
+// The mail inbox's types and words for the inboxes' shared service.
+struct MailInbox {
+    using Provider = IMailProvider;
+    using ItemPtr = LetterPtr;
+    using Collection = LettersCollection;
+    using ItemsPtr = LettersPtr;
+    using Result = SyncLettersResult;
+    using ResultPtr = SyncLettersResultPtr;
+    using Data = MailServiceData;
+    using DelayRule = Inbox::ShortenWaitingDelay;
+
     static constexpr const char* kFileName = "mail-service.json";
     static constexpr const char* kStorageId = "lw-mail-service";
+    static const Inbox::InboxTexts kTexts;
+
+    static LettersPtr Items(const IMailProvider& provider) { return provider.Letters(); }
+
+    static LetterPtr Find(const LettersCollection& letters, const std::string& id) {
+        return letters.FindLetter(id);
+    }
+
+    static Runtime::Event<IMailProvider&>& SyncStarted(IMailProvider& provider) {
+        return provider.SyncLettersStarted();
+    }
+
+    static Runtime::Event<IMailProvider&, const SyncLettersResultPtr&>&
+    SyncCompleted(IMailProvider& provider) {
+        return provider.SyncLettersCompleted();
+    }
+
+    static Runtime::Task<SyncLettersResultPtr> SyncAsync(IMailProvider& provider,
+                                                         Runtime::CancellationToken token) {
+        return provider.SyncLettersAsync(token);
+    }
+
+    static void AddUnchanged(SyncLettersResult& result, const LettersCollection& letters) {
+        result.AddLetters(letters, LetterSyncStatus::Unchanged);
+    }
+
+    static SyncLettersResultPtr Merge(const std::vector<LetterPtr>& before,
+                                      const std::vector<LetterPtr>& after);
+};
+
+class MailService final : public Inbox::InboxService<MailInbox> {
+public:
+    static constexpr const char* kFileName = MailInbox::kFileName;
+    static constexpr const char* kStorageId = MailInbox::kStorageId;
 
     static MailService& Instance();
 
     MailService();
-    ~MailService();
-    MailService(const MailService&) = delete;
-    MailService& operator=(const MailService&) = delete;
+    ~MailService() override;
 
     Runtime::Task<> ConfigureAsync(const MailServiceConfig& config,
                                    Runtime::CancellationToken token);
     // The configuration is not used.
     Runtime::Task<> RunAsync(const MailServiceConfig* config, Runtime::CancellationToken token);
 
-    bool IsConfigured() const { return _workStatus > 0; }
-
-    bool IsReady() const { return _workStatus == 2; }
-
-    bool IsEnabled() const { return _enabled && IsReady(); }
-
-    // (Spelled so.)
-    bool IsSyncInProgerss() const { return _syncCounter.InProgress(); }
-
     // The merged letters, cached: the shared empty collection while disabled; with one provider
     // its own collection (which may be null); with several, each provider's letters in order,
     // an id that an earlier provider holds kept from that one with a warning.
-    LettersPtr Letters();
+    LettersPtr Letters() { return Items(); }
+
     int UnreadLettersCount();
     int UnclaimedLettersCount();
 
@@ -83,23 +108,19 @@ public:
     // milliseconds (negative or NaN: none).
     void SyncLetters();
     void SyncLetters(float delaySeconds);
-    Runtime::Task<SyncLettersResultPtr> SyncLettersAsync(Runtime::CancellationToken token);
 
-    // Developer tools.
-    void ResetLocalState();
-    Runtime::Task<> ResetRemoteStateAsync(Runtime::CancellationToken token);
-    Runtime::Task<bool> TryResetRemoteStateAsync(Runtime::CancellationToken token);
+    Runtime::Task<SyncLettersResultPtr> SyncLettersAsync(Runtime::CancellationToken token) {
+        return RequestSync(0, token);
+    }
 
     // For the providers' merges: a flag their models carry, adopted without an event. False
     // when the id was there already.
     bool SetLetterRead(const std::string& id);
     bool SetLetterClaimed(const std::string& id);
 
-    Runtime::Event<>& SyncLettersStarted() { return _syncLettersStarted; }
+    Runtime::Event<>& SyncLettersStarted() { return _syncStarted; }
 
-    Runtime::Event<const SyncLettersResultPtr&>& SyncLettersCompleted() {
-        return _syncLettersCompleted;
-    }
+    Runtime::Event<const SyncLettersResultPtr&>& SyncLettersCompleted() { return _syncCompleted; }
 
     Runtime::Event<const LetterPtr&>& LetterRead() { return _letterRead; }
 
@@ -112,41 +133,14 @@ private:
     };
 
     void RequireConfigured(const std::string& id) const;
-    void RequireReady() const;
     void Decide(Decision decision, const std::string& id);
     bool AddDecision(Decision decision, const std::string& id);
-    LetterPtr FindLetter(const std::string& id, IMailProvider*& provider) const;
-    void DropLettersCache();
-    LettersPtr BuildLetters() const;
-    void LoadData();
+    void OnItemsCacheDropped() override;
 
-    Runtime::Task<SyncLettersResultPtr> RunSync(Runtime::CancellationToken token);
-    Runtime::Task<SyncLettersResultPtr> SafeProviderSync(IMailProvider& provider,
-                                                         SyncLettersResult* accumulator,
-                                                         Runtime::CancellationToken token);
-    void StartStep(const std::string& source);
-    void StopStep(const std::string& source, const SyncLettersResultPtr& result);
-    void OnProviderSyncStarted(IMailProvider& provider);
-    void OnProviderSyncCompleted(IMailProvider& provider, const SyncLettersResultPtr& result);
-
-    bool _enabled = false;
-    int _workStatus = 0;
-    std::shared_ptr<Halden::Storage::JsonFileProvider<MailServiceData>> _dataProvider;
-    std::vector<std::shared_ptr<IMailProvider>> _providers;
-    std::vector<Runtime::ScopedSubscription> _providerSubscriptions;
-    // Providers whose sync started before the service was ready: their pair is not counted.
-    std::set<const IMailProvider*> _earlyProviderSyncs;
-    LettersPtr _letters;
-    std::shared_ptr<Loggers::ILogger> _logger;
     std::optional<int> _unreadLettersCount;
     std::optional<int> _unclaimedLettersCount;
-    Runtime::Event<> _syncLettersStarted;
-    Runtime::Event<const SyncLettersResultPtr&> _syncLettersCompleted;
     Runtime::Event<const LetterPtr&> _letterRead;
     Runtime::Event<const LetterPtr&> _letterClaimed;
-    Inbox::CoalescedInboxSync<SyncLettersResultPtr, Inbox::ShortenWaitingDelay> _sync;
-    Inbox::InboxSyncCounter _syncCounter;
-    std::optional<std::vector<LetterPtr>> _baseLetters;
 };
 
 RUNTIME_TYPE_NAME(MailService, "Loomwork.Mail.MailService")

@@ -12,14 +12,10 @@
 // fail "Service is not configured."; before run the offers, syncs and resets fail "Service is
 // not ready.". Main thread only; the sync counter is atomic.
 
-#include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "host/framework/logger.h"
-#include "liveops/inbox/inbox_sync.h"
+#include "liveops/inbox/inbox_service.h"
 #include "liveops/offers/offers_collection.h"
 #include "liveops/offers/offers_provider.h"
 #include "liveops/offers/sync_offers_result.h"
@@ -31,11 +27,6 @@
 
 namespace Halden {
 class IAppHost;
-}
-
-namespace Halden::Storage {
-template <class T>
-class JsonFileProvider;
 }
 
 namespace Loomwork::Offers {
@@ -56,37 +47,70 @@ struct RaiseDelayFloor {
     }
 };
 
-class OffersService {
-public:
+// The offers inbox's types and words for the inboxes' shared service.
+struct OffersInbox {
+    using Provider = IOffersProvider;
+    using ItemPtr = OfferPtr;
+    using Collection = OffersCollection;
+    using ItemsPtr = OffersPtr;
+    using Result = SyncOffersResult;
+    using ResultPtr = SyncOffersResultPtr;
+    using Data = OffersServiceData;
+    using DelayRule = RaiseDelayFloor;
+
     static constexpr const char* kFileName = "offers-service.json";
     static constexpr const char* kStorageId = "lw-offers-service";
+    static const Inbox::InboxTexts kTexts;
+
+    static OffersPtr Items(const IOffersProvider& provider) { return provider.Offers(); }
+
+    static OfferPtr Find(const OffersCollection& offers, const std::string& id) {
+        return offers.FindOffer(id);
+    }
+
+    static Runtime::Event<IOffersProvider&>& SyncStarted(IOffersProvider& provider) {
+        return provider.SyncOffersStarted();
+    }
+
+    static Runtime::Event<IOffersProvider&, const SyncOffersResultPtr&>&
+    SyncCompleted(IOffersProvider& provider) {
+        return provider.SyncOffersCompleted();
+    }
+
+    static Runtime::Task<SyncOffersResultPtr> SyncAsync(IOffersProvider& provider,
+                                                        Runtime::CancellationToken token) {
+        return provider.SyncOffersAsync(token);
+    }
+
+    static void AddUnchanged(SyncOffersResult& result, const OffersCollection& offers) {
+        result.AddOffers(offers, OfferSyncStatus::Unchanged);
+    }
+
+    static SyncOffersResultPtr Merge(const std::vector<OfferPtr>& before,
+                                     const std::vector<OfferPtr>& after);
+};
+
+class OffersService final : public Inbox::InboxService<OffersInbox> {
+public:
+    static constexpr const char* kFileName = OffersInbox::kFileName;
+    static constexpr const char* kStorageId = OffersInbox::kStorageId;
     static constexpr const char* kEventsHandlerName = "OffersServiceEventsHandler";
 
     static OffersService& Instance();
 
     OffersService();
-    ~OffersService();
-    OffersService(const OffersService&) = delete;
-    OffersService& operator=(const OffersService&) = delete;
+    ~OffersService() override;
 
     Runtime::Task<> ConfigureAsync(const OffersServiceConfig& config,
                                    Runtime::CancellationToken token);
     // The events handler goes under the host's scene object.
     Runtime::Task<> RunAsync(Halden::IAppHost& appHost, Runtime::CancellationToken token);
 
-    bool IsConfigured() const { return _workStatus > 0; }
-
-    bool IsReady() const { return _workStatus == 2; }
-
-    bool IsEnabled() const { return _enabled && IsReady(); }
-
-    // (Spelled so.)
-    bool IsSyncInProgerss() const { return _syncCounter.InProgress(); }
-
     // The merged offers, cached: the shared empty collection while disabled; with one provider
     // its own collection (which may be null); with several, each provider's offers in order,
     // an id that an earlier provider holds kept from that one with a warning.
-    OffersPtr Offers();
+    OffersPtr Offers() { return Items(); }
+
     bool ContainsOffer(const std::string& id);
     // A missing id is a key-not-found error.
     OfferPtr GetOffer(const std::string& id);
@@ -106,18 +130,14 @@ public:
     // milliseconds (negative or NaN: none; too many saturate).
     void SyncOffers();
     void SyncOffers(float delaySeconds);
-    Runtime::Task<SyncOffersResultPtr> SyncOffersAsync(Runtime::CancellationToken token);
 
-    // Developer tools.
-    void ResetLocalState();
-    Runtime::Task<> ResetRemoteStateAsync(Runtime::CancellationToken token);
-    Runtime::Task<bool> TryResetRemoteStateAsync(Runtime::CancellationToken token);
-
-    Runtime::Event<>& SyncOffersStarted() { return _syncOffersStarted; }
-
-    Runtime::Event<const SyncOffersResultPtr&>& SyncOffersCompleted() {
-        return _syncOffersCompleted;
+    Runtime::Task<SyncOffersResultPtr> SyncOffersAsync(Runtime::CancellationToken token) {
+        return RequestSync(0, token);
     }
+
+    Runtime::Event<>& SyncOffersStarted() { return _syncStarted; }
+
+    Runtime::Event<const SyncOffersResultPtr&>& SyncOffersCompleted() { return _syncCompleted; }
 
     Runtime::Event<const OfferPtr&>& OfferConsumed() { return _offerConsumed; }
 
@@ -130,44 +150,14 @@ private:
     };
 
     const OffersServiceData& RequireData(const std::string& id) const;
-    void RequireReady() const;
     void Decide(Decision decision, const std::string& id);
-    OfferPtr FindOffer(const std::string& id, IOffersProvider*& provider) const;
-
-    void DropOffersCache() { _offers = nullptr; }
-
-    OffersPtr BuildOffers() const;
-    void LoadData();
     void OnApplicationPause(bool paused);
 
-    Runtime::Task<SyncOffersResultPtr> RunSync(Runtime::CancellationToken token);
-    Runtime::Task<SyncOffersResultPtr> SafeProviderSync(IOffersProvider& provider,
-                                                        SyncOffersResult* accumulator,
-                                                        Runtime::CancellationToken token);
-    void StartStep(const std::string& source);
-    void StopStep(const std::string& source, const SyncOffersResultPtr& result);
-    void OnProviderSyncStarted(IOffersProvider& provider);
-    void OnProviderSyncCompleted(IOffersProvider& provider, const SyncOffersResultPtr& result);
-
-    bool _enabled = false;
-    int _workStatus = 0;
-    std::shared_ptr<Halden::Storage::JsonFileProvider<OffersServiceData>> _dataProvider;
-    std::vector<std::shared_ptr<IOffersProvider>> _providers;
-    std::vector<Runtime::ScopedSubscription> _providerSubscriptions;
-    // Providers whose sync started before the service was ready: their pair is not counted.
-    std::set<const IOffersProvider*> _earlyProviderSyncs;
-    OffersPtr _offers;
-    std::shared_ptr<Loggers::ILogger> _logger;
     float _appPauseTimestamp = 0.0F;
     Engine::Ref<OffersServiceEventsHandler> _eventsHandler;
     Runtime::ScopedSubscription _pauseSubscription;
-    Runtime::Event<> _syncOffersStarted;
-    Runtime::Event<const SyncOffersResultPtr&> _syncOffersCompleted;
     Runtime::Event<const OfferPtr&> _offerConsumed;
     Runtime::Event<const OfferPtr&> _offerDismissed;
-    Inbox::CoalescedInboxSync<SyncOffersResultPtr, RaiseDelayFloor> _sync;
-    Inbox::InboxSyncCounter _syncCounter;
-    std::optional<std::vector<OfferPtr>> _baseOffers;
 };
 
 RUNTIME_TYPE_NAME(OffersService, "Loomwork.Offers.OffersService")

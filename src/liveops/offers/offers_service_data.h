@@ -11,9 +11,8 @@
 
 #include "host/framework/json_raw_dictionary.h"
 #include "host/framework/logger.h"
-#include "host/framework/logger_extensions.h"
+#include "liveops/inbox/provider_records.h"
 #include "platform/runtime/data_record.h"
-#include "platform/runtime/exception.h"
 #include "platform/runtime/ordered_set.h"
 #include "platform/runtime/type_info.h"
 
@@ -46,35 +45,10 @@ public:
 
     void SetLogger(std::shared_ptr<Loggers::ILogger> logger) { _logger = std::move(logger); }
 
-    // The provider's record: the one resolved before, or its raw JSON object read into a new T
-    // that takes the raw value's place; absent, a new T when `create` (else null). A stored
-    // value that is not an object, or an object that does not read as a T (a damaged file), is
-    // logged at Error with the cast or data error and replaced by a new T, so the provider starts
-    // empty and the other records stay.
+    // The provider's record, read from its raw object when first asked (provider_records.h).
     template <Runtime::Record T>
     std::shared_ptr<T> ResolveProviderData(const std::string& id, bool create) {
-        std::shared_ptr<T> value;
-        try {
-            if (_providersData.TryResolveValue(id, value)) {
-                return value;
-            }
-        } catch (const Runtime::InvalidCastException&) {
-            if (_logger) {
-                Loggers::LogError(*_logger, std::current_exception());
-            }
-            create = true;
-        } catch (const Runtime::InvalidDataException&) {
-            if (_logger) {
-                Loggers::LogError(*_logger, std::current_exception());
-            }
-            create = true;
-        }
-        if (!create) {
-            return nullptr;
-        }
-        value = std::make_shared<T>();
-        _providersData.SetValue(id, value);
-        return value;
+        return Inbox::ResolveProviderRecord<T>(_providersData, _logger.get(), id, create);
     }
 
     const Ids& ConsumedOfferIds() const { return _consumedOfferIds; }
