@@ -10,7 +10,6 @@
 #include "host/framework/logger_extensions.h"
 #include "liveops/mail/mail_service.h"
 #include "liveops/mail/mail_service_data.h"
-#include "platform/engine/time.h"
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
@@ -23,12 +22,6 @@ namespace {
 using ServerLetters = Quillbay::Services::Mail::FetchLettersResult;
 using Quillbay::Services::NakamaMailExtensions;
 
-constexpr double kMinimumPeriodSeconds = 180.0;
-
-float Now() {
-    return Engine::Time::RealtimeSinceStartup();
-}
-
 }  // namespace
 
 std::shared_ptr<QuillbayMailProvider>
@@ -40,8 +33,7 @@ QuillbayMailProvider::QuillbayMailProvider(QuillbayMailProviderConfig config)
     : _versions(config.Versions.begin(), config.Versions.end())
     , _lettersFactory(std::move(config.LettersFactory))
     , _userDataProvider(std::move(config.UserDataProvider))
-    , _autoSync(config.AutoSync)
-    , _autoSyncPeriod(config.AutoSyncPeriodSeconds)
+    , _schedule(config.AutoSync, config.AutoSyncPeriodSeconds)
     , _clientSource(std::move(config.Client))
     , _enableLocalizationFallback(config.EnableLocalizationFallback) {
     if (_versions.empty()) {
@@ -70,11 +62,7 @@ std::shared_ptr<Nakama::INakamaClient> QuillbayMailProvider::Client() const {
 Runtime::Task<> QuillbayMailProvider::ConfigureAsync(MailServiceData& serviceData,
                                                      Runtime::CancellationToken) {
     _logger = serviceData.Logger();
-    // NaN fails the comparison too, and takes the floor.
-    if (_autoSyncPeriod && !(*_autoSyncPeriod >= kMinimumPeriodSeconds)) {
-        Log(Loggers::LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
-        _autoSyncPeriod = kMinimumPeriodSeconds;
-    }
+    _schedule.Configure(Id(), _logger);
     _client = _clientSource ? _clientSource() : nullptr;
     if (!_client) {
         throw Runtime::InvalidOperationException("Service not ready.");
@@ -98,8 +86,13 @@ void QuillbayMailProvider::ResolveData(MailServiceData& serviceData) {
 }
 
 Runtime::Task<> QuillbayMailProvider::RunAsync(Runtime::CancellationToken) {
-    static_cast<void>(CycleAsync(weak_from_this(),
-                                 Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
+    static_cast<void>(Inbox::RunServerSyncCycle(
+        weak_from_this(), &QuillbayMailProvider::_schedule,
+        [](QuillbayMailProvider& provider, Runtime::CancellationToken token) {
+            return provider.SyncLettersAsync(token);
+        },
+        "Failed to sync letters.",
+        Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
     std::weak_ptr<QuillbayMailProvider> weak = weak_from_this();
     _accountSubscription =
         Client()->AccountChanged().Subscribe([weak](std::shared_ptr<Nakama::IAccount> account) {
@@ -130,37 +123,7 @@ void QuillbayMailProvider::SyncLetters() {
 }
 
 void QuillbayMailProvider::SyncLetters(float delaySeconds) {
-    _nextSyncTimestamp = delaySeconds > 0 ? Now() + delaySeconds : Now();
-}
-
-std::optional<float> QuillbayMailProvider::GetNextSyncTimestamp() const {
-    if (!_autoSync || !_autoSyncPeriod) {
-        return std::nullopt;
-    }
-    return Now() + static_cast<float>(*_autoSyncPeriod);
-}
-
-Runtime::Task<> QuillbayMailProvider::CycleAsync(std::weak_ptr<QuillbayMailProvider> weak,
-                                                 Runtime::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        std::shared_ptr<QuillbayMailProvider> provider = weak.lock();
-        if (!provider) {
-            co_return;
-        }
-        if (provider->_nextSyncTimestamp && *provider->_nextSyncTimestamp <= Now()) {
-            try {
-                co_await provider->SyncLettersAsync(token);
-            } catch (...) {
-                provider->_nextSyncTimestamp = provider->GetNextSyncTimestamp();
-                provider->Log(Loggers::LogLevel::Error,
-                              "Failed to sync letters.\n"
-                                  + Runtime::ExceptionText(std::current_exception()));
-            }
-            continue;
-        }
-        provider.reset();
-        co_await Runtime::Delay(100, token);
-    }
+    _schedule.Request(delaySeconds);
 }
 
 Runtime::Task<SyncLettersResultPtr>
@@ -188,7 +151,7 @@ QuillbayMailProvider::RunSyncAsync(Runtime::CancellationToken token) {
         failure = std::current_exception();
     }
     _sync.store(0, std::memory_order_seq_cst);
-    _nextSyncTimestamp = GetNextSyncTimestamp();
+    _schedule.ScheduleNext();
     if (!result) {
         result =
             std::make_shared<SyncLettersResult>(_letters->ToVector(), LetterSyncStatus::Unchanged);

@@ -24,6 +24,7 @@
 #include "backend/publisher/nakama_offers_mail_extensions.h"
 #include "backend/userdata/storage_user_data_provider.h"
 #include "host/framework/logger.h"
+#include "liveops/inbox/server_sync_schedule.h"
 #include "liveops/mail/local_letter.h"
 #include "liveops/mail/mail_provider.h"
 #include "liveops/mail/mail_service_utils.h"
@@ -94,14 +95,14 @@ public:
     void SyncLetters();
     void SyncLetters(float delaySeconds);
 
-    void SuspendSyncLettersCycle() { _nextSyncTimestamp.reset(); }
+    void SuspendSyncLettersCycle() { _schedule.Suspend(); }
 
     bool IsConnected() const { return _isConnected; }
 
     bool IsSyncInProgress() const { return _sync.load() != 0; }
 
     // Real time since start-up, in seconds, of the next sync; none when none is due.
-    const std::optional<float>& NextSyncTimestamp() const { return _nextSyncTimestamp; }
+    const std::optional<float>& NextSyncTimestamp() const { return _schedule.Next(); }
 
     const std::shared_ptr<QuillbayMailProviderData>& Data() const { return _data; }
 
@@ -112,15 +113,11 @@ private:
     void ResolveData(MailServiceData& serviceData);
     std::shared_ptr<Nakama::INakamaClient> Client() const;
     void AssertConnection(bool withLogLevel) const;
-    std::optional<float> GetNextSyncTimestamp() const;
     LetterPtr CreateLetterSafely(const LetterModel& model) const;
     std::shared_ptr<QuillbayLetterModel>
     Convert(const Quillbay::Services::Mail::LetterModel& letter) const;
     void OnAccountChanged(const std::shared_ptr<Nakama::IAccount>& account);
 
-    // Holds the provider only while it acts: a provider that is gone ends its cycle.
-    static Runtime::Task<> CycleAsync(std::weak_ptr<QuillbayMailProvider> provider,
-                                      Runtime::CancellationToken token);
     Runtime::Task<SyncLettersResultPtr> RunSyncAsync(Runtime::CancellationToken token);
     Runtime::Task<SyncLettersResultPtr> DoSyncLettersAsync(Runtime::CancellationToken token);
     Runtime::Task<> TryWriteUserDataAsync(Runtime::CancellationToken token);
@@ -135,9 +132,7 @@ private:
     std::vector<int> _versions;
     MailServiceUtils::LettersFactory _lettersFactory;
     std::shared_ptr<Nakama::IUserDataProvider> _userDataProvider;
-    bool _autoSync;
-    std::optional<double> _autoSyncPeriod;
-    std::optional<float> _nextSyncTimestamp;
+    Inbox::ServerSyncSchedule _schedule;
     std::atomic<int> _sync{0};
     Runtime::Event<IMailProvider&> _syncLettersStarted;
     Runtime::Event<IMailProvider&, const SyncLettersResultPtr&> _syncLettersCompleted;

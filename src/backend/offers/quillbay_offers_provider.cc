@@ -11,8 +11,6 @@
 #include "host/framework/logger_extensions.h"
 #include "liveops/offers/offers_service_data.h"
 #include "liveops/offers/offers_service_utils.h"
-#include "platform/engine/time.h"
-#include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 
@@ -23,12 +21,6 @@ namespace {
 using ServerOffer = Quillbay::Services::Offers::OfferModel;
 using ServerOffers = Quillbay::Services::Offers::FetchOffersResult;
 using Quillbay::Services::NakamaOffersExtensions;
-
-constexpr double kMinimumPeriodSeconds = 180.0;
-
-float Now() {
-    return Engine::Time::RealtimeSinceStartup();
-}
 
 std::optional<std::string> TextOrNone(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
@@ -99,8 +91,7 @@ QuillbayOffersProvider::QuillbayOffersProvider(QuillbayOffersProviderConfig conf
     , _iapProductIdResolver(std::move(config.IapProductIdResolver))
     , _userDataProvider(std::move(config.UserDataProvider))
     , _canSync(std::move(config.CanSyncPredicate))
-    , _autoSync(config.AutoSync)
-    , _autoSyncPeriod(config.AutoSyncPeriodSeconds)
+    , _schedule(config.AutoSync, config.AutoSyncPeriodSeconds)
     , _clientSource(std::move(config.Client)) {
     if (_versions.empty()) {
         _versions = {1};
@@ -128,11 +119,7 @@ std::shared_ptr<Nakama::INakamaClient> QuillbayOffersProvider::Client() const {
 Runtime::Task<> QuillbayOffersProvider::ConfigureAsync(OffersServiceData& serviceData,
                                                        Runtime::CancellationToken) {
     _logger = serviceData.Logger();
-    // NaN fails the comparison too, and takes the floor.
-    if (_autoSyncPeriod && !(*_autoSyncPeriod >= kMinimumPeriodSeconds)) {
-        Log(Loggers::LogLevel::Warning, Id() + ": AutoSyncPeriod cannot be less than 3 minutes.");
-        _autoSyncPeriod = kMinimumPeriodSeconds;
-    }
+    _schedule.Configure(Id(), _logger);
     _client = _clientSource ? _clientSource() : nullptr;
     if (!_client) {
         throw Runtime::InvalidOperationException("Service not ready.");
@@ -157,8 +144,12 @@ void QuillbayOffersProvider::ResolveData(OffersServiceData& serviceData) {
 }
 
 Runtime::Task<> QuillbayOffersProvider::RunAsync(Runtime::CancellationToken) {
-    static_cast<void>(CycleAsync(weak_from_this(),
-                                 Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
+    static_cast<void>(Inbox::RunServerSyncCycle(
+        weak_from_this(), &QuillbayOffersProvider::_schedule,
+        [](QuillbayOffersProvider& provider, Runtime::CancellationToken token) {
+            return provider.SyncOffersAsync(token);
+        },
+        "Failed to sync offers.", Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
     std::weak_ptr<QuillbayOffersProvider> weak = weak_from_this();
     _accountSubscription =
         Client()->AccountChanged().Subscribe([weak](std::shared_ptr<Nakama::IAccount> account) {
@@ -189,37 +180,7 @@ void QuillbayOffersProvider::SyncOffers() {
 }
 
 void QuillbayOffersProvider::SyncOffers(float delaySeconds) {
-    _nextSyncTimestamp = delaySeconds > 0 ? Now() + delaySeconds : Now();
-}
-
-std::optional<float> QuillbayOffersProvider::GetNextSyncTimestamp() const {
-    if (!_autoSync || !_autoSyncPeriod) {
-        return std::nullopt;
-    }
-    return Now() + static_cast<float>(*_autoSyncPeriod);
-}
-
-Runtime::Task<> QuillbayOffersProvider::CycleAsync(std::weak_ptr<QuillbayOffersProvider> weak,
-                                                   Runtime::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        std::shared_ptr<QuillbayOffersProvider> provider = weak.lock();
-        if (!provider) {
-            co_return;
-        }
-        if (provider->_nextSyncTimestamp && *provider->_nextSyncTimestamp <= Now()) {
-            try {
-                co_await provider->SyncOffersAsync(token);
-            } catch (...) {
-                provider->_nextSyncTimestamp = provider->GetNextSyncTimestamp();
-                provider->Log(Loggers::LogLevel::Error,
-                              "Failed to sync offers.\n"
-                                  + Runtime::ExceptionText(std::current_exception()));
-            }
-            continue;
-        }
-        provider.reset();
-        co_await Runtime::Delay(100, token);
-    }
+    _schedule.Request(delaySeconds);
 }
 
 Runtime::Task<SyncOffersResultPtr>
@@ -257,7 +218,7 @@ QuillbayOffersProvider::RunSyncAsync(Runtime::CancellationToken token) {
         failure = std::current_exception();
     }
     UnlockState();
-    _nextSyncTimestamp = GetNextSyncTimestamp();
+    _schedule.ScheduleNext();
     if (!result) {
         auto unchanged = std::make_shared<SyncOffersResult>(_offers->Count());
         unchanged->AddOffers(*_offers, OfferSyncStatus::Unchanged);

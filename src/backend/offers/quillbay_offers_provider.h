@@ -27,6 +27,7 @@
 #include "backend/publisher/nakama_offers_mail_extensions.h"
 #include "backend/userdata/storage_user_data_provider.h"
 #include "host/framework/logger.h"
+#include "liveops/inbox/server_sync_schedule.h"
 #include "liveops/offers/offers_provider.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
@@ -87,14 +88,14 @@ public:
     void SyncOffers();
     void SyncOffers(float delaySeconds);
 
-    void SuspendSyncOffersCycle() { _nextSyncTimestamp.reset(); }
+    void SuspendSyncOffersCycle() { _schedule.Suspend(); }
 
     bool CanSync() const { return !_canSync || _canSync(); }
 
     bool IsConnected() const { return _isConnected; }
 
     // Real time since start-up, in seconds, of the next sync; none when none is due.
-    const std::optional<float>& NextSyncTimestamp() const { return _nextSyncTimestamp; }
+    const std::optional<float>& NextSyncTimestamp() const { return _schedule.Next(); }
 
     const std::shared_ptr<QuillbayOffersProviderData>& Data() const { return _data; }
 
@@ -105,7 +106,6 @@ private:
     void ResolveData(OffersServiceData& serviceData);
     std::shared_ptr<Nakama::INakamaClient> Client() const;
     void AssertConnection(bool withLogLevel) const;
-    std::optional<float> GetNextSyncTimestamp() const;
     void LockState();
 
     void UnlockState() { _sync.store(0, std::memory_order_seq_cst); }
@@ -115,9 +115,6 @@ private:
     OfferPtr CreateOfferSafely(const QuillbayOfferModel& model) const;
     void OnAccountChanged(const std::shared_ptr<Nakama::IAccount>& account);
 
-    // Holds the provider only while it acts: a provider that is gone ends its cycle.
-    static Runtime::Task<> CycleAsync(std::weak_ptr<QuillbayOffersProvider> provider,
-                                      Runtime::CancellationToken token);
     Runtime::Task<SyncOffersResultPtr> RunSyncAsync(Runtime::CancellationToken token);
     Runtime::Task<SyncOffersResultPtr> DoSyncOffersAsync(Runtime::CancellationToken token);
     Runtime::Task<> TryWriteUserDataAsync(Runtime::CancellationToken token);
@@ -130,9 +127,7 @@ private:
     std::function<std::string(const std::string&)> _iapProductIdResolver;
     std::shared_ptr<Nakama::IUserDataProvider> _userDataProvider;
     std::function<bool()> _canSync;
-    bool _autoSync;
-    std::optional<double> _autoSyncPeriod;
-    std::optional<float> _nextSyncTimestamp;
+    Inbox::ServerSyncSchedule _schedule;
     std::atomic<int> _sync{0};
     Runtime::Event<IOffersProvider&> _syncOffersStarted;
     Runtime::Event<IOffersProvider&, const SyncOffersResultPtr&> _syncOffersCompleted;
