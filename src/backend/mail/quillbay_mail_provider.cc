@@ -32,9 +32,8 @@ QuillbayMailProvider::Create(QuillbayMailProviderConfig config) {
 QuillbayMailProvider::QuillbayMailProvider(QuillbayMailProviderConfig config)
     : _versions(config.Versions.begin(), config.Versions.end())
     , _lettersFactory(std::move(config.LettersFactory))
-    , _userDataProvider(std::move(config.UserDataProvider))
     , _schedule(config.AutoSync, config.AutoSyncPeriodSeconds)
-    , _clientSource(std::move(config.Client))
+    , _link(std::move(config.Client), std::move(config.UserDataProvider))
     , _enableLocalizationFallback(config.EnableLocalizationFallback) {
     if (_versions.empty()) {
         _versions = {1};
@@ -52,21 +51,11 @@ void QuillbayMailProvider::Log(Loggers::LogLevel level, const std::string& messa
     }
 }
 
-std::shared_ptr<Nakama::INakamaClient> QuillbayMailProvider::Client() const {
-    if (!_client) {
-        throw Runtime::InvalidOperationException("Service not ready.");
-    }
-    return _client;
-}
-
 Runtime::Task<> QuillbayMailProvider::ConfigureAsync(MailServiceData& serviceData,
                                                      Runtime::CancellationToken) {
     _logger = serviceData.Logger();
     _schedule.Configure(Id(), _logger);
-    _client = _clientSource ? _clientSource() : nullptr;
-    if (!_client) {
-        throw Runtime::InvalidOperationException("Service not ready.");
-    }
+    _link.Configure(Id(), _logger);
     ResolveData(serviceData);
     _letters = std::make_shared<LettersCollection>();
     if (const auto& models = _data->Letters()) {
@@ -93,19 +82,16 @@ Runtime::Task<> QuillbayMailProvider::RunAsync(Runtime::CancellationToken) {
         },
         "Failed to sync letters.",
         Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
-    std::weak_ptr<QuillbayMailProvider> weak = weak_from_this();
-    _accountSubscription =
-        Client()->AccountChanged().Subscribe([weak](std::shared_ptr<Nakama::IAccount> account) {
+    _link.FollowAccount(
+        [weak = weak_from_this()](const std::shared_ptr<Nakama::IAccount>& account) {
             if (auto provider = weak.lock()) {
                 provider->OnAccountChanged(account);
             }
         });
-    OnAccountChanged(Client()->Account());
     return Runtime::Task<>::CompletedTask();
 }
 
 void QuillbayMailProvider::OnAccountChanged(const std::shared_ptr<Nakama::IAccount>& account) {
-    _isConnected = account != nullptr;
     if (account) {
         Log(Loggers::LogLevel::Debug,
             Id() + ": Connection is open (User = " + account->UserId() + ").");
@@ -163,30 +149,6 @@ QuillbayMailProvider::RunSyncAsync(Runtime::CancellationToken token) {
     co_return result;
 }
 
-void QuillbayMailProvider::AssertConnection(bool withLogLevel) const {
-    if (_isConnected) {
-        return;
-    }
-    Runtime::InvalidOperationException error("No connection to server.");
-    if (withLogLevel) {
-        throw Loggers::SetLogLevel(std::move(error), Loggers::LogLevel::Warning);
-    }
-    throw error;
-}
-
-Runtime::Task<> QuillbayMailProvider::TryWriteUserDataAsync(Runtime::CancellationToken token) {
-    if (!_userDataProvider) {
-        Log(Loggers::LogLevel::Warning, Id() + ": There is no user data provider.");
-        co_return;
-    }
-    try {
-        co_await _userDataProvider->WriteAsync(Id(), token);
-    } catch (...) {
-        Log(Loggers::LogLevel::Error, Id() + ": Failed to write user data.\n"
-                                          + Runtime::ExceptionText(std::current_exception()));
-    }
-}
-
 std::shared_ptr<QuillbayLetterModel>
 QuillbayMailProvider::Convert(const Quillbay::Services::Mail::LetterModel& letter) const {
     if (letter.Id.empty()) {
@@ -227,8 +189,8 @@ LetterPtr QuillbayMailProvider::CreateLetterSafely(const LetterModel& model) con
 
 Runtime::Task<SyncLettersResultPtr>
 QuillbayMailProvider::DoSyncLettersAsync(Runtime::CancellationToken token) {
-    AssertConnection(true);
-    co_await TryWriteUserDataAsync(token);
+    _link.AssertConnection(true);
+    co_await _link.TryWriteUserDataAsync(token);
     std::function<Runtime::Task<ServerLetters>(Nakama::ClientPtr, Nakama::SessionPtr,
                                                Runtime::CancellationToken)>
         fetch = [versions = _versions, force = _enableLocalizationFallback](
@@ -237,7 +199,7 @@ QuillbayMailProvider::DoSyncLettersAsync(Runtime::CancellationToken token) {
             return NakamaMailExtensions::FetchLettersAsync(std::move(client), std::move(session),
                                                            versions, force, callToken);
         };
-    const ServerLetters answer = co_await Client()->ExecuteAsync(std::move(fetch), token);
+    const ServerLetters answer = co_await _link.Client()->ExecuteAsync(std::move(fetch), token);
     auto result = std::make_shared<SyncLettersResult>();
     if (!answer.Hash.empty() && answer.Hash == _data->LastResponseHash
         && !_data->ContainsExpiredLetters()) {
@@ -348,7 +310,7 @@ Runtime::Task<> QuillbayMailProvider::DeferredOperationsAsync(Runtime::Cancellat
         }
         _deferredOperationsDelay = -1;
         try {
-            AssertConnection(false);
+            _link.AssertConnection(false);
             co_await ReportDeferredAsync(false, token);
             co_await ReportDeferredAsync(true, token);
             // A read asked for while the claims went out would wait for the next sign-in.
@@ -388,7 +350,7 @@ Runtime::Task<> QuillbayMailProvider::ReportDeferredAsync(bool claims,
                                   std::move(client), std::move(session), id, callToken);
             };
         try {
-            co_await Client()->ExecuteAsync(std::move(report), token);
+            co_await _link.Client()->ExecuteAsync(std::move(report), token);
         } catch (const ::Nakama::ApiResponseException& error) {
             // The server will never take this report: dropped, so it blocks none of the others.
             if (error.StatusCode() != 400 && error.StatusCode() != 404) {
@@ -415,22 +377,23 @@ void QuillbayMailProvider::ResetLocalState(MailServiceData& serviceData) {
 
 Runtime::Task<> QuillbayMailProvider::ResetRemoteStateAsync(Runtime::CancellationToken token) {
     const std::shared_ptr<QuillbayMailProvider> self = shared_from_this();
-    AssertConnection(false);
+    _link.AssertConnection(false);
     int idle = 0;
     if (!_sync.compare_exchange_strong(idle, 1, std::memory_order_seq_cst)) {
         throw Runtime::InvalidOperationException("Sync in progress");
     }
     std::exception_ptr failure;
     try {
-        Runtime::Task<> deleting = _userDataProvider ? _userDataProvider->DeleteAsync(Id(), token)
-                                                     : Runtime::Task<>::CompletedTask();
+        Runtime::Task<> deleting = _link.UserDataProvider()
+                                       ? _link.UserDataProvider()->DeleteAsync(Id(), token)
+                                       : Runtime::Task<>::CompletedTask();
         Nakama::Connection::ClientAction reset = [](Nakama::ClientPtr client,
                                                     Nakama::SessionPtr session,
                                                     Runtime::CancellationToken callToken) {
             return NakamaMailExtensions::ResetDevLettersAsync(std::move(client), std::move(session),
                                                               callToken);
         };
-        Runtime::Task<> resetting = Client()->ExecuteAsync(std::move(reset), token);
+        Runtime::Task<> resetting = _link.Client()->ExecuteAsync(std::move(reset), token);
         co_await deleting;
         co_await resetting;
     } catch (...) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "backend/client/i_nakama_client.h"
+#include "backend/inbox/server_inbox_link.h"
 #include "backend/mail/quillbay_mail_provider_data.h"
 #include "backend/publisher/nakama_offers_mail_extensions.h"
 #include "backend/userdata/storage_user_data_provider.h"
@@ -97,7 +98,7 @@ public:
 
     void SuspendSyncLettersCycle() { _schedule.Suspend(); }
 
-    bool IsConnected() const { return _isConnected; }
+    bool IsConnected() const { return _link.IsConnected(); }
 
     bool IsSyncInProgress() const { return _sync.load() != 0; }
 
@@ -111,8 +112,6 @@ private:
 
     void Log(Loggers::LogLevel level, const std::string& message) const;
     void ResolveData(MailServiceData& serviceData);
-    std::shared_ptr<Nakama::INakamaClient> Client() const;
-    void AssertConnection(bool withLogLevel) const;
     LetterPtr CreateLetterSafely(const LetterModel& model) const;
     std::shared_ptr<QuillbayLetterModel>
     Convert(const Quillbay::Services::Mail::LetterModel& letter) const;
@@ -120,7 +119,6 @@ private:
 
     Runtime::Task<SyncLettersResultPtr> RunSyncAsync(Runtime::CancellationToken token);
     Runtime::Task<SyncLettersResultPtr> DoSyncLettersAsync(Runtime::CancellationToken token);
-    Runtime::Task<> TryWriteUserDataAsync(Runtime::CancellationToken token);
 
     void ProcessDeferredOperations(int delayMilliseconds);
     void CancelDeferredOperations();
@@ -131,18 +129,14 @@ private:
     std::shared_ptr<Loggers::ILogger> _logger;
     std::vector<int> _versions;
     MailServiceUtils::LettersFactory _lettersFactory;
-    std::shared_ptr<Nakama::IUserDataProvider> _userDataProvider;
     Inbox::ServerSyncSchedule _schedule;
     std::atomic<int> _sync{0};
     Runtime::Event<IMailProvider&> _syncLettersStarted;
     Runtime::Event<IMailProvider&, const SyncLettersResultPtr&> _syncLettersCompleted;
     Runtime::Task<SyncLettersResultPtr> _syncLetterTask;
-    std::function<std::shared_ptr<Nakama::INakamaClient>()> _clientSource;
-    std::shared_ptr<Nakama::INakamaClient> _client;
+    Inbox::ServerInboxLink _link;
     std::shared_ptr<QuillbayMailProviderData> _data;
     bool _enableLocalizationFallback;
-    bool _isConnected = false;
-    Runtime::ScopedSubscription _accountSubscription;
     int _deferredOperationsDelay = -1;
     Runtime::Task<> _deferredOperationsTask;
     std::unique_ptr<Runtime::CancellationTokenSource> _deferredOperationsCts;

@@ -89,10 +89,9 @@ QuillbayOffersProvider::QuillbayOffersProvider(QuillbayOffersProviderConfig conf
     , _group(std::move(config.Group))
     , _offersFactory(std::move(config.OffersFactory))
     , _iapProductIdResolver(std::move(config.IapProductIdResolver))
-    , _userDataProvider(std::move(config.UserDataProvider))
     , _canSync(std::move(config.CanSyncPredicate))
     , _schedule(config.AutoSync, config.AutoSyncPeriodSeconds)
-    , _clientSource(std::move(config.Client)) {
+    , _link(std::move(config.Client), std::move(config.UserDataProvider)) {
     if (_versions.empty()) {
         _versions = {1};
     }
@@ -109,21 +108,11 @@ void QuillbayOffersProvider::Log(Loggers::LogLevel level, const std::string& mes
     }
 }
 
-std::shared_ptr<Nakama::INakamaClient> QuillbayOffersProvider::Client() const {
-    if (!_client) {
-        throw Runtime::InvalidOperationException("Service not ready.");
-    }
-    return _client;
-}
-
 Runtime::Task<> QuillbayOffersProvider::ConfigureAsync(OffersServiceData& serviceData,
                                                        Runtime::CancellationToken) {
     _logger = serviceData.Logger();
     _schedule.Configure(Id(), _logger);
-    _client = _clientSource ? _clientSource() : nullptr;
-    if (!_client) {
-        throw Runtime::InvalidOperationException("Service not ready.");
-    }
+    _link.Configure(Id(), _logger);
     ResolveData(serviceData);
     auto offers = std::make_shared<OffersCollection>();
     if (_data->Offers) {
@@ -150,19 +139,16 @@ Runtime::Task<> QuillbayOffersProvider::RunAsync(Runtime::CancellationToken) {
             return provider.SyncOffersAsync(token);
         },
         "Failed to sync offers.", Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
-    std::weak_ptr<QuillbayOffersProvider> weak = weak_from_this();
-    _accountSubscription =
-        Client()->AccountChanged().Subscribe([weak](std::shared_ptr<Nakama::IAccount> account) {
+    _link.FollowAccount(
+        [weak = weak_from_this()](const std::shared_ptr<Nakama::IAccount>& account) {
             if (auto provider = weak.lock()) {
                 provider->OnAccountChanged(account);
             }
         });
-    OnAccountChanged(Client()->Account());
     return Runtime::Task<>::CompletedTask();
 }
 
 void QuillbayOffersProvider::OnAccountChanged(const std::shared_ptr<Nakama::IAccount>& account) {
-    _isConnected = account != nullptr;
     if (account) {
         Log(Loggers::LogLevel::Debug,
             Id() + ": Connection is open (User = " + account->UserId() + ").");
@@ -231,30 +217,6 @@ QuillbayOffersProvider::RunSyncAsync(Runtime::CancellationToken token) {
     co_return result;
 }
 
-void QuillbayOffersProvider::AssertConnection(bool withLogLevel) const {
-    if (_isConnected) {
-        return;
-    }
-    Runtime::InvalidOperationException error("No connection to server.");
-    if (withLogLevel) {
-        throw Loggers::SetLogLevel(std::move(error), Loggers::LogLevel::Warning);
-    }
-    throw error;
-}
-
-Runtime::Task<> QuillbayOffersProvider::TryWriteUserDataAsync(Runtime::CancellationToken token) {
-    if (!_userDataProvider) {
-        Log(Loggers::LogLevel::Warning, Id() + ": There is no user data provider.");
-        co_return;
-    }
-    try {
-        co_await _userDataProvider->WriteAsync(Id(), token);
-    } catch (...) {
-        Log(Loggers::LogLevel::Error, Id() + ": Failed to write user data.\n"
-                                          + Runtime::ExceptionText(std::current_exception()));
-    }
-}
-
 std::optional<std::string>
 QuillbayOffersProvider::ResolveProductId(const std::optional<std::string>& storeId) const {
     if (!storeId || storeId->empty()) {
@@ -299,8 +261,8 @@ OfferPtr QuillbayOffersProvider::CreateOfferSafely(const QuillbayOfferModel& mod
 
 Runtime::Task<SyncOffersResultPtr>
 QuillbayOffersProvider::DoSyncOffersAsync(Runtime::CancellationToken token) {
-    AssertConnection(true);
-    co_await TryWriteUserDataAsync(token);
+    _link.AssertConnection(true);
+    co_await _link.TryWriteUserDataAsync(token);
     std::function<Runtime::Task<ServerOffers>(Nakama::ClientPtr, Nakama::SessionPtr,
                                               Runtime::CancellationToken)>
         fetch = [versions = _versions, group = _group](Nakama::ClientPtr client,
@@ -309,7 +271,7 @@ QuillbayOffersProvider::DoSyncOffersAsync(Runtime::CancellationToken token) {
             return NakamaOffersExtensions::FetchOffersAsync(std::move(client), std::move(session),
                                                             versions, group, callToken);
         };
-    const ServerOffers answer = co_await Client()->ExecuteAsync(std::move(fetch), token);
+    const ServerOffers answer = co_await _link.Client()->ExecuteAsync(std::move(fetch), token);
     auto result = std::make_shared<SyncOffersResult>(answer.Offers.size());
     if (!answer.Hash.empty() && answer.Hash == _data->LastResponseHash) {
         result->AddOffers(*_offers, OfferSyncStatus::Unchanged);
@@ -367,19 +329,20 @@ void QuillbayOffersProvider::ResetLocalState(OffersServiceData& serviceData) {
 
 Runtime::Task<> QuillbayOffersProvider::ResetRemoteStateAsync(Runtime::CancellationToken token) {
     const std::shared_ptr<QuillbayOffersProvider> self = shared_from_this();
-    AssertConnection(false);
+    _link.AssertConnection(false);
     LockState();
     std::exception_ptr failure;
     try {
-        Runtime::Task<> deleting = _userDataProvider ? _userDataProvider->DeleteAsync(Id(), token)
-                                                     : Runtime::Task<>::CompletedTask();
+        Runtime::Task<> deleting = _link.UserDataProvider()
+                                       ? _link.UserDataProvider()->DeleteAsync(Id(), token)
+                                       : Runtime::Task<>::CompletedTask();
         Nakama::Connection::ClientAction reset = [](Nakama::ClientPtr client,
                                                     Nakama::SessionPtr session,
                                                     Runtime::CancellationToken callToken) {
             return NakamaOffersExtensions::ResetDevOffersAsync(std::move(client),
                                                                std::move(session), callToken);
         };
-        Runtime::Task<> resetting = Client()->ExecuteAsync(std::move(reset), token);
+        Runtime::Task<> resetting = _link.Client()->ExecuteAsync(std::move(reset), token);
         co_await deleting;
         co_await resetting;
     } catch (...) {

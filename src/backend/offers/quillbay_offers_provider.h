@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "backend/client/i_nakama_client.h"
+#include "backend/inbox/server_inbox_link.h"
 #include "backend/offers/quillbay_offer.h"
 #include "backend/offers/quillbay_offers_provider_data.h"
 #include "backend/publisher/nakama_offers_mail_extensions.h"
@@ -92,7 +93,7 @@ public:
 
     bool CanSync() const { return !_canSync || _canSync(); }
 
-    bool IsConnected() const { return _isConnected; }
+    bool IsConnected() const { return _link.IsConnected(); }
 
     // Real time since start-up, in seconds, of the next sync; none when none is due.
     const std::optional<float>& NextSyncTimestamp() const { return _schedule.Next(); }
@@ -104,8 +105,6 @@ private:
 
     void Log(Loggers::LogLevel level, const std::string& message) const;
     void ResolveData(OffersServiceData& serviceData);
-    std::shared_ptr<Nakama::INakamaClient> Client() const;
-    void AssertConnection(bool withLogLevel) const;
     void LockState();
 
     void UnlockState() { _sync.store(0, std::memory_order_seq_cst); }
@@ -117,7 +116,6 @@ private:
 
     Runtime::Task<SyncOffersResultPtr> RunSyncAsync(Runtime::CancellationToken token);
     Runtime::Task<SyncOffersResultPtr> DoSyncOffersAsync(Runtime::CancellationToken token);
-    Runtime::Task<> TryWriteUserDataAsync(Runtime::CancellationToken token);
 
     OffersPtr _offers = std::make_shared<OffersCollection>();
     std::shared_ptr<Loggers::ILogger> _logger;
@@ -125,18 +123,14 @@ private:
     std::string _group;
     std::function<OfferPtr(const QuillbayOfferModel&)> _offersFactory;
     std::function<std::string(const std::string&)> _iapProductIdResolver;
-    std::shared_ptr<Nakama::IUserDataProvider> _userDataProvider;
     std::function<bool()> _canSync;
     Inbox::ServerSyncSchedule _schedule;
     std::atomic<int> _sync{0};
     Runtime::Event<IOffersProvider&> _syncOffersStarted;
     Runtime::Event<IOffersProvider&, const SyncOffersResultPtr&> _syncOffersCompleted;
     Runtime::Task<SyncOffersResultPtr> _syncOffersTask;
-    std::function<std::shared_ptr<Nakama::INakamaClient>()> _clientSource;
-    std::shared_ptr<Nakama::INakamaClient> _client;
+    Inbox::ServerInboxLink _link;
     std::shared_ptr<QuillbayOffersProviderData> _data;
-    bool _isConnected = false;
-    Runtime::ScopedSubscription _accountSubscription;
 };
 
 RUNTIME_TYPE_NAME(QuillbayOffersProvider, "Loomwork.Offers.QuillbayOffersProvider")
