@@ -9,7 +9,6 @@
 //   Provider, ItemPtr, Collection, ItemsPtr, Result, ResultPtr, Data, DelayRule;
 //   static const InboxTexts kTexts;
 //   static ItemsPtr Items(const Provider&);
-//   static ItemPtr Find(const Collection&, const std::string& id);
 //   static Runtime::Event<Provider&>& SyncStarted(Provider&);
 //   static Runtime::Event<Provider&, const ResultPtr&>& SyncCompleted(Provider&);
 //   static Runtime::Task<ResultPtr> SyncAsync(Provider&, Runtime::CancellationToken);

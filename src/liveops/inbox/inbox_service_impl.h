@@ -142,7 +142,7 @@ typename InboxService<Traits>::ItemPtr InboxService<Traits>::FindItem(const std:
         if (!items) {
             continue;
         }
-        if (ItemPtr item = Traits::Find(*items, id)) {
+        if (ItemPtr item = items->Find(id)) {
             provider = candidate.get();
             return item;
         }

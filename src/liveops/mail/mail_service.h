@@ -47,10 +47,6 @@ struct MailInbox {
 
     static LettersPtr Items(const IMailProvider& provider) { return provider.Letters(); }
 
-    static LetterPtr Find(const LettersCollection& letters, const std::string& id) {
-        return letters.FindLetter(id);
-    }
-
     static Runtime::Event<IMailProvider&>& SyncStarted(IMailProvider& provider) {
         return provider.SyncLettersStarted();
     }

@@ -64,10 +64,6 @@ struct OffersInbox {
 
     static OffersPtr Items(const IOffersProvider& provider) { return provider.Offers(); }
 
-    static OfferPtr Find(const OffersCollection& offers, const std::string& id) {
-        return offers.FindOffer(id);
-    }
-
     static Runtime::Event<IOffersProvider&>& SyncStarted(IOffersProvider& provider) {
         return provider.SyncOffersStarted();
     }
