@@ -412,14 +412,8 @@ void ResourceExchangerScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
         return;
     }
     _content->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_content, 0, kCloseSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_content->Transform(), 0.0f, kCloseSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(finish);
+    AnimatePopup({}, _content, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+                 Engine::Ease::Unset, finish);
 }
 
 void ResourceExchangerScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
