@@ -52,8 +52,13 @@ void PeriodicTaskDispatcher::Stop() {
 void PeriodicTaskDispatcher::TriggerAfterDelay(std::optional<Runtime::TimeSpan> delay) {
     const float next = GetNextTimestamp(delay);
     if (next < _nextTimestamp) {
-        _nextTimestamp = next;
+        SetNextTimestamp(next);
     }
+}
+
+void PeriodicTaskDispatcher::SetNextTimestamp(float timestamp) {
+    _nextTimestamp = timestamp;
+    ++_changes;
 }
 
 float PeriodicTaskDispatcher::GetNextTimestamp(std::optional<Runtime::TimeSpan> delay) const {
@@ -65,6 +70,7 @@ Runtime::Task<> PeriodicTaskDispatcher::Cycle(Runtime::CancellationToken token) 
     while (!token.IsCancellationRequested()) {
         const float due = _nextTimestamp;
         if (due != kStopped && Engine::Time::RealtimeSinceStartup() >= due) {
+            const std::uint64_t changes = _changes;
             try {
                 _action();
             } catch (...) {
@@ -73,8 +79,8 @@ Runtime::Task<> PeriodicTaskDispatcher::Cycle(Runtime::CancellationToken token) 
                 }
             }
             // A due time the action set itself waits for the next check.
-            if (_nextTimestamp == due) {
-                _nextTimestamp = GetNextTimestamp();
+            if (_changes == changes) {
+                SetNextTimestamp(GetNextTimestamp());
             }
         }
         try {

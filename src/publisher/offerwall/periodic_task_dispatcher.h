@@ -8,6 +8,7 @@
 // timer goes on. The check loop ends with Stop, or with the global token at the end of the
 // process. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +36,7 @@ public:
     void Start();
     void Stop();
 
-    void Trigger() { _nextTimestamp = 0; }
+    void Trigger() { SetNextTimestamp(0); }
 
     // Brings the next run forward to `delay` (the interval when none) from now; a stopped
     // timer stays stopped.
@@ -48,10 +49,14 @@ public:
 
 private:
     Runtime::Task<> Cycle(Runtime::CancellationToken token);
+    void SetNextTimestamp(float timestamp);
 
     std::shared_ptr<Loggers::ILogger> _logger;
     Runtime::TimeSpan _defaultInterval;
     float _nextTimestamp = kStopped;
+    // Counts the changes of the due time, so that a run can tell whether its action made one
+    // (even to the same value).
+    std::uint64_t _changes = 0;
     std::function<void()> _action;
     std::unique_ptr<Runtime::CancellationTokenSource> _cts;
     Runtime::Task<> _cycleTask;
