@@ -78,17 +78,19 @@ void OfferwallDevWindow::Close(int amount) {
 
 Runtime::Task<bool> TapjoyDevUtils::WaitForDelayAsync(int millisecondsDelay,
                                                       Runtime::CancellationToken token) {
+    bool elapsed = true;
     try {
         co_await Runtime::Delay(millisecondsDelay, token);
     } catch (...) {
-        co_return false;
+        elapsed = false;
     }
-    co_return true;
+    co_return elapsed;
 }
 
 Runtime::Task<std::pair<TapjoyResultPtr, int>>
 TapjoyDevUtils::ShowDevOfferwallAsync(Runtime::CancellationToken token) {
-    if (!co_await WaitForDelayAsync(kShowDelayMilliseconds, token)) {
+    const bool waited = co_await WaitForDelayAsync(kShowDelayMilliseconds, token);
+    if (!waited) {
         co_return std::pair<TapjoyResultPtr, int>{TapjoyResult::CreateCanceled(), 0};
     }
     const int amount = co_await OfferwallDevWindow::ShowModalAsync(token);

@@ -83,9 +83,13 @@ Runtime::Task<> PeriodicTaskDispatcher::Cycle(Runtime::CancellationToken token) 
                 SetNextTimestamp(GetNextTimestamp());
             }
         }
+        bool waited = true;
         try {
             co_await Runtime::Delay(kCheckMilliseconds, token);
         } catch (const Runtime::OperationCanceledException&) {
+            waited = false;
+        }
+        if (!waited) {
             co_return;
         }
     }

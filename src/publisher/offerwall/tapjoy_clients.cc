@@ -157,7 +157,9 @@ TapjoyClient_Editor::ShowContentAsync(std::shared_ptr<Sdk::TJPlacement>,
 
 Runtime::Task<TapjoyCurrencyResultPtr>
 TapjoyClient_Editor::GetManagedCurrencyBalanceAsync(Runtime::CancellationToken token) {
-    if (!co_await TapjoyDevUtils::WaitForDelayAsync(kSimulatedDelayMilliseconds, token)) {
+    const bool waited =
+        co_await TapjoyDevUtils::WaitForDelayAsync(kSimulatedDelayMilliseconds, token);
+    if (!waited) {
         co_return TapjoyCurrencyResult::CreateCanceled();
     }
     int balance = _managedCurrencyBalance;
@@ -169,7 +171,9 @@ TapjoyClient_Editor::GetManagedCurrencyBalanceAsync(Runtime::CancellationToken t
 
 Runtime::Task<TapjoyCurrencyResultPtr>
 TapjoyClient_Editor::SpendManagedCurrencyAsync(int amount, Runtime::CancellationToken token) {
-    if (!co_await TapjoyDevUtils::WaitForDelayAsync(kSimulatedDelayMilliseconds, token)) {
+    const bool waited =
+        co_await TapjoyDevUtils::WaitForDelayAsync(kSimulatedDelayMilliseconds, token);
+    if (!waited) {
         co_return TapjoyCurrencyResult::CreateCanceled();
     }
     if (_managedCurrencyBalance < amount) {
