@@ -71,7 +71,9 @@ Runtime::Task<TapjoyResultPtr>
 TapjoyClient_RuntimeDev::RequestContentAsync(std::shared_ptr<Sdk::TJPlacement> placement,
                                              Runtime::CancellationToken token) {
     if (!Simulated()) {
-        co_return co_await TapjoyClient_Runtime::RequestContentAsync(std::move(placement), token);
+        TapjoyResultPtr result =
+            co_await TapjoyClient_Runtime::RequestContentAsync(std::move(placement), token);
+        co_return result;
     }
     const bool waited =
         co_await TapjoyDevUtils::WaitForDelayAsync(kSimulatedDelayMilliseconds, token);
@@ -83,7 +85,9 @@ Runtime::Task<TapjoyResultPtr>
 TapjoyClient_RuntimeDev::ShowContentAsync(std::shared_ptr<Sdk::TJPlacement> placement,
                                           Runtime::CancellationToken token) {
     if (!Simulated()) {
-        co_return co_await TapjoyClient_Runtime::ShowContentAsync(std::move(placement), token);
+        TapjoyResultPtr result =
+            co_await TapjoyClient_Runtime::ShowContentAsync(std::move(placement), token);
+        co_return result;
     }
     const auto [result, amount] = co_await TapjoyDevUtils::ShowDevOfferwallAsync(token);
     if (amount > 0 && result->IsSucceeded()) {

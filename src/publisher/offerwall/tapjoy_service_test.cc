@@ -12,6 +12,7 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/logger_test_support.h"
+#include "host/framework/loom_game_settings.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/find_objects.h"
@@ -270,6 +271,38 @@ TEST_F(TapjoyServiceTest, ADisabledServiceAnswersServiceDisabledAndItsRefreshSta
     EXPECT_FALSE(Logged("Information: Requesting managed currency balance."));
     EXPECT_THROW(Await(service.ShowOfferwallAsync("Offerwall_MainMenuButton", std::nullopt)),
                  Runtime::Exception);
+}
+
+TEST_F(TapjoyServiceTest, AReleaseBuildHasNoDeveloperTools) {
+    TapjoyService& service = Start();
+    EXPECT_EQ(service.DevToolsClient(), nullptr);
+    ITapjoyDevTools& tools = *service.DevTools();
+    tools.SetEnabled(true);
+    tools.SetManagedCurrencyBalance(40);
+    EXPECT_FALSE(tools.IsAvailable() || tools.Enabled() || tools.UseOfferwallSimulation());
+    EXPECT_EQ(tools.ManagedCurrencyBalance(), 0);
+}
+
+TEST_F(TapjoyServiceTest, DevelopmentToolsMoveTheBalanceAndBringTheRefreshForward) {
+    const Engine::Ref<LoomGameSettings<>> settings = LoomGameSettings<>::GetInstance(true);
+    settings->SetBuildConfiguration(BuildConfiguration::Development);
+    TapjoyService& service = Start();
+    StepUntil([&] { return service.ManagedCurrency() != nullptr; });
+    ITapjoyDevTools& tools = *service.DevTools();
+    ASSERT_TRUE(tools.IsAvailable());
+    tools.SetManagedCurrencyBalance(50);
+    EXPECT_EQ(tools.ManagedCurrencyBalance(), 0) << "the tools are off";
+    tools.SetEnabled(true);
+    tools.SetManagedCurrencyBalance(-5);
+    EXPECT_EQ(tools.ManagedCurrencyBalance(), 0);
+    EXPECT_GT(DueIn(), 500);
+    tools.SetManagedCurrencyBalance(50);
+    EXPECT_NEAR(DueIn(), 1, 0.3);
+    StepUntil([&] { return service.ManagedCurrency()->Balance() == 50; });
+    EXPECT_EQ(events.back(), "Sync 50 50");
+    // Switching the tools off with a delta refreshes too: the real balance comes back.
+    tools.SetEnabled(false);
+    StepUntil([&] { return service.ManagedCurrency()->Balance() == 0; });
 }
 
 TEST_F(TapjoyServiceTest, AnActionThatMakesItselfDueRunsOncePerCheck) {
