@@ -402,7 +402,8 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows, then the system information: the build's
+    # and the framework's windows, each with its rows (the offer wall's ready with its coins once
+    # the console is open, its developer tools switched off), then the system information: the build's
     # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
     # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
@@ -422,6 +423,8 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
+        'Console: window "Tapjoy Service".' \
+        'Console:   Status: "N/A".' \
         'Console: window "System Info".' \
         'Console:   "Project" [Copy].' \
         'Console:   Version: "' \
@@ -438,6 +441,9 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         "Console:   [Copy All]." \
         "Console: open, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
+        'Console: window "Tapjoy Service".' "Console:   Enabled: on." \
+        'Console:   Status: "Ready".' 'Console:   Managed Currency Balance: "0 Coins".' \
+        "Console:   Dev options: off." \
         "Console: closed, page 1 of 3." \
         "Console: open, page 1 of 3." \
         "Console: closed, page 1 of 3."
