@@ -96,9 +96,8 @@ TEST_F(TapjoyTest, BalanceChangesAfterTheFirstAndTheWallsEndReachAnalytics) {
     EXPECT_EQ(changes[1].param2, 7);
 
     Sdk::Tapjoy::Scripted().requestFailure = "No fill";
-    EXPECT_FALSE(
-        Await(service.TryShowOfferwallAsync(TapjoyPlacement::MainOfferwall, std::nullopt))
-            ->IsSucceeded());
+    EXPECT_FALSE(Await(service.TryShowOfferwallAsync(TapjoyPlacement::MainOfferwall, std::nullopt))
+                     ->IsSucceeded());
     EXPECT_TRUE(TrackedEvents("ofw_opened").empty());
     const std::vector<NativeEvent> errors = TrackedEvents("ofw_error");
     ASSERT_EQ(errors.size(), 1U);

@@ -54,8 +54,8 @@ protected:
     }
 
     // The row's button of that caption.
-    static std::shared_ptr<Console::ConsoleButton> Button(const Console::IConsoleContainerWidget& row,
-                                                          const std::string& text) {
+    static std::shared_ptr<Console::ConsoleButton>
+    Button(const Console::IConsoleContainerWidget& row, const std::string& text) {
         for (const auto& widget : row.Widgets()) {
             if (auto button = std::dynamic_pointer_cast<Console::ConsoleButton>(widget);
                 button && button->Text() == text) {
