@@ -51,6 +51,9 @@ void WatchExchanges(FrontEnd& frontEnd);
 void WatchOffersInbox(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
+// The offer wall: when it is ready, its impressions, and the managed currency as it changes
+// ("Coins 25 (+25)").
+void WatchOfferwall(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
 void WatchIslandScreens(FrontEnd& frontEnd);
 

@@ -402,7 +402,8 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows, then the system information: the build's
+    # and the framework's windows, each with its rows (the offer wall's ready with its coins once
+    # the console is open, its developer tools switched off), then the system information: the build's
     # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
     # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
@@ -422,6 +423,8 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
+        'Console: window "Tapjoy Service".' \
+        'Console:   Status: "N/A".' \
         'Console: window "System Info".' \
         'Console:   "Project" [Copy].' \
         'Console:   Version: "' \
@@ -438,6 +441,9 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         "Console:   [Copy All]." \
         "Console: open, page 1 of 3." \
         "Console: frame rate 60.0, mean 60.0." \
+        'Console: window "Tapjoy Service".' "Console:   Enabled: on." \
+        'Console:   Status: "Ready".' 'Console:   Managed Currency Balance: "0 Coins".' \
+        "Console:   Dev options: off." \
         "Console: closed, page 1 of 3." \
         "Console: open, page 1 of 3." \
         "Console: closed, page 1 of 3."
@@ -1000,7 +1006,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, then the content service), the framework's fallbacks
+    # service, the app review, the offers inbox, the mail inbox, the content service, then the offer wall), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -1015,6 +1021,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Offers.OffersServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
+        Loomwork.Tapjoy.TapjoyServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
@@ -1029,7 +1036,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Offers.OffersServiceModule.Run \
         Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
-        Halden.DevConsole.DevConsoleModule.RunConsole \
+        Loomwork.Tapjoy.TapjoyServiceModule.Run Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
         Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \
@@ -1041,6 +1048,24 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log " - Invoke DeferredSceneBehaviour events."
     expect_log "GameManager Init Completed."
     expect_log "Scenes: Main, Level."
+    ;;
+GameRunner.TheOfferWallPaysItsCoinsAndTheyAreSpent)
+    # The offer wall connects with the build's key and reads its first balance (0 coins, not
+    # reported to analytics). The script shows the main screen's wall, as the game's offer-wall
+    # manager would; the SDK's stand-in pays 25 coins as it closes, the balance refresh 3.5 s
+    # later finds them, and spending them leaves 0. Analytics hear the wall open and close and
+    # the two balance changes.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/offerwall.json"
+    expect_in_order "Offer wall: ready" "Offer wall: Coins 0" \
+        "analytics: ofw_opened 0 0 0 0 Offerwall_MainMenuButton | | |" \
+        "Offer wall: Offerwall_MainMenuButton opens" \
+        "analytics: ofw_closed 0 0 0 0 Offerwall_MainMenuButton | | |" \
+        "Offer wall: Offerwall_MainMenuButton closes: Ok" \
+        "analytics: balance_changed 25 25 0 0 | | |" "Offer wall: Coins 25 (+25)" \
+        "analytics: balance_changed 0 -25 0 0 | | |" "Offer wall: Coins 0 (-25)"
+    (($(grep -c "^analytics: balance_changed" "$log") == 2)) || fail "not two balance changes"
+    expect_no_log "analytics: ofw_error" "the wall failed"
+    expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole

@@ -25,6 +25,13 @@
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
+//   {"goal": "offerwall", "placement": "Offerwall_MainMenuButton"}  once the offer wall is ready,
+//                                  shows that placement's wall and waits until it closes
+//   {"goal": "spend", "count": 25}  waits until the offer wall's balance holds that much, then
+//                                  spends it and waits for the answer
+//
+// The two offer-wall goals stand in for the game's offer-wall manager, which is not built yet:
+// they call the offer-wall service as that manager would.
 //
 // An emitter is named by the id it keeps its state in the save under (scene name, "-", guid).
 //
@@ -60,6 +67,8 @@ struct ScriptGoal {
     bool look = false;
     // The top text of the console's toolbar button to click.
     std::string toolbar;
+    // The offer wall's placement to show.
+    std::string placement;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -71,7 +80,8 @@ struct ScriptGoal {
                           Field("level", &Self::level),         Field("button", &Self::button),
                           Field("control", &Self::control),     Field("seconds", &Self::seconds),
                           Field("emitter", &Self::emitter),     Field("look", &Self::look),
-                          Field("hold", &Self::hold),           Field("toolbar", &Self::toolbar)};
+                          Field("hold", &Self::hold),           Field("toolbar", &Self::toolbar),
+                          Field("placement", &Self::placement)};
     }
 };
 

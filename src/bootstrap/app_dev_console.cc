@@ -19,6 +19,7 @@
 #include "platform/engine/system_info.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "publisher/offerwall/tapjoy_console_window.h"
 #include "publisher/quill_kit.h"
 
 namespace Game {
@@ -64,6 +65,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",
                      [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
+    AddGuardedWindow(*page, "TapjoyConsoleWindow",
+                     [] { return std::make_shared<Loomwork::Tapjoy::TapjoyConsoleWindow>(); });
     auto systemPage = Console::ConsolePageExtensions::AddPage(console, "", true);
     AddGuardedWindow(*systemPage, "SystemInfoWindow", [] { return MakeSystemInfoWindow(); });
 }

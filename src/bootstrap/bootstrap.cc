@@ -22,6 +22,7 @@
 #include "game/clock/time_manager.h"
 #include "game/liveops/mail_service_helper.h"
 #include "game/liveops/offers_service_helper.h"
+#include "game/liveops/tapjoy.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "game/play/game_hud_manager.h"
@@ -60,9 +61,11 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
+#include "platform/sdk/tapjoy.h"
 #include "publisher/ads/ads_service_module.h"
 #include "publisher/game/ads_service_helper.h"
 #include "publisher/modules/quill_kit_module.h"
+#include "publisher/offerwall/tapjoy_service_module.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_bootstrap_logger_extension.h"
 #include "save/game_save_data.h"
@@ -294,6 +297,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     // Also the screen manager: every screen not built in comes from downloadable content.
     Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
         builder, &AddressableHelper::Configure);
+    Loomwork::Tapjoy::TapjoyServiceModuleExtensions::AddTapjoyService(builder, &Tapjoy::Configure);
     Halden::DevConsole::DevConsoleModuleExtension::AddDevConsole<AppDevConsole>(
         builder, &AppDevConsole::ConfigureDevConsole, &AppDevConsole::ShouldBeEnabled);
     if (State().options.failStartup) {
@@ -378,6 +382,12 @@ void Bootstrap::RegisterMainScene() {
         Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
             ->AddComponent<FarmPassNotificationsHandler>();
         GameplayCamera::CreateRig(scene);
+        // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
+        // it when the host is configured.
+        Engine::SceneObject::Create("TapjoyComponent", scene)
+            ->AddComponent<Sdk::TapjoyComponent>()
+            ->GetSettings()
+            .Android.SdkKey = Tapjoy::GetSdkKey();
         // The feedback library's clips, its pulse sequences and its audio points.
         Engine::AudioClipAssets::Register("AudioClips");
         AddMainHudEffects(scene);

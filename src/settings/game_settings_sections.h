@@ -48,6 +48,7 @@
 #include "settings/settlement_settings.h"
 #include "settings/shop_settings.h"
 #include "settings/skip_time_settings.h"
+#include "settings/tapjoy_settings.h"
 #include "settings/trade_port_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "settings/unbuilt_sections.h"

@@ -31,11 +31,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class TapjoySettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class OfferWallsSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

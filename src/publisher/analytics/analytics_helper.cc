@@ -891,4 +891,23 @@ void AnalyticsHelper::TrackLetterClaimed(const Loomwork::Mail::ILetter& letter) 
     TrackLetter("mail_claimed", letter);
 }
 
+void AnalyticsHelper::TrackOfferwallOpen(const std::string& placement) {
+    Send([&] { QuillKit::trackEvent("ofw_opened", placement); });
+}
+
+void AnalyticsHelper::TrackOfferwallClosed(const std::string& placement, bool success,
+                                           const std::string& error) {
+    Send([&] {
+        if (success) {
+            QuillKit::trackEvent("ofw_closed", placement);
+        } else {
+            QuillKit::trackEvent("ofw_error", error, placement);
+        }
+    });
+}
+
+void AnalyticsHelper::TrackManagedCurrencyBalanceChanged(int balance, int lastChange) {
+    Send([&] { QuillKit::trackEvent("balance_changed", balance, lastChange); });
+}
+
 }  // namespace Game

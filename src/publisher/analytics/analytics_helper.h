@@ -207,6 +207,13 @@ public:
     static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
+
+    // The offer wall: an impression that starts, one that ended ("ofw_closed" on success, else
+    // "ofw_error" with the result's text), and a managed-currency change after the first.
+    static void TrackOfferwallOpen(const std::string& placement);
+    static void TrackOfferwallClosed(const std::string& placement, bool success,
+                                     const std::string& error);
+    static void TrackManagedCurrencyBalanceChanged(int balance, int lastChange);
 };
 
 }  // namespace Game
