@@ -3,6 +3,7 @@
 // The protocol's groups and their members as the server lists them, and the answers of its other
 // calls that the client core passes on: records written and remote procedure results.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,15 @@
 #include "platform/gameserver/api_account.h"
 
 namespace Nakama {
+
+// The group membership states, passed to the server as their numbers.
+enum class GroupUserState : std::int32_t {
+    Superadmin = 0,
+    Admin = 1,
+    Member = 2,
+    JoinRequest = 3,
+    Banned = 4,
+};
 
 struct ApiGroup {
     std::string id;
