@@ -30,6 +30,26 @@ const std::string kGet = "GET";
 const std::string kPut = "PUT";
 const std::string kDelete = "DELETE";
 
+// The traffic log's forms: secrets never reach a log line.
+constexpr const char* kRedacted = "***";
+
+bool IsSecretHeader(const std::string& name) {
+    return name == "Authorization" || name == "X-Serverkey";
+}
+
+std::string RedactedBody(const std::string& body) {
+    Json json = Json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        return body;
+    }
+    for (const char* name : {"token", "refresh_token"}) {
+        if (json.contains(name)) {
+            json[name] = kRedacted;
+        }
+    }
+    return json.dump();
+}
+
 std::string Bearer(const SessionPtr& session) {
     if (!session) {
         throw Runtime::ArgumentNullException("session");
@@ -194,6 +214,17 @@ Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::st
     for (auto& header : extraHeaders) {
         headers.push_back(std::move(header));
     }
+    if (_trafficLogger) {
+        std::string line = "Request: " + method + " " + url;
+        for (const auto& [name, value] : headers) {
+            line += "\n" + name + ": " + (IsSecretHeader(name) ? std::string(kRedacted) : value);
+        }
+        if (!body.empty()) {
+            line += "\n" + RedactedBody(body);
+        }
+        _trafficLogger(line);
+    }
+    const std::string logged = _trafficLogger ? method + " " + url : std::string();
     std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
         url, {std::move(method), std::move(headers), std::move(body)},
         {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
@@ -207,6 +238,12 @@ Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::st
         co_await request->Completion();
     }
     token.ThrowIfCancellationRequested();
+    if (_trafficLogger) {
+        _trafficLogger(request->Succeeded()
+                           ? "Response: " + std::to_string(request->StatusCode()) + " " + logged
+                                 + "\n" + RedactedBody(request->Body())
+                           : "Response: " + logged + " failed: " + request->Error());
+    }
     if (!request->Succeeded()) {
         throw WebTransferException(request->Error());
     }

@@ -4,6 +4,7 @@
 // refresh, the session's bearer token for the rest. It keeps no session of its own and never
 // refreshes one by itself: its callers decide when to.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ public:
 
     Client(std::string scheme, std::string host, int port, std::string serverKey,
            int timeoutMilliseconds = 30'000);
+
+    // Gets one line per request sent and per answer, with the authorization, the server key and
+    // the session tokens of bodies replaced by "***".
+    using TrafficLogger = std::function<void(const std::string&)>;
+
+    void SetTrafficLogger(TrafficLogger logger) { _trafficLogger = std::move(logger); }
 
     const std::string& Scheme() const override { return _scheme; }
 
@@ -184,6 +191,7 @@ private:
     int _port;
     std::string _serverKey;
     int _timeoutMilliseconds;
+    TrafficLogger _trafficLogger;
 };
 
 }  // namespace Nakama

@@ -194,6 +194,26 @@ TEST_F(ClientTest, UnreadableTokensRestoreNoSession) {
     EXPECT_FALSE(Session::Restore("a.e30.c", "r")) << "a payload without a user";
 }
 
+TEST_F(ClientTest, TheTrafficLogNamesNoSecret) {
+    std::vector<std::string> lines;
+    _client.SetTrafficLogger([&](const std::string& line) { lines.push_back(line); });
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    const SessionPtr refreshed = Await(_client.SessionRefreshAsync(session, {}));
+    Await(_client.GetAccountAsync(refreshed, {}));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(lines[0].starts_with("Request: POST http://127.0.0.1:")) << lines[0];
+    EXPECT_TRUE(lines[5].starts_with("Response: 200 GET ")) << lines[5];
+    for (const std::string& line : lines) {
+        for (const std::string& secret : {session->AuthToken(), session->RefreshToken(),
+                                          refreshed->AuthToken(), refreshed->RefreshToken(),
+                                          _server.ServerKey()}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
+    EXPECT_NE(lines[1].find(R"("token":"***")"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[4].find("Authorization: ***"), std::string::npos) << lines[4];
+}
+
 TEST_F(ClientTest, GroupsAreCreatedJoinedManagedAndListedByState) {
     const SessionPtr owner = Await(_client.AuthenticateDeviceAsync("device-owner", true, {}));
     const SessionPtr player = Await(_client.AuthenticateDeviceAsync("device-player", true, {}));

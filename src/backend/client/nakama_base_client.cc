@@ -225,6 +225,10 @@ Runtime::Task<> NakamaBaseClient::RunInternalAsync(
 
     auto serverClient =
         std::make_shared<::Nakama::Client>(scheme, host, config->Port, config->ServerKey);
+    if (config->EnableHttpLogging) {
+        serverClient->SetTrafficLogger(
+            [](const std::string& line) { Runtime::Console::Log(line); });
+    }
     if (config->Authenticators.empty()) {
         LogWarning(_logger, "Missing authenticators. Added DeviceIdAuthenticator by default.");
         config->Authenticators.push_back(std::make_shared<DeviceIdAuthenticator>());
