@@ -204,9 +204,9 @@ TEST_F(ClientTest, TheTrafficLogNamesNoSecret) {
     EXPECT_TRUE(lines[0].starts_with("Request: POST http://127.0.0.1:")) << lines[0];
     EXPECT_TRUE(lines[5].starts_with("Response: 200 GET ")) << lines[5];
     for (const std::string& line : lines) {
-        for (const std::string& secret : {session->AuthToken(), session->RefreshToken(),
-                                          refreshed->AuthToken(), refreshed->RefreshToken(),
-                                          _server.ServerKey()}) {
+        for (const std::string& secret :
+             {session->AuthToken(), session->RefreshToken(), refreshed->AuthToken(),
+              refreshed->RefreshToken(), _server.ServerKey()}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
