@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/json_fields.h"
 #include "platform/net/web_socket.h"
 #include "platform/runtime/exception.h"
@@ -100,7 +101,12 @@ void Socket::OnClosed(int code, const std::string& reason) {
     // Moved out first: a waiter resumed inline may send again.
     auto pending = std::exchange(_pending, {});
     if (auto connect = std::exchange(_connect, nullptr)) {
-        connect->TrySetException(std::make_exception_ptr(WebSocketException(text)));
+        // A token the server refuses at the upgrade fails as a rejected session does over HTTP,
+        // so that the connection restores the session and tries again.
+        const int refused = _webSocket ? _webSocket->RefusedStatus() : 0;
+        connect->TrySetException(
+            refused == 401 ? std::make_exception_ptr(ApiResponseException(401, reason, 16))
+                           : std::make_exception_ptr(WebSocketException(text)));
     }
     for (auto& [cid, request] : pending) {
         request.TrySetException(std::make_exception_ptr(WebSocketException(text)));

@@ -43,9 +43,10 @@ public:
     Runtime::Event<ApiChannelMessage> ReceivedChannelMessage;
     Runtime::Event<ChannelPresenceEvent> ReceivedChannelPresence;
 
-    // Connects with the session's token; fails with WebSocketException when the server refuses
-    // or does not answer within the timeout, and with an invalid-operation error while connected
-    // or connecting.
+    // Connects with the session's token; fails with ApiResponseException (401, gRPC 16) when the
+    // server refuses the token, with WebSocketException when it refuses otherwise or does not
+    // answer within the timeout, and with an invalid-operation error while connected or
+    // connecting.
     [[nodiscard]] Runtime::Task<> ConnectAsync(SessionPtr session, bool appearOnline,
                                                int connectTimeoutSeconds, std::string langTag);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/client.h"
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/net/testing/await_task.h"
@@ -162,8 +163,9 @@ TEST_F(SocketTest, ARejectedTokenFailsTheConnectAndAfterTheServersCloseRequestsF
     try {
         refused.Result();
         ADD_FAILURE() << "connected with an expired token";
-    } catch (const WebSocketException& error) {
-        EXPECT_NE(error.Message().find("401"), std::string::npos) << error.Message();
+    } catch (const ApiResponseException& error) {
+        EXPECT_EQ(error.StatusCode(), 401);
+        EXPECT_EQ(error.GrpcStatusCode(), 16);
     }
     EXPECT_FALSE(socket->IsConnected());
     EXPECT_EQ(received.closed, 0);

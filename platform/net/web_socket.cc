@@ -91,6 +91,7 @@ struct WebSocket::Worker {
     bool opened = false;
     bool closing = false;
     bool finished = false;
+    int refusedStatus = 0;
     std::thread thread;
 
     void Start() {
@@ -136,8 +137,9 @@ struct WebSocket::Worker {
                     return;
                 }
                 if (error == websocket::error::upgrade_declined) {
+                    refusedStatus = static_cast<int>(upgradeResponse.result_int());
                     Finish(AbnormalClosure, "The server refused the upgrade: HTTP "
-                                                + std::to_string(upgradeResponse.result_int()) + " "
+                                                + std::to_string(refusedStatus) + " "
                                                 + upgradeResponse.body());
                     return;
                 }
@@ -254,8 +256,9 @@ struct WebSocket::Worker {
         beast::error_code ignored;
         beast::get_lowest_layer(stream).socket().close(ignored);
         Runtime::MainThreadContext::Post(
-            [owner = owner, code, reason = std::move(reason)]() mutable {
+            [owner = owner, code, reason = std::move(reason), refused = refusedStatus]() mutable {
                 if (auto alive = owner.lock()) {
+                    alive->_refusedStatus = refused;
                     alive->Finish(code, std::move(reason));
                 }
             });

@@ -48,6 +48,9 @@ public:
 
     State GetState() const { return _state; }
 
+    // The HTTP status of a refused upgrade once closed; 0 otherwise.
+    int RefusedStatus() const { return _refusedStatus; }
+
     // Raised once the upgrade succeeded.
     Runtime::Event<> Opened;
     // Each text message, in the order received.
@@ -71,6 +74,7 @@ private:
 
     std::unique_ptr<Worker> _worker;
     State _state = State::Connecting;
+    int _refusedStatus = 0;
 };
 
 }  // namespace Net

@@ -128,6 +128,7 @@ TEST_F(WebSocketTest, AFailedConnectClosesAbnormallyWithoutOpening) {
         EXPECT_EQ(recorded.closed->first, WebSocket::AbnormalClosure) << c.url;
         EXPECT_NE(recorded.closed->second.find(c.reasonPart), std::string::npos)
             << recorded.closed->second;
+        EXPECT_EQ(socket->RefusedStatus(), c.reasonPart.starts_with("HTTP") ? 401 : 0) << c.url;
     }
 }
 

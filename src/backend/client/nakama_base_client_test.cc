@@ -497,11 +497,26 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     Settle(rpc);
     EXPECT_EQ(rpc.Result().payload, "pong");
 
+    // A token that the socket's server refuses is restored like a rejected call's, and the join
+    // runs again with the new session on a new socket.
+    Settle(client->CloseAsync());
+    EXPECT_FALSE(client->GetConnection()->GetSocket());
+    Settle(client->OpenAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    server.AdvanceClock(2 * 3600);
+    const auto rejoined = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    Settle(rejoined);
+    EXPECT_TRUE(rejoined.Result().second->IsConnected());
+    EXPECT_EQ(server.CountRequests("POST", "/v2/account/session/refresh"), 1);
+    EXPECT_EQ(Lines("Warning: Session token invalid."), 1);
+
     // The close drops the socket.
     Settle(client->CloseAsync());
     EXPECT_FALSE(client->GetConnection()->GetSocket());
     EXPECT_TRUE(PumpUntil([&] { return server.OpenSockets() == 0; }));
-    EXPECT_TRUE(PumpUntil([&] { return !harbour.Result().second->IsConnected(); }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !harbour.Result().second->IsConnected() && !rejoined.Result().second->IsConnected();
+    }));
 }
 
 TEST(NakamaClientDataTest, ChangesMarkItDirtyAndSavesNeedAProvider) {
