@@ -124,8 +124,8 @@ TEST_F(ChatSocketTest, AJoinWaitingForAConnectThatFailsFailsToo) {
     const auto join =
         chat->JoinChatAsync(session, "harbour", ::Nakama::ChannelType::Room, true, false);
     ASSERT_TRUE(PumpUntil([&] { return join.IsCompleted() && connecting.IsCompleted(); }));
-    EXPECT_TRUE(join.IsFaulted());
-    EXPECT_TRUE(connecting.IsFaulted());
+    EXPECT_TRUE(join.IsFaulted() && join.Exception());
+    EXPECT_TRUE(connecting.IsFaulted() && connecting.Exception());
 
     // A cancelled wait ends the join as cancelled.
     _server.AdvanceClock(-2 * 3600);

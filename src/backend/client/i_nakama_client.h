@@ -14,6 +14,7 @@
 
 #include "backend/client/connection.h"
 #include "backend/client/i_chat_socket.h"
+#include "backend/client/nakama_http_request.h"
 #include "platform/gameserver/api_account.h"
 #include "platform/gameserver/api_group.h"
 #include "platform/gameserver/api_leaderboard.h"
@@ -227,6 +228,8 @@ public:
     // A custom web call run over the connection with its session; gives the answer's body.
     [[nodiscard]] virtual Runtime::Task<std::string>
     SendHttpRequestAsync(::Nakama::WebRequest request, Runtime::CancellationToken token = {}) = 0;
+    // A new web call whose send goes through this client's SendHttpRequestAsync.
+    [[nodiscard]] virtual NakamaHttpRequest CreateHttpRequest() = 0;
 
     // Runs `action` over the connection (its wait for Open, session and retry rules).
     [[nodiscard]] virtual Runtime::Task<> ExecuteAsync(Connection::ClientAction action,

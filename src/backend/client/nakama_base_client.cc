@@ -182,6 +182,10 @@ NakamaBaseClient::SendHttpRequestAsync(::Nakama::WebRequest request,
     co_return co_await ExecuteAsync(std::move(send), token);
 }
 
+NakamaHttpRequest NakamaBaseClient::CreateHttpRequest() {
+    return NakamaHttpRequest(shared_from_this());
+}
+
 Runtime::Task<> NakamaBaseClient::ExecuteAsync(Connection::ClientAction action,
                                                Runtime::CancellationToken token) {
     if (auto error = CheckServiceReady()) {

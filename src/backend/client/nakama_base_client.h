@@ -168,6 +168,7 @@ public:
 
     Runtime::Task<std::string> SendHttpRequestAsync(::Nakama::WebRequest request,
                                                     Runtime::CancellationToken token = {}) override;
+    NakamaHttpRequest CreateHttpRequest() override;
 
     Runtime::Task<> ExecuteAsync(Connection::ClientAction action,
                                  Runtime::CancellationToken token) override;

@@ -404,10 +404,9 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     const auto unknown = client->GetUserAsync("nobody");
     Settle(unknown);
     EXPECT_FALSE(unknown.Result().has_value());
-    ::Nakama::WebRequest request;
-    request.path = "/v2/user";
-    request.AddQuery("ids", friendId);
-    const auto custom = client->SendHttpRequestAsync(request);
+    NakamaHttpRequest built = client->CreateHttpRequest();
+    built.SetPath("/v2/user").AddQuery("ids", friendId);
+    const auto custom = built.SendAsync();
     Settle(custom);
     EXPECT_NE(custom.Result().find(R"("username":"bee")"), std::string::npos) << custom.Result();
     EXPECT_EQ(server.Requests().back().headers.at("authorization"),
