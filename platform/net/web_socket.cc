@@ -8,11 +8,16 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <openssl/ssl.h>
 
 #include "platform/runtime/main_thread_context.h"
 
@@ -26,22 +31,28 @@ using tcp = asio::ip::tcp;
 namespace {
 
 struct SocketAddress {
+    bool secure = false;
     std::string host;
     std::string port;
     std::string target;
 };
 
 std::optional<SocketAddress> ParseSocketUrl(const std::string& url) {
-    if (url.rfind("ws://", 0) != 0) {
+    SocketAddress address;
+    std::string rest;
+    if (url.rfind("wss://", 0) == 0) {
+        address.secure = true;
+        rest = url.substr(6);
+    } else if (url.rfind("ws://", 0) == 0) {
+        rest = url.substr(5);
+    } else {
         return std::nullopt;
     }
-    const std::string rest = url.substr(5);
     const std::size_t slash = rest.find('/');
     std::string authority = rest.substr(0, slash);
-    SocketAddress address;
     address.target = slash == std::string::npos ? "/" : rest.substr(slash);
     const std::size_t colon = authority.rfind(':');
-    address.port = "80";
+    address.port = address.secure ? "443" : "80";
     if (colon != std::string::npos) {
         address.port = authority.substr(colon + 1);
         authority.resize(colon);
@@ -69,7 +80,19 @@ struct WebSocket::Worker {
         : owner(std::move(owner))
         , address(std::move(address))
         , headers(std::move(headers))
-        , options(options) {}
+        , options(options) {
+        if (this->address.secure) {
+            tls.set_default_verify_paths();
+            tls.set_verify_mode(asio::ssl::verify_peer);
+            secure.emplace(io, tls);
+            secure->next_layer().set_verify_callback(
+                asio::ssl::host_name_verification(this->address.host));
+            SSL_set_tlsext_host_name(secure->next_layer().native_handle(),
+                                     this->address.host.c_str());
+        } else {
+            plain.emplace(io);
+        }
+    }
 
     ~Worker() {
         if (thread.joinable()) {
@@ -82,8 +105,10 @@ struct WebSocket::Worker {
     std::vector<std::pair<std::string, std::string>> headers;
     WebSocketOptions options;
     asio::io_context io;
+    asio::ssl::context tls{asio::ssl::context::tls_client};
     tcp::resolver resolver{io};
-    websocket::stream<beast::tcp_stream> stream{io};
+    std::optional<websocket::stream<beast::tcp_stream>> plain;
+    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>>> secure;
     websocket::response_type upgradeResponse;
     beast::flat_buffer buffer;
     std::deque<std::string> outgoing;
@@ -93,6 +118,20 @@ struct WebSocket::Worker {
     bool finished = false;
     int refusedStatus = 0;
     std::thread thread;
+
+    // Calls `step` with the connection's stream, plain or over TLS.
+    template <class Step>
+    void Visit(Step&& step) {
+        if (secure) {
+            step(*secure);
+        } else {
+            step(*plain);
+        }
+    }
+
+    beast::tcp_stream& Lowest() {
+        return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain);
+    }
 
     void Start() {
         resolver.async_resolve(
@@ -105,24 +144,38 @@ struct WebSocket::Worker {
                     Finish(AbnormalClosure, "Cannot resolve '" + address.host + "'");
                     return;
                 }
-                beast::get_lowest_layer(stream).expires_after(
+                Lowest().expires_after(
                     std::chrono::milliseconds(options.connectTimeoutMilliseconds));
-                beast::get_lowest_layer(stream).async_connect(
+                Lowest().async_connect(
                     found, [this](beast::error_code connectError, const tcp::endpoint&) {
                         if (finished) {
                             return;
                         }
                         if (connectError) {
                             Finish(AbnormalClosure, "Cannot connect: " + connectError.message());
-                            return;
+                        } else if (secure) {
+                            secure->next_layer().async_handshake(
+                                asio::ssl::stream_base::client, [this](beast::error_code tlsError) {
+                                    if (finished) {
+                                        return;
+                                    }
+                                    if (tlsError) {
+                                        Finish(AbnormalClosure,
+                                               "TLS handshake failed: " + tlsError.message());
+                                    } else {
+                                        Upgrade(*secure);
+                                    }
+                                });
+                        } else {
+                            Upgrade(*plain);
                         }
-                        Upgrade();
                     });
             });
         thread = std::thread([this] { io.run(); });
     }
 
-    void Upgrade() {
+    template <class Stream>
+    void Upgrade(Stream& stream) {
         stream.set_option(
             websocket::stream_base::decorator([this](websocket::request_type& request) {
                 for (const auto& [name, value] : headers) {
@@ -132,7 +185,7 @@ struct WebSocket::Worker {
         stream.read_message_max(options.messageLimit);
         stream.async_handshake(
             upgradeResponse, address.host + ":" + address.port, address.target,
-            [this](beast::error_code error) {
+            [this, &stream](beast::error_code error) {
                 if (finished) {
                     return;
                 }
@@ -148,7 +201,7 @@ struct WebSocket::Worker {
                     return;
                 }
                 // From now on the stream's own timeouts watch the open connection.
-                beast::get_lowest_layer(stream).expires_never();
+                Lowest().expires_never();
                 stream.set_option(
                     websocket::stream_base::timeout::suggested(beast::role_type::client));
                 stream.text(true);
@@ -159,13 +212,14 @@ struct WebSocket::Worker {
                         alive->Opened.Raise();
                     }
                 });
-                Read();
+                Read(stream);
                 WriteNext();
             });
     }
 
-    void Read() {
-        stream.async_read(buffer, [this](beast::error_code error, std::size_t) {
+    template <class Stream>
+    void Read(Stream& stream) {
+        stream.async_read(buffer, [this, &stream](beast::error_code error, std::size_t) {
             if (finished) {
                 return;
             }
@@ -189,7 +243,7 @@ struct WebSocket::Worker {
                     alive->TextReceived.Raise(std::move(text));
                 }
             });
-            Read();
+            Read(stream);
         });
     }
 
@@ -198,19 +252,21 @@ struct WebSocket::Worker {
             return;
         }
         writing = true;
-        stream.async_write(asio::buffer(outgoing.front()),
-                           [this](beast::error_code error, std::size_t) {
-                               writing = false;
-                               if (finished) {
-                                   return;
-                               }
-                               outgoing.pop_front();
-                               if (error) {
-                                   Finish(AbnormalClosure, error.message());
-                                   return;
-                               }
-                               WriteNext();
-                           });
+        Visit([this](auto& stream) {
+            stream.async_write(asio::buffer(outgoing.front()),
+                               [this](beast::error_code error, std::size_t) {
+                                   writing = false;
+                                   if (finished) {
+                                       return;
+                                   }
+                                   outgoing.pop_front();
+                                   if (error) {
+                                       Finish(AbnormalClosure, error.message());
+                                       return;
+                                   }
+                                   WriteNext();
+                               });
+        });
     }
 
     void Queue(std::string text) {
@@ -230,12 +286,14 @@ struct WebSocket::Worker {
                 return;
             }
             closing = true;
-            stream.async_close(websocket::close_code::normal, [this](beast::error_code error) {
-                if (error) {
-                    Finish(AbnormalClosure, error.message());
-                } else {
-                    Finish(websocket::close_code::normal, {});
-                }
+            Visit([this](auto& stream) {
+                stream.async_close(websocket::close_code::normal, [this](beast::error_code error) {
+                    if (error) {
+                        Finish(AbnormalClosure, error.message());
+                    } else {
+                        Finish(websocket::close_code::normal, {});
+                    }
+                });
             });
         });
     }
@@ -254,7 +312,7 @@ struct WebSocket::Worker {
         finished = true;
         resolver.cancel();
         beast::error_code ignored;
-        beast::get_lowest_layer(stream).socket().close(ignored);
+        Lowest().socket().close(ignored);
         Runtime::MainThreadContext::Post(
             [owner = owner, code, reason = std::move(reason), refused = refusedStatus]() mutable {
                 if (auto alive = owner.lock()) {

@@ -5,9 +5,10 @@
 // events change only between main-thread work. Releasing the socket drops the connection and
 // waits for its thread to end.
 //
-// Addresses are "ws://host[:port]/path?query"; a secure address fails the connect, as no TLS
-// transport is built for sockets yet. The connect (resolve, TCP, upgrade) has a timeout; control
-// pings are answered by the transport.
+// Addresses are "ws://host[:port]/path?query" or "wss://..."; over TLS the server's certificate
+// chain is verified against the system's trust store and its name against the host, as for
+// HTTPS. The connect (resolve, TCP, TLS, upgrade) has a timeout; control pings are answered by
+// the transport.
 
 #include <cstddef>
 #include <memory>

@@ -117,7 +117,9 @@ TEST_F(WebSocketTest, AFailedConnectClosesAbnormallyWithoutOpening) {
 
     const std::vector<Case> cases = {
         {SocketUrl("token=bad"), "HTTP 401 Missing or invalid token"},
-        {"wss://127.0.0.1:1/ws", "Malformed"},
+        {"http://127.0.0.1:1/ws", "Malformed"},
+        // The loopback server speaks no TLS.
+        {"wss" + SocketUrl("token=good").substr(2), "TLS handshake failed"},
         {"ws://127.0.0.1:1/ws", "Cannot connect"},
     };
     for (const Case& c : cases) {
