@@ -6,7 +6,9 @@
 
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/i_quillbay_services.h"
+#include "platform/gameserver/json_fields.h"
 #include "platform/gameserver/qbs_api_write_storage_objects_request.h"
+#include "platform/gameserver/socket.h"
 #include "platform/net/http_request.h"
 #include "platform/runtime/base64.h"
 #include "platform/runtime/exception.h"
@@ -17,11 +19,36 @@ namespace Nakama {
 namespace {
 
 using Json = nlohmann::json;
+using JsonFields::Int64;
+using JsonFields::Number;
+using JsonFields::ReadArray;
+using JsonFields::Text;
 
 // Named texts: a string literal converted inside a co_await expression trips the compiler.
 const std::string kPost = "POST";
 const std::string kGet = "GET";
 const std::string kPut = "PUT";
+const std::string kDelete = "DELETE";
+
+// The traffic log's forms: secrets never reach a log line.
+constexpr const char* kRedacted = "***";
+
+bool IsSecretHeader(const std::string& name) {
+    return name == "Authorization" || name == "X-Serverkey";
+}
+
+std::string RedactedBody(const std::string& body) {
+    Json json = Json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        return body;
+    }
+    for (const char* name : {"token", "refresh_token"}) {
+        if (json.contains(name)) {
+            json[name] = kRedacted;
+        }
+    }
+    return json.dump();
+}
 
 std::string Bearer(const SessionPtr& session) {
     if (!session) {
@@ -39,11 +66,6 @@ Json GameCenterBody(const GameCenterIdentity& identity) {
     // A 64-bit number, which the protocol carries as a JSON string.
     body["timestamp_seconds"] = identity.timestamp;
     return body;
-}
-
-std::string Text(const Json& object, const char* name) {
-    auto found = object.find(name);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 Json ReadObject(const std::string& body) {
@@ -101,11 +123,6 @@ ApiAccount ReadAccount(const Json& json) {
     return account;
 }
 
-int Number(const Json& object, const char* name) {
-    auto found = object.find(name);
-    return found != object.end() && found->is_number_integer() ? found->get<int>() : 0;
-}
-
 ApiStorageObject ReadStorageObject(const Json& json) {
     return {Text(json, "collection"),
             Text(json, "key"),
@@ -118,43 +135,29 @@ ApiStorageObject ReadStorageObject(const Json& json) {
             Text(json, "update_time")};
 }
 
-// The objects of an answer's array member; entries that are not objects are skipped.
-template <class T, class Read>
-std::vector<T> ReadArray(const Json& json, const char* name, Read read) {
-    std::vector<T> items;
-    if (auto found = json.find(name); found != json.end() && found->is_array()) {
-        for (const Json& item : *found) {
-            if (item.is_object()) {
-                items.push_back(read(item));
-            }
-        }
-    }
-    return items;
-}
-
-// A 64-bit number of the protocol: a JSON string, or a plain number.
-std::int64_t Int64(const Json& object, const char* name) {
-    auto found = object.find(name);
-    if (found == object.end()) {
-        return 0;
-    }
-    if (found->is_number_integer()) {
-        return found->get<std::int64_t>();
-    }
-    if (found->is_string()) {
-        try {
-            return std::stoll(found->get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
 ApiLeaderboardRecord ReadLeaderboardRecord(const Json& json) {
     return {Text(json, "leaderboard_id"), Text(json, "owner_id"),  Text(json, "username"),
             Int64(json, "score"),         Int64(json, "subscore"), Int64(json, "rank"),
             Text(json, "metadata")};
+}
+
+ApiGroup ReadGroup(const Json& json) {
+    return {Text(json, "id"),          Text(json, "creator_id"),       Text(json, "name"),
+            Text(json, "description"), Text(json, "lang_tag"),         Text(json, "metadata"),
+            Text(json, "avatar_url"),  JsonFields::Bool(json, "open"), Number(json, "edge_count"),
+            Number(json, "max_count"), Text(json, "create_time"),      Text(json, "update_time")};
+}
+
+ApiLeaderboardRecordList ReadLeaderboardRecordList(const Json& json) {
+    return ApiLeaderboardRecordList{
+        ReadArray<ApiLeaderboardRecord>(json, "records", ReadLeaderboardRecord),
+        ReadArray<ApiLeaderboardRecord>(json, "owner_records", ReadLeaderboardRecord),
+        Text(json, "next_cursor"), Text(json, "prev_cursor")};
+}
+
+// The path segment of an id, escaped so that it stays one segment.
+std::string Segment(const std::string& id) {
+    return Runtime::EscapeDataString(id);
 }
 
 SessionPtr ReadSession(const std::string& body) {
@@ -211,6 +214,17 @@ Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::st
     for (auto& header : extraHeaders) {
         headers.push_back(std::move(header));
     }
+    if (_trafficLogger) {
+        std::string line = "Request: " + method + " " + url;
+        for (const auto& [name, value] : headers) {
+            line += "\n" + name + ": " + (IsSecretHeader(name) ? std::string(kRedacted) : value);
+        }
+        if (!body.empty()) {
+            line += "\n" + RedactedBody(body);
+        }
+        _trafficLogger(line);
+    }
+    const std::string logged = _trafficLogger ? method + " " + url : std::string();
     std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
         url, {std::move(method), std::move(headers), std::move(body)},
         {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
@@ -224,6 +238,12 @@ Client::SendForStatusAsync(std::string method, std::string pathAndQuery, std::st
         co_await request->Completion();
     }
     token.ThrowIfCancellationRequested();
+    if (_trafficLogger) {
+        _trafficLogger(request->Succeeded()
+                           ? "Response: " + std::to_string(request->StatusCode()) + " " + logged
+                                 + "\n" + RedactedBody(request->Body())
+                           : "Response: " + logged + " failed: " + request->Error());
+    }
     if (!request->Succeeded()) {
         throw WebTransferException(request->Error());
     }
@@ -483,11 +503,271 @@ Client::ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardI
     }
     const std::string answer =
         co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    co_return ReadLeaderboardRecordList(ReadObject(answer));
+}
+
+ApiGroupUserList ReadGroupUserList(const std::string& body) {
+    const Json json = Json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        return {};
+    }
+    return {ReadArray<ApiGroupUser>(json, "group_users",
+                                    [](const Json& item) {
+                                        return ApiGroupUser{
+                                            ReadUser(JsonFields::Object(item, "user")),
+                                            Number(item, "state")};
+                                    }),
+            Text(json, "cursor")};
+}
+
+SocketPtr Client::NewSocket() const {
+    return Socket::Create(_scheme, _host, _port);
+}
+
+Runtime::Task<ApiNotificationList>
+Client::ListNotificationsAsync(SessionPtr session, int limit, std::string cacheableCursor,
+                               Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/notification";
+    request.AddQuery("limit", std::to_string(limit));
+    if (!cacheableCursor.empty()) {
+        request.AddQuery("cacheable_cursor", cacheableCursor);
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
     const Json json = ReadObject(answer);
-    co_return ApiLeaderboardRecordList{
-        ReadArray<ApiLeaderboardRecord>(json, "records", ReadLeaderboardRecord),
-        ReadArray<ApiLeaderboardRecord>(json, "owner_records", ReadLeaderboardRecord),
-        Text(json, "next_cursor"), Text(json, "prev_cursor")};
+    co_return ApiNotificationList{
+        ReadArray<ApiNotification>(json, "notifications", JsonFields::ReadNotification),
+        Text(json, "cacheable_cursor")};
+}
+
+Runtime::Task<> Client::DeleteNotificationsAsync(SessionPtr session, std::vector<std::string> ids,
+                                                 Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/notification";
+    for (const std::string& id : ids) {
+        request.AddQuery("ids", id);
+    }
+    co_await SendAsync(kDelete, request.PathAndQuery(), authorization, {}, token);
+}
+
+Runtime::Task<ApiGroupList> Client::ListGroupsAsync(SessionPtr session, std::string name,
+                                                    std::string cursor, int limit,
+                                                    std::string langTag, std::optional<int> members,
+                                                    std::optional<bool> open,
+                                                    Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/group";
+    if (!name.empty()) {
+        request.AddQuery("name", name);
+    }
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    request.AddQuery("limit", std::to_string(limit));
+    if (!langTag.empty()) {
+        request.AddQuery("lang_tag", langTag);
+    }
+    if (members) {
+        request.AddQuery("members", std::to_string(*members));
+    }
+    if (open) {
+        request.AddQuery("open", *open ? "true" : "false");
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiGroupList{ReadArray<ApiGroup>(json, "groups", ReadGroup), Text(json, "cursor")};
+}
+
+Runtime::Task<ApiGroupUserList> Client::ListGroupUsersAsync(SessionPtr session, std::string groupId,
+                                                            std::optional<int> state, int limit,
+                                                            std::string cursor,
+                                                            Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/group/" + Segment(groupId) + "/user";
+    request.AddQuery("limit", std::to_string(limit));
+    if (state) {
+        request.AddQuery("state", std::to_string(*state));
+    }
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    ReadObject(answer);
+    co_return ReadGroupUserList(answer);
+}
+
+Runtime::Task<ApiUserGroupList> Client::ListUserGroupsAsync(SessionPtr session, std::string userId,
+                                                            std::optional<int> state, int limit,
+                                                            std::string cursor,
+                                                            Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/user/" + Segment(userId) + "/group";
+    request.AddQuery("limit", std::to_string(limit));
+    if (state) {
+        request.AddQuery("state", std::to_string(*state));
+    }
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiUserGroupList{
+        ReadArray<ApiUserGroup>(json, "user_groups",
+                                [](const Json& item) {
+                                    return ApiUserGroup{
+                                        ReadGroup(JsonFields::Object(item, "group")),
+                                        Number(item, "state")};
+                                }),
+        Text(json, "cursor")};
+}
+
+Runtime::Task<ApiGroup> Client::CreateGroupAsync(SessionPtr session, std::string name,
+                                                 std::string description, std::string avatarUrl,
+                                                 std::string langTag, bool open, int maxCount,
+                                                 Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json body = {
+        {"name", name}, {"description", description}, {"open", open}, {"max_count", maxCount}};
+    if (!avatarUrl.empty()) {
+        body["avatar_url"] = avatarUrl;
+    }
+    if (!langTag.empty()) {
+        body["lang_tag"] = langTag;
+    }
+    const std::string answer =
+        co_await SendAsync(kPost, "/v2/group", authorization, body.dump(), token);
+    co_return ReadGroup(ReadObject(answer));
+}
+
+Runtime::Task<> Client::UpdateGroupAsync(SessionPtr session, std::string groupId,
+                                         ApiGroupUpdate update, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json body = {{"name", update.name}, {"open", update.open}};
+    for (const auto& [key, value] : {std::pair{"description", &update.description},
+                                     {"avatar_url", &update.avatarUrl},
+                                     {"lang_tag", &update.langTag}}) {
+        if (*value) {
+            body[key] = **value;
+        }
+    }
+    co_await SendAsync(kPut, "/v2/group/" + Segment(groupId), authorization, body.dump(), token);
+}
+
+Runtime::Task<> Client::DeleteGroupAsync(SessionPtr session, std::string groupId,
+                                         Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    co_await SendAsync(kDelete, "/v2/group/" + Segment(groupId), authorization, {}, token);
+}
+
+Runtime::Task<> Client::JoinGroupAsync(SessionPtr session, std::string groupId,
+                                       Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    co_await SendAsync(kPost, "/v2/group/" + Segment(groupId) + "/join", authorization, {}, token);
+}
+
+Runtime::Task<> Client::LeaveGroupAsync(SessionPtr session, std::string groupId,
+                                        Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    co_await SendAsync(kPost, "/v2/group/" + Segment(groupId) + "/leave", authorization, {}, token);
+}
+
+Runtime::Task<> Client::GroupUsersAsync(SessionPtr session, std::string groupId,
+                                        std::string operation, std::vector<std::string> ids,
+                                        Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/group/" + Segment(groupId) + "/" + Segment(operation);
+    for (const std::string& id : ids) {
+        request.AddQuery("user_ids", id);
+    }
+    co_await SendAsync(kPost, request.PathAndQuery(), authorization, {}, token);
+}
+
+Runtime::Task<ApiLeaderboardRecordList> Client::ListLeaderboardRecordsAroundOwnerAsync(
+    SessionPtr session, std::string leaderboardId, std::string ownerId,
+    std::optional<std::int64_t> expiry, int limit, std::string cursor,
+    Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/leaderboard/" + Segment(leaderboardId) + "/owner/" + Segment(ownerId);
+    request.AddQuery("limit", std::to_string(limit));
+    if (expiry) {
+        request.AddQuery("expiry", std::to_string(*expiry));
+    }
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    co_return ReadLeaderboardRecordList(ReadObject(answer));
+}
+
+Runtime::Task<ApiLeaderboardRecord>
+Client::WriteLeaderboardRecordAsync(SessionPtr session, std::string leaderboardId,
+                                    std::int64_t score, std::int64_t subscore, std::string metadata,
+                                    int op, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    // The protocol carries 64-bit numbers as JSON strings.
+    Json body = {
+        {"score", std::to_string(score)}, {"subscore", std::to_string(subscore)}, {"operator", op}};
+    if (!metadata.empty()) {
+        body["metadata"] = metadata;
+    }
+    const std::string answer = co_await SendAsync(
+        kPost, "/v2/leaderboard/" + Segment(leaderboardId), authorization, body.dump(), token);
+    co_return ReadLeaderboardRecord(ReadObject(answer));
+}
+
+Runtime::Task<> Client::DeleteLeaderboardRecordAsync(SessionPtr session, std::string leaderboardId,
+                                                     Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    co_await SendAsync(kDelete, "/v2/leaderboard/" + Segment(leaderboardId), authorization, {},
+                       token);
+}
+
+Runtime::Task<ApiRpc> Client::RpcAsync(SessionPtr session, std::string id,
+                                       std::optional<std::string> payload,
+                                       Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    const std::string path = "/v2/rpc/" + Segment(id);
+    // Two statements: a co_await inside a conditional expression is miscompiled here.
+    std::string answer;
+    if (payload) {
+        std::string body = Json(*payload).dump();
+        answer = co_await SendAsync(kPost, path, authorization, std::move(body), token);
+    } else {
+        answer = co_await SendAsync(kGet, path, authorization, {}, token);
+    }
+    const Json json = ReadObject(answer);
+    co_return ApiRpc{json.contains("id") ? Text(json, "id") : id, Text(json, "payload")};
+}
+
+Runtime::Task<ApiChannelMessageList>
+Client::ListChannelMessagesAsync(SessionPtr session, std::string channelId, int limit, bool forward,
+                                 std::string cursor, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/channel/" + Segment(channelId);
+    request.AddQuery("limit", std::to_string(limit));
+    request.AddQuery("forward", forward ? "true" : "false");
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiChannelMessageList{
+        ReadArray<ApiChannelMessage>(json, "messages", JsonFields::ReadChannelMessage),
+        Text(json, "next_cursor"), Text(json, "prev_cursor"), Text(json, "cacheable_cursor")};
 }
 
 }  // namespace Nakama

@@ -4,6 +4,7 @@
 // refresh, the session's bearer token for the rest. It keeps no session of its own and never
 // refreshes one by itself: its callers decide when to.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ public:
 
     Client(std::string scheme, std::string host, int port, std::string serverKey,
            int timeoutMilliseconds = 30'000);
+
+    // Gets one line per request sent and per answer, with the authorization, the server key and
+    // the session tokens of bodies replaced by "***".
+    using TrafficLogger = std::function<void(const std::string&)>;
+
+    void SetTrafficLogger(TrafficLogger logger) { _trafficLogger = std::move(logger); }
 
     const std::string& Scheme() const override { return _scheme; }
 
@@ -84,6 +91,70 @@ public:
                                 std::optional<std::int64_t> expiry, int limit, std::string cursor,
                                 Runtime::CancellationToken token) override;
 
+    // A new realtime socket on the server's address, not yet connected.
+    SocketPtr NewSocket() const override;
+
+    Runtime::Task<ApiNotificationList>
+    ListNotificationsAsync(SessionPtr session, int limit, std::string cacheableCursor,
+                           Runtime::CancellationToken token) override;
+    Runtime::Task<> DeleteNotificationsAsync(SessionPtr session, std::vector<std::string> ids,
+                                             Runtime::CancellationToken token) override;
+
+    // Groups whose name matches (the server's '%' wildcard), with the given filters.
+    Runtime::Task<ApiGroupList> ListGroupsAsync(SessionPtr session, std::string name,
+                                                std::string cursor, int limit, std::string langTag,
+                                                std::optional<int> members,
+                                                std::optional<bool> open,
+                                                Runtime::CancellationToken token) override;
+    Runtime::Task<ApiGroupUserList> ListGroupUsersAsync(SessionPtr session, std::string groupId,
+                                                        std::optional<int> state, int limit,
+                                                        std::string cursor,
+                                                        Runtime::CancellationToken token) override;
+    Runtime::Task<ApiUserGroupList> ListUserGroupsAsync(SessionPtr session, std::string userId,
+                                                        std::optional<int> state, int limit,
+                                                        std::string cursor,
+                                                        Runtime::CancellationToken token) override;
+    Runtime::Task<ApiGroup> CreateGroupAsync(SessionPtr session, std::string name,
+                                             std::string description, std::string avatarUrl,
+                                             std::string langTag, bool open, int maxCount,
+                                             Runtime::CancellationToken token) override;
+    Runtime::Task<> UpdateGroupAsync(SessionPtr session, std::string groupId, ApiGroupUpdate update,
+                                     Runtime::CancellationToken token) override;
+    Runtime::Task<> DeleteGroupAsync(SessionPtr session, std::string groupId,
+                                     Runtime::CancellationToken token) override;
+    Runtime::Task<> JoinGroupAsync(SessionPtr session, std::string groupId,
+                                   Runtime::CancellationToken token) override;
+    Runtime::Task<> LeaveGroupAsync(SessionPtr session, std::string groupId,
+                                    Runtime::CancellationToken token) override;
+    // The membership calls on several users at once: "add", "ban", "kick", "promote", "demote".
+    Runtime::Task<> GroupUsersAsync(SessionPtr session, std::string groupId, std::string operation,
+                                    std::vector<std::string> ids,
+                                    Runtime::CancellationToken token) override;
+
+    // The records around the owner's.
+    Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAroundOwnerAsync(SessionPtr session, std::string leaderboardId,
+                                           std::string ownerId, std::optional<std::int64_t> expiry,
+                                           int limit, std::string cursor,
+                                           Runtime::CancellationToken token) override;
+    // `op` is the protocol's operator number (0 no override).
+    Runtime::Task<ApiLeaderboardRecord>
+    WriteLeaderboardRecordAsync(SessionPtr session, std::string leaderboardId, std::int64_t score,
+                                std::int64_t subscore, std::string metadata, int op,
+                                Runtime::CancellationToken token) override;
+    Runtime::Task<> DeleteLeaderboardRecordAsync(SessionPtr session, std::string leaderboardId,
+                                                 Runtime::CancellationToken token) override;
+
+    // Without a payload a GET, else a POST carrying the payload as a JSON string.
+    Runtime::Task<ApiRpc> RpcAsync(SessionPtr session, std::string id,
+                                   std::optional<std::string> payload,
+                                   Runtime::CancellationToken token) override;
+
+    // A page of a channel's stored messages, oldest first when `forward`.
+    Runtime::Task<ApiChannelMessageList>
+    ListChannelMessagesAsync(SessionPtr session, std::string channelId, int limit, bool forward,
+                             std::string cursor, Runtime::CancellationToken token) override;
+
     // A custom web call; `session` may be none (an open request, without authorization). Gives
     // the answer's body.
     Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
@@ -120,6 +191,7 @@ private:
     int _port;
     std::string _serverKey;
     int _timeoutMilliseconds;
+    TrafficLogger _trafficLogger;
 };
 
 }  // namespace Nakama

@@ -194,5 +194,116 @@ TEST_F(ClientTest, UnreadableTokensRestoreNoSession) {
     EXPECT_FALSE(Session::Restore("a.e30.c", "r")) << "a payload without a user";
 }
 
+TEST_F(ClientTest, TheTrafficLogNamesNoSecret) {
+    std::vector<std::string> lines;
+    _client.SetTrafficLogger([&](const std::string& line) { lines.push_back(line); });
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    const SessionPtr refreshed = Await(_client.SessionRefreshAsync(session, {}));
+    Await(_client.GetAccountAsync(refreshed, {}));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(lines[0].starts_with("Request: POST http://127.0.0.1:")) << lines[0];
+    EXPECT_TRUE(lines[5].starts_with("Response: 200 GET ")) << lines[5];
+    for (const std::string& line : lines) {
+        for (const std::string& secret :
+             {session->AuthToken(), session->RefreshToken(), refreshed->AuthToken(),
+              refreshed->RefreshToken(), _server.ServerKey()}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
+    EXPECT_NE(lines[1].find(R"("token":"***")"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[4].find("Authorization: ***"), std::string::npos) << lines[4];
+}
+
+TEST_F(ClientTest, GroupsAreCreatedJoinedManagedAndListedByState) {
+    const SessionPtr owner = Await(_client.AuthenticateDeviceAsync("device-owner", true, {}));
+    const SessionPtr player = Await(_client.AuthenticateDeviceAsync("device-player", true, {}));
+    const ApiGroup group =
+        Await(_client.CreateGroupAsync(owner, "Owls", "night", "", "en", false, 0, {}));
+    EXPECT_EQ(group.maxCount, 100);
+    EXPECT_EQ(group.creatorId, owner->UserId());
+    EXPECT_EQ(
+        Failure(_client.CreateGroupAsync(player, "Owls", "", "", "", true, 10, {})).StatusCode(),
+        409);
+
+    // A closed group takes a join as a request, which an admin accepts by adding.
+    Await(_client.JoinGroupAsync(player, group.id, {}));
+    EXPECT_EQ(Await(_client.ListGroupUsersAsync(owner, group.id, 3, 10, "", {})).groupUsers.size(),
+              1u);
+    Await(_client.GroupUsersAsync(owner, group.id, "add", {player->UserId()}, {}));
+    Await(_client.GroupUsersAsync(owner, group.id, "promote", {player->UserId()}, {}));
+    const ApiUserGroupList mine =
+        Await(_client.ListUserGroupsAsync(player, player->UserId(), std::nullopt, 10, "", {}));
+    ASSERT_EQ(mine.userGroups.size(), 1u);
+    EXPECT_EQ(mine.userGroups[0].state, 1);
+    EXPECT_EQ(mine.userGroups[0].group.edgeCount, 2);
+
+    Await(_client.UpdateGroupAsync(owner, group.id, {.name = "Night owls", .open = true}, {}));
+    const ApiGroupList found =
+        Await(_client.ListGroupsAsync(owner, "night%", "", 5, "", std::nullopt, true, {}));
+    ASSERT_EQ(found.groups.size(), 1u);
+    EXPECT_EQ(found.groups[0].name, "Night owls");
+    EXPECT_EQ(found.groups[0].description, "night");
+    const auto search = _server.Requests().back();
+    EXPECT_EQ(search.QueryValue("name"), "night%");
+    EXPECT_EQ(search.QueryValue("open"), "true");
+
+    Await(_client.GroupUsersAsync(owner, group.id, "kick", {player->UserId()}, {}));
+    EXPECT_EQ(Failure(_client.LeaveGroupAsync(owner, group.id, {})).Message(),
+              "Cannot leave group when you are the last superadmin.");
+    Await(_client.DeleteGroupAsync(owner, group.id, {}));
+    EXPECT_EQ(Failure(_client.JoinGroupAsync(player, group.id, {})).StatusCode(), 404);
+}
+
+TEST_F(ClientTest, NotificationsRemoteProceduresRecordsAndChannelHistory) {
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    _server.AddNotification(session->UserId(), "one", "{}", 1);
+    const std::string second = _server.AddNotification(session->UserId(), "two", "{}", 2);
+    const ApiNotificationList listed = Await(_client.ListNotificationsAsync(session, 100, "", {}));
+    ASSERT_EQ(listed.notifications.size(), 2u);
+    EXPECT_EQ(listed.notifications[1].subject, "two");
+    Await(_client.DeleteNotificationsAsync(session, {second}, {}));
+    EXPECT_EQ(Await(_client.ListNotificationsAsync(session, 100, "", {})).notifications.size(), 1u);
+
+    _server.SetRpc("Echo", R"({"ok":true})");
+    EXPECT_EQ(Await(_client.RpcAsync(session, "echo", std::nullopt, {})).payload, R"({"ok":true})");
+    EXPECT_EQ(Await(_client.RpcAsync(session, "echo", R"({"a":"b"})", {})).id, "echo");
+    // The payload travels as one JSON string.
+    EXPECT_EQ(_server.Requests().back().body, R"("{\"a\":\"b\"}")");
+    EXPECT_EQ(Failure(_client.RpcAsync(session, "missing", std::nullopt, {})).StatusCode(), 404);
+
+    _server.AddLeaderboardRecord("weekly", "rival", 50);
+    const ApiLeaderboardRecord written =
+        Await(_client.WriteLeaderboardRecordAsync(session, "weekly", 9000000000, 0, "", 0, {}));
+    EXPECT_EQ(written.score, 9000000000);
+    EXPECT_EQ(_server.Requests().back().body,
+              R"({"operator":0,"score":"9000000000","subscore":"0"})");
+    const ApiLeaderboardRecordList around = Await(_client.ListLeaderboardRecordsAroundOwnerAsync(
+        session, "weekly", session->UserId(), std::nullopt, 1, "", {}));
+    ASSERT_EQ(around.records.size(), 1u);
+    EXPECT_EQ(around.records[0].ownerId, session->UserId());
+    Await(_client.DeleteLeaderboardRecordAsync(session, "weekly", {}));
+    EXPECT_EQ(
+        Await(_client.ListLeaderboardRecordsAsync(session, "weekly", {}, std::nullopt, 10, "", {}))
+            .records.size(),
+        1u);
+
+    SocketPtr socket = _client.NewSocket();
+    Await(socket->ConnectAsync(session, true, 30, "en"));
+    const Channel room = Await(socket->JoinChatAsync("harbour", ChannelType::Room, true, false));
+    Await(socket->WriteChatMessageAsync(room.id, R"({"n":1})"));
+    Await(socket->WriteChatMessageAsync(room.id, R"({"n":2})"));
+    const ApiChannelMessageList newest =
+        Await(_client.ListChannelMessagesAsync(session, room.id, 1, false, "", {}));
+    ASSERT_EQ(newest.messages.size(), 1u);
+    EXPECT_EQ(newest.messages[0].content, R"({"n":2})");
+    const ApiChannelMessageList older =
+        Await(_client.ListChannelMessagesAsync(session, room.id, 1, false, newest.nextCursor, {}));
+    ASSERT_EQ(older.messages.size(), 1u);
+    EXPECT_EQ(older.messages[0].content, R"({"n":1})");
+    socket->Close();
+    EXPECT_TRUE(Net::Testing::PumpUntil([&] { return _server.OpenSockets() == 0; }));
+    EXPECT_TRUE(Net::Testing::PumpUntil([&] { return !socket->IsConnected(); }));
+}
+
 }  // namespace
 }  // namespace Nakama

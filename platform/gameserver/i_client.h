@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_group.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "platform/gameserver/api_realtime.h"
 #include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/session.h"
+#include "platform/gameserver/socket.h"
 #include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
@@ -85,6 +88,70 @@ public:
                                 std::vector<std::string> ownerIds,
                                 std::optional<std::int64_t> expiry, int limit, std::string cursor,
                                 Runtime::CancellationToken token) = 0;
+
+    // A new realtime socket on the server's address, not yet connected.
+    virtual SocketPtr NewSocket() const = 0;
+
+    virtual Runtime::Task<ApiNotificationList>
+    ListNotificationsAsync(SessionPtr session, int limit, std::string cacheableCursor,
+                           Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> DeleteNotificationsAsync(SessionPtr session,
+                                                     std::vector<std::string> ids,
+                                                     Runtime::CancellationToken token) = 0;
+
+    // Groups whose name matches (the server's '%' wildcard), with the given filters.
+    virtual Runtime::Task<ApiGroupList>
+    ListGroupsAsync(SessionPtr session, std::string name, std::string cursor, int limit,
+                    std::string langTag, std::optional<int> members, std::optional<bool> open,
+                    Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<ApiGroupUserList>
+    ListGroupUsersAsync(SessionPtr session, std::string groupId, std::optional<int> state,
+                        int limit, std::string cursor, Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<ApiUserGroupList>
+    ListUserGroupsAsync(SessionPtr session, std::string userId, std::optional<int> state, int limit,
+                        std::string cursor, Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<ApiGroup> CreateGroupAsync(SessionPtr session, std::string name,
+                                                     std::string description, std::string avatarUrl,
+                                                     std::string langTag, bool open, int maxCount,
+                                                     Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> UpdateGroupAsync(SessionPtr session, std::string groupId,
+                                             ApiGroupUpdate update,
+                                             Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> DeleteGroupAsync(SessionPtr session, std::string groupId,
+                                             Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> JoinGroupAsync(SessionPtr session, std::string groupId,
+                                           Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> LeaveGroupAsync(SessionPtr session, std::string groupId,
+                                            Runtime::CancellationToken token) = 0;
+    // The membership calls on several users at once: "add", "ban", "kick", "promote", "demote".
+    virtual Runtime::Task<> GroupUsersAsync(SessionPtr session, std::string groupId,
+                                            std::string operation, std::vector<std::string> ids,
+                                            Runtime::CancellationToken token) = 0;
+
+    // The records around the owner's.
+    virtual Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAroundOwnerAsync(SessionPtr session, std::string leaderboardId,
+                                           std::string ownerId, std::optional<std::int64_t> expiry,
+                                           int limit, std::string cursor,
+                                           Runtime::CancellationToken token) = 0;
+    // `op` is the protocol's operator number (0 no override).
+    virtual Runtime::Task<ApiLeaderboardRecord>
+    WriteLeaderboardRecordAsync(SessionPtr session, std::string leaderboardId, std::int64_t score,
+                                std::int64_t subscore, std::string metadata, int op,
+                                Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> DeleteLeaderboardRecordAsync(SessionPtr session,
+                                                         std::string leaderboardId,
+                                                         Runtime::CancellationToken token) = 0;
+
+    // Without a payload a GET, else a POST carrying the payload as a JSON string.
+    virtual Runtime::Task<ApiRpc> RpcAsync(SessionPtr session, std::string id,
+                                           std::optional<std::string> payload,
+                                           Runtime::CancellationToken token) = 0;
+
+    // A page of a channel's stored messages, oldest first when `forward`.
+    virtual Runtime::Task<ApiChannelMessageList>
+    ListChannelMessagesAsync(SessionPtr session, std::string channelId, int limit, bool forward,
+                             std::string cursor, Runtime::CancellationToken token) = 0;
 
     // A custom web call; `session` may be none (an open request, without authorization). Gives
     // the answer's body.

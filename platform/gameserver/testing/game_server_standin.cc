@@ -148,6 +148,8 @@ GameServerStandin::GameServerStandin(std::string serverKey)
     AddStorageRoutes();
     AddPublisherRoutes();
     AddLeaderboardRoutes();
+    AddSocialRoutes();
+    AddRealtime();
     _server.Handle([this](const Net::Testing::LoopbackHttpServer::Request& request) {
         return Serve(request);
     });

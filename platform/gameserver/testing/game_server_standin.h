@@ -145,6 +145,17 @@ public:
     void SetOffers(std::string offers);
     void SetLetters(std::string letters);
 
+    // A notification for the user, kept for the notification list and pushed to the user's open
+    // sockets; gives its id.
+    std::string AddNotification(const std::string& userId, std::string subject, std::string content,
+                                int code);
+    // The remote procedure `id` answers `payload` (the server lower-cases ids).
+    void SetRpc(std::string id, std::string payload);
+    // The realtime sockets open now.
+    int OpenSockets() const;
+    // Closes every open socket with the code, as a server going away would.
+    void CloseSockets(int code = 1000);
+
     // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
     std::pair<std::string, std::string> IssueTokens(const std::string& userId);
 
@@ -167,6 +178,18 @@ private:
     void AddStorageRoutes();
     void AddPublisherRoutes();
     void AddLeaderboardRoutes();
+    // Groups, notifications, remote procedures and channel history
+    // (game_server_standin_social.cc), and the realtime socket (game_server_standin_realtime.cc).
+    void AddSocialRoutes();
+    void AddRealtime();
+    Answer GroupCall(const LoggedRequest& request);
+    Answer WriteLeaderboardRecord(const LoggedRequest& request);
+    Answer DeleteLeaderboardRecord(const LoggedRequest& request);
+    struct SocketSession;
+    void OnSocketText(const std::shared_ptr<SocketSession>& session, const std::string& text);
+    void OnSocketClosed(const std::shared_ptr<SocketSession>& session);
+    // With the state's lock held: sends the envelope to every socket joined to the channel.
+    void Broadcast(const std::string& channelId, const std::string& envelope);
     Answer ListLeaderboardRecords(const LoggedRequest& request);
 
     Net::Testing::LoopbackHttpServer::Response
@@ -244,6 +267,22 @@ private:
     std::map<std::pair<std::string, std::string>, std::deque<Answer>> _scripted;
     std::vector<std::pair<std::pair<std::string, std::string>, RouteHandler>> _routes;
     std::vector<LoggedRequest> _log;
+
+    // Groups as JSON objects, with their members' states by user id in the order joined.
+    struct Group {
+        std::string json;
+        std::vector<std::pair<std::string, int>> members;
+    };
+
+    std::vector<Group> _groups;
+    // Notifications as JSON object texts, by user.
+    std::map<std::string, std::vector<std::string>> _notifications;
+    std::int64_t _nextNotification = 1;
+    std::map<std::string, std::string> _rpcs;
+    // Stored channel messages (JSON object texts), oldest first, by channel id.
+    std::map<std::string, std::vector<std::string>> _channelMessages;
+    std::int64_t _nextMessage = 1;
+    std::vector<std::shared_ptr<SocketSession>> _sockets;
     // Last: it serves until destroyed, and its handler reaches the members above.
     Net::Testing::LoopbackHttpServer _server;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/testing/game_server_standin.h"
+#include "platform/gameserver/testing/game_server_standin_json.h"
 #include "platform/runtime/base64.h"
 
 namespace Nakama::Testing {
@@ -41,7 +42,8 @@ struct Identity {
     std::string value;
 };
 
-// Empty members are left out, as the protocol does.
+}  // namespace
+
 Json UserRecord(const GameServerStandin::User& user) {
     Json record = {{"id", user.id}, {"username", user.username}};
     for (const auto& [name, value] :
@@ -60,8 +62,6 @@ Json UserRecord(const GameServerStandin::User& user) {
     }
     return record;
 }
-
-}  // namespace
 
 void GameServerStandin::AddAccountRoutes() {
     AddRoute("POST", "/v2/account/authenticate/",

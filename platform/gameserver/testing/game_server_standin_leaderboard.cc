@@ -38,7 +38,13 @@ GameServerStandin::Answer GameServerStandin::ListLeaderboardRecords(const Logged
     if (auto* error = std::get_if<Answer>(&signedIn)) {
         return *error;
     }
-    const std::string id = request.path.substr(std::string("/v2/leaderboard/").size());
+    std::string id = request.path.substr(std::string("/v2/leaderboard/").size());
+    // "<board>/owner/<owner>": the page around the owner's record.
+    std::string aroundOwner;
+    if (const std::size_t mark = id.find("/owner/"); mark != std::string::npos) {
+        aroundOwner = id.substr(mark + 7);
+        id.resize(mark);
+    }
     auto board = _leaderboards.find(id);
     if (board == _leaderboards.end()) {
         return ErrorAnswer(404, "Leaderboard not found.");
@@ -57,8 +63,15 @@ GameServerStandin::Answer GameServerStandin::ListLeaderboardRecords(const Logged
                     {"score", std::to_string(ranked[index].second)},
                     {"rank", std::to_string(index + 1)}};
     };
-    const std::size_t start =
+    std::size_t start =
         std::strtoul(request.QueryValue("cursor").value_or("0").c_str(), nullptr, 10);
+    if (!aroundOwner.empty()) {
+        auto owner = std::ranges::find_if(
+            ranked, [&](const auto& entry) { return entry.first == aroundOwner; });
+        const std::size_t index = static_cast<std::size_t>(owner - ranked.begin());
+        start =
+            owner == ranked.end() ? ranked.size() : index - std::min<std::size_t>(index, limit / 2);
+    }
     Json answer = Json::object();
     Json records = Json::array();
     for (std::size_t i = start; i < ranked.size() && records.size() < std::size_t(limit); ++i) {

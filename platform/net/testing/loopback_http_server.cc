@@ -3,8 +3,10 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include "platform/runtime/main_thread_context.h"
 
@@ -22,6 +25,7 @@ namespace Net::Testing {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace {
@@ -52,6 +56,93 @@ struct Exchange {
     http::response<http::string_body> response;
 };
 
+// An accepted WebSocket: its read loop holds it, so it lives while the connection does and goes
+// with the I/O context's handlers when the server stops. Messages sent before the upgrade is
+// accepted wait for it.
+class Peer final : public LoopbackHttpServer::WebSocketPeer,
+                   public std::enable_shared_from_this<Peer> {
+public:
+    explicit Peer(asio::io_context& io) : _io(io) {}
+
+    void Accept(tcp::socket socket, const http::request<http::string_body>& upgrade,
+                LoopbackHttpServer::WebSocketCallbacks callbacks) {
+        _callbacks = std::move(callbacks);
+        _stream.emplace(std::move(socket));
+        _stream->text(true);
+        _stream->async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+            if (error) {
+                self->_ended = true;
+                return;
+            }
+            self->_accepted = true;
+            self->Read();
+            self->WriteNext();
+        });
+    }
+
+    void Send(std::string text) override {
+        asio::post(_io, [self = shared_from_this(), text = std::move(text)]() mutable {
+            self->_outgoing.push_back(std::move(text));
+            self->WriteNext();
+        });
+    }
+
+    void Close(int code, std::string reason) override {
+        asio::post(_io, [self = shared_from_this(), code, reason = std::move(reason)] {
+            if (self->_ended || !self->_accepted) {
+                return;
+            }
+            self->_ended = true;
+            const websocket::close_reason why(static_cast<websocket::close_code>(code), reason);
+            self->_stream->async_close(why, [self](beast::error_code) {});
+        });
+    }
+
+private:
+    void Read() {
+        _stream->async_read(
+            _buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+                if (error) {
+                    self->_ended = true;
+                    if (self->_callbacks.closed) {
+                        self->_callbacks.closed();
+                    }
+                    return;
+                }
+                const std::string text = beast::buffers_to_string(self->_buffer.data());
+                self->_buffer.consume(self->_buffer.size());
+                if (self->_callbacks.text) {
+                    self->_callbacks.text(text);
+                }
+                self->Read();
+            });
+    }
+
+    void WriteNext() {
+        if (!_accepted || _writing || _ended || _outgoing.empty()) {
+            return;
+        }
+        _writing = true;
+        _stream->async_write(asio::buffer(_outgoing.front()),
+                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                 self->_writing = false;
+                                 self->_outgoing.pop_front();
+                                 if (!error) {
+                                     self->WriteNext();
+                                 }
+                             });
+    }
+
+    asio::io_context& _io;
+    std::optional<websocket::stream<tcp::socket>> _stream;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outgoing;
+    LoopbackHttpServer::WebSocketCallbacks _callbacks;
+    bool _accepted = false;
+    bool _writing = false;
+    bool _ended = false;
+};
+
 }  // namespace
 
 // The I/O context comes first so that it goes last: the held exchanges' sockets close before it.
@@ -62,6 +153,7 @@ struct LoopbackHttpServer::State {
     mutable std::condition_variable arrived;
     std::map<std::string, Response> responses;
     Handler handler;
+    WebSocketHandler webSocketHandler;
     std::map<std::string, int> counts;
     std::vector<std::pair<std::shared_ptr<Exchange>, std::string>> held;
     std::thread thread;
@@ -83,6 +175,10 @@ struct LoopbackHttpServer::State {
     }
 
     void Received(const std::shared_ptr<Exchange>& exchange) {
+        if (websocket::is_upgrade(exchange->request)) {
+            Upgrade(exchange);
+            return;
+        }
         std::string path(exchange->request.target());
         Response response{404, "", false};
         Handler handle;
@@ -105,6 +201,28 @@ struct LoopbackHttpServer::State {
         if (!response.hold) {
             Respond(exchange, response);
         }
+    }
+
+    void Upgrade(const std::shared_ptr<Exchange>& exchange) {
+        WebSocketHandler handle;
+        {
+            std::lock_guard lock(mutex);
+            ++counts[std::string(exchange->request.target())];
+            handle = webSocketHandler;
+        }
+        arrived.notify_all();
+        if (!handle) {
+            Respond(exchange, {404, "", false});
+            return;
+        }
+        auto peer = std::make_shared<Peer>(io);
+        auto decided = handle(ToRequest(exchange->request), peer);
+        if (auto* refusal = std::get_if<Response>(&decided)) {
+            Respond(exchange, *refusal);
+            return;
+        }
+        peer->Accept(std::move(exchange->socket), exchange->request,
+                     std::move(std::get<WebSocketCallbacks>(decided)));
     }
 
     void Respond(const std::shared_ptr<Exchange>& exchange, const Response& response) {
@@ -147,6 +265,11 @@ void LoopbackHttpServer::Answer(const std::string& path, Response response) {
 void LoopbackHttpServer::Handle(Handler handler) {
     std::lock_guard lock(_state->mutex);
     _state->handler = std::move(handler);
+}
+
+void LoopbackHttpServer::HandleWebSockets(WebSocketHandler handler) {
+    std::lock_guard lock(_state->mutex);
+    _state->webSocketHandler = std::move(handler);
 }
 
 int LoopbackHttpServer::RequestCount(const std::string& path) const {

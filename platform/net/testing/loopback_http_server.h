@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Net::Testing {
@@ -40,6 +41,28 @@ public:
     // server's thread, one request at a time.
     using Handler = std::function<Response(const Request&)>;
 
+    // One accepted WebSocket, as its handler talks to the peer. Safe from any thread; nothing
+    // once the connection has ended.
+    class WebSocketPeer {
+    public:
+        virtual ~WebSocketPeer() = default;
+        virtual void Send(std::string text) = 0;
+        // A close frame with the code and reason.
+        virtual void Close(int code = 1000, std::string reason = {}) = 0;
+    };
+
+    // What an accepted WebSocket calls, on the server's thread.
+    struct WebSocketCallbacks {
+        std::function<void(const std::string&)> text;
+        std::function<void()> closed;
+    };
+
+    // Answers WebSocket upgrade requests from now on (without one they get a 404): a Response
+    // refuses the upgrade, callbacks accept it. Runs on the server's thread; the peer lives while
+    // its connection does (keep it weakly).
+    using WebSocketHandler = std::function<std::variant<Response, WebSocketCallbacks>(
+        const Request&, std::shared_ptr<WebSocketPeer>)>;
+
     // Listens on a free port of 127.0.0.1.
     LoopbackHttpServer();
     ~LoopbackHttpServer();
@@ -53,6 +76,8 @@ public:
     void Answer(const std::string& path, Response response);
 
     void Handle(Handler handler);
+
+    void HandleWebSockets(WebSocketHandler handler);
 
     // Requests received for `path` so far, held ones included.
     int RequestCount(const std::string& path) const;

@@ -255,6 +255,7 @@ Runtime::Task<> Connection::LoginBody(Runtime::CancellationToken token) {
 
 Runtime::Task<> Connection::CloseBody(Runtime::CancellationToken) {
     // The session and the stored tokens stay, for a later open.
+    DropSocket();
     LogInfo(_logger, "Connection closed.");
     TrySetStatus(ConnectionStatus::Closing, ConnectionStatus::Closed, true);
     return Runtime::Task<>::CompletedTask();
@@ -263,6 +264,7 @@ Runtime::Task<> Connection::CloseBody(Runtime::CancellationToken) {
 Runtime::Task<> Connection::LogoutBody(Runtime::CancellationToken token) {
     const auto self = shared_from_this();
     LogInfo(_logger, "Logout...");
+    DropSocket();
     SessionPtr session = _session;
     SetSession(nullptr);
     if (session) {

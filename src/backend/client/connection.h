@@ -57,6 +57,9 @@ public:
         std::function<Runtime::Task<>(ClientPtr, SessionPtr, Runtime::CancellationToken)>;
     using UnauthorizedAction =
         std::function<Runtime::Task<>(ClientPtr, Runtime::CancellationToken)>;
+    using SocketPtr = ::Nakama::SocketPtr;
+    using SocketAction =
+        std::function<Runtime::Task<>(SocketPtr, SessionPtr, Runtime::CancellationToken)>;
 
     // Without data the tokens live in memory only (ConnectionDataStub).
     [[nodiscard]] static std::shared_ptr<Connection>
@@ -129,6 +132,29 @@ public:
                                                        Runtime::CancellationToken token = {}) {
         return ExecuteCoreAsync(std::move(storing), true, token);
     }
+
+    // As ExecuteAsync, with the connection's realtime socket in place of the client: made from
+    // the client on the first such request, shared until the connection's close or logout drops
+    // it. The connection never connects it; the action does when it needs to.
+    [[nodiscard]] Runtime::Task<> ExecuteSocketAsync(SocketAction action,
+                                                     Runtime::CancellationToken token = {});
+
+    template <class T>
+    [[nodiscard]] Runtime::Task<T> ExecuteSocketAsync(
+        std::function<Runtime::Task<T>(SocketPtr, SessionPtr, Runtime::CancellationToken)> action,
+        Runtime::CancellationToken token = {}) {
+        auto result = std::make_shared<std::optional<T>>();
+        SocketAction storing = [action = std::move(action),
+                                result](SocketPtr socket, SessionPtr session,
+                                        Runtime::CancellationToken callToken) {
+            return Store(action(std::move(socket), std::move(session), callToken), result);
+        };
+        co_await ExecuteOnSocketAsync(std::move(storing), true, token);
+        co_return std::move(**result);
+    }
+
+    // The realtime socket, none before the first socket request.
+    const SocketPtr& GetSocket() const { return _socket; }
 
     // At once, with the client and `token` (the global token when none): no wait, no retry.
     [[nodiscard]] Runtime::Task<> ExecuteUnauthorizedAsync(UnauthorizedAction action,
@@ -206,6 +232,11 @@ private:
     // The four forms of ExecuteAsync; `checkBeforeEachRun` for the forms that give a value.
     Runtime::Task<> ExecuteCoreAsync(ClientAction action, bool checkBeforeEachRun,
                                      Runtime::CancellationToken token);
+    Runtime::Task<> ExecuteOnSocketAsync(SocketAction action, bool checkBeforeEachRun,
+                                         Runtime::CancellationToken token);
+    const SocketPtr& Socket();
+    // Closes the socket and forgets it.
+    void DropSocket();
     Runtime::Task<std::pair<SessionPtr, Runtime::CancellationToken>>
     WaitForConnectionOpenAsync(Runtime::CancellationToken callerToken);
     Runtime::Task<> ExecuteWithRetryAsync(SessionPtr session, ClientAction action,
@@ -227,6 +258,7 @@ private:
     ReconnectingMode _reconnectingMode = ReconnectingMode::None;
     SessionPtr _session;
     ClientPtr _client;
+    SocketPtr _socket;
     DataPtr _data;
     Authenticators _authenticators;
     LoggerPtr _logger;

@@ -2,6 +2,7 @@
 // token.
 
 #include <string>
+#include <utility>
 
 #include "backend/client/connection.h"
 #include "host/app_host/engine_cancellation_token_source.h"
@@ -86,6 +87,35 @@ Runtime::Task<> Connection::ExecuteWithRetryAsync(SessionPtr session, ClientActi
         if (!checkBeforeEachRun) {
             callToken.ThrowIfCancellationRequested();
         }
+    }
+}
+
+Runtime::Task<> Connection::ExecuteSocketAsync(SocketAction action,
+                                               Runtime::CancellationToken token) {
+    return ExecuteOnSocketAsync(std::move(action), false, token);
+}
+
+Runtime::Task<> Connection::ExecuteOnSocketAsync(SocketAction action, bool checkBeforeEachRun,
+                                                 Runtime::CancellationToken token) {
+    // The run holds the connection (ExecuteCoreAsync), so the action may reach it.
+    ClientAction onSocket = [this,
+                             action = std::move(action)](ClientPtr, SessionPtr session,
+                                                         Runtime::CancellationToken callToken) {
+        return action(Socket(), std::move(session), callToken);
+    };
+    return ExecuteCoreAsync(std::move(onSocket), checkBeforeEachRun, token);
+}
+
+const Connection::SocketPtr& Connection::Socket() {
+    if (!_socket) {
+        _socket = _client->NewSocket();
+    }
+    return _socket;
+}
+
+void Connection::DropSocket() {
+    if (_socket) {
+        std::exchange(_socket, nullptr)->Close();
     }
 }
 

@@ -13,12 +13,18 @@
 #include <vector>
 
 #include "backend/client/connection.h"
+#include "backend/client/i_chat_socket.h"
+#include "backend/client/nakama_http_request.h"
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_group.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "platform/gameserver/api_realtime.h"
 #include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 
@@ -65,6 +71,18 @@ public:
     // The loaded account's metadata text, as the server gives it now (A).
     [[nodiscard]] virtual Runtime::Task<std::string>
     GetUserMetadataJsonAsync(Runtime::CancellationToken token = {}) = 0;
+
+    // The metadata read into a record (A); a text that does not read leaves the defaults.
+    template <Runtime::Record T>
+    [[nodiscard]] Runtime::Task<T> GetUserMetadataAsync(Runtime::CancellationToken token = {}) {
+        const std::string text = co_await GetUserMetadataJsonAsync(token);
+        T value{};
+        if (!text.empty()) {
+            Runtime::PopulateFromJsonText(text, Runtime::RecordRef(value));
+        }
+        co_return value;
+    }
+
     // Users by ids, usernames and external ids (A).
     [[nodiscard]] virtual Runtime::Task<std::vector<::Nakama::ApiUser>>
     GetUsersAsync(std::vector<std::string> ids, std::vector<std::string> usernames = {},
@@ -109,6 +127,71 @@ public:
     DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
                               Runtime::CancellationToken token = {}) = 0;
 
+    // The session user's notifications.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiNotificationList>
+    ListNotificationsAsync(int limit = 100, std::string cacheableCursor = {},
+                           Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    DeleteNotificationsAsync(std::vector<std::string> ids,
+                             Runtime::CancellationToken token = {}) = 0;
+
+    // The protocol's own group calls; a state is passed as its number.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiGroupList>
+    ListGroupsAsync(std::string name = {}, int limit = 10, std::string cursor = {},
+                    std::string langTag = {}, std::optional<int> members = std::nullopt,
+                    std::optional<bool> open = std::nullopt,
+                    Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiGroupUserList> ListGroupUsersAsync(
+        std::string groupId, std::optional<::Nakama::GroupUserState> state = std::nullopt,
+        int limit = 10, std::string cursor = {}, Runtime::CancellationToken token = {}) = 0;
+    // The session user's groups.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiUserGroupList>
+    ListUserGroupsAsync(std::optional<::Nakama::GroupUserState> state = std::nullopt,
+                        int limit = 10, std::string cursor = {},
+                        Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiUserGroupList> ListUserGroupsAsync(
+        std::string userId, std::optional<::Nakama::GroupUserState> state = std::nullopt,
+        int limit = 10, std::string cursor = {}, Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiGroup>
+    CreateGroupAsync(std::string name, std::string description = {}, std::string avatarUrl = {},
+                     std::string langTag = {}, bool open = true, int maxCount = 100,
+                     Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    UpdateGroupAsync(std::string groupId, std::string name, bool open,
+                     std::optional<std::string> description = std::nullopt,
+                     std::optional<std::string> avatarUrl = std::nullopt,
+                     std::optional<std::string> langTag = std::nullopt,
+                     Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    DeleteGroupAsync(std::string groupId, Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<> JoinGroupAsync(std::string groupId,
+                                                         Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    LeaveGroupAsync(std::string groupId, Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    AddGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                       Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    BanGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                       Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    KickGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                        Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    PromoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                           Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    DemoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                          Runtime::CancellationToken token = {}) = 0;
+
+    // Joins the channel on the connection's realtime socket (connecting it first when needed),
+    // persisted and not hidden; gives the channel and a chat handle over that socket.
+    [[nodiscard]] virtual Runtime::Task<std::pair<::Nakama::Channel, std::shared_ptr<IChatSocket>>>
+    JoinChatAsync(std::string channelId, ::Nakama::ChannelType type,
+                  Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<> LeaveChatAsync(std::string channelId,
+                                                         Runtime::CancellationToken token = {}) = 0;
+
     // The base address for an empty path, else the base and the path joined by one '/'. Raises
     // "Service not ready." before the start.
     virtual std::string GetUrl(const std::string& path) const = 0;
@@ -120,9 +203,33 @@ public:
                                 std::optional<int> limit = std::nullopt, std::string cursor = {},
                                 Runtime::CancellationToken token = {}) = 0;
 
+    // The records around the owner's (A); without a limit it asks for 50.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardId, std::string ownerId,
+                                           std::optional<std::int64_t> expiry = std::nullopt,
+                                           std::optional<int> limit = std::nullopt,
+                                           std::string cursor = {},
+                                           Runtime::CancellationToken token = {}) = 0;
+    // The session user's record (A); `op` is the protocol's operator (0: no override).
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiLeaderboardRecord>
+    WriteLeaderboardRecordAsync(std::string leaderboardId, std::int64_t score,
+                                std::int64_t subscore = 0, std::string metadata = {}, int op = 0,
+                                Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    DeleteLeaderboardRecordAsync(std::string leaderboardId,
+                                 Runtime::CancellationToken token = {}) = 0;
+
+    // A remote procedure over the connection, without or with a payload.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiRpc>
+    RpcAsync(std::string id, Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiRpc>
+    RpcAsync(std::string id, std::string payload, Runtime::CancellationToken token = {}) = 0;
+
     // A custom web call run over the connection with its session; gives the answer's body.
     [[nodiscard]] virtual Runtime::Task<std::string>
     SendHttpRequestAsync(::Nakama::WebRequest request, Runtime::CancellationToken token = {}) = 0;
+    // A new web call whose send goes through this client's SendHttpRequestAsync.
+    [[nodiscard]] virtual NakamaHttpRequest CreateHttpRequest() = 0;
 
     // Runs `action` over the connection (its wait for Open, session and retry rules).
     [[nodiscard]] virtual Runtime::Task<> ExecuteAsync(Connection::ClientAction action,

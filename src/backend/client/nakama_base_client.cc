@@ -182,6 +182,10 @@ NakamaBaseClient::SendHttpRequestAsync(::Nakama::WebRequest request,
     co_return co_await ExecuteAsync(std::move(send), token);
 }
 
+NakamaHttpRequest NakamaBaseClient::CreateHttpRequest() {
+    return NakamaHttpRequest(shared_from_this());
+}
+
 Runtime::Task<> NakamaBaseClient::ExecuteAsync(Connection::ClientAction action,
                                                Runtime::CancellationToken token) {
     if (auto error = CheckServiceReady()) {
@@ -225,6 +229,10 @@ Runtime::Task<> NakamaBaseClient::RunInternalAsync(
 
     auto serverClient =
         std::make_shared<::Nakama::Client>(scheme, host, config->Port, config->ServerKey);
+    if (config->EnableHttpLogging) {
+        serverClient->SetTrafficLogger(
+            [](const std::string& line) { Runtime::Console::Log(line); });
+    }
     if (config->Authenticators.empty()) {
         LogWarning(_logger, "Missing authenticators. Added DeviceIdAuthenticator by default.");
         config->Authenticators.push_back(std::make_shared<DeviceIdAuthenticator>());

@@ -88,6 +88,57 @@ public:
     Runtime::Task<> DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
                                               Runtime::CancellationToken token = {}) override;
 
+    Runtime::Task<::Nakama::ApiNotificationList>
+    ListNotificationsAsync(int limit = 100, std::string cacheableCursor = {},
+                           Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DeleteNotificationsAsync(std::vector<std::string> ids,
+                                             Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiGroupList>
+    ListGroupsAsync(std::string name = {}, int limit = 10, std::string cursor = {},
+                    std::string langTag = {}, std::optional<int> members = std::nullopt,
+                    std::optional<bool> open = std::nullopt,
+                    Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiGroupUserList> ListGroupUsersAsync(
+        std::string groupId, std::optional<::Nakama::GroupUserState> state = std::nullopt,
+        int limit = 10, std::string cursor = {}, Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiUserGroupList>
+    ListUserGroupsAsync(std::optional<::Nakama::GroupUserState> state = std::nullopt,
+                        int limit = 10, std::string cursor = {},
+                        Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiUserGroupList> ListUserGroupsAsync(
+        std::string userId, std::optional<::Nakama::GroupUserState> state = std::nullopt,
+        int limit = 10, std::string cursor = {}, Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiGroup>
+    CreateGroupAsync(std::string name, std::string description = {}, std::string avatarUrl = {},
+                     std::string langTag = {}, bool open = true, int maxCount = 100,
+                     Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> UpdateGroupAsync(std::string groupId, std::string name, bool open,
+                                     std::optional<std::string> description = std::nullopt,
+                                     std::optional<std::string> avatarUrl = std::nullopt,
+                                     std::optional<std::string> langTag = std::nullopt,
+                                     Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DeleteGroupAsync(std::string groupId,
+                                     Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> JoinGroupAsync(std::string groupId,
+                                   Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> LeaveGroupAsync(std::string groupId,
+                                    Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> AddGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                       Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> BanGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                       Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> KickGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                        Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> PromoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                           Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DemoteGroupUsersAsync(std::string groupId, std::vector<std::string> userIds,
+                                          Runtime::CancellationToken token = {}) override;
+    Runtime::Task<std::pair<::Nakama::Channel, std::shared_ptr<IChatSocket>>>
+    JoinChatAsync(std::string channelId, ::Nakama::ChannelType type,
+                  Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> LeaveChatAsync(std::string channelId,
+                                   Runtime::CancellationToken token = {}) override;
+
     std::string GetUrl(const std::string& path) const override;
 
     Runtime::Task<::Nakama::ApiLeaderboardRecordList>
@@ -96,8 +147,28 @@ public:
                                 std::optional<int> limit = std::nullopt, std::string cursor = {},
                                 Runtime::CancellationToken token = {}) override;
 
+    Runtime::Task<::Nakama::ApiLeaderboardRecordList> ListLeaderboardRecordsAroundOwnerAsync(
+        std::string leaderboardId, std::string ownerId,
+        std::optional<std::int64_t> expiry = std::nullopt, std::optional<int> limit = std::nullopt,
+        std::string cursor = {}, Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiLeaderboardRecord>
+    WriteLeaderboardRecordAsync(std::string leaderboardId, std::int64_t score,
+                                std::int64_t subscore = 0, std::string metadata = {}, int op = 0,
+                                Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DeleteLeaderboardRecordAsync(std::string leaderboardId,
+                                                 Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiRpc> RpcAsync(std::string id,
+                                             Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiRpc> RpcAsync(std::string id, std::string payload,
+                                             Runtime::CancellationToken token = {}) override;
+
+    // AddGroupUsersAsync with that one user.
+    [[nodiscard]] Runtime::Task<> AddGroupUserAsync(std::string groupId, std::string userId,
+                                                    Runtime::CancellationToken token = {});
+
     Runtime::Task<std::string> SendHttpRequestAsync(::Nakama::WebRequest request,
                                                     Runtime::CancellationToken token = {}) override;
+    NakamaHttpRequest CreateHttpRequest() override;
 
     Runtime::Task<> ExecuteAsync(Connection::ClientAction action,
                                  Runtime::CancellationToken token) override;
@@ -133,6 +204,18 @@ protected:
     const LoggerPtr& Logger() const { return _logger; }
 
 private:
+    // One group call of the protocol that takes only the group's id.
+    Runtime::Task<>
+    GroupAsync(std::string groupId,
+               Runtime::Task<> (::Nakama::IClient::*call)(SessionPtr, std::string,
+                                                          Runtime::CancellationToken),
+               Runtime::CancellationToken token);
+    // The membership calls on several users ("add", "ban", "kick", "promote", "demote").
+    Runtime::Task<> GroupUsersAsync(std::string groupId, std::string operation,
+                                    std::vector<std::string> userIds,
+                                    Runtime::CancellationToken token);
+    Runtime::Task<::Nakama::ApiRpc> CallRpcAsync(std::string id, std::optional<std::string> payload,
+                                                 Runtime::CancellationToken token);
     Runtime::Task<> TryOpenConnectionAsync(StartupConnectionMode mode,
                                            Runtime::CancellationToken token);
     void OnConnectionStatusChanged(ConnectionStatus status);

@@ -404,10 +404,9 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     const auto unknown = client->GetUserAsync("nobody");
     Settle(unknown);
     EXPECT_FALSE(unknown.Result().has_value());
-    ::Nakama::WebRequest request;
-    request.path = "/v2/user";
-    request.AddQuery("ids", friendId);
-    const auto custom = client->SendHttpRequestAsync(request);
+    NakamaHttpRequest built = client->CreateHttpRequest();
+    built.SetPath("/v2/user").AddQuery("ids", friendId);
+    const auto custom = built.SendAsync();
     Settle(custom);
     EXPECT_NE(custom.Result().find(R"("username":"bee")"), std::string::npos) << custom.Result();
     EXPECT_EQ(server.Requests().back().headers.at("authorization"),
@@ -426,6 +425,97 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     Settle(both);
     EXPECT_EQ(both.Result().size(), 1u);
     EXPECT_NE(server.Requests().back().target.find("usernames=a%20b"), std::string::npos);
+}
+
+TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverTheConnection) {
+    GameServerStandin::User friendUser;
+    friendUser.username = "bee";
+    const std::string friendId = server.AddUser(friendUser);
+    GameServerStandin::User player;
+    player.devices = {"device-of-the-test"};
+    server.AddUser(player);
+    auto client = Start(Config(StartupConnectionMode::None));
+    EXPECT_EQ(FailureText(client->WriteLeaderboardRecordAsync("race", 5)),
+              "System.InvalidOperationException: No account.");
+    Settle(client->LoginAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+
+    // Two joins share the connection's one socket, connected once.
+    const auto harbour = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    Settle(harbour);
+    const auto market = client->JoinChatAsync("market", ::Nakama::ChannelType::Room);
+    Settle(market);
+    EXPECT_EQ(server.CountRequests("GET", "/ws"), 1);
+    EXPECT_TRUE(harbour.Result().second->IsConnected());
+    std::optional<::Nakama::ChannelMessageAck> ack;
+    std::vector<std::string> heard;
+    Runtime::ScopedSubscription listening = market.Result().second->ReceivedMessage().Subscribe(
+        [&](const ::Nakama::ApiChannelMessage& message) { heard.push_back(message.channelId); });
+    harbour.Result().second->SendMessage(harbour.Result().first, R"({"text":"hi"})",
+                                         [&](const ::Nakama::ChannelMessageAck& a) { ack = a; });
+    ASSERT_TRUE(PumpUntil([&] { return ack.has_value() && heard.size() == 1; }));
+    EXPECT_EQ(heard[0], "2...harbour");
+    Settle(client->LeaveChatAsync(market.Result().first.id));
+
+    const auto group = client->CreateGroupAsync("Owls");
+    Settle(group);
+    EXPECT_EQ(group.Result().maxCount, 100);
+    Settle(client->AddGroupUserAsync(group.Result().id, friendId));
+    EXPECT_EQ(server.Requests().back().query,
+              (std::vector<std::pair<std::string, std::string>>{{"user_ids", friendId}}));
+    const auto members =
+        client->ListGroupUsersAsync(group.Result().id, ::Nakama::GroupUserState::Member);
+    Settle(members);
+    EXPECT_EQ(server.Requests().back().QueryValue("state"), "2");
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "10");
+    ASSERT_EQ(members.Result().groupUsers.size(), 1u);
+    EXPECT_EQ(members.Result().groupUsers[0].user.username, "bee");
+    const auto mine = client->ListUserGroupsAsync();
+    Settle(mine);
+    ASSERT_EQ(mine.Result().userGroups.size(), 1u);
+    EXPECT_EQ(mine.Result().userGroups[0].state, 0);
+
+    server.AddNotification(client->Account()->UserId(), "gift", "{}", 3);
+    const auto notifications = client->ListNotificationsAsync();
+    Settle(notifications);
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "100");
+    EXPECT_EQ(notifications.Result().notifications.size(), 1u);
+
+    server.AddLeaderboardRecord("race", friendId, 40);
+    const auto written = client->WriteLeaderboardRecordAsync("race", 90);
+    Settle(written);
+    EXPECT_EQ(written.Result().ownerId, client->Account()->UserId());
+    const auto around =
+        client->ListLeaderboardRecordsAroundOwnerAsync("race", client->Account()->UserId());
+    Settle(around);
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "50");
+    EXPECT_EQ(around.Result().records.size(), 2u);
+
+    server.SetRpc("ping", "pong");
+    const auto rpc = client->RpcAsync("ping", std::string(R"({"a":1})"));
+    Settle(rpc);
+    EXPECT_EQ(rpc.Result().payload, "pong");
+
+    // A token that the socket's server refuses is restored like a rejected call's, and the join
+    // runs again with the new session on a new socket.
+    Settle(client->CloseAsync());
+    EXPECT_FALSE(client->GetConnection()->GetSocket());
+    Settle(client->OpenAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+    server.AdvanceClock(2 * 3600);
+    const auto rejoined = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    Settle(rejoined);
+    EXPECT_TRUE(rejoined.Result().second->IsConnected());
+    EXPECT_EQ(server.CountRequests("POST", "/v2/account/session/refresh"), 1);
+    EXPECT_EQ(Lines("Warning: Session token invalid."), 1);
+
+    // The close drops the socket.
+    Settle(client->CloseAsync());
+    EXPECT_FALSE(client->GetConnection()->GetSocket());
+    EXPECT_TRUE(PumpUntil([&] { return server.OpenSockets() == 0; }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !harbour.Result().second->IsConnected() && !rejoined.Result().second->IsConnected();
+    }));
 }
 
 TEST(NakamaClientDataTest, ChangesMarkItDirtyAndSavesNeedAProvider) {

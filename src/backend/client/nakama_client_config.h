@@ -31,6 +31,8 @@ struct NakamaClientConfig {
     std::string ServerUrl;
     std::string ServerKey;
     int Port = 7350;
+    // Writes the client's web traffic to the engine console, secrets replaced by "***".
+    bool EnableHttpLogging = false;
     StartupConnectionMode StartupMode = StartupConnectionMode::Open;
     // Where the client and its connection log; nothing is logged without one.
     std::vector<LoggerPtr> Loggers;

@@ -11,15 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace Nakama {
+#include "platform/gameserver/api_group.h"
 
-enum class GroupUserState : std::int32_t {
-    Superadmin = 0,
-    Admin = 1,
-    Member = 2,
-    JoinRequest = 3,
-    Banned = 4,
-};
+namespace Nakama {
 
 enum class ComparisonOperation : std::int32_t {
     Equal = 1,

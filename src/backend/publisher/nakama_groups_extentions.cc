@@ -245,6 +245,25 @@ Runtime::Task<> NakamaGroupsExtentions::JoinGroupExclusivelyAsync(
     co_await client->SendWebRequestAsync(std::move(session), std::move(request), token);
 }
 
+Runtime::Task<::Nakama::ApiGroupUserList> NakamaGroupsExtentions::ListGroupUsersExAsync(
+    ClientPtr client, SessionPtr session, std::string groupId, bool onlyMembers,
+    std::optional<int> state, int limit, std::optional<std::string> cursor,
+    Runtime::CancellationToken token) {
+    RequireText(groupId, "groupId");
+    ::Nakama::WebRequest request = Request(kGet, GroupPath(groupId, "/list"));
+    request.AddQuery("only_members", onlyMembers ? "true" : "false");
+    if (state) {
+        request.AddQuery("state", std::to_string(*state));
+    }
+    request.AddQuery("limit", std::to_string(limit));
+    if (cursor) {
+        request.AddQuery("cursor", *cursor);
+    }
+    const std::string answer =
+        co_await client->SendWebRequestAsync(std::move(session), std::move(request), token);
+    co_return ::Nakama::ReadGroupUserList(answer);
+}
+
 Runtime::Task<::Nakama::AddGroupUsersExclusivelyResult>
 NakamaGroupsExtentions::AddGroupUsersExclusivelyAsync(
     ClientPtr client, SessionPtr session, std::string groupId,

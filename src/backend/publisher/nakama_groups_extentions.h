@@ -71,6 +71,11 @@ public:
     static Runtime::Task<> JoinGroupExclusivelyAsync(ClientPtr client, SessionPtr session,
                                                      std::string groupId,
                                                      Runtime::CancellationToken token = {});
+    // The group's users with their states, as the protocol's own list reads them.
+    static Runtime::Task<::Nakama::ApiGroupUserList>
+    ListGroupUsersExAsync(ClientPtr client, SessionPtr session, std::string groupId,
+                          bool onlyMembers, std::optional<int> state, int limit,
+                          std::optional<std::string> cursor, Runtime::CancellationToken token = {});
     // Each user id once.
     static Runtime::Task<::Nakama::AddGroupUsersExclusivelyResult>
     AddGroupUsersExclusivelyAsync(ClientPtr client, SessionPtr session, std::string groupId,

@@ -16,6 +16,7 @@
 #include "backend/publisher/nakama_quests_extensions.h"
 #include "backend/publisher/nakama_room_designs_extensions.h"
 #include "backend/publisher/publisher_web_calls.h"
+#include "platform/gameserver/api_realtime.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/json_codec.h"
@@ -87,6 +88,9 @@ public:
     virtual Runtime::Task<> UpdateGroupExAsync(std::string groupId,
                                                Quillbay::Services::GroupDescription group,
                                                Token token = {}) = 0;
+    virtual Runtime::Task<::Nakama::ApiGroupUserList>
+    ListGroupUsersExAsync(std::string groupId, bool onlyMembers, std::optional<int> state,
+                          int limit, std::optional<std::string> cursor, Token token = {}) = 0;
     virtual Runtime::Task<::Nakama::AddGroupUsersExclusivelyResult>
     AddGroupUsersExclusivelyAsync(std::string groupId, std::vector<std::string> userIds,
                                   Token token = {}) = 0;
@@ -107,6 +111,13 @@ public:
                                                   Token token = {}) = 0;
     virtual Runtime::Task<> TransferSuperadminRightsAsync(std::string groupId, std::string userId,
                                                           Token token = {}) = 0;
+    // A page of the channel's stored messages, through the protocol's own call.
+    virtual Runtime::Task<::Nakama::ApiChannelMessageList>
+    GetChatHistoryAsync(std::string channelId, int limit, bool forward,
+                        std::optional<std::string> cursor, Token token = {}) = 0;
+    virtual Runtime::Task<::Nakama::ApiChannelMessageList>
+    GetChatHistoryAsync(const ::Nakama::Channel& channel, int limit, bool forward,
+                        std::optional<std::string> cursor, Token token = {}) = 0;
     virtual Runtime::Task<Quillbay::Services::ResourceRequestConfig>
     GetResourceRequestConfigAsync(Token token = {}) = 0;
     virtual Runtime::Task<std::optional<Quillbay::Services::ResourceRequestData>>

@@ -201,6 +201,39 @@ QuillbayServicesClient::KickGroupUsersExAsync(std::string groupId, std::vector<s
         token);
 }
 
+Runtime::Task<::Nakama::ApiGroupUserList>
+QuillbayServicesClient::ListGroupUsersExAsync(std::string groupId, bool onlyMembers,
+                                              std::optional<int> state, int limit,
+                                              std::optional<std::string> cursor, Token token) {
+    return Auth<::Nakama::ApiGroupUserList>(
+        [groupId = std::move(groupId), onlyMembers, state, limit,
+         cursor = std::move(cursor)](ClientPtr client, SessionPtr session, Token callToken) {
+            return NakamaGroupsExtentions::ListGroupUsersExAsync(
+                std::move(client), std::move(session), groupId, onlyMembers, state, limit, cursor,
+                callToken);
+        },
+        token);
+}
+
+Runtime::Task<::Nakama::ApiChannelMessageList>
+QuillbayServicesClient::GetChatHistoryAsync(std::string channelId, int limit, bool forward,
+                                            std::optional<std::string> cursor, Token token) {
+    return Auth<::Nakama::ApiChannelMessageList>(
+        [channelId = std::move(channelId), limit, forward,
+         cursor = std::move(cursor)](ClientPtr client, SessionPtr session, Token callToken) {
+            return client->ListChannelMessagesAsync(std::move(session), channelId, limit, forward,
+                                                    cursor.value_or(""), callToken);
+        },
+        token);
+}
+
+Runtime::Task<::Nakama::ApiChannelMessageList>
+QuillbayServicesClient::GetChatHistoryAsync(const ::Nakama::Channel& channel, int limit,
+                                            bool forward, std::optional<std::string> cursor,
+                                            Token token) {
+    return GetChatHistoryAsync(channel.id, limit, forward, std::move(cursor), token);
+}
+
 Runtime::Task<> QuillbayServicesClient::JoinGroupExclusivelyAsync(std::string groupId,
                                                                   Token token) {
     return AuthVoid(

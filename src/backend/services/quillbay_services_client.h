@@ -74,6 +74,9 @@ public:
     Runtime::Task<> UpdateGroupExAsync(std::string groupId,
                                        Quillbay::Services::GroupDescription group,
                                        Token token = {}) override;
+    Runtime::Task<::Nakama::ApiGroupUserList>
+    ListGroupUsersExAsync(std::string groupId, bool onlyMembers, std::optional<int> state,
+                          int limit, std::optional<std::string> cursor, Token token = {}) override;
     Runtime::Task<::Nakama::AddGroupUsersExclusivelyResult>
     AddGroupUsersExclusivelyAsync(std::string groupId, std::vector<std::string> userIds,
                                   Token token = {}) override;
@@ -91,6 +94,12 @@ public:
                                           Token token = {}) override;
     Runtime::Task<> TransferSuperadminRightsAsync(std::string groupId, std::string userId,
                                                   Token token = {}) override;
+    Runtime::Task<::Nakama::ApiChannelMessageList>
+    GetChatHistoryAsync(std::string channelId, int limit, bool forward,
+                        std::optional<std::string> cursor, Token token = {}) override;
+    Runtime::Task<::Nakama::ApiChannelMessageList>
+    GetChatHistoryAsync(const ::Nakama::Channel& channel, int limit, bool forward,
+                        std::optional<std::string> cursor, Token token = {}) override;
     Runtime::Task<Quillbay::Services::ResourceRequestConfig>
     GetResourceRequestConfigAsync(Token token = {}) override;
     Runtime::Task<std::optional<Quillbay::Services::ResourceRequestData>>

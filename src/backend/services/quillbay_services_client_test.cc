@@ -182,6 +182,55 @@ TEST_F(QuillbayServicesClientTest, ASignedInClientCallsThePublishersServicesUnde
               std::string("http://127.0.0.1/api/") + GameServerStandin::DefaultAppKey);
 }
 
+TEST_F(QuillbayServicesClientTest, ChatHistoryAndGroupMembersReadTheProtocolsLists) {
+    AddDeviceUser();
+    auto client = Start(Config(StartupConnectionMode::Login));
+    EXPECT_EQ(FailureText(QuillbayServicesClient::Create()->GetChatHistoryAsync("c", 10, false,
+                                                                                std::nullopt)),
+              "Service not ready.");
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+
+    const auto joined = client->JoinChatAsync("harbour", ::Nakama::ChannelType::Room);
+    ASSERT_TRUE(PumpUntil([&] { return joined.IsCompleted(); }));
+    std::optional<::Nakama::ChannelMessageAck> ack;
+    joined.Result().second->SendMessage(joined.Result().first, R"({"text":"hi"})",
+                                        [&](const ::Nakama::ChannelMessageAck& a) { ack = a; });
+    ASSERT_TRUE(PumpUntil([&] { return ack.has_value(); }));
+    const auto history = client->GetChatHistoryAsync(joined.Result().first, 20, true, "c0");
+    ASSERT_TRUE(PumpUntil([&] { return history.IsCompleted(); }));
+    const auto request = server.Requests().back();
+    EXPECT_EQ(request.path, "/v2/channel/2...harbour");
+    EXPECT_EQ(request.QueryValue("forward"), "true");
+    EXPECT_EQ(request.QueryValue("limit"), "20");
+    EXPECT_EQ(request.QueryValue("cursor"), "c0");
+
+    const auto fromStart = client->GetChatHistoryAsync("2...harbour", 20, true, std::nullopt);
+    ASSERT_TRUE(PumpUntil([&] { return fromStart.IsCompleted(); }));
+    ASSERT_EQ(fromStart.Result().messages.size(), 1u);
+    EXPECT_EQ(fromStart.Result().messages[0].messageId, ack->messageId);
+
+    const std::string path =
+        std::string("/api/") + GameServerStandin::DefaultAppKey + "/v1/groups/g%201/list";
+    server.ScriptNext(
+        "GET", std::string("/api/") + GameServerStandin::DefaultAppKey + "/v1/groups/g 1/list",
+        {200, R"({"group_users":[{"user":{"id":"u1","username":"bee"},"state":1}],)"
+              R"("cursor":"next"})"});
+    const auto members = client->ListGroupUsersExAsync("g 1", true, 2, 30, "a b");
+    ASSERT_TRUE(PumpUntil([&] { return members.IsCompleted(); }));
+    EXPECT_EQ(server.Requests().back().target,
+              path + "?only_members=true&state=2&limit=30&cursor=a%20b");
+    ASSERT_EQ(members.Result().groupUsers.size(), 1u);
+    EXPECT_EQ(members.Result().groupUsers[0].user.username, "bee");
+    EXPECT_EQ(members.Result().groupUsers[0].state, 1);
+    EXPECT_EQ(members.Result().cursor, "next");
+    EXPECT_NE(FailureText(client->ListGroupUsersExAsync("", false, std::nullopt, 10, std::nullopt))
+                  .find("groupId"),
+              std::string::npos);
+    const auto closing = client->CloseAsync();
+    ASSERT_TRUE(PumpUntil([&] { return server.OpenSockets() == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return !joined.Result().second->IsConnected(); }));
+}
+
 TEST_F(QuillbayServicesClientTest, TheModuleBindsThreeInterfacesAndKeepsTheOwnersDataFile) {
     AddDeviceUser();
     auto builder = Halden::AppHost::CreateDefault();

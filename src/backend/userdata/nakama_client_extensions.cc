@@ -30,4 +30,34 @@ Runtime::Task<> NakamaClientExtensions::WriteStorageObjectAsync(ClientPtr client
                                            ReadPermissions::Owner, WritePermissions::Owner, token);
 }
 
+Runtime::Task<> NakamaClientExtensions::AddGroupUserAsync(ClientPtr client, std::string groupId,
+                                                          std::string userId,
+                                                          Runtime::CancellationToken token) {
+    return client->AddGroupUsersAsync(std::move(groupId), {std::move(userId)}, token);
+}
+
+Runtime::Task<> NakamaClientExtensions::BanGroupUserAsync(ClientPtr client, std::string groupId,
+                                                          std::string userId,
+                                                          Runtime::CancellationToken token) {
+    return client->BanGroupUsersAsync(std::move(groupId), {std::move(userId)}, token);
+}
+
+Runtime::Task<> NakamaClientExtensions::KickGroupUserAsync(ClientPtr client, std::string groupId,
+                                                           std::string userId,
+                                                           Runtime::CancellationToken token) {
+    return client->KickGroupUsersAsync(std::move(groupId), {std::move(userId)}, token);
+}
+
+Runtime::Task<> NakamaClientExtensions::PromoteGroupUserAsync(ClientPtr client, std::string groupId,
+                                                              std::string userId,
+                                                              Runtime::CancellationToken token) {
+    return client->PromoteGroupUsersAsync(std::move(groupId), {std::move(userId)}, token);
+}
+
+Runtime::Task<> NakamaClientExtensions::DemoteGroupUserAsync(ClientPtr client, std::string groupId,
+                                                             std::string userId,
+                                                             Runtime::CancellationToken token) {
+    return client->DemoteGroupUsersAsync(std::move(groupId), {std::move(userId)}, token);
+}
+
 }  // namespace Loomwork::Nakama

@@ -55,6 +55,23 @@ public:
         co_return value;
     }
 
+    // The group membership calls of the client for one user.
+    static Runtime::Task<> AddGroupUserAsync(ClientPtr client, std::string groupId,
+                                             std::string userId,
+                                             Runtime::CancellationToken token = {});
+    static Runtime::Task<> BanGroupUserAsync(ClientPtr client, std::string groupId,
+                                             std::string userId,
+                                             Runtime::CancellationToken token = {});
+    static Runtime::Task<> KickGroupUserAsync(ClientPtr client, std::string groupId,
+                                              std::string userId,
+                                              Runtime::CancellationToken token = {});
+    static Runtime::Task<> PromoteGroupUserAsync(ClientPtr client, std::string groupId,
+                                                 std::string userId,
+                                                 Runtime::CancellationToken token = {});
+    static Runtime::Task<> DemoteGroupUserAsync(ClientPtr client, std::string groupId,
+                                                std::string userId,
+                                                Runtime::CancellationToken token = {});
+
     // The text as it is, not as a JSON string.
     static Runtime::Task<> WriteStorageObjectAsync(ClientPtr client, std::string collection,
                                                    std::string key, std::string value,

@@ -196,5 +196,45 @@ TEST_F(StorageUserDataProviderTest, TypedReadsAndWrites) {
     EXPECT_EQ(fallback.level, 5);
 }
 
+TEST_F(StorageUserDataProviderTest, OneUserGroupFormsSendThatUserOnly) {
+    using Extensions = NakamaClientExtensions;
+    std::shared_ptr<INakamaClient> plain = client;
+    GameServerStandin::User other;
+    other.username = "bee";
+    const std::string otherId = server.AddUser(other);
+    const auto group = client->CreateGroupAsync("Owls");
+    ASSERT_TRUE(Net::Testing::PumpUntil([&] { return group.IsCompleted(); }));
+    const std::string groupId = group.Result().id;
+
+    struct Case {
+        Runtime::Task<> (*call)(Extensions::ClientPtr, std::string, std::string,
+                                Runtime::CancellationToken);
+        std::string operation;
+        int state;
+    };
+
+    const std::vector<Case> cases = {
+        {&Extensions::AddGroupUserAsync, "add", 2},
+        {&Extensions::PromoteGroupUserAsync, "promote", 1},
+        {&Extensions::DemoteGroupUserAsync, "demote", 2},
+        {&Extensions::BanGroupUserAsync, "ban", 4},
+        {&Extensions::KickGroupUserAsync, "kick", 4},
+    };
+    for (const Case& c : cases) {
+        Await(c.call(plain, groupId, otherId, {}));
+        const auto sent = server.Requests().back();
+        EXPECT_EQ(sent.path, "/v2/group/" + groupId + "/" + c.operation);
+        EXPECT_EQ(sent.query,
+                  (std::vector<std::pair<std::string, std::string>>{{"user_ids", otherId}}));
+        const auto members = client->ListGroupUsersAsync(groupId);
+        ASSERT_TRUE(Net::Testing::PumpUntil([&] { return members.IsCompleted(); }));
+        const auto& users = members.Result().groupUsers;
+        const auto found = std::ranges::find_if(
+            users, [&](const auto& member) { return member.user.id == otherId; });
+        ASSERT_NE(found, users.end()) << c.operation;
+        EXPECT_EQ(found->state, c.state) << c.operation;
+    }
+}
+
 }  // namespace
 }  // namespace Loomwork::Nakama
