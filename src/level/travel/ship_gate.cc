@@ -1,6 +1,7 @@
 #include "level/travel/ship_gate.h"
 
 #include <memory>
+#include <utility>
 
 #include "buildings/buildings_services.h"
 #include "extensions/core/global_event_manager.h"
@@ -237,9 +238,12 @@ Engine::Routine ShipGate::Departure(Engine::Ref<PlayerCharacterTarget> player,
         auto adEnded = std::make_shared<bool>(false);
         TravelServices::Current().ShowInterstitial(placement, [adEnded] { *adEnded = true; });
         if (!*adEnded) {
-            co_yield Engine::WaitUntil{[adEnded] {
+            // Named first: g++ 12 destroys a braced co_yield operand twice, and this lambda
+            // holds a shared pointer.
+            Engine::WaitUntil wait{[adEnded] {
                 return *adEnded;
             }};
+            co_yield std::move(wait);
         }
     }
     TravelServices::Current().TrackShipUsedInEvent(GameManager::CurrentLevelName(), _targetLevel);
