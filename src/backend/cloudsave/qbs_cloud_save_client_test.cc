@@ -1,6 +1,5 @@
 #include "backend/cloudsave/qbs_cloud_save_client.h"
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -8,40 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/client/backend_exceptions.h"
-#include "backend/cloudsave/cloud_save_service_utils.h"
-#include "backend/services/quillbay_services_client.h"
-#include "host/framework/logger_test_support.h"
-#include "platform/engine/scoped_test_folders.h"
-#include "platform/engine/system_info.h"
-#include "platform/gameserver/testing/game_server_standin.h"
+#include "backend/cloudsave/cloud_save_test_support.h"
 #include "platform/net/testing/await_task.h"
-#include "platform/runtime/exception.h"
-#include "platform/runtime/main_thread_context.h"
 
 namespace Loomwork::Nakama::CloudSave {
 namespace {
 
-using ::Nakama::Testing::GameServerStandin;
 using Net::Testing::Await;
 using Net::Testing::PumpUntil;
-
-template <class T>
-std::string FailureText(const Runtime::Task<T>& task) {
-    EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
-    try {
-        static_cast<void>(task.Result());
-    } catch (const Runtime::Exception& error) {
-        return error.Message();
-    }
-    return "no failure";
-}
-
-std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+using Testing::FailureText;
+using Testing::UnixNow;
 
 // About `length` bytes once compressed: letters from a seeded generator.
 std::string NoisyText(std::size_t length, unsigned seed) {
@@ -53,58 +28,7 @@ std::string NoisyText(std::size_t length, unsigned seed) {
     return text;
 }
 
-// A signed-in services client on the project's own server, and the cloud-save client over it.
-class QBSCloudSaveClientTest : public ::testing::Test {
-protected:
-    QBSCloudSaveClientTest() {
-        Engine::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-test");
-        GameServerStandin::User user;
-        user.devices = {"device-of-the-test"};
-        userId = server.AddUser(user);
-        services = QuillbayServicesClient::Create();
-        auto config = std::make_shared<QuillbayServicesClientConfig>();
-        config->ServerUrl = "http://127.0.0.1";
-        config->ServerKey = server.ServerKey();
-        config->Port = server.Port();
-        config->StartupMode = StartupConnectionMode::Login;
-        config->AppKey = GameServerStandin::DefaultAppKey;
-        Await(services->RunAsync(config));
-        EXPECT_TRUE(PumpUntil([&] { return services->HasAccount(); }));
-    }
-
-    ~QBSCloudSaveClientTest() override {
-        if (const auto& connection = services->GetConnection()) {
-            connection->SetKeepConnected(false);
-            [[maybe_unused]] auto closing = connection->CloseAsync();
-        }
-        for (int pump = 0; pump < 10; ++pump) {
-            Runtime::MainThreadContext::RunPending();
-        }
-    }
-
-    void Put(const std::string& key, std::string value, std::int64_t updated,
-             const std::string& collection = CloudSaveServiceUtils::StorageCollection) {
-        GameServerStandin::StoredObject object;
-        object.userId = userId;
-        object.collection = collection;
-        object.key = key;
-        object.value = std::move(value);
-        object.createTime = updated;
-        object.updateTime = updated;
-        server.PutObject(std::move(object));
-    }
-
-    bool Stored(const std::string& key) const {
-        return server.FindObject(userId, CloudSaveServiceUtils::StorageCollection, key).has_value();
-    }
-
-    Engine::ScopedTestFolders folders;
-    GameServerStandin server;
-    std::string userId;
-    std::shared_ptr<QuillbayServicesClient> services;
-    std::shared_ptr<Loggers::Testing::RecordingLogger> log =
-        std::make_shared<Loggers::Testing::RecordingLogger>();
-};
+using QBSCloudSaveClientTest = Testing::SignedInTest;
 
 TEST_F(QBSCloudSaveClientTest, ABlockSizeBelow1024IsReplacedWithAWarning) {
     for (const int size : {1023, 0, -5}) {
