@@ -247,7 +247,8 @@ Runtime::Task<> CloudSaveService::UploadGameSaveAsync(CancellationToken token) {
     LogInfo(_logger, "Start uploading game save.");
     std::exception_ptr failure;
     try {
-        co_await _uploadFunc(_cloudSaveClient, token);
+        auto uploading = _uploadFunc(_cloudSaveClient, token);
+        co_await uploading;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -300,7 +301,8 @@ Runtime::Task<SyncGameSaveResult> CloudSaveService::SyncGameSaveAsync(Cancellati
     }
     LogInfo(_logger, "Start game save sync.");
     try {
-        result = co_await _syncFunc(_cloudSaveClient, token);
+        auto syncing = _syncFunc(_cloudSaveClient, token);
+        result = co_await syncing;
         const bool firstSyncWasComplete = _firstSyncComplete;
         _uploadAllowed = result == SyncGameSaveResult::Failed        ? firstSyncWasComplete
                          : result == SyncGameSaveResult::InvalidData ? false
@@ -321,7 +323,8 @@ Runtime::Task<SyncGameSaveResult> CloudSaveService::SyncGameSaveAsync(Cancellati
     if (uploadAfterSync && _enabled && _autouploadAfterSync) {
         LogInfo(_logger, "Trying to upload game save after sync.");
         try {
-            co_await _uploadFunc(_cloudSaveClient, token);
+            auto uploading = _uploadFunc(_cloudSaveClient, token);
+            co_await uploading;
             LogInfo(_logger, "Game save successfully uploaded after sync.");
         } catch (...) {
             const std::exception_ptr upload = std::current_exception();
@@ -381,7 +384,8 @@ CloudSaveService::RunStorageMigrationsAsync(CancellationToken token) {
         }
         Raise(_storageMigrationStarting, id);
         try {
-            co_await migration->DoMigrationAsync(_client, _logger, token);
+            auto migrating = migration->DoMigrationAsync(_client, _logger, token);
+            co_await migrating;
         } catch (...) {
             failure = std::current_exception();
         }

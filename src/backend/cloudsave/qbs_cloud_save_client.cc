@@ -88,8 +88,8 @@ Runtime::Task<std::vector<Declaration>> QBSCloudSaveClient::ListSlotObjectsAsync
             throw Runtime::InvalidDataException("The storage listing has more than "
                                                 + std::to_string(MaxPages) + " pages.");
         }
-        Quillbay::Services::ApiStorageDeclarationsList list =
-            co_await _client->ListUsersStorageDeclarationsAsync(PageSize, cursor, token);
+        auto listing = _client->ListUsersStorageDeclarationsAsync(PageSize, cursor, token);
+        Quillbay::Services::ApiStorageDeclarationsList list = co_await listing;
         for (Declaration& declaration : list.Declarations) {
             if (declaration.Collection == kCollection) {
                 slotObjects.push_back(std::move(declaration));
@@ -118,7 +118,9 @@ QBSCloudSaveClient::ListCloudSaveHeaderObjectsAsync(Token token) {
             keys.push_back(declaration.Key);
         }
     }
-    co_return co_await _client->ReadStorageObjectsAsync(kCollection, std::move(keys), token);
+    // Built apart from the co_await: this compiler mishandles temporaries inside one.
+    auto read = _client->ReadStorageObjectsAsync(kCollection, std::move(keys), token);
+    co_return co_await read;
 }
 
 Runtime::Task<std::optional<::Nakama::ApiStorageObject>>
@@ -147,7 +149,8 @@ QBSCloudSaveClient::GetLastCloudSaveHeaderObjectAsync(Token token) {
     if (!chosen) {
         co_return std::nullopt;
     }
-    co_return co_await _client->ReadStorageObjectAsync(kCollection, chosen->Key, token);
+    auto read = _client->ReadStorageObjectAsync(kCollection, chosen->Key, token);
+    co_return co_await read;
 }
 
 Runtime::Task<> QBSCloudSaveClient::UploadCloudSaveAsync(int slot, std::optional<std::string> save,
@@ -160,7 +163,8 @@ Runtime::Task<> QBSCloudSaveClient::UploadCloudSaveAsync(int slot, std::optional
     const auto self = shared_from_this();
     const std::shared_ptr<IBlocksEncoder> encoder =
         Utils::GetBlocksEncoder(GZipBase64BlocksEncoder::EncoderId, _blockSize);
-    const std::optional<Blocks> blocks = co_await encoder->EncodeAsync(std::move(save), token);
+    auto encoding = encoder->EncodeAsync(std::move(save), token);
+    const std::optional<Blocks> blocks = co_await encoding;
     if (!blocks || blocks->empty()) {
         co_return;
     }
@@ -179,7 +183,8 @@ Runtime::Task<> QBSCloudSaveClient::UploadCloudSaveAsync(int slot, std::optional
     }
     std::exception_ptr failure;
     try {
-        co_await _client->WriteStorageObjectsAsync(std::move(writes), token);
+        auto writing = _client->WriteStorageObjectsAsync(std::move(writes), token);
+        co_await writing;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -227,7 +232,8 @@ Runtime::Task<> QBSCloudSaveClient::RemoveLeftOverBlocksAsync(int slot, int bloc
         }
     }
     if (!keys.empty()) {
-        co_await _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+        auto deleting = _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+        co_await deleting;
     }
 }
 
@@ -235,8 +241,8 @@ Runtime::Task<std::string> QBSCloudSaveClient::DownloadCloudSaveAsync(int slot, 
     ThrowIfNotOpen();
     const auto self = shared_from_this();
     const std::string headerKey = Utils::GetSaveHeaderKey(slot);
-    const std::optional<::Nakama::ApiStorageObject> headerObject =
-        co_await _client->ReadStorageObjectAsync(kCollection, headerKey, token);
+    auto headerRead = _client->ReadStorageObjectAsync(kCollection, headerKey, token);
+    const std::optional<::Nakama::ApiStorageObject> headerObject = co_await headerRead;
     if (!headerObject || headerObject->value.empty()) {
         throw StorageObjectNotFoundException(kCollection, headerKey);
     }
@@ -251,8 +257,8 @@ Runtime::Task<std::string> QBSCloudSaveClient::DownloadCloudSaveAsync(int slot, 
     for (int index = 0; index < count; ++index) {
         keys.push_back(Utils::GetSaveBlockKey(slot, index));
     }
-    std::vector<::Nakama::ApiStorageObject> objects =
-        co_await _client->ReadStorageObjectsAsync(kCollection, std::move(keys), token);
+    auto blocksRead = _client->ReadStorageObjectsAsync(kCollection, std::move(keys), token);
+    std::vector<::Nakama::ApiStorageObject> objects = co_await blocksRead;
     if (objects.size() != static_cast<std::size_t>(count)) {
         throw DataConsistencyException(MissingOrBroken(slot));
     }
@@ -273,7 +279,8 @@ Runtime::Task<std::string> QBSCloudSaveClient::DownloadCloudSaveAsync(int slot, 
     for (std::optional<std::string>& block : ordered) {
         blocks.push_back(std::move(*block));
     }
-    const std::optional<std::string> text = co_await encoder->DecodeAsync(std::move(blocks), token);
+    auto decoding = encoder->DecodeAsync(std::move(blocks), token);
+    const std::optional<std::string> text = co_await decoding;
     co_return text.value_or(std::string());
 }
 
@@ -290,7 +297,8 @@ Runtime::Task<bool> QBSCloudSaveClient::DeleteCloudSaveAsync(int slot, Token tok
     if (keys.empty()) {
         co_return false;
     }
-    co_await _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+    auto deleting = _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+    co_await deleting;
     co_return true;
 }
 
@@ -305,7 +313,8 @@ Runtime::Task<> QBSCloudSaveClient::DeleteAllCloudSavesAsync(Token token) {
         }
     }
     if (!keys.empty()) {
-        co_await _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+        auto deleting = _client->DeleteStorageObjectsAsync(kCollection, std::move(keys), token);
+        co_await deleting;
     }
 }
 
