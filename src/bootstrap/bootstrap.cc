@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/client/device_id_authenticator.h"
+#include "backend/cloudsave/cloud_save_service_module.h"
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/offers/quillbay_offers_provider.h"
 #include "backend/services/quillbay_services_client_module.h"
@@ -20,6 +21,7 @@
 #include "framework/module/loomwork_module_extensions.h"
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
+#include "game/liveops/cloud_saves_helper.h"
 #include "game/liveops/mail_service_helper.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/play/daily_reward_handlers.h"
@@ -281,6 +283,11 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
             builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
                 ConfigureServicesClient(config, server);
+            });
+        // The cloud save over that client; it starts syncing after the first island.
+        Loomwork::Nakama::CloudSave::CloudSaveServiceModuleExtensions::AddCloudSaveService(
+            builder, [](Loomwork::Nakama::CloudSave::CloudSaveServiceConfig& config) {
+                CloudSavesHelper::Configure(config, Loomwork::Loggers::LogLevel::Information);
             });
         MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
         OffersServiceHelper::SetServerProvider(&CreateServerOffersProvider);

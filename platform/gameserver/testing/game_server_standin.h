@@ -123,6 +123,8 @@ public:
                                            const std::string& key) const;
     // Stores (or replaces) an object as a write would; a version is made when none is given.
     void PutObject(StoredObject object);
+    // Every stored object, in the order first stored.
+    std::vector<StoredObject> Objects() const;
 
     // A record of the board, written as the owner's best score.
     void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,

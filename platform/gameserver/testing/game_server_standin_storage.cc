@@ -103,6 +103,11 @@ void GameServerStandin::PutObject(StoredObject object) {
     }
 }
 
+std::vector<GameServerStandin::StoredObject> GameServerStandin::Objects() const {
+    std::lock_guard lock(_mutex);
+    return _storage;
+}
+
 GameServerStandin::Answer GameServerStandin::ReadStorage(const LoggedRequest& request) {
     auto signedIn = BearerUser(request);
     if (auto* error = std::get_if<Answer>(&signedIn)) {

@@ -18,8 +18,7 @@ public:
     static constexpr const char* OldStorageCollection = "Game Saves";
     static constexpr const char* NewStorageCollection = "game_saves";
 
-    explicit Transform_SaveWithGuid_To_SaveInSlot(int slot)
-        : _slot(slot) {}
+    explicit Transform_SaveWithGuid_To_SaveInSlot(int slot) : _slot(slot) {}
 
     const std::string& Id() const override;
 
