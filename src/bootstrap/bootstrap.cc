@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "backend/client/device_id_authenticator.h"
 #include "backend/cloudsave/cloud_save_service_module.h"
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/offers/quillbay_offers_provider.h"
@@ -23,6 +22,7 @@
 #include "game/clock/time_manager.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/liveops/mail_service_helper.h"
+#include "game/liveops/nakama_client_helper.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
@@ -34,7 +34,6 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
 #include "host/framework/bootstrap_logger.h"
-#include "host/framework/engine_console_logger.h"
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/i_service_provider.h"
@@ -111,20 +110,17 @@ private:
 };
 RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
 
-// Until the game's backend set-up exists: the given server and keys, a sign-in by the device's
-// id at start, and the client's lines on the console.
+// The game's set-up pointed at the given server with the build's keys, the client's lines on
+// the console.
 void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& config,
                              const GameServerOptions& server) {
+    NakamaClientHelper::Configure(config, Loomwork::Loggers::LogLevel::Information);
     config.ServerUrl = server.serverUrl;
     config.Port = server.port;
     config.ServerKey = server.serverKey;
     config.AppKey = server.appKey;
-    config.StartupMode = Loomwork::Nakama::StartupConnectionMode::Login;
-    config.Authenticators = {std::make_shared<Loomwork::Nakama::DeviceIdAuthenticator>()};
-    config.Loggers = {std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
-        Loomwork::Loggers::LogLevel::Information)};
     GameSocialServiceHelper::SetStartupConnectionMode(
-        [] { return static_cast<int>(Loomwork::Nakama::StartupConnectionMode::Login); });
+        [] { return static_cast<int>(NakamaClientHelper::GetStartupConnectionMode()); });
 }
 
 // The inbox's provider of the server's letters, over the registered services client.
