@@ -123,10 +123,6 @@ void CloudSavesHelper::Configure(Loomwork::Nakama::CloudSave::CloudSaveServiceCo
         std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(consoleLevel));
     config.Loggers.push_back(std::make_shared<QuillKitInternal::QuillKitLogger>(
         "cloud_save", Loomwork::Loggers::LogLevel::Error));
-    if (MissionsManager::IsReady()) {
-        State().missionCompleted = MissionsManager::Instance()->MissionCompleted.Subscribe(
-            [](Mission& mission) { OnMissionCompleted(mission); });
-    }
 }
 
 bool CloudSavesHelper::ShouldEnableService() {
@@ -141,6 +137,11 @@ void CloudSavesHelper::Run() {
     if (save && save->IsCloudSaveFirstSyncRequired()) {
         State().firstSync = service->BeforeUploadAfterSync().Subscribe(
             [](SyncGameSaveResult result) { OnFirstSyncBeforeUpload(result); });
+    }
+    // The missions manager exists once the first island has loaded.
+    if (MissionsManager::IsReady()) {
+        State().missionCompleted = MissionsManager::Instance()->MissionCompleted.Subscribe(
+            [](Mission& mission) { OnMissionCompleted(mission); });
     }
     service->SetAutosyncEnabled(true);
 }
