@@ -1,6 +1,8 @@
 #include "game/liveops/cloud_saves_helper.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,64 @@ namespace {
 
 class RecordingScreens final : public CloudSaveScreens {
 public:
+    bool ShowSaveSelectionScreen(const SavePreviewData& local, const SavePreviewData& cloud,
+                                 std::function<void(bool)> chosen) override {
+        if (!offersChoice) {
+            return false;
+        }
+        choices.push_back(std::to_string(local.IslandLevel) + " or "
+                          + std::to_string(cloud.IslandLevel));
+        chosen(pickCloud);
+        return true;
+    }
+
     void ShowCloudSaveAlertScreen(const std::string& remoteGameVersion) override {
         alerts.push_back(remoteGameVersion);
     }
 
     std::vector<std::string> alerts;
+    std::vector<std::string> choices;
+    bool offersChoice = false;
+    bool pickCloud = false;
+};
+
+// Slot 1's header as the test sets it; the other operations are not used by the sync.
+class HeaderOnlyClient final : public Loomwork::Nakama::CloudSave::ICloudSaveClient {
+public:
+    Runtime::Task<std::vector<::Nakama::ApiStorageObject>>
+    ListCloudSaveHeaderObjectsAsync(Token) override {
+        return Runtime::Task<std::vector<::Nakama::ApiStorageObject>>::FromResult({});
+    }
+
+    Runtime::Task<std::optional<::Nakama::ApiStorageObject>>
+    GetCloudSaveHeaderObjectAsync(int slot, Token) override {
+        EXPECT_EQ(slot, CloudSavesHelper::UserSaveSlot);
+        return Runtime::Task<std::optional<::Nakama::ApiStorageObject>>::FromResult(header);
+    }
+
+    Runtime::Task<std::optional<::Nakama::ApiStorageObject>>
+    GetLastCloudSaveHeaderObjectAsync(Token) override {
+        return Runtime::Task<std::optional<::Nakama::ApiStorageObject>>::FromResult(header);
+    }
+
+    Runtime::Task<> UploadCloudSaveAsync(int, std::optional<std::string>,
+                                         std::optional<std::string>, Token) override {
+        return Runtime::Task<>::CompletedTask();
+    }
+
+    Runtime::Task<std::string> DownloadCloudSaveAsync(int, Token) override {
+        return Runtime::Task<std::string>::FromResult("");
+    }
+
+    Runtime::Task<bool> DeleteCloudSaveAsync(int, Token) override {
+        return Runtime::Task<bool>::FromResult(false);
+    }
+
+    Runtime::Task<> DeleteAllCloudSavesAsync(Token) override {
+        return Runtime::Task<>::CompletedTask();
+    }
+
+    std::optional<::Nakama::ApiStorageObject> header;
 };
 
 class CloudSavesHelperTest : public ::testing::Test {
@@ -99,6 +154,39 @@ TEST_F(CloudSavesHelperTest, ASaveOfANewerBuildIsRefusedWithTheNotice) {
     EXPECT_FALSE(CloudSavesHelper::CheckGameVersion(newer));
     EXPECT_EQ(screens->alerts, (std::vector<std::string>{newer, newer}));
     EXPECT_THROW(CloudSavesHelper::CheckGameVersion("vnext"), Runtime::FormatException);
+}
+
+TEST_F(CloudSavesHelperTest, TheSyncJudgesTheCloudHeader) {
+    using Result = CloudSavesHelper::SyncGameSaveResult;
+    const auto save = GameSaveData::Instance();
+    save->SetCloudSaveTime(At(10, 0, 0));
+    auto client = std::make_shared<HeaderOnlyClient>();
+    const auto sync = [&] {
+        const Runtime::Task<Result> task = CloudSavesHelper::SyncGameSaveFunc(client, {});
+        EXPECT_TRUE(task.IsCompleted());
+        return task.Result();
+    };
+    const auto header = [&](const std::string& metadata) {
+        ::Nakama::ApiStorageObject object;
+        object.value = R"({"BlocksCount":1,"Encoder":"gz.base64","Metadata":)" + metadata + "}";
+        client->header = object;
+    };
+    EXPECT_EQ(sync(), Result::NoData);
+    header("null");
+    EXPECT_EQ(sync(), Result::InvalidData);
+    const std::string line = save->CloudSaveInstanceId();
+    header(R"({"CloudSaveInstanceId":")" + line
+           + R"(","CloudSaveTime":"2026-03-01T10:00:40Z","GameVersion":"v999.0.0"})");
+    EXPECT_EQ(sync(), Result::InvalidData);
+    EXPECT_EQ(screens->alerts, std::vector<std::string>{"999.0.0"});
+    header(R"({"CloudSaveInstanceId":")" + line
+           + R"(","CloudSaveTime":"2026-03-01T10:00:40Z","GameVersion":"","IslandLevel":4})");
+    EXPECT_EQ(sync(), Result::KeepLocalSave);
+    header(R"({"CloudSaveInstanceId":"another-line","GameVersion":"","IslandLevel":4})");
+    EXPECT_EQ(sync(), Result::KeepLocalSave) << "no choice screen: the local save stays";
+    screens->offersChoice = true;
+    EXPECT_EQ(sync(), Result::ApplyLocalSave);
+    EXPECT_EQ(screens->choices, std::vector<std::string>{"1 or 4"});
 }
 
 }  // namespace
