@@ -1,5 +1,7 @@
 // The project's own game server as a program, for the runner's scripts: it listens on a free
-// port of 127.0.0.1, writes the port to the given file and serves until it is ended. Its state
+// port of 127.0.0.1, writes the port to the given file and serves until it is ended, printing
+// each storage object a player writes as it first appears ("Stored game_saves/s1-header of
+// <user>."). Its state
 // file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
 // and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -67,7 +70,16 @@ int main(int argc, char** argv) {
     std::filesystem::rename(written, options.portFile);
     std::printf("The game server listens on %s.\n", server.Url().c_str());
     std::fflush(stdout);
+    std::set<std::string> reported;
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::hours(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (const GameServerStandin::StoredObject& object : server.Objects()) {
+            const std::string line =
+                "Stored " + object.collection + "/" + object.key + " of " + object.userId + ".";
+            if (reported.insert(line).second) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            }
+        }
     }
 }

@@ -574,6 +574,39 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     ((status != 0)) || fail "a malformed server address was taken"
     expect_log "--game-server"
     ;;
+GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
+    # With a game server the first play's first sync finds no cloud save and uploads the local
+    # one to slot 1 at once; the server holds its header and block. The same player on another
+    # device (a new data folder with the account's session) syncs, finds that save of another
+    # save line and, with no choice screen yet, keeps its own save, now activated.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --script "$(dirname "$0")/testdata/cloud_save.json"
+    expect_in_order "Login successful. (User ID = " "Start game save sync." \
+        "Trying to upload game save after sync." "Game save successfully uploaded after sync." \
+        "Game save sync completed with result 'NoData'."
+    expect_log "Script: goal 3 (complete) reached"
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    tries=0
+    while ! grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" &&
+        ((tries++ < 50)); do sleep 0.1; done
+    grep -qF "Stored game_saves/s1-block0 of $user." "$scratch/game-server.log" ||
+        fail "the server holds no block of the save"
+    grep -qF "Stored game_saves/s1-header of $user." "$scratch/game-server.log" ||
+        fail "the server holds no header of the save"
+    "$save_dump" "$data/gamesave.json" >"$scratch/first.json"
+    grep -qF '"IsCloudSaveFirstSyncRequired": false' "$scratch/first.json" ||
+        fail "the first sync was not recorded"
+    other="$scratch/other-device"
+    mkdir -p "$other"
+    cp "$data/qbcloud-service.json" "$other/"
+    run_game --data "$other" "${game_server[@]}"
+    expect_log "Account loaded. Id = '$user'"
+    expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
+    expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
+    "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
+    grep -qF '"_isCloudSaveActivated": true' "$scratch/other.json" ||
+        fail "finding a cloud save did not activate cloud save"
+    ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
     # that is not JSON is set aside and the inbox starts afresh. The game starts either way.

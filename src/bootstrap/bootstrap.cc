@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/client/device_id_authenticator.h"
+#include "backend/cloudsave/cloud_save_service_module.h"
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/offers/quillbay_offers_provider.h"
 #include "backend/services/quillbay_services_client_module.h"
@@ -20,7 +20,9 @@
 #include "framework/module/loomwork_module_extensions.h"
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
+#include "game/liveops/cloud_saves_helper.h"
 #include "game/liveops/mail_service_helper.h"
+#include "game/liveops/nakama_client_helper.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/liveops/tapjoy.h"
 #include "game/play/daily_reward_handlers.h"
@@ -33,7 +35,6 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
 #include "host/framework/bootstrap_logger.h"
-#include "host/framework/engine_console_logger.h"
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/i_service_provider.h"
@@ -112,20 +113,17 @@ private:
 };
 RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
 
-// Until the game's backend set-up exists: the given server and keys, a sign-in by the device's
-// id at start, and the client's lines on the console.
+// The game's set-up pointed at the given server with the build's keys, the client's lines on
+// the console.
 void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& config,
                              const GameServerOptions& server) {
+    NakamaClientHelper::Configure(config, Loomwork::Loggers::LogLevel::Information);
     config.ServerUrl = server.serverUrl;
     config.Port = server.port;
     config.ServerKey = server.serverKey;
     config.AppKey = server.appKey;
-    config.StartupMode = Loomwork::Nakama::StartupConnectionMode::Login;
-    config.Authenticators = {std::make_shared<Loomwork::Nakama::DeviceIdAuthenticator>()};
-    config.Loggers = {std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
-        Loomwork::Loggers::LogLevel::Information)};
     GameSocialServiceHelper::SetStartupConnectionMode(
-        [] { return static_cast<int>(Loomwork::Nakama::StartupConnectionMode::Login); });
+        [] { return static_cast<int>(NakamaClientHelper::GetStartupConnectionMode()); });
 }
 
 // The inbox's provider of the server's letters, over the registered services client.
@@ -284,6 +282,11 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
             builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
                 ConfigureServicesClient(config, server);
+            });
+        // The cloud save over that client; it starts syncing after the first island.
+        Loomwork::Nakama::CloudSave::CloudSaveServiceModuleExtensions::AddCloudSaveService(
+            builder, [](Loomwork::Nakama::CloudSave::CloudSaveServiceConfig& config) {
+                CloudSavesHelper::Configure(config, Loomwork::Loggers::LogLevel::Information);
             });
         MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
         OffersServiceHelper::SetServerProvider(&CreateServerOffersProvider);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "backend/cloudsave/cloud_save_service.h"
 #include "buildings/upgrade_controller.h"
+#include "game/liveops/cloud_saves_helper.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "host/app_host/app_host.h"
 #include "level/objects/level_factory_set.h"
@@ -88,6 +90,14 @@ Engine::Ref<Engine::SceneObject> IslandGameManagerServices::CreateLevelFactorySe
 
 void IslandGameManagerServices::CalculatePurchaseBasedLevelProgress() {
     IslandMissionsSet::CalculatePurchaseBasedLevelProgress();
+}
+
+bool IslandGameManagerServices::IsCloudSaveReady() const {
+    return Loomwork::Nakama::CloudSave::CloudSaveService::Instance()->IsReady();
+}
+
+void IslandGameManagerServices::RunCloudSaves() {
+    CloudSavesHelper::Run();
 }
 
 void IslandGameManagerServices::RemoveOpenScreens() {

@@ -6,7 +6,7 @@
 // then the base's managers; the store's start gives the paid orders an earlier run never
 // completed; the level's factory set from its built-in template; the island's
 // purchase-based progress recomputed by its missions set; every open screen taken off the screen
-// layout at the teardown.
+// layout at the teardown; the cloud save started after the first island.
 
 #include <string_view>
 
@@ -23,6 +23,10 @@ public:
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
     void CalculatePurchaseBasedLevelProgress() override;
     void RemoveOpenScreens() override;
+    // The cloud-save service has run (it runs with the game server's client).
+    bool IsCloudSaveReady() const override;
+    // The game's first-sync hook and the automatic sync.
+    void RunCloudSaves() override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     // Only while a level-tracking run is open.
     void TrackLevelFailed() override;

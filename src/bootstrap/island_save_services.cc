@@ -6,6 +6,7 @@
 #include "backend/services/quillbay_services_client.h"
 #include "bootstrap/island_service_helpers.h"
 #include "devconsole/debug/game_event_log.h"
+#include "game/liveops/cloud_saves_helper.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
@@ -51,6 +52,10 @@ bool IslandSaveServices::IsPublisherSdkInitialized() const {
 void IslandSaveServices::TrackEvent(const std::string& name, const std::string& value1,
                                     const std::string& value2) {
     QuillKitInternal::QuillKit::trackEvent(name, value1, value2);
+}
+
+void IslandSaveServices::UploadGameSave(CloudSaveTriggers trigger, float delay) {
+    CloudSavesHelper::UploadGameSave(trigger, delay);
 }
 
 bool IslandSaveServices::IsLevelLoaded() const {

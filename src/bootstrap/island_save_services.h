@@ -27,6 +27,9 @@ public:
     // Sent to the game server by the account; nothing without one.
     void SetAccountDisplayName(const std::string& name) override;
 
+    // The game's cloud-save upload for the trigger.
+    void UploadGameSave(CloudSaveTriggers trigger, float delay) override;
+
     // A level root is there.
     bool IsLevelLoaded() const override;
     // Each false without a level root.

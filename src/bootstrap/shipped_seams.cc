@@ -40,6 +40,7 @@
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
 #include "devconsole/debug/game_event_log_services.h"
+#include "game/liveops/cloud_save_screens.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/local_notifications_helper.h"
@@ -245,6 +246,13 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowMinerVipDailyRewardScreen);
             GAME_SEAM_HOOK(GiveTickets);
             GAME_SEAM_HOOK(GiveMinerReward);
+        });
+    Describe<CloudSaveScreens, CloudSaveScreens>(
+        hooks, "src/game/liveops/cloud_save_screens.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(ShowSaveSelectionScreen);
+            GAME_SEAM_HOOK(CloseSaveSelectionScreen);
+            GAME_SEAM_HOOK(ShowCloudSaveAlertScreen);
         });
     Describe<GameManagerServices, IslandGameManagerServices>(
         hooks, "src/game/play/game_manager_services.h", Install::Yes, [](auto& table) {

@@ -64,6 +64,10 @@ public:
         std::string version;
         int permissionRead = 1;
         int permissionWrite = 1;
+        // Unix seconds on the server's clock; 0 (an object put by a test) answers the fixed
+        // times "2026-01-01T00:00:00Z" and "2026-01-02T00:00:00Z".
+        std::int64_t createTime = 0;
+        std::int64_t updateTime = 0;
     };
 
     struct Answer {
@@ -119,6 +123,8 @@ public:
                                            const std::string& key) const;
     // Stores (or replaces) an object as a write would; a version is made when none is given.
     void PutObject(StoredObject object);
+    // Every stored object, in the order first stored.
+    std::vector<StoredObject> Objects() const;
 
     // A record of the board, written as the owner's best score.
     void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,
@@ -286,6 +292,9 @@ private:
     // Last: it serves until destroyed, and its handler reaches the members above.
     Net::Testing::LoopbackHttpServer _server;
 };
+
+// A storage object's time stamp in RFC 3339 (UTC, whole seconds), `fallback` for 0.
+std::string StorageTimeText(std::int64_t unixSeconds, const char* fallback);
 
 // An error body as the server's gateway writes it, with the gRPC status of the HTTP status.
 GameServerStandin::Answer ErrorAnswer(int status, const std::string& message);

@@ -92,10 +92,11 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
                 continue;
             }
             if (index >= start && objects.size() < limit) {
-                objects.push_back({{"collection", object.collection},
-                                   {"key", object.key},
-                                   {"create_time", "2026-01-01T00:00:00Z"},
-                                   {"update_time", "2026-01-02T00:00:00Z"}});
+                objects.push_back(
+                    {{"collection", object.collection},
+                     {"key", object.key},
+                     {"create_time", StorageTimeText(object.createTime, "2026-01-01T00:00:00Z")},
+                     {"update_time", StorageTimeText(object.updateTime, "2026-01-02T00:00:00Z")}});
                 next = index + 1;
             }
             ++index;

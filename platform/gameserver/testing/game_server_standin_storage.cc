@@ -2,6 +2,7 @@
 // the request), delete and list by owner, with the protocol's checks and defaults.
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -28,8 +29,8 @@ Json ObjectJson(const GameServerStandin::StoredObject& object) {
             {"version", object.version},
             {"permission_read", object.permissionRead},
             {"permission_write", object.permissionWrite},
-            {"create_time", "2026-01-01T00:00:00Z"},
-            {"update_time", "2026-01-01T00:00:00Z"}};
+            {"create_time", StorageTimeText(object.createTime, "2026-01-01T00:00:00Z")},
+            {"update_time", StorageTimeText(object.updateTime, "2026-01-01T00:00:00Z")}};
 }
 
 // The body's array member, or none when the body is no object with such an array.
@@ -42,6 +43,18 @@ const Json* ArrayOf(const Json& body, const char* name) {
 }
 
 }  // namespace
+
+std::string StorageTimeText(std::int64_t unixSeconds, const char* fallback) {
+    if (unixSeconds == 0) {
+        return fallback;
+    }
+    const std::time_t time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
 
 void GameServerStandin::AddStorageRoutes() {
     AddRoute("POST", "/v2/storage", [](GameServerStandin& server, const LoggedRequest& request) {
@@ -88,6 +101,11 @@ void GameServerStandin::PutObject(StoredObject object) {
     } else {
         _storage.push_back(std::move(object));
     }
+}
+
+std::vector<GameServerStandin::StoredObject> GameServerStandin::Objects() const {
+    std::lock_guard lock(_mutex);
+    return _storage;
 }
 
 GameServerStandin::Answer GameServerStandin::ReadStorage(const LoggedRequest& request) {
@@ -148,6 +166,7 @@ GameServerStandin::Answer GameServerStandin::WriteStorage(const LoggedRequest& r
         }
     }
     Json acks = Json::array();
+    const std::int64_t now = Now();
     for (const Json& object : *objects) {
         StoredObject stored{writer,
                             Text(object, "collection"),
@@ -155,12 +174,15 @@ GameServerStandin::Answer GameServerStandin::WriteStorage(const LoggedRequest& r
                             Text(object, "value"),
                             "v" + std::to_string(_nextVersion++),
                             object.value("permission_read", 1),
-                            object.value("permission_write", 1)};
+                            object.value("permission_write", 1),
+                            now,
+                            now};
         acks.push_back({{"collection", stored.collection},
                         {"key", stored.key},
                         {"version", stored.version},
                         {"user_id", writer}});
         if (StoredObject* existing = FindObjectLocked(writer, stored.collection, stored.key)) {
+            stored.createTime = existing->createTime != 0 ? existing->createTime : now;
             *existing = std::move(stored);
         } else {
             _storage.push_back(std::move(stored));

@@ -3,6 +3,7 @@
 #include "hud/effects/audio_point.h"
 #include "hud/effects/battle_zone_condition.h"
 #include "hud/effects/transform_copy.h"
+#include "hud/screen_error_notification.h"
 #include "hud/time_scale_components.h"
 #include "platform/engine/component_types.h"
 
@@ -13,6 +14,7 @@ void RegisterHudEffectsComponentTypes() {
     RegisterTimeScaleComponentTypes();
     Engine::ComponentTypes::Register<TransformCopy>();
     RegisterBattleZoneCondition();
+    RegisterScreenErrorNotificationComponentTypes();
 }
 
 }  // namespace Game
