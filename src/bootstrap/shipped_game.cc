@@ -21,6 +21,7 @@
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
+#include "publisher/quill_kit_component_types.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
@@ -52,6 +53,8 @@ void RegisterShippedComponentTypes() {
     RegisterIslandScreensComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
+    // The publisher SDK's templates.
+    QuillKitInternal::RegisterComponentTypes();
 }
 
 void ComposeShippedGame() {

@@ -14,6 +14,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/ads_manager.h"
+#include "publisher/cross_promo_service.h"
 #include "publisher/live_request_manager.h"
 #include "publisher/qk_localization_service.h"
 #include "publisher/qk_thread_service.h"
@@ -58,7 +59,11 @@ void Finish() {
     }
     manager.finished = true;
     // Frame-rate reporting and the SDK's own offer-wall reward service serve features the game
-    // does not use; nothing to start for them here.
+    // does not use; nothing to start for them here. With a native in-play ad unit configured the
+    // promo box shows that ad instead of cross-promotion.
+    if (manager.remote.AdsSettingText("inplay_id").empty()) {
+        CrossPromoService::Init();
+    }
     if (manager.initCalls >= 2) {
         QuillKit::trackEvent("qk_engine_exception", "QuillKit.init() method was called "
                                                         + std::to_string(manager.initCalls)
@@ -197,6 +202,13 @@ bool QuillKit::isInterstitialAvailable(const std::string& place, int countdown) 
 
 bool QuillKit::isRewardedAvailable(const std::string& place) {
     return Current().debug.RewardedDisabled || AdsManager::IsRewardedAvailable(place);
+}
+
+bool QuillKit::showInterstitialWithPopup(const std::string& place, int countdown,
+                                         const std::function<void()>& onShow,
+                                         std::function<void()> onCloseCallback) {
+    return AdsManager::ShowInterstitialWithPopup(place, countdown, onShow,
+                                                 std::move(onCloseCallback));
 }
 
 bool QuillKit::showInterstitial(const std::string& place, std::function<void()> onCloseCallback) {

@@ -56,6 +56,11 @@ public:
     [[nodiscard]] static bool showInterstitial(const std::string& place,
                                                std::function<void()> onCloseCallback);
     static void showRewarded(const std::string& place, std::function<void(bool)> onCloseCallback);
+    // The interstitial after the SDK's countdown popup, when the remote ads settings switch it
+    // on (ads_manager.h).
+    [[nodiscard]] static bool showInterstitialWithPopup(const std::string& place, int countdown,
+                                                        const std::function<void()>& onShow,
+                                                        std::function<void()> onCloseCallback);
 
     // Premium and rating.
     static void enablePremium();
