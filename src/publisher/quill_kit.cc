@@ -36,6 +36,10 @@ struct Manager {
     bool remoteConfigReceived = false;
     RemoteConfig remote;
     DebugService debug;
+    // For the SDK's own components, beside the configuration's single hooks.
+    std::unique_ptr<Runtime::Event<bool>> logInStateChanged =
+        std::make_unique<Runtime::Event<bool>>();
+    std::unique_ptr<Runtime::Event<>> remoteConfigChanged = std::make_unique<Runtime::Event<>>();
 };
 
 Manager& Current() {
@@ -90,6 +94,9 @@ void ReadRemoteConfig(const std::string& text) {
     const bool first = !std::exchange(manager.remoteConfigReceived, true);
     if (!first && manager.config && manager.config->remoteConfigUpdated) {
         manager.config->remoteConfigUpdated();
+    }
+    if (!first) {
+        manager.remoteConfigChanged->Raise();
     }
 }
 
@@ -427,6 +434,26 @@ bool QuillKit::overrideSystemLanguage(const Runtime::CulturePtr& culture) {
     const std::string code =
         QuillKitLanguageConverter::ConvertFromIETFFormat(culture ? culture->Name() : "");
     return QKBridgeManager::Ask<bool>("overrideSystemLanguage", {code});
+}
+
+Runtime::Event<bool>& QuillKit::LogInStateChanged() {
+    return *Current().logInStateChanged;
+}
+
+Runtime::Event<>& QuillKit::RemoteConfigChanged() {
+    return *Current().remoteConfigChanged;
+}
+
+void QuillKit::quillLogin() {
+    QKBridgeManager::Post("quillLogin");
+}
+
+void QuillKit::openQuillProfile() {
+    QKBridgeManager::Post("openQuillProfile");
+}
+
+bool QuillKit::isUserLoggedIn() {
+    return QKBridgeManager::Ask<bool>("isUserLoggedIn");
 }
 
 bool QuillKit::isFacebookSDKInitialized() {

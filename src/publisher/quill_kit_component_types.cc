@@ -1,12 +1,16 @@
 #include "publisher/quill_kit_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "publisher/promo_box_resizer.h"
+#include "publisher/quill_kit_auth_button.h"
 #include "publisher/quill_kit_interstitial_circle_popup.h"
 
 namespace QuillKitInternal {
 
 void RegisterComponentTypes() {
     Engine::ComponentTypes::Register<QuillKitInterstitialCirclePopup>();
+    Engine::ComponentTypes::Register<PromoBoxResizer>();
+    Engine::ComponentTypes::Register<QuillKitAuthButton>();
 }
 
 }  // namespace QuillKitInternal
