@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_test_support.h"
@@ -72,14 +74,15 @@ protected:
     }
 
     std::string Line(const std::string& id, const std::string& title,
-                     const std::string& creative = "", const std::string& type = "video") const {
+                     const std::string& creative = "", const std::string& type = "video",
+                     const std::optional<std::string>& result = std::nullopt) const {
         return R"({"external_id": ")" + id + R"(", "app_title": ")" + title
                + R"(", "app_store_id": "com.example.)" + id + R"(", "creative_type": ")" + type
                + R"(", "creative_url": ")"
                + _server.Url("/creatives/" + (creative.empty() ? id : creative))
                + R"(", "impression_url": ")" + _server.Url("/impression/" + id)
                + R"(", "click_url": ")" + _server.Url("/click/" + id + "?c=1")
-               + R"(", "result_url": "https://apps.example/)" + id + R"("})";
+               + R"(", "result_url": ")" + result.value_or("https://apps.example/" + id) + R"("})";
     }
 
     void Answer(const std::vector<std::string>& lines) {
@@ -245,6 +248,41 @@ TEST_F(CrossPromoServiceTest, ATapOpensTheResultAddressOnceItsClickRequestEnds) 
     // The click is over: another tap goes through.
     box.button->OnClick.Raise();
     EXPECT_EQ(TrackedEvents("cross_click").size(), 2u);
+}
+
+TEST_F(CrossPromoServiceTest, OnlyWebAddressesAndTheStorePageAreOpened) {
+    CrossPromoService::SetStorePageAddress("https://store.example/apps?id=");
+    Answer(
+        {Line("store", "Store", "", "video", ""), Line("odd", "Odd", "", "video", "intent://x")});
+    Start();
+    const Runtime::ConsoleCapture console;
+    const Box box = MakeBox();
+    for (const char* opened : {"https://store.example/apps?id=com.example.store", ""}) {
+        SCOPED_TRACE(opened);
+        const std::size_t before = Engine::Application::OpenedUrls().size();
+        const std::size_t clicks = Requests("/click/").size();
+        CrossPromoService::Show(box.object, box.button, box.player);
+        box.button->OnClick.Raise();
+        ASSERT_TRUE(Net::Testing::PumpUntil([&] { return Requests("/click/").size() > clicks; },
+                                            [] { Engine::FrameLoop::Step(0.02f); }));
+        if (*opened) {
+            ASSERT_TRUE(Net::Testing::PumpUntil(
+                [&] { return Engine::Application::OpenedUrls().size() > before; },
+                [] { Engine::FrameLoop::Step(0.02f); }));
+            EXPECT_EQ(Engine::Application::OpenedUrls().back(), opened);
+        } else {
+            ASSERT_TRUE(Net::Testing::PumpUntil(
+                [&] {
+                    const auto messages = console.Messages();
+                    return std::ranges::find(
+                               messages, "[CrossPromo] Not opened, not a web address: intent://x")
+                           != messages.end();
+                },
+                [] { Engine::FrameLoop::Step(0.02f); }));
+            EXPECT_EQ(Engine::Application::OpenedUrls().size(), before);
+        }
+        CrossPromoService::Hide();
+    }
 }
 
 TEST_F(CrossPromoServiceTest, AHungClickServerFreesTheBoxAfterFiveSeconds) {
