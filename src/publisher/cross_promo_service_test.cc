@@ -22,6 +22,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "publisher/cross_promo.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_test_support.h"
 
@@ -300,6 +301,45 @@ TEST_F(CrossPromoServiceTest, AHungClickServerFreesTheBoxAfterFiveSeconds) {
         [opened] { return Engine::Application::OpenedUrls().size() > opened; },
         [] { Engine::FrameLoop::Step(0.02f); }));
     EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://apps.example/hang");
+}
+
+TEST_F(CrossPromoServiceTest, ThePromoBoxShowsTheVideoAndAPlayerErrorHidesIt) {
+    Answer({Line("sea", "Sea Quest")});
+    Start();
+    const auto object = Engine::SceneObject::Create("PromoBox");
+    const auto promo = object->AddComponent<CrossPromo>();
+    EXPECT_FALSE(object->ActiveSelf());
+    const auto player = object->AddComponent<Engine::VideoPlayer>();
+    promo->SetParts({.promoRect = {},
+                     .inPlayImage = Engine::SceneObject::Create("InPlayImage"),
+                     .inPlayText = {},
+                     .videoPlayer = player,
+                     .button = object->AddComponent<Engine::UI::Button>()});
+    promo->Show();
+    ASSERT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(Extra1("cross_show"), "Sea Quest");
+
+    player->ErrorReceived.Raise(*player, "decoder lost");
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(Extra1("cross_error"), "decoder lost");
+}
+
+TEST_F(CrossPromoServiceTest, AnInPlayAdUnitTakesThePlaceOfCrossPromotion) {
+    Answer({Line("sea", "Sea Quest")});
+    Sdk::QuillKitNative::Scripted().remoteConfig = R"({"ads_settings": {"inplay_id": "unit-1"}})";
+    CrossPromoService::SetPromoHost(_server.Url(""));
+    Testing::StartQuillKit();
+    Frames(3);
+    EXPECT_TRUE(Requests("/promo/v1").empty());
+    const auto object = Engine::SceneObject::Create("PromoBox");
+    const auto promo = object->AddComponent<CrossPromo>();
+    promo->Show();
+    promo->Hide();
+    Testing::Pump();
+    const auto methods = Testing::NativeMethods();
+    EXPECT_NE(std::ranges::find(methods, "showInPlay"), methods.end());
+    EXPECT_NE(std::ranges::find(methods, "hideInPlay"), methods.end());
 }
 
 TEST_F(CrossPromoServiceTest, WithoutAPromoHostNothingStarts) {

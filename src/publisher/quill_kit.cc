@@ -14,7 +14,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/ads_manager.h"
-#include "publisher/cross_promo_service.h"
+#include "publisher/cross_promo.h"
 #include "publisher/live_request_manager.h"
 #include "publisher/qk_localization_service.h"
 #include "publisher/qk_thread_service.h"
@@ -63,11 +63,8 @@ void Finish() {
     }
     manager.finished = true;
     // Frame-rate reporting and the SDK's own offer-wall reward service serve features the game
-    // does not use; nothing to start for them here. With a native in-play ad unit configured the
-    // promo box shows that ad instead of cross-promotion.
-    if (manager.remote.AdsSettingText("inplay_id").empty()) {
-        CrossPromoService::Init();
-    }
+    // does not use; nothing to start for them here.
+    CrossPromo::Init();
     if (manager.initCalls >= 2) {
         QuillKit::trackEvent("qk_engine_exception", "QuillKit.init() method was called "
                                                         + std::to_string(manager.initCalls)
