@@ -141,6 +141,9 @@ std::optional<std::string> LocalizationsJson() {
     std::vector<nlohmann::ordered_json> tables(header.size(), nlohmann::ordered_json::object());
     std::vector<std::string> row;
     while (reader.ReadRow(row)) {
+        if (row.empty()) {
+            continue;
+        }
         for (std::size_t column = 1; column < header.size() && column < row.size(); ++column) {
             tables[column][row[0]] = row[column];
         }
@@ -164,7 +167,8 @@ std::optional<std::string> LocalizationsJson() {
     for (const std::size_t column : order) {
         localizations[NativeCode(header[column])] = std::move(tables[column]);
     }
-    return localizations.dump();
+    // A text that is not UTF-8 reaches the game replaced, not as a failure of the callback.
+    return localizations.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void SendLocalizations() {

@@ -110,7 +110,9 @@ bool AdsManager::ShowInterstitialWithPopup(const std::string& place, int countdo
         }
         return true;
     }
-    if (QuillKit::remoteConfig().AdsSetting("qk_interstitial_popup_enabled", 0) == 0) {
+    // Without its template there is no countdown to wait for: the caller still hears back.
+    if (QuillKit::remoteConfig().AdsSetting("qk_interstitial_popup_enabled", 0) == 0
+        || !QuillKitInterstitialCirclePopup::GetInstance()) {
         return ShowInterstitial(place, std::move(onClose), onShow);
     }
     if (!IsInterstitialAvailable(place, countdown)) {

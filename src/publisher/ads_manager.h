@@ -27,7 +27,8 @@ public:
                                                const std::function<void()>& onShow = {});
     // With the remote "qk_interstitial_popup_enabled" on, a countdown popup of `countdown`
     // seconds precedes the interstitial (the answer is then the placement's availability and
-    // `onShow` comes when the countdown starts); otherwise the plain interstitial. With the
+    // `onShow` comes when the countdown starts); otherwise, or without the popup's template, the
+    // plain interstitial. With the
     // debug switch on, `onShow` and `onClose` come at once and the answer is true.
     [[nodiscard]] static bool ShowInterstitialWithPopup(const std::string& place, int countdown,
                                                         const std::function<void()>& onShow,

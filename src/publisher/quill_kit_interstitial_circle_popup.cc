@@ -1,5 +1,6 @@
 #include "publisher/quill_kit_interstitial_circle_popup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 

@@ -13,6 +13,7 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/ads_manager.h"
 #include "publisher/quill_kit.h"
@@ -29,15 +30,20 @@ using Testing::TrackedEvents;
 // popup on with a delay of `delay` seconds.
 class CirclePopupTest : public ::testing::Test {
 protected:
-    void Start(int delay = 2) {
+    void Start(int delay = 2, bool withTemplate = true) {
         const std::filesystem::path data = _folders.Data();
         std::filesystem::create_directories(data / "Resources");
         std::filesystem::create_directories(data / "prefabs/QuillKit");
-        std::filesystem::copy_file(SourceTree::Assets() / "Resources/QuillKitAssets.json",
-                                   data / "Resources/QuillKitAssets.json");
-        std::filesystem::copy_file(SourceTree::Assets()
-                                       / "prefabs/QuillKit/InterstitialCirclePopup.json",
-                                   data / "prefabs/QuillKit/InterstitialCirclePopup.json");
+        const auto copy = std::filesystem::copy_options::overwrite_existing;
+        if (withTemplate) {
+            std::filesystem::copy_file(SourceTree::Assets() / "Resources/QuillKitAssets.json",
+                                       data / "Resources/QuillKitAssets.json", copy);
+            std::filesystem::copy_file(
+                SourceTree::Assets() / "prefabs/QuillKit/InterstitialCirclePopup.json",
+                data / "prefabs/QuillKit/InterstitialCirclePopup.json", copy);
+        } else {
+            std::filesystem::remove(data / "Resources/QuillKitAssets.json");
+        }
         Runtime::Clock::UseManualTime();
         Engine::SceneLoop::Install();
         Engine::UI::RegisterComponentTypes();
@@ -148,13 +154,21 @@ TEST_F(CirclePopupTest, TheRemoteDelayServesACountdownOfNoneAndADelayOfZeroEndsA
     EXPECT_EQ(NativeShows(), 1);
 }
 
-TEST_F(CirclePopupTest, WithThePopupSwitchedOffThePlainInterstitialRuns) {
-    Start();
-    Testing::ReceiveRemoteConfig(R"({"ads_settings": {"qk_interstitial_popup_enabled": 0}})");
-    ASSERT_TRUE(Show("ad_interstitial_x", 3));
-    EXPECT_EQ(NativeShows(), 1);
-    EXPECT_TRUE(TrackedEvents(QuillKitInterstitialCirclePopup::kShowEvent).empty());
-    EXPECT_EQ(_log, (std::vector<std::string>{"show"}));
+TEST_F(CirclePopupTest, SwitchedOffOrWithoutItsTemplateThePlainInterstitialRuns) {
+    for (const bool withTemplate : {true, false}) {
+        SCOPED_TRACE(withTemplate);
+        Start(2, withTemplate);
+        if (withTemplate) {
+            Testing::ReceiveRemoteConfig(
+                R"({"ads_settings": {"qk_interstitial_popup_enabled": 0}})");
+        }
+        ASSERT_TRUE(Show("ad_interstitial_x", 3));
+        EXPECT_EQ(NativeShows(), 1);
+        EXPECT_TRUE(TrackedEvents(QuillKitInterstitialCirclePopup::kShowEvent).empty());
+        EXPECT_EQ(_log, (std::vector<std::string>{"show"}));
+        _log.clear();
+        Runtime::ResetProcessState();
+    }
 }
 
 }  // namespace
