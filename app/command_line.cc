@@ -181,6 +181,26 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "as its server would, to see the game apply it again")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    app.add_option("--device-language", options.deviceLanguage,
+                   "Run on a device set to this language, as the publisher SDK reports it (de, "
+                   "pt_br), to see the game's texts and language follow it")
+        ->type_name("CODE")
+        ->check([](const std::string& code) {
+            const bool valid = !code.empty() && code.size() <= 16
+                               && code.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-")
+                                      == std::string::npos;
+            return valid ? std::string() : "letters, digits, \"_\" and \"-\", as de or pt_br";
+        });
+    app.add_option("--promo-host", options.promoHost,
+                   "Run cross-promotion against this promo host (the project's own promo server, "
+                   "app/testdata/promo_server.py) instead of the built-in none")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://")
+                       ? std::string()
+                       : "an http:// or https:// address";
+        });
     app.add_option("--build-configuration", options.buildConfiguration,
                    "Run as this build configuration instead of the built-in settings' own")
         ->check(CLI::IsMember({"Release", "Staging", "Development"}));

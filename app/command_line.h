@@ -51,6 +51,10 @@ struct GameOptions {
     bool feedback = false;
     // Set: once started, the publisher SDK receives this file as a new remote configuration.
     std::string remoteConfigFile;
+    // Set: the device's language as the publisher SDK reports it ("de", "pt_br").
+    std::string deviceLanguage;
+    // Set: the publisher's promo host that cross-promotion asks ("http://127.0.0.1:8080").
+    std::string promoHost;
     // Set: the game server the publisher's services client signs in to: scheme and host
     // ("http://127.0.0.1"), and the port.
     std::optional<std::pair<std::string, int>> gameServer;

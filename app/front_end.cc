@@ -38,6 +38,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchIslandScreens(*this);
     WatchOffersInbox(*this);
     WatchOfferwall(*this);
+    WatchLocalization(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

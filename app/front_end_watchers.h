@@ -56,5 +56,7 @@ void WatchMissions(FrontEnd& frontEnd);
 void WatchOfferwall(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
 void WatchIslandScreens(FrontEnd& frontEnd);
+// The language the game's texts show in, once they are ready and after each change.
+void WatchLocalization(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -47,6 +47,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "publisher/cross_promo_service.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "settings/game_settings_loader.h"
@@ -139,6 +140,13 @@ int main(int argc, char** argv) {
 
     // No native publisher SDK on this machine: its stand-in answers the game's calls.
     Sdk::QuillKitNative::Install();
+    if (!options.promoHost.empty()) {
+        QuillKitInternal::CrossPromoService::SetPromoHost(options.promoHost);
+    }
+    if (!options.deviceLanguage.empty()) {
+        Sdk::QuillKitNative::Scripted().currentLanguage = options.deviceLanguage;
+        Sdk::QuillKitNative::Scripted().prioritizedLanguages = {options.deviceLanguage};
+    }
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions(

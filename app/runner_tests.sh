@@ -143,6 +143,20 @@ start_game_server() {
     game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
 }
 
+# The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
+# the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
+# it, and $scratch/promo.log one line per request it got.
+start_promo_server() {
+    python3 "$(dirname "$0")/testdata/promo_server.py" "$(dirname "$0")/testdata/promo_state.json" \
+        "$scratch/promo-port" "$scratch/promo.log" >"$scratch/promo-server.log" 2>&1 &
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/promo-port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/promo-port" ]] || fail "the promo server did not start"
+    promo_host=(--promo-host "http://127.0.0.1:$(cat "$scratch/promo-port")")
+}
+
 # The time server tells the time that the next run's clock starts at: `away` seconds after the
 # last run in $data stopped.
 time_after_last_run() {
@@ -1447,10 +1461,48 @@ GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
         "Ads: InterstitialImpressionsCount = 1" "Mission: 'Level_Upgrade_Axe' is completed"
     grep -qF '"InterstitialImpressionsCount":' "$data/prefs.json" || fail "the count was not saved"
     ;;
+GameRunner.TheTextsFollowTheDeviceLanguage)
+    # The publisher SDK reports the device's language; the game's texts take the supported
+    # culture of that language, or English for one the game does not support.
+    run_game --data "$data"
+    expect_log "Localization: en-US"
+    for language in de:de-DE pt_br:pt-PT ar:ar ja:ja-JP sv:en; do
+        run_game --data "$data" --device-language "${language%%:*}"
+        expect_log "Localization: ${language#*:}"
+        expect_no_log "Localization: en-US" "the texts stayed English on a ${language%%:*} device"
+    done
+    ;;
+GameRunner.CrossPromotionCachesThePromotedAppsVideos)
+    # Once the publisher SDK is Done it asks the project's own promo server for the promoted
+    # apps, with the device's facts in the query, downloads one video per app into the data
+    # folder and reports what it got. The next start sends the cached apps and downloads
+    # nothing again. Without a promo host (the built-in setting) nothing is asked.
+    start_promo_server
+    script="$(dirname "$0")/testdata/cross_promo.json"
+    run_game --data "$data" --script "$script"
+    expect_log "[CrossPromo] No promo host; cross-promotion is off."
+    [[ ! -s "$scratch/promo.log" ]] || fail "the promo server was asked without a promo host"
+    run_game --data "$data" "${promo_host[@]}" --analytics --script "$script"
+    expect_in_order 'Analytics: cross_config ["harbour_tales","harbour_tales","sky_farm"]' \
+        'Analytics: cross_downloaded {"harbour_tales":"Harbour Tales","sky_farm":"Sky Farm"}' \
+        "Analytics: cross_installed No installed apps" \
+        'Analytics: cross_cached {"harbour_tales":"Harbour Tales","sky_farm":"Sky Farm"}'
+    grep -qE "^POST /promo/v1\?bundle=[^&]+&os=android&idfa=[^&]*&device_id=[^&]*&lang=en&quillkit=2026082500&_=[0-9]{9}&memory=[0-9]+&device_os=[^&]+&device_name=[^&]+ body=$" \
+        "$scratch/promo.log" || fail "the promo request was not as expected: $(head -1 "$scratch/promo.log")"
+    (($(grep -c "^GET /creatives/" "$scratch/promo.log") == 2)) || fail "not one video per app"
+    [[ $(cat "$data/crosspromo_harbour_tales.mp4") == "a short video of Harbour Tales" ]] ||
+        fail "the first line's video was not kept"
+    [[ -f "$data/crosspromo_sky_farm.mp4" ]] || fail "the second app's video was not kept"
+    run_game --data "$data" "${promo_host[@]}" --analytics --script "$script"
+    expect_log "Analytics: cross_downloaded No downloaded cross promo creatives"
+    grep -qF 'body=["harbour_tales","sky_farm"]' "$scratch/promo.log" ||
+        fail "the next start did not send the cached apps"
+    (($(grep -c "^GET /creatives/" "$scratch/promo.log") == 2)) || fail "a cached video was fetched again"
+    ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --analytics --remote-config --game-server; do
+        --seed --script --analytics --remote-config --game-server --device-language --promo-host; do
         expect_log "$option"
     done
     ;;

@@ -1,5 +1,6 @@
 #include "platform/sdk/quill_kit_native.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/system_info.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/csv_reader.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
 
@@ -111,6 +113,70 @@ bool Show(const char* closeMethod, Args closeArgs) {
     return true;
 }
 
+// "en-US" → "en_us", the native form of a culture's name.
+std::string NativeCode(std::string_view name) {
+    std::string code;
+    for (const char c : name) {
+        code.push_back(c == '-' ? '_'
+                                : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return code;
+}
+
+std::string FirstSubtag(const std::string& code) {
+    return code.substr(0, code.find('_'));
+}
+
+// The scripted strings table as the SDK's remote tables, the current language's first; none
+// without the table.
+std::optional<std::string> LocalizationsJson() {
+    const std::optional<std::string> text =
+        Engine::Resources::LoadText(Current().script.localizationsTable);
+    if (!text) {
+        return std::nullopt;
+    }
+    Runtime::CsvReader reader(*text);
+    std::vector<std::string> header;
+    reader.ReadRow(header);
+    std::vector<nlohmann::ordered_json> tables(header.size(), nlohmann::ordered_json::object());
+    std::vector<std::string> row;
+    while (reader.ReadRow(row)) {
+        if (row.empty()) {
+            continue;
+        }
+        for (std::size_t column = 1; column < header.size() && column < row.size(); ++column) {
+            tables[column][row[0]] = row[column];
+        }
+    }
+    const std::string current = NativeCode(Current().script.currentLanguage);
+    std::vector<std::size_t> order;
+    for (const bool full : {true, false}) {
+        for (std::size_t column = 1; column < header.size() && order.empty(); ++column) {
+            const std::string code = NativeCode(header[column]);
+            if (full ? code == current : FirstSubtag(code) == FirstSubtag(current)) {
+                order.push_back(column);
+            }
+        }
+    }
+    for (std::size_t column = 1; column < header.size(); ++column) {
+        if (order.empty() || column != order.front()) {
+            order.push_back(column);
+        }
+    }
+    nlohmann::ordered_json localizations = nlohmann::ordered_json::object();
+    for (const std::size_t column : order) {
+        localizations[NativeCode(header[column])] = std::move(tables[column]);
+    }
+    // A text that is not UTF-8 reaches the game replaced, not as a failure of the callback.
+    return localizations.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void SendLocalizations() {
+    if (const std::optional<std::string> json = LocalizationsJson()) {
+        QuillKitNative::CallBack("onLocalizationsUpdated", {*json});
+    }
+}
+
 void StartInit() {
     for (int state = 1; state <= 7; ++state) {
         AfterFrames(state, [state] {
@@ -122,6 +188,7 @@ void StartInit() {
                         ? Current().script.remoteConfig
                         : Engine::Resources::LoadText(QuillKitNative::kBuiltInRemoteConfig);
                 QuillKitNative::DeliverRemoteConfig(text.value_or(""));
+                SendLocalizations();
             }
         });
     }
@@ -223,6 +290,7 @@ std::vector<std::pair<const char*, Answer>> Methods() {
         {"overrideSystemLanguage",
          [script](const Args& args) {
              script().currentLanguage = Text(args, 0);
+             SendLocalizations();
              return Engine::JavaValue(true);
          }},
         {"revokeGdprConsent",

@@ -7,7 +7,8 @@
 // What it does: "setCallback" keeps the game's callback object; "initIfNeeded" reports the start
 // one state a frame ("onInitStateChanged" 1 to 7 with progress n / 7), handing over its remote
 // configuration (by default the built-in "QuillKit/StandInRemoteConfig") as a file in the
-// persistent folder at state 3. Shown ads close after the scripted number of frames; live
+// persistent folder at state 3, and then the texts the publisher's server holds for the game
+// ("onLocalizationsUpdated"; below). Shown ads close after the scripted number of frames; live
 // requests are answered at the next frame when an answer is scripted for their name (none: no
 // answer). Callbacks reach the game through the main thread's queue, as the native side's own
 // threads would deliver them. Every call is recorded, in native argument order, for tests and for
@@ -28,6 +29,8 @@ class QuillKitNative {
 public:
     static constexpr const char* kBridgeClass = "quillbay.bridge.engine.QuillKitBridge";
     static constexpr const char* kBuiltInRemoteConfig = "QuillKit/StandInRemoteConfig";
+    // The game's strings table, which the stand-in serves as the SDK's remote texts.
+    static constexpr const char* kGameStringsTable = "Localization/Strings";
 
     // One call the game made, its arguments as texts (numbers in invariant form, flags
     // true/false, a null text empty).
@@ -60,7 +63,14 @@ public:
         bool gdprStatus = true;
         bool loggedIn = false;
         std::vector<std::string> prioritizedLanguages = {"en"};
+        // The device's language in native form ("de", "pt_br"); "overrideSystemLanguage" sets
+        // it and sends the texts again in the new order.
         std::string currentLanguage = "en";
+        // The resource holding the server's texts for the game: a strings table (a key column,
+        // then one column per language named by its culture), sent as one table per column, the
+        // current language's first (by its full code, else its first subtag), the others in
+        // column order. Nothing is sent when the resource does not exist.
+        std::string localizationsTable = kGameStringsTable;
         // None: built from the application's and the device's facts.
         std::optional<std::string> runtimeInfo;
         // Live-server answers by request name.

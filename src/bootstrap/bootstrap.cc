@@ -75,7 +75,6 @@
 #include "settings/game_settings_remote_config.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
-#include "ui/widgets/localization/quill_kit_csv_localization_provider.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -264,13 +263,10 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
                      [] { return GameSettings::Get().TargetFrameRateMode(); }));
     Loomwork::DateTimeServiceModuleExtensions::AddDateTimeService(
         builder, &DateTimeServiceHelper::Configure);
-    // Until the publisher SDK's provider exists, the texts come from the shipped strings table.
+    // The texts and the language come from the publisher SDK.
     Loomwork::Localization::LocalizationServiceModuleExtensions::AddLocalizationService(
         builder, Loomwork::Localization::LocalizationServiceConfigAsset::LoadBuiltIn(),
-        [](Loomwork::Localization::ILocalizationServiceConfig& config) {
-            config.SetLocalizationProvider(
-                Loomwork::Localization::QuillKitCsvLocalizationProvider::LoadBuiltIn());
-        });
+        &LocalizationServiceHelper::Configure);
     Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
         builder, &LocalNotificationsHelper::Configure);
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);

@@ -22,6 +22,7 @@
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
 #include "publisher/offerwall/offerwall_dev_window.h"
+#include "publisher/quill_kit_component_types.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
@@ -55,6 +56,8 @@ void RegisterShippedComponentTypes() {
     Loomwork::AlertsController::RegisterComponentTypes();
     // The development offer wall's window template.
     Loomwork::Tapjoy::OfferwallDevWindow::RegisterComponentTypes();
+    // The publisher SDK's templates.
+    QuillKitInternal::RegisterComponentTypes();
 }
 
 void ComposeShippedGame() {

@@ -8,6 +8,7 @@
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_bridge.h"
+#include "publisher/quill_kit_interstitial_circle_popup.h"
 
 namespace QuillKitInternal {
 
@@ -67,7 +68,8 @@ bool AdsManager::IsRewardedAvailable(const std::string& place) {
                      [&] { return QKBridgeManager::Ask<bool>("isRewardedAvailable", {place}); });
 }
 
-bool AdsManager::ShowInterstitial(const std::string& place, std::function<void()> onClose) {
+bool AdsManager::ShowInterstitial(const std::string& place, std::function<void()> onClose,
+                                  const std::function<void()>& onShow) {
     if (QuillKit::debugService().InterstitialDisabled) {
         if (onClose) {
             onClose();
@@ -86,10 +88,40 @@ bool AdsManager::ShowInterstitial(const std::string& place, std::function<void()
     state.interstitialClose = onClose ? std::move(onClose) : [] {
     };
     state.interstitialChecks.erase(place);
+    if (onShow) {
+        onShow();
+    }
     if (!QKBridgeManager::Ask<bool>("showInterstitial", {place, 0})) {
         Current().interstitialClose = nullptr;
         return false;
     }
+    return true;
+}
+
+bool AdsManager::ShowInterstitialWithPopup(const std::string& place, int countdown,
+                                           const std::function<void()>& onShow,
+                                           std::function<void()> onClose) {
+    if (QuillKit::debugService().InterstitialDisabled) {
+        if (onShow) {
+            onShow();
+        }
+        if (onClose) {
+            onClose();
+        }
+        return true;
+    }
+    // Without its template there is no countdown to wait for: the caller still hears back.
+    if (QuillKit::remoteConfig().AdsSetting("qk_interstitial_popup_enabled", 0) == 0
+        || !QuillKitInterstitialCirclePopup::GetInstance()) {
+        return ShowInterstitial(place, std::move(onClose), onShow);
+    }
+    if (!IsInterstitialAvailable(place, countdown)) {
+        return false;
+    }
+    if (onShow) {
+        onShow();
+    }
+    QuillKitInterstitialCirclePopup::ShowPopup(place, std::move(onClose), countdown);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/ads_manager.h"
+#include "publisher/cross_promo.h"
 #include "publisher/live_request_manager.h"
 #include "publisher/qk_localization_service.h"
 #include "publisher/qk_thread_service.h"
@@ -35,6 +36,10 @@ struct Manager {
     bool remoteConfigReceived = false;
     RemoteConfig remote;
     DebugService debug;
+    // For the SDK's own components, beside the configuration's single hooks.
+    std::unique_ptr<Runtime::Event<bool>> logInStateChanged =
+        std::make_unique<Runtime::Event<bool>>();
+    std::unique_ptr<Runtime::Event<>> remoteConfigChanged = std::make_unique<Runtime::Event<>>();
 };
 
 Manager& Current() {
@@ -59,6 +64,7 @@ void Finish() {
     manager.finished = true;
     // Frame-rate reporting and the SDK's own offer-wall reward service serve features the game
     // does not use; nothing to start for them here.
+    CrossPromo::Init();
     if (manager.initCalls >= 2) {
         QuillKit::trackEvent("qk_engine_exception", "QuillKit.init() method was called "
                                                         + std::to_string(manager.initCalls)
@@ -85,6 +91,9 @@ void ReadRemoteConfig(const std::string& text) {
     const bool first = !std::exchange(manager.remoteConfigReceived, true);
     if (!first && manager.config && manager.config->remoteConfigUpdated) {
         manager.config->remoteConfigUpdated();
+    }
+    if (!first) {
+        manager.remoteConfigChanged->Raise();
     }
 }
 
@@ -197,6 +206,13 @@ bool QuillKit::isInterstitialAvailable(const std::string& place, int countdown) 
 
 bool QuillKit::isRewardedAvailable(const std::string& place) {
     return Current().debug.RewardedDisabled || AdsManager::IsRewardedAvailable(place);
+}
+
+bool QuillKit::showInterstitialWithPopup(const std::string& place, int countdown,
+                                         const std::function<void()>& onShow,
+                                         std::function<void()> onCloseCallback) {
+    return AdsManager::ShowInterstitialWithPopup(place, countdown, onShow,
+                                                 std::move(onCloseCallback));
 }
 
 bool QuillKit::showInterstitial(const std::string& place, std::function<void()> onCloseCallback) {
@@ -415,6 +431,26 @@ bool QuillKit::overrideSystemLanguage(const Runtime::CulturePtr& culture) {
     const std::string code =
         QuillKitLanguageConverter::ConvertFromIETFFormat(culture ? culture->Name() : "");
     return QKBridgeManager::Ask<bool>("overrideSystemLanguage", {code});
+}
+
+Runtime::Event<bool>& QuillKit::LogInStateChanged() {
+    return *Current().logInStateChanged;
+}
+
+Runtime::Event<>& QuillKit::RemoteConfigChanged() {
+    return *Current().remoteConfigChanged;
+}
+
+void QuillKit::quillLogin() {
+    QKBridgeManager::Post("quillLogin");
+}
+
+void QuillKit::openQuillProfile() {
+    QKBridgeManager::Post("openQuillProfile");
+}
+
+bool QuillKit::isUserLoggedIn() {
+    return QKBridgeManager::Ask<bool>("isUserLoggedIn");
 }
 
 bool QuillKit::isFacebookSDKInitialized() {

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/runtime/culture_info.h"
+#include "platform/runtime/event.h"
 #include "publisher/quill_kit_config.h"
 #include "publisher/quill_kit_game_config.h"
 
@@ -56,6 +57,11 @@ public:
     [[nodiscard]] static bool showInterstitial(const std::string& place,
                                                std::function<void()> onCloseCallback);
     static void showRewarded(const std::string& place, std::function<void(bool)> onCloseCallback);
+    // The interstitial after the SDK's countdown popup, when the remote ads settings switch it
+    // on (ads_manager.h).
+    [[nodiscard]] static bool showInterstitialWithPopup(const std::string& place, int countdown,
+                                                        const std::function<void()>& onShow,
+                                                        std::function<void()> onCloseCallback);
 
     // Premium and rating.
     static void enablePremium();
@@ -128,6 +134,15 @@ public:
     [[nodiscard]] static std::pair<std::string, Runtime::CulturePtr>
     GetFullCurrentLanguageWithCultureInfo();
     static bool overrideSystemLanguage(const Runtime::CulturePtr& culture);
+
+    // The publisher's sign-in and profile screens.
+    static void quillLogin();
+    static void openQuillProfile();
+    [[nodiscard]] static bool isUserLoggedIn();
+    // Raised after the configuration's onLogInStateChanged and remoteConfigUpdated hooks, for
+    // the SDK's own components.
+    static Runtime::Event<bool>& LogInStateChanged();
+    static Runtime::Event<>& RemoteConfigChanged();
 
     // Crash reports, consent, support.
     [[nodiscard]] static bool isFacebookSDKInitialized();

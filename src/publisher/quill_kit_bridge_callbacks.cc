@@ -84,6 +84,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"onLogInStateChanged",
          [](const Args& args) {
              Raise(QuillKit::config().onLogInStateChanged, Arg<bool>(args, 0));
+             QuillKit::LogInStateChanged().Raise(Arg<bool>(args, 0));
          }},
         {"onBannerShown",
          [](const Args&) {

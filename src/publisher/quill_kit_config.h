@@ -96,6 +96,8 @@ struct RCRuntime {
     int fps_tag_enabled = 0;
     int fps_tag_min_rate = 0;
     int fps_tag_min_spikes = 0;
+    // 1: the publisher's profile button shows.
+    int quill_auth = 0;
 
     template <class Self = RCRuntime>
     static constexpr auto Fields() {
@@ -104,7 +106,8 @@ struct RCRuntime {
                           Field("disable_live_request", &Self::disable_live_request),
                           Field("fps_tag_enabled", &Self::fps_tag_enabled),
                           Field("fps_tag_min_rate", &Self::fps_tag_min_rate),
-                          Field("fps_tag_min_spikes", &Self::fps_tag_min_spikes)};
+                          Field("fps_tag_min_spikes", &Self::fps_tag_min_spikes),
+                          Field("quill_auth", &Self::quill_auth)};
     }
 };
 
@@ -117,6 +120,11 @@ struct RemoteConfig {
     Runtime::RawValue ads_settings;
     RCRuntime runtime;
     QuillKitGameConfig game_settings;
+
+    // An integer member of "ads_settings" (a whole number in range, else `fallback`).
+    [[nodiscard]] int AdsSetting(std::string_view key, int fallback) const;
+    // A text member of "ads_settings", else "".
+    [[nodiscard]] std::string AdsSettingText(std::string_view key) const;
 
     template <class Self = RemoteConfig>
     static constexpr auto Fields() {

@@ -24,6 +24,7 @@
 #include "settings/iap_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/level_settings.h"
+#include "settings/localization_settings.h"
 #include "settings/lottery_settings.h"
 #include "settings/medals_settings.h"
 #include "settings/mine_mini_game_settings.h"

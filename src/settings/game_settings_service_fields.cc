@@ -4,6 +4,7 @@
 #include "platform/runtime/data_value.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/game_settings_fields.h"
+#include "settings/localization_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/tapjoy_settings.h"
 #include "settings/unbuilt_sections.h"

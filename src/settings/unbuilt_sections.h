@@ -11,11 +11,6 @@
 
 namespace Game {
 
-class LocalizationSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class RemoteOffersSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

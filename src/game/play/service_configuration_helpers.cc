@@ -17,6 +17,9 @@
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "settings/game_settings.h"
+#include "settings/localization_settings.h"
+#include "ui/widgets/localization/i_localization_service_config.h"
+#include "ui/widgets/localization/quill_kit_localization_provider.h"
 
 namespace Game {
 namespace {
@@ -105,6 +108,13 @@ void AudioHelper::Initialize() {
         ConsoleLogger(LogLevel::Error), PublisherLogger("music_loader", LogLevel::Error)};
     sound->SetMusicLoader(
         std::make_shared<Loomwork::AddressableMusicLoader>(true, nullptr, loggers));
+}
+
+void LocalizationServiceHelper::Configure(
+    Loomwork::Localization::ILocalizationServiceConfig& config) {
+    config.SetLocalizationProvider(
+        std::make_shared<Loomwork::Localization::QuillKitLocalizationProvider>(
+            GameSettings::Get().Localization().SupportedLanguages()));
 }
 
 std::string LocalizationServiceHelper::GetLanguageName(const Runtime::CultureInfo& culture) {

@@ -13,6 +13,10 @@
 #include "liveops/timing/date_time_service.h"
 #include "platform/runtime/culture_info.h"
 
+namespace Loomwork::Localization {
+class ILocalizationServiceConfig;
+}
+
 namespace Game {
 
 class AppReviewServiceHelper {
@@ -67,6 +71,10 @@ public:
 class LocalizationServiceHelper {
 public:
     LocalizationServiceHelper() = delete;
+
+    // The publisher SDK's texts and language: its provider over the settings' supported
+    // language names.
+    static void Configure(Loomwork::Localization::ILocalizationServiceConfig& config);
 
     // The culture's native name in title case by its own casing, words in capitals kept.
     static std::string GetLanguageName(const Runtime::CultureInfo& culture);

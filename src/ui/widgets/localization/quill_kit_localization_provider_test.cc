@@ -1,0 +1,180 @@
+#include "ui/widgets/localization/quill_kit_localization_provider.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit_test_support.h"
+
+namespace Loomwork::Localization {
+namespace {
+
+using Provider = QuillKitLocalizationProvider;
+using QuillKitInternal::Testing::Pump;
+using QuillKitInternal::Testing::StartQuillKit;
+using Names = std::vector<std::string>;
+
+Runtime::CulturePtr Culture(const char* name) {
+    return Runtime::CultureInfo::GetCulture(name);
+}
+
+Names CultureNames(const std::vector<Runtime::CulturePtr>& cultures) {
+    Names names;
+    for (const auto& culture : cultures) {
+        names.push_back(culture->Name());
+    }
+    return names;
+}
+
+// The SDK over its stand-in, which serves a strings table of the test's as its remote texts.
+class QuillKitLocalizationProviderTest : public ::testing::Test {
+protected:
+    void ServeStrings(const std::string& csv) {
+        const std::filesystem::path folder = _folders.Data() / "Resources/Localization";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Strings.csv") << csv;
+    }
+
+    void Start(const char* language) {
+        Sdk::QuillKitNative::Scripted().currentLanguage = language;
+        StartQuillKit();
+    }
+
+    static int Asked(const char* method) {
+        const auto& calls = Sdk::QuillKitNative::Calls();
+        return static_cast<int>(std::count_if(
+            calls.begin(), calls.end(), [method](const auto& c) { return c.method == method; }));
+    }
+
+    bool Logged(const std::string& message) const {
+        const std::vector<std::string> messages = _console.Messages();
+        return std::ranges::find(messages, message) != messages.end();
+    }
+
+    Engine::ScopedTestFolders _folders;
+    Runtime::ConsoleCapture _console;
+};
+
+TEST_F(QuillKitLocalizationProviderTest, TheSdkLanguageIsMatchedOntoTheSupportedCultures) {
+    struct Case {
+        const char* sdkLanguage;
+        Names supported;
+        const char* current;
+    };
+
+    Start("en");
+    for (const Case& c : {
+             Case{"de_at", {"en", "de", "fr"}, "de"},
+             Case{"ja", {"en", "de", "fr"}, "en"},
+             Case{"de", {"en-US", "de-DE"}, "de-DE"},
+             Case{"pt_br", {"pt-PT", "pt-BR"}, "pt-BR"},
+             Case{"pt_ao", {"pt-PT", "pt-BR"}, "pt-PT"},
+         }) {
+        SCOPED_TRACE(c.sdkLanguage);
+        Sdk::QuillKitNative::Scripted().currentLanguage = c.sdkLanguage;
+        Provider provider(c.supported);
+        EXPECT_FALSE(provider.IsReady());
+        EXPECT_EQ(provider.CurrentCulture()->Name(), "en");
+        provider.InitializeAsync({}).Result();
+        EXPECT_TRUE(provider.IsReady());
+        EXPECT_EQ(provider.CurrentCulture()->Name(), c.current);
+        EXPECT_EQ(provider.DefaultCulture()->Name(), "en");
+    }
+}
+
+TEST_F(QuillKitLocalizationProviderTest, TheSupportedSetSkipsBadAndRepeatedNames) {
+    EXPECT_EQ(CultureNames(Provider(Names{"de", "xx-nope-1", "fr", "de"}, 8).SupportedCultures()),
+              (Names{"de", "fr"}));
+    EXPECT_TRUE(Logged("Invalid culture name: xx-nope-1"));
+    EXPECT_EQ(CultureNames(Provider(Names{}).SupportedCultures()), (Names{"en"}));
+    EXPECT_EQ(CultureNames(Provider(Names{"!!"}).SupportedCultures()), (Names{"en"}));
+    try {
+        Provider provider(nullptr);
+        FAIL() << "no names were accepted";
+    } catch (const Runtime::ArgumentNullException& error) {
+        EXPECT_NE(std::string(error.what()).find("supportedLanguages"), std::string::npos);
+    }
+}
+
+TEST_F(QuillKitLocalizationProviderTest, InitializesOnce) {
+    Start("en");
+    Provider provider(Names{"en", "de"});
+    provider.InitializeAsync({}).Result();
+    Runtime::Task<> again = provider.InitializeAsync({});
+    ASSERT_TRUE(again.IsFaulted());
+    try {
+        again.Result();
+    } catch (const Runtime::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), Provider::AlreadyInitializedMessage);
+    }
+    EXPECT_TRUE(provider.IsReady());
+}
+
+TEST_F(QuillKitLocalizationProviderTest, AChangeAsksTheSdkForTheMatchAndKeepsTheCultureAskedFor) {
+    Start("de");
+    Provider provider(Names{"en", "de", "fr"});
+    provider.InitializeAsync({}).Result();
+
+    // Unsupported, or already the SDK's language: nothing asked.
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("ja")));
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("de-CH")));
+    EXPECT_EQ(Asked("overrideSystemLanguage"), 0);
+
+    EXPECT_TRUE(provider.TryChangeCurrentCulture(Culture("fr-CA")));
+    ASSERT_EQ(Asked("overrideSystemLanguage"), 1);
+    EXPECT_EQ(Sdk::QuillKitNative::Calls().back().args, (Names{"fr"}));
+    EXPECT_EQ(provider.CurrentCulture()->Name(), "fr-CA");
+    EXPECT_EQ(Sdk::QuillKitNative::Scripted().currentLanguage, "fr");
+}
+
+TEST_F(QuillKitLocalizationProviderTest, TextsComeFromTheStringsTableTheSdkServes) {
+    ServeStrings("Key,en-US,de-DE,ar\n"
+                 "play_key,Play,Spielen,العب\n"
+                 "settings_key,Settings,,الإعدادات\n");
+    Start("de");
+    Provider provider(Names{"en-US", "de-DE", "ar"});
+    provider.InitializeAsync({}).Result();
+
+    struct Row {
+        const char* key;
+        const char* text;
+        const char* culture;
+    };
+
+    // The German column first; an empty German text falls back to English, in the default
+    // culture.
+    for (const Row& row :
+         {Row{"play_key", "Spielen", "de-DE"}, Row{"settings_key", "Settings", "en"}}) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(provider.HasLocalizedString(row.key));
+        const auto answer = provider.GetLocalizedString(row.key);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->Value, row.text);
+        EXPECT_EQ(answer->Culture->Name(), row.culture);
+    }
+    for (const char* key : {"absent_key", ""}) {
+        EXPECT_FALSE(provider.HasLocalizedString(key));
+        EXPECT_FALSE(provider.GetLocalizedString(key).has_value());
+    }
+    // The text itself was never asked for.
+    EXPECT_FALSE(Logged("[QKLocalizationService] Key 'absent_key' not found."));
+
+    // After a change the SDK sends its texts again, the new language's first.
+    ASSERT_TRUE(provider.TryChangeCurrentCulture(Culture("ar")));
+    Pump(2);
+    const auto answer = provider.GetLocalizedString("settings_key");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Value, "الإعدادات");
+    EXPECT_EQ(answer->Culture->Name(), "ar");
+}
+
+}  // namespace
+}  // namespace Loomwork::Localization
