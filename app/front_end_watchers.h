@@ -53,5 +53,7 @@ void WatchOffersInbox(FrontEnd& frontEnd);
 void WatchMissions(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
 void WatchIslandScreens(FrontEnd& frontEnd);
+// Payer prediction: each prediction with the tier it gives and the no-ads offer it makes.
+void WatchPayerPrediction(FrontEnd& frontEnd);
 
 }  // namespace Game

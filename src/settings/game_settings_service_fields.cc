@@ -5,6 +5,7 @@
 #include "settings/cloud_save_settings.h"
 #include "settings/game_settings_fields.h"
 #include "settings/nakama_settings.h"
+#include "settings/payer_prediction_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/user_segregation_settings.h"
 

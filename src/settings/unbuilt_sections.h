@@ -26,11 +26,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class PayerPredictionSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class TapjoySettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
