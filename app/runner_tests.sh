@@ -551,7 +551,11 @@ GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
         "Payer prediction: probability 0.35, tier 1." \
         "Payer prediction: the no-ads offer noads is on until "
     expect_log 'analytics: ml_request_get 35 1 1 0 {"Mission":"Level_002_Level_Sell_Wood",'
-    expect_log "analytics: player_noads_tier_set 1 0 0 0 Level_002_Level_Sell_Wood |"
+    # The move to tier 1 is reported with the mission then current, the story's next one.
+    expect_log "analytics: player_noads_tier_set 1 0 0 0 Level_003_Dynamic-CollectResource-Stone-15 |"
+    # The second trigger predicts 0.35 again: not lower, so the tier is downgraded by one.
+    expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed (" \
+        "analytics: ml_request_get 35 1 0 0 " "Payer prediction: probability 0.35, tier 0."
     (($(grep -c "^analytics: ml_request_send " "$log") == 2)) ||
         fail "the two trigger missions did not ask once each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

@@ -269,11 +269,11 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
                 }));
     }
     Halden::Storage::StorageServiceExtensions::AddStorageService(builder, ConfigureStorageService);
-    SupportServiceHelper::SetEndpoint(State().options.supportEndpoint);
-    Loomwork::SupportModuleExtensions::AddSupportService(builder, &SupportServiceHelper::Configure);
     // The common services start once the publisher SDK is Done; its ad modules serve the ads
     // service.
     Loomwork::QuillKit::QuillKitModuleExtensions::AddQuillKit(builder);
+    SupportServiceHelper::SetEndpoint(State().options.supportEndpoint);
+    Loomwork::SupportModuleExtensions::AddSupportService(builder, &SupportServiceHelper::Configure);
     Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
