@@ -1056,7 +1056,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, then the content service), the framework's fallbacks
+    # service, the app review, the offers inbox, the mail inbox, the user tiers, payer prediction,
+    # then the content service; the support service runs first in its layer), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -1070,6 +1071,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Offers.OffersServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
+        Loomwork.UserSegregation.UserSegregationServiceModule.Configure \
+        Loomwork.PayerPrediction.PayerPredictionServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
@@ -1077,14 +1080,18 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
         Loomwork.AudioServiceModule.ConfigureFallback \
         Loomwork.AlertsServiceModule.ConfigureFallback \
-        Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
+        Loomwork.UserInputServiceModule.Configure Loomwork.SupportModule.Run \
+        Loomwork.LoomworkModule.PreRun \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
         Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Offers.OffersServiceModule.Run \
-        Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Loomwork.Mail.MailServiceModule.Run \
+        Loomwork.UserSegregation.UserSegregationServiceModule.Run \
+        Loomwork.PayerPrediction.PayerPredictionServiceModule.Run \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
