@@ -226,6 +226,22 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
            "Sign in to this game server at start (the project's own game-server-standin) through "
            "the publisher's services client")
         ->type_name("URL");
+    app.add_option("--payer-probability", options.payerProbability,
+                   "Let the publisher's live server answer payer predictions with this probability")
+        ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--support-endpoint", options.supportEndpoint,
+                   "Send support tickets to this endpoint (the project's own game-server-standin "
+                   "with --support-port-file)")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://")
+                       ? std::string()
+                       : std::string("expected an http:// or https:// address");
+        });
+    app.add_option("--support-ticket", options.supportTicket,
+                   "The ticket the publisher's support page gives; the runner presses the splash's "
+                   "support button during the start-up")
+        ->type_name("ID");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,
@@ -244,6 +260,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameServerStandinOpti
     app.add_option("--state", options.stateFile, "The JSON state the server starts with")
         ->check(CLI::ExistingFile);
     app.add_option("--port-file", options.portFile, "Where the server writes its port")->required();
+    app.add_option("--support-port-file", options.supportPortFile,
+                   "Serve a support endpoint too and write its port here");
     return Parse(app, argc, argv);
 }
 

@@ -58,6 +58,13 @@ struct GameOptions {
     // Set: the game server the publisher's services client signs in to: scheme and host
     // ("http://127.0.0.1"), and the port.
     std::optional<std::pair<std::string, int>> gameServer;
+    // Set: the publisher's live server answers payer predictions with this probability.
+    std::optional<float> payerProbability;
+    // The support endpoint of this run; empty: support is off.
+    std::string supportEndpoint;
+    // Set: the support page gives this ticket, and the runner presses the splash's support
+    // button during the start-up.
+    std::string supportTicket;
 };
 
 struct GameServerStandinOptions {
@@ -66,6 +73,8 @@ struct GameServerStandinOptions {
     std::string stateFile;
     // Where the server writes its port once it listens.
     std::string portFile;  // required
+    // Set: a support endpoint listens too, its port written here.
+    std::string supportPortFile;
 };
 
 struct SaveDumpOptions {

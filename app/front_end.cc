@@ -39,6 +39,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchOffersInbox(*this);
     WatchOfferwall(*this);
     WatchLocalization(*this);
+    WatchPayerPrediction(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -58,5 +58,7 @@ void WatchOfferwall(FrontEnd& frontEnd);
 void WatchIslandScreens(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.
 void WatchLocalization(FrontEnd& frontEnd);
+// Payer prediction: each prediction with the tier it gives and the no-ads offer it makes.
+void WatchPayerPrediction(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -6,11 +6,15 @@
 // and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
 //    "questProfiles": […], "offers": […], "letters": […]}
+// With --support-port-file it also serves a support endpoint on a port of its own: a feedback
+// form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
+// "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -19,6 +23,7 @@
 
 #include "app/command_line.h"
 #include "platform/gameserver/testing/game_server_standin.h"
+#include "platform/net/testing/loopback_http_server.h"
 
 namespace {
 
@@ -33,6 +38,38 @@ std::string Text(const Json& state, const char* key, const char* fallback) {
 std::string ArrayText(const Json& state, const char* key) {
     const auto found = state.find(key);
     return found != state.end() && found->is_array() ? found->dump() : "[]";
+}
+
+using Net::Testing::LoopbackHttpServer;
+
+// The support endpoint's answers; it runs on the server's own thread, one request at a time.
+LoopbackHttpServer::Response AnswerSupport(const LoopbackHttpServer::Request& request) {
+    static int stored = 0;
+    const auto token = request.headers.find("app-token");
+    if (token == request.headers.end() || token->second.empty()) {
+        return {401, R"({"error": "missing app-token"})"};
+    }
+    if (request.method == "POST" && request.target == "/Feedback") {
+        const auto type = request.headers.find("content-type");
+        if (type == request.headers.end() || type->second != "multipart/form-data; boundary=NyVR810"
+            || !request.body.ends_with("--NyVR810--\r\n")) {
+            return {400, R"({"error": "not a feedback form"})"};
+        }
+        const std::string id = "fb-" + std::to_string(++stored);
+        std::printf("Support: feedback %s stored (%zu bytes).\n", id.c_str(), request.body.size());
+        std::fflush(stdout);
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return {200, Json{{"Id", id}, {"Timestamp", static_cast<int>(now.count())}}.dump()};
+    }
+    if (request.method == "GET" && request.target.starts_with("/feedback?id=")) {
+        return {200, Json{{"Id", request.target.substr(13, request.target.find('&') - 13)}}.dump()};
+    }
+    if (request.method == "POST" && request.target == "/prune") {
+        stored = 0;
+        return {200, ""};
+    }
+    return {404, ""};
 }
 
 }  // namespace
@@ -65,6 +102,16 @@ int main(int argc, char** argv) {
     server.SetOffers(ArrayText(state, "offers"));
     server.SetLetters(ArrayText(state, "letters"));
 
+    std::unique_ptr<LoopbackHttpServer> support;
+    if (!options.supportPortFile.empty()) {
+        support = std::make_unique<LoopbackHttpServer>();
+        support->Handle(&AnswerSupport);
+        const std::string url = support->Url("/");
+        const std::string port = url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2);
+        std::ofstream(options.supportPortFile + ".new") << port;
+        std::filesystem::rename(options.supportPortFile + ".new", options.supportPortFile);
+        std::printf("The support endpoint listens on %s.\n", url.c_str());
+    }
     const std::string written = options.portFile + ".new";
     std::ofstream(written) << server.Port();
     std::filesystem::rename(written, options.portFile);

@@ -18,6 +18,7 @@
 #include "app/front_end.h"
 #include "app/runner_clock.h"
 #include "app/runner_frame.h"
+#include "app/runner_liveops.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
 #include "app/scripted_equipment.h"
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
         Sdk::QuillKitNative::Scripted().currentLanguage = options.deviceLanguage;
         Sdk::QuillKitNative::Scripted().prioritizedLanguages = {options.deviceLanguage};
     }
+    if (options.payerProbability) {
+        Game::AnswerPayerPredictions(*options.payerProbability);
+    }
+    Sdk::QuillKitNative::Scripted().supportTicket = options.supportTicket;
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions(
@@ -158,14 +163,23 @@ int main(int argc, char** argv) {
          .gameServer = options.gameServer ? std::optional(Game::GameServerOptions{
                            options.gameServer->first, options.gameServer->second, GAME_SERVER_KEY,
                            GAME_SERVER_APP_KEY})
-                                          : std::nullopt});
+                                          : std::nullopt,
+         .supportEndpoint = options.supportEndpoint.empty()
+                                ? std::nullopt
+                                : std::optional(options.supportEndpoint)});
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
+    bool supportPressed = options.supportTicket.empty();
     Engine::FrameLoop::RunUntil(
-        [] {
+        [&supportPressed] {
+            // The player taps the splash's support button as soon as it shows.
+            supportPressed = supportPressed || Game::PressSupportButton();
             const Runtime::Task<>& run = Game::Bootstrap::HostRun();
             return run && run.IsCompleted();
         },
         Game::kMaxStartupFrames, Game::kFrameSeconds);
+    if (!options.supportTicket.empty()) {
+        Game::ShowSupportFeedback(supportPressed);
+    }
     const Runtime::Task<> run = Game::Bootstrap::HostRun();
     if (!run) {
         Runtime::Console::LogError("The first scene did not start the game.");

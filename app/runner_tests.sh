@@ -157,6 +157,21 @@ start_promo_server() {
     promo_host=(--promo-host "http://127.0.0.1:$(cat "$scratch/promo-port")")
 }
 
+# The game server's support endpoint (game-server-standin --support-port-file) on a free port of
+# 127.0.0.1; support_endpoint holds the option that reaches it.
+start_support_endpoint() {
+    local standin
+    standin="$(dirname "$game")/game-server-standin"
+    "$standin" --port-file "$scratch/game-server-port" \
+        --support-port-file "$scratch/support-port" >"$scratch/support.log" 2>&1 &
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/support-port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/support-port" ]] || fail "the support endpoint did not start"
+    support_endpoint=(--support-endpoint "http://127.0.0.1:$(cat "$scratch/support-port")/")
+}
+
 # The time server tells the time that the next run's clock starts at: `away` seconds after the
 # last run in $data stopped.
 time_after_last_run() {
@@ -544,6 +559,47 @@ GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
         >"$data/mail-service.json"
     run_game --data "$data"
     expect_log "Mail: the inbox holds 1 letter, 0 unread, 1 unclaimed."
+    ;;
+GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
+    # The publisher's live server predicts 0.35 for this player: completing "Level_Sell_Wood",
+    # the first trigger mission, asks it once; the prediction gives tier 1 of the built-in table,
+    # whose no-ads offer is made for an hour, and each step is reported.
+    run_game --data "$data" --seed 3 --analytics --payer-probability 0.35 \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    expect_in_order "Mission: 'Level_Sell_Wood' is completed (" \
+        'analytics: ml_request_send 0 0 0 0 {"Mission":"Level_002_Level_Sell_Wood","PredictionStep":1,' \
+        "Payer prediction: probability 0.35, tier 1." \
+        "Payer prediction: the no-ads offer noads is on until "
+    expect_log 'analytics: ml_request_get 35 1 1 0 {"Mission":"Level_002_Level_Sell_Wood",'
+    # The move to tier 1 is reported with the mission then current, the story's next one.
+    expect_log "analytics: player_noads_tier_set 1 0 0 0 Level_003_Dynamic-CollectResource-Stone-15 |"
+    # The second trigger predicts 0.35 again: not lower, so the tier is downgraded by one.
+    expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed (" \
+        "analytics: ml_request_get 35 1 0 0 " "Payer prediction: probability 0.35, tier 0."
+    (($(grep -c "^analytics: ml_request_send " "$log") == 2)) ||
+        fail "the two trigger missions did not ask once each"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_payerPrediction": {'
+    expect_log '"_lastOfferId": "noads"'
+    ;;
+GameRunner.TheSplashsSupportButtonSendsTheTicket)
+    # The player taps the splash's support button while the game starts: the support page gives
+    # a ticket, and the ticket goes to the support endpoint with the player's save. Without a
+    # deployed endpoint the service stays off and the game still starts; an endpoint that does
+    # not answer is logged.
+    start_support_endpoint
+    run_game --data "$data" --player-name Tester
+    run_game --data "$data" "${support_endpoint[@]}" --support-ticket T-7
+    expect_in_order "Support: the player taps the splash's support button." \
+        "Support: the feedback is stored as fb-1."
+    grep -qF "Support: feedback fb-1 stored" "$scratch/support.log" ||
+        fail "the endpoint did not store the feedback"
+    ls "$data" | grep -q "^support-service\." && fail "a copy of the save was left behind"
+    run_game --data "$data" --support-ticket T-8
+    expect_log "No support endpoint is deployed; the support service stays off."
+    expect_log "Service is not ready."
+    run_game --data "$data" --support-endpoint "http://127.0.0.1:1/" --support-ticket T-9
+    expect_log "Failed to send feedback due to exception"
     ;;
 GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
@@ -1053,7 +1109,9 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, the content service, then the offer wall), the framework's fallbacks
+    # service, the app review, the offers inbox, the mail inbox, the user tiers, payer prediction,
+    # the content service, then the offer wall; the support service runs first in its layer), the
+    # framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -1067,6 +1125,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Offers.OffersServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
+        Loomwork.UserSegregation.UserSegregationServiceModule.Configure \
+        Loomwork.PayerPrediction.PayerPredictionServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.Tapjoy.TapjoyServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
@@ -1075,14 +1135,18 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
         Loomwork.AudioServiceModule.ConfigureFallback \
         Loomwork.AlertsServiceModule.ConfigureFallback \
-        Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
+        Loomwork.UserInputServiceModule.Configure Loomwork.SupportModule.Run \
+        Loomwork.LoomworkModule.PreRun \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
         Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Offers.OffersServiceModule.Run \
-        Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Loomwork.Mail.MailServiceModule.Run \
+        Loomwork.UserSegregation.UserSegregationServiceModule.Run \
+        Loomwork.PayerPrediction.PayerPredictionServiceModule.Run \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Loomwork.Tapjoy.TapjoyServiceModule.Run Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \

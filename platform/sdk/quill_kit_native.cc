@@ -312,8 +312,8 @@ std::vector<std::pair<const char*, Answer>> Methods() {
          }},
         {"setCrashlyticsParam", nullptr},
         {"openSupportPage",
-         [](const Args&) {
-             return Engine::JavaValue(std::string("headless-support-1"));
+         [script](const Args&) {
+             return Engine::JavaValue(script().supportTicket);
          }},
         {"getPrivacyPolicyLink",
          [](const Args&) {

@@ -73,6 +73,8 @@ public:
         std::string localizationsTable = kGameStringsTable;
         // None: built from the application's and the device's facts.
         std::optional<std::string> runtimeInfo;
+        // The ticket id the support page gives; empty: the player opened none.
+        std::string supportTicket;
         // Live-server answers by request name.
         std::map<std::string, std::string> liveAnswers;
     };

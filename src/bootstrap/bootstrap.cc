@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "backend/cloudsave/cloud_save_service_module.h"
+#include "backend/client/device_id_authenticator.h"
+#include "backend/client/i_nakama_client.h"
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/offers/quillbay_offers_provider.h"
+#include "backend/services/i_quillbay_services_client.h"
 #include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "bootstrap/main_hud.h"
@@ -25,6 +28,10 @@
 #include "game/liveops/nakama_client_helper.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/liveops/tapjoy.h"
+#include "game/liveops/payer_prediction_helper.h"
+#include "game/liveops/support_button_module.h"
+#include "game/liveops/support_service_helper.h"
+#include "game/liveops/user_segregation_helper.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "game/play/game_hud_manager.h"
@@ -38,11 +45,15 @@
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/i_service_provider.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "host/storage/storage_service_extensions.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/mail/mail_service_module.h"
 #include "liveops/offers/offers_service_module.h"
+#include "liveops/predictions/payer_prediction_service.h"
+#include "liveops/predictions/user_segregation_service.h"
 #include "liveops/remote_config/remote_config_extensions.h"
+#include "liveops/support/support_service.h"
 #include "liveops/timing/date_time_service.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/season_pass_screen_scene.h"
@@ -58,6 +69,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
@@ -180,9 +192,23 @@ void ConfigureStorageService(Halden::Storage::StorageServiceConfig&) {
     LogPlayerSave(*provider);
 }
 
+// The splash's support button: hidden until the start-up shows it, a click opens the support
+// page.
+Engine::Ref<Loomwork::UI::LoomButton> CreateSupportButton(AppSplash& splash) {
+    Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("SupportButton");
+    object->SetActive(false);
+    object->Transform().SetParent(&splash.Transform(), false);
+    auto group = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto button = object->AddComponent<Loomwork::UI::LoomButton>();
+    button->SetGroup(group);
+    object->AddComponent<SupportButtonModule>();
+    return button;
+}
+
 // The splash wakes as it is created, so it is AppSplash::Current() from here on.
 void ConfigureAppSplash(Loomwork::LoomAppSplashConfig& config, Engine::Ref<Engine::Sprite> image) {
     auto splash = Engine::SceneObject::Create("AppSplash")->AddComponent<AppSplash>();
+    splash->SetSupportButton(CreateSupportButton(*splash));
     if (image) {
         splash->SetBackgroundSprite(std::move(image));
     }
@@ -247,6 +273,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     // The common services start once the publisher SDK is Done; its ad modules serve the ads
     // service.
     Loomwork::QuillKit::QuillKitModuleExtensions::AddQuillKit(builder);
+    SupportServiceHelper::SetEndpoint(State().options.supportEndpoint);
+    Loomwork::SupportModuleExtensions::AddSupportService(builder, &SupportServiceHelper::Configure);
     Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
@@ -284,6 +312,21 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
             builder, [](Loomwork::Nakama::CloudSave::CloudSaveServiceConfig& config) {
                 CloudSavesHelper::Configure(config, Loomwork::Loggers::LogLevel::Information);
             });
+        // User tiers fetch the player's purchases through it.
+        AppHostActionExtensions::AddConfigureAction(
+            builder, AppHostLayer::CommonServices, "UserPurchaseSource",
+            Halden::AppHostAction::Callback(
+                "Game.Bootstrap.RegisterUserPurchaseSource", [](Halden::IAppHost& host) {
+                    Halden::Ioc::IServiceContainer& container = host.ServiceContainer();
+                    if (auto source = UserSegregationHelper::PurchaseSource(
+                            Halden::Ioc::GetService<Loomwork::Nakama::IQuillbayServicesClient>(
+                                container),
+                            Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(container))) {
+                        Halden::Ioc::CreateService(container, std::move(source))
+                            .ExclusivelyBindTo<Loomwork::UserSegregation::IUserPurchaseSource>()
+                            .AsSingleton();
+                    }
+                }));
         MailServiceHelper::SetServerProvider(&CreateServerMailProvider);
         OffersServiceHelper::SetServerProvider(&CreateServerOffersProvider);
     }
@@ -291,6 +334,10 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         builder, &OffersServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
+    Loomwork::UserSegregation::UserSegregationServiceModuleExtensions::AddUserSegregationService(
+        builder, &UserSegregationHelper::Configure);
+    Loomwork::PayerPrediction::PayerPredictionServiceModuleExtensions::AddPayerPredictionService(
+        builder, &PayerPredictionHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.

@@ -40,6 +40,8 @@ struct BootstrapOptions {
     std::optional<Loomwork::BuildConfiguration> buildConfiguration;
     // Set: the publisher's services client signs in to this server at start.
     std::optional<GameServerOptions> gameServer;
+    // Set: the support endpoint of this deployment; none leaves customer support off.
+    std::optional<std::string> supportEndpoint;
 };
 
 class Bootstrap : public Engine::Behaviour {

@@ -4,8 +4,11 @@
 // offer pickups, the chests' sounds): the offers' purchase events, the offer pickups' animal-form
 // offers and chests, the hero's equipment upgrades and backpack changes, each through the
 // catalogue (island_analytics_answers.cc); the chests' sounds through the feedback library
-// (island_feedbacks.cc). Their other hooks keep the base's answers until their features are built.
+// (island_feedbacks.cc). The session's payer-prediction answers come from payer prediction's
+// settings and service (island_payer_prediction_answers.cc). Their other hooks keep the base's
+// answers until their features are built.
 
+#include <optional>
 #include <string>
 
 #include "buildings/offer_trader_services.h"
@@ -26,6 +29,14 @@ class IslandSessionOfferServices : public SessionOfferServices {
 public:
     void TrackIAPOfferEvent(const std::string& eventName, const std::string& offerId,
                             const std::string& productId, const std::string& source) override;
+
+    bool IsPayerPredictionEnabled() const override;
+    bool IsPayerPredictionDryRun() const override;
+    bool ShowNoAdsOfferAfterPrediction() const override;
+    bool ShouldShowNoAdsOfferOnMission(const std::string& missionId) const override;
+    // The no-ads offer of the service's tier.
+    std::optional<std::string> PredictedNoAdsOfferId() const override;
+    std::optional<Runtime::TimeSpan> PredictedNoAdsOfferLifetime() const override;
 };
 
 class IslandOfferPickupServices : public OfferPickupServices {

@@ -4,8 +4,8 @@
 // daily-ticket timestamp, social rewards, cloud-save flags, clan counters, the data versions and
 // the migration flags, with the records of other areas that sit among them.
 //
-// Records whose types belong to areas this build does not hold yet (payer prediction, purchases
-// journal, clan race) are kept as they were read and written back
+// Records whose types belong to areas this build does not hold yet (purchases journal, clan
+// race) are kept as they were read and written back
 // unchanged; while they hold nothing they are left out of the document, so a later build reads
 // its own defaults for them rather than a null.
 
@@ -22,6 +22,7 @@
 #include "platform/runtime/raw_value.h"
 #include "resources/resource_price.h"
 #include "save/island_step_data.h"
+#include "save/payer_prediction_data.h"
 
 namespace Game {
 
@@ -79,6 +80,17 @@ public:
     const std::optional<std::int32_t>& UserTierOverride() const { return _userTierOverride; }
 
     void SetUserTierOverride(std::optional<std::int32_t> value) { _userTierOverride = value; }
+
+    // Made on first use; left out of the document until then.
+    PayerPredictionData& PayerPrediction() {
+        if (!_payerPrediction) {
+            _payerPrediction.emplace();
+        }
+        return *_payerPrediction;
+    }
+
+    // The next use makes a new record (the developer console's reset).
+    void ResetPayerPrediction() { _payerPrediction.reset(); }
 
     bool IsDiscordRewardReceived() const { return _isDiscordRewardReceived; }
 
@@ -263,7 +275,7 @@ private:
     bool _isDiscordRewardReceived = false;
     bool _isFacebookRewardReceived = false;
     bool _isSocialPopupWasDisplayed = false;
-    Runtime::RawValue _payerPrediction;
+    std::optional<PayerPredictionData> _payerPrediction;
     bool _isCloudSaveActivated = false;
     std::optional<std::string> _cloudSaveInstanceId;
     Runtime::DateTime _cloudSaveTime = Runtime::DateTime::MinValue().ToUniversalTime();

@@ -140,7 +140,7 @@ const char* const kFullDocument = R"({
     "NoAdsOfferImpressions": 3, "WatchedRewardedVideoCount": 9, "UserTierOverride": 2,
     "_isDiscordRewardReceived": true, "_isFacebookRewardReceived": true,
     "_isSocialPopupWasDisplayed": true,
-    "_payerPrediction": {"tier": 3, "step": {"$numberLong": "12"}},
+    "_payerPrediction": {"UserTier": 3, "LastPredictionStep": 12},
     "_isCloudSaveActivated": true,
     "_cloudSaveInstanceId": "6f1c2a4e-8b1d-4c5e-9f00-1a2b3c4d5e6f",
     "CloudSaveTime": {"$date": {"$numberLong": "1767225600123"}},
@@ -200,6 +200,8 @@ TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {
     EXPECT_EQ(Runtime::ToUnixTimeMilliseconds(save->CloudSaveTime()), 1767225600123);
     EXPECT_EQ(save->GetLevelUpRewardsBackup().at(0).Type(), ResourceType::Wood);
     EXPECT_EQ(save->OriginalDataVersion(), 12);
+    EXPECT_EQ(save->PayerPrediction().UserTier(), 3);
+    EXPECT_EQ(save->PayerPrediction().LastPredictionStep(), 12);
 }
 
 TEST_F(GameSaveDataTest, TheJsonFormCarriesTheSameDocument) {

@@ -9,6 +9,7 @@
 #include "settings/iap_store_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/offer_settings.h"
+#include "settings/payer_prediction_settings.h"
 #include "settings/products_settings.h"
 #include "settings/unbuilt_sections.h"
 

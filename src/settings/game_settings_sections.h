@@ -34,6 +34,7 @@
 #include "settings/nakama_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/pass_settings.h"
+#include "settings/payer_prediction_settings.h"
 #include "settings/pet_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"

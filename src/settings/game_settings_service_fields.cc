@@ -6,6 +6,7 @@
 #include "settings/game_settings_fields.h"
 #include "settings/localization_settings.h"
 #include "settings/nakama_settings.h"
+#include "settings/payer_prediction_settings.h"
 #include "settings/tapjoy_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/user_segregation_settings.h"

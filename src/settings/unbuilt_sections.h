@@ -21,11 +21,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class PayerPredictionSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class OfferWallsSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

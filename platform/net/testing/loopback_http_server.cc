@@ -196,6 +196,10 @@ struct LoopbackHttpServer::State {
         }
         if (handle) {
             response = handle(ToRequest(exchange->request));
+            if (response.hold) {
+                std::lock_guard lock(mutex);
+                held.emplace_back(exchange, path);
+            }
         }
         arrived.notify_all();
         if (!response.hold) {

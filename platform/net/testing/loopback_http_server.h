@@ -38,7 +38,8 @@ public:
     };
 
     // Answers the requests of paths without a scripted response from now on. It runs on the
-    // server's thread, one request at a time.
+    // server's thread, one request at a time; a held answer waits for ReleaseHeld as a scripted
+    // one does.
     using Handler = std::function<Response(const Request&)>;
 
     // One accepted WebSocket, as its handler talks to the peer. Safe from any thread; nothing

@@ -1,13 +1,19 @@
 #include "framework/console/support_console_window.h"
 
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "host/app_host/app_host.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/exception.h"
-#include "platform/runtime/task_completion_source.h"
 
 namespace Loomwork {
 namespace {
@@ -16,28 +22,60 @@ namespace Console = Halden::DevConsole;
 
 constexpr const char* kToken = "app-9f3e";
 
-// Keeps the requests it was handed and answers each when the test says.
-class ScriptedSender final : public IFeedbackSender {
+// The support endpoint: it keeps the feedback it was sent and holds its answer until the test
+// lets it go.
+class SupportEndpoint {
 public:
-    Runtime::Task<SendFeedbackResponse> SendAsync(SupportServiceConfig config,
-                                                  SendFeedbackRequest request,
-                                                  Runtime::CancellationToken) override {
-        tokens.push_back(config.Token);
-        messages.push_back(request.Message());
-        answer = Runtime::TaskCompletionSource<SendFeedbackResponse>();
-        return answer.Task();
+    SupportEndpoint() {
+        _server.Handle([this](const Net::Testing::LoopbackHttpServer::Request& request) {
+            std::lock_guard lock(_mutex);
+            tokens.push_back(request.headers.count("app-token") ? request.headers.at("app-token")
+                                                                : "");
+            const std::string name = "name=\"Message\"\r\n\r\n";
+            const auto at = request.body.find(name);
+            messages.push_back(
+                at == std::string::npos
+                    ? ""
+                    : request.body.substr(at + name.size(),
+                                          request.body.find("\r\n--", at) - at - name.size()));
+            return Net::Testing::LoopbackHttpServer::Response{0, "", true};
+        });
     }
 
+    std::string Url() const { return _server.Url("/"); }
+
+    // Answers the held feedback.
+    void Answer(int status, std::string body) {
+        _server.Answer("/Feedback", {status, std::move(body)});
+        _server.ReleaseHeld();
+    }
+
+    // The feedback arrived.
+    [[nodiscard]] bool Received(int count) const {
+        return _server.WaitForRequests("/Feedback", count);
+    }
+
+    std::vector<std::string> Tokens() {
+        std::lock_guard lock(_mutex);
+        return tokens;
+    }
+
+    std::vector<std::string> Messages() {
+        std::lock_guard lock(_mutex);
+        return messages;
+    }
+
+private:
+    std::mutex _mutex;
     std::vector<std::string> tokens;
     std::vector<std::string> messages;
-    Runtime::TaskCompletionSource<SendFeedbackResponse> answer;
+    Net::Testing::LoopbackHttpServer _server;
 };
 
 class SupportConsoleWindowTest : public ::testing::Test, protected Engine::Testing::SceneTest {
 protected:
     SupportConsoleWindowTest() {
         Halden::AppHost::AttachAppHost(_host);
-        SupportService::Instance()->SetFeedbackSender(_sender);
         _window = std::make_unique<SupportConsoleWindow>([this](SendFeedbackRequest& request) {
             ++_configured;
             if (request.Message().empty()) {
@@ -56,9 +94,19 @@ protected:
         _close = Child<Console::ConsoleButton>(*row, 1);
     }
 
-    static void Ready(bool ready) {
-        SupportService::Instance()->Run(
-            {ready, "https://support.example", "island", "1.0", kToken});
+    void Ready(bool ready) {
+        SupportServiceConfig config;
+        config.Enabled = ready;
+        config.Endpoint = _endpoint.Url();
+        config.AppId = "island";
+        config.AppVersion = "1.0";
+        config.AppToken = kToken;
+        SupportService::Instance()->Run(config);
+    }
+
+    // Frames of 0.2 s until `done` holds.
+    static bool StepUntil(const std::function<bool()>& done) {
+        return Net::Testing::PumpUntil(done, [] { StepFrame(0.2f); });
     }
 
     std::shared_ptr<Console::ConsoleVertictalLayout> Group(std::size_t index) const {
@@ -74,7 +122,7 @@ protected:
     }
 
     std::shared_ptr<Halden::IAppHost> _host = Halden::AppHost::CreateDefault()->Build();
-    std::shared_ptr<ScriptedSender> _sender = std::make_shared<ScriptedSender>();
+    SupportEndpoint _endpoint;
     int _configured = 0;
     std::unique_ptr<SupportConsoleWindow> _window;
     std::shared_ptr<Console::ConsoleVertictalLayout> _request;
@@ -119,8 +167,9 @@ TEST_F(SupportConsoleWindowTest, SendingSpinsUntilTheIdArrivesThenOffersToCopyIt
     EXPECT_TRUE(_response->Visible());
     EXPECT_FALSE(_copy->Interactable());
     EXPECT_FALSE(_close->Interactable());
-    EXPECT_EQ(_sender->messages, std::vector<std::string>{"The bridge is stuck"});
-    EXPECT_EQ(_sender->tokens, std::vector<std::string>{kToken});
+    ASSERT_TRUE(_endpoint.Received(1));
+    EXPECT_EQ(_endpoint.Messages(), std::vector<std::string>{"The bridge is stuck"});
+    EXPECT_EQ(_endpoint.Tokens(), std::vector<std::string>{kToken});
 
     std::vector<std::string> spinner{_status->Text()};
     for (int frame = 0; frame < 5; ++frame) {
@@ -130,8 +179,8 @@ TEST_F(SupportConsoleWindowTest, SendingSpinsUntilTheIdArrivesThenOffersToCopyIt
     EXPECT_EQ(spinner, (std::vector<std::string>{"Sending\n/", "Sending\n-", "Sending\n\\",
                                                  "Sending\n|", "Sending\n/", "Sending\n-"}));
 
-    _sender->answer.SetResult({"FB-1234", 1700000000});
-    StepFrame(0.2f);
+    _endpoint.Answer(200, R"({"Id": "FB-1234", "Timestamp": 1700000000})");
+    EXPECT_TRUE(StepUntil([&] { return _status->Text().starts_with("Done!"); }));
     EXPECT_EQ(_status->Text(), "Done!\nFeedback Id: FB-1234");
     EXPECT_TRUE(_copy->Interactable());
     EXPECT_TRUE(_close->Interactable());
@@ -149,14 +198,15 @@ TEST_F(SupportConsoleWindowTest, SendingSpinsUntilTheIdArrivesThenOffersToCopyIt
 TEST_F(SupportConsoleWindowTest, AFailedSendShowsItsErrorWithoutTheTokenAndKeepsTheMessage) {
     Ready(true);
     _send->Press();  // an empty message: the game's callback fills one in
-    EXPECT_EQ(_sender->messages, std::vector<std::string>{"(from the game)"});
+    ASSERT_TRUE(_endpoint.Received(1));
+    EXPECT_EQ(_endpoint.Messages(), std::vector<std::string>{"(from the game)"});
     EXPECT_EQ(_configured, 1);
 
     _message->SetValue("typed meanwhile");
-    _sender->answer.SetException(std::make_exception_ptr(
-        Runtime::InvalidOperationException(std::string("401 for app-token ") + kToken)));
-    StepFrame();
-    EXPECT_EQ(_status->Text(), "Failed!\n401 for app-token ***");
+    _endpoint.Answer(401, std::string("unknown app-token ") + kToken);
+    EXPECT_TRUE(StepUntil([&] { return _status->Text().starts_with("Failed!"); }));
+    EXPECT_EQ(_status->Text(), "Failed!\nResponse status code does not indicate success: 401. "
+                               "unknown app-token ***");
     EXPECT_FALSE(_copy->Interactable());
     EXPECT_TRUE(_close->Interactable());
     _close->Press();
@@ -167,9 +217,14 @@ TEST_F(SupportConsoleWindowTest, AFailedSendShowsItsErrorWithoutTheTokenAndKeeps
 TEST_F(SupportConsoleWindowTest, AWindowClosedWhileSendingIgnoresTheLateAnswer) {
     Ready(true);
     _send->Press();
+    ASSERT_TRUE(_endpoint.Received(1));
     _window.reset();
-    _sender->answer.SetResult({"FB-1", 0});
-    StepFrames(2, 0.2f);
+    _endpoint.Answer(200, R"({"Id": "FB-1"})");
+    // Half a second of real time for the answer to come back and be ignored.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+        StepFrame(0.2f);
+    }
     EXPECT_EQ(_status->Text(), "Sending\n/");
 }
 

@@ -1,0 +1,302 @@
+#include "game/liveops/payer_prediction_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/framework/engine_console_logger.h"
+#include "host/framework/logger_extensions.h"
+#include "host/framework/logger_utils.h"
+#include "host/framework/loom_game_settings.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
+#include "publisher/modules/quill_kit_payer_predictor.h"
+#include "publisher/quill_kit.h"
+#include "publisher/quill_kit_analytics.h"
+#include "publisher/quill_kit_logger.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/mission_settings.h"
+#include "settings/payer_prediction_settings.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::PayerPrediction::IPayerPredictor;
+using Loomwork::PayerPrediction::PayerPredictionResult;
+using Loomwork::PayerPrediction::PayerPredictionService;
+
+constexpr const char* kMainIsland = "Level";
+
+struct HelperState {
+    std::function<std::shared_ptr<IPayerPredictor>()> makePredictor;
+    std::vector<Runtime::ScopedSubscription> subscriptions;
+    Runtime::ScopedSubscription missionStarted;
+    // The service's loggers, for the handlers' failures.
+    std::shared_ptr<Loomwork::Loggers::ILogger> logger;
+};
+
+HelperState& State() {
+    static HelperState state;
+    return state;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+
+const PayerPredictionSettings& Settings() {
+    return GameSettings::Get().PayerPrediction();
+}
+
+const std::vector<std::string>& MainIslandMissions() {
+    static const std::vector<std::string> none;
+    const GameSettings::MissionsList* list = GameSettings::Get().GetMissionsListFor(kMainIsland);
+    return list && list->Missions() ? *list->Missions() : none;
+}
+
+void LogFailure(const std::string& message) {
+    if (State().logger) {
+        Loomwork::Loggers::LogError(*State().logger, message, std::current_exception());
+    } else {
+        Runtime::Console::LogError(message + "\n"
+                                   + Runtime::ExceptionText(std::current_exception()));
+    }
+}
+
+// The percentage analytics receives; saturating, so no float reaches an integer out of range.
+std::int64_t Percent(float probability) {
+    // In single precision, as the probability itself, so 0.35 gives 35.
+    const float scaled = probability * 100.0f;
+    const double percent = std::trunc(static_cast<double>(scaled));
+    if (!(percent == percent)) {
+        return 0;
+    }
+    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int64_t>(std::clamp(percent, -kMax, kMax));
+}
+
+Runtime::DateTime OfferTimeLimit(Runtime::TimeSpan lifetime) {
+    const Runtime::DateTime now = Runtime::DateTime::UtcNow();
+    try {
+        return now + lifetime;
+    } catch (const Runtime::Exception&) {
+        return Runtime::DateTime::MaxValue();
+    }
+}
+
+void RequestPrediction(Mission& mission, int step, const char* source) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    save->PayerPrediction().SetLastPredictionStep(step);
+    PayerPredictionService::Instance().SyncUserData(PayerPredictionTrackingPayload{
+        mission.TrackingId(), step, source, ActionInitiator::Game, Settings().IsDryRun()});
+}
+
+// The 1-based position of the first incomplete main island mission; the list's length plus one
+// when all are done.
+int LastMissionNumber(const GameSaveData& save) {
+    const std::vector<std::string>& missions = MainIslandMissions();
+    for (std::size_t index = 0; index < missions.size(); ++index) {
+        if (!save.IsMissionCompleted(missions[index])) {
+            return static_cast<int>(index) + 1;
+        }
+    }
+    return static_cast<int>(missions.size()) + 1;
+}
+
+}  // namespace
+
+std::string PayerPredictionTrackingPayload::ToJson() const {
+    nlohmann::ordered_json json;
+    json["Mission"] = Mission;
+    json["PredictionStep"] = PredictionStep;
+    json["ActionSource"] = ActionSource;
+    json["ActionInitiator"] = static_cast<int>(Initiator);
+    json["DryRun"] = DryRun;
+    return json.dump();
+}
+
+void PayerPredictionHelper::SetPredictorFactory(
+    std::function<std::shared_ptr<IPayerPredictor>()> make) {
+    State().makePredictor = std::move(make);
+}
+
+std::shared_ptr<IPayerPredictor> PayerPredictionHelper::CreatePredictor() {
+    if (State().makePredictor) {
+        return State().makePredictor();
+    }
+    return std::make_shared<Loomwork::QuillKit::QuillKitPayerPredictor>();
+}
+
+void PayerPredictionHelper::Configure(
+    Loomwork::PayerPrediction::PayerPredictionServiceConfig& config) {
+    using Loomwork::Loggers::LogLevel;
+    const PayerPredictionSettings& settings = Settings();
+    config.Predictor = CreatePredictor();
+    config.Enabled = config.Predictor && settings.IsEnabled();
+    config.Resolver = &PayerPredictionHelper::ResolveUserTier;
+    config.DefaultUserTier = settings.DefaultUserTier();
+    const LogLevel level = Loomwork::LoomGameSettings<>::Instance()->IsDevelopmentBuild()
+                               ? LogLevel::Information
+                               : LogLevel::Error;
+    config.Loggers.push_back(std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
+        level, Loomwork::Loggers::LogOption::NoStacktrace, Loomwork::Loggers::LogOption::None));
+    config.Loggers.push_back(
+        std::make_shared<QuillKitInternal::QuillKitLogger>("payer_prediction_service", level));
+    HelperState& state = State();
+    state.subscriptions.clear();
+    state.missionStarted.Reset();
+    state.logger = Loomwork::Loggers::LoggerUtils::GetLoggerWrapper(&config.Loggers, false);
+    if (!config.Enabled) {
+        return;
+    }
+    PayerPredictionService& service = PayerPredictionService::Instance();
+    state.subscriptions.push_back(
+        service.PredictionStarted().Subscribe(&PayerPredictionHelper::OnPredictionStarted));
+    state.subscriptions.push_back(
+        service.PredictionCompleted().Subscribe(&PayerPredictionHelper::OnPredictionCompleted));
+    state.subscriptions.push_back(
+        service.UserTierChanged().Subscribe(&PayerPredictionHelper::OnUserTierChanged));
+    const Engine::Ref<MissionsManager> missions = MissionsManager::Instance();
+    if (!missions) {
+        return;
+    }
+    state.subscriptions.push_back(
+        missions->MissionCompleted.Subscribe(&PayerPredictionHelper::OnMissionComplete));
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save && !save->PayerPrediction().HasUserTier()) {
+        state.missionStarted =
+            missions->MissionStarted.Subscribe(&PayerPredictionHelper::OnMissionStarted);
+    }
+}
+
+std::optional<int>
+PayerPredictionHelper::ResolveUserTier(const Loomwork::PayerPrediction::IPayerPredictionData&) {
+    const PayerPredictionSettings& settings = Settings();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (settings.IsDryRun() || !save || !save->PayerPrediction().HasUserTier()) {
+        return settings.DefaultUserTier();
+    }
+    return save->PayerPrediction().UserTier();
+}
+
+std::string PayerPredictionHelper::GetTrackingPayload(const std::any& userData) {
+    if (const auto* payload = std::any_cast<PayerPredictionTrackingPayload>(&userData)) {
+        return payload->ToJson();
+    }
+    if (const auto* text = std::any_cast<std::string>(&userData)) {
+        return *text;
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return save ? save->CurrentMissionTrackId() : std::string();
+}
+
+bool PayerPredictionHelper::ShouldShowNoAdsOfferOnMission(const std::string& missionId) {
+    return Settings().ShouldShowNoAdsOfferOnMission(missionId, MainIslandMissions());
+}
+
+void PayerPredictionHelper::OnMissionComplete(Mission& mission) {
+    try {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!save || mission.LevelName() != kMainIsland) {
+            return;
+        }
+        const int step = Settings().GetPredictionStep(mission.LevelNumber(), MainIslandMissions());
+        if (step == save->PayerPrediction().LastPredictionStep()) {
+            return;
+        }
+        RequestPrediction(mission, step, "mission_complete");
+    } catch (...) {
+        LogFailure("Failed to request payer prediction on mission complete.");
+    }
+}
+
+void PayerPredictionHelper::OnMissionStarted(Mission& mission) {
+    // Once a run, for the first story mission.
+    State().missionStarted.Reset();
+    try {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!save) {
+            return;
+        }
+        const int level =
+            mission.LevelName() == kMainIsland ? mission.LevelNumber() : LastMissionNumber(*save);
+        const int step = Settings().GetPredictionStep(level, MainIslandMissions());
+        if (step == 0) {
+            return;
+        }
+        RequestPrediction(mission, step, "init_after_game_update");
+    } catch (...) {
+        LogFailure("Failed to request payer prediction on mission start.");
+    }
+}
+
+void PayerPredictionHelper::OnPredictionStarted(const std::any& userData) {
+    QuillKitInternal::QuillKit::trackEvent("ml_request_send", GetTrackingPayload(userData));
+}
+
+void PayerPredictionHelper::OnPredictionCompleted(const PayerPredictionResult& result,
+                                                  const std::any& userData) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const PayerPredictionSettings& settings = Settings();
+    PayerPredictionData& record = save->PayerPrediction();
+    int predicted = -1;
+    bool downgrade = false;
+    if (result.Success) {
+        predicted = settings.GetUserTier(result.Probability);
+        if (record.HasUserTier() && settings.UseMinimalTier() && record.UserTier() <= predicted) {
+            downgrade = true;
+        } else {
+            record.SetUserTier(predicted);
+        }
+    } else if (record.HasUserTier()) {
+        downgrade = true;
+    } else {
+        record.SetUserTier(settings.DefaultUserTier());
+    }
+    if (downgrade && settings.DowngradeTierEnabled() && record.UserTier() - 1 >= 0) {
+        record.SetUserTier(record.UserTier() - 1);
+    }
+    if (record.HasUserTier() && !settings.IsDryRun()) {
+        const std::optional<int> forced = PayerPredictionService::Instance().UserTierOverride();
+        const std::optional<std::string> offer =
+            settings.GetNoAdsOfferId(forced.value_or(record.UserTier()));
+        if (offer && !offer->empty()) {
+            save->NoAdsOffer().ShowAfterPrediction =
+                save->LevelNumber() > GameSettings::Get().ShowStoreAfterLevel();
+            save->NoAdsOffer().SetActiveOffer(*offer,
+                                              OfferTimeLimit(settings.NoAdsOfferLifetime()));
+        }
+    }
+    const std::string payload = GetTrackingPayload(userData);
+    if (result.Success) {
+        QuillKitInternal::QuillKit::trackEvent("ml_request_get", Percent(result.Probability),
+                                               predicted, record.UserTier(), payload);
+    } else {
+        QuillKitInternal::QuillKit::trackEvent("ml_request_failed", -1, -1, record.UserTier(),
+                                               payload);
+    }
+}
+
+void PayerPredictionHelper::OnUserTierChanged() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    QuillKitInternal::QuillKitAnalytics::TrackEvent(
+        "player_noads_tier_set", PayerPredictionService::Instance().UserTier(), 0, 0,
+        save ? save->CurrentMissionTrackId() : std::string());
+}
+
+}  // namespace Game
