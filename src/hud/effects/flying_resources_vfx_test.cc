@@ -10,11 +10,11 @@
 #include "hud/effects/hud_effects_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -188,7 +188,7 @@ TEST_F(FlyingResourcesVfxTest, AFlightCutShortGrantsWhatItOwesOnce) {
 TEST_F(FlyingResourcesVfxTest, ASetFliesEachUnitAddsItsCountAndRestartsTheStaggerPerSet) {
     int completions = 0;
     const std::vector<ResourceSet> sets{ResourceSet::Create(ResourceType::Wood, 12),
-                                       ResourceSet::Create(ResourceType::Stone, 3)};
+                                        ResourceSet::Create(ResourceType::Stone, 3)};
     FlyingResourcesVfx::CreateSet(
         {0, 0, 0},
         [](ResourceType) {

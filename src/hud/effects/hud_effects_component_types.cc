@@ -21,6 +21,7 @@ void RegisterHudEffectsComponentTypes() {
     Engine::ComponentTypes::Register<ResetPlayerCharacterToolTrigger>();
     Engine::ComponentTypes::Register<WorkerAutoEmployer>();
     Engine::ComponentTypes::Register<MultiStageUpdateUIAction>();
+    Engine::ComponentTypes::Register<CharacterSkinChanger>();
     RegisterBattleZoneCondition();
 }
 

@@ -1,6 +1,9 @@
 #include "hud/effects/world_helpers.h"
 
 #include "game/play/game_session.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -13,6 +16,50 @@ void ResetPlayerCharacterToolTrigger::OnEndInteraction(PlayerCharacterTarget& pl
     if (const auto tools = player.SceneObject()->GetComponentInParent<CharacterToolController>()) {
         tools->SelectTool(CharacterAction::None);
     }
+}
+
+void CharacterSkinChanger::Awake() {
+    const std::string scene = SceneObject()->Scene().Name();
+    for (const SceneMeshPair& pair : _sceneMeshesMap) {
+        if (pair.sceneName == scene && pair.meshSource) {
+            ReplaceSkinnedMesh(*pair.meshSource);
+            return;
+        }
+    }
+}
+
+void CharacterSkinChanger::ReplaceSkinnedMesh(const Engine::SkinnedMeshRenderer& source) {
+    if (!_currentRenderer) {
+        return;
+    }
+    auto renderer = SceneObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+    if (const Engine::Ref<Engine::Mesh>& mesh = source.SharedMesh()) {
+        auto copy = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
+        copy->SetName(mesh->Name());
+        copy->SetVertices(mesh->Vertices());
+        copy->SetColors(mesh->Colors());
+        copy->SetUV(mesh->UV());
+        copy->SetSubMeshCount(mesh->SubMeshCount());
+        for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+            copy->SetTriangles(mesh->GetTriangles(subMesh), subMesh);
+        }
+        if (!mesh->Normals().empty()) {
+            copy->RecalculateNormals();  // the stand-in's meshes take their normals from faces
+        }
+        copy->SetReadable(mesh->IsReadable());
+        renderer->SetSharedMesh(copy);
+    }
+    std::vector<Engine::Ref<Engine::Material>> materials;
+    for (const Engine::Ref<Engine::Material>& material : source.SharedMaterials()) {
+        materials.push_back(material ? Engine::Material::Create(*material) : material);
+    }
+    renderer->SetSharedMaterials(std::move(materials));
+    renderer->SetBones(_currentRenderer->Bones());
+    for (const auto& [index, weight] : source.BlendShapeWeights()) {
+        renderer->SetBlendShapeWeight(index, weight);
+    }
+    Engine::Object::Destroy(_currentRenderer.Get());
+    _currentRenderer = renderer;
 }
 
 void MultiStageUpdateUIAction::OnEnable() {
@@ -49,6 +96,8 @@ void WorkerAutoEmployer::OnRunning() {
     }
 }
 
+RUNTIME_RECORD_CONVERSIONS(CharacterSkinChanger::SceneMeshPair)
+RUNTIME_RECORD_CONVERSIONS(CharacterSkinChanger)
 RUNTIME_RECORD_CONVERSIONS(MultiStageUpdateUIAction)
 RUNTIME_RECORD_CONVERSIONS(WorkerAutoEmployer)
 
