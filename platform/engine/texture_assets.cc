@@ -1,5 +1,6 @@
 #include "platform/engine/texture_assets.h"
 
+#include <exception>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -41,12 +42,21 @@ bool IsSide(int pixels) {
     return pixels >= 1 && pixels <= TextureAssets::MaxSide;
 }
 
+// False for a text that is no JSON list of the kind, as for one that does not fit it.
+bool ReadList(const std::string& text, TextureList& list) {
+    try {
+        return Runtime::PopulateFromJsonText(text, Runtime::RecordRef(list));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int TextureAssets::Register(const std::string& listPath) {
     const std::optional<std::string> text = Resources::LoadText(listPath);
     TextureList list;
-    if (!text || !Runtime::PopulateFromJsonText(*text, Runtime::RecordRef(list))) {
+    if (!text || !ReadList(*text, list)) {
         Runtime::Console::LogError("The texture list \"" + listPath + "\" cannot be read.");
         return 0;
     }
