@@ -8,7 +8,10 @@
 #include "app/runner_frame.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/announcer.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_icon.h"
+#include "hud/splash_transition.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
@@ -108,6 +111,17 @@ private:
     int _still = 0;
 };
 
+const char* StyleName(SplashTransition::ViewStyle style) {
+    switch (style) {
+    case SplashTransition::ViewStyle::Raid:
+        return "Raid";
+    case SplashTransition::ViewStyle::Clans:
+        return "Clans";
+    default:
+        return "Default";
+    }
+}
+
 // The island session's buttons on the HUD, as they show and hide.
 class ButtonsWatch {
 public:
@@ -157,6 +171,28 @@ void WatchHud(FrontEnd& frontEnd) {
     }));
     frontEnd.Keep(TimerIcon::Hidden().Subscribe([&frontEnd](const TimerIcon& icon) {
         frontEnd.Show("Timer icon", Runtime::EnumName(icon.Type()) + " hidden.");
+    }));
+    // The curtain over island changes: its look as it comes, the stages of the work it covers,
+    // and its going.
+    frontEnd.Keep(
+        SplashTransition::Showing().Subscribe([&frontEnd](const SplashTransition& splash) {
+            const auto& background = splash.Background();
+            const auto& pattern = background ? background->Pattern() : nullptr;
+            frontEnd.Show("Splash", "shown, style " + std::string(StyleName(splash.Style()))
+                                        + (pattern ? ", pattern " + pattern->Name() : "") + ".");
+        }));
+    frontEnd.Keep(
+        SplashTransition::StageChanged().Subscribe([&frontEnd](const SplashTransition& splash) {
+            frontEnd.Show("Splash", "stage " + Runtime::EnumName(splash.Stage()) + ".");
+        }));
+    frontEnd.Keep(SplashTransition::Hiding().Subscribe(
+        [&frontEnd](const SplashTransition&) { frontEnd.Show("Splash", "hidden."); }));
+    frontEnd.Keep(
+        Announcer::Shown().Subscribe([&frontEnd](const Announcer&, const std::string& text) {
+            frontEnd.Show("Announcer", "\"" + text + "\".");
+        }));
+    frontEnd.Keep(FlyingResourcesVfx::Landed().Subscribe([&frontEnd](ResourceType type, int count) {
+        frontEnd.Show("HUD", Runtime::EnumName(type) + " " + std::to_string(count) + " flies in.");
     }));
 }
 

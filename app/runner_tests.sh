@@ -385,6 +385,17 @@ GameRunner.TravelsThroughTheIslandsGate)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
     ;;
+GameRunner.TheHudsCurtainCoversTheTripToTheHub)
+    # The game HUD of the first scene covers the trip through the gate with its transition
+    # splash in the default look, and uncovers the hub once it is loaded.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/travel.json"
+    expect_in_order "<color=green>Start Hub</color>" \
+        "Splash: shown, style Default, pattern PatternNormal." \
+        "Scenes: Main." "Level: Hub is loaded." "Splash: hidden."
+    [[ $(grep -c "^Splash: shown" "$log") == 1 ]] || fail "the curtain came more than once"
+    expect_no_log "not defined" "the splash took a style it does not have"
+    ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     # The armed hero breaks the training dummy in its reach, with critical hits among its
     # blows; the grenade thrower's blasts reach the hero.

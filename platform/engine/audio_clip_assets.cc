@@ -1,6 +1,7 @@
 #include "platform/engine/audio_clip_assets.h"
 
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -36,12 +37,21 @@ struct ClipList {
     }
 };
 
+// False for a text that is no JSON list of the kind, as for one that does not fit it.
+bool ReadList(const std::string& text, ClipList& list) {
+    try {
+        return Runtime::PopulateFromJsonText(text, Runtime::RecordRef(list));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int AudioClipAssets::Register(const std::string& listPath) {
     const std::optional<std::string> text = Resources::LoadText(listPath);
     ClipList list;
-    if (!text || !Runtime::PopulateFromJsonText(*text, Runtime::RecordRef(list))) {
+    if (!text || !ReadList(*text, list)) {
         Runtime::Console::LogError("The sound list \"" + listPath + "\" cannot be read.");
         return 0;
     }

@@ -27,6 +27,9 @@ public:
 
     void SetBlendShapeWeight(int index, float weight) { _blendShapeWeights[index] = weight; }
 
+    // Every weight set, by index.
+    const std::unordered_map<int, float>& BlendShapeWeights() const { return _blendShapeWeights; }
+
     const Ref<Mesh>& SharedMesh() const { return _sharedMesh; }
 
     void SetSharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }

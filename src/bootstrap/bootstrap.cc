@@ -68,6 +68,7 @@
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/texture_assets.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
@@ -437,6 +438,10 @@ void Bootstrap::RegisterMainScene() {
         // The feedback library's clips, its pulse sequences and its audio points.
         Engine::AudioClipAssets::Register("AudioClips");
         AddMainHudEffects(scene);
+        // The game HUD above every island: the transition splash (its pictures listed in
+        // "Textures"), the announcer and the flying resources' factories.
+        Engine::TextureAssets::Register("Textures");
+        Engine::Prefab::Load("GameHud")->Instantiate();
         // The sound manager wakes before the bootstrap composes the host, whose audio service
         // is then the manager's; the game manager's launch gives it the music loader.
         Engine::Prefab::Load("SoundTarnger")->Instantiate();

@@ -1,12 +1,14 @@
 #include "bootstrap/island_buildings_services.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_session.h"
 #include "hero_screens/change_counters.h"
 #include "hero_screens/confirm_exchange_screen.h"
+#include "level/objects/resource.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
@@ -15,6 +17,7 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/transform.h"
+#include "production/resource_behaviour_type.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
@@ -93,6 +96,14 @@ void IslandBuildingsServices::ShowFlyingCounter(const std::string& text,
                                                 const Engine::Vector3& position) {
     // A format without a placeholder shows as it is.
     (void)ChangeFlyingCounter::Create(0, position, nullptr, text);
+}
+
+void IslandBuildingsServices::FlyCreditedPickupsToHero(ResourceType type, int count,
+                                                       const std::string& placement) {
+    if (const std::optional<Engine::Vector3> hero = IslandHeroPosition()) {
+        (void)Resource::CreateSet(type, *hero, count, ResourceBehaviourType::AlreadyCredited,
+                                  placement);
+    }
 }
 
 std::vector<Engine::Ref<LimitedResourceReceiverBase>>

@@ -51,6 +51,9 @@ public:
 
     // The hero screens' change counter with the text as it is.
     void ShowFlyingCounter(const std::string& text, const Engine::Vector3& position) override;
+    // Pickups at the hero that only fly to it, the save holding them already.
+    void FlyCreditedPickupsToHero(ResourceType type, int count,
+                                  const std::string& placement) override;
 
     // The production receivers behind the island missions set's receivers of the products.
     std::vector<Engine::Ref<LimitedResourceReceiverBase>>

@@ -6,6 +6,7 @@
 #include "game/play/game_session_action.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
+#include "platform/engine/transform.h"
 #include "publisher/ads_service.h"
 #include "ui/screens/alerts_service.h"
 #include "world/location.h"
@@ -59,6 +60,14 @@ bool IsIslandQuestOwnerInPriority(const std::string& owner) {
 bool CanMakeIslandEffect(CustomVfxType type) {
     const Engine::Ref<CustomVfxFactory>& factory = CustomVfxFactory::Instance();
     return type != CustomVfxType::None && factory && factory->GetTemplate(type);
+}
+
+std::optional<Engine::Vector3> IslandHeroPosition() {
+    const auto location = Location::Instance();
+    if (!location || !location->PlayerCharacter()) {
+        return std::nullopt;
+    }
+    return location->PlayerCharacter()->Transform().Position();
 }
 
 }  // namespace Game

@@ -3,12 +3,15 @@
 // What several of the island game's services do alike: an interstitial through the ads service
 // (closed at once without one), a short alert through the alerts service (nothing without one),
 // an island action queued on the island session's queue (run as it is queued without a session),
-// the loaded level's quest priority and whether the scenes can make an effect.
+// the loaded level's quest priority, whether the scenes can make an effect, and where the hero
+// stands.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/engine/vector3.h"
 #include "world/custom_vfx_type.h"
 
 namespace Game {
@@ -30,5 +33,8 @@ void QueueIslandAction(std::shared_ptr<GameSessionAction> action);
 // Whether the loaded level gives priority to the quests of `owner`; false while no level is
 // loaded.
 bool IsIslandQuestOwnerInPriority(const std::string& owner);
+
+// Where the hero stands; none without a level root or a hero.
+std::optional<Engine::Vector3> IslandHeroPosition();
 
 }  // namespace Game

@@ -23,15 +23,6 @@ namespace {
 constexpr std::string_view kShipReceiverMask = "Ship";
 constexpr float kShipFocusDelay = 0.3f;
 
-// Where the hero stands; none without a level root or a hero.
-std::optional<Engine::Vector3> HeroPosition() {
-    const auto location = Location::Instance();
-    if (!location || !location->PlayerCharacter()) {
-        return std::nullopt;
-    }
-    return location->PlayerCharacter()->Transform().Position();
-}
-
 }  // namespace
 
 std::optional<IslandResourceRequirements>
@@ -83,7 +74,7 @@ int IslandSessionLevelServices::IncompleteMissionsCount() const {
 
 bool IslandSessionLevelServices::DropResourceAtHero(ResourceType resourceType, int amount,
                                                     const std::string& placement) {
-    const std::optional<Engine::Vector3> hero = HeroPosition();
+    const std::optional<Engine::Vector3> hero = IslandHeroPosition();
     return hero
            && !Resource::CreateSet(resourceType, *hero, amount, ResourceBehaviourType::Default,
                                    placement)
@@ -91,7 +82,7 @@ bool IslandSessionLevelServices::DropResourceAtHero(ResourceType resourceType, i
 }
 
 bool IslandSessionLevelServices::CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) {
-    const std::optional<Engine::Vector3> hero = HeroPosition();
+    const std::optional<Engine::Vector3> hero = IslandHeroPosition();
     if (!hero) {
         return false;
     }

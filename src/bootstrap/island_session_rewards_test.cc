@@ -1,11 +1,13 @@
 // The island session's rewards as pickups at the hero: the offer wall's reward, which vanishes
-// like any drop, and the level-up rewards, which stay until collected.
+// like any drop, the level-up rewards, which stay until collected, and the pickups of goods a
+// screen or a talk credited already, which only fly to the hero.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_session_level_services.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
@@ -57,6 +59,21 @@ TEST_F(IslandSessionRewardsTest, RewardsDropAtTheHeroAndOnlyTheLevelUpRewardsSta
     EXPECT_EQ(UnitsNear(ResourceType::Money, hero, 2), 4);
     for (const auto& pickup : factory->ActiveProducts()) {
         EXPECT_EQ(pickup->Placement(), "lever_up_reward");
+    }
+}
+
+TEST_F(IslandSessionRewardsTest, CreditedGoodsShowAsPickupsAtTheHeroThatGrantNothingMore) {
+    IslandBuildingsServices buildings;
+    buildings.FlyCreditedPickupsToHero(ResourceType::Wood, 3, "npc_talk");
+    EXPECT_TRUE(factory->ActiveProducts().empty());  // no hero, no pickups
+
+    const Engine::Vector3 hero{6, 0, -4};
+    StartLevelWithHero(hero);
+    buildings.FlyCreditedPickupsToHero(ResourceType::Wood, 7, "npc_talk");
+    EXPECT_EQ(UnitsNear(ResourceType::Wood, hero, 2), 7);
+    for (const auto& pickup : factory->ActiveProducts()) {
+        EXPECT_TRUE(pickup->AlreadyCredited());
+        EXPECT_EQ(pickup->Placement(), "npc_talk");
     }
 }
 

@@ -16,12 +16,15 @@
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
+#include "game/play/game_hud_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "hud/effects/audio_point.h"
 #include "hud/effects/feedbacks_library.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/splash_transition.h"
 #include "hud/time_scale_manager.h"
 #include "level/zones/island_zone_services.h"
 #include "liveops/app_review/app_review_service.h"
@@ -47,9 +50,12 @@
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "player/character_health.h"
+#include "production/resource_storage.h"
 #include "resources/equipment_item.h"
+#include "resources/resource_set.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
+#include "save/game_save_data.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "settings/bullet_type.h"
@@ -187,6 +193,42 @@ TEST_F(MainSceneTest, TheLaunchedGamePausesThroughItsTimeScaleAndPlaysItsFeedbac
     const Engine::Ref<AudioPointFactory>& points = AudioPointFactory::Instance();
     ASSERT_TRUE(points);
     EXPECT_EQ(points->ActiveProducts().size(), 1U);
+}
+
+// The first scene holds the game HUD: its curtain takes each style's look, the announcer shows
+// its words, and resources fly from a screen to the storage through the HUD's factories.
+TEST_F(MainSceneTest, TheGameHudCoversWithItsCurtainAnnouncesAndFliesResources) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
+    ASSERT_TRUE(hud);
+    const Engine::Ref<SplashTransition>& splash = hud->LoadingSplash();
+    ASSERT_TRUE(splash && splash->Background());
+    EXPECT_FALSE(splash->Visible());
+    hud->ShowTransitionSplash(SplashTransition::ViewStyle::Raid, nullptr);
+    ASSERT_TRUE(StepUntil([&splash] { return splash->Background()->Fade() == 1; }));
+    ASSERT_TRUE(splash->Background()->Pattern());
+    EXPECT_EQ(splash->Background()->Pattern()->Name(), "PatternRaid");
+    EXPECT_FLOAT_EQ(splash->Background()->Speed(), 0.6f);
+    hud->HideTransitionSplash(nullptr);
+    ASSERT_TRUE(StepUntil([&splash] { return !splash->Background()->Enabled(); }));
+
+    ASSERT_TRUE(hud->Announcer());
+    hud->Announcer()->ShowGood();
+    EXPECT_FALSE(hud->Announcer()->Text().empty());
+
+    const auto save = GameSaveData::Instance();
+    const std::string storage(ResourceStorage::PlayerStorageName);
+    const int before = save->GetResource(storage, ResourceType::Stone);
+    int landed = 0;
+    const std::vector<ResourceSet> sets{ResourceSet::Create(ResourceType::Stone, 4)};
+    FlyingResourcesVfx::CreateSet(
+        {0, 0, 0},
+        [](ResourceType) {
+            return Engine::Vector3{200, 900, 0};
+        },
+        "chest_loot", true, 2, [&landed] { ++landed; }, sets);
+    ASSERT_TRUE(StepUntil([&landed] { return landed == 2; }));
+    EXPECT_EQ(save->GetResource(storage, ResourceType::Stone), before + 4);
 }
 
 // Until the player first moves the stick the island waits: no HUD, and the island actions queued

@@ -1,5 +1,6 @@
 #include "buildings/buildings_component_types.h"
 
+#include "buildings/unlimited_unlockable_stage_view.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/timer_rewarded_button.h"
 #include "hud/ui_baid.h"
@@ -12,6 +13,7 @@ namespace Game {
 void RegisterBuildingsComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<UIBaid>();
+    ComponentTypes::Register<UnlimitedUnlockableStageView>();
     RegisterSkipTimeWidgetsComponentTypes();
     RegisterSkipButtonComponentTypes();
     RegisterHealingFountainComponentTypes();

@@ -7,9 +7,11 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/yield.h"
 
@@ -53,11 +55,24 @@ void HidePart(const Engine::Ref<Target>& target, bool animated) {
 
 }  // namespace
 
+Runtime::Event<const SplashTransition&>& SplashTransition::Showing() {
+    static Runtime::Event<const SplashTransition&> event;
+    return event;
+}
+
+Runtime::Event<const SplashTransition&>& SplashTransition::Hiding() {
+    static Runtime::Event<const SplashTransition&> event;
+    return event;
+}
+
+Runtime::Event<const SplashTransition&>& SplashTransition::StageChanged() {
+    static Runtime::Event<const SplashTransition&> event;
+    return event;
+}
+
 void SplashTransition::Awake() {
     SetFade(0);
-    if (_rootCanvasGroup) {
-        _rootCanvasGroup->SetEnabled(false);
-    }
+    SetCurtainEnabled(false);
     HideParts();
     ResetProgress();
 }
@@ -121,6 +136,7 @@ void SplashTransition::SetStage(OperationStage value) {
         return;
     }
     _stage = value;
+    StageChanged().Raise(*this);
     if (value == OperationStage::Downloading) {
         ShowProgressBar();
     } else {
@@ -268,10 +284,43 @@ Engine::Routine SplashTransition::RandomTexts() {
     }
 }
 
+float SplashTransition::Fade() const {
+    if (_background) {
+        return _background->Fade();
+    }
+    return _rootCanvasGroup ? _rootCanvasGroup->Alpha() : 0.0f;
+}
+
+// The parts over the background fade with it.
 void SplashTransition::SetFade(float value) {
+    if (_background) {
+        _background->SetFade(value);
+    }
     if (_rootCanvasGroup) {
         _rootCanvasGroup->SetAlpha(value);
     }
+}
+
+void SplashTransition::SetCurtainEnabled(bool enabled) {
+    if (_background) {
+        _background->SetEnabled(enabled);
+    }
+    if (_rootCanvasGroup) {
+        _rootCanvasGroup->SetEnabled(enabled);
+    }
+}
+
+void SplashTransition::ApplyView(ViewStyle style) {
+    const ViewData& view = style == ViewStyle::Clans  ? _clansView
+                           : style == ViewStyle::Raid ? _raidView
+                                                      : _normalView;
+    if (!_background) {
+        return;
+    }
+    _background->SetPattern(view._pattern);
+    _background->SetPatternResolution(view._patternResolution);
+    _background->SetColorRamp(view._colorRamp);
+    _background->SetSpeed(view._speed);
 }
 
 void SplashTransition::Run(Engine::Sequence sequence) {
@@ -297,6 +346,8 @@ void SplashTransition::Show(ViewStyle style, std::function<void()> callback, flo
         style = ViewStyle::Default;
     }
     _style = style;
+    ApplyView(style);
+    Showing().Raise(*this);
     Engine::Tween fadeIn =
         Engine::Tweens::To([this] { return Fade(); }, [this](float value) { SetFade(value); }, 1.0f,
                            _fadeDuration)
@@ -305,9 +356,7 @@ void SplashTransition::Show(ViewStyle style, std::function<void()> callback, flo
             .AppendInterval(preDelay)
             .AppendCallback([this] {
                 SetFade(0);
-                if (_rootCanvasGroup) {
-                    _rootCanvasGroup->SetEnabled(true);
-                }
+                SetCurtainEnabled(true);
             })
             .Append(fadeIn)
             .AppendInterval(postDelay)
@@ -329,6 +378,7 @@ void SplashTransition::Hide(std::function<void()> callback, float preDelay, floa
     HideProgressBar(true);
     HideLoadingIndicator(true);
     HideError(true);
+    Hiding().Raise(*this);
     Engine::Tween fadeOut =
         Engine::Tweens::To([this] { return Fade(); }, [this](float value) { SetFade(value); }, 0.0f,
                            _fadeDuration)
@@ -338,9 +388,7 @@ void SplashTransition::Hide(std::function<void()> callback, float preDelay, floa
             .Append(fadeOut)
             .AppendInterval(postDelay)
             .AppendCallback([this, callback = std::move(callback)] {
-                if (_rootCanvasGroup) {
-                    _rootCanvasGroup->SetEnabled(false);
-                }
+                SetCurtainEnabled(false);
                 if (callback) {
                     callback();
                 }
@@ -368,5 +416,8 @@ Runtime::Task<> SplashTransition::Wait(Runtime::CancellationToken cancellation) 
         co_await Runtime::Yield();
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(SplashTransition::ViewData)
+RUNTIME_RECORD_CONVERSIONS(SplashTransition)
 
 }  // namespace Game

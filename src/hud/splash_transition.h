@@ -5,7 +5,8 @@
 // while visible and hiding while hidden complete at once. While visible it is the progress sink
 // of content operations: a download shows its progress bar with the percentage; another stage
 // hides it, and a failure shows its localized message in the error line. While the progress bar
-// shows, hint texts fade in and out one after another.
+// shows, hint texts fade in and out one after another. Each style has its own look of the
+// background (pattern, its resolution, colour ramp and speed).
 
 #include <cstdint>
 #include <exception>
@@ -14,14 +15,19 @@
 #include <vector>
 
 #include "content/service/operation_types.h"
+#include "hud/splash_transition_background.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/texture.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/engine/vector2.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -42,6 +48,23 @@ public:
     };
 
     static constexpr float DefaultDuration = 0.2f;
+
+    // The background's look in one style.
+    struct ViewData {
+        Engine::Ref<Engine::Texture2D> _pattern;
+        Engine::Vector2 _patternResolution{128, 128};
+        Engine::Ref<Engine::Texture2D> _colorRamp;
+        float _speed = 1;
+
+        template <class Self = ViewData>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("_pattern", &Self::_pattern),
+                              Field("_patternResolution", &Self::_patternResolution),
+                              Field("_colorRamp", &Self::_colorRamp),
+                              Field("_speed", &Self::_speed)};
+        }
+    };
 
     bool Visible() const { return _visible; }
 
@@ -68,6 +91,26 @@ public:
     }
 
     void SetFadeDuration(float seconds) { _fadeDuration = seconds; }
+
+    // Scene configuration: the background and its look per style.
+    void SetBackground(Engine::Ref<SplashTransitionBackground> background) {
+        _background = std::move(background);
+    }
+
+    void SetViews(ViewData normal, ViewData raid, ViewData clans) {
+        _normalView = std::move(normal);
+        _raidView = std::move(raid);
+        _clansView = std::move(clans);
+    }
+
+    const Engine::Ref<SplashTransitionBackground>& Background() const { return _background; }
+
+    // Raised as a show starts, with its style, and as a hide starts; the headless front end
+    // follows them.
+    static Runtime::Event<const SplashTransition&>& Showing();
+    static Runtime::Event<const SplashTransition&>& Hiding();
+    // Raised as a stage is taken.
+    static Runtime::Event<const SplashTransition&>& StageChanged();
 
     // Scene configuration: the progress part (its group, the filled bar and the percentage).
     void SetProgressPart(Engine::Ref<Engine::UI::CanvasGroup> group,
@@ -124,6 +167,27 @@ public:
 
     bool ErrorVisible() const { return _errorVisible; }
 
+    template <class Self = SplashTransition>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_rootCanvasGroup", &Self::_rootCanvasGroup),
+                          Field("_background", &Self::_background),
+                          Field("_fadeDuration", &Self::_fadeDuration),
+                          Field("_progressCanvasGroup", &Self::_progressCanvasGroup),
+                          Field("_progressBar", &Self::_progressBar),
+                          Field("_progressPercent", &Self::_progressPercent),
+                          Field("_loadingIcon", &Self::_loadingIcon),
+                          Field("_errorCanvasGroup", &Self::_errorCanvasGroup),
+                          Field("_error", &Self::_error),
+                          Field("_localizedError", &Self::_localizedError),
+                          Field("_randomText", &Self::_randomText),
+                          Field("_localizedRandomText", &Self::_localizedRandomText),
+                          Field("_randomTextKeys", &Self::_randomTextKeys),
+                          Field("_normalView", &Self::_normalView),
+                          Field("_raidView", &Self::_raidView),
+                          Field("_clansView", &Self::_clansView)};
+    }
+
 protected:
     // Starts hidden.
     void Awake() override;
@@ -131,10 +195,12 @@ protected:
 
 private:
     void Run(Engine::Sequence sequence);
+    void ApplyView(ViewStyle style);
 
-    float Fade() const { return _rootCanvasGroup ? _rootCanvasGroup->Alpha() : 0.0f; }
+    float Fade() const;
 
     void SetFade(float value);
+    void SetCurtainEnabled(bool enabled);
     Runtime::Task<> Wait(Runtime::CancellationToken cancellation);
 
     void ShowProgressBar();
@@ -153,7 +219,11 @@ private:
     void ResetProgress();
 
     Engine::Ref<Engine::UI::CanvasGroup> _rootCanvasGroup;
+    Engine::Ref<SplashTransitionBackground> _background;
     float _fadeDuration = 0.5f;
+    ViewData _normalView;
+    ViewData _raidView;
+    ViewData _clansView;
     bool _visible = false;
     ViewStyle _style = ViewStyle::Default;
     Engine::Sequence _sequence;
@@ -180,5 +250,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(SplashTransition, "Sunmeadow.SplashTransition")
+
+// The conversions of the splash's fields compile once, in splash_transition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SplashTransition::ViewData);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SplashTransition);
 
 }  // namespace Game

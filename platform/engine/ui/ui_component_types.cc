@@ -5,6 +5,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
@@ -35,6 +36,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<LayoutElement>();
     ComponentTypes::Register<ScrollRect>();
     ComponentTypes::Register<Outline>();
+    ComponentTypes::Register<CanvasScaler>();
     ComponentTypes::Register<UIParticle>();
 }
 

@@ -5,8 +5,10 @@
 #include "game/play/game_manager_services.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -35,6 +37,7 @@ void GameHudManager::SetGameParts(GameParts parts) {
     _gameGroup = std::move(parts.gameGroup);
     _loadingSplash = std::move(parts.loadingSplash);
     _timerIconsRoot = std::move(parts.timerIconsRoot);
+    _announcer = std::move(parts.announcer);
 }
 
 void GameHudManager::Awake() {
@@ -127,5 +130,7 @@ void GameHudManager::RefreshSettingsButtons() {
                                                && _settingsButtonMode == SettingsScreenMode::Pause);
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameHudManager)
 
 }  // namespace Game

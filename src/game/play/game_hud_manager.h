@@ -3,18 +3,21 @@
 // The game's HUD: the one persistent HUD canvas above every island, over the framework HUD
 // (canvas, currency counters, transit shadow). It adds the settings, pause, mail and menu
 // buttons, a fadeable group of gameplay controls, the transition splash that covers island
-// changes, and the root of the world timer icons. The header, the level bar, the announcer and
-// the pop-up menu come with the HUD widgets.
+// changes, the announcer, and the root of the world timer icons. The header, the level bar and
+// the pop-up menu come with the HUD widgets. The shipped HUD is the prefab "GameHud" in "Main".
 
 #include <functional>
+#include <tuple>
 
 #include "game/play/game_manager_services.h"
+#include "hud/announcer.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/hud_manager.h"
@@ -33,6 +36,8 @@ public:
     const Engine::Ref<SplashTransition>& LoadingSplash() const { return _loadingSplash; }
 
     const Engine::Ref<Engine::Transform>& TimerIconsRoot() const { return _timerIconsRoot; }
+
+    const Engine::Ref<Game::Announcer>& Announcer() const { return _announcer; }
 
     bool TransitionSplashVisible() const { return _loadingSplash && _loadingSplash->Visible(); }
 
@@ -89,9 +94,23 @@ public:
         Engine::Ref<Engine::UI::CanvasGroup> gameGroup;
         Engine::Ref<SplashTransition> loadingSplash;
         Engine::Ref<Engine::Transform> timerIconsRoot;
+        Engine::Ref<Game::Announcer> announcer;
     };
 
     void SetGameParts(GameParts parts);
+
+    template <class Self = GameHudManager>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(HudManager::Fields(),
+                              std::tuple{Field("_mailButton", &Self::_mailButton),
+                                         Field("_menuPopupButton", &Self::_menuPopupButton),
+                                         Field("_settingButton", &Self::_settingButton),
+                                         Field("_pauseButton", &Self::_pauseButton),
+                                         Field("_gameGroup", &Self::_gameGroup),
+                                         Field("_loadingSplash", &Self::_loadingSplash),
+                                         Field("_announcer", &Self::_announcer)});
+    }
 
 protected:
     // The base's set-up, then the buttons: menu, settings, pause and mail open their screens.
@@ -109,10 +128,14 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _gameGroup;
     Engine::Ref<SplashTransition> _loadingSplash;
     Engine::Ref<Engine::Transform> _timerIconsRoot;
+    Engine::Ref<Game::Announcer> _announcer;
     bool _isSettingsButtonVisible = true;
     SettingsScreenMode _settingsButtonMode = SettingsScreenMode::Settings;
 };
 
 RUNTIME_TYPE_NAME(GameHudManager, "GameHudManager")
+
+// The conversions of the HUD's fields compile once, in game_hud_manager.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameHudManager);
 
 }  // namespace Game

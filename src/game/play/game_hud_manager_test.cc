@@ -64,7 +64,8 @@ protected:
                             .pauseButton = _pause,
                             .gameGroup = _group,
                             .loadingSplash = _splash,
-                            .timerIconsRoot = {}});
+                            .timerIconsRoot = {},
+                            .announcer = {}});
         object->SetActive(true);
     }
 

@@ -607,7 +607,8 @@ protected:
                            .pauseButton = {},
                            .gameGroup = {},
                            .loadingSplash = splash,
-                           .timerIconsRoot = {}});
+                           .timerIconsRoot = {},
+                           .announcer = {}});
         object->SetActive(true);
         return hud;
     }

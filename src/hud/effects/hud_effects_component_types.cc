@@ -2,7 +2,9 @@
 
 #include "hud/effects/audio_point.h"
 #include "hud/effects/battle_zone_condition.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "hud/effects/transform_copy.h"
+#include "hud/effects/world_helpers.h"
 #include "hud/screen_error_notification.h"
 #include "hud/time_scale_components.h"
 #include "platform/engine/component_types.h"
@@ -13,6 +15,14 @@ void RegisterHudEffectsComponentTypes() {
     RegisterAudioPointComponentTypes();
     RegisterTimeScaleComponentTypes();
     Engine::ComponentTypes::Register<TransformCopy>();
+    Engine::ComponentTypes::Register<FlyingResourcesVfx>();
+    Engine::ComponentTypes::Register<FlyingResourcesVfxFactory>();
+    Engine::ComponentTypes::Register<FlyingResourceCounter>();
+    Engine::ComponentTypes::Register<FlyingResourceCounterFactory>();
+    Engine::ComponentTypes::Register<ResetPlayerCharacterToolTrigger>();
+    Engine::ComponentTypes::Register<WorkerAutoEmployer>();
+    Engine::ComponentTypes::Register<MultiStageUpdateUIAction>();
+    Engine::ComponentTypes::Register<CharacterSkinChanger>();
     RegisterBattleZoneCondition();
     RegisterScreenErrorNotificationComponentTypes();
 }

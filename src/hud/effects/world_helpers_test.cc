@@ -1,5 +1,9 @@
+#include "hud/effects/world_helpers.h"
+
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,9 +11,16 @@
 #include "hud/effects/resources_library.h"
 #include "hud/effects/transform_copy.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/engine/skinned_mesh_renderer.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "testing/source_tree.h"
 
@@ -76,6 +87,80 @@ TEST_F(WorldHelpersTest, ACopyFollowsWhatItsFlagsSay) {
         EXPECT_EQ(std::abs(own.EulerAngles().y - 90) < 0.1f, c.rotation);
         EXPECT_EQ(own.LocalScale() == (Engine::Vector3{2, 2, 2}), c.scale);
     }
+}
+
+// The stage view shows the purchased stages without a bounce as the action wakes (none without
+// an owner: the view hides), then each completed stage with a bounce.
+TEST_F(WorldHelpersTest, TheStageViewShowsThePurchasedStagesThenEachNewOneWithABounce) {
+    Engine::Tweens::Install();
+    auto building = Engine::SceneObject::Create("Monument");
+    building->SetActive(false);
+    auto view = building->AddComponent<UnlimitedUnlockableStageView>();
+    auto root = Engine::SceneObject::Create("Bounce", building->Transform())
+                    ->AddComponent<Engine::UI::RectTransform>();
+    auto content = building->AddComponent<Engine::UI::CanvasGroup>();
+    view->SetParts(
+        {.stageLocalizationKey = {}, .stageText = {}, .bounceRoot = root, .content = content});
+    auto action = building->AddComponent<MultiStageUpdateUIAction>();
+    action->SetParts(view, {});
+    building->SetActive(true);
+    EXPECT_EQ(content->Alpha(), 0);
+    StepFrame(0.1f);
+    EXPECT_EQ(root->Transform().LocalScale().x, 1);
+
+    action->StageCompleted(3);
+    EXPECT_EQ(content->Alpha(), 1);
+    StepFrame(UnlimitedUnlockableStageView::BounceSeconds / 2);
+    EXPECT_NEAR(root->Transform().LocalScale().x, UnlimitedUnlockableStageView::BounceScale, 0.01f);
+    StepFrame(UnlimitedUnlockableStageView::BounceSeconds / 2);
+    EXPECT_NEAR(root->Transform().LocalScale().x, 1, 0.01f);
+}
+
+// A character whose scene is named by a pair takes that pair's mesh as its own copies, on the
+// bones it had; another scene's character keeps its renderer.
+TEST_F(WorldHelpersTest, ASkinChangerTakesItsScenesFirstPairWithASource) {
+    const std::string scene = Engine::SceneManager::GetActiveScene().Name();
+    auto mesh = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({1, 3, 2}, 1);
+    auto skin = Engine::SceneObject::Create("Skin")->AddComponent<Engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetSharedMaterials({Engine::Material::Create("Fur")});
+    skin->SetBlendShapeWeight(2, 30);
+    auto other = Engine::SceneObject::Create("Other")->AddComponent<Engine::SkinnedMeshRenderer>();
+
+    auto make = [](std::vector<CharacterSkinChanger::SceneMeshPair> pairs) {
+        auto character = Engine::SceneObject::Create("Character");
+        character->SetActive(false);
+        auto body = character->AddComponent<Engine::SkinnedMeshRenderer>();
+        body->SetBones({Engine::SceneObject::Create("Root"), Engine::SceneObject::Create("Head")});
+        auto changer = character->AddComponent<CharacterSkinChanger>();
+        changer->SetParts(std::move(pairs), body);
+        character->SetActive(true);
+        return std::pair{changer, body};
+    };
+    const auto [changed, before] =
+        make({{"Cave", other}, {scene, {}}, {scene, skin}, {scene, other}});
+    const auto& now = changed->CurrentRenderer();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now.Get(), before.Get());
+    ASSERT_TRUE(now->SharedMesh());
+    EXPECT_NE(now->SharedMesh().Get(), mesh.Get());
+    EXPECT_EQ(now->SharedMesh()->SubMeshCount(), 2);
+    EXPECT_EQ(now->SharedMesh()->GetTriangles(1), (std::vector<int>{1, 3, 2}));
+    ASSERT_EQ(now->SharedMaterials().size(), 1u);
+    EXPECT_NE(now->SharedMaterials()[0].Get(), skin->SharedMaterials()[0].Get());
+    EXPECT_EQ(now->SharedMaterials()[0]->Name(), "Fur");
+    EXPECT_EQ(now->Bones(), before->Bones());
+    EXPECT_EQ(now->GetBlendShapeWeight(2), 30);
+    StepFrame();
+    EXPECT_FALSE(before);  // the old renderer went at the end of the frame
+
+    const auto [kept, own] = make({{"Cave", skin}});
+    EXPECT_EQ(kept->CurrentRenderer().Get(), own.Get());
+    EXPECT_FALSE(own->SharedMesh());
 }
 
 }  // namespace

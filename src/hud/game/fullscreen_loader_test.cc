@@ -107,7 +107,8 @@ protected:
                            .pauseButton = {},
                            .gameGroup = {},
                            .loadingSplash = _splash,
-                           .timerIconsRoot = {}});
+                           .timerIconsRoot = {},
+                           .announcer = {}});
         object->SetActive(true);
     }
 

@@ -1,8 +1,13 @@
 #include "hud/game/hud_game_component_types.h"
 
+#include "game/play/game_hud_manager.h"
+#include "hud/announcer.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/splash_transition.h"
+#include "hud/splash_transition_background.h"
 #include "platform/engine/component_types.h"
+#include "ui/screens/ui_shadow.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
@@ -11,6 +16,12 @@ namespace Game {
 
 void RegisterHudGameComponentTypes() {
     using Engine::ComponentTypes;
+    // The game HUD of "Main" and its parts.
+    ComponentTypes::Register<GameHudManager>();
+    ComponentTypes::Register<SplashTransition>();
+    ComponentTypes::Register<SplashTransitionBackground>();
+    ComponentTypes::Register<Announcer>();
+    ComponentTypes::Register<Loomwork::UI::UIShadow>();
     ComponentTypes::Register<TimerIcon>();
     ComponentTypes::Register<TimerIconFactory>();
     ComponentTypes::Register<TimerButton>();

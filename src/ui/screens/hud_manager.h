@@ -5,6 +5,7 @@
 // belong together) and the transit shadow. The game's HUD derives from it; everything else
 // reaches it through Instance(), which fails when the loaded scenes hold none.
 
+#include <tuple>
 #include <vector>
 
 #include "host/framework/currency_definition.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/widgets/currency_control.h"
@@ -66,6 +68,19 @@ public:
 
     // What the scene sets, before the HUD wakes.
     void SetParts(Parts parts);
+
+    // The scene's references; the currencies' definitions come from code.
+    template <class Self = HudManager>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvas", &Self::_canvas),
+                          Field("_canvasScaler", &Self::_canvasScaler),
+                          Field("_canvasTransform", &Self::_canvasTransform),
+                          Field("_rootTransform", &Self::_rootTransform),
+                          Field("_overlayRootTransform", &Self::_overlayRootTransform),
+                          Field("_currencyControls", &Self::_currencyControls),
+                          Field("_shadow", &Self::_shadow)};
+    }
 
 protected:
     // Pairs each currency control with its definition, showing 0; lists of different lengths

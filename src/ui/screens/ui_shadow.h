@@ -7,12 +7,14 @@
 // shadow, also in the middle of a fade.
 
 #include <functional>
+#include <tuple>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork::UI {
@@ -43,6 +45,14 @@ public:
 
     // The shadow's "_Fade" now.
     float FadeValue() const;
+
+    template <class Self = UIShadow>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_fadeDuration", &Self::_fadeDuration),
+                          Field("_shadow", &Self::_shadow),
+                          Field("_canvasGroup", &Self::_canvasGroup)};
+    }
 
 protected:
     void Awake() override;
