@@ -1,10 +1,7 @@
 #include "devconsole/console_dropdowns.h"
 
-#include <exception>
-
 #include "devconsole/console_dropdown_view.h"
 #include "platform/engine/ui/dropdown.h"
-#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
 namespace Halden::DevConsole {
@@ -63,14 +60,6 @@ void DropdownWidget::OnPicked(std::function<void(int)> handler) {
             handler(index);
         }
     });
-}
-
-void DropdownWidget::RaiseGuarded(const std::function<void()>& raise) {
-    try {
-        raise();
-    } catch (...) {
-        Runtime::Console::LogException(std::current_exception());
-    }
 }
 
 std::shared_ptr<IntDropdown>

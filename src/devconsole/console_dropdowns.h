@@ -237,8 +237,6 @@ protected:
     void WriteView(int index, const std::string& caption);
     void ShowOptions(std::shared_ptr<Engine::UI::Dropdown::OptionList> options);
     void OnPicked(std::function<void(int)> handler);
-    // Raises `raise`; a failing handler is logged, the input path goes on.
-    static void RaiseGuarded(const std::function<void()>& raise);
 
 private:
     Engine::Ref<DropdownView> _view;
@@ -356,7 +354,7 @@ private:
         WriteView(_selectedItemIndex,
                   shown ? _items->At(_selectedItemIndex)->Text() : UndefinedValueText());
         if (raiseValueChanged) {
-            RaiseGuarded([this] { ValueChanged.Raise(Self()); });
+            InvokeGuarded([this] { ValueChanged.Raise(Self()); });
         }
     }
 

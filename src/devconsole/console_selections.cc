@@ -1,7 +1,5 @@
 #include "devconsole/console_selections.h"
 
-#include <exception>
-
 #include "devconsole/console_selection_window.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -11,7 +9,6 @@
 #include "platform/engine/ui/pointer_event_data.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
-#include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
 
@@ -29,13 +26,7 @@ SelectionWidget::SelectionWidget(const char* name) : ConsoleWidget(name) {
     caption->SetAnchorMax({1, 1});
     caption->SetSizeDelta({0, 0});
     _text = caption->SceneObject()->AddComponent<Engine::UI::UIText>();
-    _click = _button->OnClick.Subscribe([this] {
-        try {
-            OnClicked();
-        } catch (...) {
-            Runtime::Console::LogException(std::current_exception());
-        }
-    });
+    _click = _button->OnClick.Subscribe([this] { InvokeGuarded([this] { OnClicked(); }); });
 }
 
 SelectionWidget::~SelectionWidget() {
@@ -87,14 +78,6 @@ void SelectionWidget::OpenWindow(
             }
         });
     _window = window;
-}
-
-void SelectionWidget::RaiseGuarded(const std::function<void()>& raise) {
-    try {
-        raise();
-    } catch (...) {
-        Runtime::Console::LogException(std::current_exception());
-    }
 }
 
 std::shared_ptr<IntSelection>

@@ -78,7 +78,6 @@ protected:
     void OpenWindow(const std::vector<std::pair<Engine::Ref<Engine::Sprite>, std::string>>& rows,
                     int selected, std::function<void(int)> result);
     virtual void OnClicked() = 0;
-    static void RaiseGuarded(const std::function<void()>& raise);
 
 private:
     Engine::Ref<Engine::UI::Button> _button;
@@ -196,7 +195,7 @@ private:
         }
         UpdateView();
         if (raiseValueChanged && _selectedItemIndex != old) {
-            RaiseGuarded([this] { ValueChanged.Raise(Self()); });
+            InvokeGuarded([this] { ValueChanged.Raise(Self()); });
         }
     }
 

@@ -1,5 +1,7 @@
 #include "devconsole/console_widget.h"
 
+#include <exception>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
 
@@ -23,6 +26,14 @@ Runtime::Event<>& ConsoleHorizontalLayout::FrameUpdate() {
         _frameUpdate = Node().AddComponent<ConsoleFrameUpdateHook>();
     }
     return _frameUpdate->frameUpdate;
+}
+
+void InvokeGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
 }
 
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content) {

@@ -8,6 +8,7 @@
 // the extension classes return the widget they were given, so calls chain.
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ std::shared_ptr<W> AddNewWidget(IConsoleContainerWidget& container, Args&&... ar
     container.AddWidget(widget);
     return widget;
 }
+
+// Runs a handler the player's input reached: a failure is logged, and the input path goes on.
+void InvokeGuarded(const std::function<void()>& handler);
 
 // Puts the widget's node last under `content`, keeping its world position, at scale 1.
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content);
