@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "devconsole/console_widget.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -32,7 +33,7 @@ namespace Halden::DevConsole {
 
 class DropdownView final : public Engine::Behaviour {
 public:
-    static constexpr float RowHeight = 40;
+    static constexpr float RowHeight = ConsoleWidget::ControlHeight;
     static constexpr float MinWidth = 200;
 
     // The built-in dropdown on `node`, which carries the widget's layout element.

@@ -8,6 +8,12 @@
 
 namespace Halden::DevConsole {
 
+ConsoleColumnsLayout::ConsoleColumnsLayout()
+    : ConsoleLayoutContainer("ConsoleColumnsLayout", Arrangement::Own) {
+    SetExpandChildWidth(true);
+    SetExpandChildHeight(false);
+}
+
 ConsoleColumnsLayout& ConsoleColumnsLayout::SetFillMode(ColumnsLayoutFillMode mode) {
     if (mode != _fillMode) {
         _fillMode = mode;
@@ -159,6 +165,7 @@ ConsolePropertyTitle::ConsolePropertyTitle(std::string title)
     _view->SetMinWidth(200);
     _view->SetPreferredWidth(DefaultWidth);
     _view->SetFlexibleWidth(-1);
+    _view->SetPreferredHeight(ConsoleWidget::ControlHeight);
     _view->SetTextAlignment(Engine::UI::TextAnchor::UpperLeft);
 }
 

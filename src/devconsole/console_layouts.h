@@ -34,7 +34,7 @@ public:
         float Flexible = 0;
     };
 
-    ConsoleColumnsLayout() : ConsoleLayoutContainer("ConsoleColumnsLayout") {}
+    ConsoleColumnsLayout();
 
     ColumnsLayoutFillMode FillMode() const { return _fillMode; }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
@@ -140,9 +141,66 @@ void ConsoleContainer::SetInteractable(bool value) {
     _canvasGroup->SetInteractable(value);
 }
 
-ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name)
-    : ConsoleContainer(std::move(name))
-    , _layout(Node().AddComponent<Engine::UI::LayoutGroup>()) {}
+namespace {
+
+// The group of a container that places its children itself: the pass leaves them alone.
+class OwnLayoutGroup final : public Engine::UI::HorizontalOrVerticalLayoutGroup {
+public:
+    OwnLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+
+protected:
+    void CalculateLayoutInputHorizontal() override {}
+
+    void CalculateLayoutInputVertical() override {}
+
+    void SetChildrenAlongAxis(int) override {}
+};
+
+// The console's stacks: children stretched across, kept at their preferred length along.
+template <class Group>
+Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> AddStack(Engine::SceneObject& node,
+                                                                  bool vertical) {
+    auto group = node.AddComponent<Group>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(vertical);
+    group->SetChildForceExpandHeight(false);
+    return group;
+}
+
+}  // namespace
+
+ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name, Arrangement arrangement,
+                                               bool framed)
+    : ConsoleContainer(std::move(name)) {
+    Engine::SceneObject* content = &Node();
+    if (framed) {
+        AddStack<Engine::UI::VerticalLayoutGroup>(Node(), true);
+        auto rect = Engine::SceneObject::Create("Content", RectTransform()->Transform())
+                        ->AddComponent<Engine::UI::RectTransform>();
+        SetContent(rect);
+        content = rect->SceneObject().Get();
+    }
+    switch (arrangement) {
+    case Arrangement::Vertical:
+        _layout = AddStack<Engine::UI::VerticalLayoutGroup>(*content, true);
+        break;
+    case Arrangement::Horizontal:
+        _layout = AddStack<Engine::UI::HorizontalLayoutGroup>(*content, false);
+        break;
+    case Arrangement::Own:
+        _layout = content->AddComponent<OwnLayoutGroup>();
+        break;
+    }
+}
+
+float ConsoleLayoutContainer::Spacing() const {
+    return _layout->Spacing();
+}
+
+void ConsoleLayoutContainer::SetSpacing(float value) {
+    _layout->SetSpacing(value);
+}
 
 Engine::UI::RectOffset& ConsoleLayoutContainer::Padding() const {
     return _layout->EditPadding();
@@ -150,6 +208,46 @@ Engine::UI::RectOffset& ConsoleLayoutContainer::Padding() const {
 
 void ConsoleLayoutContainer::SetPadding(const Engine::UI::RectOffset& padding) {
     _layout->SetPadding(padding);
+}
+
+Engine::UI::TextAnchor ConsoleLayoutContainer::Alignment() const {
+    return _layout->ChildAlignment();
+}
+
+void ConsoleLayoutContainer::SetAlignment(Engine::UI::TextAnchor value) {
+    _layout->SetChildAlignment(value);
+}
+
+bool ConsoleLayoutContainer::ControlChildWidth() const {
+    return _layout->ChildControlWidth();
+}
+
+void ConsoleLayoutContainer::SetControlChildWidth(bool value) {
+    _layout->SetChildControlWidth(value);
+}
+
+bool ConsoleLayoutContainer::ControlChildHeight() const {
+    return _layout->ChildControlHeight();
+}
+
+void ConsoleLayoutContainer::SetControlChildHeight(bool value) {
+    _layout->SetChildControlHeight(value);
+}
+
+bool ConsoleLayoutContainer::ExpandChildWidth() const {
+    return _layout->ChildForceExpandWidth();
+}
+
+void ConsoleLayoutContainer::SetExpandChildWidth(bool value) {
+    _layout->SetChildForceExpandWidth(value);
+}
+
+bool ConsoleLayoutContainer::ExpandChildHeight() const {
+    return _layout->ChildForceExpandHeight();
+}
+
+void ConsoleLayoutContainer::SetExpandChildHeight(bool value) {
+    _layout->SetChildForceExpandHeight(value);
 }
 
 std::shared_ptr<ConsoleVertictalLayout>

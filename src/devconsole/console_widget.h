@@ -26,6 +26,7 @@ class SceneObject;
 
 namespace Engine::UI {
 class CanvasGroup;
+class HorizontalOrVerticalLayoutGroup;
 class LayoutElement;
 }  // namespace Engine::UI
 
@@ -47,6 +48,10 @@ void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& c
 
 class ConsoleWidget : public IConsoleWidget {
 public:
+    // The preferred height of a control's row and of a line of text, as the built-in views have.
+    static constexpr float ControlHeight = 40;
+    static constexpr float TextHeight = 30;
+
     explicit ConsoleWidget(std::string name);
     ~ConsoleWidget() override;
     // A widget is one node of the tree: never copied.
@@ -118,61 +123,64 @@ private:
     std::vector<std::shared_ptr<IConsoleWidget>> _widgets;
 };
 
-// A container that arranges its children with a layout group on its content node: the padding
-// record is the group's own, shared by reference with whoever reads it.
+// A container that arranges its children with a layout group on its content node, which owns
+// the arrangement's settings: the padding record is the group's own, shared by reference with
+// whoever reads it. A vertical stack stretches its children across, a row gives each its
+// preferred height; along either, children keep their preferred length unless they are flexible.
 class ConsoleLayoutContainer : public ConsoleContainer {
 public:
-    explicit ConsoleLayoutContainer(std::string name);
-
-    float Spacing() const { return _spacing; }
-
-    void SetSpacing(float value) { _spacing = value; }
+    float Spacing() const;
+    void SetSpacing(float value);
 
     Engine::UI::RectOffset& Padding() const;
     void SetPadding(const Engine::UI::RectOffset& padding);
 
     // Nine-way child alignment, as texts anchor.
-    Engine::UI::TextAnchor Alignment() const { return _alignment; }
+    Engine::UI::TextAnchor Alignment() const;
+    void SetAlignment(Engine::UI::TextAnchor value);
 
-    void SetAlignment(Engine::UI::TextAnchor value) { _alignment = value; }
+    bool ControlChildWidth() const;
+    void SetControlChildWidth(bool value);
+    bool ControlChildHeight() const;
+    void SetControlChildHeight(bool value);
+    bool ExpandChildWidth() const;
+    void SetExpandChildWidth(bool value);
+    bool ExpandChildHeight() const;
+    void SetExpandChildHeight(bool value);
 
-    bool ControlChildWidth() const { return _controlChildWidth; }
+    const Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup>& LayoutGroup() const {
+        return _layout;
+    }
 
-    void SetControlChildWidth(bool value) { _controlChildWidth = value; }
+protected:
+    enum class Arrangement {
+        Vertical,
+        Horizontal,
+        // The derived container places its children itself.
+        Own,
+    };
 
-    bool ControlChildHeight() const { return _controlChildHeight; }
-
-    void SetControlChildHeight(bool value) { _controlChildHeight = value; }
-
-    bool ExpandChildWidth() const { return _expandChildWidth; }
-
-    void SetExpandChildWidth(bool value) { _expandChildWidth = value; }
-
-    bool ExpandChildHeight() const { return _expandChildHeight; }
-
-    void SetExpandChildHeight(bool value) { _expandChildHeight = value; }
+    // With `framed`, the children hang under a "Content" node below the container's own frame,
+    // which stacks what the derived container puts above it (a caption bar) and the content.
+    ConsoleLayoutContainer(std::string name, Arrangement arrangement, bool framed = false);
 
 private:
-    Engine::Ref<Engine::UI::LayoutGroup> _layout;
-    float _spacing = 0;
-    Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
-    bool _controlChildWidth = true;
-    bool _controlChildHeight = true;
-    bool _expandChildWidth = true;
-    bool _expandChildHeight = false;
+    Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> _layout;
 };
 
 // The name is spelled as the console's own code has it.
 class ConsoleVertictalLayout final : public ConsoleLayoutContainer {
 public:
-    ConsoleVertictalLayout() : ConsoleLayoutContainer("ConsoleVertictalLayout") {}
+    ConsoleVertictalLayout()
+        : ConsoleLayoutContainer("ConsoleVertictalLayout", Arrangement::Vertical) {}
 };
 
 class ConsoleFrameUpdateHook;
 
 class ConsoleHorizontalLayout final : public ConsoleLayoutContainer {
 public:
-    ConsoleHorizontalLayout() : ConsoleLayoutContainer("ConsoleHorizontalLayout") {}
+    ConsoleHorizontalLayout()
+        : ConsoleLayoutContainer("ConsoleHorizontalLayout", Arrangement::Horizontal) {}
 
     // Raised once a frame, after the frame's updates, while the layout is shown.
     Runtime::Event<>& FrameUpdate();
