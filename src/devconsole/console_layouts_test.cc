@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST_F(ConsoleLayoutPassTest, AnOpenConsoleStacksItsWindowsRowsAndGivesTheirCont
     });
     console.Build({std::make_shared<Testing::NoTrigger>()});
     console.Open();
-    const auto& row = window->Widgets().front();
+    const std::shared_ptr<IConsoleWidget> row = window->Widgets().front();
     const auto& title = dynamic_cast<ConsolePropertyLayout&>(*row).Title();
     const float rowWidth = Place(*row)[2];
     ASSERT_GT(rowWidth, ConsolePropertyTitle::DefaultWidth + DropdownView::MinWidth);
@@ -167,6 +168,18 @@ TEST_F(ConsoleLayoutPassTest, AnOpenConsoleStacksItsWindowsRowsAndGivesTheirCont
     // The window: 10 in from the page's edges, its caption bar above the rows.
     EXPECT_EQ(Place(*window)[0], 10);
     EXPECT_EQ(Place(*window)[3], ConsoleWindow::CaptionHeight + 70);
+
+    // A grid of two columns by rows: each column a half, each row as tall as a text.
+    auto grid = ConsoleColumnsLayoutExtensions::AddColumnsLayout(*window);
+    std::vector<std::shared_ptr<ConsoleText>> texts;
+    for (const char* text : {"a", "b", "c", "d", "e"}) {
+        texts.push_back(LayoutWidthApiExtensions::SetFixedWidth(
+            ConsoleTextExtensions::AddText(*grid, text), 100));
+    }
+    StepFrame();
+    EXPECT_EQ(Place(*grid)[3], 3 * ConsoleWidget::TextHeight);
+    EXPECT_EQ(Place(*texts[3]), (std::array<float, 4>{rowWidth / 2, 30, rowWidth / 2, 30}));
+    EXPECT_EQ(Place(*texts[4]), (std::array<float, 4>{0, 60, rowWidth / 2, 30}));
 
     // A row hidden while open gives its place up at the next frame.
     row->SetVisible(false);

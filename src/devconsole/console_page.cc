@@ -64,12 +64,18 @@ void ConsolePage::LayOut() {
         return;
     }
     Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_contentRoot);
-    if (_scrollable) {
-        // The content hangs from the viewport's top, as tall as its widgets.
-        _contentRoot->SetAnchorMin({0, 1});
-        _contentRoot->SetAnchorMax({1, 1});
-        _contentRoot->SetPivot({0.5f, 1});
-        _contentRoot->SetSizeDelta({0, _stack->TotalPreferredSize(1)});
+    if (!_scrollable) {
+        return;
+    }
+    // The content hangs from the viewport's top, as tall as its widgets: a change of that height
+    // places them again in the new height.
+    _contentRoot->SetAnchorMin({0, 1});
+    _contentRoot->SetAnchorMax({1, 1});
+    _contentRoot->SetPivot({0.5f, 1});
+    const float height = _stack->TotalPreferredSize(1);
+    if (_contentRoot->SizeDelta() != Engine::Vector2(0, height)) {
+        _contentRoot->SetSizeDelta({0, height});
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_contentRoot);
     }
 }
 

@@ -141,20 +141,42 @@ void ConsoleContainer::SetInteractable(bool value) {
     _canvasGroup->SetInteractable(value);
 }
 
-namespace {
-
-// The group of a container that places its children itself: the pass leaves them alone.
+// The group of a container that places its children itself: the pass asks the container.
 class OwnLayoutGroup final : public Engine::UI::HorizontalOrVerticalLayoutGroup {
 public:
     OwnLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 
+    // None once the container is gone while its node waits for the end of the frame.
+    ConsoleLayoutContainer* owner = nullptr;
+
+    void SetTotals(float min, float preferred, float flexible, int axis) {
+        SetLayoutInputForAxis(min, preferred, flexible, axis);
+    }
+
+    static void Place(Engine::UI::RectTransform& child, int axis, float pos, float size) {
+        SetChildAlongAxis(child, axis, pos, size);
+    }
+
 protected:
-    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputHorizontal() override { Calculate(0); }
 
-    void CalculateLayoutInputVertical() override {}
+    void CalculateLayoutInputVertical() override { Calculate(1); }
 
-    void SetChildrenAlongAxis(int) override {}
+    void SetChildrenAlongAxis(int axis) override {
+        if (owner != nullptr) {
+            owner->PlaceOwnChildren(axis);
+        }
+    }
+
+private:
+    void Calculate(int axis) {
+        if (owner != nullptr) {
+            owner->CalculateOwnLayout(axis);
+        }
+    }
 };
+
+namespace {
 
 // The console's stacks: children stretched across, kept at their preferred length along.
 template <class Group>
@@ -188,10 +210,30 @@ ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name, Arrangement arr
     case Arrangement::Horizontal:
         _layout = AddStack<Engine::UI::HorizontalLayoutGroup>(*content, false);
         break;
-    case Arrangement::Own:
-        _layout = content->AddComponent<OwnLayoutGroup>();
+    case Arrangement::Own: {
+        auto own = content->AddComponent<OwnLayoutGroup>();
+        own->owner = this;
+        _layout = own;
         break;
     }
+    }
+}
+
+ConsoleLayoutContainer::~ConsoleLayoutContainer() {
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
+        own->owner = nullptr;
+    }
+}
+
+void ConsoleLayoutContainer::SetLayoutTotals(float min, float preferred, float flexible, int axis) {
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
+        own->SetTotals(min, preferred, flexible, axis);
+    }
+}
+
+void ConsoleLayoutContainer::PlaceChild(Engine::UI::RectTransform& child, int axis, float pos,
+                                        float size) {
+    OwnLayoutGroup::Place(child, axis, pos, size);
 }
 
 float ConsoleLayoutContainer::Spacing() const {

@@ -123,6 +123,8 @@ private:
     std::vector<std::shared_ptr<IConsoleWidget>> _widgets;
 };
 
+class OwnLayoutGroup;
+
 // A container that arranges its children with a layout group on its content node, which owns
 // the arrangement's settings: the padding record is the group's own, shared by reference with
 // whoever reads it. A vertical stack stretches its children across, a row gives each its
@@ -163,8 +165,21 @@ protected:
     // With `framed`, the children hang under a "Content" node below the container's own frame,
     // which stacks what the derived container puts above it (a caption bar) and the content.
     ConsoleLayoutContainer(std::string name, Arrangement arrangement, bool framed = false);
+    ~ConsoleLayoutContainer() override;
+
+    // The layout pass of an Own arrangement along an axis (0 across, 1 down): the sizes, stated
+    // with SetLayoutTotals, children before their container, then the children's places.
+    virtual void CalculateOwnLayout(int axis) { (void)axis; }
+
+    virtual void PlaceOwnChildren(int axis) { (void)axis; }
+
+    void SetLayoutTotals(float min, float preferred, float flexible, int axis);
+    // Hangs `child` from the content's upper-left corner, `pos` in along the axis, `size` long.
+    static void PlaceChild(Engine::UI::RectTransform& child, int axis, float pos, float size);
 
 private:
+    friend class OwnLayoutGroup;
+
     Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> _layout;
 };
 
