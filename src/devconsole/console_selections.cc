@@ -1,6 +1,7 @@
 #include "devconsole/console_selections.h"
 
 #include "devconsole/console_selection_window.h"
+#include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -71,12 +72,18 @@ void SelectionWidget::OpenWindow(
     if (selected >= 0 && static_cast<std::size_t>(selected) < rows.size()) {
         window->SetSelectedItemIndex(selected);
     }
-    window->ShowModal(
-        [alive = std::weak_ptr<bool>(_alive), result = std::move(result)](bool success, int index) {
+    try {
+        window->ShowModal([alive = std::weak_ptr<bool>(_alive),
+                           result = std::move(result)](bool success, int index) {
             if (const std::shared_ptr<bool> owner = alive.lock(); owner && *owner && success) {
                 result(index);
             }
         });
+    } catch (...) {
+        // No console to show it on: the window goes with the failure.
+        Engine::Object::Destroy(window->SceneObject().Get());
+        throw;
+    }
     _window = window;
 }
 

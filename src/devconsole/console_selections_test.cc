@@ -231,3 +231,22 @@ TEST_F(ConsoleSelectionsTest, ATextThatIsNoExpressionIsMatchedAsWrittenAndShowsT
 
 }  // namespace
 }  // namespace Halden::DevConsole
+
+namespace Halden::DevConsole {
+namespace {
+
+class ASelectionWithoutAConsoleTest : public Testing::ConsoleTest {};
+
+TEST_F(ASelectionWithoutAConsoleTest, ATapLogsTheFailureAndOpensNothing) {
+    IntSelection selection;
+    selection.AddItem(1);
+    selection.Press();
+    StepFrame();
+    EXPECT_FALSE(selection.OpenWindow().IsSet());
+    ASSERT_EQ(_capture.Entries().size(), 1u);
+    EXPECT_NE(_capture.Messages().front().find("Dev console is not inited yet."),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace Halden::DevConsole

@@ -113,9 +113,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     // Widths first: heights may follow from them.
     Transform& root = rect.Transform();
     VisitGroups(root, true, [](LayoutGroup& group) { group.CalculateLayoutInputHorizontal(); });
-    VisitGroups(root, false, [](LayoutGroup& group) { group.SetLayoutHorizontal(); });
+    VisitGroups(root, false, [](LayoutGroup& group) { group.SetChildrenAlongAxis(0); });
     VisitGroups(root, true, [](LayoutGroup& group) { group.CalculateLayoutInputVertical(); });
-    VisitGroups(root, false, [](LayoutGroup& group) { group.SetLayoutVertical(); });
+    VisitGroups(root, false, [](LayoutGroup& group) { group.SetChildrenAlongAxis(1); });
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {

@@ -5,8 +5,9 @@
 // rebuilt rectangle states its least, preferred and flexible size from its children's (children
 // before parents), then places its children in its own rectangle (parents before children).
 // This base places nothing and states nothing; the horizontal and vertical groups
-// (horizontal_or_vertical_layout_group.h) do. The layout calls are counted, and LayoutRebuilder
-// records which rectangles were rebuilt or marked, so callers that must lay out can be checked.
+// (horizontal_or_vertical_layout_group.h) do. Direct layout calls are counted, and
+// LayoutRebuilder records which rectangles were rebuilt or marked, so callers that must lay out
+// can be checked.
 
 #include <tuple>
 #include <vector>
@@ -54,7 +55,8 @@ public:
 
     virtual void CalculateLayoutInputVertical() {}
 
-    // The placing pass of one axis: the children in the group's rectangle.
+    // The placing pass of one axis, the children in the group's rectangle, called by a caller
+    // of its own (counted; a rebuild's pass is not).
     void SetLayoutHorizontal() {
         ++_horizontalLayouts;
         SetChildrenAlongAxis(0);
@@ -82,6 +84,8 @@ public:
     }
 
 protected:
+    friend class LayoutRebuilder;
+
     virtual void SetChildrenAlongAxis(int axis) { (void)axis; }
 
     // The active children with a rectangle, in sibling order.
