@@ -63,7 +63,7 @@ void ConsolePage::LayOut() {
     if (!_stack.IsSet()) {
         return;
     }
-    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_contentRoot);
+    Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);
     if (!_scrollable) {
         return;
     }
@@ -75,7 +75,7 @@ void ConsolePage::LayOut() {
     const float height = _stack->TotalPreferredSize(1);
     if (_contentRoot->SizeDelta() != Engine::Vector2(0, height)) {
         _contentRoot->SetSizeDelta({0, height});
-        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_contentRoot);
+        Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);
     }
 }
 

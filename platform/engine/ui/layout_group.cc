@@ -110,6 +110,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     TheRecords().forced.push_back(Ref<RectTransform>::From(&rect));
+    LayOutImmediate(rect);
+}
+
+void LayoutRebuilder::LayOutImmediate(RectTransform& rect) {
     // Widths first: heights may follow from them.
     Transform& root = rect.Transform();
     VisitGroups(root, true, [](LayoutGroup& group) { group.CalculateLayoutInputHorizontal(); });

@@ -119,8 +119,10 @@ class LayoutRebuilder {
 public:
     LayoutRebuilder() = delete;
 
-    // Runs the layout pass on the groups of `rect`'s active subtree now.
+    // Runs the layout pass on the groups of `rect`'s active subtree now, and records the call.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
+    // The same pass unrecorded: for an owner that lays its tree out every frame.
+    static void LayOutImmediate(RectTransform& rect);
     static void MarkLayoutForRebuild(RectTransform& rect);
 
     // Since start-up, in call order.
