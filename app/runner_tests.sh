@@ -441,17 +441,21 @@ GameRunner.TheBundleTraderWaitsForTheStore)
     ;;
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
-    # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows (the offer wall's ready with its coins once
-    # the console is open, its developer tools switched off), then the system information: the build's
-    # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
-    # it again, and so does a three-finger tap. The shipped configuration has no console.
+    # and the overlay button, its pages are the engine's log (counting what the start-up logged),
+    # the game's General page with the haptic player, the framework's windows, each with its
+    # rows (the offer wall's ready with its coins once the console is open, its developer tools
+    # switched off), then the system information: the build's and the device's records, the
+    # advertising identifier not supported headless. Ctrl+D opens it on the General page and
+    # closes it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 1 of 3." \
+    expect_in_order "Console: closed, page 2 of 4." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
         "Console: log: " \
+        'Console: window "Haptic Player".' \
+        'Console:   Feedback Type: dropdown "LightImpact".' \
+        'Console:   Feedback Period: field "0.1".' \
         'Console: window "Content Delivery".' \
         "Console:   Allow Internet Access: off." \
         "Console:   Force Fail Downloading: off." \
@@ -479,14 +483,15 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console:   "Misc" [Copy].' \
         'Console:   IDFA: "Not supported" [Copy] (greyed).' \
         "Console:   [Copy All]." \
-        "Console: open, page 1 of 3." \
+        "Console: open, page 2 of 4." \
         "Console: frame rate 60.0, mean 60.0." \
+        'Console:   Feedback Type: dropdown "LightImpact".' \
         'Console: window "Tapjoy Service".' "Console:   Enabled: on." \
         'Console:   Status: "Ready".' 'Console:   Managed Currency Balance: "0 Coins".' \
         "Console:   Dev options: off." \
-        "Console: closed, page 1 of 3." \
-        "Console: open, page 1 of 3." \
-        "Console: closed, page 1 of 3."
+        "Console: closed, page 2 of 4." \
+        "Console: open, page 2 of 4." \
+        "Console: closed, page 2 of 4."
     grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
         || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
@@ -496,12 +501,26 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     expect_log "Console: the game has no developer console."
     expect_no_log "Console: closed" "the shipped configuration built a console"
     ;;
+GameRunner.APickInTheConsolesDropdownSelectsTheItem)
+    # The player opens the console by its key and taps the haptic player's feedback dropdown: the
+    # list shows every kind of feedback, scrolled to the light impact it starts on, and a tap on
+    # "Success" selects it.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_pick.json"
+    expect_in_order "Console: the list shows 11 options: None, SoftLightImpact, LightImpact, " \
+        "Console: its bar stands at 4." \
+        'Console: "Feedback Type" reads dropdown "Success".' \
+        "Console: open, page 2 of 4." \
+        'Console: window "Haptic Player".' \
+        'Console:   Feedback Type: dropdown "Success".'
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_meter.json"
-    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 3." \
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 2 of 4." \
         "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
     run_game --data "$data" --build-configuration Development --seed 1 \

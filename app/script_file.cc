@@ -84,6 +84,9 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
+             if (!goal.pick.empty()) {
+                 return goal.window.empty() ? "window" : goal.row.empty() ? "row" : nullptr;
+             }
              return goal.look || !goal.toolbar.empty() ? nullptr : "look";
          }},
         {"offerwall",

@@ -22,6 +22,9 @@
 //   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
 //                                      its page, each window with its rows (or that there is none)
 //   {"goal": "console", "toolbar": "FPS"}  clicks the open console's toolbar button of that text
+//   {"goal": "console", "window": "Haptic Player", "row": "Feedback Type", "pick": "Success"}
+//                                  opens the dropdown or selection of that row of the open
+//                                  console, prints its list and picks the item of that text
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -69,19 +72,34 @@ struct ScriptGoal {
     std::string toolbar;
     // The offer wall's placement to show.
     std::string placement;
+    // A console window's caption, one of its rows' title, and the item to pick in that row.
+    std::string window;
+    std::string row;
+    std::string pick;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("goal", &Self::goal),           Field("note", &Self::note),
-                          Field("waypoints", &Self::waypoints), Field("mission", &Self::mission),
-                          Field("storage", &Self::storage),     Field("resource", &Self::resource),
-                          Field("count", &Self::count),         Field("product", &Self::product),
-                          Field("level", &Self::level),         Field("button", &Self::button),
-                          Field("control", &Self::control),     Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter),     Field("look", &Self::look),
-                          Field("hold", &Self::hold),           Field("toolbar", &Self::toolbar),
-                          Field("placement", &Self::placement)};
+        return std::tuple{Field("goal", &Self::goal),
+                          Field("note", &Self::note),
+                          Field("waypoints", &Self::waypoints),
+                          Field("mission", &Self::mission),
+                          Field("storage", &Self::storage),
+                          Field("resource", &Self::resource),
+                          Field("count", &Self::count),
+                          Field("product", &Self::product),
+                          Field("level", &Self::level),
+                          Field("button", &Self::button),
+                          Field("control", &Self::control),
+                          Field("seconds", &Self::seconds),
+                          Field("emitter", &Self::emitter),
+                          Field("look", &Self::look),
+                          Field("hold", &Self::hold),
+                          Field("toolbar", &Self::toolbar),
+                          Field("placement", &Self::placement),
+                          Field("window", &Self::window),
+                          Field("row", &Self::row),
+                          Field("pick", &Self::pick)};
     }
 };
 

@@ -249,6 +249,13 @@ private:
             if (!goal.toolbar.empty()) {
                 return PressDevConsoleToolbar(goal.toolbar);
             }
+            if (!goal.pick.empty()) {
+                // The shown list's parts start in the next frame.
+                return PickInDevConsole(goal.window, goal.row, goal.pick, [&] {
+                    const std::int64_t next = _frames + 1;
+                    RunUntil([&] { return _frames >= next; });
+                });
+            }
             LookAtDevConsole();
             return true;
         }

@@ -1,13 +1,18 @@
 #include "app/scripted_console.h"
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dashboard_scroll.h"
+#include "devconsole/console_dropdowns.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
+#include "devconsole/console_selection_window.h"
+#include "devconsole/console_selections.h"
 #include "devconsole/console_sliders.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/console_view.h"
@@ -19,7 +24,10 @@
 #include "devconsole/toolbar_toggle_button.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scrollbar.h"
 #include "platform/runtime/console.h"
 
 namespace Game {
@@ -58,6 +66,12 @@ std::string Describe(const Console::IConsoleWidget& widget) {
     }
     if (const auto* field = dynamic_cast<const Console::FloatInputField*>(&widget)) {
         return "field \"" + field->Text() + "\"" + Greyed(*field);
+    }
+    if (const auto* dropdown = dynamic_cast<const Console::DropdownWidget*>(&widget)) {
+        return "dropdown \"" + dropdown->CaptionText() + "\"" + Greyed(*dropdown);
+    }
+    if (const auto* selection = dynamic_cast<const Console::SelectionWidget*>(&widget)) {
+        return "selection \"" + selection->CaptionText() + "\"" + Greyed(*selection);
     }
     if (const auto* slider = dynamic_cast<const Console::FloatSlider*>(&widget)) {
         return "slider " + slider->ValueText() + Greyed(*slider);
@@ -142,7 +156,111 @@ std::shared_ptr<Console::DevConsole> FindDevConsole() {
     return console != nullptr && console->IsInited() ? console : nullptr;
 }
 
+// The widget after the title of the row `row` in the window `caption` of any page.
+Console::IConsoleWidget* FindRowWidget(const Console::ConsoleDashboard& dashboard,
+                                       const std::string& caption, const std::string& row) {
+    for (const std::shared_ptr<Console::IConsolePage>& page : dashboard.Pages()) {
+        for (const std::shared_ptr<Console::IConsoleWidget>& widget : page->Widgets()) {
+            const auto* window = dynamic_cast<const Console::ConsoleWindow*>(widget.get());
+            if (window == nullptr || window->Caption() != caption) {
+                continue;
+            }
+            for (const std::shared_ptr<Console::IConsoleWidget>& each : window->Widgets()) {
+                const auto* property =
+                    dynamic_cast<const Console::ConsolePropertyLayout*>(each.get());
+                if (property != nullptr && property->Title()->View()->Text() == row
+                    && !property->Widgets().empty()) {
+                    return property->Widgets().front().get();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool PickInDropdown(Console::DropdownWidget& dropdown, const std::string& item,
+                    const std::function<void()>& runFrame) {
+    Engine::UI::Dropdown& control = *dropdown.Control();
+    control.Show();
+    if (!control.IsExpanded()) {
+        Runtime::Console::LogError("Console: the dropdown does not open.");
+        return false;
+    }
+    runFrame();
+    const auto& options = *control.Options();
+    std::string shown;
+    int picked = -1;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        shown += (i == 0 ? "" : ", ") + options[i]->text;
+        if (picked < 0 && options[i]->text == item) {
+            picked = static_cast<int>(i);
+        }
+    }
+    Print("the list shows " + std::to_string(options.size()) + " options: " + shown);
+    const auto bars =
+        control.ShownList()->SceneObject()->GetComponentsInChildren<Engine::UI::Scrollbar>();
+    if (!bars.empty()) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", static_cast<double>(bars.front()->Value()));
+        Print(std::string("its bar stands at ") + value);
+    }
+    if (picked < 0) {
+        control.Hide();
+        Runtime::Console::LogError("Console: the list has no \"" + item + "\".");
+        return false;
+    }
+    control.PickOption(picked);
+    return true;
+}
+
+bool PickInSelection(Console::SelectionWidget& selection, const std::string& item) {
+    selection.Press();
+    const Engine::Ref<Console::SelectionWindowView> window = selection.OpenWindow();
+    if (!window) {
+        Runtime::Console::LogError("Console: the selection does not open.");
+        return false;
+    }
+    std::string shown;
+    Engine::Ref<Console::SelectionItemView> picked;
+    for (const Engine::Ref<Console::SelectionItemView>& row : window->Items()) {
+        shown += (shown.empty() ? "" : ", ") + row->Text() + (row->Selected() ? " (marked)" : "");
+        if (!picked && row->Text() == item) {
+            picked = row;
+        }
+    }
+    Print("the pop-up lists " + shown);
+    if (!picked) {
+        window->CloseButton()->Press();
+        Runtime::Console::LogError("Console: the pop-up has no \"" + item + "\".");
+        return false;
+    }
+    picked->Press();
+    return true;
+}
+
 }  // namespace
+
+bool PickInDevConsole(const std::string& window, const std::string& row, const std::string& item,
+                      const std::function<void()>& runFrame) {
+    const auto console = FindDevConsole();
+    Console::IConsoleWidget* widget = console != nullptr && console->IsOpen()
+                                          ? FindRowWidget(*console->Dashboard(), window, row)
+                                          : nullptr;
+    bool picked = false;
+    if (auto* dropdown = dynamic_cast<Console::DropdownWidget*>(widget)) {
+        picked = PickInDropdown(*dropdown, item, runFrame);
+    } else if (auto* selection = dynamic_cast<Console::SelectionWidget*>(widget)) {
+        picked = PickInSelection(*selection, item);
+    } else {
+        Runtime::Console::LogError("Console: no list in the row \"" + row
+                                   + "\" of the open window \"" + window + "\".");
+        return false;
+    }
+    if (picked) {
+        Print("\"" + row + "\" reads " + Describe(*widget));
+    }
+    return picked;
+}
 
 bool PressDevConsoleToolbar(const std::string& text) {
     if (const auto console = FindDevConsole()) {

@@ -2,8 +2,9 @@
 
 // The scripted player's look at the developer console: prints whether the game has one, whether
 // it is open, which page shows, and each window with its rows as a player would read them
-// ("Console: <text>."), and its taps on the console's toolbar.
+// ("Console: <text>."), and its taps on the console's toolbar and in its lists.
 
+#include <functional>
 #include <string>
 
 namespace Game {
@@ -13,5 +14,11 @@ void LookAtDevConsole();
 // Clicks the toolbar button whose top text is `text`, as the player's tap does: it takes the
 // click only while the console is open. False, with an error line, when there is no such button.
 bool PressDevConsoleToolbar(const std::string& text);
+
+// Taps the dropdown or selection of the row titled `row` in the open console's window `window`,
+// lets `runFrame` play a frame, prints the list as it shows, then taps the item whose text is
+// `item`. False, with an error line, when any of them is not there.
+bool PickInDevConsole(const std::string& window, const std::string& row, const std::string& item,
+                      const std::function<void()>& runFrame);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bootstrap/haptic_sequence_console_window.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
 #include "devconsole/console_triggers.h"
@@ -57,6 +58,11 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     Console::FpsMeterOverlayExtensions::AddFpsMeterOverlay(console)->SetDefaultPosition({150, 220},
                                                                                         {0, 0});
     Console::EngineLogConsolePageExtensions::AddEngineLogPage(console)->SetShowErrors(true);
+    // The console opens on the game's own page, not on the log.
+    auto general = Console::ConsolePageExtensions::AddPage(console, "General", true);
+    MoveToPage(*general);
+    AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
+                     [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();

@@ -15,6 +15,7 @@ ConsoleButton::ConsoleButton()
     : ConsoleWidget("ConsoleButton")
     , _button(Node().AddComponent<Engine::UI::Button>())
     , _canvasGroup(Node().AddComponent<Engine::UI::CanvasGroup>()) {
+    SetPreferredHeight(ControlHeight);
     // A failing handler must not unwind into the input path that delivered the click.
     _button->OnClick.Add([this] {
         try {

@@ -74,7 +74,7 @@ class ConsoleText final : public ConsoleWidget {
 public:
     static constexpr float DisabledAlpha = 0.3f;
 
-    ConsoleText() : ConsoleWidget("ConsoleText") {}
+    ConsoleText() : ConsoleWidget("ConsoleText") { SetPreferredHeight(TextHeight); }
 
     const std::string& Text() const { return _text; }
 

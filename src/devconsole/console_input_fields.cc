@@ -83,6 +83,7 @@ template <class TSelf, class TValue>
 SingleValueInputField<TSelf, TValue>::SingleValueInputField(const char* name)
     : ConsoleWidget(name)
     , _inputField(Node().AddComponent<Engine::UI::InputField>()) {
+    SetPreferredHeight(ControlHeight);
     _inputField->OnValidateInput = [this](const std::string& text, int charIndex, char added) {
         return _textInputValidator == nullptr
                    ? added

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/exception.h"
 
 namespace Halden::DevConsole {
+
+ConsoleColumnsLayout::ConsoleColumnsLayout()
+    : ConsoleLayoutContainer("ConsoleColumnsLayout", Arrangement::Own) {
+    SetExpandChildWidth(true);
+    SetExpandChildHeight(false);
+}
 
 ConsoleColumnsLayout& ConsoleColumnsLayout::SetFillMode(ColumnsLayoutFillMode mode) {
     if (mode != _fillMode) {
@@ -111,6 +118,100 @@ float ConsoleColumnsLayout::FirstColumnStart(float width) const {
     return static_cast<float>(Padding().left) + fraction * std::max(0.0f, width - required);
 }
 
+std::vector<ConsoleColumnsLayout::LayoutElementSize> ConsoleColumnsLayout::RowSizes() const {
+    std::vector<LayoutElementSize> rows(static_cast<std::size_t>(RowsCount()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            if (const std::shared_ptr<IConsoleWidget> child =
+                    GetChild(column, static_cast<int>(row))) {
+                const Engine::UI::RectTransform& rect = *child->RectTransform();
+                rows[row].Min =
+                    std::max(rows[row].Min, Engine::UI::LayoutUtility::GetMinSize(rect, 1));
+                rows[row].Preferred = std::max(
+                    rows[row].Preferred, Engine::UI::LayoutUtility::GetPreferredSize(rect, 1));
+            }
+        }
+    }
+    return rows;
+}
+
+void ConsoleColumnsLayout::CalculateOwnLayout(int axis) {
+    if (axis == 0) {
+        const LayoutElementSize width = ReportedWidth();
+        SetLayoutTotals(width.Min, width.Preferred, width.Flexible, 0);
+        return;
+    }
+    const std::vector<LayoutElementSize> rows = RowSizes();
+    LayoutElementSize height;
+    for (const LayoutElementSize& row : rows) {
+        height.Min += row.Min;
+        height.Preferred += row.Preferred;
+    }
+    const float gaps =
+        Spacing() * static_cast<float>(std::max(0, static_cast<int>(rows.size()) - 1));
+    const auto padding = static_cast<float>(Padding().top + Padding().bottom);
+    SetLayoutTotals(height.Min + gaps + padding, height.Preferred + gaps + padding, 0, 1);
+}
+
+void ConsoleColumnsLayout::PlaceOwnChildren(int axis) {
+    const Engine::Vector2 size = Content()->Rect().Size();
+    const int rows = RowsCount();
+    if (axis == 1) {
+        const std::vector<LayoutElementSize> heights = RowSizes();
+        float y = static_cast<float>(Padding().top);
+        for (int row = 0; row < rows; ++row) {
+            const float height = heights[static_cast<std::size_t>(row)].Preferred;
+            for (int column = 0; column < _columns; ++column) {
+                if (const std::shared_ptr<IConsoleWidget> child = GetChild(column, row)) {
+                    Engine::UI::RectTransform& rect = *child->RectTransform();
+                    const float own =
+                        ControlChildHeight()
+                            ? (ExpandChildHeight()
+                                   ? height
+                                   : std::min(height,
+                                              Engine::UI::LayoutUtility::GetPreferredSize(rect, 1)))
+                            : rect.SizeDelta().y;
+                    PlaceChild(rect, 1, y, own);
+                }
+            }
+            y += height + Spacing();
+        }
+        return;
+    }
+    const std::vector<LayoutElementSize> columns = ColumnSizes();
+    const LayoutElementSize reported = ReportedWidth();
+    float x = static_cast<float>(Padding().left);
+    float unit = 0;
+    if (const float surplus = size.x - reported.Preferred; surplus > 0) {
+        if (reported.Flexible > 0) {
+            unit = surplus / reported.Flexible;
+        } else {
+            x = FirstColumnStart(size.x);
+        }
+    }
+    const float lerp =
+        reported.Min != reported.Preferred
+            ? std::clamp((size.x - reported.Min) / (reported.Preferred - reported.Min), 0.0f, 1.0f)
+            : 0;
+    const float fraction = static_cast<float>(static_cast<int>(Alignment()) % 3) * 0.5f;
+    for (int column = 0; column < _columns; ++column) {
+        const LayoutElementSize& each = columns[static_cast<std::size_t>(column)];
+        const float width = each.Min + lerp * (each.Preferred - each.Min) + each.Flexible * unit;
+        for (int row = 0; row < rows; ++row) {
+            if (const std::shared_ptr<IConsoleWidget> child = GetChild(column, row)) {
+                Engine::UI::RectTransform& rect = *child->RectTransform();
+                if (ControlChildWidth()) {
+                    PlaceChild(rect, 0, x, width);
+                } else {
+                    const float own = rect.SizeDelta().x;
+                    PlaceChild(rect, 0, x + (width - own) * fraction, own);
+                }
+            }
+        }
+        x += width + Spacing();
+    }
+}
+
 void ConsoleSpace::SetOrientation(LayoutOrientation orientation, bool updateView) {
     if (orientation != _orientation) {
         _orientation = orientation;
@@ -159,6 +260,7 @@ ConsolePropertyTitle::ConsolePropertyTitle(std::string title)
     _view->SetMinWidth(200);
     _view->SetPreferredWidth(DefaultWidth);
     _view->SetFlexibleWidth(-1);
+    _view->SetPreferredHeight(ConsoleWidget::ControlHeight);
     _view->SetTextAlignment(Engine::UI::TextAnchor::UpperLeft);
 }
 

@@ -34,7 +34,7 @@ public:
         float Flexible = 0;
     };
 
-    ConsoleColumnsLayout() : ConsoleLayoutContainer("ConsoleColumnsLayout") {}
+    ConsoleColumnsLayout();
 
     ColumnsLayoutFillMode FillMode() const { return _fillMode; }
 
@@ -60,7 +60,17 @@ public:
     // How many times a setter asked for a new layout pass.
     int RebuildRequests() const { return _rebuildRequests; }
 
+protected:
+    // Across: the columns' sizes shared out as a stack shares them, surplus to the flexible
+    // columns or, with none, placed by the alignment. Down: each row as tall as its tallest
+    // child, one under the other.
+    void CalculateOwnLayout(int axis) override;
+    void PlaceOwnChildren(int axis) override;
+
 private:
+    // Each row's least and preferred heights.
+    std::vector<LayoutElementSize> RowSizes() const;
+
     std::vector<std::shared_ptr<IConsoleWidget>> LayoutChildren() const;
     LayoutElementSize ChildWidth(const IConsoleWidget& child) const;
 

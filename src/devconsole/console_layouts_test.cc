@@ -1,9 +1,18 @@
 #include "devconsole/console_layouts.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "devconsole/console_dropdown_view.h"
+#include "devconsole/console_dropdowns.h"
+#include "devconsole/console_page.h"
+#include "devconsole/console_test_support.h"
 #include "devconsole/custom_console_window.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/rect_transform.h"
 
 namespace Halden::DevConsole {
 namespace {
@@ -118,6 +127,65 @@ TEST_F(ConsoleLayoutsTest, SpacesAndSplittersRunAcrossTheirStack) {
     EXPECT_FLOAT_EQ(line->PreferredWidth(), Splitter::LineWidth);
     EXPECT_EQ(SplitterExtensions::AddSplitter(window)->Orientation(),
               LayoutOrientation::Horizontal);
+}
+
+}  // namespace
+}  // namespace Halden::DevConsole
+
+namespace Halden::DevConsole {
+namespace {
+
+class ConsoleLayoutPassTest : public Testing::ConsoleTest {};
+
+// From the parent's upper-left corner: left edge, top edge (downwards), width, height.
+std::array<float, 4> Place(const IConsoleWidget& widget) {
+    const Engine::UI::RectTransform& rect = *widget.RectTransform();
+    const Engine::Vector2 size = rect.SizeDelta();
+    return {rect.AnchoredPosition().x - size.x * rect.Pivot().x,
+            -rect.AnchoredPosition().y - size.y * (1 - rect.Pivot().y), size.x, size.y};
+}
+
+TEST_F(ConsoleLayoutPassTest, AnOpenConsoleStacksItsWindowsRowsAndGivesTheirControlsTheRest) {
+    std::shared_ptr<ConsoleWindow> window;
+    std::shared_ptr<IntDropdown> dropdown;
+    std::shared_ptr<ConsoleButton> button;
+    Testing::BuiltConsole console([&](IDevConsoleDesigner& designer) {
+        auto page = ConsolePageExtensions::AddPage(designer, "Rows", true);
+        window = ConsoleWindowExtensions::AddWindow(*page, "Rows");
+        dropdown = IntDropdownExtensions::AddIntDropdownProperty(*window, "Number");
+        button = LayoutHeightApiExtensions::SetFixedHeight(
+            ConsoleButtonExtensions::AddButton(*window, "Apply"), 30);
+    });
+    console.Build({std::make_shared<Testing::NoTrigger>()});
+    console.Open();
+    const std::shared_ptr<IConsoleWidget> row = window->Widgets().front();
+    const auto& title = dynamic_cast<ConsolePropertyLayout&>(*row).Title();
+    const float rowWidth = Place(*row)[2];
+    ASSERT_GT(rowWidth, ConsolePropertyTitle::DefaultWidth + DropdownView::MinWidth);
+    EXPECT_EQ(Place(*title), (std::array<float, 4>{0, 0, 420, 40}));
+    EXPECT_EQ(Place(*dropdown), (std::array<float, 4>{420, 0, rowWidth - 420, 40}));
+    EXPECT_EQ(Place(*button), (std::array<float, 4>{0, 40, rowWidth, 30}));
+    // The window: 10 in from the page's edges, its caption bar above the rows.
+    EXPECT_EQ(Place(*window)[0], 10);
+    EXPECT_EQ(Place(*window)[3], ConsoleWindow::CaptionHeight + 70);
+
+    // A grid of two columns by rows: each column a half, each row as tall as a text.
+    auto grid = ConsoleColumnsLayoutExtensions::AddColumnsLayout(*window);
+    std::vector<std::shared_ptr<ConsoleText>> texts;
+    for (const char* text : {"a", "b", "c", "d", "e"}) {
+        texts.push_back(LayoutWidthApiExtensions::SetFixedWidth(
+            ConsoleTextExtensions::AddText(*grid, text), 100));
+    }
+    StepFrame();
+    EXPECT_EQ(Place(*grid)[3], 3 * ConsoleWidget::TextHeight);
+    EXPECT_EQ(Place(*texts[3]), (std::array<float, 4>{rowWidth / 2, 30, rowWidth / 2, 30}));
+    EXPECT_EQ(Place(*texts[4]), (std::array<float, 4>{0, 60, rowWidth / 2, 30}));
+
+    // A row hidden while open gives its place up at the next frame.
+    row->SetVisible(false);
+    StepFrame();
+    EXPECT_EQ(Place(*button)[1], 0);
+    console.Close();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 
 namespace Halden::DevConsole {
 
 namespace {
+
+constexpr int PageMargin = 10;
 
 Engine::Ref<Engine::UI::RectTransform> Stretched(Engine::SceneObject& object) {
     auto rect = object.AddComponent<Engine::UI::RectTransform>();
@@ -21,7 +24,7 @@ Engine::Ref<Engine::UI::RectTransform> Stretched(Engine::SceneObject& object) {
 
 }  // namespace
 
-ConsolePage::ConsolePage(bool scrollable) {
+ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
     Engine::Ref<Engine::SceneObject> node =
         Engine::SceneObject::Create(scrollable ? "ScrollableEmptyPage" : "EmptyPage");
     _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
@@ -46,8 +49,34 @@ ConsolePage::~ConsolePage() {
 }
 
 void ConsolePage::AddWidget(std::shared_ptr<IConsoleWidget> widget) {
+    if (!_stack.IsSet()) {
+        _stack = _contentRoot->SceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+        _stack->SetPadding({PageMargin, PageMargin, PageMargin, PageMargin});
+        _stack->SetSpacing(PageMargin);
+        _stack->SetChildForceExpandHeight(false);
+    }
     _widgets.push_back(widget);
     PlaceWidgetUnder(*widget, *_contentRoot);
+}
+
+void ConsolePage::LayOut() {
+    if (!_stack.IsSet()) {
+        return;
+    }
+    Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);
+    if (!_scrollable) {
+        return;
+    }
+    // The content hangs from the viewport's top, as tall as its widgets: a change of that height
+    // places them again in the new height.
+    _contentRoot->SetAnchorMin({0, 1});
+    _contentRoot->SetAnchorMax({1, 1});
+    _contentRoot->SetPivot({0.5f, 1});
+    const float height = _stack->TotalPreferredSize(1);
+    if (_contentRoot->SizeDelta() != Engine::Vector2(0, height)) {
+        _contentRoot->SetSizeDelta({0, height});
+        Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);
+    }
 }
 
 bool ConsolePage::Visible() const {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A page of the dashboard: a full cell of the paging grid whose widgets hang under its content
-// root; a scrollable page puts that root inside a vertical scroll view. The title stays with the
+// root, stacked top to bottom (10 apart, 10 in from the edges); a scrollable page puts that root
+// inside a vertical scroll view. The title stays with the
 // page for its callers; the console shows none.
 
 #include <memory>
@@ -17,7 +18,8 @@ class SceneObject;
 
 namespace Engine::UI {
 class CanvasGroup;
-}
+class VerticalLayoutGroup;
+}  // namespace Engine::UI
 
 namespace Halden::DevConsole {
 
@@ -47,11 +49,18 @@ public:
 
     const Engine::Ref<Engine::UI::RectTransform>& ContentRoot() const { return _contentRoot; }
 
+    // The layout pass over the page's widgets, stacked top to bottom; a scrollable page's content
+    // then grows to hold them all.
+    void LayOut();
+
 private:
     std::string _title;
     Engine::Ref<Engine::UI::RectTransform> _rectTransform;
     Engine::Ref<Engine::UI::RectTransform> _contentRoot;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    // Made with the first widget: a page that builds its own view (the log) has none.
+    Engine::Ref<Engine::UI::VerticalLayoutGroup> _stack;
+    bool _scrollable;
     std::vector<std::shared_ptr<IConsoleWidget>> _widgets;
 };
 

@@ -30,6 +30,7 @@ Engine::Ref<Engine::UI::RectTransform> Part(const char* name, Engine::Transform&
 
 template <class TSelf, class TValue>
 SliderBase<TSelf, TValue>::SliderBase(const char* name) : ConsoleWidget(name) {
+    SetPreferredHeight(ControlHeight);
     // The view: the control fills the row but for the value's text at the right.
     auto control = Part("Slider", RectTransform()->Transform());
     control->SetOffsetMax({-DefaultValueViewWidth, 0});

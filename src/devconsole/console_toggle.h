@@ -21,7 +21,7 @@ public:
     static constexpr float KnobShiftX = 20;
     static constexpr float KnobShiftY = -2;
 
-    ConsoleToggle() : ConsoleWidget("ConsoleToggle") {}
+    ConsoleToggle() : ConsoleWidget("ConsoleToggle") { SetPreferredHeight(ControlHeight); }
 
     bool Value() const { return _value; }
 

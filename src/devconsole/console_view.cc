@@ -1,6 +1,7 @@
 #include "devconsole/console_view.h"
 
 #include "devconsole/console_dashboard_scroll.h"
+#include "devconsole/console_page.h"
 #include "devconsole/dev_console_config.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -94,6 +95,14 @@ void ConsoleDashboard::Open() {
         _isFirstOpen = false;
         Engine::UI::Canvas::ForceUpdateCanvases();
         MoveToPage(_selectedPageIndex, false);
+    }
+}
+
+void ConsoleDashboard::LayOutPageWidgets() {
+    for (const std::shared_ptr<IConsolePage>& page : _pages) {
+        if (auto* widgets = dynamic_cast<ConsolePage*>(page.get())) {
+            widgets->LayOut();
+        }
     }
 }
 
@@ -198,6 +207,14 @@ void ConsoleView::Open() {
         }
     });
     _dashboard->Open();
+    _dashboard->LayOutPageWidgets();
+}
+
+void ConsoleView::LateUpdate() {
+    // What the frame's handlers changed (rows shown or hidden, texts) is in place when drawn.
+    if (_dashboard->IsOpen()) {
+        _dashboard->LayOutPageWidgets();
+    }
 }
 
 void ConsoleView::Close() {

@@ -5,8 +5,8 @@
 // the pages side by side in a paging scroll, arrows to the previous and next page (shown with
 // two pages or more) and two close buttons. Opening raises ConsoleOpening, then tells every page
 // and widget that implements IConsoleOpeningHandler (containers before their children), then
-// shows the dashboard; closing hides it, tells the IConsoleClosedHandler implementers in the
-// reverse order, then raises ConsoleClosed.
+// shows the dashboard, laid out (again each frame while it shows); closing hides it, tells the
+// IConsoleClosedHandler implementers in the reverse order, then raises ConsoleClosed.
 
 #include <functional>
 #include <memory>
@@ -53,6 +53,8 @@ public:
     // Nothing for a page that is not on the dashboard.
     void MoveToPage(const IConsolePage& page, bool animate);
     void AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget> widget) override;
+    // The layout pass over every page of widgets.
+    void LayOutPageWidgets();
 
     const std::vector<std::shared_ptr<IConsoleDashboardWidget>>& ToolbarWidgets() const {
         return _toolbarWidgets;
@@ -155,6 +157,7 @@ public:
     void ForEachBackward(const std::function<void(IConsoleWidget&)>& visit) const;
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

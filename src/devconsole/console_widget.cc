@@ -1,12 +1,16 @@
 #include "devconsole/console_widget.h"
 
+#include <exception>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
 
@@ -23,6 +27,14 @@ Runtime::Event<>& ConsoleHorizontalLayout::FrameUpdate() {
         _frameUpdate = Node().AddComponent<ConsoleFrameUpdateHook>();
     }
     return _frameUpdate->frameUpdate;
+}
+
+void InvokeGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
 }
 
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content) {
@@ -129,9 +141,108 @@ void ConsoleContainer::SetInteractable(bool value) {
     _canvasGroup->SetInteractable(value);
 }
 
-ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name)
-    : ConsoleContainer(std::move(name))
-    , _layout(Node().AddComponent<Engine::UI::LayoutGroup>()) {}
+// The group of a container that places its children itself: the pass asks the container.
+class OwnLayoutGroup final : public Engine::UI::HorizontalOrVerticalLayoutGroup {
+public:
+    OwnLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+
+    // None once the container is gone while its node waits for the end of the frame.
+    ConsoleLayoutContainer* owner = nullptr;
+
+    void SetTotals(float min, float preferred, float flexible, int axis) {
+        SetLayoutInputForAxis(min, preferred, flexible, axis);
+    }
+
+    static void Place(Engine::UI::RectTransform& child, int axis, float pos, float size) {
+        SetChildAlongAxis(child, axis, pos, size);
+    }
+
+protected:
+    void CalculateLayoutInputHorizontal() override { Calculate(0); }
+
+    void CalculateLayoutInputVertical() override { Calculate(1); }
+
+    void SetChildrenAlongAxis(int axis) override {
+        if (owner != nullptr) {
+            owner->PlaceOwnChildren(axis);
+        }
+    }
+
+private:
+    void Calculate(int axis) {
+        if (owner != nullptr) {
+            owner->CalculateOwnLayout(axis);
+        }
+    }
+};
+
+namespace {
+
+// The console's stacks: children stretched across, kept at their preferred length along.
+template <class Group>
+Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> AddStack(Engine::SceneObject& node,
+                                                                  bool vertical) {
+    auto group = node.AddComponent<Group>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(vertical);
+    group->SetChildForceExpandHeight(false);
+    return group;
+}
+
+}  // namespace
+
+ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name, Arrangement arrangement,
+                                               bool framed)
+    : ConsoleContainer(std::move(name)) {
+    Engine::SceneObject* content = &Node();
+    if (framed) {
+        AddStack<Engine::UI::VerticalLayoutGroup>(Node(), true);
+        auto rect = Engine::SceneObject::Create("Content", RectTransform()->Transform())
+                        ->AddComponent<Engine::UI::RectTransform>();
+        SetContent(rect);
+        content = rect->SceneObject().Get();
+    }
+    switch (arrangement) {
+    case Arrangement::Vertical:
+        _layout = AddStack<Engine::UI::VerticalLayoutGroup>(*content, true);
+        break;
+    case Arrangement::Horizontal:
+        _layout = AddStack<Engine::UI::HorizontalLayoutGroup>(*content, false);
+        break;
+    case Arrangement::Own: {
+        auto own = content->AddComponent<OwnLayoutGroup>();
+        own->owner = this;
+        _layout = own;
+        break;
+    }
+    }
+}
+
+ConsoleLayoutContainer::~ConsoleLayoutContainer() {
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
+        own->owner = nullptr;
+    }
+}
+
+void ConsoleLayoutContainer::SetLayoutTotals(float min, float preferred, float flexible, int axis) {
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
+        own->SetTotals(min, preferred, flexible, axis);
+    }
+}
+
+void ConsoleLayoutContainer::PlaceChild(Engine::UI::RectTransform& child, int axis, float pos,
+                                        float size) {
+    OwnLayoutGroup::Place(child, axis, pos, size);
+}
+
+float ConsoleLayoutContainer::Spacing() const {
+    return _layout->Spacing();
+}
+
+void ConsoleLayoutContainer::SetSpacing(float value) {
+    _layout->SetSpacing(value);
+}
 
 Engine::UI::RectOffset& ConsoleLayoutContainer::Padding() const {
     return _layout->EditPadding();
@@ -139,6 +250,46 @@ Engine::UI::RectOffset& ConsoleLayoutContainer::Padding() const {
 
 void ConsoleLayoutContainer::SetPadding(const Engine::UI::RectOffset& padding) {
     _layout->SetPadding(padding);
+}
+
+Engine::UI::TextAnchor ConsoleLayoutContainer::Alignment() const {
+    return _layout->ChildAlignment();
+}
+
+void ConsoleLayoutContainer::SetAlignment(Engine::UI::TextAnchor value) {
+    _layout->SetChildAlignment(value);
+}
+
+bool ConsoleLayoutContainer::ControlChildWidth() const {
+    return _layout->ChildControlWidth();
+}
+
+void ConsoleLayoutContainer::SetControlChildWidth(bool value) {
+    _layout->SetChildControlWidth(value);
+}
+
+bool ConsoleLayoutContainer::ControlChildHeight() const {
+    return _layout->ChildControlHeight();
+}
+
+void ConsoleLayoutContainer::SetControlChildHeight(bool value) {
+    _layout->SetChildControlHeight(value);
+}
+
+bool ConsoleLayoutContainer::ExpandChildWidth() const {
+    return _layout->ChildForceExpandWidth();
+}
+
+void ConsoleLayoutContainer::SetExpandChildWidth(bool value) {
+    _layout->SetChildForceExpandWidth(value);
+}
+
+bool ConsoleLayoutContainer::ExpandChildHeight() const {
+    return _layout->ChildForceExpandHeight();
+}
+
+void ConsoleLayoutContainer::SetExpandChildHeight(bool value) {
+    _layout->SetChildForceExpandHeight(value);
 }
 
 std::shared_ptr<ConsoleVertictalLayout>

@@ -8,6 +8,7 @@
 // the extension classes return the widget they were given, so calls chain.
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ class SceneObject;
 
 namespace Engine::UI {
 class CanvasGroup;
+class HorizontalOrVerticalLayoutGroup;
 class LayoutElement;
 }  // namespace Engine::UI
 
@@ -38,11 +40,18 @@ std::shared_ptr<W> AddNewWidget(IConsoleContainerWidget& container, Args&&... ar
     return widget;
 }
 
+// Runs a handler the player's input reached: a failure is logged, and the input path goes on.
+void InvokeGuarded(const std::function<void()>& handler);
+
 // Puts the widget's node last under `content`, keeping its world position, at scale 1.
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content);
 
 class ConsoleWidget : public IConsoleWidget {
 public:
+    // The preferred height of a control's row and of a line of text, as the built-in views have.
+    static constexpr float ControlHeight = 40;
+    static constexpr float TextHeight = 30;
+
     explicit ConsoleWidget(std::string name);
     ~ConsoleWidget() override;
     // A widget is one node of the tree: never copied.
@@ -114,61 +123,79 @@ private:
     std::vector<std::shared_ptr<IConsoleWidget>> _widgets;
 };
 
-// A container that arranges its children with a layout group on its content node: the padding
-// record is the group's own, shared by reference with whoever reads it.
+class OwnLayoutGroup;
+
+// A container that arranges its children with a layout group on its content node, which owns
+// the arrangement's settings: the padding record is the group's own, shared by reference with
+// whoever reads it. A vertical stack stretches its children across, a row gives each its
+// preferred height; along either, children keep their preferred length unless they are flexible.
 class ConsoleLayoutContainer : public ConsoleContainer {
 public:
-    explicit ConsoleLayoutContainer(std::string name);
-
-    float Spacing() const { return _spacing; }
-
-    void SetSpacing(float value) { _spacing = value; }
+    float Spacing() const;
+    void SetSpacing(float value);
 
     Engine::UI::RectOffset& Padding() const;
     void SetPadding(const Engine::UI::RectOffset& padding);
 
     // Nine-way child alignment, as texts anchor.
-    Engine::UI::TextAnchor Alignment() const { return _alignment; }
+    Engine::UI::TextAnchor Alignment() const;
+    void SetAlignment(Engine::UI::TextAnchor value);
 
-    void SetAlignment(Engine::UI::TextAnchor value) { _alignment = value; }
+    bool ControlChildWidth() const;
+    void SetControlChildWidth(bool value);
+    bool ControlChildHeight() const;
+    void SetControlChildHeight(bool value);
+    bool ExpandChildWidth() const;
+    void SetExpandChildWidth(bool value);
+    bool ExpandChildHeight() const;
+    void SetExpandChildHeight(bool value);
 
-    bool ControlChildWidth() const { return _controlChildWidth; }
+    const Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup>& LayoutGroup() const {
+        return _layout;
+    }
 
-    void SetControlChildWidth(bool value) { _controlChildWidth = value; }
+protected:
+    enum class Arrangement {
+        Vertical,
+        Horizontal,
+        // The derived container places its children itself.
+        Own,
+    };
 
-    bool ControlChildHeight() const { return _controlChildHeight; }
+    // With `framed`, the children hang under a "Content" node below the container's own frame,
+    // which stacks what the derived container puts above it (a caption bar) and the content.
+    ConsoleLayoutContainer(std::string name, Arrangement arrangement, bool framed = false);
+    ~ConsoleLayoutContainer() override;
 
-    void SetControlChildHeight(bool value) { _controlChildHeight = value; }
+    // The layout pass of an Own arrangement along an axis (0 across, 1 down): the sizes, stated
+    // with SetLayoutTotals, children before their container, then the children's places.
+    virtual void CalculateOwnLayout(int axis) { (void)axis; }
 
-    bool ExpandChildWidth() const { return _expandChildWidth; }
+    virtual void PlaceOwnChildren(int axis) { (void)axis; }
 
-    void SetExpandChildWidth(bool value) { _expandChildWidth = value; }
-
-    bool ExpandChildHeight() const { return _expandChildHeight; }
-
-    void SetExpandChildHeight(bool value) { _expandChildHeight = value; }
+    void SetLayoutTotals(float min, float preferred, float flexible, int axis);
+    // Hangs `child` from the content's upper-left corner, `pos` in along the axis, `size` long.
+    static void PlaceChild(Engine::UI::RectTransform& child, int axis, float pos, float size);
 
 private:
-    Engine::Ref<Engine::UI::LayoutGroup> _layout;
-    float _spacing = 0;
-    Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
-    bool _controlChildWidth = true;
-    bool _controlChildHeight = true;
-    bool _expandChildWidth = true;
-    bool _expandChildHeight = false;
+    friend class OwnLayoutGroup;
+
+    Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> _layout;
 };
 
 // The name is spelled as the console's own code has it.
 class ConsoleVertictalLayout final : public ConsoleLayoutContainer {
 public:
-    ConsoleVertictalLayout() : ConsoleLayoutContainer("ConsoleVertictalLayout") {}
+    ConsoleVertictalLayout()
+        : ConsoleLayoutContainer("ConsoleVertictalLayout", Arrangement::Vertical) {}
 };
 
 class ConsoleFrameUpdateHook;
 
 class ConsoleHorizontalLayout final : public ConsoleLayoutContainer {
 public:
-    ConsoleHorizontalLayout() : ConsoleLayoutContainer("ConsoleHorizontalLayout") {}
+    ConsoleHorizontalLayout()
+        : ConsoleLayoutContainer("ConsoleHorizontalLayout", Arrangement::Horizontal) {}
 
     // Raised once a frame, after the frame's updates, while the layout is shown.
     Runtime::Event<>& FrameUpdate();

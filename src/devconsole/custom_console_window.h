@@ -15,6 +15,8 @@ namespace Halden::DevConsole {
 
 class ConsoleWindow : public ConsoleLayoutContainer {
 public:
+    static constexpr float CaptionHeight = 40;
+
     ConsoleWindow();
 
     const std::string& Caption() const { return _caption; }

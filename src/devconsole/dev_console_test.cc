@@ -273,9 +273,7 @@ TEST_F(DevConsoleTest, ArrowsShowWithTwoPagesAndAPageChosenWhileClosedCountsOnce
     EXPECT_EQ(shownPage(), 2);
     EXPECT_EQ(dashboard.SelectedPageIndex(), 2);
     dashboard.PageLeftButton()->OnPointerClick({});
-    StepFrames(4);
-    std::cerr << "DBG pos " << dashboard.Scroll()->ContentPosition().x
-              << "\n";  // the glide takes half a second
+    StepFrames(4);  // the glide takes half a second
     EXPECT_EQ(dashboard.SelectedPageIndex(), 1);
     console->Close();
     console->MoveToPage(0);  // recorded, but the first opening is over

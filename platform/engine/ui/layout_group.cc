@@ -1,5 +1,9 @@
 #include "platform/engine/ui/layout_group.h"
 
+#include <functional>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 
@@ -19,10 +23,103 @@ Records& TheRecords() {
 
 RUNTIME_PROCESS_RESET(Engine, [] { TheRecords() = {}; });
 
+// The enabled groups of the active subtree: `visit` sees children before parents when
+// `childrenFirst`, else parents first.
+void VisitGroups(Transform& node, bool childrenFirst,
+                 const std::function<void(LayoutGroup&)>& visit) {
+    if (!node.SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    Ref<LayoutGroup> group = node.SceneObject()->GetComponent<LayoutGroup>();
+    const bool runs = group.IsSet() && group->Enabled();
+    if (runs && !childrenFirst) {
+        visit(*group);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        VisitGroups(node.GetChild(i), childrenFirst, visit);
+    }
+    if (runs && childrenFirst) {
+        visit(*group);
+    }
+}
+
 }  // namespace
+
+std::vector<RectTransform*> LayoutGroup::RectChildren() const {
+    std::vector<RectTransform*> children;
+    const Engine::Transform& own = Transform();
+    for (int i = 0; i < own.ChildCount(); ++i) {
+        Engine::SceneObject& child = *own.GetChild(i).SceneObject();
+        if (!child.ActiveSelf()) {
+            continue;
+        }
+        if (Ref<RectTransform> rect = child.GetComponent<RectTransform>()) {
+            children.push_back(rect.Get());
+        }
+    }
+    return children;
+}
+
+float LayoutGroup::PaddingAlong(int axis) const {
+    return static_cast<float>(axis == 0 ? _padding.left + _padding.right
+                                        : _padding.top + _padding.bottom);
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    const int alignment = static_cast<int>(_childAlignment);
+    return axis == 0 ? static_cast<float>(alignment % 3) * 0.5f
+                     : static_cast<float>(alignment / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    const float required = requiredSpaceWithoutPadding + PaddingAlong(axis);
+    const Vector2 size = SceneObject()->GetComponent<RectTransform>()->Rect().Size();
+    const float available = axis == 0 ? size.x : size.y;
+    const float surplus = available - required;
+    return static_cast<float>(axis == 0 ? _padding.left : _padding.top)
+           + surplus * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible,
+                                        int axis) {
+    _totalMinSize[axis] = totalMin;
+    _totalPreferredSize[axis] = totalPreferred;
+    _totalFlexibleSize[axis] = totalFlexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    Vector2 sizeDelta = child.SizeDelta();
+    (axis == 0 ? sizeDelta.x : sizeDelta.y) = size;
+    child.SetAnchorMin({0, 1});
+    child.SetAnchorMax({0, 1});
+    child.SetSizeDelta(sizeDelta);
+    SetChildAlongAxis(child, axis, pos);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+    child.SetAnchorMin({0, 1});
+    child.SetAnchorMax({0, 1});
+    Vector2 at = child.AnchoredPosition();
+    if (axis == 0) {
+        at.x = pos + child.SizeDelta().x * child.Pivot().x;
+    } else {
+        at.y = -pos - child.SizeDelta().y * (1 - child.Pivot().y);
+    }
+    child.SetAnchoredPosition(at);
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     TheRecords().forced.push_back(Ref<RectTransform>::From(&rect));
+    LayOutImmediate(rect);
+}
+
+void LayoutRebuilder::LayOutImmediate(RectTransform& rect) {
+    // Widths first: heights may follow from them.
+    Transform& root = rect.Transform();
+    VisitGroups(root, true, [](LayoutGroup& group) { group.CalculateLayoutInputHorizontal(); });
+    VisitGroups(root, false, [](LayoutGroup& group) { group.SetChildrenAlongAxis(0); });
+    VisitGroups(root, true, [](LayoutGroup& group) { group.CalculateLayoutInputVertical(); });
+    VisitGroups(root, false, [](LayoutGroup& group) { group.SetChildrenAlongAxis(1); });
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {

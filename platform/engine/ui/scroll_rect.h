@@ -2,7 +2,8 @@
 
 // A scroll view: its content rectangle moves inside its viewport (the view's own rectangle when
 // none is set) along the axes it scrolls on. The stand-in keeps the content, viewport, axes and
-// the inertia switch; it moves nothing by itself: components beside it take the drags.
+// the inertia switch and places the content at a normalised position when asked; it moves
+// nothing by itself: components beside it take the drags.
 
 #include <tuple>
 #include <utility>
@@ -37,6 +38,12 @@ public:
     bool Vertical() const { return _vertical; }
 
     void SetVertical(bool value) { _vertical = value; }
+
+    // Where the content stands along the vertical axis: 1 at its top, 0 at its bottom, read from
+    // and written to the content's place under its top edge. A content no taller than the
+    // viewport has nowhere to go: it reads 1 and a setting leaves it where it is.
+    float VerticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float value);
 
     template <class Self = ScrollRect>
     static constexpr auto Fields() {
