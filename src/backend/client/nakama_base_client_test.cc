@@ -42,6 +42,19 @@ std::string FailureText(const Runtime::Task<>& task) {
     return "no failure";
 }
 
+// The latest request but the account's own reads: the one that follows a sign-in may reach the
+// server after the call under test.
+GameServerStandin::LoggedRequest LastCall(const GameServerStandin& server) {
+    const std::vector<GameServerStandin::LoggedRequest> requests = server.Requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+        if (!(it->method == "GET" && it->path == "/v2/account")) {
+            return *it;
+        }
+    }
+    ADD_FAILURE() << "no request";
+    return {};
+}
+
 // Reaches the protected start, to give it what the plain client never gives.
 class StartableClient final : public NakamaBaseClient {
 public:
@@ -334,7 +347,7 @@ TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults
     Settle(read);
     ASSERT_EQ(read.Result().size(), 2u);
     EXPECT_EQ(read.Result()[0].value, R"({"n":2})");
-    const auto readRequest = server.Requests().back();
+    const auto readRequest = LastCall(server);
     EXPECT_NE(readRequest.body.find(R"("user_id":")" + userId + "\""), std::string::npos);
     const auto one = idle->ReadStorageObjectAsync("c", "missing");
     Settle(one);
@@ -344,12 +357,12 @@ TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults
     INakamaClient& through = *idle;
     const auto first = through.ListStorageObjectsAsync("c");
     Settle(first);
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "1");
-    EXPECT_EQ(server.Requests().back().QueryValue("user_id"), userId);
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "1");
+    EXPECT_EQ(LastCall(server).QueryValue("user_id"), userId);
     EXPECT_EQ(first.Result().objects.size(), 1u);
     EXPECT_FALSE(first.Result().cursor.empty());
     Settle(idle->ListStorageObjectsAsync("c"));
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "10");
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "10");
 
     Settle(idle->DeleteStorageObjectsAsync("c", {"k1", "k2"}));
     EXPECT_FALSE(server.FindObject(userId, "c", "k1").has_value());
@@ -400,7 +413,7 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     Settle(found);
     ASSERT_TRUE(found.Result().has_value());
     EXPECT_EQ(found.Result()->username, "bee");
-    EXPECT_EQ(server.Requests().back().query.size(), 1u);
+    EXPECT_EQ(LastCall(server).query.size(), 1u);
     const auto unknown = client->GetUserAsync("nobody");
     Settle(unknown);
     EXPECT_FALSE(unknown.Result().has_value());
@@ -409,13 +422,13 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     const auto custom = built.SendAsync();
     Settle(custom);
     EXPECT_NE(custom.Result().find(R"("username":"bee")"), std::string::npos) << custom.Result();
-    EXPECT_EQ(server.Requests().back().headers.at("authorization"),
+    EXPECT_EQ(LastCall(server).headers.at("authorization"),
               "Bearer " + client->GetConnection()->Session()->AuthToken());
     server.AddLeaderboardRecord("race", friendId, 40);
     server.AddLeaderboardRecord("race", client->Account()->UserId(), 90);
     const auto board = client->ListLeaderboardRecordsAsync("race", {friendId});
     Settle(board);
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "50");
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "50");
     ASSERT_EQ(board.Result().records.size(), 2u);
     EXPECT_EQ(board.Result().records[0].score, 90);
     EXPECT_EQ(board.Result().records[1].rank, 2);
@@ -424,7 +437,7 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     const auto both = client->GetUsersAsync({friendId}, {"bee", "a b"});
     Settle(both);
     EXPECT_EQ(both.Result().size(), 1u);
-    EXPECT_NE(server.Requests().back().target.find("usernames=a%20b"), std::string::npos);
+    EXPECT_NE(LastCall(server).target.find("usernames=a%20b"), std::string::npos);
 }
 
 TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverTheConnection) {
@@ -461,13 +474,13 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     Settle(group);
     EXPECT_EQ(group.Result().maxCount, 100);
     Settle(client->AddGroupUserAsync(group.Result().id, friendId));
-    EXPECT_EQ(server.Requests().back().query,
+    EXPECT_EQ(LastCall(server).query,
               (std::vector<std::pair<std::string, std::string>>{{"user_ids", friendId}}));
     const auto members =
         client->ListGroupUsersAsync(group.Result().id, ::Nakama::GroupUserState::Member);
     Settle(members);
-    EXPECT_EQ(server.Requests().back().QueryValue("state"), "2");
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "10");
+    EXPECT_EQ(LastCall(server).QueryValue("state"), "2");
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "10");
     ASSERT_EQ(members.Result().groupUsers.size(), 1u);
     EXPECT_EQ(members.Result().groupUsers[0].user.username, "bee");
     const auto mine = client->ListUserGroupsAsync();
@@ -478,7 +491,7 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     server.AddNotification(client->Account()->UserId(), "gift", "{}", 3);
     const auto notifications = client->ListNotificationsAsync();
     Settle(notifications);
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "100");
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "100");
     EXPECT_EQ(notifications.Result().notifications.size(), 1u);
 
     server.AddLeaderboardRecord("race", friendId, 40);
@@ -488,7 +501,7 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     const auto around =
         client->ListLeaderboardRecordsAroundOwnerAsync("race", client->Account()->UserId());
     Settle(around);
-    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "50");
+    EXPECT_EQ(LastCall(server).QueryValue("limit"), "50");
     EXPECT_EQ(around.Result().records.size(), 2u);
 
     server.SetRpc("ping", "pong");
