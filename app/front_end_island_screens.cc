@@ -1,12 +1,17 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/resource_receiver_state_screen.h"
 #include "island_screens/resources_hint_screen.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -47,12 +52,58 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
     frontEnd.Show("Receiver state", (text.empty() ? "nothing missing" : text) + ".");
 }
 
+// What the exchanger takes from the bag and what it puts in, as the player's counters show
+// them: the payment comes first, then the gain, both under the exchanger's placement. The save
+// belongs to the first scene, so it is watched from the first frame it is there.
+class ExchangerWatcher {
+public:
+    explicit ExchangerWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        GameSaveData* save = GameSaveData::Instance().get();
+        if (save == nullptr || save == _save) {
+            return;
+        }
+        _save = save;
+        _paid = 0;
+        _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
+                                                  this, &ExchangerWatcher::OnResourceUpdated);
+    }
+
+private:
+    void OnResourceUpdated(ResourceType type, int count, int previous,
+                           const std::string& placement) {
+        if (placement != ResourceExchangerScreen::PlacementName) {
+            return;
+        }
+        if (count < previous) {
+            _paid = previous - count;
+            _paidType = type;
+        } else if (count > previous && _paid > 0) {
+            _frontEnd.Show("Exchanger", std::to_string(_paid) + " " + Runtime::EnumName(_paidType)
+                                            + " for " + std::to_string(count - previous) + " "
+                                            + Runtime::EnumName(type) + ".");
+            _paid = 0;
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    // Only compared, to see a new one.
+    const GameSaveData* _save = nullptr;
+    int _paid = 0;
+    ResourceType _paidType = ResourceType::None;
+    std::vector<Runtime::ScopedSubscription> _updates;
+};
+
 }  // namespace
 
 // What the where-to-get screen offers as it opens (the resource, the buy card's price and the
-// cards of each row), and the cards of a receiver's state screen.
+// cards of each row), the cards of a receiver's state screen and each exchange at the
+// exchanger.
 void WatchIslandScreens(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
+    auto exchanger = std::make_shared<ExchangerWatcher>(frontEnd);
+    frontEnd.EachFrame([exchanger] { exchanger->Look(); });
     frontEnd.Keep(UIScreenLayout::ScreenLoaded().Subscribe([&frontEnd](Runtime::TypeKey screen) {
         if (screen == Runtime::TypeOf<ResourcesHintScreen>()) {
             if (auto hint = UIScreenLayout::FindScreen<ResourcesHintScreen>()) {

@@ -937,19 +937,40 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
 GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     # The hero sells everything at the market (confirming the sale) and stands by the bridge site, which waits for
     # wood: its search button opens the where-to-get screen for the missing wood, with the buy
-    # card's Gold price (single precision: 14 Wood at 0.2 cost 3 Gold) and the grove's emitter
-    # card; the emitter card closes the screen and the camera flies to the grove.
+    # card's Gold price (single precision: 14 Wood at 0.2 cost 3 Gold), the grove's emitter
+    # card and the exchanger's; the emitter card closes the screen and the camera flies to the
+    # grove. The exchanger came in its cut scene once the storehouse was built, with its 50 sea
+    # coins; the hero walks into it, presses its button and exchanges lot after lot (10 coins for
+    # 3 Wood, the slider back at the first lot after each) until a press finds no coins for one.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/island_screens.json"
     expect_in_order \
+        "Mission: 'Level_Build_PlayerStorage' is completed" \
+        "Camera: follows Ktulhu." \
+        "Camera: follows Level_ResourceExchanger." \
+        "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
         "Script: goal 18 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
-        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter." \
+        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":3}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 21 (wait: the camera flies to the grove) reached"
+        "Script: goal 21 (wait: the camera flies to the grove) reached" \
+        "World button: ExchangerButton over ButtonAnchor shows." \
+        "Screen: ResourceExchangerScreen opens." \
+        'Analytics: exchanger_screen_open' \
+        "Script: goal 23 (press: the exchanger's button) reached" \
+        "Exchanger: 10 KtulhuCoin for 3 Wood." \
+        "Script: goal 24 (press: exchange the first lot) reached" \
+        "Script: goal 28 (press: exchange the last lot) reached" \
+        'Alert: "Not enough sea coins" shows.' \
+        "Screen: ResourceExchangerScreen closes." \
+        "World button: ExchangerButton over ButtonAnchor goes." \
+        "Script summary: 'PlayerStorage' holds Wood 16, Stone 6."
+    exchanges=$(grep -c "^Exchanger: 10 KtulhuCoin for 3 Wood\.$" "$log")
+    ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
+    expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
@@ -1298,13 +1319,14 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
     expect_market_closed_by_its_button 2
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
-    # Every storage of the save, with what it holds: the sites keep what they were paid.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 4, Stone 3, WoodenPlank 1."
+    # Every storage of the save, with what it holds: the sites keep what they were paid; the
+    # exchanger, come once the storehouse stood, gave its 50 sea coins.
+    expect_log "Script summary: 'PlayerStorage' holds Wood 14, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
     expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
-    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"

@@ -29,6 +29,7 @@
 #include "production/multy_stage_resource_receiver.h"
 #include "production/resource_converter.h"
 #include "save/current_save.h"
+#include "save/current_save_queries.h"
 #include "save/experience_area.h"
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
@@ -50,6 +51,8 @@ protected:
         GameSettingsLoader::RegisterBuiltInAsset();
         RegisterShippedComponentTypes();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
+        // As the game does: the level's exchanger asks the save whether it has come yet.
+        RegisterCurrentSaveQueries();
     }
 
     ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }

@@ -11,15 +11,12 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "island_screens/island_screens_component_types.h"
+#include "island_screens/island_screens_test_support.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "publisher/quill_kit_test_support.h"
 #include "settings/save_queries_test_support.h"
-#include "testing/source_tree.h"
-#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -57,16 +54,7 @@ protected:
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
         QuillKitInternal::Testing::StartQuillKit();
         missions.emplace();
-        Engine::SceneManager::AddSceneToApplication("ResourcesHintScreen", [](Engine::Scene scene) {
-            for (const auto& root :
-                 Engine::SceneFile::Read(
-                     (SourceTree::Assets() / "scenes/ResourcesHintScreen.json").string())
-                     ->Instantiate(scene, nullptr)) {
-                // No opening sound or haptics in a test.
-                root->GetComponent<ResourcesHintScreen>()->SetParts(
-                    Loomwork::UI::QuietScreenParts());
-            }
-        });
+        Testing::AddShippedScreenScene<ResourcesHintScreen>("ResourcesHintScreen");
         places = std::make_shared<IslandPlaces>();
         places->place = Engine::SceneObject::Create("Place");
         MissionServices::SetCurrent(places);
