@@ -1,5 +1,6 @@
 #include "liveops/timing/date_time_service_dev.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -16,8 +17,16 @@ Runtime::DateTime ClampedAdd(Runtime::DateTime date, std::int64_t ticks) {
     return Runtime::DateTime(date.Ticks() + moved, date.Kind());
 }
 
+// `count` units in ticks, saturated (2^31 days do not fit in 64 bits of ticks).
 std::int64_t Ticks(int count, std::int64_t unit) {
-    return static_cast<std::int64_t>(count) * unit;  // at most 2^31 days: within 64 bits
+    const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / unit;
+    if (count > limit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (count < -limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(count) * unit;
 }
 
 // Calendar steps past either end stop at that end.
