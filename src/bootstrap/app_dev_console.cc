@@ -16,6 +16,8 @@
 #include "framework/console/support_console_window.h"
 #include "host/framework/build_info.h"
 #include "host/framework/loom_game_settings.h"
+#include "liveops/timing/date_time_console_window.h"
+#include "liveops/timing/date_time_service.h"
 #include "platform/engine/system_info.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
@@ -64,6 +66,11 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",
                      [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
+    auto general = Console::ConsolePageExtensions::AddPage(console, "General", true);
+    AddGuardedWindow(*general, "DateTimeConsoleWindow", [] {
+        return std::make_shared<Loomwork::DateTimeConsoleWindow>(
+            Loomwork::DateTimeService::Instance());
+    });
     auto systemPage = Console::ConsolePageExtensions::AddPage(console, "", true);
     AddGuardedWindow(*systemPage, "SystemInfoWindow", [] { return MakeSystemInfoWindow(); });
 }
