@@ -54,6 +54,9 @@ struct GameOptions {
     // Set: the game server the publisher's services client signs in to: scheme and host
     // ("http://127.0.0.1"), and the port.
     std::optional<std::pair<std::string, int>> gameServer;
+    // Set: the one network-time server (host and port, 123 unless given) that the date-time
+    // service asks in place of its two public hosts.
+    std::optional<std::pair<std::string, int>> ntpServer;
 };
 
 struct GameServerStandinOptions {

@@ -128,6 +128,32 @@ SERVER
     time_server=(--time-server "127.0.0.1:$(cat "$scratch/port")")
 }
 
+# The project's own network-time responder on a free UDP port of 127.0.0.1: it answers each
+# request with a 48-byte reply whose transmit time is the Unix seconds that "$scratch/ntp-time"
+# holds. Sets ntp_server to the game's option; the responder ends with the test.
+start_ntp_server() {
+    python3 - "$scratch/ntp-time" "$scratch/ntp-port" <<'SERVER' &
+import os, socket, struct, sys
+time_file, port_file = sys.argv[1:3]
+sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+sock.bind(("127.0.0.1", 0))
+open(port_file + ".new", "w").write(str(sock.getsockname()[1]))
+os.rename(port_file + ".new", port_file)
+while True:
+    request, sender = sock.recvfrom(512)
+    reply = bytearray(48)
+    reply[0] = 0x1C  # version 3, server
+    struct.pack_into(">II", reply, 40, int(open(time_file).read()) + 2208988800, 0)
+    sock.sendto(bytes(reply), sender)
+SERVER
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/ntp-port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/ntp-port" ]] || fail "the network-time responder did not start"
+    ntp_server=(--ntp-server "127.0.0.1:$(cat "$scratch/ntp-port")")
+}
+
 # The project's own game server (game-server-standin, built beside the game) on a free port of
 # 127.0.0.1 with the runner's state file; game_server holds the option that reaches it.
 start_game_server() {
@@ -402,12 +428,13 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged)
-    # and the framework's windows, each with its rows, then the system information: the build's
+    # and the framework's windows, each with its rows, the date-time service's window, then the
+    # system information: the build's
     # and the device's records, the advertising identifier not supported headless. Ctrl+D opens it on the log page and closes
     # it again, and so does a three-finger tap. The shipped configuration has no console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 1 of 3." \
+    expect_in_order "Console: closed, page 1 of 4." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
         "Console: log: " \
@@ -422,6 +449,10 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
+        'Console: window "DateTime Service".' \
+        'Console:   Device DateTime: "N/A".' \
+        "Console:   [Sync]." \
+        "Console:   Dev options: off." \
         'Console: window "System Info".' \
         'Console:   "Project" [Copy].' \
         'Console:   Version: "' \
@@ -436,11 +467,14 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console:   "Misc" [Copy].' \
         'Console:   IDFA: "Not supported" [Copy] (greyed).' \
         "Console:   [Copy All]." \
-        "Console: open, page 1 of 3." \
+        "Console: open, page 1 of 4." \
         "Console: frame rate 60.0, mean 60.0." \
-        "Console: closed, page 1 of 3." \
-        "Console: open, page 1 of 3." \
-        "Console: closed, page 1 of 3."
+        "Console: closed, page 1 of 4." \
+        "Console: open, page 1 of 4." \
+        "Console: closed, page 1 of 4."
+    # Open, the date-time window shows the device's time and the service's, unsynchronized.
+    grep -qE '^Console:   Service DateTime: "[0-9/]+ [0-9:]+ <color=red>✖</color>"\.$' "$log" \
+        || fail "the open console did not show the service's time"
     grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
         || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
@@ -455,7 +489,7 @@ GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # meter goes, and stays gone at the next start; the overlay button stays.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_meter.json"
-    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 3." \
+    expect_in_order 'Console: the toolbar'"'"'s "FPS" is off.' "Console: closed, page 1 of 4." \
         "Console: overlay button at (980, 220)."
     expect_no_log "Console: frame rate" "the meter stayed after its switch went off"
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1000,7 +1034,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, then the content service), the framework's fallbacks
+    # service, the app review, the offers inbox, the mail inbox, the version lock, then the
+    # content service), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -1014,6 +1049,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Offers.OffersServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
+        Loomwork.GameLockServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
@@ -1028,7 +1064,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Offers.OffersServiceModule.Run \
-        Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Loomwork.Mail.MailServiceModule.Run Loomwork.GameLockServiceModule.Run \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
@@ -1389,10 +1426,50 @@ GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
         "Ads: InterstitialImpressionsCount = 1" "Mission: 'Level_Upgrade_Axe' is completed"
     grep -qF '"InterstitialImpressionsCount":' "$data/prefs.json" || fail "the count was not saved"
     ;;
+GameRunner.TheDateTimeServiceTakesTheNetworkTimesDeviation)
+    # The project's own network-time responder tells the time that "$scratch/ntp-time" holds,
+    # an hour after the run's clock: the date-time service, asked in place of its public hosts,
+    # holds that hour as its deviation. A responder that never answers leaves it unsynchronized
+    # with the device's time.
+    start_ntp_server
+    echo 1798765200 >"$scratch/ntp-time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${ntp_server[@]}" \
+        --script "$(dirname "$0")/testdata/screen.json"
+    grep -qE "^Date-time service: synchronized, deviation \+(359[0-9]|3600) s\.$" "$log" \
+        || fail "the service did not take the network time's hour"
+    rm -rf "$data"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --ntp-server 127.0.0.1:9
+    expect_log "Date-time service: not synchronized, deviation 0 s."
+    expect_no_log "Date-time service: synchronized" "a silent server synchronized the time"
+    ;;
+GameRunner.ARemoteVersionLockKeepsTheUpdateScreenOpen)
+    # The publisher's configuration (app/testdata/lock_99.json) names 99.0 as the newest version:
+    # the running build is older, so the update screen opens on the first island and is
+    # reported; its store button opens the store page on every press, and the next shown
+    # mission keeps the screen, which never closes.
+    run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/lock_99.json" \
+        --script "$(dirname "$0")/testdata/lock_screen.json"
+    expect_in_order "[DEBUG] Re-apply remote config..." \
+        "analytics: game_version_look_screen_open 0 0 0 0 Level_001_Level_Harvest_Wood | 99.0 |" \
+        "Screen: GameVersionLockScreen opens." \
+        "Script: goal 2 (press: the store button)" \
+        "Application: opens market://details?id=com.example.island." \
+        "Script: goal 3 (press: the store button again)" \
+        "Application: opens market://details?id=com.example.island." \
+        "Mission: 'Level_Harvest_Wood' is completed" "Script: goal 7 (wait: the screen is still there)"
+    (($(grep -c "^Screen: GameVersionLockScreen opens\.$" "$log") == 1)) || fail "the screen opened twice"
+    expect_no_log "Screen: GameVersionLockScreen closes." "the update screen closed"
+    expect_log "screens opened, every one closed but GameVersionLockScreen."
+    grep -qF '"LW_GameLockService":' "$data/prefs.json" || fail "the record was not kept"
+    # Without the lock the screen never opens.
+    rm -rf "$data"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/screen.json"
+    expect_no_log "Screen: GameVersionLockScreen opens." "the screen opened without a lock"
+    ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --analytics --remote-config --game-server; do
+        --seed --script --analytics --remote-config --game-server --ntp-server; do
         expect_log "$option"
     done
     ;;

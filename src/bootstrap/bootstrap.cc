@@ -20,6 +20,7 @@
 #include "framework/module/loomwork_module_extensions.h"
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
+#include "game/liveops/game_lock_service_helper.h"
 #include "game/liveops/mail_service_helper.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/play/daily_reward_handlers.h"
@@ -289,6 +290,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         builder, &OffersServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
+    Loomwork::GameLockServiceExtensions::AddGameLockService(builder,
+                                                            &GameLockServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.
