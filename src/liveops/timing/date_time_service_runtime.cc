@@ -82,6 +82,7 @@ void DateTimeService_Runtime::Configure(DateTimeServiceConfig& config) {
 Runtime::Task<> DateTimeService_Runtime::StartAsync(const DateTimeServiceConfig& config,
                                                     Halden::IAppHost& appHost,
                                                     Runtime::CancellationToken token) {
+    _hostToken = token;
     const int timeout = SaturatedMilliseconds(config.SyncOnStartTimeout);
     Runtime::Task<> run = StartOrJoin(token);
     if (timeout >= 1 && !run.IsCompleted()) {
@@ -119,7 +120,10 @@ Runtime::Task<> DateTimeService_Runtime::StartOrJoin(Runtime::CancellationToken 
         if (_session) {
             _session->Cancel();
         }
-        _session = std::make_unique<Runtime::CancellationTokenSource>();
+        _session = std::make_unique<Runtime::CancellationTokenSource>(
+            _hostToken.CanBeCanceled()
+                ? Runtime::CancellationTokenSource::CreateLinkedTokenSource(_hostToken)
+                : Runtime::CancellationTokenSource());
         _syncTask = RunWorker(_session->Token());
     }
     return TaskExtensions::Join(_syncTask, token);

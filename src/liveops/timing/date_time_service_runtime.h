@@ -84,6 +84,9 @@ private:
     std::vector<std::shared_ptr<IDateTimeProvider>> _providers;
     std::shared_ptr<Loggers::ILogger> _logger;
     std::optional<Runtime::TimeSpan> _deviation;
+    // Each session ends with the host's token too, so that work still waiting at the end of the
+    // process unwinds with the rest.
+    Runtime::CancellationToken _hostToken;
     std::unique_ptr<Runtime::CancellationTokenSource> _session;
     Runtime::Task<> _syncTask;
     Runtime::Task<> _retryTask;
