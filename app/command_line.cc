@@ -108,9 +108,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "Once started, store this player name in the save (to see a change reach the "
                    "file)")
         ->type_name("NAME");
-    app.add_option("--time-server", options.timeServerHost,
-                   "The host of the publisher's runtime endpoint that the game clock asks for the "
-                   "time over HTTPS (default: none; the clock keeps the device's time)")
+    app.add_option(
+           "--time-server", options.timeServerHost,
+           "The host of the publisher's runtime endpoint that the game clock asks for the "
+           "time over HTTPS, and the date-time service's web time (default: none; the clock "
+           "keeps the device's time)")
         ->type_name("HOST");
     auto* away =
         app.add_option_function<std::string>(
@@ -242,6 +244,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "The ticket the publisher's support page gives; the runner presses the splash's "
                    "support button during the start-up")
         ->type_name("ID");
+    app.add_option_function<std::string>(
+           "--ntp-server",
+           [&options](const std::string& text) {
+               const std::size_t colon = text.rfind(':');
+               const std::string host = text.substr(0, colon);
+               const std::string port =
+                   colon == std::string::npos ? std::string("123") : text.substr(colon + 1);
+               const bool valid =
+                   !host.empty() && host.find_first_of("/?#@ ") == std::string::npos
+                   && !port.empty() && port.size() <= 5
+                   && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+               if (!valid || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+                   throw CLI::ValidationError("--ntp-server", "expected HOST or HOST:PORT");
+               }
+               options.ntpServer.emplace(host, std::stoi(port));
+           },
+           "Ask this network-time server (a local responder) in place of the date-time "
+           "service's two public hosts")
+        ->type_name("HOST[:PORT]");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,

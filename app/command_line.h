@@ -65,6 +65,9 @@ struct GameOptions {
     // Set: the support page gives this ticket, and the runner presses the splash's support
     // button during the start-up.
     std::string supportTicket;
+    // Set: the one network-time server (host and port, 123 unless given) that the date-time
+    // service asks in place of its two public hosts.
+    std::optional<std::pair<std::string, int>> ntpServer;
 };
 
 struct GameServerStandinOptions {

@@ -40,6 +40,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchOfferwall(*this);
     WatchLocalization(*this);
     WatchPayerPrediction(*this);
+    WatchDateTime(*this);
+    WatchOpenedAddresses(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

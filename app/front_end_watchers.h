@@ -49,6 +49,11 @@ void WatchMail(FrontEnd& frontEnd);
 void WatchExchanges(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
+
+// The date-time service's state and the addresses the game opens: front_end_liveops.cc.
+void WatchDateTime(FrontEnd& frontEnd);
+void WatchOpenedAddresses(FrontEnd& frontEnd);
+
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
 // The offer wall: when it is ready, its impressions, and the managed currency as it changes

@@ -5,6 +5,7 @@
 // path (which saves). The headless front end (front_end.h) prints what a player would see along
 // the way. The exit code is 0 after a successful start-up and every step, and 1 otherwise.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
 #include "game/clock/time_utils.h"
+#include "game/play/service_configuration_helpers.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
@@ -124,6 +126,10 @@ int main(int argc, char** argv) {
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
                                 : Game::TimeUtils::UrlForHost(options.timeServerHost));
+    if (options.ntpServer) {
+        Game::DateTimeServiceHelper::SetNetworkTimeServer(
+            options.ntpServer->first, static_cast<std::uint16_t>(options.ntpServer->second));
+    }
     // The framework's bootstrap log, printed as a summary when the start-up ends. Its mode is read
     // through the settings asset, so the built-in settings are registered first.
     try {

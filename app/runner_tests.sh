@@ -128,6 +128,32 @@ SERVER
     time_server=(--time-server "127.0.0.1:$(cat "$scratch/port")")
 }
 
+# The project's own network-time responder on a free UDP port of 127.0.0.1: it answers each
+# request with a 48-byte reply whose transmit time is the Unix seconds that "$scratch/ntp-time"
+# holds. Sets ntp_server to the game's option; the responder ends with the test.
+start_ntp_server() {
+    python3 - "$scratch/ntp-time" "$scratch/ntp-port" <<'SERVER' &
+import os, socket, struct, sys
+time_file, port_file = sys.argv[1:3]
+sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+sock.bind(("127.0.0.1", 0))
+open(port_file + ".new", "w").write(str(sock.getsockname()[1]))
+os.rename(port_file + ".new", port_file)
+while True:
+    request, sender = sock.recvfrom(512)
+    reply = bytearray(48)
+    reply[0] = 0x1C  # version 3, server
+    struct.pack_into(">II", reply, 40, int(open(time_file).read()) + 2208988800, 0)
+    sock.sendto(bytes(reply), sender)
+SERVER
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/ntp-port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/ntp-port" ]] || fail "the network-time responder did not start"
+    ntp_server=(--ntp-server "127.0.0.1:$(cat "$scratch/ntp-port")")
+}
+
 # The project's own game server (game-server-standin, built beside the game) on a free port of
 # 127.0.0.1 with the runner's state file; game_server holds the option that reaches it.
 start_game_server() {
@@ -442,7 +468,8 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged),
-    # the game's General page with the haptic player, the framework's windows, each with its
+    # the game's General page with the haptic player and the date-time service's window, the
+    # framework's windows, each with its
     # rows (the offer wall's ready with its coins once the console is open, its developer tools
     # switched off), then the system information: the build's and the device's records, the
     # advertising identifier not supported headless. Ctrl+D opens it on the General page and
@@ -456,6 +483,10 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Haptic Player".' \
         'Console:   Feedback Type: dropdown "LightImpact".' \
         'Console:   Feedback Period: field "0.1".' \
+        'Console: window "DateTime Service".' \
+        'Console:   Device DateTime: "N/A".' \
+        "Console:   [Sync]." \
+        "Console:   Dev options: off." \
         'Console: window "Content Delivery".' \
         "Console:   Allow Internet Access: off." \
         "Console:   Force Fail Downloading: off." \
@@ -492,6 +523,9 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         "Console: closed, page 2 of 4." \
         "Console: open, page 2 of 4." \
         "Console: closed, page 2 of 4."
+    # Open, the date-time window shows the device's time and the service's, unsynchronized.
+    grep -qE '^Console:   Service DateTime: "[0-9/]+ [0-9:]+ <color=red>✖</color>"\.$' "$log" \
+        || fail "the open console did not show the service's time"
     grep -qE "^Console: log: [0-9]+ errors, [0-9]+ warnings, [1-9][0-9]* info\.$" "$log" \
         || fail "the log page counted nothing of the start-up"
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
@@ -1161,8 +1195,8 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
     # service, the app review, the offers inbox, the mail inbox, the user tiers, payer prediction,
-    # the content service, then the offer wall; the support service runs first in its layer), the
-    # framework's fallbacks
+    # the version lock, the content service, then the offer wall; the support service runs first
+    # in its layer), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -1178,6 +1212,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Mail.MailServiceModule.Configure \
         Loomwork.UserSegregation.UserSegregationServiceModule.Configure \
         Loomwork.PayerPrediction.PayerPredictionServiceModule.Configure \
+        Loomwork.GameLockServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.Tapjoy.TapjoyServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
@@ -1197,6 +1232,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Mail.MailServiceModule.Run \
         Loomwork.UserSegregation.UserSegregationServiceModule.Run \
         Loomwork.PayerPrediction.PayerPredictionServiceModule.Run \
+        Loomwork.GameLockServiceModule.Run \
         Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Loomwork.Tapjoy.TapjoyServiceModule.Run Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
@@ -1615,10 +1651,51 @@ GameRunner.CrossPromotionCachesThePromotedAppsVideos)
         fail "the next start did not send the cached apps"
     (($(grep -c "^GET /creatives/" "$scratch/promo.log") == 2)) || fail "a cached video was fetched again"
     ;;
+GameRunner.TheDateTimeServiceTakesTheNetworkTimesDeviation)
+    # The project's own network-time responder tells the time that "$scratch/ntp-time" holds,
+    # an hour after the run's clock: the date-time service, asked in place of its public hosts,
+    # holds that hour as its deviation. A responder that never answers leaves it unsynchronized
+    # with the device's time.
+    start_ntp_server
+    echo 1798765200 >"$scratch/ntp-time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${ntp_server[@]}" \
+        --script "$(dirname "$0")/testdata/screen.json"
+    grep -qE "^Date-time service: synchronized, deviation \+(359[0-9]|3600) s\.$" "$log" \
+        || fail "the service did not take the network time's hour"
+    rm -rf "$data"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --ntp-server 127.0.0.1:9
+    expect_log "Date-time service: not synchronized, deviation 0 s."
+    expect_no_log "Date-time service: synchronized" "a silent server synchronized the time"
+    ;;
+GameRunner.ARemoteVersionLockKeepsTheUpdateScreenOpen)
+    # The publisher's configuration (app/testdata/lock_99.json) names 99.0 as the newest version:
+    # the running build is older, so the update screen opens on the first island and is
+    # reported; its store button opens the store page on every press, and the next shown
+    # mission keeps the screen, which never closes.
+    run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/lock_99.json" \
+        --script "$(dirname "$0")/testdata/lock_screen.json"
+    expect_in_order "[DEBUG] Re-apply remote config..." \
+        "analytics: game_version_look_screen_open 0 0 0 0 Level_001_Level_Harvest_Wood | 99.0 |" \
+        "Screen: GameVersionLockScreen opens." \
+        "Script: goal 2 (press: the store button)" \
+        "Application: opens market://details?id=com.example.island." \
+        "Script: goal 3 (press: the store button again)" \
+        "Application: opens market://details?id=com.example.island." \
+        "Mission: 'Level_Harvest_Wood' is completed" "Script: goal 7 (wait: the screen is still there)"
+    (($(grep -c "^Screen: GameVersionLockScreen opens\.$" "$log") == 1)) || fail "the screen opened twice"
+    expect_no_log "Screen: GameVersionLockScreen closes." "the update screen closed"
+    expect_log "screens opened, every one closed but GameVersionLockScreen."
+    grep -qF '"LW_GameLockService":' "$data/prefs.json" || fail "the record was not kept"
+    # Without the lock the screen never opens.
+    rm -rf "$data"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/screen.json"
+    expect_no_log "Screen: GameVersionLockScreen opens." "the screen opened without a lock"
+    ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --analytics --remote-config --game-server --device-language --promo-host; do
+        --seed --script --analytics --remote-config --game-server --device-language --promo-host \
+        --ntp-server; do
         expect_log "$option"
     done
     ;;

@@ -114,13 +114,19 @@ struct Script {
     // At the end the hero's place becomes the level's saved position, so that the next run's
     // hero starts there.
     bool keepPosition = false;
+    // The scenes of screens meant to stay open at the end (the forced-update screen, which only
+    // the version lock closes); every other screen must have closed.
+    std::vector<std::string> keepOpen;
 
     template <class Self = Script>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals),
-                          Field("storages", &Self::storages), Field("report", &Self::report),
-                          Field("keepPosition", &Self::keepPosition)};
+        return std::tuple{Field("name", &Self::name),
+                          Field("goals", &Self::goals),
+                          Field("storages", &Self::storages),
+                          Field("report", &Self::report),
+                          Field("keepPosition", &Self::keepPosition),
+                          Field("keepOpen", &Self::keepOpen)};
     }
 };
 

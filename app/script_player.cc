@@ -616,11 +616,30 @@ private:
 
     static bool NoScreenOpen() { return Loomwork::UI::UIScreenLayout::Screens().empty(); }
 
-    // Every screen opened in the script closes again within its goal's frames.
+    // Whether every open screen is one the script keeps open; `kept` gets their scenes' names.
+    bool OnlyKeptScreensOpen(std::string* kept = nullptr) const {
+        for (const auto& screen : Loomwork::UI::UIScreenLayout::Screens()) {
+            const std::string name = screen->Scene().Name();
+            if (std::find(_script.keepOpen.begin(), _script.keepOpen.end(), name)
+                == _script.keepOpen.end()) {
+                return false;
+            }
+            if (kept != nullptr) {
+                *kept += (kept->empty() ? "" : ", ") + name;
+            }
+        }
+        return true;
+    }
+
+    // Every screen opened in the script closes again within its goal's frames, but those the
+    // script keeps open.
     bool ScreensClosed() {
-        if (RunUntil(&NoScreenOpen)) {
+        if (RunUntil([this] { return OnlyKeptScreensOpen(); })) {
+            std::string kept;
+            OnlyKeptScreensOpen(&kept);
             Runtime::Console::Log("Script: " + std::to_string(_screensOpened)
-                                  + " screens opened, every one closed.");
+                                  + " screens opened, every one closed"
+                                  + (kept.empty() ? std::string() : " but " + kept) + ".");
             return true;
         }
         Runtime::Console::LogError("Script: "

@@ -315,6 +315,28 @@ DateTime DateTime::AddDays(double value) const {
     return AddTicks(RoundedTicks(value, TimeSpan::TicksPerDay));
 }
 
+DateTime DateTime::AddMonths(int months) const {
+    if (months < -120'000 || months > 120'000) {
+        throw ArgumentOutOfRangeException("months", "Months value must be between +/-120000.");
+    }
+    const CivilDate date = ToCivil(_ticks);
+    const int total = date.year * 12 + (date.month - 1) + months;
+    const int year = total / 12;
+    const int month = total % 12 + 1;
+    if (total < 12 || year > 9999) {
+        throw ArgumentOutOfRangeException("months", kAddOutOfRange);
+    }
+    const int day = std::min(date.day, DaysInMonth(year, month));
+    return DateTime(DateToTicks(year, month, day) + _ticks % TimeSpan::TicksPerDay, _kind);
+}
+
+DateTime DateTime::AddYears(int years) const {
+    if (years < -10'000 || years > 10'000) {
+        throw ArgumentOutOfRangeException("years", kAddOutOfRange);
+    }
+    return AddMonths(years * 12);
+}
+
 DateTime DateTime::operator-(TimeSpan value) const {
     if (value.Ticks() == INT64_MIN) {
         throw ArgumentOutOfRangeException("value", kAddOutOfRange);

@@ -102,6 +102,11 @@ public:
     DateTime AddMinutes(double value) const;
     DateTime AddHours(double value) const;
     DateTime AddDays(double value) const;
+    // Calendar arithmetic: the day is clamped to the target month's length (31 January plus one
+    // month is the last day of February); the time of day stays. Outside 1..9999 (or `months`
+    // beyond +-120000) throws ArgumentOutOfRangeException.
+    DateTime AddMonths(int months) const;
+    DateTime AddYears(int years) const;
 
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;

@@ -77,6 +77,32 @@ TEST(DateTime, ArithmeticAndComparisonIgnoreTheKind) {
     EXPECT_EQ(DateTime(start.Ticks()).ToUniversalTime().Kind(), DateTimeKind::Utc);
 }
 
+TEST(DateTime, CalendarMonthsAndYearsClampTheDay) {
+    const DateTime end(2026, 1, 31, 10, 0, 0, DateTimeKind::Utc);
+
+    const struct {
+        DateTime got;
+        DateTime expected;
+    } cases[] = {
+        {end.AddMonths(1), DateTime(2026, 2, 28, 10, 0, 0)},
+        {DateTime(2024, 1, 31, 10, 0, 0).AddMonths(1), DateTime(2024, 2, 29, 10, 0, 0)},
+        {end.AddMonths(-2), DateTime(2025, 11, 30, 10, 0, 0)},
+        {end.AddMonths(13), DateTime(2027, 2, 28, 10, 0, 0)},
+        {DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28)},
+        {end.AddYears(-1), DateTime(2025, 1, 31, 10, 0, 0)},
+        {end.AddMonths(0), end},
+    };
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.got, c.expected) << c.expected.ToString();
+    }
+    EXPECT_EQ(end.AddMonths(1).Kind(), DateTimeKind::Utc);
+    EXPECT_THROW(DateTime::MaxValue().AddMonths(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::MinValue().AddYears(-1), ArgumentOutOfRangeException);
+    EXPECT_THROW(end.AddYears(INT32_MAX), ArgumentOutOfRangeException);
+    EXPECT_THROW(end.AddMonths(INT32_MIN), ArgumentOutOfRangeException);
+}
+
 TEST(DateTime, TextForms) {
     DateTime value(2024, 2, 9, 8, 5, 3, 120);
     EXPECT_EQ(value.ToString(), "02/09/2024 08:05:03");

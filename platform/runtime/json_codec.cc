@@ -484,6 +484,13 @@ Json ToJson(const RawValue& value) {
     return writer.TakeRoot();
 }
 
+RawValue ToRawValue(Json value) {
+    if (value.is_null()) {
+        return {};
+    }
+    return RawValue(std::make_shared<JsonRawContent>(std::move(value)));
+}
+
 std::string ToJsonText(ConstRecordRef record) {
     try {
         return ToJson(record).dump();

@@ -29,6 +29,9 @@ std::string ToJsonText(ConstRecordRef record);
 // for no value.
 nlohmann::ordered_json ToJson(const RawValue& value);
 
+// A JSON value kept as a raw value (written back unchanged); null gives no value.
+RawValue ToRawValue(nlohmann::ordered_json value);
+
 // Fills `record` from a JSON object. With `requiredFlags`, only fields carrying all of those
 // flags are read, at every level (a remote-configuration merge reads kRemoteWritable members).
 void PopulateFromJson(const nlohmann::ordered_json& json, RecordRef record,

@@ -17,6 +17,8 @@
 #include "framework/console/support_console_window.h"
 #include "host/framework/build_info.h"
 #include "host/framework/loom_game_settings.h"
+#include "liveops/timing/date_time_console_window.h"
+#include "liveops/timing/date_time_service.h"
 #include "platform/engine/system_info.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
@@ -63,6 +65,10 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     MoveToPage(*general);
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
+    AddGuardedWindow(*general, "DateTimeConsoleWindow", [] {
+        return std::make_shared<Loomwork::DateTimeConsoleWindow>(
+            Loomwork::DateTimeService::Instance());
+    });
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();

@@ -24,6 +24,7 @@
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/liveops/game_lock_service_helper.h"
 #include "game/liveops/mail_service_helper.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/liveops/offers_service_helper.h"
@@ -339,6 +340,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         builder, &UserSegregationHelper::Configure);
     Loomwork::PayerPrediction::PayerPredictionServiceModuleExtensions::AddPayerPredictionService(
         builder, &PayerPredictionHelper::Configure);
+    Loomwork::GameLockServiceExtensions::AddGameLockService(builder,
+                                                            &GameLockServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "level/offers/offer_resource.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
+#include "liveops/game_lock/game_lock_service.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_view.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/main_thread_context.h"
 #include "production/resource_sets_receiver.h"
 #include "production/resource_storage.h"
@@ -447,6 +450,14 @@ void IslandMissionServices::AttachQuestResourceReceiver(Engine::SceneObject& con
     receiver->SetResourceStorage(storage);
     receiver->AddResourceSet(required);
     container.SetActive(active);
+}
+
+void IslandMissionServices::ClaimGameUpdateIfRequired() {
+    try {
+        static_cast<void>(Loomwork::GameLockService::Instance().ClaimGameUpdateIfRequired());
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
 }
 
 }  // namespace Game

@@ -152,6 +152,9 @@ public:
     void TrackSessionStartState(int missionIndex, const std::string& missionId) override;
     void TrackQuestStartState(int questNumber, const std::string& trackingId) override;
     void TrackCancelQuest(const std::string& questId) override;
+    // The version lock re-evaluates and shows or hides its screen; a failure is logged, never
+    // thrown into the shown mission.
+    void ClaimGameUpdateIfRequired() override;
 
 private:
     struct Card {

@@ -1,6 +1,7 @@
 #include "game/play/daily_reward_handlers.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,11 +52,41 @@ TEST(DailyRewardDueTest, ARewardIsDueOnEveryNewUtcDay) {
     }
 }
 
+// A synchronized service whose time the test sets; it never synchronizes again.
 class SettableDateTime final : public Loomwork::IDateTimeService {
 public:
+    bool IsEnabled() const override { return true; }
+
+    bool IsReady() const override { return true; }
+
+    bool IsSynchronized() const override { return true; }
+
+    Runtime::Event<>& SyncStarted() override { return _syncStarted; }
+
+    Runtime::Event<bool>& SyncCompleted() override { return _syncCompleted; }
+
+    Loomwork::DateTimeEvent& DateTimeChanged() override { return _dateTimeChanged; }
+
+    Loomwork::DateTimeEvent& SyncStateChanged() override { return _syncStateChanged; }
+
+    Runtime::Task<> SynchronizeAsync(Runtime::CancellationToken) override {
+        return Runtime::Task<>::CompletedTask();
+    }
+
+    Runtime::Task<std::optional<Runtime::DateTime>>
+    GetVerifiedDateTimeAsync(bool, Runtime::CancellationToken) override {
+        return Runtime::Task<std::optional<Runtime::DateTime>>::FromResult(now);
+    }
+
     Runtime::DateTime UtcNow() const override { return now; }
 
     Runtime::DateTime now = Utc(2026, 5, 4, 12);
+
+private:
+    Runtime::Event<> _syncStarted;
+    Runtime::Event<bool> _syncCompleted;
+    Loomwork::DateTimeEvent _dateTimeChanged;
+    Loomwork::DateTimeEvent _syncStateChanged;
 };
 
 RUNTIME_TYPE_NAME(SettableDateTime, "Tests.SettableDateTime")

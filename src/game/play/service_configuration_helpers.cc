@@ -8,9 +8,12 @@
 
 #include "content/service/addressable_music_loader.h"
 #include "extensions/sound/sound_tarnger.h"
+#include "game/clock/time_utils.h"
 #include "game/play/game_manager_services.h"
 #include "host/framework/engine_console_logger.h"
 #include "liveops/app_review/app_review_service.h"
+#include "liveops/timing/ntp_date_time_provider.h"
+#include "liveops/timing/quillbay_date_time_provider.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit_logger.h"
 #include "save/core_save_area.h"
@@ -33,6 +36,16 @@ std::shared_ptr<Loomwork::Loggers::ILogger> ConsoleLogger(LogLevel level) {
 
 std::shared_ptr<Loomwork::Loggers::ILogger> PublisherLogger(std::string eventName, LogLevel level) {
     return std::make_shared<QuillKitInternal::QuillKitLogger>(std::move(eventName), level);
+}
+
+struct NetworkTimeServer {
+    std::string host;
+    std::uint16_t port = Loomwork::NtpDateTimeProvider::kPort;
+};
+
+NetworkTimeServer& NetworkTime() {
+    static NetworkTimeServer server;
+    return server;
 }
 
 bool& LocalizationChanged() {
@@ -88,7 +101,28 @@ void AppReviewServiceHelper::ValidateReviewStatus() {
 }
 
 void DateTimeServiceHelper::Configure(Loomwork::DateTimeServiceConfig& config) {
+    using Loomwork::NtpDateTimeProvider;
     config.Enabled = true;
+    config.Providers.push_back(
+        std::make_shared<Loomwork::QuillbayDateTimeProvider>(TimeUtils::Url()));
+    const NetworkTimeServer& server = NetworkTime();
+    if (server.host.empty()) {
+        config.Providers.push_back(
+            std::make_shared<NtpDateTimeProvider>(NtpDateTimeProvider::kGoogleServer));
+        config.Providers.push_back(
+            std::make_shared<NtpDateTimeProvider>(NtpDateTimeProvider::kCloudflareServer));
+    } else {
+        for (int copy = 0; copy < 2; ++copy) {
+            config.Providers.push_back(
+                std::make_shared<NtpDateTimeProvider>(server.host, server.port));
+        }
+    }
+    config.Loggers.push_back(ConsoleLogger(LogLevel::Error));
+    config.Loggers.push_back(PublisherLogger("date_time_service", LogLevel::Error));
+}
+
+void DateTimeServiceHelper::SetNetworkTimeServer(std::string host, std::uint16_t port) {
+    NetworkTime() = {std::move(host), port};
 }
 
 void GameSocialServiceHelper::Configure(Loomwork::GameSocialServiceConfig& config) {

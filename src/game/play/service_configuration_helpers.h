@@ -5,6 +5,7 @@
 // loggers, the music loader handed to the sound manager, and the language names of the
 // language list.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,8 +43,14 @@ class DateTimeServiceHelper {
 public:
     DateTimeServiceHelper() = delete;
 
-    // The service on.
+    // The service on, asking the publisher's web time at the game clock's server address
+    // (TimeUtils::Url()), then two public network-time hosts; errors to the console without
+    // stack traces and to the publisher as "date_time_service".
     static void Configure(Loomwork::DateTimeServiceConfig& config);
+
+    // One network-time server (a local responder) in place of both public hosts; an empty host
+    // brings them back.
+    static void SetNetworkTimeServer(std::string host, std::uint16_t port);
 };
 
 class GameSocialServiceHelper {

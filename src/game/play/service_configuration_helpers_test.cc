@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/clock/time_utils.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/play_test_support.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/service_container.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "liveops/app_review/app_review_service.h"
+#include "liveops/timing/ntp_date_time_provider.h"
+#include "liveops/timing/quillbay_date_time_provider.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
@@ -135,6 +138,50 @@ TEST_F(ServiceConfigurationHelpersTest, SignInStartsByTheBackendModeAndLogsToBot
         EXPECT_EQ(tracked.back().extra2, "error line");
     }
     GameSocialServiceHelper::SetStartupConnectionMode({});
+}
+
+TEST_F(ServiceConfigurationHelpersTest, VerifiedTimeAsksTheWebTimeThenTwoNetworkTimeHosts) {
+    TimeUtils::SetUrl("https://127.0.0.1:4443/runtime");
+    const auto servers = [](const Loomwork::DateTimeServiceConfig& config) {
+        std::vector<std::string> named;
+        for (const auto& provider : config.Providers) {
+            if (auto* web = dynamic_cast<Loomwork::QuillbayDateTimeProvider*>(provider.get())) {
+                named.push_back(web->Url());
+            } else if (auto* ntp = dynamic_cast<Loomwork::NtpDateTimeProvider*>(provider.get())) {
+                named.push_back(ntp->Server() + ":" + std::to_string(ntp->Port()));
+            }
+        }
+        return named;
+    };
+    Loomwork::DateTimeServiceConfig config;
+    config.Enabled = false;
+    DateTimeServiceHelper::Configure(config);
+    EXPECT_TRUE(config.Enabled);
+    EXPECT_EQ(servers(config),
+              (std::vector<std::string>{"https://127.0.0.1:4443/runtime", "time.google.com:123",
+                                        "time.cloudflare.com:123"}));
+    EXPECT_EQ(config.SyncOnStartTimeout, Runtime::TimeSpan::FromMilliseconds(200));
+
+    DateTimeServiceHelper::SetNetworkTimeServer("127.0.0.1", 4123);
+    Loomwork::DateTimeServiceConfig local;
+    DateTimeServiceHelper::Configure(local);
+    DateTimeServiceHelper::SetNetworkTimeServer("", 0);
+    TimeUtils::SetUrl("");
+    EXPECT_EQ(servers(local), (std::vector<std::string>{"https://127.0.0.1:4443/runtime",
+                                                        "127.0.0.1:4123", "127.0.0.1:4123"}));
+
+    ASSERT_EQ(local.Loggers.size(), 2U);
+    Sdk::QuillKitNative::Install();
+    Runtime::ConsoleCapture console;
+    for (const auto& logger : local.Loggers) {
+        logger->Log(Loomwork::Loggers::LogLevel::Warning, "warning line");
+        logger->Log(Loomwork::Loggers::LogLevel::Error, "error line");
+    }
+    EXPECT_EQ(console.Entries().size(), 1U);  // errors only
+    const auto tracked = QuillKitInternal::Testing::TrackedEvents();
+    ASSERT_FALSE(tracked.empty());
+    EXPECT_EQ(tracked.back().name, "date_time_service");
+    EXPECT_EQ(tracked.back().extra2, "error line");
 }
 
 TEST(LocalizationServiceHelperTest, LanguageNamesTakeCapitalInitials) {

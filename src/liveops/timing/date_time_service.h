@@ -1,30 +1,71 @@
 #pragma once
 
-// The framework's date-time service as the game reads it: the device's UTC time corrected by
-// the offset learned from the last server-time synchronisation (the plain device time before
-// the first). It is optional: `DateTimeService::Now()` is none without an attached host or
-// without the service, and what depends on it (the daily rewards) then waits.
+// The framework's date-time service: a UTC "now" checked against outside time sources
+// (date_time_provider.h), and whether that check currently holds. Game code reaches it through
+// the nullable accessor `DateTimeService`; `DateTimeService::Now()` is none without an attached
+// host or without the service, and what depends on it (the daily rewards) then waits.
 //
-// The module registers the device-clock service: no time source is built to synchronise with
-// yet, so the service answers the device's UTC time, which is what the synchronising service
-// answers before its first synchronisation.
+// The module "DateTimeService" (CommonServices; the Backward queue for the fallback module,
+// which steps aside when IDateTimeService is bound already) fills the given or a default
+// configuration through its callback and registers, bound exclusively to IDateTimeService: the
+// stub when the configuration disables the service, the development variant in development
+// builds, the running service otherwise (date_time_service_runtime.h). Its run action starts the
+// service, waiting for the first synchronization at most `SyncOnStartTimeout`.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/app_host/app_host.h"
 #include "host/app_host/i_app_host_builder.h"
 #include "host/app_host/i_app_host_module.h"
 #include "host/app_host/service_singleton.h"
+#include "host/framework/logger.h"
+#include "liveops/timing/date_time_provider.h"
+#include "platform/runtime/cancellation.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/task.h"
+#include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork {
 
+// (date, verified): the service's `UtcNow` and `IsSynchronized` at the raise.
+using DateTimeEvent = Runtime::Event<Runtime::DateTime, bool>;
+using DateTimeEventDelegate = std::function<void(Runtime::DateTime, bool)>;
+
 class IDateTimeService {
 public:
     virtual ~IDateTimeService() = default;
+
+    // The real service is in use (false for the stub).
+    virtual bool IsEnabled() const = 0;
+    // Start-up has finished.
+    virtual bool IsReady() const = 0;
+    // The last synchronization succeeded and no pause or resume has happened since.
+    virtual bool IsSynchronized() const = 0;
+
+    virtual Runtime::Event<>& SyncStarted() = 0;
+    // True when a time was received.
+    virtual Runtime::Event<bool>& SyncCompleted() = 0;
+    // The corrected time jumped (a deviation appeared, vanished or changed).
+    virtual DateTimeEvent& DateTimeChanged() = 0;
+    virtual DateTimeEvent& SyncStateChanged() = 0;
+
+    // Starts or joins a synchronization; "Service not ready." before start-up ended.
+    virtual Runtime::Task<> SynchronizeAsync(Runtime::CancellationToken token = {}) = 0;
+    // The verified "now", or none while unsynchronized; `forceSync` synchronizes first then.
+    virtual Runtime::Task<std::optional<Runtime::DateTime>>
+    GetVerifiedDateTimeAsync(bool forceSync, Runtime::CancellationToken token = {}) = 0;
+
+    Runtime::Task<std::optional<Runtime::DateTime>>
+    GetVerifiedDateTimeAsync(Runtime::CancellationToken token = {}) {
+        return GetVerifiedDateTimeAsync(false, token);
+    }
+
+    // The device's UTC time corrected by the held deviation, within the date range.
     virtual Runtime::DateTime UtcNow() const = 0;
 };
 
@@ -41,34 +82,33 @@ public:
     }
 };
 
-// The device's UTC time, without a correction.
-class DeviceDateTimeService final : public IDateTimeService {
-public:
-    Runtime::DateTime UtcNow() const override { return Runtime::DateTime::UtcNow(); }
-};
-
-RUNTIME_TYPE_NAME(DeviceDateTimeService, "Loomwork.DeviceDateTimeService")
-
 class DateTimeServiceConfig {
 public:
-    // Off: the service that never synchronises (the same device clock here).
+    // Off: the stub, which never synchronises.
     bool Enabled = true;
+    // How long start-up waits for the first synchronization.
+    Runtime::TimeSpan SyncOnStartTimeout = Runtime::TimeSpan::FromMilliseconds(200);
+    // Asked in this order; none fails the configure with "Providers required.".
+    std::vector<std::shared_ptr<IDateTimeProvider>> Providers;
+    std::vector<std::shared_ptr<Loggers::ILogger>> Loggers;
+    // Handlers the service takes over at configure: they become its subscribers, and these
+    // lists are emptied.
+    std::vector<std::function<void()>> SyncStarted;
+    std::vector<std::function<void(bool)>> SyncCompleted;
+    std::vector<DateTimeEventDelegate> DateTimeChanged;
+    std::vector<DateTimeEventDelegate> SyncStateChanged;
 };
 
-// A configure and a run action "DateTimeService" in layer CommonServices, on the Backward queue
-// for the fallback module (which steps aside when IDateTimeService is bound already) and on
-// Main otherwise. Configure calls the callback with the given or a default configuration and
-// registers the service bound exclusively to IDateTimeService; run has nothing to start.
+class DateTimeService_Runtime;
+
 class DateTimeServiceModule final : public Halden::IAppHostModule {
 public:
     static constexpr const char* ServiceName = "DateTimeService";
     using ConfigAction = std::function<void(DateTimeServiceConfig&)>;
 
     DateTimeServiceModule(std::shared_ptr<DateTimeServiceConfig> config, ConfigAction configAction,
-                          bool isFallback)
-        : _config(std::move(config))
-        , _configAction(std::move(configAction))
-        , _isFallback(isFallback) {}
+                          bool isFallback);
+    ~DateTimeServiceModule() override;
 
     void AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) override;
 
@@ -78,6 +118,8 @@ private:
     std::shared_ptr<DateTimeServiceConfig> _config;
     ConfigAction _configAction;
     bool _isFallback;
+    // None while the stub is in use.
+    std::shared_ptr<DateTimeService_Runtime> _service;
 };
 
 RUNTIME_TYPE_NAME(DateTimeServiceModule, "Loomwork.DateTimeServiceModule")
@@ -86,8 +128,16 @@ class DateTimeServiceModuleExtensions {
 public:
     DateTimeServiceModuleExtensions() = delete;
 
+    static Halden::IAppHostBuilder&
+    AddDateTimeService(Halden::IAppHostBuilder& builder,
+                       std::shared_ptr<DateTimeServiceConfig> config,
+                       DateTimeServiceModule::ConfigAction action);
     static Halden::IAppHostBuilder& AddDateTimeService(Halden::IAppHostBuilder& builder,
                                                        DateTimeServiceModule::ConfigAction action);
+    static Halden::IAppHostBuilder&
+    AddDateTimeService(Halden::IAppHostBuilder& builder,
+                       std::shared_ptr<DateTimeServiceConfig> config);
+    static Halden::IAppHostBuilder& AddDateTimeService(Halden::IAppHostBuilder& builder);
     static Halden::IAppHostBuilder& AddDateTimeServiceFallback(Halden::IAppHostBuilder& builder);
 };
 

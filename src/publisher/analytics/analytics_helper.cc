@@ -705,6 +705,12 @@ void AnalyticsHelper::TrackWaterWorkerScreenOpened() {
     Send([] { QuillKit::trackEvent("water_worker_screen_open", CurrentMissionTrackId()); });
 }
 
+void AnalyticsHelper::TrackGameVersionLookScreenOpen(const std::string& version) {
+    Send([&] {
+        QuillKit::trackEvent("game_version_look_screen_open", CurrentMissionTrackId(), version);
+    });
+}
+
 void AnalyticsHelper::UseWaterWorker(bool isAds) {
     Send([&] {
         QuillKitAnalytics::TrackEvent("use_water_worker", isAds ? 1 : 0, 0, 0,

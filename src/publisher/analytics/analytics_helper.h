@@ -164,6 +164,9 @@ public:
     static void SkillUpgrade(UpgradeType type, int upgradeLevel);
     static void TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level);
     static void TrackWaterWorkerScreenOpened();
+    // The forced-update screen opened: "game_version_look_screen_open" (so spelled) with the
+    // current mission's track id and the version that the player should install.
+    static void TrackGameVersionLookScreenOpen(const std::string& version);
     static void UseWaterWorker(bool isAds);
     static void TrackSpecialMineUpgrade(ResourceType type, UpgradeMineType upgrade, int level,
                                         const ResourceSet& price);
