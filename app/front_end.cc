@@ -37,6 +37,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchMail(*this);
     WatchIslandScreens(*this);
     WatchOffersInbox(*this);
+    WatchFreePaidOffer(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

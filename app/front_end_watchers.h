@@ -53,5 +53,8 @@ void WatchOffersInbox(FrontEnd& frontEnd);
 void WatchMissions(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
 void WatchIslandScreens(FrontEnd& frontEnd);
+// The free-and-paid ladder: the cards its screen's window shows, each claim with what it gave,
+// the session's completion.
+void WatchFreePaidOffer(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -26,6 +26,10 @@ class IslandSessionOfferServices : public SessionOfferServices {
 public:
     void TrackIAPOfferEvent(const std::string& eventName, const std::string& offerId,
                             const std::string& productId, const std::string& source) override;
+
+    // The ladder's screen (island_session_screen_services.cc).
+    void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
+                                 const std::string& source, Closed closed) override;
 };
 
 class IslandOfferPickupServices : public OfferPickupServices {

@@ -21,6 +21,7 @@
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
+#include "store/offers/free_paid_offer_screen.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
@@ -50,6 +51,7 @@ void RegisterShippedComponentTypes() {
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();
+    RegisterFreePaidOfferComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
 }
