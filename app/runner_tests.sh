@@ -999,6 +999,31 @@ session = save["_freePaidOfferSessionData"]
 assert session["_lastEntryPurchased"] == 1 and session["_firstCardIdx"] == 2, session
 assert session["_isWasShown"] and session["_isActive"] and not session["_isCompleted"], session
 CHECK
+    # The next visit claims the third card and buys the fourth as the game dies: the store keeps
+    # the paid order and never answers, so nothing is given and the screen stays held. The start
+    # after that gives the order's record once and the session moves on to the fourth card.
+    status=0
+    "$game" --data "$data" --script "$(dirname "$0")/testdata/free_paid_offer_unfinished.json" \
+        >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Free-paid offer: card 2 of 'free_paid_offer' claimed: "
+    expect_log "Free-paid offer: the window shows card 2 (claimed, free: 50 Wood, 1 island_chest), card 3 (open, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
+    expect_no_log "Free-paid offer: card 3 of 'free_paid_offer' claimed" "an unanswered purchase was given"
+    grep -q '"ProductId":"fpoffer2"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --script "$scratch/harvest.json"
+        if [[ $run == recovery ]]; then
+            expect_log "Store: the order order-2 of 'fpoffer2' was given with IAPStoreUncompleteTransaction."
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the recovered order did not move the session on"
+import json, sys
+session = json.load(open(sys.argv[1]))["_freePaidOfferSessionData"]
+assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, session
+CHECK
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and

@@ -31,11 +31,15 @@
 // Any goal may name the mission it works towards ("mission"): once that mission is completed the
 // goal is skipped, so a later run carries on where the story stands. A goal other than "buy" may
 // name the product it works towards ("product") the same way: once bought, it is skipped.
+//
+// A script may set how the device's store answers its purchases ("store": "Paid", "Cancelled",
+// "Failed" or "Unfinished", as when the application dies during a purchase); "Paid" unless told.
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/vector3.h"
+#include "platform/sdk/in_app_store.h"
 #include "resources/resource_type.h"
 
 namespace Game {
@@ -86,13 +90,17 @@ struct Script {
     // At the end the hero's place becomes the level's saved position, so that the next run's
     // hero starts there.
     bool keepPosition = false;
+    Sdk::StoreAnswer store = Sdk::StoreAnswer::Paid;
 
     template <class Self = Script>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals),
-                          Field("storages", &Self::storages), Field("report", &Self::report),
-                          Field("keepPosition", &Self::keepPosition)};
+        return std::tuple{Field("name", &Self::name),
+                          Field("goals", &Self::goals),
+                          Field("storages", &Self::storages),
+                          Field("report", &Self::report),
+                          Field("keepPosition", &Self::keepPosition),
+                          Field("store", &Self::store)};
     }
 };
 
