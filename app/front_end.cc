@@ -42,6 +42,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchPayerPrediction(*this);
     WatchDateTime(*this);
     WatchOpenedAddresses(*this);
+    WatchFreePaidOffer(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -65,5 +65,8 @@ void WatchIslandScreens(FrontEnd& frontEnd);
 void WatchLocalization(FrontEnd& frontEnd);
 // Payer prediction: each prediction with the tier it gives and the no-ads offer it makes.
 void WatchPayerPrediction(FrontEnd& frontEnd);
+// The free-and-paid ladder: the cards its screen's window shows, each claim with what it gave,
+// the session's completion.
+void WatchFreePaidOffer(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -1158,6 +1158,67 @@ GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"
     ;;
+GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
+    # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
+    # ladder skips its first chance to open by itself, so it opens on a later visit, hours on,
+    # with its first three cards. The free first card gives its tickets and money, the store
+    # stand-in answers the second card's purchase paid and its gold is given; each claim slides
+    # the window on by one card. The save keeps the session's progress.
+    python3 - "$(dirname "$0")/testdata/free_paid_offer.json" "$scratch/harvest.json" <<'SPLIT'
+import json, sys
+script = json.load(open(sys.argv[1]))
+script["goals"] = [goal for goal in script["goals"] if goal.get("mission") == "Level_Harvest_Wood"]
+json.dump(script, open(sys.argv[2], "w"))
+SPLIT
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --script "$scratch/harvest.json"
+    expect_log "HUD: FreePaidButton shows."
+    expect_no_log "Screen: FreePaidOfferScreen opens." "the ladder opened at its first chance"
+    run_game --data "$data" --away 5h --seed 1 --script "$(dirname "$0")/testdata/free_paid_offer.json"
+    expect_log 'Analytics: freepaid_offer_screen_open {"time":'
+    expect_log '"source":"auto_open_timer","offer_id_num":1}'
+    expect_log "Free-paid offer: the window shows card 0 (open, free: 3 Ticket, 100 Money), card 1 (locked, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest)."
+    expect_log "Free-paid offer: card 0 of 'free_paid_offer' claimed: 3 Ticket, 100 Money."
+    expect_log "Free-paid offer: the window shows card 1 (open, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold)."
+    expect_log "Analytics: iap_offer_old iap_offer_pressed"
+    expect_log "Free-paid offer: card 1 of 'free_paid_offer' claimed: 20 Gold."
+    expect_log "Analytics: iap_offer_old iap_offer_taken"
+    expect_log "Free-paid offer: the window shows card 2 (open, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
+    expect_log "Screen: FreePaidOfferScreen closes."
+    expect_log "Script: goal 9 (closed) reached"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the ladder's progress and its grants"
+import json, sys
+save = json.load(open(sys.argv[1]))
+session = save["_freePaidOfferSessionData"]
+assert session["_lastEntryPurchased"] == 1 and session["_firstCardIdx"] == 2, session
+assert session["_isWasShown"] and session["_isActive"] and not session["_isCompleted"], session
+CHECK
+    # The next visit claims the third card and buys the fourth as the game dies: the store keeps
+    # the paid order and never answers, so nothing is given and the screen stays held. The start
+    # after that gives the order's record once and the session moves on to the fourth card.
+    status=0
+    "$game" --data "$data" --script "$(dirname "$0")/testdata/free_paid_offer_unfinished.json" \
+        >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Free-paid offer: card 2 of 'free_paid_offer' claimed: "
+    expect_log "Free-paid offer: the window shows card 2 (claimed, free: 50 Wood, 1 island_chest), card 3 (open, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
+    expect_no_log "Free-paid offer: card 3 of 'free_paid_offer' claimed" "an unanswered purchase was given"
+    grep -q '"ProductId":"fpoffer2"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    for run in recovery again; do
+        run_game --data "$data" --script "$scratch/harvest.json"
+        if [[ $run == recovery ]]; then
+            expect_log "Store: the order order-2 of 'fpoffer2' was given with IAPStoreUncompleteTransaction."
+        else
+            expect_no_log "IAPStoreUncompleteTransaction" "the recovered order was given twice"
+        fi
+    done
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the recovered order did not move the session on"
+import json, sys
+session = json.load(open(sys.argv[1]))["_freePaidOfferSessionData"]
+assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, session
+CHECK
+    ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
     # away, which asks the pet screens to close. No pet screen is built yet, so the hero never

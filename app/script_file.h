@@ -41,11 +41,15 @@
 // Any goal may name the mission it works towards ("mission"): once that mission is completed the
 // goal is skipped, so a later run carries on where the story stands. A goal other than "buy" may
 // name the product it works towards ("product") the same way: once bought, it is skipped.
+//
+// A script may set how the device's store answers its purchases ("store": "Paid", "Cancelled",
+// "Failed" or "Unfinished", as when the application dies during a purchase); "Paid" unless told.
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/vector3.h"
+#include "platform/sdk/in_app_store.h"
 #include "resources/resource_type.h"
 
 namespace Game {
@@ -117,6 +121,7 @@ struct Script {
     // The scenes of screens meant to stay open at the end (the forced-update screen, which only
     // the version lock closes); every other screen must have closed.
     std::vector<std::string> keepOpen;
+    Sdk::StoreAnswer store = Sdk::StoreAnswer::Paid;
 
     template <class Self = Script>
     static constexpr auto Fields() {
@@ -126,7 +131,8 @@ struct Script {
                           Field("storages", &Self::storages),
                           Field("report", &Self::report),
                           Field("keepPosition", &Self::keepPosition),
-                          Field("keepOpen", &Self::keepOpen)};
+                          Field("keepOpen", &Self::keepOpen),
+                          Field("store", &Self::store)};
     }
 };
 

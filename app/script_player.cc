@@ -30,6 +30,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/sdk/in_app_store.h"
 #include "player/player_character.h"
 #include "player/player_services.h"
 #include "production/animals/farm_animal.h"
@@ -76,6 +77,7 @@ public:
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     bool Play() {
+        Sdk::InAppStore::SetAnswer(_script.store);
         _hero = ScriptedHero();
         const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
         if (!_hero || !collector) {

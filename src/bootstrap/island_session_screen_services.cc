@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_service_helpers.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "missions/passes/farm_pass_screen.h"
@@ -10,6 +11,7 @@
 #include "missions/passes/season_pass_screen.h"
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
+#include "store/offers/free_paid_offer_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -53,8 +55,22 @@ void IslandSessionScreenServices::ShowSeasonPassScreen(const GameSettings::Battl
 }
 
 bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
-    return screen == SessionScreen::ChestOffer
-           && static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>());
+    switch (screen) {
+    case SessionScreen::ChestOffer:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>());
+    case SessionScreen::FreePaidOffer:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
+    default:
+        return false;
+    }
+}
+
+void IslandSessionOfferServices::ShowFreePaidOfferScreen(
+    const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow, const std::string& source,
+    Closed closed) {
+    FreePaidOfferScreen::Show(
+        FreePaidOfferScreen::Parameters{offer, isAutoShow, source},
+        [closed = std::move(closed)](const FreePaidOfferScreen::Result&) { closed(); });
 }
 
 void IslandSessionScreenServices::CloseChestOfferScreen() {

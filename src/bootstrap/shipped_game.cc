@@ -24,6 +24,7 @@
 #include "production/production_component_types.h"
 #include "publisher/offerwall/offerwall_dev_window.h"
 #include "publisher/quill_kit_component_types.h"
+#include "store/offers/free_paid_offer_screen.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
@@ -54,6 +55,7 @@ void RegisterShippedComponentTypes() {
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();
     RegisterGameLiveopsComponentTypes();
+    RegisterFreePaidOfferComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
     // The development offer wall's window template.

@@ -856,6 +856,35 @@ void AnalyticsHelper::TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bo
     TrackAnimalFormOffer("animal_form_offer_accepted", type, staticOffer);
 }
 
+void AnalyticsHelper::TrackOpenFreePaidOfferEvent(const FreePaidOfferEventData& data) {
+    Send([&] {
+        const Json json{{"time", data.Time.ToString()}, {"auto_open", data.AutoOpen ? 1 : 0},
+                        {"offer_id", data.OfferId},     {"product_id", data.ProductId},
+                        {"card_id", data.CardId},       {"source", data.Source},
+                        {"offer_id_num", data.Counter}};
+        QuillKit::trackEvent("freepaid_offer_screen_open", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackFreePaidOfferClickedEvent(const FreePaidOfferEventData& data) {
+    Send([&] {
+        const Json json{{"time", data.Time.ToString()}, {"offer_id", data.OfferId},
+                        {"card_id", data.CardId},       {"product_id", data.ProductId},
+                        {"source", data.Source},        {"offer_id_num", data.Counter}};
+        QuillKit::trackEvent("freepaid_offer_card_clicked", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackFreePaidOfferPurchase(const FreePaidOfferEventData& data) {
+    Send([&] {
+        const Json json{{"time", data.Time.ToString()}, {"auto_open", data.AutoOpen ? 1 : 0},
+                        {"offer_id", data.OfferId},     {"card_id", data.CardId},
+                        {"product_id", data.ProductId}, {"source", data.Source},
+                        {"offer_id_num", data.Counter}};
+        QuillKit::trackEvent("freepaid_offer_purchase", Text(json));
+    });
+}
+
 void AnalyticsHelper::TrackRewardError(const std::string& message, const std::string& exception) {
     Send([&] { QuillKit::trackEvent("rewards_error", message, exception); });
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
@@ -52,6 +53,19 @@ private:
     std::string _actionSource;
     ActionInitiator _actionInitiator{};
     bool _isValid = false;
+};
+
+// One report of the free-and-paid ladder: which card of which session, from where.
+struct FreePaidOfferEventData {
+    Runtime::DateTime Time;
+    bool AutoOpen = false;
+    std::string OfferId;
+    int CardId = 0;
+    // The card's payment key, "0" for a free card.
+    std::string ProductId;
+    std::string Source;
+    // How many times the ladder has started.
+    int Counter = 0;
 };
 
 class AnalyticsHelper {
@@ -198,6 +212,10 @@ public:
     static void TrackAnimalFormOfferDrop(PlayerAnimalFormType type);
     static void TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer);
     static void TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer);
+    // The ladder's screen opened, a card pressed, a card claimed.
+    static void TrackOpenFreePaidOfferEvent(const FreePaidOfferEventData& data);
+    static void TrackFreePaidOfferClickedEvent(const FreePaidOfferEventData& data);
+    static void TrackFreePaidOfferPurchase(const FreePaidOfferEventData& data);
     static void TrackRewardError(const std::string& message, const std::string& exception);
     static void TrackItem(const std::string& id);
     // Equipment gained or lost; `source` is the SDK's source type number.

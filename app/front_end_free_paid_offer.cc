@@ -1,0 +1,100 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/sdk/in_app_store.h"
+#include "save/free_paid_session_data.h"
+#include "store/offers/free_paid_offer_screen.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+const char* StateName(FreePaidOfferLadder::CardState state) {
+    switch (state) {
+    case FreePaidOfferLadder::CardState::Open:
+        return "open";
+    case FreePaidOfferLadder::CardState::Claimed:
+        return "claimed";
+    case FreePaidOfferLadder::CardState::Locked:
+        break;
+    }
+    return "locked";
+}
+
+// "card 0 (open, free: 3 Ticket, 100 Money), card 1 (locked, fpoffer1 $1.99: 20 Gold), ..."
+std::string Window(const FreePaidOfferScreen& screen) {
+    std::string text;
+    for (const Engine::Ref<FreePaidOfferCard>& card : screen.Cards()) {
+        std::string price = "free";
+        if (card->IsPaid()) {
+            const std::string& key = screen.Ladder()->PaymentKey(card->LootIdx());
+            const auto product = Sdk::InAppStore::FindProduct(key);
+            price = key + (product ? " " + product->PriceText : std::string());
+        }
+        text += (text.empty() ? "" : ", ") + std::string("card ") + std::to_string(card->LootIdx())
+                + " (" + StateName(card->State()) + ", " + price + ": " + Joined(card->Items())
+                + ")";
+    }
+    return text;
+}
+
+// The ladder's screen once it opened, each claim and the window after it, and the session's end.
+class FreePaidOfferWatch {
+public:
+    explicit FreePaidOfferWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<FreePaidOfferScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>();
+        const bool open = screen && screen->Ladder() != nullptr;
+        if (!open) {
+            _shown.clear();
+            return;
+        }
+        const std::string window = Window(*screen);
+        if (window != _shown) {
+            _shown = window;
+            _frontEnd.Show("Free-paid offer", "the window shows " + window + ".");
+        }
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    std::string _shown;
+};
+
+}  // namespace
+
+void WatchFreePaidOffer(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<FreePaidOfferWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+    frontEnd.Keep(FreePaidOfferScreen::CardClaimed().Subscribe(
+        [&frontEnd](const std::string& offerId, int card, const FreePaidPrize& prize) {
+            std::string given;
+            for (const auto& [type, amount] : prize.Resources) {
+                given += (given.empty() ? "" : ", ") + std::to_string(amount) + " "
+                         + Runtime::EnumName(type);
+            }
+            frontEnd.Show("Free-paid offer",
+                          "card " + std::to_string(card) + " of '" + offerId
+                              + "' claimed: " + (given.empty() ? "nothing" : given) + ".");
+        }));
+    frontEnd.Keep(FreePaidSessionData::OnCompleted().Subscribe(
+        [&frontEnd](const FreePaidSessionData& session) {
+            frontEnd.Show("Free-paid offer", "'" + session.OfferId() + "' is completed.");
+        }));
+}
+
+}  // namespace Game
