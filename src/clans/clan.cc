@@ -2,29 +2,38 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/gameserver/api_group.h"
+#include "backend/publisher/group_models.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 
 namespace Game::Clans {
 
-Clan::Clan(const Nakama::ApiGroup& group, std::vector<int> filters,
-           std::shared_ptr<const ClanLeaderboards> leaderboards, const ClanOverrides& overrides)
-    : _id(group.id)
-    , _name(overrides.Name.value_or(group.name))
-    , _description(overrides.Description.value_or(group.description))
-    , _langTag(overrides.LangTag.value_or(group.langTag))
-    , _open(overrides.Open.value_or(group.open))
-    , _edgeCount(overrides.EdgeCount.value_or(group.edgeCount))
-    , _maxCount(group.maxCount)
-    , _createTime(group.createTime)
-    , _creatorId(group.creatorId)
-    , _updateTime(group.updateTime)
-    , _avatarUrl(overrides.AvatarUrl.value_or(group.avatarUrl))
-    , _leaderboards(std::move(leaderboards))
-    , _filters(filters.empty() ? nullptr
-                               : std::make_shared<const std::vector<int>>(std::move(filters))) {}
+Clan::Clan(const Nakama::GroupModel& group, const ClanOverrides& overrides)
+    : _id(group.Id)
+    , _name(overrides.Name.value_or(group.Name))
+    , _description(overrides.Description.value_or(group.Description))
+    , _langTag(overrides.LangTag.value_or(group.LangTag))
+    , _open(overrides.Open.value_or(group.Open))
+    , _edgeCount(overrides.EdgeCount.value_or(group.EdgeCount))
+    , _maxCount(group.MaxCount)
+    , _createTime(group.CreateTime)
+    , _creatorId(group.CreatorId)
+    , _updateTime(group.UpdateTime)
+    , _avatarUrl(overrides.AvatarUrl.value_or(group.AvatarUrl))
+    , _filters(std::make_shared<const Nakama::GroupFiltersModel>(group.Filters)) {
+    if (!group.Leaderboards)
+        return;
+    auto leaderboards = std::make_shared<ClanLeaderboards>();
+    for (const auto& [id, item] : *group.Leaderboards) {
+        if (item.Places.empty())
+            continue;
+        ClanLeaderboardItem& places = (*leaderboards)[id];
+        for (const Nakama::GroupLeaderboardPlace& place : item.Places)
+            places.Places.push_back({place.Place, place.Count});
+    }
+    _leaderboards = std::move(leaderboards);
+}
 
 Clan::Clan(const Clan& other)
     : _requiredLevel(other._requiredLevel)
@@ -44,8 +53,8 @@ Clan::Clan(const Clan& other)
     , _avatarData(other._avatarData) {}
 
 std::optional<int> Clan::RequiredLevel() {
-    if (!_requiredLevel && _filters && !_filters->empty())
-        _requiredLevel = _filters->front();
+    if (!_requiredLevel && _filters)
+        _requiredLevel = _filters->Filter1;
     return _requiredLevel;
 }
 

@@ -16,8 +16,9 @@
 #include "platform/runtime/event.h"
 
 namespace Nakama {
-struct ApiGroup;
-}
+struct GroupModel;
+struct GroupFiltersModel;
+}  // namespace Nakama
 
 namespace Game::Clans {
 
@@ -83,8 +84,8 @@ public:
 
     // The JSON reader's empty clan.
     Clan() = default;
-    Clan(const Nakama::ApiGroup& group, std::vector<int> filters,
-         std::shared_ptr<const ClanLeaderboards> leaderboards, const ClanOverrides& overrides = {});
+    // The leaderboards with places, and the filter values, come from the group.
+    explicit Clan(const Nakama::GroupModel& group, const ClanOverrides& overrides = {});
     // Copies every value and the current required level; shares the leaderboards and the
     // filters; listeners stay with the source.
     Clan(const Clan& other);
@@ -117,7 +118,7 @@ public:
     // Null for a clan read from the cache or a group without leaderboards.
     const ClanLeaderboards* Leaderboards() const { return _leaderboards.get(); }
 
-    const std::shared_ptr<const std::vector<int>>& Filters() const { return _filters; }
+    const std::shared_ptr<const Nakama::GroupFiltersModel>& Filters() const { return _filters; }
 
     // The stored level, else the first filter value, which is then stored.
     std::optional<int> RequiredLevel();
@@ -157,7 +158,7 @@ private:
     std::string _updateTime;
     std::string _avatarUrl;
     std::shared_ptr<const ClanLeaderboards> _leaderboards;
-    std::shared_ptr<const std::vector<int>> _filters;
+    std::shared_ptr<const Nakama::GroupFiltersModel> _filters;
     mutable std::optional<std::vector<std::string>> _avatarData;
 };
 

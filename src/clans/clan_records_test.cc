@@ -5,30 +5,32 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/publisher/group_models.h"
 #include "clans/clan.h"
 #include "clans/clan_role.h"
 #include "clans/clan_user.h"
 #include "clans/user_profile_records.h"
-#include "platform/gameserver/api_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 
 namespace Game::Clans {
 namespace {
 
-Nakama::ApiGroup Group(std::string id, int edgeCount, int maxCount) {
-    Nakama::ApiGroup group;
-    group.id = std::move(id);
-    group.name = "Pirates";
-    group.description = "Arr";
-    group.langTag = "en";
-    group.open = true;
-    group.edgeCount = edgeCount;
-    group.maxCount = maxCount;
-    group.createTime = "2026-01-01T00:00:00Z";
-    group.updateTime = "2026-01-02T00:00:00Z";
-    group.creatorId = "u1";
-    group.avatarUrl = "1 2 3 4 5 6";
+Nakama::GroupModel Group(std::string id, int edgeCount, int maxCount,
+                         std::optional<int> filter = std::nullopt) {
+    Nakama::GroupModel group;
+    group.Id = std::move(id);
+    group.Name = "Pirates";
+    group.Description = "Arr";
+    group.LangTag = "en";
+    group.Open = true;
+    group.EdgeCount = edgeCount;
+    group.MaxCount = maxCount;
+    group.CreateTime = "2026-01-01T00:00:00Z";
+    group.UpdateTime = "2026-01-02T00:00:00Z";
+    group.CreatorId = "u1";
+    group.AvatarUrl = "1 2 3 4 5 6";
+    group.Filters.Filter1 = filter;
     return group;
 }
 
@@ -44,9 +46,13 @@ std::shared_ptr<ClanUser> Member(std::string displayName, std::string avatarUrl,
 }
 
 TEST(ClanRecordsTest, ClanCachedFormReadsBackFull) {
-    auto leaderboards = std::make_shared<ClanLeaderboards>();
-    (*leaderboards)["regatta"].Places = {{1, 3}};
-    Clan written(Group("g1", 12, 30), {7}, leaderboards);
+    Nakama::GroupModel group = Group("g1", 12, 30, 7);
+    group.Leaderboards.emplace();
+    (*group.Leaderboards)["regatta"].Places = {{1, 3}};
+    (*group.Leaderboards)["empty"];
+    Clan written(group);
+    ASSERT_NE(written.Leaderboards(), nullptr);
+    EXPECT_FALSE(written.Leaderboards()->contains("empty"));
     ASSERT_EQ(written.RequiredLevel(), 7);
 
     const nlohmann::ordered_json json = Runtime::ToJson(written);
@@ -85,7 +91,7 @@ TEST(ClanRecordsTest, ClanCachedFormReadsBackFull) {
 }
 
 TEST(ClanRecordsTest, RequiredLevelAndEquality) {
-    Clan clan(Group("g1", 5, 30), {4, 9}, nullptr);
+    Clan clan(Group("g1", 5, 30, 4));
     std::vector<std::optional<int>> raised;
     auto subscription = clan.RequiredLevelChanged.Subscribe(
         [&](std::optional<int> level) { raised.push_back(level); });
@@ -94,14 +100,14 @@ TEST(ClanRecordsTest, RequiredLevelAndEquality) {
     clan.SetRequiredLevel(4);
     clan.InvokeFiltersChanged();
     EXPECT_EQ(raised, (std::vector<std::optional<int>>{4, 4, 4}));
-    EXPECT_FALSE(Clan(Group("g2", 1, 30), {}, nullptr).RequiredLevel());
+    EXPECT_FALSE(Clan(Group("g2", 1, 30)).RequiredLevel());
 
     Clan copy(clan);
     EXPECT_EQ(copy.RequiredLevel(), 4);
     copy.SetRequiredLevel(2);
     EXPECT_EQ(raised.size(), 3u);
 
-    Clan other(Group("g1", 29, 30), {}, nullptr);
+    Clan other(Group("g1", 29, 30));
     EXPECT_TRUE(clan == other);
     EXPECT_TRUE(SameClan(nullptr, nullptr));
     EXPECT_FALSE(SameClan(&clan, nullptr));
@@ -133,7 +139,7 @@ TEST(ClanRecordsTest, FlagStringsSplitAtSingleSpaces) {
     }
     ClanOverrides noAvatar;
     noAvatar.AvatarUrl = "";
-    Clan noFlag(Group("g", 1, 2), {}, nullptr, noAvatar);
+    Clan noFlag(Group("g", 1, 2), noAvatar);
     EXPECT_EQ(noFlag.AvatarData(), nullptr);
     EXPECT_EQ(UserFlagData::FromJson(R"({"fl":"1 2 3 4 5 6"})").Flag().size(), 6u);
 }
