@@ -310,6 +310,9 @@ TEST_F(NakamaClansDataProviderTest, TheChatJoinsTheClansGroupChannelOverTheSocke
     WaitForAnswers(3);
     EXPECT_TRUE(statuses[2].IsSuccess()) << statuses[2].ToString();
     EXPECT_EQ(statuses[2].source, "LeaveChat");
+    // The socket closes before the server goes.
+    const auto closing = client->CloseAsync();
+    ASSERT_TRUE(PumpUntil([&] { return server.OpenSockets() == 0; }));
 }
 
 TEST_F(NakamaClansDataProviderTest, TheUsersClanAndRoleReadTheMemberships) {
