@@ -35,22 +35,24 @@ Clan::Clan(const Nakama::GroupModel& group, const ClanOverrides& overrides)
     _leaderboards = std::move(leaderboards);
 }
 
-Clan::Clan(const Clan& other)
-    : _requiredLevel(other._requiredLevel)
-    , _id(other._id)
-    , _name(other._name)
-    , _description(other._description)
-    , _langTag(other._langTag)
-    , _open(other._open)
-    , _edgeCount(other._edgeCount)
-    , _maxCount(other._maxCount)
-    , _createTime(other._createTime)
-    , _creatorId(other._creatorId)
-    , _updateTime(other._updateTime)
-    , _avatarUrl(other._avatarUrl)
-    , _leaderboards(other._leaderboards)
-    , _filters(other._filters)
-    , _avatarData(other._avatarData) {}
+Clan& Clan::operator=(const Clan& other) {
+    _requiredLevel = other._requiredLevel;
+    _id = other._id;
+    _name = other._name;
+    _description = other._description;
+    _langTag = other._langTag;
+    _open = other._open;
+    _edgeCount = other._edgeCount;
+    _maxCount = other._maxCount;
+    _createTime = other._createTime;
+    _creatorId = other._creatorId;
+    _updateTime = other._updateTime;
+    _avatarUrl = other._avatarUrl;
+    _leaderboards = other._leaderboards;
+    _filters = other._filters;
+    _avatarData = other._avatarData;
+    return *this;
+}
 
 std::optional<int> Clan::RequiredLevel() {
     if (!_requiredLevel && _filters)

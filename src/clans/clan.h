@@ -86,10 +86,12 @@ public:
     Clan() = default;
     // The leaderboards with places, and the filter values, come from the group.
     explicit Clan(const Nakama::GroupModel& group, const ClanOverrides& overrides = {});
+
     // Copies every value and the current required level; shares the leaderboards and the
-    // filters; listeners stay with the source.
-    Clan(const Clan& other);
-    Clan& operator=(const Clan&) = delete;
+    // filters; listeners stay with their clan.
+    Clan(const Clan& other) { *this = other; }
+
+    Clan& operator=(const Clan& other);
 
     const std::string& Id() const { return _id; }
 

@@ -37,6 +37,17 @@ ClanUser::ClanUser(GroupUserState state, std::shared_ptr<ClanUserData> userData,
     , _state(state)
     , _userData(std::move(userData)) {}
 
+ClanUser& ClanUser::operator=(const ClanUser& other) {
+    RegattaScore = other.RegattaScore;
+    _state = other._state;
+    _userData = other._userData;
+    _usernameOverride = other._usernameOverride;
+    _flag = other._flag;
+    _legacyAvatar = other._legacyAvatar;
+    _metadata = other._metadata;
+    return *this;
+}
+
 void ClanUser::SetState(GroupUserState state) {
     if (state == _state)
         return;

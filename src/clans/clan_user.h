@@ -61,8 +61,11 @@ public:
     ClanUser() = default;
     ClanUser(const Nakama::ApiGroupUser& entry, int regattaScore);
     ClanUser(GroupUserState state, std::shared_ptr<ClanUserData> userData, int regattaScore);
-    ClanUser(const ClanUser&) = delete;
-    ClanUser& operator=(const ClanUser&) = delete;
+
+    // Values only: listeners stay with their member.
+    ClanUser(const ClanUser& other) { *this = other; }
+
+    ClanUser& operator=(const ClanUser& other);
 
     GroupUserState State() const { return _state; }
 
