@@ -10,8 +10,12 @@
 #include "clans/clan_role.h"
 #include "clans/clan_user.h"
 #include "clans/user_profile_records.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "testing/source_tree.h"
 
 namespace Game::Clans {
 namespace {
@@ -249,6 +253,24 @@ TEST(ClanRecordsTest, RolesAndNames) {
     EXPECT_EQ(read.State(), GroupUserState::Admin);
     EXPECT_EQ(read.Name(), "n");
     EXPECT_EQ(read.RegattaScore, 9);
+}
+
+TEST(ClanRecordsTest, EveryKeyTheClansNameHasItsShippedText) {
+    Engine::ScopedTestFolders folders;
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    const std::optional<std::string> table = Engine::Resources::LoadText("Localization/Strings");
+    ASSERT_TRUE(table);
+    std::vector<std::string> keys = {ClanUser::kMissedUserKey, GetStatusKey(nullptr)};
+    Clan open(Group("g", 1, 2));
+    keys.push_back(GetStatusKey(&open));
+    // The message dialog's labels.
+    for (const char* label :
+         {"ok_key", "cancel_key", "yes_key", "no_key", "accept_key", "decline_key"})
+        keys.emplace_back(label);
+    for (int role = 0; role <= 4; ++role)
+        keys.emplace_back(ToLocalizationKey(static_cast<GroupUserState>(role)));
+    for (const std::string& key : keys)
+        EXPECT_NE(table->find("\n" + key + ","), std::string::npos) << key;
 }
 
 }  // namespace
