@@ -3,6 +3,7 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
+#include "clans/clans_component_types.h"
 #include "game/liveops/game_version_lock_screen.h"
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
@@ -56,6 +57,7 @@ void RegisterShippedComponentTypes() {
     RegisterIslandScreensComponentTypes();
     RegisterGameLiveopsComponentTypes();
     RegisterFreePaidOfferComponentTypes();
+    Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
     // The development offer wall's window template.

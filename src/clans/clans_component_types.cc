@@ -1,0 +1,14 @@
+#include "clans/clans_component_types.h"
+
+#include "clans/message_screen.h"
+#include "extensions/core/color_scheme_component.h"
+#include "platform/engine/component_types.h"
+
+namespace Game::Clans {
+
+void RegisterClansComponentTypes() {
+    Engine::ComponentTypes::Register<MessageScreen>();
+    Engine::ComponentTypes::Register<Tarn::UI::ColorSchemeComponent>();
+}
+
+}  // namespace Game::Clans
