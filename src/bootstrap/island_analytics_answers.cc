@@ -343,6 +343,10 @@ void IslandEquipmentServices::TrackBackpackChange(const std::string& oldId,
     AnalyticsHelper::BackpackChange(oldId, newId, wasAutoEquip);
 }
 
+void IslandEquipmentServices::TrackBackpackPreview(const std::string& id, int count) {
+    AnalyticsHelper::BackpackPreview(id, count);
+}
+
 // Offers and purchases.
 
 bool IslandPassScreenServices::TrySetPurchaseTrackingData(const std::string& source,

@@ -6,6 +6,7 @@
 // catalogue (island_analytics_answers.cc); the chests' sounds through the feedback library
 // (island_feedbacks.cc). Their other hooks keep the base's answers until their features are built.
 
+#include <functional>
 #include <string>
 
 #include "buildings/offer_trader_services.h"
@@ -45,6 +46,12 @@ public:
     void TrackEquipmentUpgraded(const EquipmentItem& item) override;
     void TrackBackpackChange(const std::string& oldId, const std::string& newId,
                              bool wasAutoEquip) override;
+    void TrackBackpackPreview(const std::string& id, int count) override;
+    // The backpack screen (island_equipment_services.cc).
+    bool IsBackpackScreenOpen() override;
+    bool OpenBackpackScreen(const std::string& id, int places,
+                            std::function<void(PurchaseScreenResult)> closed) override;
+    void CloseBackpackScreen() override;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "game/play/game_play_component_types.h"
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
@@ -47,6 +48,7 @@ void RegisterShippedComponentTypes() {
     RegisterAnimalsComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
+    RegisterBackpackScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();

@@ -610,6 +610,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackEquipmentUpgraded);
             GAME_SEAM_HOOK(TrackBackpackChange);
+            GAME_SEAM_HOOK(TrackBackpackPreview);
             GAME_SEAM_HOOK(IsBackpackScreenOpen);
             GAME_SEAM_HOOK(OpenBackpackScreen);
             GAME_SEAM_HOOK(CloseBackpackScreen);

@@ -65,6 +65,12 @@ public:
         (void)wasAutoEquip;
     }
 
+    // "backpack_screen_open": the backpack's offer was shown for the `count`th time.
+    virtual void TrackBackpackPreview(const std::string& id, int count) {
+        (void)id;
+        (void)count;
+    }
+
     virtual bool IsBackpackScreenOpen() { return false; }
 
     // Opens the backpack screen of the backpack `id` with `places` of extra bag space; `closed`

@@ -802,6 +802,10 @@ void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
     });
 }
 
+void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) {
+    Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
+}
+
 void AnalyticsHelper::TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
                                          const std::string& iapId, const std::string& offerSource) {
     Send([&] {

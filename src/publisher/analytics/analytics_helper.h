@@ -184,6 +184,8 @@ public:
     static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
     static void BackpackChange(const std::string& oldBackpackId, const std::string& newBackpackId,
                                bool wasAutoEquip);
+    // The backpack's offer was shown for the `count`th time.
+    static void BackpackPreview(const std::string& backpackId, int count);
 
     // Economy.
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,

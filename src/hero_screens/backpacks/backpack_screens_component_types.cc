@@ -1,0 +1,9 @@
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
+
+namespace Game {
+
+void RegisterBackpackScreensComponentTypes() {
+    RegisterBackpackScreenComponentTypes();
+}
+
+}  // namespace Game
