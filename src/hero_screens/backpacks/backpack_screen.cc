@@ -1,6 +1,7 @@
 #include "hero_screens/backpacks/backpack_screen.h"
 
 #include <memory>
+#include <utility>
 
 #include "buildings/buildings_services.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
@@ -25,6 +26,19 @@ void SetActive(const auto& component, bool active) {
 }
 
 }  // namespace
+
+void BackpackScreen::SetViews(Views views) {
+    _canvasGroup = std::move(views.canvasGroup);
+    _closeButton = std::move(views.closeButton);
+    _getButton = std::move(views.getButton);
+    _touchBlocker = std::move(views.touchBlocker);
+    _placesRoot = std::move(views.placesRoot);
+    _descriptionText = std::move(views.descriptionText);
+    _placesText = std::move(views.placesText);
+    _ticketRewardedVideoButtonModule = std::move(views.ticketRewardedVideoButtonModule);
+    _hero = std::move(views.hero);
+    _characterBackpack = std::move(views.characterBackpack);
+}
 
 void BackpackScreen::Awake() {
     if (_ticketRewardedVideoButtonModule) {

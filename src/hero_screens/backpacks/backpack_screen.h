@@ -48,6 +48,22 @@ public:
     static constexpr float OpenSeconds = 0.3f;
     static constexpr float CloseSeconds = 0.2f;
 
+    struct Views {
+        Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
+        Engine::Ref<Engine::UI::Button> closeButton;
+        Engine::Ref<Engine::UI::Button> getButton;
+        Engine::Ref<Engine::UI::Button> touchBlocker;
+        Engine::Ref<Engine::SceneObject> placesRoot;
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> descriptionText;
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> placesText;
+        Engine::Ref<TicketRewardedVideoButtonModule> ticketRewardedVideoButtonModule;
+        Engine::Ref<Engine::SceneObject> hero;
+        Engine::Ref<CharacterBackpack> characterBackpack;
+    };
+
+    // Scene configuration, before the screen wakes.
+    void SetViews(Views views);
+
     // Closes with the offer not taken; the stand forces the screen closed with it.
     void Close();
 
