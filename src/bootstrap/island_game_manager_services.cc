@@ -5,6 +5,7 @@
 
 #include "buildings/upgrade_controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
+#include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -30,6 +31,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (FarmPassNotificationsHandler* handler =
                 FarmPassNotificationsHandler::Instance().Get()) {
             handler->Init(CurrentSave(), PassMissionsManager::Instance());
+        }
+    } else if (manager == "BackpacksManager") {
+        if (const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance()) {
+            backpacks->Init();
         }
     } else if (manager == "AdsService") {
         AdsServiceHelper::Initialize();
@@ -66,6 +71,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (FarmPassNotificationsHandler* handler =
                 FarmPassNotificationsHandler::Instance().Get()) {
             handler->Deinit();
+        }
+    } else if (manager == "BackpacksManager") {
+        if (const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance()) {
+            backpacks->Deinit();
         }
     } else if (manager == "MissionsManager") {
         // A restart: the story lets go of its mission and lists; the next level loads them again.

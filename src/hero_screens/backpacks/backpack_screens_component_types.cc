@@ -4,6 +4,7 @@ namespace Game {
 
 void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackScreenComponentTypes();
+    RegisterBackpacksManagerComponentTypes();
 }
 
 }  // namespace Game

@@ -9,5 +9,6 @@ void RegisterBackpackScreensComponentTypes();
 // The registrations of each file's components, which RegisterBackpackScreensComponentTypes()
 // calls in turn; each compiles in the file that defines its components.
 void RegisterBackpackScreenComponentTypes();
+void RegisterBackpacksManagerComponentTypes();
 
 }  // namespace Game
