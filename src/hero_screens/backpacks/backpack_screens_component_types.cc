@@ -5,6 +5,7 @@ namespace Game {
 void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackScreenComponentTypes();
     RegisterBackpacksManagerComponentTypes();
+    RegisterBackpackCardComponentTypes();
 }
 
 }  // namespace Game

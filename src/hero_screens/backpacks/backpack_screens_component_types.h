@@ -10,5 +10,6 @@ void RegisterBackpackScreensComponentTypes();
 // calls in turn; each compiles in the file that defines its components.
 void RegisterBackpackScreenComponentTypes();
 void RegisterBackpacksManagerComponentTypes();
+void RegisterBackpackCardComponentTypes();
 
 }  // namespace Game
