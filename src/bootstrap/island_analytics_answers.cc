@@ -347,6 +347,20 @@ void IslandEquipmentServices::TrackBackpackPreview(const std::string& id, int co
     AnalyticsHelper::BackpackPreview(id, count);
 }
 
+void IslandEquipmentServices::TrackBackpackPurchase(int bonus, const std::string& id,
+                                                    const std::string& iap, bool rewardedVideo,
+                                                    ResourceType resource, int resourceCount) {
+    AnalyticsHelper::BackpackPurchase(bonus, id, iap, rewardedVideo, resource, resourceCount);
+}
+
+bool IslandEquipmentServices::TrySetBackpackPurchaseTracking(const std::string& source) {
+    return AnalyticsHelper::TrySetPurchaseTrackingData(source, ActionInitiator::User);
+}
+
+void IslandEquipmentServices::ResetBackpackPurchaseTracking() {
+    AnalyticsHelper::ResetPurchaseTrackingData();
+}
+
 // Offers and purchases.
 
 bool IslandPassScreenServices::TrySetPurchaseTrackingData(const std::string& source,

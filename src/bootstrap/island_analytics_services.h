@@ -47,6 +47,11 @@ public:
     void TrackBackpackChange(const std::string& oldId, const std::string& newId,
                              bool wasAutoEquip) override;
     void TrackBackpackPreview(const std::string& id, int count) override;
+    void TrackBackpackPurchase(int bonus, const std::string& id, const std::string& iap,
+                               bool rewardedVideo, ResourceType resource,
+                               int resourceCount) override;
+    bool TrySetBackpackPurchaseTracking(const std::string& source) override;
+    void ResetBackpackPurchaseTracking() override;
     // The backpack screen (island_equipment_services.cc).
     bool IsBackpackScreenOpen() override;
     bool OpenBackpackScreen(const std::string& id, int places,

@@ -6,6 +6,8 @@ void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackScreenComponentTypes();
     RegisterBackpacksManagerComponentTypes();
     RegisterBackpackCardComponentTypes();
+    RegisterBuyBackpackModuleComponentTypes();
+    RegisterBuyBackpackScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -11,5 +11,7 @@ void RegisterBackpackScreensComponentTypes();
 void RegisterBackpackScreenComponentTypes();
 void RegisterBackpacksManagerComponentTypes();
 void RegisterBackpackCardComponentTypes();
+void RegisterBuyBackpackModuleComponentTypes();
+void RegisterBuyBackpackScreenComponentTypes();
 
 }  // namespace Game
