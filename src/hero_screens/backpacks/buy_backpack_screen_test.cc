@@ -12,13 +12,17 @@
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_bag.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
+#include "testing/source_tree.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -229,6 +233,38 @@ TEST_F(BuyBackpackScreenTest, OnlyTheScreenThatSetTheTrackingContextClearsIt) {
     EXPECT_TRUE(equipment->pending);
     EXPECT_EQ(equipment->calls,
               (std::vector<std::string>{"backpack_purchase 12 lantern_pack iap= video=1 0x0"}));
+}
+
+// The shipped scene: the satchel shows its price button alone, and a click buys it.
+TEST_F(BuyBackpackScreenTest, TheShippedSceneSellsTheSatchelForItsPrice) {
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    RegisterCharacterBackpackComponentTypes();
+    Engine::SceneManager::AddSceneToApplication("BuyBackpackScreen", [](Engine::Scene scene) {
+        for (const auto& root :
+             Engine::SceneFile::Read(
+                 (SourceTree::Assets() / "scenes/BuyBackpackScreen.json").string())
+                 ->Instantiate(scene, nullptr)) {
+            root->GetComponent<BuyBackpackScreen>()->SetParts(Loomwork::UI::QuietScreenParts());
+        }
+    });
+    Give(ResourceType::Wood, 30);
+    Engine::Ref<BuyBackpackScreen> screen = Open("satchel");
+    ASSERT_TRUE(screen);
+    const auto module = screen->SceneObject()->GetComponentsInChildren<BuyBackpackModule>(true);
+    ASSERT_EQ(module.size(), 1u);
+    EXPECT_EQ(module[0]->Way(), BackpackPaymentWay::ResourcePrice);
+    EXPECT_FALSE(module[0]->StoreButton()->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(module[0]->RewardedModule()->SceneObject()->ActiveSelf());
+    ASSERT_TRUE(module[0]->PriceButton()->SceneObject()->ActiveSelf());
+    module[0]
+        ->PriceButton()
+        ->SceneObject()
+        ->GetComponent<Loomwork::UI::LoomButton>()
+        ->OnClick.Raise();
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(answer, PurchaseScreenResult::Purchased);
+    EXPECT_EQ(Held(ResourceType::Wood), 0);
+    EXPECT_TRUE(CurrentSaveArea<PetsAndBackpacksArea>()->IsBackpackOwned("satchel"));
 }
 
 }  // namespace
