@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/front_end.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
+#include "settings/backpack_settings.h"
+#include "settings/game_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -30,6 +33,7 @@ public:
     void Look() {
         LookAtScreen();
         LookAtSave();
+        LookAtCollection();
     }
 
 private:
@@ -75,7 +79,25 @@ private:
                                        + std::to_string(save->PlayerBackpackEarnSpace()) + ".");
     }
 
+    // Each backpack that comes to be marked new in the collection.
+    void LookAtCollection() {
+        const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
+        if (save == nullptr) {
+            return;
+        }
+        for (const GameSettings::BackpackDescriptor& backpack :
+             GameSettings::Get().Backpacks().Descriptors()) {
+            const bool marked = save->IsBackpackNewInCollection(backpack.Id());
+            if (marked && _newInCollection.insert(backpack.Id()).second) {
+                _frontEnd.Show("Backpack", "'" + backpack.Id() + "' is new in the collection.");
+            } else if (!marked) {
+                _newInCollection.erase(backpack.Id());
+            }
+        }
+    }
+
     const FrontEnd& _frontEnd;
+    std::set<std::string> _newInCollection;
     bool _open = false;
     std::string _carried;
 };

@@ -832,7 +832,8 @@ GameRunner.TheBackpackStandGivesItsBackpackForATicket)
     # with the places its first capacity step adds; a new save holds tickets, so the ticket button
     # shows. A ticket takes the offer: the hero carries the new backpack and the save owns it,
     # counts one rewarded backpack, keeps the earned places and the offer's preview count, and
-    # has moved the rotation on.
+    # has moved the rotation on. The first mission, completed next, unlocks the lantern pack,
+    # which the backpacks manager marks new in the collection.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_stand.json"
     expect_log "Screen: BackpackScreen opens."
     expect_log 'Backpack: the offer of '"'"'sack'"'"' reads "backpack_screen_description_text", +5 places, with the ticket button.'
@@ -840,6 +841,7 @@ GameRunner.TheBackpackStandGivesItsBackpackForATicket)
     expect_log "Screen: BackpackScreen closes."
     expect_log "Analytics: backpack_was_changed pouch"
     expect_log "Backpack: the hero carries 'sack'; owned: pouch, sack; places earned: 5."
+    expect_log "Backpack: 'lantern_pack' is new in the collection."
     expect_log "Script: 1 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'PY' || fail "the save does not hold the stand's backpack"
@@ -853,6 +855,8 @@ assert area["_playerBackpackEarnSpace"] == 5
 assert area["_backpacksPreview"]["sack"] == 1
 assert area["_currentAdsOfferBackpack"] == "basket"
 assert area["_currencies"][1] == 29, area["_currencies"]
+assert area["_newBackpackInCollection"] == ["lantern_pack"], area["_newBackpackInCollection"]
+assert area["_haveNewBackpacksInCollection"] is True
 PY
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
