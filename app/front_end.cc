@@ -30,6 +30,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchOffers(*this);
     WatchFarm(*this);
     WatchExchanges(*this);
+    WatchBackpacks(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

@@ -47,6 +47,9 @@ void WatchMail(FrontEnd& frontEnd);
 // The exchange stands' screens: the rows and the player's gems or shells they show, and each
 // change of those.
 void WatchExchanges(FrontEnd& frontEnd);
+
+// The backpack offer and the backpack the hero carries.
+void WatchBackpacks(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
 

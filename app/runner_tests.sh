@@ -1006,26 +1006,52 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
-GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
+GameRunner.TheHeroWearsItsFirstWeapon)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
-    # dummy with it, then stands at the backpack stand, whose offer waits for the backpack
-    # screen. The villager wears the look written for this island. The save keeps the item and
-    # the worn slot.
+    # dummy with it. The villager wears the look written for this island. The save keeps the item
+    # and the worn slot.
     run_game --data "$data" --equipment
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
     expect_log "Equipment: the hero wears 'wooden_sword_new'."
     expect_log "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
-    # The stand's offer is taken on the backpack screen, which is not built: nothing changes.
-    expect_log "Equipment: the hero carries 'pouch'; its bag holds "
-    before=$(grep -o "Equipment: the hero carries 'pouch'; its bag holds [0-9]*" "$log" | grep -o '[0-9]*$')
-    expect_log "Equipment: at the stand the hero still carries 'pouch'; its bag holds $before places."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_id": "wooden_sword_new"'
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
-    ! grep -qF '"_activePlayerBackpack": "sack"' "$log" || fail "a backpack was taken with no screen"
+    ;;
+GameRunner.TheBackpackStandGivesItsBackpackForATicket)
+    # The hero walks onto the island's backpack stand, which offers the rotation's first backpack
+    # with the places its first capacity step adds; a new save holds tickets, so the ticket button
+    # shows. A ticket takes the offer: the hero carries the new backpack and the save owns it,
+    # counts one rewarded backpack, keeps the earned places and the offer's preview count, and
+    # has moved the rotation on. The first mission, completed next, unlocks the lantern pack,
+    # which the backpacks manager marks new in the collection.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_stand.json"
+    expect_log "Screen: BackpackScreen opens."
+    expect_log 'Backpack: the offer of '"'"'sack'"'"' reads "backpack_screen_description_text", +5 places, with the ticket button.'
+    expect_log "Analytics: backpack_screen_open sack"
+    expect_log "Screen: BackpackScreen closes."
+    expect_log "Analytics: backpack_was_changed pouch"
+    expect_log "Backpack: the hero carries 'sack'; owned: pouch, sack; places earned: 5."
+    expect_log "Backpack: 'lantern_pack' is new in the collection."
+    expect_log "Script: 1 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the stand's backpack"
+import json, sys
+save = json.load(open(sys.argv[1]))
+area = save
+assert "sack" in area["_backpacksInventory"], area["_backpacksInventory"]
+assert area["_activePlayerBackpack"] == "sack"
+assert area["_newPlayerBackpackGetSkinCount"] == 1
+assert area["_playerBackpackEarnSpace"] == 5
+assert area["_backpacksPreview"]["sack"] == 1
+assert area["_currentAdsOfferBackpack"] == "basket"
+assert area["_currencies"][1] == 29, area["_currencies"]
+assert area["_newBackpackInCollection"] == ["lantern_pack"], area["_newBackpackInCollection"]
+assert area["_haveNewBackpacksInCollection"] is True
+PY
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # Once the story has opened the quests and the settler's house is bought, the settler's icon

@@ -11,25 +11,18 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/physics/box_collider.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/console.h"
 #include "player/character_weapon.h"
-#include "player/equipment/character_backpack.h"
-#include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/character_inventory.h"
-#include "player/equipment/equipment_services.h"
 #include "player/equipment/npc_skin_change_by_level.h"
-#include "player/player_bag.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/resource_collector.h"
-#include "production/resource_storage.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
-#include "world/gameplay_data.h"
 
 namespace Game {
 
@@ -146,57 +139,6 @@ bool Fight(PlayerCharacter& hero, const std::string& weapon) {
     return true;
 }
 
-// The places the hero's own bag holds, as its collector's storage limits them.
-int BagPlaces(const ResourceCollector& collector) {
-    const Engine::Ref<ResourceStorage>& bag = collector.GetResourceStorage();
-    return bag ? bag->GetResourceLimit() : 0;
-}
-
-// A stand beside the hero puts up the advertised backpack and is then moved onto the hero, whose
-// offer waits for the backpack screen: the hero keeps its backpack and its bag.
-bool TakeBackpack(PlayerCharacter& hero, const ResourceCollector& collector, GameSaveData& save) {
-    Engine::Scene level = hero.SceneObject()->Scene();
-    // The bag value is a gameplay value; the runner's game manager does not make the table yet,
-    // so the run makes it and the location tells the hero's bag.
-    if (!GameplayData::Instance()) {
-        Engine::SceneObject::Create("GameplayData", level)
-            ->AddComponent<GameplayData>()
-            ->Initialize();
-    }
-    PlayerBag::Updated().Raise();
-    const Engine::Vector3 aside = hero.Transform().Position() + Engine::Vector3{6, 0, 0};
-    auto standObject = Engine::SceneObject::Create("BackpackStand", level);
-    standObject->Transform().SetPosition(aside);
-    auto trigger = standObject->AddComponent<Engine::SphereCollider>();
-    trigger->SetIsTrigger(true);
-    trigger->SetRadius(1);
-    // Hidden until the stand puts up its backpack.
-    auto root = Engine::SceneObject::Create("Stand", standObject->Transform());
-    root->SetActive(false);
-    auto stand = standObject->AddComponent<CharacterBackpackOffer>();
-    stand->SetParts(standObject->AddComponent<CharacterBackpack>(), root);
-    Engine::FrameLoop::RunUntil([&] { return stand->BackpackActive(); }, kMaxFrames, kFrameSeconds);
-    if (!stand->BackpackActive()) {
-        Runtime::Console::LogError("The backpack stand put up no backpack.");
-        return false;
-    }
-    const std::string before = save.GetActivePlayerBackpack();
-    Runtime::Console::Log("Equipment: the hero carries '" + before + "'; its bag holds "
-                          + std::to_string(BagPlaces(collector)) + " places.");
-    const int places = BagPlaces(collector);
-    standObject->Transform().SetPosition(hero.Transform().Position());
-    Engine::FrameLoop::RunUntil([&] { return save.GetActivePlayerBackpack() != before; }, 30,
-                                kFrameSeconds);
-    // The stand's offer is taken on the backpack screen, which is not built yet.
-    if (save.GetActivePlayerBackpack() != before || BagPlaces(collector) != places) {
-        Runtime::Console::LogError("The hero took a backpack with no backpack screen.");
-        return false;
-    }
-    Runtime::Console::Log("Equipment: at the stand the hero still carries '" + before
-                          + "'; its bag holds " + std::to_string(places) + " places.");
-    return true;
-}
-
 // The island's characters whose looks are written per island show this island's.
 void ShowIslandLooks() {
     for (const auto& look : Engine::FindObjectsByType<NPCSkinChangeByLevel>()) {
@@ -233,7 +175,7 @@ bool PlayScriptedEquipment() {
             Runtime::Console::Log("Equipment: the hero wears '" + weapon + "'.");
         }
     }
-    return Fight(*hero, weapon) && TakeBackpack(*hero, *collector, *save);
+    return Fight(*hero, weapon);
 }
 
 }  // namespace Game

@@ -38,6 +38,7 @@
 #include "game/play/game_hud_manager.h"
 #include "game/play/local_notifications_helper.h"
 #include "game/play/service_configuration_helpers.h"
+#include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
@@ -431,6 +432,8 @@ void Bootstrap::RegisterMainScene() {
         // Tells the HUD what the farm pass holds; the game manager starts it with the save.
         Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
             ->AddComponent<FarmPassNotificationsHandler>();
+        // Tells the HUD what about backpacks deserves a look; the game manager starts it.
+        Engine::SceneObject::Create("BackpacksManager", scene)->AddComponent<BackpacksManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

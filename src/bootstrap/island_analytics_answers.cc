@@ -343,6 +343,24 @@ void IslandEquipmentServices::TrackBackpackChange(const std::string& oldId,
     AnalyticsHelper::BackpackChange(oldId, newId, wasAutoEquip);
 }
 
+void IslandEquipmentServices::TrackBackpackPreview(const std::string& id, int count) {
+    AnalyticsHelper::BackpackPreview(id, count);
+}
+
+void IslandEquipmentServices::TrackBackpackPurchase(int bonus, const std::string& id,
+                                                    const std::string& iap, bool rewardedVideo,
+                                                    ResourceType resource, int resourceCount) {
+    AnalyticsHelper::BackpackPurchase(bonus, id, iap, rewardedVideo, resource, resourceCount);
+}
+
+bool IslandEquipmentServices::TrySetBackpackPurchaseTracking(const std::string& source) {
+    return AnalyticsHelper::TrySetPurchaseTrackingData(source, ActionInitiator::User);
+}
+
+void IslandEquipmentServices::ResetBackpackPurchaseTracking() {
+    AnalyticsHelper::ResetPurchaseTrackingData();
+}
+
 // Offers and purchases.
 
 bool IslandPassScreenServices::TrySetPurchaseTrackingData(const std::string& source,

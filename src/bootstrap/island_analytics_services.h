@@ -8,6 +8,7 @@
 // settings and service (island_payer_prediction_answers.cc). Their other hooks keep the base's
 // answers until their features are built.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,17 @@ public:
     void TrackEquipmentUpgraded(const EquipmentItem& item) override;
     void TrackBackpackChange(const std::string& oldId, const std::string& newId,
                              bool wasAutoEquip) override;
+    void TrackBackpackPreview(const std::string& id, int count) override;
+    void TrackBackpackPurchase(int bonus, const std::string& id, const std::string& iap,
+                               bool rewardedVideo, ResourceType resource,
+                               int resourceCount) override;
+    bool TrySetBackpackPurchaseTracking(const std::string& source) override;
+    void ResetBackpackPurchaseTracking() override;
+    // The backpack screen (island_equipment_services.cc).
+    bool IsBackpackScreenOpen() override;
+    bool OpenBackpackScreen(const std::string& id, int places,
+                            std::function<void(PurchaseScreenResult)> closed) override;
+    void CloseBackpackScreen() override;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "buildings/upgrade_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/farm_pass_notifications_handler.h"
+#include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -32,6 +33,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (FarmPassNotificationsHandler* handler =
                 FarmPassNotificationsHandler::Instance().Get()) {
             handler->Init(CurrentSave(), PassMissionsManager::Instance());
+        }
+    } else if (manager == "BackpacksManager") {
+        if (const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance()) {
+            backpacks->Init();
         }
     } else if (manager == "AdsService") {
         AdsServiceHelper::Initialize();
@@ -68,6 +73,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (FarmPassNotificationsHandler* handler =
                 FarmPassNotificationsHandler::Instance().Get()) {
             handler->Deinit();
+        }
+    } else if (manager == "BackpacksManager") {
+        if (const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance()) {
+            backpacks->Deinit();
         }
     } else if (manager == "MissionsManager") {
         // A restart: the story lets go of its mission and lists; the next level loads them again.

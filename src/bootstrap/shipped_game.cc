@@ -6,6 +6,7 @@
 #include "clans/clans_component_types.h"
 #include "game/liveops/game_version_lock_screen.h"
 #include "game/play/game_play_component_types.h"
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
@@ -52,6 +53,7 @@ void RegisterShippedComponentTypes() {
     RegisterAnimalsComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
+    RegisterBackpackScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();

@@ -618,6 +618,10 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackEquipmentUpgraded);
             GAME_SEAM_HOOK(TrackBackpackChange);
+            GAME_SEAM_HOOK(TrackBackpackPreview);
+            GAME_SEAM_HOOK(TrackBackpackPurchase);
+            GAME_SEAM_HOOK(TrySetBackpackPurchaseTracking);
+            GAME_SEAM_HOOK(ResetBackpackPurchaseTracking);
             GAME_SEAM_HOOK(IsBackpackScreenOpen);
             GAME_SEAM_HOOK(OpenBackpackScreen);
             GAME_SEAM_HOOK(CloseBackpackScreen);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/event.h"
+#include "resources/resource_type.h"
 #include "save/wardrobe_data.h"
 
 namespace Game {
@@ -64,6 +65,32 @@ public:
         (void)newId;
         (void)wasAutoEquip;
     }
+
+    // "backpack_screen_open": the backpack's offer was shown for the `count`th time.
+    virtual void TrackBackpackPreview(const std::string& id, int count) {
+        (void)id;
+        (void)count;
+    }
+
+    // "backpack_purchase": the places added and how the backpack was paid.
+    virtual void TrackBackpackPurchase(int bonus, const std::string& id, const std::string& iap,
+                                       bool rewardedVideo, ResourceType resource,
+                                       int resourceCount) {
+        (void)bonus;
+        (void)id;
+        (void)iap;
+        (void)rewardedVideo;
+        (void)resource;
+        (void)resourceCount;
+    }
+
+    // Sets the purchase-tracking context unless another one is pending; true when it was set.
+    virtual bool TrySetBackpackPurchaseTracking(const std::string& source) {
+        (void)source;
+        return false;
+    }
+
+    virtual void ResetBackpackPurchaseTracking() {}
 
     virtual bool IsBackpackScreenOpen() { return false; }
 

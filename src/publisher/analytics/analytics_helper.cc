@@ -808,6 +808,22 @@ void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
     });
 }
 
+void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) {
+    Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
+}
+
+void AnalyticsHelper::BackpackPurchase(int bonus, const std::string& backpackId,
+                                       const std::string& iap, bool rewardedVideo,
+                                       ResourceType resource, int resourceCount) {
+    Send([&] {
+        const Json data{{"iap", iap},
+                        {"rewarded_video", rewardedVideo},
+                        {"resource", Runtime::EnumName(resource)},
+                        {"resource_count", resourceCount}};
+        QuillKit::trackEvent("backpack_purchase", bonus, backpackId, Text(data));
+    });
+}
+
 void AnalyticsHelper::TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
                                          const std::string& iapId, const std::string& offerSource) {
     Send([&] {

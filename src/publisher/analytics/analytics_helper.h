@@ -201,6 +201,11 @@ public:
     static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
     static void BackpackChange(const std::string& oldBackpackId, const std::string& newBackpackId,
                                bool wasAutoEquip);
+    // The backpack's offer was shown for the `count`th time.
+    static void BackpackPreview(const std::string& backpackId, int count);
+    // A backpack was bought: the places it added and how it was paid.
+    static void BackpackPurchase(int bonus, const std::string& backpackId, const std::string& iap,
+                                 bool rewardedVideo, ResourceType resource, int resourceCount);
 
     // Economy.
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,

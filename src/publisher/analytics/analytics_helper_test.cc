@@ -275,6 +275,22 @@ TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     EXPECT_FALSE(dungeon.contains("time"));
 }
 
+TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayment) {
+    AnalyticsHelper::BackpackPreview("sack", 3);
+    AnalyticsHelper::BackpackPurchase(8, "satchel", "", false, ResourceType::Wood, 30);
+
+    const auto previews = TrackedEvents("backpack_screen_open");
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].param1, 3);
+    EXPECT_EQ(previews[0].extra1, "sack");
+    const auto purchases = TrackedEvents("backpack_purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].param1, 8);
+    EXPECT_EQ(purchases[0].extra1, "satchel");
+    EXPECT_EQ(purchases[0].extra2,
+              R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
+}
+
 TEST_F(AnalyticsHelperTest, BuildingsAndOrdersCarryTheirIdsAndResourceCounts) {
     const std::vector<ResourceSet> order{ResourceSet::Create(ResourceType::Wood, 3),
                                          ResourceSet::Create(ResourceType::Fish, 2),

@@ -1,0 +1,13 @@
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
+
+namespace Game {
+
+void RegisterBackpackScreensComponentTypes() {
+    RegisterBackpackScreenComponentTypes();
+    RegisterBackpacksManagerComponentTypes();
+    RegisterBackpackCardComponentTypes();
+    RegisterBuyBackpackModuleComponentTypes();
+    RegisterBuyBackpackScreenComponentTypes();
+}
+
+}  // namespace Game

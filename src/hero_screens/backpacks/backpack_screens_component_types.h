@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of the backpack screens and their widgets, so that scene files
+// can name them.
+void RegisterBackpackScreensComponentTypes();
+
+// The registrations of each file's components, which RegisterBackpackScreensComponentTypes()
+// calls in turn; each compiles in the file that defines its components.
+void RegisterBackpackScreenComponentTypes();
+void RegisterBackpacksManagerComponentTypes();
+void RegisterBackpackCardComponentTypes();
+void RegisterBuyBackpackModuleComponentTypes();
+void RegisterBuyBackpackScreenComponentTypes();
+
+}  // namespace Game
