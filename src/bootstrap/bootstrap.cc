@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "backend/cloudsave/cloud_save_service_module.h"
 #include "backend/client/device_id_authenticator.h"
 #include "backend/client/i_nakama_client.h"
+#include "backend/cloudsave/cloud_save_service_module.h"
 #include "backend/mail/quillbay_mail_provider.h"
 #include "backend/offers/quillbay_offers_provider.h"
 #include "backend/services/i_quillbay_services_client.h"
@@ -28,10 +28,10 @@
 #include "game/liveops/mail_service_helper.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/liveops/offers_service_helper.h"
-#include "game/liveops/tapjoy.h"
 #include "game/liveops/payer_prediction_helper.h"
 #include "game/liveops/support_button_module.h"
 #include "game/liveops/support_service_helper.h"
+#include "game/liveops/tapjoy.h"
 #include "game/liveops/user_segregation_helper.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
