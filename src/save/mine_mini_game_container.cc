@@ -134,11 +134,12 @@ void Container::GetLines() {
     // Short chunks may leave too few lines after one append, so append until the buffer holds
     // more than a chunk unit; every pass appends at least one line, so this ends.
     while (_lines.size() <= static_cast<std::size_t>(ChunkSize)) {
-        if (_chunks.empty()) {
+        // An unbound mine has no chunks to draw from: it reads as rock.
+        if (_chunks.empty() && _dataSource != nullptr) {
             _chunks = _dataSource->GetNextChunks(_mineId);
         }
         std::optional<ChunkGrid> grid;
-        if (!_chunks.empty()) {
+        if (!_chunks.empty() && _dataSource != nullptr) {
             _currentChunk = _chunks.front();
             _chunks.erase(_chunks.begin());
             grid = _dataSource->GetChunk(*_currentChunk, _mineId);

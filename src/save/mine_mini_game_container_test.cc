@@ -156,6 +156,9 @@ std::vector<bool> AllUp() {
 }
 
 TEST_F(MineContainerTest, ANewMineStartsOnAnOpenSurfaceLine) {
+    Container unbound;
+    EXPECT_EQ(unbound.GetType(0, 0), MineCellType::Rock) << "nothing to dig before binding";
+
     container.SetDataSource(chunks, "m");
     EXPECT_EQ(container.WayUpLine(), AllUp());
     ASSERT_GE(container.Lines().size(), 11u);
