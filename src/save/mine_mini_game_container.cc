@@ -557,6 +557,8 @@ int Regenerate(Runtime::DateTime& start, Runtime::DateTime now, long long room) 
     if (!(elapsed >= 1) || room < 1) {
         return 0;
     }
+    // A damaged stock can make the room exceed what one grant may add.
+    room = std::min<long long>(room, std::numeric_limits<int>::max());
     int granted = static_cast<int>(std::min(std::trunc(elapsed), static_cast<double>(room)));
     start = start.AddMinutes(granted * interval);
     return granted;

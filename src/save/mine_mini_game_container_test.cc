@@ -1,6 +1,7 @@
 // The saved mine's rules: what each tool reaches, damage, scrolling and distance rewards, the
 // pickaxes regenerated on the game clock, and the chunk lines it appends.
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -408,6 +409,8 @@ TEST_F(MineContainerTest, RegenerationGrantsWholeIntervalsUpToTheCap) {
 
     shared.SetMinedToolsCount(0);
     EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(-100)), 0) << "clock set back";
+    shared.SetMinedToolsCount(std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(shared.UpdateToolRewards(*save, start.AddMinutes(40)), 3) << "a damaged stock";
 
     // The event twin without an event takes the normal cap.
     shared.ResetEventBackgroundToolMiningTime(start);
