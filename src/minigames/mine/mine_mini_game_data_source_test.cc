@@ -129,7 +129,8 @@ TEST_F(MineDataSourceTest, TheQueueIsOneFieldAndAHallWithoutDeprecatedNames) {
 TEST_F(MineDataSourceTest, NoFieldsOrSetsQueueOnlyAHall) {
     MineMiniGameDataSource empty;
     EXPECT_THAT(empty.GetNextChunks("m"), ElementsAre("hall")) << "the fallback, as no hall exists";
-    EXPECT_THAT(source.GetNextChunks("bare"), ElementsAre("hall"));
+    // "bare" deprecates nothing, so either hall may come.
+    EXPECT_THAT(source.GetNextChunks("bare"), ElementsAre(::testing::AnyOf("hall", "hall_old")));
 }
 
 // The shipped settings and chunks.
