@@ -21,6 +21,7 @@
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
 #include "bootstrap/island_hud_services.h"
+#include "bootstrap/island_local_notifications_services.h"
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
@@ -370,8 +371,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(FocusCameraOnShip);
             GAME_SEAM_HOOK(GetIslandResourceRequirements);
         });
-    Describe<LocalNotificationsServices, LocalNotificationsServices>(
-        hooks, "src/game/play/local_notifications_helper.h", Install::No, [](auto& table) {
+    Describe<LocalNotificationsServices, IslandLocalNotificationsServices>(
+        hooks, "src/game/play/local_notifications_helper.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsReady);
             GAME_SEAM_HOOK(GetLocalizedString);

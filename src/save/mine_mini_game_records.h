@@ -2,8 +2,9 @@
 
 // The saved records of the mine mini-game: one mine's grid of cells with its depth, chunk queue,
 // distance-reward progress and session counters, and the record all mines share for the
-// background regeneration of pickaxes. The mine game's controller drives them; the save creates
-// and keeps them.
+// background regeneration of pickaxes. The records carry the mine's rules (which cells a tool
+// reaches, damage, scrolling, distance rewards, regeneration, appending chunk lines); the chunks
+// themselves come through IChunkSource. The save creates and keeps the records.
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +16,23 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/mine_mini_game_types.h"
 
+namespace Game {
+class GameSaveData;
+}
+
 namespace Game::MineMiniGame {
+
+inline constexpr int Width = 6;
+inline constexpr int Height = 7;
+inline constexpr int ChunkSize = 10;
+inline constexpr int MinDepth = 6;
 
 enum class CellContentType : std::int32_t {
     Empty = 0,
@@ -68,6 +80,37 @@ struct Cell {
                           Field("RoomType", &Cell::RoomType),
                           Field("HiddenContent", &Cell::HiddenContent)};
     }
+
+    bool operator==(const Cell&) const = default;
+
+    // Empty and Room cells are open; every other type is solid.
+    bool IsOpen() const { return Type == MineCellType::Empty || Type == MineCellType::Room; }
+
+    // A resource, a chest or a named group; tools never count.
+    bool HasContent() const;
+};
+
+// One cell a tool reaches, and whether the tool acts on it.
+struct CellSelection {
+    int x = 0;
+    int y = 0;
+    bool result = false;
+
+    bool operator==(const CellSelection&) const = default;
+};
+
+class IChunkSource;
+
+// An event of a saved record: the record's copies and loads keep their own handlers, since
+// handlers belong to whoever subscribed to that object and are not saved.
+template <class... Args>
+class RecordEvent : public Runtime::Event<Args...> {
+public:
+    RecordEvent() = default;
+
+    RecordEvent(const RecordEvent&) : Runtime::Event<Args...>() {}
+
+    RecordEvent& operator=(const RecordEvent&) { return *this; }
 };
 
 // The analytics counters of a mine's sessions that outlive a run.
@@ -100,15 +143,82 @@ private:
 };
 
 // The state of one mine. Line 0 is the top visible line; lines below the window are buffered.
+// Bound to a chunk source each time the mine opens; cell reads and writes keep more than
+// ChunkSize lines buffered, so lines 0 to 10 always exist once bound.
 class Container {
 public:
     using Line = std::vector<Cell>;
 
+    RecordEvent<int, int, const Cell&> CellChanged;
+    // The cell as it was before it broke.
+    RecordEvent<int, int, const Cell&> CellDestroied;
+    RecordEvent<> LineRemoveStarted;
+    RecordEvent<> RewardDistanceUpdated;
+    // Reward counter (0), the new target, the depth.
+    RecordEvent<int, int, int> DistanceRewardAchieved;
+    // Previous depth, new depth.
+    RecordEvent<int, int> DepthChanged;
+    RecordEvent<> OnIntestitialDistanceReached;
+
     const std::vector<Line>& Lines() const { return _lines; }
+
+    const std::vector<bool>& WayUpLine() const { return _wayUpLine; }
 
     std::int32_t Distance() const { return _distance; }
 
     const std::vector<std::string>& Chunks() const { return _chunks; }
+
+    const std::optional<std::string>& CurrentChunk() const { return _currentChunk; }
+
+    std::int32_t ChunksAdded() const { return _chunksAdded; }
+
+    std::int32_t NextRewardIndex() const { return _nextRewardIndex; }
+
+    std::int32_t RewardDistance() const { return _rewardDistance; }
+
+    std::int32_t TargetRewardDistance() const { return _targetRewardDistance; }
+
+    std::int32_t DistanceToInterstitial() const { return _distanceToInterstitial; }
+
+    // Binds the mine `mineId` to its chunks: a new mine gets a surface line and the first
+    // chunks; a saved one whose current chunk was deprecated restarts from a surface line at
+    // the same depth; saved shapes that do not fit are repaired with a warning. The source
+    // must outlive the binding.
+    void SetDataSource(const IChunkSource& source, std::string mineId);
+
+    // Column x 0..5 of a buffered line.
+    const Cell& GetCell(int x, int y);
+    void SetCell(int x, int y, const Cell& cell);
+
+    static bool IsInRange(int x, int y) { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+    // Within the window: reachable from the surface through open cells.
+    bool IsAvailable(int x, int y);
+    bool HasWayUp(int x) const;
+    // An open, reachable cell in the window's last line.
+    bool HasWayDown();
+    bool IsRock(int x, int y);
+    MineCellType GetType(int x, int y);
+
+    // Fills `cells` (when given) with what the tool reaches from (x, y); true when it acts on
+    // at least one of them.
+    bool TrySelect(ResourceType tool, int x, int y, std::vector<CellSelection>* cells);
+    void ApplyDamage(ResourceType tool, int x, int y, bool result);
+
+    bool HasContentToCollect(int x, int y);
+    void CollectCell(int x, int y);
+
+    // Scrolls one line: the top line leaves, the depth grows by one.
+    void RemoveLine();
+
+    // The rewards of the distance reward just reached; none, with an error, before the first.
+    [[nodiscard]] std::optional<std::vector<ResourceSet>> TryGetReward() const;
+
+    void TryResetInterstitialDistance(int distance);
+
+    // Appends the chunk's lines (columns of cells from the top) with groups and a royal (VIP)
+    // chest placed and the groups resolved into resources.
+    void AddGrid(const std::vector<std::vector<Cell>>& grid);
 
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -128,6 +238,16 @@ public:
     }
 
 private:
+    void NormaliseSavedShape();
+    void AddFirstLine();
+    void GetLines();
+    void UpdateDistanceReward();
+    void IncreaseDistance();
+    int TargetOfReward(int index) const;
+    std::vector<std::vector<Cell>> ProcessChunk(const std::vector<std::vector<Cell>>& source);
+    Cell ProcessCell(const Cell& cell) const;
+    Cell& CellAt(int x, int y);
+
     std::vector<bool> _wayUpLine;
     std::vector<Line> _lines;
     std::int32_t _distance = 0;
@@ -140,6 +260,9 @@ private:
     bool _firstRoyalChestCollected = false;
     std::int32_t _distanceToInterstitial = 0;
     std::shared_ptr<MinigameSessionData> _sessionAnaliticsData;
+
+    const IChunkSource* _dataSource = nullptr;
+    std::string _mineId;
 };
 
 // The background regeneration of pickaxes and event pickaxes, shared by every mine.
@@ -164,6 +287,18 @@ public:
     std::int32_t EventMinedToolsCount() const { return _minedEventToolsCount; }
 
     void SetEventMinedToolsCount(std::int32_t value) { _minedEventToolsCount = value; }
+
+    // Adds the pickaxes (283) regenerated since the interval's start, up to the cap, to the
+    // save's "PlayerStorage"; the start moves by the intervals granted. Starts the timer when it
+    // does not run. The count added.
+    int UpdateToolRewards(GameSaveData& save, Runtime::DateTime now);
+    // The same for event pickaxes (559), capped by the active event's mine cap (the normal cap
+    // without an event).
+    int UpdateEventToolRewards(GameSaveData& save, Runtime::DateTime now,
+                               std::optional<int> eventCap);
+
+    void ResetBackgroundToolMiningTime(Runtime::DateTime now);
+    void ResetEventBackgroundToolMiningTime(Runtime::DateTime now);
 
     static constexpr auto Fields() {
         using Runtime::Field;
