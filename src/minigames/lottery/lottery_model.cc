@@ -424,6 +424,20 @@ void LotteryModel::ForceLastUpdateTime(std::int32_t lastUpdateTime) {
     _container._lastTimeUpdate = lastUpdateTime;
 }
 
+void LotteryModel::AlignInterval(Runtime::DateTime scheduleStart) {
+    const Preset* preset = CurrentPreset();
+    if (preset == nullptr) {
+        return;
+    }
+    UpdateAvailableSteps(*preset);
+    std::int64_t interval = Runtime::TimeSpan::FromHours(IntervalHours(*preset)).Ticks();
+    std::int64_t elapsed = (_environment.UtcNow() - scheduleStart).Ticks();
+    // The first schedule point not before now, then one interval back.
+    std::int64_t points = elapsed / interval + (elapsed % interval > 0 ? 1 : 0);
+    Runtime::DateTime start = scheduleStart.AddTicks((points - 1) * interval);
+    ForceLastUpdateTime(Runtime::SaturateToInt32(Runtime::ToUnixTimeSeconds(start)));
+}
+
 int LotteryModel::CountRewardsInState(CellState state) const {
     return static_cast<int>(std::ranges::count(_container._rowRewardStates, state)
                             + std::ranges::count(_container._columnRewardStates, state));

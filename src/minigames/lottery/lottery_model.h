@@ -106,6 +106,12 @@ public:
     // full count first.
     void ForceLastUpdateTime(std::int32_t lastUpdateTime);
 
+    // Aligns the interval to the schedule that starts at `scheduleStart` and repeats every
+    // interval: the interval starts at the last schedule point before now, also for a schedule
+    // that began long ago or starts later. A renewal that is due is given first, so aligning never
+    // skips it.
+    void AlignInterval(Runtime::DateTime scheduleStart);
+
     // How many of the twelve line rewards are in that state.
     [[nodiscard]] int CountRewardsInState(CellState state) const;
     // Records the line's reward as collected (for the ordered rewards of later fields).

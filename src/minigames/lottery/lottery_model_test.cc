@@ -15,7 +15,9 @@
 #include "platform/runtime/json_codec.h"
 #include "resources/reward_settings.h"
 #include "settings/game_settings.h"
+#include "settings/game_settings_loader.h"
 #include "settings/random_source_test_support.h"
+#include "testing/source_tree.h"
 
 namespace Game::Lottery {
 namespace {
@@ -306,6 +308,68 @@ TEST_F(LotteryModelTest, TheBoardRoundTripsThroughItsSavedKeys) {
     Container loaded;
     Runtime::PopulateFromJson(saved, Runtime::RecordRef(loaded));
     EXPECT_EQ(Saved(loaded), saved);
+}
+
+TEST_F(LotteryModelTest, TheBuiltInPresetFillsAFieldFromItsPools) {
+    std::shared_ptr<GameSettings> shipped =
+        GameSettingsLoader::Load(SourceTree::Assets() / "settings");
+    ASSERT_NE(shipped, nullptr);
+    Container board("default_lottery");
+    LotteryModel model(board, shipped->GetLotterySettings(), _environment);
+    _console.Clear();
+    ASSERT_TRUE(model.RenewField());
+    EXPECT_TRUE(_console.Messages().empty());
+    // The ordered rewards come first, by their order.
+    EXPECT_EQ(board.RowRewards()[0], 0);
+    EXPECT_EQ(board.ColumnRewards()[0], 1);
+    EXPECT_TRUE(model.IsFit());
+    EXPECT_EQ(model.GetAvailableSteps(), 100);
+}
+
+TEST_F(LotteryModelTest, TheIntervalAlignsToTheLastSchedulePointBeforeNow) {
+    using Runtime::DateTime;
+    using Runtime::DateTimeKind;
+
+    struct Case {
+        DateTime now;
+        DateTime scheduleStart;
+        DateTime expected;
+    };
+
+    for (const Case& c : {
+             // Opened at 09:00 the day after a 10:00 start.
+             Case{DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc),
+                  DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind::Utc),
+                  DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind::Utc)},
+             // A schedule that began in the previous year, and one that starts later.
+             Case{DateTime(2026, 1, 2, 9, 0, 0, DateTimeKind::Utc),
+                  DateTime(2025, 12, 20, 10, 0, 0, DateTimeKind::Utc),
+                  DateTime(2026, 1, 1, 10, 0, 0, DateTimeKind::Utc)},
+             Case{DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc),
+                  DateTime(2026, 3, 5, 10, 0, 0, DateTimeKind::Utc),
+                  DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind::Utc)},
+         }) {
+        _environment.now = c.now;
+        Container board("p");
+        LotteryModel model = Model(board);
+        model.AlignInterval(c.scheduleStart);
+        EXPECT_EQ(Runtime::FromUnixTimeSeconds(board.LastTimeUpdate()), c.expected);
+        EXPECT_EQ(model.GetAvailableSteps(), 100);
+    }
+
+    // A renewal that is due is given before aligning.
+    Container board("p");
+    LotteryModel model = Model(board);
+    _environment.now = DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    ASSERT_TRUE(model.RenewField());
+    _environment.weighted.emplace(std::deque<double>{0.1}, std::deque<int>{0});
+    ASSERT_TRUE(model.DoStep(false));
+    EXPECT_EQ(model.GetAvailableSteps(), 99);
+    _environment.now = DateTime(2026, 3, 2, 12, 0, 0, DateTimeKind::Utc);
+    model.AlignInterval(DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(model.GetAvailableSteps(), 100);
+    EXPECT_EQ(Runtime::FromUnixTimeSeconds(board.LastTimeUpdate()),
+              DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc));
 }
 
 }  // namespace
