@@ -10,6 +10,7 @@
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
+#include "minigames/lottery/lottery_model.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
 #include "missions/story/missions_manager.h"
@@ -165,6 +166,12 @@ bool IslandSaveServices::IsNetworkReachable() const {
 
 std::string IslandSaveServices::IapProductIdByBundleType(IAPStoreBundleType type) const {
     return IapProductIds::IapProductIdByBundleType(type);
+}
+
+void IslandSaveServices::RenewLotteryField(Lottery::Container& container) {
+    if (GameSettings::IsReady()) {
+        Lottery::LotteryModel(container, GameSettings::Get().GetLotterySettings()).RenewField();
+    }
 }
 
 }  // namespace Game

@@ -88,6 +88,10 @@ public:
                                        int stage) override;
     void TrackSpecialQuestStageCompleted(const std::string& sequenceId, const std::string& questId,
                                          int stage) override;
+    // The lottery game draws the new board from the settings' preset of its id; undrawn
+    // before the settings are loaded.
+    void RenewLotteryField(Lottery::Container& container) override;
+
     void PrincessWasSaved() override;
     void PortalStoneWasFount(ResourceType type) override;
 };

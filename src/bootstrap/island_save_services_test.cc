@@ -1,5 +1,6 @@
 #include "bootstrap/island_save_services.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "production/limited_resource_receiver.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/game_save_data.h"
+#include "save/lottery_container.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -201,6 +203,25 @@ TEST_F(IslandSaveServicesTest, ASaveFailureIsReportedToThePublisherSdkOnceItIsSt
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FALSE(reported[0].extra1.empty());
     EXPECT_NE(reported[0].extra2.find(reported[0].extra1), std::string::npos);  // the full text
+}
+
+TEST_F(IslandSaveServicesTest, ANewLotteryBoardIsDrawnFromItsPreset) {
+    Start(R"({"_lotterySettings": {"_lotteryRewardPresets": [{"_id": "spring",
+        "_commonRewards": [{"_settings": {"_rewardType": "Gold", "_amount": 5}}],
+        "_commonRewardRaritySets": [{"_rarity": "Common", "_count": 1}],
+        "_mainRewards": [{"_settings": {"_rewardType": "Gold", "_amount": 50}}],
+        "_mainRewardRaritySets": [{"_rarity": "Common", "_count": 1, "_chance": 0.5}]}]}})");
+    Runtime::ConsoleCapture console;
+    Lottery::Container board("spring");
+    save.RenewLotteryField(board);
+    // The only main reward marks a cell of every line with its chance.
+    int marked = 0;
+    for (const auto& column : board.GridRewardChances()) {
+        marked += static_cast<int>(std::ranges::count(column, 0.5F));
+    }
+    EXPECT_GE(marked, 1);
+    // One reward of each pool, then the fallback for the rest.
+    EXPECT_EQ(console.Messages().size(), 11u + 24u);
 }
 
 }  // namespace

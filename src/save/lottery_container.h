@@ -4,7 +4,7 @@
 // rewards of the five rows, the five columns and the two diagonals with their states, the step
 // allowance of the current interval, the free spins and the main rewards ever collected. Reward
 // entries are indexes into the lottery preset's reward lists. The lottery game draws the board
-// and plays the steps; the save keeps the record.
+// and plays the steps (LotteryModel, the only writer); the save keeps the record.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +27,8 @@ enum class CellState : std::int32_t {
 };
 RUNTIME_TYPE_NAME(CellState, "Game.Lottery.CellState");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(CellState);
+
+class LotteryModel;
 
 class Container {
 public:
@@ -89,6 +91,8 @@ public:
     }
 
 private:
+    friend class LotteryModel;
+
     std::string _id;
     Grid<std::int32_t> _gridRewards;
     Grid<CellState> _gridRewardStates;

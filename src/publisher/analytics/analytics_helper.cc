@@ -650,6 +650,42 @@ void AnalyticsHelper::TrackGameEventCharacterOrderAvailable(const std::string& i
     });
 }
 
+void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
+    Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
+}
+
+void AnalyticsHelper::TrackLotteryPlay(const std::string& rewardType, int amount,
+                                       const std::string& eventId, const std::string& boardNum,
+                                       bool isAnimationEnabled) {
+    Send([&] {
+        QuillKit::trackEvent("event_lottery_play",
+                             Text(Json{{"reward", rewardType + ":" + std::to_string(amount)},
+                                       {"launch", eventId},
+                                       {"board_num", boardNum},
+                                       {"skip", isAnimationEnabled ? "0" : "1"}}));
+    });
+}
+
+void AnalyticsHelper::TrackLotteryRefresh(int usedKeyAmount, const std::string& eventId,
+                                          const std::string& boardNum) {
+    Send([&] {
+        QuillKit::trackEvent("event_lottery_refresh",
+                             Text(Json{{"key_num", std::to_string(usedKeyAmount)},
+                                       {"launch", eventId},
+                                       {"board_num", boardNum}}));
+    });
+}
+
+void AnalyticsHelper::TrackLotteryChest(int usedKeyAmount, const std::string& eventId,
+                                        const std::string& boardNum) {
+    Send([&] {
+        QuillKit::trackEvent("event_lottery_chest",
+                             Text(Json{{"key_num", std::to_string(usedKeyAmount)},
+                                       {"launch", eventId},
+                                       {"board_num", boardNum}}));
+    });
+}
+
 void AnalyticsHelper::GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType) {
     Send([&] {
         QuillKit::trackEvent("event_order_skip", Text(Json{{"id", id}, {"skip_type", skipType}}));

@@ -167,6 +167,16 @@ public:
     static void TrackGameEventCharacterOrderAvailable(const std::string& id,
                                                       const std::vector<ResourceSet>& order);
     static void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType);
+    // The lottery's events; their extras are objects of texts.
+    static void TrackLotteryOpen(const std::string& eventId);
+    // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.
+    static void TrackLotteryPlay(const std::string& rewardType, int amount,
+                                 const std::string& eventId, const std::string& boardNum,
+                                 bool isAnimationEnabled);
+    static void TrackLotteryRefresh(int usedKeyAmount, const std::string& eventId,
+                                    const std::string& boardNum);
+    static void TrackLotteryChest(int usedKeyAmount, const std::string& eventId,
+                                  const std::string& boardNum);
     static void TrackGameEventCharacterCreatedOrder(const std::string& id,
                                                     const std::vector<ResourceSet>& order);
     static void TrackGameEventCharacterCompleteOrder(const std::string& id,
