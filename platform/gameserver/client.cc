@@ -172,6 +172,22 @@ SessionPtr ReadSession(const std::string& body) {
     return session;
 }
 
+// A group membership listing at `path`: its limit, the optional state filter and the page's
+// cursor, in the order the server takes them.
+WebRequest MembershipListing(std::string path, int limit, std::optional<int> state,
+                             const std::string& cursor) {
+    WebRequest request;
+    request.path = std::move(path);
+    request.AddQuery("limit", std::to_string(limit));
+    if (state) {
+        request.AddQuery("state", std::to_string(*state));
+    }
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    return request;
+}
+
 }  // namespace
 
 Client::Client(std::string scheme, std::string host, int port, std::string serverKey,
@@ -588,15 +604,8 @@ Runtime::Task<ApiGroupUserList> Client::ListGroupUsersAsync(SessionPtr session, 
                                                             std::string cursor,
                                                             Runtime::CancellationToken token) {
     const std::string authorization = Bearer(session);
-    WebRequest request;
-    request.path = "/v2/group/" + Segment(groupId) + "/user";
-    request.AddQuery("limit", std::to_string(limit));
-    if (state) {
-        request.AddQuery("state", std::to_string(*state));
-    }
-    if (!cursor.empty()) {
-        request.AddQuery("cursor", cursor);
-    }
+    const WebRequest request =
+        MembershipListing("/v2/group/" + Segment(groupId) + "/user", limit, state, cursor);
     const std::string answer =
         co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
     ReadObject(answer);
@@ -608,15 +617,8 @@ Runtime::Task<ApiUserGroupList> Client::ListUserGroupsAsync(SessionPtr session, 
                                                             std::string cursor,
                                                             Runtime::CancellationToken token) {
     const std::string authorization = Bearer(session);
-    WebRequest request;
-    request.path = "/v2/user/" + Segment(userId) + "/group";
-    request.AddQuery("limit", std::to_string(limit));
-    if (state) {
-        request.AddQuery("state", std::to_string(*state));
-    }
-    if (!cursor.empty()) {
-        request.AddQuery("cursor", cursor);
-    }
+    const WebRequest request =
+        MembershipListing("/v2/user/" + Segment(userId) + "/group", limit, state, cursor);
     const std::string answer =
         co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
     const Json json = ReadObject(answer);
