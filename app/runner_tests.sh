@@ -1091,7 +1091,7 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     start_time_server
     echo 1798761600 >"$scratch/time"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
-        --script "$(dirname "$0")/testdata/farm_pass.json"
+        --analytics --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
     expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 10/10 completed."
@@ -1100,6 +1100,14 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     [[ -n $claim && -n $claimed ]] && ((claim < claimed)) || fail "the mission was not claimed on the screen"
     expect_log "Farm pass: the season holds 20 points."
     (($(grep -c "^Farm pass: mission '.*' claimed\.$" "$log") == 1)) || fail "more than one claim"
+    # The passes report to analytics as the player meets them.
+    expect_log "analytics: season_started 0 0 0 0 season_pass_1 | | |"
+    expect_log "analytics: fp_season_started 0 0 0 0 farm_pass_1 | | |"
+    expect_log 'analytics: fp_season_mission_available 0 0 0 0 farm_pass_1 | [{"type":"CollectResources","isPremium":0},'
+    expect_log "analytics: fp_season_open 0 0 0 0 farm_pass_1 | | |"
+    expect_log "analytics: fp_season_mission_open 0 0 0 0 farm_pass_1 | | |"
+    expect_log "analytics: fp_season_mission_done 2 0 0 0 farm_pass_1 | CollectResources | |"
+    expect_log 'analytics: fp_season_mission_claim_reward 2 0 0 0 farm_pass_1 | {"mission_id":"CollectResources","is_manually_claimed":1} | |'
     time_after_last_run 600
     run_game --data "$data" --away 10m "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/pass_screens.json"

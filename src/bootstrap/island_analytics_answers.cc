@@ -154,6 +154,71 @@ void IslandSaveServices::TryTrackHomeTravelEvent(const std::string& location,
     AnalyticsHelper::TryTrackHomeTravelEvent(location, travelType);
 }
 
+// The season pass and the farm pass.
+
+void IslandSaveServices::TrackSeasonOpen(const std::string& seasonId) {
+    AnalyticsHelper::BPSeasonOpen(seasonId);
+}
+
+void IslandSaveServices::TrackSeasonStarted(const std::string& seasonId) {
+    AnalyticsHelper::BPSeasonStarted(seasonId);
+}
+
+void IslandSaveServices::TrackSeasonPremiumPaid(const std::string& seasonId,
+                                                const std::string& productId, int passIdx) {
+    AnalyticsHelper::BPSeasonPremiumPaid(seasonId, productId, passIdx);
+}
+
+void IslandSaveServices::TrackSeasonUnlockDay(const std::string& seasonId, int unlockedDay) {
+    AnalyticsHelper::BPSeasonUnlockDay(seasonId, unlockedDay);
+}
+
+void IslandSaveServices::TrackSeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                                               const std::string& placement) {
+    AnalyticsHelper::SeasonGetRewards(seasonId, day, passIdx, placement);
+}
+
+void IslandSaveServices::TrackFarmPassOpen(const std::string& seasonId) {
+    AnalyticsHelper::FPSeasonOpen(seasonId);
+}
+
+void IslandSaveServices::TrackFarmPassStarted(const std::string& seasonId) {
+    AnalyticsHelper::FPSeasonStarted(seasonId);
+}
+
+void IslandSaveServices::TrackFarmPassMissionOpen(const std::string& seasonId) {
+    AnalyticsHelper::FPMissionOpen(seasonId);
+}
+
+void IslandSaveServices::TrackFarmPassPremiumPaid(const std::string& seasonId,
+                                                  const std::string& productId, int passIdx,
+                                                  int placement) {
+    AnalyticsHelper::FPSeasonPremiumPaid(seasonId, productId, passIdx, placement);
+}
+
+void IslandSaveServices::TrackFarmPassMissionRefresh(const std::string& seasonId,
+                                                     const std::string& missionsJson) {
+    AnalyticsHelper::FPMissionRefresh(seasonId, missionsJson);
+}
+
+void IslandSaveServices::TrackFarmPassMissionCompleted(const std::string& seasonId,
+                                                       const std::string& missionId,
+                                                       int totalCompletedToday, bool isPremium) {
+    AnalyticsHelper::FPMissionCompleted(seasonId, missionId, totalCompletedToday, isPremium);
+}
+
+void IslandSaveServices::TrackFarmPassMissionRewardClaimed(const std::string& seasonId,
+                                                           const std::string& missionId,
+                                                           int totalCompletedToday, bool isPremium,
+                                                           bool isManual) {
+    AnalyticsHelper::FPMissionRewardClaimed(seasonId, missionId, totalCompletedToday, isPremium,
+                                            isManual);
+}
+
+void IslandSaveServices::TrackFarmPassNewRank(const std::string& seasonId, int rank) {
+    AnalyticsHelper::FPSeasonNewRank(seasonId, rank);
+}
+
 void IslandSaveServices::TrackIslandInfoEvent() {
     AnalyticsHelper::TrackIslandInfoEvent();
 }

@@ -88,6 +88,26 @@ public:
                                        int stage) override;
     void TrackSpecialQuestStageCompleted(const std::string& sequenceId, const std::string& questId,
                                          int stage) override;
+    void TrackSeasonOpen(const std::string& seasonId) override;
+    void TrackSeasonStarted(const std::string& seasonId) override;
+    void TrackSeasonPremiumPaid(const std::string& seasonId, const std::string& productId,
+                                int passIdx) override;
+    void TrackSeasonUnlockDay(const std::string& seasonId, int unlockedDay) override;
+    void TrackSeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                               const std::string& placement) override;
+    void TrackFarmPassOpen(const std::string& seasonId) override;
+    void TrackFarmPassStarted(const std::string& seasonId) override;
+    void TrackFarmPassMissionOpen(const std::string& seasonId) override;
+    void TrackFarmPassPremiumPaid(const std::string& seasonId, const std::string& productId,
+                                  int passIdx, int placement) override;
+    void TrackFarmPassMissionRefresh(const std::string& seasonId,
+                                     const std::string& missionsJson) override;
+    void TrackFarmPassMissionCompleted(const std::string& seasonId, const std::string& missionId,
+                                       int totalCompletedToday, bool isPremium) override;
+    void TrackFarmPassMissionRewardClaimed(const std::string& seasonId,
+                                           const std::string& missionId, int totalCompletedToday,
+                                           bool isPremium, bool isManual) override;
+    void TrackFarmPassNewRank(const std::string& seasonId, int rank) override;
     // The lottery game draws the new board from the settings' preset of its id; undrawn
     // before the settings are loaded.
     void RenewLotteryField(Lottery::Container& container) override;

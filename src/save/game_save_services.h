@@ -286,10 +286,45 @@ public:
     // Shows the localized alert `key` for `seconds` with an empty title.
     virtual void ShowAlert(const std::string& /*key*/, float /*seconds*/) {}
 
-    // Analytics of the pass seasons ("season_started", "season_premium_paid", ...) with their
-    // values in order.
-    virtual void TrackPassEvent(const std::string& /*name*/,
-                                const std::vector<std::string>& /*values*/) {}
+    // Analytics of the season pass and the farm pass, each the catalogue's event of that name.
+    // `passIdx` 1 is the premium track, 2 the super premium one; `placement` names the reward
+    // event of a pass slot ("season_get_rewards", "fp_season_get_rewards").
+    virtual void TrackSeasonOpen(const std::string& /*seasonId*/) {}
+
+    virtual void TrackSeasonStarted(const std::string& /*seasonId*/) {}
+
+    virtual void TrackSeasonPremiumPaid(const std::string& /*seasonId*/,
+                                        const std::string& /*productId*/, int /*passIdx*/) {}
+
+    virtual void TrackSeasonUnlockDay(const std::string& /*seasonId*/, int /*unlockedDay*/) {}
+
+    virtual void TrackSeasonGetRewards(const std::string& /*seasonId*/, int /*day*/,
+                                       int /*passIdx*/, const std::string& /*placement*/) {}
+
+    virtual void TrackFarmPassOpen(const std::string& /*seasonId*/) {}
+
+    virtual void TrackFarmPassStarted(const std::string& /*seasonId*/) {}
+
+    virtual void TrackFarmPassMissionOpen(const std::string& /*seasonId*/) {}
+
+    virtual void TrackFarmPassPremiumPaid(const std::string& /*seasonId*/,
+                                          const std::string& /*productId*/, int /*passIdx*/,
+                                          int /*placement*/) {}
+
+    // `missionsJson` lists the day's missions as the pass missions manager describes them.
+    virtual void TrackFarmPassMissionRefresh(const std::string& /*seasonId*/,
+                                             const std::string& /*missionsJson*/) {}
+
+    virtual void TrackFarmPassMissionCompleted(const std::string& /*seasonId*/,
+                                               const std::string& /*missionId*/,
+                                               int /*totalCompletedToday*/, bool /*isPremium*/) {}
+
+    virtual void TrackFarmPassMissionRewardClaimed(const std::string& /*seasonId*/,
+                                                   const std::string& /*missionId*/,
+                                                   int /*totalCompletedToday*/, bool /*isPremium*/,
+                                                   bool /*isManual*/) {}
+
+    virtual void TrackFarmPassNewRank(const std::string& /*seasonId*/, int /*rank*/) {}
 
     // The device can reach the network.
     virtual bool IsNetworkReachable() const { return false; }

@@ -73,7 +73,7 @@ void BattlePassSeason::PremiumPurchased(const std::string& seasonID, const std::
     }
     isPremiumPurchased = true;
     GameSaveServices& services = GameSaveServices::Current();
-    services.TrackPassEvent("season_premium_paid", {"1", seasonID, productId});
+    services.TrackSeasonPremiumPaid(seasonID, productId, 1);
     if (services.HasGameSession()) {
         services.UpdateSeasonPassButtonView(seasonID);
     }
@@ -86,7 +86,7 @@ void BattlePassSeason::SuperPremiumPurchased(const std::string& seasonID,
     }
     isSuperPremiumPurchased = true;
     GameSaveServices& services = GameSaveServices::Current();
-    services.TrackPassEvent("season_premium_paid", {"2", seasonID, productId});
+    services.TrackSeasonPremiumPaid(seasonID, productId, 2);
     if (services.HasGameSession()) {
         services.UpdateSeasonPassButtonView(seasonID);
     }
@@ -120,8 +120,7 @@ void FarmPassSeason::PremiumPurchased(const std::string& seasonID, const std::st
         return;
     }
     _isPremiumPurchased = true;
-    GameSaveServices::Current().TrackPassEvent(
-        "fp_season_premium_paid", {"1", seasonID, productId, std::to_string(placement)});
+    GameSaveServices::Current().TrackFarmPassPremiumPaid(seasonID, productId, 1, placement);
 }
 
 int FarmPassSeason::GetBonusRewardRelativePoints(const FarmPassSet& settings) const {

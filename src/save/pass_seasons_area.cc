@@ -134,7 +134,7 @@ void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool 
                     callback(&pass, &season);
                 }
                 services.TryAddNewPass(pass.PassID());
-                services.TrackPassEvent("season_started", {pass.PassID()});
+                services.TrackSeasonStarted(pass.PassID());
                 break;
             }
             services.UpdatePassSourceStates();
@@ -207,7 +207,7 @@ void PassSeasonsArea::UpdateFarmPassSeasons(FarmPassCallback callback, bool show
                 if (callback) {
                     callback(&pass, &season);
                 }
-                services.TrackPassEvent("fp_season_started", {pass.PassID()});
+                services.TrackFarmPassStarted(pass.PassID());
                 break;
             }
             services.UpdatePassSourceStates();

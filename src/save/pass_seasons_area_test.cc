@@ -93,10 +93,9 @@ TEST_F(PassSeasonsAreaTest, TheChainStartsTheNextPassOnceTheFirstIsOver) {
     _save->TryGetActiveBattlePassSeason(record, false);
     _save->UpdateBattlePassSeasons(record, false);  // B runs: nothing starts
     EXPECT_THAT(answers, ElementsAre("none", "B", "B"));
-    EXPECT_THAT(_services->calls,
-                ElementsAre("UpdatePassSourceStates", "TryAddNewPass B",
-                            "TrackPassEvent season_started B", "UpdatePassSourceStates",
-                            "UpdatePassSourceStates", "UpdatePassSourceStates"));
+    EXPECT_THAT(_services->calls, ElementsAre("UpdatePassSourceStates", "TryAddNewPass B",
+                                              "TrackSeasonStarted B", "UpdatePassSourceStates",
+                                              "UpdatePassSourceStates", "UpdatePassSourceStates"));
     EXPECT_EQ(_save->GetBattlePassSeason("B").RealDaysUnlocked(), 1);
 }
 
@@ -194,9 +193,8 @@ TEST_F(PassSeasonsAreaTest, FarmSeasonsStartWithTheirPointsAndCountBonusRewards)
     FarmPassSeason& season = _save->GetFarmPassSeason("F", 0);
     EXPECT_EQ(season.Version(), 2);
     EXPECT_TRUE(season.ShouldUpdateMissions());
-    EXPECT_THAT(_services->calls,
-                ElementsAre("SyncPassMissions F started", "TrackPassEvent fp_season_started F",
-                            "UpdatePassSourceStates"));
+    EXPECT_THAT(_services->calls, ElementsAre("SyncPassMissions F started",
+                                              "TrackFarmPassStarted F", "UpdatePassSourceStates"));
 
     season.EarnPassPoints(39);  // 42
 

@@ -432,13 +432,71 @@ void RecordingServices::ShowAlert(const std::string& key, float seconds) {
     Record("ShowAlert " + key + " " + std::to_string(seconds));
 }
 
-void RecordingServices::TrackPassEvent(const std::string& name,
-                                       const std::vector<std::string>& values) {
-    std::string line = "TrackPassEvent " + name;
-    for (const std::string& value : values) {
-        line += " " + value;
-    }
-    Record(std::move(line));
+void RecordingServices::TrackSeasonOpen(const std::string& seasonId) {
+    Record("TrackSeasonOpen " + seasonId);
+}
+
+void RecordingServices::TrackSeasonStarted(const std::string& seasonId) {
+    Record("TrackSeasonStarted " + seasonId);
+}
+
+void RecordingServices::TrackSeasonPremiumPaid(const std::string& seasonId,
+                                               const std::string& productId, int passIdx) {
+    Record("TrackSeasonPremiumPaid " + seasonId + " " + productId + " " + std::to_string(passIdx));
+}
+
+void RecordingServices::TrackSeasonUnlockDay(const std::string& seasonId, int unlockedDay) {
+    Record("TrackSeasonUnlockDay " + seasonId + " " + std::to_string(unlockedDay));
+}
+
+void RecordingServices::TrackSeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                                              const std::string& placement) {
+    Record("TrackSeasonGetRewards " + seasonId + " " + std::to_string(day) + " "
+           + std::to_string(passIdx) + " " + placement);
+}
+
+void RecordingServices::TrackFarmPassOpen(const std::string& seasonId) {
+    Record("TrackFarmPassOpen " + seasonId);
+}
+
+void RecordingServices::TrackFarmPassStarted(const std::string& seasonId) {
+    Record("TrackFarmPassStarted " + seasonId);
+}
+
+void RecordingServices::TrackFarmPassMissionOpen(const std::string& seasonId) {
+    Record("TrackFarmPassMissionOpen " + seasonId);
+}
+
+void RecordingServices::TrackFarmPassPremiumPaid(const std::string& seasonId,
+                                                 const std::string& productId, int passIdx,
+                                                 int placement) {
+    Record("TrackFarmPassPremiumPaid " + seasonId + " " + productId + " " + std::to_string(passIdx)
+           + " " + std::to_string(placement));
+}
+
+void RecordingServices::TrackFarmPassMissionRefresh(const std::string& seasonId,
+                                                    const std::string& missionsJson) {
+    Record("TrackFarmPassMissionRefresh " + seasonId + " " + missionsJson);
+}
+
+void RecordingServices::TrackFarmPassMissionCompleted(const std::string& seasonId,
+                                                      const std::string& missionId,
+                                                      int totalCompletedToday, bool isPremium) {
+    Record("TrackFarmPassMissionCompleted " + seasonId + " " + missionId + " "
+           + std::to_string(totalCompletedToday) + " " + (isPremium ? "1" : "0"));
+}
+
+void RecordingServices::TrackFarmPassMissionRewardClaimed(const std::string& seasonId,
+                                                          const std::string& missionId,
+                                                          int totalCompletedToday, bool isPremium,
+                                                          bool isManual) {
+    Record("TrackFarmPassMissionRewardClaimed " + seasonId + " " + missionId + " "
+           + std::to_string(totalCompletedToday) + " " + (isPremium ? "1" : "0") + " "
+           + (isManual ? "1" : "0"));
+}
+
+void RecordingServices::TrackFarmPassNewRank(const std::string& seasonId, int rank) {
+    Record("TrackFarmPassNewRank " + seasonId + " " + std::to_string(rank));
 }
 
 bool RecordingServices::IsNetworkReachable() const {

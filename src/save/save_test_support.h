@@ -234,7 +234,27 @@ public:
 
     void ShowAlert(const std::string& key, float seconds) override;
 
-    void TrackPassEvent(const std::string& name, const std::vector<std::string>& values) override;
+    // The pass events, each recorded as its member's name and its arguments in order.
+    void TrackSeasonOpen(const std::string& seasonId) override;
+    void TrackSeasonStarted(const std::string& seasonId) override;
+    void TrackSeasonPremiumPaid(const std::string& seasonId, const std::string& productId,
+                                int passIdx) override;
+    void TrackSeasonUnlockDay(const std::string& seasonId, int unlockedDay) override;
+    void TrackSeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                               const std::string& placement) override;
+    void TrackFarmPassOpen(const std::string& seasonId) override;
+    void TrackFarmPassStarted(const std::string& seasonId) override;
+    void TrackFarmPassMissionOpen(const std::string& seasonId) override;
+    void TrackFarmPassPremiumPaid(const std::string& seasonId, const std::string& productId,
+                                  int passIdx, int placement) override;
+    void TrackFarmPassMissionRefresh(const std::string& seasonId,
+                                     const std::string& missionsJson) override;
+    void TrackFarmPassMissionCompleted(const std::string& seasonId, const std::string& missionId,
+                                       int totalCompletedToday, bool isPremium) override;
+    void TrackFarmPassMissionRewardClaimed(const std::string& seasonId,
+                                           const std::string& missionId, int totalCompletedToday,
+                                           bool isPremium, bool isManual) override;
+    void TrackFarmPassNewRank(const std::string& seasonId, int rank) override;
 
     bool IsNetworkReachable() const override;
 

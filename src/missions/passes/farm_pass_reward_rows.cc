@@ -73,9 +73,9 @@ void FarmPassScreenSlot::Initialize(int index, const FarmPassSet& set, FarmPassS
 void FarmPassScreenSlot::TakeReward(PassScreenSlotButton& button) {
     _season->TakeReward(button.Index(), button.RewardIndex());
     PassScreenSlotButton::GetReward(button);
-    GameSaveServices::Current().TrackPassEvent(
-        FarmPassScreenSlotButton::RewardEventName,
-        {_passId, std::to_string(button.Index() + 1), std::to_string(button.RewardIndex())});
+    GameSaveServices::Current().TrackSeasonGetRewards(_passId, button.Index() + 1,
+                                                      button.RewardIndex(),
+                                                      FarmPassScreenSlotButton::RewardEventName);
 }
 
 void FarmPassScreenSlot::SetAsReached() {
@@ -163,9 +163,9 @@ void FarmPassScreenBonusSlot::TryTakeReward() {
     services.GiveRewardChest(_set->BonusChestID(), ChestPlacement);
     _isRewardAvailable = false;
     _barValue = 0;
-    GameSaveServices::Current().TrackPassEvent(
-        FarmPassScreenSlotButton::RewardEventName,
-        {_set->PassID(), std::to_string(_season->StagesUnlocked(_set->PointsForReward())), "0"});
+    GameSaveServices::Current().TrackSeasonGetRewards(
+        _set->PassID(), _season->StagesUnlocked(_set->PointsForReward()), 0,
+        FarmPassScreenSlotButton::RewardEventName);
     services.ShowChestLootScreen(_set->BonusChestID(), PassScreenSlotButton::SeasonRewardsKey,
                                  [weak = weak_from_this()] {
                                      UpdateFarmPassNotifications();

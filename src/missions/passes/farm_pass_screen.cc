@@ -359,14 +359,14 @@ void FarmPassScreen::OnTabPageOpened(bool rewardsTab) {
     SetShown(_views.passInfoGroup, rewardsTab);
     const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (rewardsTab) {
-        GameSaveServices::Current().TrackPassEvent("fp_season_open", {_set->PassID()});
+        GameSaveServices::Current().TrackFarmPassOpen(_set->PassID());
         if (save && !save->IsFarmPassBonusChestTutorPassed() && _bonusSlot
             && _bonusSlot->IsRewardAvailable() && !_tutorialRoutine.IsRunning()) {
             _tutorialRoutine = StartRoutine(BonusChestTutorial());
         }
         return;
     }
-    GameSaveServices::Current().TrackPassEvent("fp_season_mission_open", {_set->PassID()});
+    GameSaveServices::Current().TrackFarmPassMissionOpen(_set->PassID());
     if (save && !save->IsFarmPassRewardClaimTutorialPassed() && _parameters.Manager
         && !_tutorialRoutine.IsRunning()) {
         if (const PassMissionHolder* mission = _parameters.Manager->GetFirstCompletedMission()) {

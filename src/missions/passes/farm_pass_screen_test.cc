@@ -150,12 +150,12 @@ protected:
         return cells;
     }
 
-    std::vector<std::string> PassEvents(const std::string& name) const {
+    // The recorded calls of one pass-event member.
+    std::vector<std::string> PassEvents(const std::string& member) const {
         std::vector<std::string> found;
-        std::ranges::copy_if(saveServices->calls, std::back_inserter(found),
-                             [&](const std::string& call) {
-                                 return call.starts_with("TrackPassEvent " + name + " ");
-                             });
+        std::ranges::copy_if(
+            saveServices->calls, std::back_inserter(found),
+            [&](const std::string& call) { return call.starts_with(member + " "); });
         return found;
     }
 
@@ -237,8 +237,8 @@ TEST_F(FarmPassScreenTest, TapsClaimReachedRewardsAndExplainTheLockedOnes) {
     EXPECT_TRUE(season->IsRewardTaken(4, 0));
     EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Wood),
               woodBefore + 50);
-    EXPECT_THAT(PassEvents("fp_season_get_rewards"),
-                ElementsAre("TrackPassEvent fp_season_get_rewards farm 5 0"));
+    EXPECT_THAT(PassEvents("TrackSeasonGetRewards"),
+                ElementsAre("TrackSeasonGetRewards farm 5 0 fp_season_get_rewards"));
     EXPECT_THAT(passServices->calls, Contains("ShowLootScreen Resource season_rewards_key"));
 
     passServices->calls.clear();
@@ -337,8 +337,8 @@ TEST_F(FarmPassScreenTest, TheBonusChestIsCountedWhenGivenAndComesBackWithMorePo
     EXPECT_EQ(season->TakenBonusAwards(), 1);
     EXPECT_THAT(passServices->calls,
                 Contains("GiveRewardChest bonus_chest farm_pass_bonus_chest").Times(1));
-    EXPECT_THAT(PassEvents("fp_season_get_rewards"),
-                ElementsAre("TrackPassEvent fp_season_get_rewards farm 6 0"));
+    EXPECT_THAT(PassEvents("TrackSeasonGetRewards"),
+                ElementsAre("TrackSeasonGetRewards farm 6 0 fp_season_get_rewards"));
 
     // Once the loot shows, the second chest's points are there.
     passServices->heldLoot();
@@ -378,7 +378,7 @@ TEST_F(FarmPassScreenTest, TabsOpenOnWhatIsWorthALookAndFollowTheNotifications) 
     EXPECT_TRUE(screen->RewardsTabActive());
     EXPECT_FALSE(screen->RewardsBadgeShown());
     EXPECT_FALSE(screen->MissionsBadgeShown());
-    EXPECT_THAT(PassEvents("fp_season_open"), ElementsAre("TrackPassEvent fp_season_open farm"));
+    EXPECT_THAT(PassEvents("TrackFarmPassOpen"), ElementsAre("TrackFarmPassOpen farm"));
     screen->Close(nullptr);
     StepFrames(2, 0.1f);
 
@@ -453,8 +453,7 @@ TEST_F(FarmPassScreenTest, APremiumBoughtWhileOpenUnlocksTheRowsInSightOneAfterA
 
     screen->StatusCell().OnPurchaseCompleted(true);
     EXPECT_TRUE(season->IsPremiumPurchased());
-    EXPECT_THAT(saveServices->calls,
-                Contains("TrackPassEvent fp_season_premium_paid 1 farm farm_premium 1"));
+    EXPECT_THAT(saveServices->calls, Contains("TrackFarmPassPremiumPaid farm farm_premium 1 1"));
     EXPECT_THAT(passServices->calls, Contains("CloseFarmPassPremiumScreen"));
     EXPECT_TRUE(screen->ActivePremiumShown());
     EXPECT_FALSE(screen->StatusCellShown());

@@ -200,8 +200,7 @@ void PassMissionsManager::UpdateMissions(bool newSeason) {
         basicTurn = !makeBasic;
     }
     season->SetMissionsUpdated();
-    GameSaveServices::Current().TrackPassEvent("fp_season_mission_available",
-                                               {set.PassID(), GetMissionsContext()});
+    GameSaveServices::Current().TrackFarmPassMissionRefresh(set.PassID(), GetMissionsContext());
     MissionsWasUpdated.Raise();
 }
 
@@ -437,10 +436,9 @@ void PassMissionsManager::OnMissionCompleted(PassMissionHolder& mission) {
     }
     _season->TrackMissionCompleted();
     MissionWasCompleted.Raise(mission.Id());
-    GameSaveServices::Current().TrackPassEvent(
-        "fp_season_mission_done",
-        {_set->PassID(), mission.AnalyticsId(),
-         std::to_string(_season->TotalCompletedMissionsToday()), Flag(mission.IsPremium())});
+    GameSaveServices::Current().TrackFarmPassMissionCompleted(
+        _set->PassID(), mission.AnalyticsId(), _season->TotalCompletedMissionsToday(),
+        mission.IsPremium());
 }
 
 void PassMissionsManager::OnMissionRewardTaken(PassMissionHolder& mission, bool isManual) {
@@ -452,16 +450,15 @@ void PassMissionsManager::OnMissionRewardTaken(PassMissionHolder& mission, bool 
     const std::shared_ptr<FarmPassSeason> season = _season;
     const FarmPassSet set = *_set;
     GameSaveServices& services = GameSaveServices::Current();
-    services.TrackPassEvent("fp_season_mission_claim_reward",
-                            {set.PassID(), mission.AnalyticsId(),
-                             std::to_string(season->TotalCompletedMissionsToday()),
-                             Flag(mission.IsPremium()), Flag(isManual)});
+    services.TrackFarmPassMissionRewardClaimed(set.PassID(), mission.AnalyticsId(),
+                                               season->TotalCompletedMissionsToday(),
+                                               mission.IsPremium(), isManual);
     const int rankBefore = season->StagesUnlocked(set.PointsForReward());
     const int points = mission.IsPremium() ? set.PassPoints() : set.BasePoints();
     season->EarnPassPoints(points);
     const int rankAfter = season->StagesUnlocked(set.PointsForReward());
     if (rankAfter > rankBefore) {
-        services.TrackPassEvent("fp_season_rank_new", {set.PassID(), std::to_string(rankAfter)});
+        services.TrackFarmPassNewRank(set.PassID(), rankAfter);
     }
     PassProgressChanged.Raise(points);
 }

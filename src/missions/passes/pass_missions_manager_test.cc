@@ -96,12 +96,12 @@ protected:
         return premium;
     }
 
-    std::vector<std::string> PassEvents(const std::string& name) const {
+    // The recorded calls of one pass-event member.
+    std::vector<std::string> PassEvents(const std::string& member) const {
         std::vector<std::string> found;
-        std::ranges::copy_if(saveServices->calls, std::back_inserter(found),
-                             [&](const std::string& call) {
-                                 return call.starts_with("TrackPassEvent " + name + " ");
-                             });
+        std::ranges::copy_if(
+            saveServices->calls, std::back_inserter(found),
+            [&](const std::string& call) { return call.starts_with(member + " "); });
         return found;
     }
 
@@ -146,9 +146,8 @@ TEST_F(PassMissionsManagerTest, TheDayIsReportedWithItsUnfinishedMissions) {
     Install(1, 0, Library(), R"({"_id": "holes", "_target": 2})");
     SyncOnDay(1);
     EXPECT_THAT(
-        PassEvents("fp_season_mission_available"),
-        ElementsAre(
-            R"(TrackPassEvent fp_season_mission_available farm [{"type":"DigHole","isPremium":0}])"));
+        PassEvents("TrackFarmPassMissionRefresh"),
+        ElementsAre(R"(TrackFarmPassMissionRefresh farm [{"type":"DigHole","isPremium":0}])"));
     manager.ActiveMissions()[0]->ForceComplete();
     EXPECT_EQ(manager.GetMissionsContext(), "[]");
 }
@@ -170,16 +169,16 @@ TEST_F(PassMissionsManagerTest, ProgressCompletesOnceAndAClaimPaysTheTracksPoint
     EXPECT_EQ(holes.Progress(), 2);
     EXPECT_THAT(completed, ElementsAre("holes"));
     EXPECT_EQ(season->TotalCompletedMissionsToday(), 1);
-    EXPECT_THAT(PassEvents("fp_season_mission_done"),
-                ElementsAre("TrackPassEvent fp_season_mission_done farm DigHole 1 0"));
+    EXPECT_THAT(PassEvents("TrackFarmPassMissionCompleted"),
+                ElementsAre("TrackFarmPassMissionCompleted farm DigHole 1 0"));
     EXPECT_EQ(manager.TryGetInterestingMission(), &holes);
 
     holes.TakeReward(true);
     EXPECT_EQ(season->PassPoints(), 5);
     EXPECT_THAT(progress, ElementsAre(5));
-    EXPECT_THAT(PassEvents("fp_season_mission_claim_reward"),
-                ElementsAre("TrackPassEvent fp_season_mission_claim_reward farm DigHole 1 0 1"));
-    EXPECT_THAT(PassEvents("fp_season_rank_new"), IsEmpty());
+    EXPECT_THAT(PassEvents("TrackFarmPassMissionRewardClaimed"),
+                ElementsAre("TrackFarmPassMissionRewardClaimed farm DigHole 1 0 1"));
+    EXPECT_THAT(PassEvents("TrackFarmPassNewRank"), IsEmpty());
 
     // The premium mission completes, but is no claim of interest without the premium.
     SaveArea<TimersAndOffersArea>(save)->MountWasReceived.Raise();
@@ -191,8 +190,7 @@ TEST_F(PassMissionsManagerTest, ProgressCompletesOnceAndAClaimPaysTheTracksPoint
     mount.TakeReward(true);
     // 30 points: the first stage of 20 is reached.
     EXPECT_EQ(season->PassPoints(), 30);
-    EXPECT_THAT(PassEvents("fp_season_rank_new"),
-                ElementsAre("TrackPassEvent fp_season_rank_new farm 1"));
+    EXPECT_THAT(PassEvents("TrackFarmPassNewRank"), ElementsAre("TrackFarmPassNewRank farm 1"));
 }
 
 TEST_F(PassMissionsManagerTest,
@@ -210,9 +208,9 @@ TEST_F(PassMissionsManagerTest,
     SyncOnDay(2);
     EXPECT_TRUE(basic->RewardWasTaken());
     EXPECT_EQ(season->PassPoints(), 5);
-    EXPECT_THAT(PassEvents("fp_season_mission_claim_reward"),
-                ElementsAre("TrackPassEvent fp_season_mission_claim_reward farm "
-                            + basic->AnalyticsId() + " 2 0 0"));
+    EXPECT_THAT(
+        PassEvents("TrackFarmPassMissionRewardClaimed"),
+        ElementsAre("TrackFarmPassMissionRewardClaimed farm " + basic->AnalyticsId() + " 2 0 0"));
     // The premium mission waits in front of the new day's two; yesterday's targets are not
     // offered again while others are available.
     ASSERT_EQ(manager.ActiveMissions().size(), 3u);
@@ -235,7 +233,7 @@ TEST_F(PassMissionsManagerTest, ANewSeasonDropsEveryMissionUnpaid) {
     season->Update(kStart + TimeSpan::FromDays(7));
     manager.SyncMissions(Set(), season, true);
     EXPECT_EQ(season->PassPoints(), 0);
-    EXPECT_THAT(PassEvents("fp_season_mission_claim_reward"), IsEmpty());
+    EXPECT_THAT(PassEvents("TrackFarmPassMissionRewardClaimed"), IsEmpty());
     EXPECT_EQ(manager.ActiveMissions().size(), 2u);
 }
 
@@ -341,7 +339,7 @@ TEST_F(PassMissionsManagerTest, OnlyOneUpdateRunsAtATime) {
     SyncOnDay(2);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(manager.ActiveMissions().size(), 1u);
-    EXPECT_EQ(PassEvents("fp_season_mission_available").size(), 2u);
+    EXPECT_EQ(PassEvents("TrackFarmPassMissionRefresh").size(), 2u);
 }
 
 TEST(PassMissionHolderTest, TargetProgressAndClaimRules) {
@@ -468,11 +466,11 @@ TEST_F(GamePassMissionsTest, AFinishedUpgradeCompletesTheFirstMissionThatAsksFor
             saveSeam.SyncPassMissions("farm", false);
             ASSERT_EQ(PassMissionsManager::Instance()->ActiveMissions().size(), 4u);
         }
-        const std::size_t reported = PassEvents("fp_season_mission_done").size();
+        const std::size_t reported = PassEvents("TrackFarmPassMissionCompleted").size();
         buildingsSeam.ForceCompletePassMission(row.finished);
         EXPECT_EQ(Progress(), row.progress);
         // A completion the manager hears is reported.
-        EXPECT_EQ(PassEvents("fp_season_mission_done").size() - reported,
+        EXPECT_EQ(PassEvents("TrackFarmPassMissionCompleted").size() - reported,
                   row.adopted && row.finished != UpgradeType::PlayerHealth ? 1u : 0u);
     }
 }

@@ -123,9 +123,9 @@ void BattlePassScreenSlot::ShowReachedBack() {
 void BattlePassScreenSlot::TakeReward(PassScreenSlotButton& button) {
     _season->TakeReward(button.Index(), button.RewardIndex());
     PassScreenSlotButton::GetReward(button);
-    GameSaveServices::Current().TrackPassEvent(
-        BattlePassScreenSlotButton::RewardEventName,
-        {_passId, std::to_string(button.Index() + 1), std::to_string(button.RewardIndex())});
+    GameSaveServices::Current().TrackSeasonGetRewards(_passId, button.Index() + 1,
+                                                      button.RewardIndex(),
+                                                      BattlePassScreenSlotButton::RewardEventName);
 }
 
 void BattlePassScreenSlot::SetAsReached(const BattlePassSeason& season) {
@@ -210,7 +210,7 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
         .AppendCallback([this] { RefreshUnlockButton(); })
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(&_unlockButtonShown);
-    GameSaveServices::Current().TrackPassEvent("season_open", {_set->PassID()});
+    GameSaveServices::Current().TrackSeasonOpen(_set->PassID());
 }
 
 void PassScreen::ApplyColors() {
@@ -298,8 +298,8 @@ void PassScreen::RunUnlockFlow() {
             BattlePassSeason& season = self->Season();
             season.SetAdditionalDaysUnlocked(season.AdditionalDaysUnlocked() + 1);
             self->UpdateReachedArea();
-            GameSaveServices::Current().TrackPassEvent(
-                "season_unlock_day", {self->_set->PassID(), std::to_string(self->DaysUnlocked())});
+            GameSaveServices::Current().TrackSeasonUnlockDay(self->_set->PassID(),
+                                                             self->DaysUnlocked());
         });
 }
 

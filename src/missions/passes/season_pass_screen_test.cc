@@ -272,11 +272,12 @@ TEST_F(SeasonPassScreenTest, ReachedTiersAndOwnedTracksDecideTheCells) {
     EXPECT_TRUE(screen->StatusCell(1).CrownShown());
     EXPECT_FALSE(screen->StatusCell(2).CrownShown());
     EXPECT_EQ(screen->StatusCell(2).NameKey(), "season_premium_key");
-    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_open season"));
+    EXPECT_THAT(saveServices->calls, Contains("TrackSeasonOpen season"));
 
     screen->Slot(1).Button(0).Tap();
     EXPECT_TRUE(season->IsRewardTaken(1, 0));
-    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_get_rewards season 2 0"));
+    EXPECT_THAT(saveServices->calls,
+                Contains("TrackSeasonGetRewards season 2 0 season_get_rewards"));
     EXPECT_THAT(passServices->calls, Contains("GiveReward Resource Wood 2 battle_pass_slot"));
     passServices->calls.clear();
     screen->Slot(1).Button(2).Tap();
@@ -288,7 +289,7 @@ TEST_F(SeasonPassScreenTest, ReachedTiersAndOwnedTracksDecideTheCells) {
     screen->StatusCell(2).GiveReward();
     EXPECT_TRUE(season->IsSuperPremiumPurchased());
     EXPECT_THAT(Cells(*screen), ElementsAre("CAA", "CAA", "AAA", "LLL", "LLL", "LLL", "LLL"));
-    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_premium_paid 2 season super"));
+    EXPECT_THAT(saveServices->calls, Contains("TrackSeasonPremiumPaid season super 2"));
 }
 
 TEST_F(SeasonPassScreenTest, ABoughtDayReachesTheNextRowAndCostsTheClampedPrice) {
@@ -315,8 +316,8 @@ TEST_F(SeasonPassScreenTest, ABoughtDayReachesTheNextRowAndCostsTheClampedPrice)
         StepFrames(3, 0.1f);
         EXPECT_EQ(Gems(), gems - c.expectedPrice);
         EXPECT_EQ(season->AdditionalDaysUnlocked(), 1);
-        EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_unlock_day season "
-                                                  + std::to_string(c.day + 1)));
+        EXPECT_THAT(saveServices->calls,
+                    Contains("TrackSeasonUnlockDay season " + std::to_string(c.day + 1)));
         EXPECT_FALSE(screen->UnlockButtonShown());
         StepFrames(8, 0.1f);
         EXPECT_EQ(screen->Slot(c.day).Button(0).State(), SlotButtonState::Active);

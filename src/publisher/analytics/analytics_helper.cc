@@ -650,6 +650,76 @@ void AnalyticsHelper::TrackGameEventCharacterOrderAvailable(const std::string& i
     });
 }
 
+void AnalyticsHelper::BPSeasonOpen(const std::string& seasonId) {
+    Send([&] { QuillKit::trackEvent("season_open", seasonId); });
+}
+
+void AnalyticsHelper::BPSeasonStarted(const std::string& seasonId) {
+    Send([&] { QuillKit::trackEvent("season_started", seasonId); });
+}
+
+void AnalyticsHelper::BPSeasonPremiumPaid(const std::string& seasonId,
+                                          const std::string& premiumIapId, int passIdx) {
+    Send([&] { QuillKit::trackEvent("season_premium_paid", passIdx, seasonId, premiumIapId); });
+}
+
+void AnalyticsHelper::BPSeasonUnlockDay(const std::string& seasonId, int unlockedDay) {
+    Send([&] { QuillKitAnalytics::TrackEvent("season_unlock_day", unlockedDay, 0, 0, seasonId); });
+}
+
+void AnalyticsHelper::SeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                                       const std::string& placement) {
+    Send([&] { QuillKit::trackEvent(placement, day, passIdx, seasonId); });
+}
+
+void AnalyticsHelper::FPSeasonOpen(const std::string& seasonId) {
+    Send([&] { QuillKit::trackEvent("fp_season_open", seasonId); });
+}
+
+void AnalyticsHelper::FPSeasonStarted(const std::string& seasonId) {
+    Send([&] { QuillKit::trackEvent("fp_season_started", seasonId); });
+}
+
+void AnalyticsHelper::FPMissionOpen(const std::string& seasonId) {
+    Send([&] { QuillKit::trackEvent("fp_season_mission_open", seasonId); });
+}
+
+void AnalyticsHelper::FPSeasonPremiumPaid(const std::string& seasonId,
+                                          const std::string& premiumIapId, int passIdx,
+                                          int placement) {
+    Send([&] {
+        QuillKit::trackEvent("fp_season_premium_paid", passIdx, placement, seasonId, premiumIapId);
+    });
+}
+
+void AnalyticsHelper::FPMissionRefresh(const std::string& seasonId,
+                                       const std::string& missionsJson) {
+    Send([&] { QuillKit::trackEvent("fp_season_mission_available", seasonId, missionsJson); });
+}
+
+void AnalyticsHelper::FPMissionCompleted(const std::string& seasonId, const std::string& missionId,
+                                         int totalCompletedToday, bool isPremium) {
+    Send([&] {
+        QuillKit::trackEvent("fp_season_mission_done", totalCompletedToday, isPremium ? 1 : 0,
+                             seasonId, missionId);
+    });
+}
+
+void AnalyticsHelper::FPMissionRewardClaimed(const std::string& seasonId,
+                                             const std::string& missionId, int totalCompletedToday,
+                                             bool isPremium, bool isManuallyClaimed) {
+    Send([&] {
+        QuillKit::trackEvent("fp_season_mission_claim_reward", totalCompletedToday,
+                             isPremium ? 1 : 0, seasonId,
+                             Text(Json{{"mission_id", missionId},
+                                       {"is_manually_claimed", isManuallyClaimed ? 1 : 0}}));
+    });
+}
+
+void AnalyticsHelper::FPSeasonNewRank(const std::string& seasonId, int rank) {
+    Send([&] { QuillKitAnalytics::TrackEvent("fp_season_rank_new", rank, 0, 0, seasonId); });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }

@@ -167,6 +167,29 @@ public:
     static void TrackGameEventCharacterOrderAvailable(const std::string& id,
                                                       const std::vector<ResourceSet>& order);
     static void GameEventCharacterOrderCooldownSkip(const std::string& id, int skipType);
+    // The season pass ("BP") and the farm pass ("FP"): X1 is always the season's id.
+    static void BPSeasonOpen(const std::string& seasonId);
+    static void BPSeasonStarted(const std::string& seasonId);
+    // `passIdx` 1 is the premium track, 2 the super premium one.
+    static void BPSeasonPremiumPaid(const std::string& seasonId, const std::string& premiumIapId,
+                                    int passIdx);
+    static void BPSeasonUnlockDay(const std::string& seasonId, int unlockedDay);
+    // A pass slot's reward taken; the event is named by `placement` ("season_get_rewards",
+    // "fp_season_get_rewards", "event_get_rewards").
+    static void SeasonGetRewards(const std::string& seasonId, int day, int passIdx,
+                                 const std::string& placement);
+    static void FPSeasonOpen(const std::string& seasonId);
+    static void FPSeasonStarted(const std::string& seasonId);
+    static void FPMissionOpen(const std::string& seasonId);
+    static void FPSeasonPremiumPaid(const std::string& seasonId, const std::string& premiumIapId,
+                                    int passIdx, int placement);
+    static void FPMissionRefresh(const std::string& seasonId, const std::string& missionsJson);
+    static void FPMissionCompleted(const std::string& seasonId, const std::string& missionId,
+                                   int totalCompletedToday, bool isPremium);
+    static void FPMissionRewardClaimed(const std::string& seasonId, const std::string& missionId,
+                                       int totalCompletedToday, bool isPremium,
+                                       bool isManuallyClaimed);
+    static void FPSeasonNewRank(const std::string& seasonId, int rank);
     // The lottery's events; their extras are objects of texts.
     static void TrackLotteryOpen(const std::string& eventId);
     // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.

@@ -1,6 +1,7 @@
 #include "publisher/analytics/analytics_helper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -308,6 +309,48 @@ TEST_F(AnalyticsHelperTest, BuildingsAndOrdersCarryTheirIdsAndResourceCounts) {
               R"({"character_id":"Stall","premium":-1,"reward":{"Money":20}})");
     EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param1, 2);
     EXPECT_EQ(TrackedEvents("big_moonument_stage_built")[0].param2, 3);
+}
+
+TEST_F(AnalyticsHelperTest, PassEventsPlaceTheirValuesInTheirFields) {
+    AnalyticsHelper::BPSeasonOpen("s1");
+    AnalyticsHelper::BPSeasonPremiumPaid("s1", "super_iap", 2);
+    AnalyticsHelper::BPSeasonUnlockDay("s1", 4);
+    AnalyticsHelper::SeasonGetRewards("farm", 5, 1, "fp_season_get_rewards");
+    AnalyticsHelper::FPSeasonPremiumPaid("farm", "farm_iap", 1, 3);
+    AnalyticsHelper::FPMissionRefresh("farm", R"([{"type":"DigHole","isPremium":0}])");
+    AnalyticsHelper::FPMissionCompleted("farm", "DigHole", 2, true);
+    AnalyticsHelper::FPMissionRewardClaimed("farm", "DigHole", 2, false, true);
+    AnalyticsHelper::FPSeasonNewRank("farm", 6);
+
+    struct Expected {
+        const char* name;
+        std::int64_t param1;
+        std::int64_t param2;
+        std::string extra1;
+        std::string extra2;
+    };
+
+    const Expected cases[] = {
+        {"season_open", 0, 0, "s1", ""},
+        {"season_premium_paid", 2, 0, "s1", "super_iap"},
+        {"season_unlock_day", 4, 0, "s1", ""},
+        {"fp_season_get_rewards", 5, 1, "farm", ""},
+        {"fp_season_premium_paid", 1, 3, "farm", "farm_iap"},
+        {"fp_season_mission_available", 0, 0, "farm", R"([{"type":"DigHole","isPremium":0}])"},
+        {"fp_season_mission_done", 2, 1, "farm", "DigHole"},
+        {"fp_season_mission_claim_reward", 2, 0, "farm",
+         R"({"mission_id":"DigHole","is_manually_claimed":1})"},
+        {"fp_season_rank_new", 6, 0, "farm", ""},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto events = TrackedEvents(c.name);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].param1, c.param1);
+        EXPECT_EQ(events[0].param2, c.param2);
+        EXPECT_EQ(events[0].extra1, c.extra1);
+        EXPECT_EQ(events[0].extra2, c.extra2);
+    }
 }
 
 TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
