@@ -714,10 +714,14 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     # device (a new data folder with the account's session) syncs, finds that save of another
     # save line and, with no choice screen yet, keeps its own save, now activated.
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --script "$(dirname "$0")/testdata/cloud_save.json"
+    run_game --data "$data" "${game_server[@]}" --analytics --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Login successful. (User ID = " "Start game save sync." \
         "Trying to upload game save after sync." "Game save successfully uploaded after sync." \
         "Game save sync completed with result 'NoData'."
+    # The flow reports the service's state and the save's migration to analytics.
+    expect_log "analytics: cloud_save_state 1 0 0 0 init | | |"
+    expect_in_order "analytics: cloud_save_migration_start 0 0 0 0 Transform_SaveWithGuid_To_SaveInSlot" \
+        "analytics: cloud_save_migration_complete 1 0 0 0 Transform_SaveWithGuid_To_SaveInSlot"
     expect_log "Script: goal 3 (complete) reached"
     user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
     tries=0
@@ -733,8 +737,9 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     other="$scratch/other-device"
     mkdir -p "$other"
     cp "$data/qbcloud-service.json" "$other/"
-    run_game --data "$other" "${game_server[@]}"
+    run_game --data "$other" "${game_server[@]}" --analytics
     expect_log "Account loaded. Id = '$user'"
+    expect_log "analytics: cloud_save_state_changed 1 1 1 0 first_sync | User already has a cloud save. | |"
     expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
     expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
     "$save_dump" "$other/gamesave.json" >"$scratch/other.json"

@@ -28,6 +28,7 @@
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/task_completion_source.h"
 #include "platform/runtime/yield.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "publisher/quill_kit_logger.h"
 #include "save/game_save_data.h"
 #include "save/game_save_metadata.h"
@@ -45,6 +46,9 @@ using Loomwork::Nakama::CloudSave::CloudSaveService;
 struct HelperState {
     Runtime::ScopedSubscription firstSync;
     Runtime::ScopedSubscription missionCompleted;
+    Runtime::ScopedSubscription uploadCompleted;
+    Runtime::ScopedSubscription migrationStarting;
+    Runtime::ScopedSubscription migrationCompleted;
 };
 
 HelperState& State() {
@@ -94,6 +98,10 @@ Runtime::Task<> HideSplashAsync(Runtime::CancellationToken token) {
     }
 }
 
+std::string TriggerText(CloudSaveEnableTrigger trigger) {
+    return "Trigger: " + std::string(Runtime::EnumName(trigger));
+}
+
 // Minutes since the epoch: the comparison of save times ignores seconds.
 std::int64_t WholeMinutes(Runtime::DateTime time) {
     return time.Ticks() / Runtime::TimeSpan::TicksPerMinute;
@@ -123,6 +131,17 @@ void CloudSavesHelper::Configure(Loomwork::Nakama::CloudSave::CloudSaveServiceCo
         std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(consoleLevel));
     config.Loggers.push_back(std::make_shared<QuillKitInternal::QuillKitLogger>(
         "cloud_save", Loomwork::Loggers::LogLevel::Error));
+    const auto service = CloudSaveService::Instance();
+    State().uploadCompleted =
+        service->UploadGameSaveCompleted().Subscribe([](bool success, std::exception_ptr failure) {
+            AnalyticsHelper::TrackCloudSaveUploadResult(success, failure);
+        });
+    State().migrationStarting = service->StorageMigrationStarting().Subscribe(
+        [](const std::string& id) { AnalyticsHelper::TrackCloudSaveStorageMigrationStarting(id); });
+    State().migrationCompleted = service->StorageMigrationCompleted().Subscribe(
+        [](bool success, const std::string& id, std::exception_ptr failure) {
+            AnalyticsHelper::TrackCloudSaveStorageMigrationCompleted(success, id, failure);
+        });
 }
 
 bool CloudSavesHelper::ShouldEnableService() {
@@ -132,6 +151,7 @@ bool CloudSavesHelper::ShouldEnableService() {
 }
 
 void CloudSavesHelper::Run() {
+    AnalyticsHelper::TrackCloudSaveServiceState("init", std::nullopt);
     const auto save = GameSaveData::Instance();
     const auto service = CloudSaveService::Instance();
     if (save && save->IsCloudSaveFirstSyncRequired()) {
@@ -148,6 +168,8 @@ void CloudSavesHelper::Run() {
 
 void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
     if (result == SyncGameSaveResult::Failed) {
+        AnalyticsHelper::TrackCloudSaveServiceState(
+            "first_sync", "Failed to do a first sync. Will try again later.");
         return;
     }
     State().firstSync.Reset();
@@ -157,12 +179,14 @@ void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
     }
     save->SetIsCloudSaveFirstSyncRequired(false);
     const auto service = CloudSaveService::Instance();
+    const char* message = nullptr;
     switch (result) {
     case SyncGameSaveResult::KeepLocalSave:
     case SyncGameSaveResult::ApplyLocalSave:
     case SyncGameSaveResult::ApplyCloudSave:
         save->SetIsCloudSaveActivated(true);
         save->SetIsCloudSaveChangedManually(true);
+        message = "User already has a cloud save.";
         break;
     case SyncGameSaveResult::NoData:
         if (save->LevelNumber() > Settings().AutoLoginAfterLevel()) {
@@ -170,13 +194,16 @@ void CloudSavesHelper::OnFirstSyncBeforeUpload(SyncGameSaveResult result) {
         }
         save->SetIsCloudSaveActivated(false);
         service->SetEnabled(false);
+        message = "User has no a cloud save. Disable service.";
         break;
     case SyncGameSaveResult::InvalidData:
         service->SetEnabled(false);
+        message = "Failed to sync or broken cloud save. Disable service.";
         break;
     default:
         return;
     }
+    AnalyticsHelper::TrackCloudSaveServiceState("first_sync", message);
 }
 
 void CloudSavesHelper::OnMissionCompleted(Mission& mission) {
@@ -198,6 +225,7 @@ void CloudSavesHelper::OnMissionCompleted(Mission& mission) {
 Runtime::Task<bool> CloudSavesHelper::EnableCloudSavesAsync(CloudSaveEnableTrigger trigger,
                                                             Runtime::CancellationToken token) {
     if (!Reachable()) {
+        AnalyticsHelper::TrackCloudSaveServiceState("enable", "Network unreachable.");
         co_return false;
     }
     bool loggedIn = false;
@@ -224,6 +252,7 @@ Runtime::Task<bool> CloudSavesHelper::EnableCloudSavesAsync(CloudSaveEnableTrigg
     if (const auto service = CloudSaveService::Instance(); service->IsReady()) {
         service->SetEnabled(loggedIn);
     }
+    AnalyticsHelper::TrackCloudSaveServiceState("enable", TriggerText(trigger));
     co_return loggedIn;
 }
 
@@ -237,6 +266,7 @@ void CloudSavesHelper::DisableCloudSaves(CloudSaveEnableTrigger trigger) {
             save->SetIsCloudSaveChangedManually(true);
         }
     }
+    AnalyticsHelper::TrackCloudSaveServiceState("disable", TriggerText(trigger));
 }
 
 bool CloudSavesHelper::ShouldUploadGameSave(CloudSaveTriggers trigger) {
@@ -378,8 +408,7 @@ CloudSavesHelper::ApplyCloudSaveAsync(std::shared_ptr<ICloudSaveClient> client,
         failure = std::current_exception();
     }
     if (failure) {
-        Runtime::Console::LogError("Failed to apply cloud save due to exception: "
-                                   + Runtime::ExceptionText(failure));
+        AnalyticsHelper::TrackCloudSaveApplyingResult(false, failure);
         if (Reachable()) {
             ShowHint("Failed to download save", "failed_download_save_key");
         } else {
@@ -406,8 +435,7 @@ CloudSavesHelper::ApplyCloudSaveAsync(std::shared_ptr<ICloudSaveClient> client,
         failure = std::current_exception();
     }
     if (failure) {
-        Runtime::Console::LogError("Failed to apply cloud save due to exception: "
-                                   + Runtime::ExceptionText(failure));
+        AnalyticsHelper::TrackCloudSaveApplyingResult(false, failure);
         ShowHint("Something went wrong", "something_went_wrong_key");
         auto hiding = HideSplashAsync(token);
         co_await hiding;
@@ -426,8 +454,7 @@ CloudSavesHelper::ApplyCloudSaveAsync(std::shared_ptr<ICloudSaveClient> client,
     }
     if (failure) {
         // The game never stays torn down: it starts again on what the provider holds.
-        Runtime::Console::LogError("Failed to apply cloud save due to exception: "
-                                   + Runtime::ExceptionText(failure));
+        AnalyticsHelper::TrackCloudSaveApplyingResult(false, failure);
         auto init = manager->InitAsync(GameReinitSource::CloudSaveApplying, token);
         try {
             co_await init;
@@ -441,6 +468,7 @@ CloudSavesHelper::ApplyCloudSaveAsync(std::shared_ptr<ICloudSaveClient> client,
     }
     auto hiding = HideSplashAsync(token);
     co_await hiding;
+    AnalyticsHelper::TrackCloudSaveApplyingResult(true, nullptr);
     co_return SyncGameSaveResult::ApplyCloudSave;
 }
 

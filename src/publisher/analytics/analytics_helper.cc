@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/cloudsave/cloud_save_service.h"
 #include "game/clock/time_manager.h"
 #include "liveops/mail/letter.h"
 #include "missions/story/missions_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
@@ -1046,6 +1048,64 @@ void AnalyticsHelper::TrackLetterRead(const Loomwork::Mail::ILetter& letter) {
 
 void AnalyticsHelper::TrackLetterClaimed(const Loomwork::Mail::ILetter& letter) {
     TrackLetter("mail_claimed", letter);
+}
+
+namespace {
+
+std::string FailureMessage(const std::exception_ptr& failure) {
+    return failure ? Runtime::ExceptionMessage(failure) : std::string();
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackCloudSaveUploadResult(bool success, const std::exception_ptr& failure) {
+    Send([&] {
+        QuillKitAnalytics::TrackEvent("cloud_save_upload_result", success ? 1 : 0, 0, 0,
+                                      FailureMessage(failure));
+    });
+}
+
+void AnalyticsHelper::TrackCloudSaveApplyingResult(bool success,
+                                                   const std::exception_ptr& failure) {
+    const std::string message = FailureMessage(failure);
+    if (!success) {
+        Runtime::Console::LogError("Failed to apply cloud save due to exception: " + message);
+    }
+    Send([&] {
+        QuillKitAnalytics::TrackEvent("cloud_save_applying_result", success ? 1 : 0, 0, 0, message);
+    });
+}
+
+void AnalyticsHelper::TrackCloudSaveStorageMigrationStarting(const std::string& migrationId) {
+    Send([&] { QuillKit::trackEvent("cloud_save_migration_start", migrationId); });
+}
+
+void AnalyticsHelper::TrackCloudSaveStorageMigrationCompleted(bool success,
+                                                              const std::string& migrationId,
+                                                              const std::exception_ptr& failure) {
+    Send([&] {
+        QuillKit::trackEvent("cloud_save_migration_complete", success ? 1 : 0, migrationId,
+                             failure ? Runtime::ExceptionText(failure) : std::string());
+    });
+    const auto service = Loomwork::Nakama::CloudSave::CloudSaveService::Instance();
+    if (!success && !(service->IsReady() && service->Enabled())) {
+        TrackCloudSaveServiceState("migrations", "Service disabled due to migration '" + migrationId
+                                                     + "' fails.");
+    }
+}
+
+void AnalyticsHelper::TrackCloudSaveServiceState(const std::string& stage,
+                                                 const std::optional<std::string>& message) {
+    const auto service = Loomwork::Nakama::CloudSave::CloudSaveService::Instance();
+    const bool enabled = service->IsReady() && service->Enabled();
+    const auto save = Save();
+    const bool activated = save && save->IsCloudSaveActivated();
+    const bool changedManually = save && save->IsCloudSaveChangedManually();
+    Send([&] {
+        QuillKit::trackTagEvent(stage == "init" ? "cloud_save_state" : "cloud_save_state_changed",
+                                "", enabled ? 1 : 0, activated ? 1 : 0, changedManually ? 1 : 0,
+                                stage, message.value_or(""));
+    });
 }
 
 void AnalyticsHelper::TrackOfferwallOpen(const std::string& placement) {

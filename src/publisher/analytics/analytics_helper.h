@@ -11,6 +11,8 @@
 // in memory for the process; the once-only intro flags live in the preferences.
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -267,6 +269,19 @@ public:
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
 
+    // Cloud save: an upload's and an apply's outcome (a failed apply is logged as an error too),
+    // the storage migrations, and the service's state at each stage of the game's flow ("init",
+    // "first_sync", "enable", "disable", "migrations"): whether the service is on and the save's
+    // activated and changed-manually flags.
+    static void TrackCloudSaveUploadResult(bool success, const std::exception_ptr& failure);
+    static void TrackCloudSaveApplyingResult(bool success, const std::exception_ptr& failure);
+    static void TrackCloudSaveStorageMigrationStarting(const std::string& migrationId);
+    // A failed migration while the service is off also reports the state "migrations".
+    static void TrackCloudSaveStorageMigrationCompleted(bool success,
+                                                        const std::string& migrationId,
+                                                        const std::exception_ptr& failure);
+    static void TrackCloudSaveServiceState(const std::string& stage,
+                                           const std::optional<std::string>& message);
     // The offer wall: an impression that starts, one that ended ("ofw_closed" on success, else
     // "ofw_error" with the result's text), and a managed-currency change after the first.
     static void TrackOfferwallOpen(const std::string& placement);

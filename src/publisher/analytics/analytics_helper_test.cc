@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -351,6 +354,56 @@ TEST_F(AnalyticsHelperTest, PassEventsPlaceTheirValuesInTheirFields) {
         EXPECT_EQ(events[0].extra1, c.extra1);
         EXPECT_EQ(events[0].extra2, c.extra2);
     }
+}
+
+TEST_F(AnalyticsHelperTest, CloudSaveStatesCarryTheServiceAndSaveFlags) {
+    _save->SetIsCloudSaveActivated(true);
+    AnalyticsHelper::TrackCloudSaveServiceState("init", std::nullopt);
+    AnalyticsHelper::TrackCloudSaveServiceState("enable", "Trigger: Manual");
+
+    const auto init = TrackedEvents("cloud_save_state");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].param1, 0);  // no running service
+    EXPECT_EQ(init[0].param2, 1);
+    EXPECT_EQ(init[0].param3, 0);
+    EXPECT_EQ(init[0].extra1, "init");
+    EXPECT_EQ(init[0].extra2, "");
+    const auto changed = TrackedEvents("cloud_save_state_changed");
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].extra1, "enable");
+    EXPECT_EQ(changed[0].extra2, "Trigger: Manual");
+}
+
+TEST_F(AnalyticsHelperTest, AFailedMigrationOfADisabledServiceReportsTheStateToo) {
+    AnalyticsHelper::TrackCloudSaveStorageMigrationCompleted(true, "m1", nullptr);
+    EXPECT_TRUE(TrackedEvents("cloud_save_state_changed").empty());
+
+    AnalyticsHelper::TrackCloudSaveStorageMigrationCompleted(
+        false, "m2", std::make_exception_ptr(std::runtime_error("disk full")));
+    const auto completed = TrackedEvents("cloud_save_migration_complete");
+    ASSERT_EQ(completed.size(), 2u);
+    EXPECT_EQ(completed[0].param1, 1);
+    EXPECT_EQ(completed[0].extra2, "");
+    EXPECT_EQ(completed[1].param1, 0);
+    EXPECT_EQ(completed[1].extra1, "m2");
+    EXPECT_NE(completed[1].extra2.find("disk full"), std::string::npos);
+    const auto state = TrackedEvents("cloud_save_state_changed");
+    ASSERT_EQ(state.size(), 1u);
+    EXPECT_EQ(state[0].extra1, "migrations");
+    EXPECT_EQ(state[0].extra2, "Service disabled due to migration 'm2' fails.");
+}
+
+TEST_F(AnalyticsHelperTest, AFailedApplyIsLoggedAndReportedWithItsMessage) {
+    AnalyticsHelper::TrackCloudSaveApplyingResult(
+        false, std::make_exception_ptr(std::runtime_error("broken save")));
+    AnalyticsHelper::TrackCloudSaveUploadResult(true, nullptr);
+
+    EXPECT_TRUE(Logged("Failed to apply cloud save due to exception: broken save"));
+    const auto applied = TrackedEvents("cloud_save_applying_result");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].param1, 0);
+    EXPECT_EQ(applied[0].extra1, "broken save");
+    EXPECT_EQ(TrackedEvents("cloud_save_upload_result")[0].param1, 1);
 }
 
 TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
