@@ -59,8 +59,11 @@ const std::string& ConsoleText::Text() const {
 }
 
 ConsoleText& ConsoleText::SetText(std::string text) {
-    _label->SetText(std::move(text));
-    Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*RectTransform());
+    // Windows refresh their texts every frame: only a change asks for a new layout.
+    if (text != _label->Text()) {
+        _label->SetText(std::move(text));
+        Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*RectTransform());
+    }
     return *this;
 }
 

@@ -83,7 +83,7 @@ public:
 
     const std::string& Text() const;
 
-    // Marks the layout the text is in for the next pass.
+    // A new text marks the layout it is in for the next pass.
     ConsoleText& SetText(std::string text);
 
     Engine::UI::TextAnchor Alignment() const;

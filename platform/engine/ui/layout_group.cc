@@ -1,6 +1,7 @@
 #include "platform/engine/ui/layout_group.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -45,6 +46,17 @@ void VisitGroups(Transform& node, bool childrenFirst,
     if (runs && childrenFirst) {
         visit(*group);
     }
+}
+
+// The records keep the latest calls only: a game that marks a changing text every frame would
+// otherwise keep every rectangle it ever marked.
+constexpr std::size_t kMaxRecordedCalls = 256;
+
+void Record(std::vector<Ref<RectTransform>>& calls, RectTransform& rect) {
+    if (calls.size() >= kMaxRecordedCalls) {
+        calls.erase(calls.begin());
+    }
+    calls.push_back(Ref<RectTransform>::From(&rect));
 }
 
 bool HasRunningGroup(const Engine::SceneObject& node) {
@@ -133,7 +145,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-    TheRecords().forced.push_back(Ref<RectTransform>::From(&rect));
+    Record(TheRecords().forced, rect);
     LayOutImmediate(rect);
 }
 
@@ -148,7 +160,7 @@ void LayoutRebuilder::LayOutImmediate(RectTransform& rect) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     Records& records = TheRecords();
-    records.marked.push_back(Ref<RectTransform>::From(&rect));
+    Record(records.marked, rect);
     RectTransform* root = LayoutRoot(rect);
     if (root == nullptr) {
         return;

@@ -127,7 +127,7 @@ public:
     // it) for the pass at the start of the next canvas update; nothing when no group lays it out.
     static void MarkLayoutForRebuild(RectTransform& rect);
 
-    // Since start-up, in call order.
+    // The latest 256 calls, in call order.
     static const std::vector<Ref<RectTransform>>& ForcedRebuilds();
     static const std::vector<Ref<RectTransform>>& MarkedRebuilds();
 
