@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "platform/engine/end_of_frame_routines.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
@@ -21,7 +23,77 @@ void Guarded(const Callback& callback) {
     }
 }
 
+// A routine as the end-of-frame queue knows it: by its behaviour and its state, neither kept
+// alive (a routine stopped or destroyed meanwhile is skipped).
+struct QueuedRoutine {
+    std::weak_ptr<Behaviour> behaviour;
+    std::weak_ptr<void> state;
+};
+
+struct EndOfFrameState {
+    long long passes = 0;
+    bool inPass = false;
+    // Set around each routine step, so that a wait made in it finds its routine.
+    QueuedRoutine stepping;
+    std::vector<QueuedRoutine> queued;
+    // The routines the current pass steps.
+    std::vector<std::weak_ptr<void>> passRoutines;
+};
+
+EndOfFrameState& EndOfFrame() {
+    static EndOfFrameState state;
+    return state;
+}
+
+bool SameOwner(const std::weak_ptr<void>& a, const std::shared_ptr<void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 }  // namespace
+
+namespace EndOfFrameRoutines {
+
+long long PassCount() {
+    return EndOfFrame().passes;
+}
+
+bool InPass() {
+    return EndOfFrame().inPass;
+}
+
+void QueueSteppingRoutine() {
+    EndOfFrameState& state = EndOfFrame();
+    if (!state.stepping.state.expired()) {
+        state.queued.push_back(state.stepping);
+    }
+}
+
+std::vector<std::shared_ptr<Behaviour>> BeginPass() {
+    EndOfFrameState& state = EndOfFrame();
+    ++state.passes;
+    state.passRoutines.clear();
+    std::vector<std::shared_ptr<Behaviour>> behaviours;
+    for (const QueuedRoutine& routine : std::exchange(state.queued, {})) {
+        std::shared_ptr<Behaviour> behaviour = routine.behaviour.lock();
+        if (!behaviour || routine.state.expired()) {
+            continue;
+        }
+        state.passRoutines.push_back(routine.state);
+        if (std::find(behaviours.begin(), behaviours.end(), behaviour) == behaviours.end()) {
+            behaviours.push_back(std::move(behaviour));
+        }
+    }
+    state.inPass = !behaviours.empty();
+    return behaviours;
+}
+
+void EndPass() {
+    EndOfFrameState& state = EndOfFrame();
+    state.inPass = false;
+    state.passRoutines.clear();
+}
+
+}  // namespace EndOfFrameRoutines
 
 bool RoutineHandle::IsRunning() const {
     return _state && !_state->finished;
@@ -113,12 +185,17 @@ void Behaviour::StopAllRoutines() {
 
 void Behaviour::StepRoutine(const std::shared_ptr<RoutineHandle::State>& state, bool first) {
     state->stepping = true;
+    // A routine may start another inside its step: the outer one is stepping again afterwards.
+    QueuedRoutine outer = std::exchange(
+        EndOfFrame().stepping,
+        QueuedRoutine{std::static_pointer_cast<Behaviour>(shared_from_this()), state});
     bool stillRunning = false;
     try {
         stillRunning = first ? state->routine->Resume() : state->routine->Step();
     } catch (...) {
         Runtime::Console::LogException(std::current_exception());
     }
+    EndOfFrame().stepping = std::move(outer);
     state->stepping = false;
     if (!stillRunning || state->finished) {
         Finish(state);
@@ -129,9 +206,19 @@ void Behaviour::ResumeRoutines(bool fixedStep) {
     if (_routines.empty()) {
         return;
     }
+    const EndOfFrameState& endOfFrame = EndOfFrame();
     auto routines = _routines;
     for (const auto& state : routines) {
-        if (!state->finished && _running && state->routine->WaitsForFixedStep() == fixedStep) {
+        if (state->finished || !_running) {
+            continue;
+        }
+        // An end-of-frame pass steps only the routines queued for it.
+        const bool due =
+            endOfFrame.inPass
+                ? std::any_of(endOfFrame.passRoutines.begin(), endOfFrame.passRoutines.end(),
+                              [&state](const auto& queued) { return SameOwner(queued, state); })
+                : state->routine->WaitsForFixedStep() == fixedStep;
+        if (due) {
             StepRoutine(state, false);
         }
     }

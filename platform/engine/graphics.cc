@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/shader.h"
 #include "platform/runtime/process_resets.h"
@@ -15,7 +16,11 @@ struct Globals {
     std::unordered_map<int, int> ints;
     std::unordered_map<int, std::vector<Vector4>> vectorArrays;
     std::vector<MeshDraw> meshDraws;
+    std::vector<MaterialBlit> materialBlits;
 };
+
+// Bounds the blit record of a run in which no test takes it.
+constexpr std::size_t kMaxMaterialBlits = 256;
 
 Globals& GetGlobals() {
     static Globals globals;
@@ -87,6 +92,11 @@ void Blit(const Texture2D& source, RenderTexture& destination) {
 
 void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
           int pass) {
+    std::vector<MaterialBlit>& blits = GetGlobals().materialBlits;
+    if (blits.size() >= kMaxMaterialBlits) {
+        blits.erase(blits.begin());
+    }
+    blits.push_back({&source, &destination, pass, Material::Create(material)});
     static const int blurSizeId = Shader::PropertyToID("_BlurSize");
     const int width = destination.Width();
     const int height = destination.Height();
@@ -211,6 +221,10 @@ void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material
     }
     static const int colorId = Shader::PropertyToID("_Color");
     GetGlobals().meshDraws.push_back({mesh, matrix, material, material->GetColor(colorId)});
+}
+
+std::vector<MaterialBlit> TakeMaterialBlits() {
+    return std::exchange(GetGlobals().materialBlits, {});
 }
 
 std::vector<MeshDraw> TakeMeshDraws() {

@@ -9,6 +9,8 @@
 //   (left..right, bottom..top) onto the target, keeping the darker value of each pixel; a
 //   picture without pixels draws a radial falloff (black at the centre, white at the edge);
 // - the shaders' global values are kept for tests to read;
+// - each blit through a material is recorded with a copy of the material as it was (the last
+//   256 blits, until a test takes the record), since textures without pixels show nothing;
 // - DrawMesh draws a mesh once more with a material at a matrix; the stand-in only records each
 //   draw (with the material's colour at that moment) until a test takes the record.
 
@@ -31,6 +33,18 @@ void Blit(const RenderTexture& source, RenderTexture& destination);
 void Blit(const Texture2D& source, RenderTexture& destination);
 void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
           int pass);
+
+struct MaterialBlit {
+    // Identities only: the textures may be gone by the time a test reads the record.
+    const RenderTexture* source = nullptr;
+    const RenderTexture* destination = nullptr;
+    int pass = 0;
+    // A copy, with the values the blit ran with.
+    Ref<Material> material;
+};
+
+// The blits through a material since the last call, oldest first; the record is emptied.
+std::vector<MaterialBlit> TakeMaterialBlits();
 
 // The world-to-pixel mapping of GL's pixel matrix: x from left to right, y from bottom to top
 // span the target (either may run backwards).

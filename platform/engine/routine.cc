@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/end_of_frame_routines.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/clock.h"
@@ -154,7 +155,8 @@ bool Routine::promise_type::IsWaitOver() const {
     if (const auto* fixedStep = std::get_if<RoutineWaits::FixedStep>(&wait)) {
         return Time::FixedStepCount() >= fixedStep->step;
     }
-    if (Time::FrameCount() <= waitStartFrame) {
+    // An end-of-frame pass steps only routines waiting for it, which end in their own frame.
+    if (Time::FrameCount() <= waitStartFrame && !EndOfFrameRoutines::InPass()) {
         return false;
     }
     return std::visit(

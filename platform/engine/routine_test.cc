@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/time.h"
+#include "platform/engine/wait_for_end_of_frame.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
@@ -34,6 +36,7 @@ public:
     Ref<SceneObject> _object = SceneObject::Create("Host");
     Ref<Host> _host = _object->AddComponent<Host>();
     std::vector<std::string> _steps;
+    int _resumedAt = -1;
 };
 
 // The routine under test yields one wait, then records the frame in which it resumed.
@@ -235,6 +238,62 @@ TEST_F(RoutineTest, ABehaviourThatIsNotRunningRefusesRoutines) {
     EXPECT_TRUE(_steps.empty());
     ASSERT_EQ(console.Entries().size(), 1u);
     EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
+}
+
+// Waits for the end of two frames in a row, the second time from inside a nested routine.
+Routine AtFrameEnds(std::vector<std::string>& steps) {
+    co_yield WaitForEndOfFrame{};
+    steps.push_back("end of " + std::to_string(Time::FrameCount()));
+    co_yield [](std::vector<std::string>& inner) -> Routine {
+        co_yield WaitForEndOfFrame{};
+        inner.push_back("nested end of " + std::to_string(Time::FrameCount()));
+    }(steps);
+    steps.push_back("done");
+}
+
+TEST_F(RoutineTest, WaitForEndOfFrameResumesAfterTheCanvasUpdateOfItsOwnFrame) {
+    // Started in an Update beside a next-frame wait, which must not come along at the frame's end.
+    class Starter : public Behaviour {
+    public:
+        std::function<void()> onFirstUpdate;
+
+    protected:
+        void Update() override {
+            if (onFirstUpdate) {
+                std::exchange(onFirstUpdate, nullptr)();
+            }
+        }
+    };
+
+    auto starter = _object->AddComponent<Starter>();
+    RoutineHandle handle;
+    starter->onFirstUpdate = [&] {
+        handle = starter->StartRoutine(AtFrameEnds(_steps));
+        starter->StartRoutine(YieldOnce(nullptr, _resumedAt));
+    };
+    FrameLoop::SetPhaseHandler(FramePhase::CanvasUpdate, [this] {
+        _steps.push_back("canvas " + std::to_string(Time::FrameCount()));
+    });
+
+    StepFrame();
+    EXPECT_THAT(_steps, ElementsAre("canvas 1", "end of 1"));
+    EXPECT_EQ(_resumedAt, -1);
+    StepFrame();
+    EXPECT_THAT(_steps, ElementsAre("canvas 1", "end of 1", "canvas 2", "nested end of 2", "done"));
+    EXPECT_EQ(_resumedAt, 2);
+    EXPECT_FALSE(handle.IsRunning());
+
+    // Yielded between frames it ends with the next frame; a behaviour disabled meanwhile drops it.
+    _steps.clear();
+    FrameLoop::SetPhaseHandler(FramePhase::CanvasUpdate, nullptr);
+    auto kept = _host->StartRoutine(AtFrameEnds(_steps));
+    auto dropped = starter->StartRoutine(AtFrameEnds(_steps));
+    starter->SetEnabled(false);
+    StepFrame();
+    EXPECT_THAT(_steps, ElementsAre("end of 3"));
+    EXPECT_FALSE(dropped.IsRunning());
+    StepFrame();
+    EXPECT_FALSE(kept.IsRunning());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/end_of_frame_routines.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
@@ -127,6 +128,12 @@ void SceneLoop::RunLateUpdate() {
 }
 
 void SceneLoop::RunEndOfFrame() {
+    for (const auto& behaviour : EndOfFrameRoutines::BeginPass()) {
+        if (behaviour->_running) {
+            behaviour->ResumeRoutines(false);
+        }
+    }
+    EndOfFrameRoutines::EndPass();
     SceneManager::AdvanceLoads();
     ProcessDestroys();
     SceneManager::CompleteUnloads();

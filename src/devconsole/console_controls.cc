@@ -3,10 +3,13 @@
 #include <exception>
 
 #include "devconsole/console_layouts.h"
+#include "platform/engine/font.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/pointer_event_data.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
@@ -41,6 +44,51 @@ bool ConsoleButton::InteractableInHierarchy() const {
 
 void ConsoleButton::Press() {
     _button->OnPointerClick(Engine::UI::PointerEventData{});
+}
+
+ConsoleText::ConsoleText()
+    : ConsoleWidget("ConsoleText")
+    , _label(Node().AddComponent<Engine::UI::UIText>()) {
+    _label->SetFont(Engine::Font::Load("Fonts/Default"));
+    _label->SetFontSize(FontSize);
+    _label->SetColor(_color);
+}
+
+const std::string& ConsoleText::Text() const {
+    return _label->Text();
+}
+
+ConsoleText& ConsoleText::SetText(std::string text) {
+    // Windows refresh their texts every frame: only a change asks for a new layout.
+    if (text != _label->Text()) {
+        _label->SetText(std::move(text));
+        Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*RectTransform());
+    }
+    return *this;
+}
+
+Engine::UI::TextAnchor ConsoleText::Alignment() const {
+    return _label->Alignment();
+}
+
+ConsoleText& ConsoleText::SetTextAlignment(Engine::UI::TextAnchor alignment) {
+    _label->SetAlignment(alignment);
+    return *this;
+}
+
+ConsoleText& ConsoleText::SetColor(Engine::Color color) {
+    _color = color;
+    RefreshColor();
+    return *this;
+}
+
+void ConsoleText::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    RefreshColor();
+}
+
+void ConsoleText::RefreshColor() {
+    _label->SetColor(DisplayedColor());
 }
 
 Engine::Color ConsoleText::DisplayedColor() const {

@@ -15,6 +15,7 @@
 
 namespace Engine::UI {
 class Button;
+class UIText;
 }  // namespace Engine::UI
 
 namespace Halden::DevConsole {
@@ -68,44 +69,44 @@ private:
     Runtime::Event<ConsoleButton&> _click;
 };
 
-// A label. Its shown colour is its colour with the alpha scaled by 0.3 while it is disabled or
-// a canvas group above it takes input away.
+// A label: a UI text in the console's font whose lines give its preferred height (wrapped at the
+// width its row gives it), so a longer text makes its row taller at the next layout pass. Its
+// shown colour is its colour with the alpha scaled by 0.3 while it is disabled or a canvas group
+// above it takes input away.
 class ConsoleText final : public ConsoleWidget {
 public:
     static constexpr float DisabledAlpha = 0.3f;
+    // One line is as high as the font size in the built-in font.
+    static constexpr int FontSize = 30;
 
-    ConsoleText() : ConsoleWidget("ConsoleText") { SetPreferredHeight(TextHeight); }
+    ConsoleText();
 
-    const std::string& Text() const { return _text; }
+    const std::string& Text() const;
 
-    ConsoleText& SetText(std::string text) {
-        _text = std::move(text);
-        return *this;
-    }
+    // A new text marks the layout it is in for the next pass.
+    ConsoleText& SetText(std::string text);
 
-    Engine::UI::TextAnchor Alignment() const { return _alignment; }
+    Engine::UI::TextAnchor Alignment() const;
 
-    ConsoleText& SetTextAlignment(Engine::UI::TextAnchor alignment) {
-        _alignment = alignment;
-        return *this;
-    }
+    ConsoleText& SetTextAlignment(Engine::UI::TextAnchor alignment);
 
     const Engine::Color& Color() const { return _color; }
 
-    ConsoleText& SetColor(Engine::Color color) {
-        _color = color;
-        return *this;
-    }
+    ConsoleText& SetColor(Engine::Color color);
 
     bool Enabled() const { return _enabled; }
 
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    void SetEnabled(bool enabled);
 
     Engine::Color DisplayedColor() const;
 
+    const Engine::Ref<Engine::UI::UIText>& Label() const { return _label; }
+
 private:
-    std::string _text;
-    Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
+    // The label takes the shown colour.
+    void RefreshColor();
+
+    Engine::Ref<Engine::UI::UIText> _label;
     Engine::Color _color = Engine::Color(1, 1, 1, 1);
     bool _enabled = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/exception.h"
@@ -18,7 +19,7 @@ ConsoleColumnsLayout::ConsoleColumnsLayout()
 ConsoleColumnsLayout& ConsoleColumnsLayout::SetFillMode(ColumnsLayoutFillMode mode) {
     if (mode != _fillMode) {
         _fillMode = mode;
-        ++_rebuildRequests;
+        MarkForRebuild();
     }
     return *this;
 }
@@ -27,9 +28,14 @@ ConsoleColumnsLayout& ConsoleColumnsLayout::SetColumnsCount(int value) {
     const int columns = value < 2 ? 1 : value;
     if (columns != _columns) {
         _columns = columns;
-        ++_rebuildRequests;
+        MarkForRebuild();
     }
     return *this;
+}
+
+void ConsoleColumnsLayout::MarkForRebuild() {
+    ++_rebuildRequests;
+    Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*Content());
 }
 
 std::vector<std::shared_ptr<IConsoleWidget>> ConsoleColumnsLayout::LayoutChildren() const {

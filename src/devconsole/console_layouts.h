@@ -72,6 +72,7 @@ private:
     std::vector<LayoutElementSize> RowSizes() const;
 
     std::vector<std::shared_ptr<IConsoleWidget>> LayoutChildren() const;
+    void MarkForRebuild();
     LayoutElementSize ChildWidth(const IConsoleWidget& child) const;
 
     int _columns = 2;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devconsole/console_controls.h"
 #include "devconsole/console_dropdown_view.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/console_page.h"
@@ -13,6 +14,7 @@
 #include "devconsole/custom_console_window.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 
 namespace Halden::DevConsole {
 namespace {
@@ -177,7 +179,7 @@ TEST_F(ConsoleLayoutPassTest, AnOpenConsoleStacksItsWindowsRowsAndGivesTheirCont
             ConsoleTextExtensions::AddText(*grid, text), 100));
     }
     StepFrame();
-    EXPECT_EQ(Place(*grid)[3], 3 * ConsoleWidget::TextHeight);
+    EXPECT_EQ(Place(*grid)[3], 3 * ConsoleText::FontSize);
     EXPECT_EQ(Place(*texts[3]), (std::array<float, 4>{rowWidth / 2, 30, rowWidth / 2, 30}));
     EXPECT_EQ(Place(*texts[4]), (std::array<float, 4>{0, 60, rowWidth / 2, 30}));
 
@@ -185,6 +187,33 @@ TEST_F(ConsoleLayoutPassTest, AnOpenConsoleStacksItsWindowsRowsAndGivesTheirCont
     row->SetVisible(false);
     StepFrame();
     EXPECT_EQ(Place(*button)[1], 0);
+    console.Close();
+}
+
+TEST_F(ConsoleLayoutPassTest, ATextsRowIsAsTallAsItsLines) {
+    std::shared_ptr<ConsoleWindow> window;
+    std::shared_ptr<ConsoleText> value;
+    std::shared_ptr<ConsoleButton> button;
+    Testing::BuiltConsole console([&](IDevConsoleDesigner& designer) {
+        auto page = ConsolePageExtensions::AddPage(designer, "Texts", true);
+        window = ConsoleWindowExtensions::AddWindow(*page, "Texts");
+        value = ConsoleTextExtensions::AddLabelProperty(*window, "Status", "");
+        button = ConsoleButtonExtensions::AddButton(*window, "Apply");
+    });
+    console.Build({std::make_shared<Testing::NoTrigger>()});
+    console.Open();
+    const std::shared_ptr<IConsoleWidget> row = window->Widgets().front();
+    // Empty, the text takes no height: the row is as tall as its title.
+    EXPECT_EQ(Place(*value)[3], 0);
+    EXPECT_EQ(Place(*row)[3], ConsoleWidget::ControlHeight);
+    EXPECT_EQ(Place(*button)[1], ConsoleWidget::ControlHeight);
+
+    value->SetText("connected\nsynced\nuploaded");
+    StepFrame();
+    EXPECT_EQ(Place(*value)[3], 3 * ConsoleText::FontSize);
+    EXPECT_EQ(Place(*row)[3], 3 * ConsoleText::FontSize);
+    EXPECT_EQ(Place(*button)[1], 3 * ConsoleText::FontSize);
+    EXPECT_EQ(value->Label()->Text(), "connected\nsynced\nuploaded");
     console.Close();
 }
 

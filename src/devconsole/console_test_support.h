@@ -4,6 +4,8 @@
 // capture, and a console built the way the host builds it, whose OnInitialize runs what the
 // test asks, with the triggers the test gives (none: the defaults).
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,7 +43,14 @@ private:
 };
 
 // The folders come first: making them resets the process, which the scene layer must follow.
+// Their data folder holds the built-in font the console's texts are drawn in, as the game's does.
 struct TestFolders {
+    TestFolders() {
+        const std::filesystem::path fonts = folders.Data() / "Resources" / "Fonts";
+        std::filesystem::create_directories(fonts);
+        std::ofstream(fonts / "Default.json") << R"({"familyName": "Noto Sans"})";
+    }
+
     Engine::ScopedTestFolders folders;
 };
 

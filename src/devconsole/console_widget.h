@@ -48,9 +48,8 @@ void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& c
 
 class ConsoleWidget : public IConsoleWidget {
 public:
-    // The preferred height of a control's row and of a line of text, as the built-in views have.
+    // The preferred height of a control's row, as the built-in views have.
     static constexpr float ControlHeight = 40;
-    static constexpr float TextHeight = 30;
 
     explicit ConsoleWidget(std::string name);
     ~ConsoleWidget() override;

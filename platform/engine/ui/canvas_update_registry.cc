@@ -6,6 +6,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
 
@@ -37,6 +38,12 @@ void CanvasUpdateRegistry::Install() {
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
+    // Layouts first: the rectangles they move mark their graphics for this same pass.
+    try {
+        LayoutRebuilder::RebuildMarkedLayouts();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
     Queue& queue = TheQueue();
     queue.running.swap(queue.marked);
     for (const Ref<Graphic>& graphic : queue.running) {

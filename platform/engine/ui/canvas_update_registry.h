@@ -1,6 +1,7 @@
 #pragma once
 
-// The canvas update pass: every graphic marked since the last pass rebuilds what it marked
+// The canvas update pass: the layouts marked for rebuilding are laid out (LayoutRebuilder), then
+// every graphic marked since the last pass rebuilds what it marked
 // (Graphic), once, in the order the graphics were marked. It is the frame's CanvasUpdate phase,
 // after LateUpdate, so it sees the frame's final values; Canvas::ForceUpdateCanvases runs it at
 // once. Graphics marked during the pass wait for the next one.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/font.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 
 namespace Engine::UI {
 namespace {
@@ -95,6 +99,7 @@ TEST_F(LayoutPassTest, AGroupInsideAGroupStatesItsChildrensSizes) {
     auto column = MakeGroup<VerticalLayoutGroup>({300, 400});
     column->SetChildForceExpandHeight(false);
     auto row = MakeGroup<HorizontalLayoutGroup>({0, 0}, &column->Transform());
+    row->SetChildForceExpandHeight(false);
     row->SetSpacing(10);
     row->SetChildForceExpandHeight(false);  // else the row takes the column's surplus
     Child(*row, -1, 40, -1, 25);
@@ -106,6 +111,84 @@ TEST_F(LayoutPassTest, AGroupInsideAGroupStatesItsChildrensSizes) {
     const auto rowRect = row->SceneObject()->GetComponent<RectTransform>();
     EXPECT_EQ(rowRect->SizeDelta(), Vector2(300, 35));
     EXPECT_EQ(below->AnchoredPosition().y, -(35 + 10));
+}
+
+TEST_F(LayoutPassTest, AMarkedLayoutIsPlacedFromItsRootAtTheNextCanvasUpdate) {
+    CanvasUpdateRegistry::Install();
+    auto column = MakeGroup<VerticalLayoutGroup>({200, 300});
+    column->SetChildForceExpandHeight(false);
+    auto row = MakeGroup<HorizontalLayoutGroup>({0, 0}, &column->Transform());
+    row->SetChildForceExpandHeight(false);
+    auto first = Child(*row, -1, 80, -1, 40);
+    auto below = Child(*column, -1, 50, -1, 20);
+    Rebuild(*column);
+    ASSERT_EQ(below->AnchoredPosition().y, -50);  // under the 40-high row
+
+    // A child of the inner row grows: marking it lays out the whole column, once the frame's
+    // canvas update comes, and not before.
+    first->SceneObject()->GetComponent<LayoutElement>()->SetPreferredHeight(100);
+    LayoutRebuilder::MarkLayoutForRebuild(*first);
+    LayoutRebuilder::MarkLayoutForRebuild(*first);
+    EXPECT_EQ(below->AnchoredPosition().y, -50);
+    StepFrame();
+    EXPECT_EQ(row->TotalPreferredSize(1), 100);
+    EXPECT_EQ(below->AnchoredPosition().y, -110);
+    EXPECT_EQ(LayoutRebuilder::MarkedRebuilds().size(), 2u);
+
+    // Nothing lays out a rectangle outside any group, nor a root that was switched off.
+    auto loose = SceneObject::Create("Loose")->AddComponent<RectTransform>();
+    LayoutRebuilder::MarkLayoutForRebuild(*loose);
+    first->SceneObject()->GetComponent<LayoutElement>()->SetPreferredHeight(10);
+    LayoutRebuilder::MarkLayoutForRebuild(*below);
+    column->SceneObject()->SetActive(false);
+    StepFrame();
+    column->SceneObject()->SetActive(true);
+    EXPECT_EQ(below->AnchoredPosition().y, -110);
+}
+
+TEST_F(LayoutPassTest, ATextPrefersTheHeightOfItsLinesWrappedAtItsWidth) {
+    // Glyphs ten wide; lines 1.25 times the size high.
+    auto font = Ref<Font>(std::make_shared<Font>());
+    font->SetMetrics(16, 16, 20);
+    CharacterInfo glyph;
+    glyph.advance = 10;
+    for (const char32_t c : std::u32string_view(U"abcd ")) {
+        font->SetCharacterInfo(c, glyph);
+    }
+    auto column = MakeGroup<VerticalLayoutGroup>({75, 300});
+    column->SetChildForceExpandHeight(false);
+    auto node = SceneObject::Create("Text", column->Transform());
+    auto rect = node->AddComponent<RectTransform>();
+    auto text = node->AddComponent<UIText>();
+    text->SetFont(font);
+    text->SetFontSize(32);
+
+    struct Case {
+        const char* text;
+        float width;
+        float height;
+    };
+
+    const Case cases[] = {
+        {"abcd", 40, 40},                // one line
+        {"ab cd\nab", 50, 80},           // its own two lines
+        {"abcd abcd", 90, 80},           // wrapped at the space
+        {"ab cd ab cd abcd", 160, 120},  // "ab cd" / "ab cd" / "abcd"
+        {"abcdabcdabcd", 120, 40},       // a word wider than the column stays on one line
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetText(c.text);
+        Rebuild(*column);
+        EXPECT_EQ(LayoutUtility::GetPreferredSize(*rect, 0), c.width);
+        EXPECT_EQ(LayoutUtility::GetPreferredSize(*rect, 1), c.height);
+        EXPECT_EQ(rect->SizeDelta().y, c.height);
+    }
+    // A layout element's own height wins.
+    node->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+    Rebuild(*column);
+    EXPECT_EQ(rect->SizeDelta().y, 30);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/engine/ui/layout_group.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <utility>
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -14,6 +17,8 @@ namespace {
 struct Records {
     std::vector<Ref<RectTransform>> forced;
     std::vector<Ref<RectTransform>> marked;
+    // The layout roots marked since the last canvas update, each once.
+    std::vector<Ref<RectTransform>> pendingRoots;
 };
 
 Records& TheRecords() {
@@ -41,6 +46,37 @@ void VisitGroups(Transform& node, bool childrenFirst,
     if (runs && childrenFirst) {
         visit(*group);
     }
+}
+
+// The records keep the latest calls only: a game that marks a changing text every frame would
+// otherwise keep every rectangle it ever marked.
+constexpr std::size_t kMaxRecordedCalls = 256;
+
+void Record(std::vector<Ref<RectTransform>>& calls, RectTransform& rect) {
+    if (calls.size() >= kMaxRecordedCalls) {
+        calls.erase(calls.begin());
+    }
+    calls.push_back(Ref<RectTransform>::From(&rect));
+}
+
+bool HasRunningGroup(const Engine::SceneObject& node) {
+    const Ref<LayoutGroup> group = node.GetComponent<LayoutGroup>();
+    return group.IsSet() && group->Enabled();
+}
+
+// The rectangle whose layout pass covers a change of `rect`: the topmost of the unbroken chain of
+// parents with layout groups above it, or `rect` itself; none when no group lays any of them out.
+RectTransform* LayoutRoot(RectTransform& rect) {
+    RectTransform* root = &rect;
+    for (Transform* parent = rect.Transform().Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        const Ref<RectTransform> parentRect = parent->SceneObject()->GetComponent<RectTransform>();
+        if (!parentRect.IsSet() || !HasRunningGroup(*parent->SceneObject())) {
+            break;
+        }
+        root = parentRect.Get();
+    }
+    return HasRunningGroup(*root->SceneObject()) ? root : nullptr;
 }
 
 }  // namespace
@@ -109,7 +145,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-    TheRecords().forced.push_back(Ref<RectTransform>::From(&rect));
+    Record(TheRecords().forced, rect);
     LayOutImmediate(rect);
 }
 
@@ -123,7 +159,26 @@ void LayoutRebuilder::LayOutImmediate(RectTransform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    TheRecords().marked.push_back(Ref<RectTransform>::From(&rect));
+    Records& records = TheRecords();
+    Record(records.marked, rect);
+    RectTransform* root = LayoutRoot(rect);
+    if (root == nullptr) {
+        return;
+    }
+    const Ref<RectTransform> marked = Ref<RectTransform>::From(root);
+    if (std::find(records.pendingRoots.begin(), records.pendingRoots.end(), marked)
+        == records.pendingRoots.end()) {
+        records.pendingRoots.push_back(marked);
+    }
+}
+
+void LayoutRebuilder::RebuildMarkedLayouts() {
+    // Roots marked while these are laid out wait for the next pass.
+    for (const Ref<RectTransform>& root : std::exchange(TheRecords().pendingRoots, {})) {
+        if (root.IsSet() && root->SceneObject()->ActiveInHierarchy()) {
+            LayOutImmediate(*root);
+        }
+    }
 }
 
 const std::vector<Ref<RectTransform>>& LayoutRebuilder::ForcedRebuilds() {

@@ -123,11 +123,19 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
     // The same pass unrecorded: for an owner that lays its tree out every frame.
     static void LayOutImmediate(RectTransform& rect);
+    // Marks the layout that `rect` is part of (the topmost of the unbroken chain of groups above
+    // it) for the pass at the start of the next canvas update; nothing when no group lays it out.
     static void MarkLayoutForRebuild(RectTransform& rect);
 
-    // Since start-up, in call order.
+    // The latest 256 calls, in call order.
     static const std::vector<Ref<RectTransform>>& ForcedRebuilds();
     static const std::vector<Ref<RectTransform>>& MarkedRebuilds();
+
+private:
+    friend class CanvasUpdateRegistry;
+
+    // Lays out the marked layouts still in the active tree, each once.
+    static void RebuildMarkedLayouts();
 };
 
 // The conversions of LayoutGroup's fields compile once, in layout_group.cc.

@@ -6,6 +6,10 @@
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/text_metrics.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/wrapped_text_size.h"
 
 namespace Engine::UI {
 
@@ -41,6 +45,20 @@ float GroupValue(const LayoutGroup& group, Size size, int axis) {
     return 0;
 }
 
+// What a text on the node prefers: its unwrapped width, and its height wrapped at the width the
+// rectangle has (the width pass runs first); none for the least and flexible sizes.
+template <class Text>
+float TextValue(const RectTransform& rect, Text& text, Size size, int axis) {
+    if (size != Size::Preferred) {
+        return 0;
+    }
+    if (axis == 0) {
+        return PreferredTextSize(text.Font().Get(), text.Text(), text.FontSize()).x;
+    }
+    return PreferredWrappedTextHeight(text.Font().Get(), text.Text(), text.FontSize(),
+                                      rect.Rect().width);
+}
+
 float Property(const RectTransform& rect, Size size, int axis) {
     const Engine::SceneObject& node = *rect.SceneObject();
     if (const Ref<LayoutElement> element = node.GetComponent<LayoutElement>();
@@ -52,6 +70,13 @@ float Property(const RectTransform& rect, Size size, int axis) {
     if (const Ref<LayoutGroup> group = node.GetComponent<LayoutGroup>();
         group.IsSet() && group->Enabled()) {
         return GroupValue(*group, size, axis);
+    }
+    if (const Ref<UIText> text = node.GetComponent<UIText>(); text.IsSet() && text->Enabled()) {
+        return TextValue(rect, *text, size, axis);
+    }
+    if (const Ref<RichTextLabel> text = node.GetComponent<RichTextLabel>();
+        text.IsSet() && text->Enabled()) {
+        return TextValue(rect, *text, size, axis);
     }
     return 0;
 }

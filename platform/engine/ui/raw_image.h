@@ -1,7 +1,7 @@
 #pragma once
 
 // A UI picture of a whole texture: here a render texture drawn at run time (a still of the
-// game's view under an overlay).
+// game's view under an overlay, a model drawn by a camera of its own).
 
 #include <utility>
 
@@ -12,7 +12,7 @@
 
 namespace Engine::UI {
 
-class RawImage final : public MaskableGraphic {
+class RawImage : public MaskableGraphic {
 public:
     const Ref<RenderTexture>& Texture() const { return _texture; }
 

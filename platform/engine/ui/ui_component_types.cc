@@ -11,6 +11,7 @@
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/outline.h"
+#include "platform/engine/ui/raw_image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/scroll_rect.h"
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Canvas>();
     ComponentTypes::Register<CanvasGroup>();
     ComponentTypes::Register<Image>();
+    ComponentTypes::Register<RawImage>();
     ComponentTypes::Register<UIText>();
     ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();

@@ -7,6 +7,7 @@
 #include "hud/effects/world_helpers.h"
 #include "hud/screen_error_notification.h"
 #include "hud/time_scale_components.h"
+#include "hud/ui_3d_scene.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -25,6 +26,7 @@ void RegisterHudEffectsComponentTypes() {
     Engine::ComponentTypes::Register<CharacterSkinChanger>();
     RegisterBattleZoneCondition();
     RegisterScreenErrorNotificationComponentTypes();
+    RegisterUI3DSceneComponentTypes();
 }
 
 }  // namespace Game
