@@ -792,15 +792,19 @@ GameRunner.BuysTheBuildingSiteOnce)
     ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
-    # screen, which its upgrade place asks for as the hero walks in (no such screen is there yet,
-    # so nothing opens); without a ship no information screen shows, and a run a quarter of an
-    # hour later finds the berth as it was.
+    # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
+    # (the first to buy, the second locked behind it) and closes as the hero walks out; without
+    # a ship no information screen shows, and a run a quarter of an hour later finds the berth
+    # as it was.
     port="$(dirname "$0")/testdata/trade_port.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data" --script "$port"
     expect_log "$berth it has no ship yet."
-    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
-    expect_log "Trade port: the hero walks out of the port's upgrade place."
+    expect_in_order "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens." \
+        "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Screen: TradePortUpgradeScreen closes." \
+        "Trade port: the hero walks out of the port's upgrade place."
+    expect_log "Script: 1 screens opened, every one closed."
     ! grep -qF "TradePortInfoScreen" "$log" || fail "the information screen showed without a ship"
     run_game --data "$data" --script "$port" --away 15m
     expect_log "$berth it has no ship yet."
@@ -890,7 +894,7 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
     ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
-    # mines' overview, whose close button closes it; the port's upgrade place asks for its screen
+    # mines' overview, whose close button closes it; the port's upgrade place opens its screen
     # on the way in.
     zones="Settlement:"
     run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
@@ -901,7 +905,7 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "Script: 1 screens opened, every one closed."
     expect_log "$zones the library's button goes."
     run_game --data "$data" --script "$(dirname "$0")/testdata/trade_port.json"
-    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
+    expect_log "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens."
     ;;
 GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
     # With the feedback shown, each effect of the sound manager prints with its duck type: the

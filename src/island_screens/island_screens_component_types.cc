@@ -8,6 +8,8 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceReceiverStateScreenComponentTypes();
     RegisterSearchResourceButtonComponentTypes();
     RegisterResourceExchangerScreenComponentTypes();
+    RegisterTabPanelComponentTypes();
+    RegisterTradePortUpgradeScreenComponentTypes();
 }
 
 }  // namespace Game

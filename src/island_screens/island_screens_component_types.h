@@ -12,5 +12,7 @@ void RegisterHarbourResourceInfoScreenComponentTypes();
 void RegisterResourceReceiverStateScreenComponentTypes();
 void RegisterSearchResourceButtonComponentTypes();
 void RegisterResourceExchangerScreenComponentTypes();
+void RegisterTabPanelComponentTypes();
+void RegisterTradePortUpgradeScreenComponentTypes();
 
 }  // namespace Game
