@@ -10,6 +10,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceExchangerScreenComponentTypes();
     RegisterTabPanelComponentTypes();
     RegisterTradePortUpgradeScreenComponentTypes();
+    RegisterShipScreensComponentTypes();
 }
 
 }  // namespace Game

@@ -14,5 +14,6 @@ void RegisterSearchResourceButtonComponentTypes();
 void RegisterResourceExchangerScreenComponentTypes();
 void RegisterTabPanelComponentTypes();
 void RegisterTradePortUpgradeScreenComponentTypes();
+void RegisterShipScreensComponentTypes();
 
 }  // namespace Game
