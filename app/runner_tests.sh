@@ -892,6 +892,20 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
     expect_log "Farm: the hero catches a Sheep."
     expect_log "Farm: 'Level_SheepShearingOutput' holds 2 Wool."
     ;;
+GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
+    # The sheep farm's purchase place floats its button as the hero walks in; the button opens
+    # the purchase popup with the farm's count and the next sheep's price, which the hero's
+    # starting purse cannot pay: the not-enough alert shows and nothing is bought. Walking out
+    # takes the popup away, and the save keeps no sheep bought.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/sheep_purchase.json"
+    expect_in_order "Farm: the Sheep button floats over the farm." \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 4 (press: buy a sheep) begins" \
+        'Alert: "not_enough_money_key" shows.' \
+        "Farm: the Sheep purchase goes."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

@@ -11,6 +11,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterTabPanelComponentTypes();
     RegisterTradePortUpgradeScreenComponentTypes();
     RegisterShipScreensComponentTypes();
+    RegisterAnimalPurchaseComponentTypes();
 }
 
 }  // namespace Game

@@ -15,5 +15,6 @@ void RegisterResourceExchangerScreenComponentTypes();
 void RegisterTabPanelComponentTypes();
 void RegisterTradePortUpgradeScreenComponentTypes();
 void RegisterShipScreensComponentTypes();
+void RegisterAnimalPurchaseComponentTypes();
 
 }  // namespace Game
