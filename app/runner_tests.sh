@@ -906,6 +906,26 @@ GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
     ;;
+GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
+    # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
+    # from wood, half the wood preselected at 5 Money a unit. The paid order joins the
+    # converter's saved queue and takes its wood; the converter works it off a unit at a time,
+    # and the time away finishes it.
+    convert=(--seed 1 --script "$(dirname "$0")/testdata/wood_converter.json")
+    run_game --data "$data" "${convert[@]}"
+    expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
+        "Converter: 9 Wood held; makes WoodenPlank, Stone; 5 WoodenPlank for 25 Money." \
+        "Converter: the queue holds 5 WoodenPlank." \
+        "Converter: the queue holds 4 WoodenPlank." \
+        "Screen: ResourceConvertingFactoryScreen closes."
+    # 25 Money paid and 5 Wood taken, both under the screen's placement.
+    expect_log "Analytics: trackSoftOutcome 25 "
+    expect_log 'resource_movement {"movement":"outcome","resource":"Wood","amount":5,'
+    (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 4)) || fail "the order took other than 5 Wood"
+    printf '{"name": "a moment at home", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/wait.json"
+    run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
+    expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

@@ -12,6 +12,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterTradePortUpgradeScreenComponentTypes();
     RegisterShipScreensComponentTypes();
     RegisterAnimalPurchaseComponentTypes();
+    RegisterResourceConvertingFactoryScreenComponentTypes();
 }
 
 }  // namespace Game

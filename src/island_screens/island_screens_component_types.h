@@ -16,5 +16,6 @@ void RegisterTabPanelComponentTypes();
 void RegisterTradePortUpgradeScreenComponentTypes();
 void RegisterShipScreensComponentTypes();
 void RegisterAnimalPurchaseComponentTypes();
+void RegisterResourceConvertingFactoryScreenComponentTypes();
 
 }  // namespace Game
