@@ -9,6 +9,7 @@
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/resource_receiver_state_screen.h"
 #include "island_screens/resources_hint_screen.h"
+#include "island_screens/ship_screens.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
@@ -160,7 +161,7 @@ private:
 
 // What the where-to-get screen offers as it opens (the resource, the buy card's price and the
 // cards of each row), the cards of a receiver's state screen, each exchange at the exchanger and
-// the converting factory's screen with its queue.
+// the converting factory's screen with its queue; the ship screens' time left and reward.
 void WatchIslandScreens(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
     auto exchanger = std::make_shared<ExchangerWatcher>(frontEnd);
@@ -174,6 +175,21 @@ void WatchIslandScreens(FrontEnd& frontEnd) {
             if (screen == Runtime::TypeOf<ResourcesHintScreen>()) {
                 if (auto hint = UIScreenLayout::FindScreen<ResourcesHintScreen>()) {
                     ShowHintScreen(frontEnd, *hint);
+                }
+            } else if (screen == Runtime::TypeOf<ShipWaitingScreen>()) {
+                if (auto waiting = UIScreenLayout::FindScreen<ShipWaitingScreen>()) {
+                    frontEnd.Show("Ship waiting screen", waiting->TimeText() + " left.");
+                }
+            } else if (screen == Runtime::TypeOf<ShipRewardScreen>()) {
+                if (auto reward = UIScreenLayout::FindScreen<ShipRewardScreen>()) {
+                    std::string items;
+                    for (const auto& item : reward->Items()) {
+                        items += (items.empty() ? "" : ", ") + Runtime::EnumName(item->Type()) + " "
+                                 + item->CountText();
+                    }
+                    frontEnd.Show("Ship reward screen",
+                                  "the ship brings "
+                                      + (items.empty() ? std::string("nothing") : items) + ".");
                 }
             } else if (screen == Runtime::TypeOf<ResourceConvertingFactoryScreen>()) {
                 if (auto opened = UIScreenLayout::FindScreen<ResourceConvertingFactoryScreen>()) {

@@ -810,6 +810,35 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     expect_log "$berth it has no ship yet."
     ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
     ;;
+GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
+    # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
+    # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
+    # the ship sails and the berth's timer button opens the waiting screen with the time left.
+    # Two hours later the ship is back: the reward button opens the reward screen, whose button
+    # takes the reward, credited with "trade_port", and the berth waits for its next order.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
+    berth="Trade port: berth 'Level_TradeShip_1':"
+    expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Screen: TradePortUpgradeScreen closes." \
+        "$berth its ship waits for an order of 3 Stone, 6 Wood" \
+        "Screen: TradePortInfoScreen opens." \
+        "World button: ShipWaitingButton over ShipButtonAnchor shows." \
+        "$berth its ship is away with 1 Gold" \
+        "Screen: ShipWaitingScreen opens." \
+        "Ship waiting screen: 09:5" \
+        "Screen: ShipWaitingScreen closes."
+    expect_log "Script: 5 screens opened, every one closed."
+    run_game --data "$data" --seed 1 --away 2h --analytics \
+        --script "$(dirname "$0")/testdata/trade_port_reward.json"
+    expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
+        "World button: ShipRewardButton over ShipButtonAnchor shows." \
+        "Screen: ShipRewardScreen opens." \
+        "Ship reward screen: the ship brings Gold x1." \
+        "Screen: ShipRewardScreen closes." \
+        "$berth no order yet"
+    # The reward's Gold, credited with the port's placement.
+    expect_log "Analytics: trackHardIncome 1 0 trade_port"
+    ;;
 GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
     # takes every one into the player's bag, on every run. The save keeps the player's storage.
