@@ -11,6 +11,8 @@
 #include "buildings/shop_element.h"
 #include "buildings/shop_screen.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
+#include "hud/resource_button_module.h"
+#include "island_screens/animal_purchase.h"
 #include "missions/quests/npc_talk_trigger.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -44,6 +46,7 @@ public:
         LookAtAnimals();
         LookAtCatcher();
         LookAtSheds();
+        LookAtPurchase();
     }
 
 private:
@@ -101,7 +104,36 @@ private:
         }
     }
 
+    // Each farm's purchase place: its button, and its popup's count and price as they change.
+    void LookAtPurchase() {
+        for (const Engine::Ref<AnimalControlHandler>& place :
+             Engine::FindObjectsByType<AnimalControlHandler>()) {
+            const std::string animal = Runtime::EnumName(place->AnimalType());
+            std::string shown;
+            if (const Engine::Ref<AnimalPurchasePopup>& popup = place->Popup()) {
+                shown = "the " + animal + " popup shows " + popup->CounterText();
+                if (const auto& price = popup->PriceButton()) {
+                    shown += " for " + std::to_string(price->Amount()) + " "
+                             + Runtime::EnumName(price->ResourceType());
+                }
+                shown += ".";
+            } else if (place->Button()) {
+                shown = "the " + animal + " button floats over the farm.";
+            }
+            std::string& seen = _purchases[place.Get()];
+            if (shown != seen) {
+                if (shown.empty()) {
+                    _frontEnd.Show("Farm", "the " + animal + " purchase goes.");
+                } else {
+                    _frontEnd.Show("Farm", shown);
+                }
+                seen = shown;
+            }
+        }
+    }
+
     const FrontEnd& _frontEnd;
+    std::map<const AnimalControlHandler*, std::string> _purchases;
     std::vector<const AIFarmAnimal*> _out;
     ResourceType _held = ResourceType::None;
     std::map<const ResourceStorage*, int> _made;

@@ -4,9 +4,12 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/resource_button_module.h"
+#include "island_screens/resource_converting_factory_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/resource_receiver_state_screen.h"
 #include "island_screens/resources_hint_screen.h"
+#include "island_screens/ship_screens.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
@@ -95,26 +98,109 @@ private:
     std::vector<Runtime::ScopedSubscription> _updates;
 };
 
+// The converting factory's screen as it opens (the source held, the targets, the preselected
+// order and its price) and its queue each time it changes, while the screen is open.
+class ConverterWatcher {
+public:
+    explicit ConverterWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Opened(const ResourceConvertingFactoryScreen& screen) {
+        std::string targets;
+        for (const auto& button : screen.SelectButtons()) {
+            if (button && button->ClickButton()
+                && button->ClickButton()->SceneObject()->ActiveSelf()) {
+                targets +=
+                    (targets.empty() ? "" : ", ") + Runtime::EnumName(button->GetResourceType());
+            }
+        }
+        std::string order = "nothing to convert";
+        if (const auto& convert = screen.ConvertButton();
+            convert && convert->SceneObject()->ActiveSelf()) {
+            order = std::to_string(screen.TargetResourceCount()) + " "
+                    + Runtime::EnumName(screen.TargetResourceType()) + " for "
+                    + std::to_string(convert->Amount()) + " "
+                    + Runtime::EnumName(convert->ResourceType());
+        }
+        _frontEnd.Show("Converter", std::to_string(screen.SourceResourceCount()) + " "
+                                        + Runtime::EnumName(screen.SourceResourceType())
+                                        + " held; makes " + (targets.empty() ? "nothing" : targets)
+                                        + "; " + order + ".");
+        _queue = Queue(screen);
+    }
+
+    void Look() {
+        const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ResourceConvertingFactoryScreen>();
+        if (!screen) {
+            return;
+        }
+        const std::string queue = Queue(*screen);
+        if (queue != _queue) {
+            _queue = queue;
+            _frontEnd.Show("Converter", "the queue holds " + queue + ".");
+        }
+    }
+
+private:
+    static std::string Queue(const ResourceConvertingFactoryScreen& screen) {
+        std::string text;
+        for (const auto& element : screen.QueueElements()) {
+            if (element) {
+                text += (text.empty() ? "" : ", ") + std::to_string(element->ResourceCount()) + " "
+                        + Runtime::EnumName(element->GetResourceType());
+            }
+        }
+        return text.empty() ? "nothing" : text;
+    }
+
+    FrontEnd& _frontEnd;
+    std::string _queue = "nothing";
+};
+
 }  // namespace
 
 // What the where-to-get screen offers as it opens (the resource, the buy card's price and the
-// cards of each row), the cards of a receiver's state screen and each exchange at the
-// exchanger.
+// cards of each row), the cards of a receiver's state screen, each exchange at the exchanger and
+// the converting factory's screen with its queue; the ship screens' time left and reward.
 void WatchIslandScreens(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
     auto exchanger = std::make_shared<ExchangerWatcher>(frontEnd);
-    frontEnd.EachFrame([exchanger] { exchanger->Look(); });
-    frontEnd.Keep(UIScreenLayout::ScreenLoaded().Subscribe([&frontEnd](Runtime::TypeKey screen) {
-        if (screen == Runtime::TypeOf<ResourcesHintScreen>()) {
-            if (auto hint = UIScreenLayout::FindScreen<ResourcesHintScreen>()) {
-                ShowHintScreen(frontEnd, *hint);
+    auto converter = std::make_shared<ConverterWatcher>(frontEnd);
+    frontEnd.EachFrame([exchanger, converter] {
+        exchanger->Look();
+        converter->Look();
+    });
+    frontEnd.Keep(
+        UIScreenLayout::ScreenLoaded().Subscribe([&frontEnd, converter](Runtime::TypeKey screen) {
+            if (screen == Runtime::TypeOf<ResourcesHintScreen>()) {
+                if (auto hint = UIScreenLayout::FindScreen<ResourcesHintScreen>()) {
+                    ShowHintScreen(frontEnd, *hint);
+                }
+            } else if (screen == Runtime::TypeOf<ShipWaitingScreen>()) {
+                if (auto waiting = UIScreenLayout::FindScreen<ShipWaitingScreen>()) {
+                    frontEnd.Show("Ship waiting screen", waiting->TimeText() + " left.");
+                }
+            } else if (screen == Runtime::TypeOf<ShipRewardScreen>()) {
+                if (auto reward = UIScreenLayout::FindScreen<ShipRewardScreen>()) {
+                    std::string items;
+                    for (const auto& item : reward->Items()) {
+                        items += (items.empty() ? "" : ", ") + Runtime::EnumName(item->Type()) + " "
+                                 + item->CountText();
+                    }
+                    frontEnd.Show("Ship reward screen",
+                                  "the ship brings "
+                                      + (items.empty() ? std::string("nothing") : items) + ".");
+                }
+            } else if (screen == Runtime::TypeOf<ResourceConvertingFactoryScreen>()) {
+                if (auto opened = UIScreenLayout::FindScreen<ResourceConvertingFactoryScreen>()) {
+                    converter->Opened(*opened);
+                }
+            } else if (screen == Runtime::TypeOf<ResourceReceiverStateScreen>()) {
+                if (auto state = UIScreenLayout::FindScreen<ResourceReceiverStateScreen>()) {
+                    ShowReceiverState(frontEnd, *state);
+                }
             }
-        } else if (screen == Runtime::TypeOf<ResourceReceiverStateScreen>()) {
-            if (auto state = UIScreenLayout::FindScreen<ResourceReceiverStateScreen>()) {
-                ShowReceiverState(frontEnd, *state);
-            }
-        }
-    }));
+        }));
 }
 
 }  // namespace Game

@@ -14,6 +14,8 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
+#include "buildings/trade_port_views.h"
+#include "island_screens/trade_port_upgrade_screen.h"
 #include "level/objects/trade_port.h"
 #include "level/workers/ai_collector_targets.h"
 #include "level/workers/ai_resource_collector.h"
@@ -26,6 +28,7 @@
 #include "save/game_save_data.h"
 #include "save/trade_port_ship_container.h"
 #include "settings/game_settings.h"
+#include "settings/trade_port_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -72,6 +75,7 @@ struct Seen {
     // By berth: its state as last printed.
     std::map<std::string, std::string> berths;
     bool inPortUpgradePlace = false;
+    bool upgradeScreenListed = false;
 };
 
 // Once per save: every storage it holds tells what the time away brought into it.
@@ -288,10 +292,31 @@ void LookAtThePort(const FrontEnd& frontEnd, Seen& seen) {
         frontEnd.Show(kPort,
                       std::string("the hero walks into the port's upgrade place; ")
                           + (opens ? "its upgrade screen opens." : "no upgrade screen opens."));
+        seen.upgradeScreenListed = false;
     } else if (!inPlace && seen.inPortUpgradePlace) {
         frontEnd.Show(kPort, "the hero walks out of the port's upgrade place.");
     }
     seen.inPortUpgradePlace = inPlace;
+
+    // The upgrade screen's ships, once per opening, as its cards stand.
+    const Engine::Ref<TradePortUpgradeScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<TradePortUpgradeScreen>();
+    if (!screen) {
+        seen.upgradeScreenListed = false;
+    } else if (!seen.upgradeScreenListed && !screen->Cards().empty()) {
+        seen.upgradeScreenListed = true;
+        std::string ships;
+        for (const auto& card : screen->Cards()) {
+            ships += ships.empty() ? "" : ", ";
+            ships += card->ShipId() + " (" + Runtime::EnumName(card->CurrentState());
+            if (const auto* ship = GameSettings::Get().GetTradePortShipSettings(card->ShipId());
+                ship != nullptr && card->CurrentState() == TradePortShipView::State::Buy) {
+                ships += ", " + Amount(ship->Price().Type(), ship->Price().Count());
+            }
+            ships += ")";
+        }
+        frontEnd.Show(kPort, "the upgrade screen lists " + ships + ".");
+    }
 }
 
 }  // namespace

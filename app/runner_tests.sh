@@ -797,19 +797,52 @@ GameRunner.BuysTheBuildingSiteOnce)
     ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
-    # screen, which its upgrade place asks for as the hero walks in (no such screen is there yet,
-    # so nothing opens); without a ship no information screen shows, and a run a quarter of an
-    # hour later finds the berth as it was.
+    # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
+    # (the first to buy, the second locked behind it) and closes as the hero walks out; without
+    # a ship no information screen shows, and a run a quarter of an hour later finds the berth
+    # as it was.
     port="$(dirname "$0")/testdata/trade_port.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data" --script "$port"
     expect_log "$berth it has no ship yet."
-    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
-    expect_log "Trade port: the hero walks out of the port's upgrade place."
+    expect_in_order "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens." \
+        "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Screen: TradePortUpgradeScreen closes." \
+        "Trade port: the hero walks out of the port's upgrade place."
+    expect_log "Script: 1 screens opened, every one closed."
     ! grep -qF "TradePortInfoScreen" "$log" || fail "the information screen showed without a ship"
     run_game --data "$data" --script "$port" --away 15m
     expect_log "$berth it has no ship yet."
     ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
+    ;;
+GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
+    # The first island's sales pay for the port's first ship, bought on the upgrade screen of its
+    # upgrade place; the berth asks for its first order, which the hero harvests and carries in;
+    # the ship sails and the berth's timer button opens the waiting screen with the time left.
+    # Two hours later the ship is back: the reward button opens the reward screen, whose button
+    # takes the reward, credited with "trade_port", and the berth waits for its next order.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/trade_port_voyage.json"
+    berth="Trade port: berth 'Level_TradeShip_1':"
+    expect_in_order "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
+        "Screen: TradePortUpgradeScreen closes." \
+        "$berth its ship waits for an order of 3 Stone, 6 Wood" \
+        "Screen: TradePortInfoScreen opens." \
+        "World button: ShipWaitingButton over ShipButtonAnchor shows." \
+        "$berth its ship is away with 1 Gold" \
+        "Screen: ShipWaitingScreen opens." \
+        "Ship waiting screen: 09:5" \
+        "Screen: ShipWaitingScreen closes."
+    expect_log "Script: 5 screens opened, every one closed."
+    run_game --data "$data" --seed 1 --away 2h --analytics \
+        --script "$(dirname "$0")/testdata/trade_port_reward.json"
+    expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
+        "World button: ShipRewardButton over ShipButtonAnchor shows." \
+        "Screen: ShipRewardScreen opens." \
+        "Ship reward screen: the ship brings Gold x1." \
+        "Screen: ShipRewardScreen closes." \
+        "$berth no order yet"
+    # The reward's Gold, credited with the port's placement.
+    expect_log "Analytics: trackHardIncome 1 0 trade_port"
     ;;
 GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
@@ -893,9 +926,43 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
     expect_log "Farm: the hero catches a Sheep."
     expect_log "Farm: 'Level_SheepShearingOutput' holds 2 Wool."
     ;;
+GameRunner.TheSheepFarmsPopupPricesTheNextSheep)
+    # The sheep farm's purchase place floats its button as the hero walks in; the button opens
+    # the purchase popup with the farm's count and the next sheep's price, which the hero's
+    # starting purse cannot pay: the not-enough alert shows and nothing is bought. Walking out
+    # takes the popup away, and the save keeps no sheep bought.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/sheep_purchase.json"
+    expect_in_order "Farm: the Sheep button floats over the farm." \
+        "Farm: the Sheep popup shows 0 / 6 for 500 Money." \
+        "Script: goal 4 (press: buy a sheep) begins" \
+        'Alert: "not_enough_money_key" shows.' \
+        "Farm: the Sheep purchase goes."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"Level_SheepFarm": {' "$log" | grep -qF '"_count": 0' || fail "a sheep was bought unpaid"
+    ;;
+GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
+    # The wood converter's zone opens its screen on the wood the hero harvested: planks or stone
+    # from wood, half the wood preselected at 5 Money a unit. The paid order joins the
+    # converter's saved queue and takes its wood; the converter works it off a unit at a time,
+    # and the time away finishes it.
+    convert=(--seed 1 --script "$(dirname "$0")/testdata/wood_converter.json")
+    run_game --data "$data" "${convert[@]}"
+    expect_in_order "Screen: ResourceConvertingFactoryScreen opens." \
+        "Converter: 9 Wood held; makes WoodenPlank, Stone; 5 WoodenPlank for 25 Money." \
+        "Converter: the queue holds 5 WoodenPlank." \
+        "Converter: the queue holds 4 WoodenPlank." \
+        "Screen: ResourceConvertingFactoryScreen closes."
+    # 25 Money paid and 5 Wood taken, both under the screen's placement.
+    expect_log "Analytics: trackSoftOutcome 25 "
+    expect_log 'resource_movement {"movement":"outcome","resource":"Wood","amount":5,'
+    (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 4)) || fail "the order took other than 5 Wood"
+    printf '{"name": "a moment at home", "goals": [{"goal": "wait", "seconds": 1}]}' >"$scratch/wait.json"
+    run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
+    expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
-    # mines' overview, whose close button closes it; the port's upgrade place asks for its screen
+    # mines' overview, whose close button closes it; the port's upgrade place opens its screen
     # on the way in.
     zones="Settlement:"
     run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
@@ -906,7 +973,7 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "Script: 1 screens opened, every one closed."
     expect_log "$zones the library's button goes."
     run_game --data "$data" --script "$(dirname "$0")/testdata/trade_port.json"
-    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
+    expect_log "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens."
     ;;
 GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
     # With the feedback shown, each effect of the sound manager prints with its duck type: the

@@ -16,6 +16,7 @@
 #include "devconsole/debug/game_event_log.h"
 #include "hero_screens/exchange_screens.h"
 #include "island_screens/resource_exchanger_screen.h"
+#include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -140,6 +141,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "TradePortInfoScreen") {
         Open<TradePortInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                   std::move(closed));
+    } else if (name == "TradePortUpgradeScreen") {
+        Open<TradePortUpgradeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                     std::move(closed));
     } else if (name == "ResourceExchangerScreen") {
         Open<ResourceExchangerScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                       std::move(closed));

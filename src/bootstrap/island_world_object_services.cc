@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "island_screens/ship_screens.h"
 #include "level/objects/world_control_buttons.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -43,6 +44,23 @@ IslandWorldObjectServices::CreateShipButton(ShipButton kind, TradePortOrderConta
 std::shared_ptr<IWorldControlButton>
 IslandWorldObjectServices::CreateFishLock(Engine::Transform& fish, int level) {
     return CreateFishLockControl(fish, level);
+}
+
+void IslandWorldObjectServices::OpenShipWaitingScreen(TradePortShipContainer& container,
+                                                      const std::string& owner,
+                                                      std::function<void(bool)> closed) {
+    ShipWaitingScreen::Show(ShipWaitingScreen::Input{
+        .Container = &container, .Owner = owner, .OnClosed = std::move(closed)});
+}
+
+void IslandWorldObjectServices::OpenShipRewardScreen(TradePortShipContainer& container,
+                                                     std::function<void(bool)> closed) {
+    ShipRewardScreen::Show(ShipRewardScreen::Input{.Container = &container},
+                           [closed = std::move(closed)](const ShipRewardScreen::Result& result) {
+                               if (closed) {
+                                   closed(result.RewardTaken);
+                               }
+                           });
 }
 
 }  // namespace Game

@@ -28,6 +28,12 @@ public:
     std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                           TradePortOrderContainer& berth) override;
 
+    // The island screens' ship waiting and ship reward screens.
+    void OpenShipWaitingScreen(TradePortShipContainer& container, const std::string& owner,
+                               std::function<void(bool)> closed) override;
+    void OpenShipRewardScreen(TradePortShipContainer& container,
+                              std::function<void(bool)> closed) override;
+
     std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish,
                                                         int level) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

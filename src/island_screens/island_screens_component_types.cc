@@ -8,6 +8,11 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceReceiverStateScreenComponentTypes();
     RegisterSearchResourceButtonComponentTypes();
     RegisterResourceExchangerScreenComponentTypes();
+    RegisterTabPanelComponentTypes();
+    RegisterTradePortUpgradeScreenComponentTypes();
+    RegisterShipScreensComponentTypes();
+    RegisterAnimalPurchaseComponentTypes();
+    RegisterResourceConvertingFactoryScreenComponentTypes();
 }
 
 }  // namespace Game

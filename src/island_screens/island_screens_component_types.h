@@ -12,5 +12,10 @@ void RegisterHarbourResourceInfoScreenComponentTypes();
 void RegisterResourceReceiverStateScreenComponentTypes();
 void RegisterSearchResourceButtonComponentTypes();
 void RegisterResourceExchangerScreenComponentTypes();
+void RegisterTabPanelComponentTypes();
+void RegisterTradePortUpgradeScreenComponentTypes();
+void RegisterShipScreensComponentTypes();
+void RegisterAnimalPurchaseComponentTypes();
+void RegisterResourceConvertingFactoryScreenComponentTypes();
 
 }  // namespace Game

@@ -117,6 +117,9 @@ public:
     // The saved queue in the current save; none without a save or a target storage.
     ResourceConvertingFactoryContainer* QueueContainer() const;
 
+    // The converting settings of the first source type, which price its orders; none without.
+    const ResourceMineSettings* ConvertingSettings() const { return GetResourceMineSettings(); }
+
     template <class Self = ResourceConvertingFactory>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -186,6 +186,8 @@ RUNTIME_RECORD_CONVERSIONS(ShipRewardButton)
 RUNTIME_RECORD_CONVERSIONS(ShipWaitingButton)
 RUNTIME_RECORD_CONVERSIONS(GetOnBoatButton)
 RUNTIME_RECORD_CONVERSIONS(GetOnBoatButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(ShipRewardButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(ShipWaitingButtonFactory)
 
 void RegisterWorldControlButtonsComponentTypes() {
     using Engine::ComponentTypes;

@@ -95,9 +95,21 @@ private:
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
 };
 
-class ShipRewardButtonFactory final : public Factory<ShipRewardButtonFactory, ShipRewardButton> {};
+// Their templates are authored with the trade port (the field is read, never written).
+class ShipRewardButtonFactory final : public Factory<ShipRewardButtonFactory, ShipRewardButton> {
+public:
+    template <class Self = ShipRewardButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class ShipWaitingButtonFactory final : public Factory<ShipWaitingButtonFactory, ShipWaitingButton> {
+public:
+    template <class Self = ShipWaitingButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
 };
 
 // What the boarding button boards through.
@@ -193,5 +205,7 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipRewardButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipWaitingButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GetOnBoatButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GetOnBoatButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipRewardButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipWaitingButtonFactory);
 
 }  // namespace Game

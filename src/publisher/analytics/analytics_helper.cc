@@ -900,6 +900,13 @@ void AnalyticsHelper::TrackTradePortShipUpgrade(const std::string& shipId, int u
     });
 }
 
+void AnalyticsHelper::TrackFarmAnimalUpgrade(const std::string& factoryId, int upgradeLevel,
+                                             UpgradeMineType upgradeType) {
+    Send([&] {
+        QuillKit::trackEvent("farm_factory_upgrade", upgradeLevel, factoryId, NameOf(upgradeType));
+    });
+}
+
 void AnalyticsHelper::EquipmentUpgraded(const EquipmentItem& upgradedItem) {
     Send([&] {
         const auto save = Save();

@@ -233,6 +233,9 @@ public:
     static void TrackTradePortShipPurchased(const std::string& shipId);
     static void TrackTradePortShipUpgrade(const std::string& shipId, int upgradeLevel,
                                           UpgradeMineType upgradeType);
+    // "farm_factory_upgrade": the level, the farm and the upgrade's kind (None for an animal).
+    static void TrackFarmAnimalUpgrade(const std::string& factoryId, int upgradeLevel,
+                                       UpgradeMineType upgradeType);
     static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
     static void BackpackChange(const std::string& oldBackpackId, const std::string& newBackpackId,
                                bool wasAutoEquip);
