@@ -1,15 +1,24 @@
 #include "hud/island/hud_island_component_types.h"
 
+#include "hud/animated_counter.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
+#include "hud/rich_text_values.h"
 #include "hud/ui_flare_fx.h"
+#include "hud/ui_progress_bar.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
 
 void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIFlareFx>();
+    Engine::ComponentTypes::Register<UIProgressBar>();
+    Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedResourceCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
     Engine::ComponentTypes::Register<StoreButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<WorkersCounter>();
