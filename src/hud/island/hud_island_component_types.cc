@@ -4,6 +4,7 @@
 #include "hud/island/store_button.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
+#include "hud/resource_set_price.h"
 #include "hud/rich_text_values.h"
 #include "hud/ui_flare_fx.h"
 #include "hud/ui_progress_bar.h"
@@ -19,6 +20,10 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedResourceCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonView>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::PriceView>();
     Engine::ComponentTypes::Register<StoreButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<WorkersCounter>();
