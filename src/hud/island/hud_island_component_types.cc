@@ -2,11 +2,13 @@
 
 #include "hud/animated_counter.h"
 #include "hud/island/store_button.h"
+#include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
 #include "hud/resource_set_price.h"
 #include "hud/rich_text_values.h"
 #include "hud/ui_flare_fx.h"
+#include "hud/ui_poof_fx.h"
 #include "hud/ui_progress_bar.h"
 #include "platform/engine/component_types.h"
 
@@ -14,6 +16,7 @@ namespace Game {
 
 void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIFlareFx>();
+    Engine::ComponentTypes::Register<UIPoofFx>();
     Engine::ComponentTypes::Register<UIProgressBar>();
     Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
@@ -26,6 +29,7 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<Sunmeadow::UI::PriceView>();
     Engine::ComponentTypes::Register<StoreButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
+    Engine::ComponentTypes::Register<UIAlertButton>();
     Engine::ComponentTypes::Register<WorkersCounter>();
 }
 
