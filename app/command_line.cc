@@ -178,6 +178,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--feedback", options.feedback,
                  "Print each sound the sound manager plays, with its clip and duck type "
                  "(\"Feedback: WoodHit1 (None)\")");
+    app.add_flag("--hud", options.hud,
+                 "Print the HUD widgets' changes: the inventory button's counter and shakes, the "
+                 "store button's badge, the workers label (\"Inventory: 12 / 40.\")");
     app.add_option("--remote-config", options.remoteConfigFile,
                    "Once started, hand the publisher SDK this file as a new remote configuration, "
                    "as its server would, to see the game apply it again")

@@ -49,6 +49,8 @@ struct GameOptions {
     bool analytics = false;
     // The front end also prints each effect the sound manager plays, with its duck type.
     bool feedback = false;
+    // The front end also prints the HUD widgets' changes (the inventory counter, the store badge).
+    bool hud = false;
     // Set: once started, the publisher SDK receives this file as a new remote configuration.
     std::string remoteConfigFile;
     // Set: the device's language as the publisher SDK reports it ("de", "pt_br").

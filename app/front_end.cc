@@ -8,10 +8,11 @@
 
 namespace Game {
 
-FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
+FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool hudWidgets)
     : _detail(detail)
     , _nativeCalls(nativeCalls)
-    , _feedback(feedback) {
+    , _feedback(feedback)
+    , _hudWidgets(hudWidgets) {
     Keep(Engine::FrameLoop::Stepped().Subscribe([this] {
         for (const auto& look : _lookers) {
             look();
@@ -20,6 +21,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchScenes(*this);
     WatchScreens(*this);
     WatchHud(*this);
+    WatchHudWidgets(*this);
     WatchWorldButtons(*this);
     WatchCamera(*this);
     WatchEffects(*this);

@@ -28,8 +28,10 @@ class FrontEnd {
 public:
     // Starts every watcher. With `nativeCalls` the analytics watcher also prints every call the
     // publisher SDK's native stand-in receives; with `feedback` the effects watcher also prints
-    // each effect of the sound manager with its duck type.
-    explicit FrontEnd(FrontEndDetail detail, bool nativeCalls = false, bool feedback = false);
+    // each effect of the sound manager with its duck type; with `hudWidgets` the HUD widgets'
+    // watcher prints the changes of the HUD's buttons and counters.
+    explicit FrontEnd(FrontEndDetail detail, bool nativeCalls = false, bool feedback = false,
+                      bool hudWidgets = false);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
@@ -38,6 +40,8 @@ public:
     bool ShowsNativeCalls() const { return _nativeCalls; }
 
     bool ShowsFeedback() const { return _feedback; }
+
+    bool ShowsHudWidgets() const { return _hudWidgets; }
 
     // Prints "<topic>: <text>" when the run's detail reaches `detail`.
     void Show(std::string_view topic, std::string_view text,
@@ -52,6 +56,7 @@ private:
     FrontEndDetail _detail;
     bool _nativeCalls;
     bool _feedback;
+    bool _hudWidgets;
     std::vector<Runtime::ScopedSubscription> _kept;
     std::vector<std::function<void()>> _lookers;
 };

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail),
-                                  options.analytics, options.feedback);
+                                  options.analytics, options.feedback, options.hud);
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()

@@ -1000,6 +1000,24 @@ GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
     expect_log "Sound: WoodHit"
     expect_no_log "Feedback: " "the feedback printed without its flag"
     ;;
+GameRunner.TheHudsWidgetsFollowTheBagAndTheSettlement)
+    # With the HUD widgets shown, the inventory button counts the bag against its room as the
+    # hero gathers the wood, one pulse a pickup, and shakes once as the market buys 10 of it
+    # (besides the shake of its first reading, when the HUD shows).
+    run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/market.json"
+    expect_in_order "Inventory: 0 / 150." "HUD: InventoryButton shows." "Inventory: 1 / 150." \
+        "Inventory: 12 / 150." "Inventory: 15 / 150." "Inventory: 5 / 150." \
+        "Inventory: the sell shake." "Market: sells 10 Wood for 5."
+    (($(grep -c "^Inventory: the sell shake\.$" "$log") == 2)) || fail "not one shake for the sale"
+    # The settlement's label counts three for each employed worker: its house's wood worker.
+    rm -rf "$data"
+    run_game --data "$data" --hud --script "$(dirname "$0")/testdata/settlement.json"
+    expect_in_order "Workers: 0." "Workers: 3."
+    # Without the option the widgets print nothing.
+    rm -rf "$data"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
+    expect_no_log "Inventory: " "the HUD widgets printed without their option"
+    ;;
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero harvests a batch of wood and walks into the market, which offers the player's
     # whole batches of resources at the settings' rates; selling them all asks first, and once
@@ -1533,8 +1551,13 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
-    run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    # The second run also prints the HUD widgets, which leaves the save as it was: the store
+    # button comes once the seventh mission is completed, without a badge, as nothing in the
+    # store is new.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --hud "${play[@]}"
     cmp "$scratch/played/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" "Store button: no badge."
+    expect_no_log "Store button: the badge shows." "the store's badge lit without a new product"
     cp "$log" "$scratch/last.log"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # The bridge's purchase is in the save, so its site is gone in the runs that follow.

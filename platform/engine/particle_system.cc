@@ -1,9 +1,12 @@
 #include "platform/engine/particle_system.h"
 
+#include <cstdint>
+
 #include "platform/engine/component_messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/runtime/saturating_math.h"
 
 namespace Engine {
 
@@ -25,6 +28,12 @@ RUNTIME_PROCESS_RESET(Engine, [] { ParticleSystem::Played().Clear(); });
 Runtime::Event<ParticleSystem&>& ParticleSystem::Played() {
     static Runtime::Event<ParticleSystem&> played;
     return played;
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count > 0) {
+        _emittedCount = Runtime::SaturateToInt32(std::int64_t{_emittedCount} + count);
+    }
 }
 
 void ParticleSystem::Play(bool withChildren) {

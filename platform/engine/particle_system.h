@@ -51,6 +51,12 @@ public:
 
     int PlayCount() const { return _playCount; }
 
+    // Emits `count` particles at once, without playing; a count below 1 emits none. The
+    // headless stand-in only counts them (saturating).
+    void Emit(int count);
+
+    int EmittedCount() const { return _emittedCount; }
+
     const Color& StartColor() const { return _startColor; }
 
     void SetStartColor(const Color& color) { _startColor = color; }
@@ -76,6 +82,7 @@ private:
     bool _playing = false;
     bool _particlesAlive = false;
     int _playCount = 0;
+    int _emittedCount = 0;
     float _remainingLifetime = 0;
     Color _startColor = Color::White();
     float _startLifetime = 5;

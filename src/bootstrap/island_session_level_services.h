@@ -37,6 +37,9 @@ public:
 
     void EnableJoystick() override;
 
+    // The scene's inventory button, when there is one (island_hud_widgets.cc).
+    void RefreshInventoryCounter() override;
+
     // The feedback library's collect record of a rise of the save's resources
     // (island_feedbacks.cc).
     void PlayResourceCollect(ResourceType resourceType) override;

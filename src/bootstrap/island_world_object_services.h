@@ -39,6 +39,9 @@ public:
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) override;
 
+    // The scene's inventory button shakes, when there is one (island_hud_widgets.cc).
+    void InventoryHaveNoPlace() override;
+
     // The feedback library's records (island_feedbacks.cc).
     void PlayCantCollect() override;
     void PlayResourceCollect(ResourceType type) override;

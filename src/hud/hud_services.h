@@ -1,12 +1,15 @@
 #pragma once
 
-// What the HUD's widgets ask of areas above them: the analytics reports. The base answers mean
-// "not there" (nothing is sent); the composition registers an implementation.
+// What the HUD's widgets ask of areas above them: the analytics reports and the VIP chest's
+// state. The base answers mean "not there" (nothing is sent, no chest); the composition
+// registers an implementation.
 
 #include <memory>
 #include <string>
 
 namespace Game {
+
+class IVipChestState;
 
 class HudServices {
 public:
@@ -23,6 +26,12 @@ public:
 
     // The report of a rewarded-video offer at `placement`, never blank.
     virtual void TrackRewardedVideoOffer(const std::string& placement) { (void)placement; }
+
+    // The VIP chest container of `id` ("vip_chest"); none while the store has none.
+    virtual std::shared_ptr<IVipChestState> FindVipChestContainer(const std::string& id) {
+        (void)id;
+        return nullptr;
+    }
 };
 
 }  // namespace Game

@@ -154,11 +154,13 @@ RUNTIME_ENUM_MEMBERS(HealthBarType, Player, Enemy, Fish, Tentacle, AnimalRed, Ct
                      Kraken, AnimalBlue, EnemySmall, Boss, ResourceEmitter)
 
 RUNTIME_RECORD_CONVERSIONS(HealthBar)
+RUNTIME_RECORD_CONVERSIONS(UIHealthBar)
 RUNTIME_RECORD_CONVERSIONS(HealthBarFactory)
 
 void RegisterHealthBarComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<HealthBar>();
+    ComponentTypes::Register<UIHealthBar>();
     ComponentTypes::Register<HealthBarFactory>();
 }
 

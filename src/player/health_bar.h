@@ -130,6 +130,11 @@ protected:
 
 RUNTIME_TYPE_NAME(HealthBar, "Game.HealthBar");
 
+// The bar shown inside a UI panel, where the panel's layout places it.
+class UIHealthBar final : public BaseHealthBar {};
+
+RUNTIME_TYPE_NAME(UIHealthBar, "Game.UIHealthBar");
+
 class HealthBarFactory final : public TypedFactory<HealthBarFactory, BaseHealthBar, HealthBarType> {
 };
 
@@ -137,6 +142,7 @@ RUNTIME_TYPE_NAME(HealthBarFactory, "Game.HealthBarFactory");
 
 // The conversions of these components' fields compile once, in health_bar.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealthBar);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIHealthBar);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealthBarFactory);
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "platform/runtime/data_value.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
+#include "production/resource_counters_list.h"
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
 #include "save/currency.h"
@@ -353,6 +354,7 @@ void RegisterResourceIndicatorComponentTypes() {
     ComponentTypes::Register<ResourceReceiverCounterFactory>();
     ComponentTypes::Register<ResourceIconPopup>();
     ComponentTypes::Register<ResourceIconPopupFactory>();
+    ComponentTypes::Register<ResourceCountersList>();
 }
 
 }  // namespace Game

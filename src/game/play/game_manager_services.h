@@ -58,6 +58,9 @@ public:
 
     virtual bool IsTotalyPurchased() const { return false; }
 
+    // The running event dresses the store in its own style.
+    virtual bool IsEventStoreOverrideActive() const { return false; }
+
     // Raised with the controller and the event's id.
     Runtime::Event<IGameEventsController&, const std::string&> EventStarted;
     Runtime::Event<IGameEventsController&, const std::string&> EventCompleted;

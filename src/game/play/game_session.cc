@@ -265,6 +265,7 @@ void GameSession::ShowUI() {
     float delay = SessionLevelServices::Current().TryShowTaskCardTutorials(0, kRevealSeconds);
     if (!Settings().HideInventoryButton() && _inventoryButton) {
         _inventoryButton->SceneObject()->SetActive(true);
+        SessionLevelServices::Current().RefreshInventoryCounter();
         if (_elementsActionScheduler) {
             _elementsActionScheduler->AddAction(std::make_shared<CanvasElementShowingAction>(
                 InventoryButtonCanvas(), 1, kRevealSeconds, delay));

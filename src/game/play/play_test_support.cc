@@ -1,12 +1,17 @@
 #include "game/play/play_test_support.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "game/play/game_play_component_types.h"
 #include "game/play/game_session.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/framework/loom_game_settings.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -26,9 +31,18 @@ void AddLevelCanvasTemplate(const Engine::ScopedTestFolders& folders) {
     Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     std::filesystem::create_directories(folders.Data() / "prefabs");
-    std::filesystem::copy_file(SourceTree::Assets() / "prefabs/LevelCanvas.json",
-                               folders.Data() / "prefabs/LevelCanvas.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream shipped(SourceTree::Assets() / "prefabs/LevelCanvas.json");
+    auto prefab = nlohmann::ordered_json::parse(shipped);
+    // The HUD widgets of the areas above the play core are theirs to test.
+    for (auto& object : prefab["objects"]) {
+        auto& components = object["components"];
+        for (auto component = components.begin(); component != components.end();) {
+            component = Engine::ComponentTypes::Find(component->at("type").get<std::string>())
+                            ? component + 1
+                            : components.erase(component);
+        }
+    }
+    std::ofstream(folders.Data() / "prefabs/LevelCanvas.json") << prefab.dump();
 }
 
 TestGameSettings::TestGameSettings() : _settings(std::make_shared<GameSettings>()) {}

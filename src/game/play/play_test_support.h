@@ -29,6 +29,8 @@ class GameSettings;
 
 namespace Game::Testing {
 
+// The shipped session canvas prefab in the test's data folder, without the components of the
+// types not registered (the HUD widgets of the areas above the play core).
 void AddLevelCanvasTemplate(const Engine::ScopedTestFolders& folders);
 
 // Settings of the test's own: empty until `Author` fills sections from JSON text. Install

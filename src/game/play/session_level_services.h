@@ -89,6 +89,9 @@ public:
 
     virtual void ReportIntroJoystickTouches() {}
 
+    // The HUD shows: the inventory button reads the bag again.
+    virtual void RefreshInventoryCounter() {}
+
     // A button's gamepad binding switched on or off.
     virtual void SetGamepadBindingEnabled(const Engine::Ref<Loomwork::UI::LoomButton>& /*button*/,
                                           bool /*enabled*/) {}

@@ -6,15 +6,19 @@
 
 namespace Loomwork::UI {
 
-void UIIntTextValue::SetValue(int value, float duration) {
+template <class Label>
+void BasicIntTextValue<Label>::SetValue(int value, float duration) {
     _tween.Kill();
     _tween = {};
     if (duration <= 0) {
-        SetValue(value);
+        this->SetValue(value);
         return;
     }
     _tween = Detail::CountTo<int>(*this, value, duration).OnComplete([this] { _tween = {}; });
 }
+
+template class BasicIntTextValue<Engine::UI::UIText>;
+template class BasicIntTextValue<Engine::UI::RichTextLabel>;
 
 RUNTIME_RECORD_CONVERSIONS(UIIntTextValue)
 

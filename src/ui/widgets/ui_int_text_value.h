@@ -3,17 +3,21 @@
 // An integer text value that can count to a new value in whole numbers: SetValue(value,
 // duration) (and AnimateTo) kills the running count, then sets the value at once for a duration
 // of 0 or less, or tweens it with a quintic ease-out on unscaled time. Destroying the value kills
-// its count. The HUD's currency counters use it.
+// its count. The HUD's currency counters use it; the rich-text values have their own kind over
+// the rich-text label (BasicIntTextValue, made for both labels in ui_int_text_value.cc).
 
 #include "platform/engine/tween/tween.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/ui_number_value.h"
 
 namespace Loomwork::UI {
 
-class UIIntTextValue : public UINumberValue<int> {
+template <class Label>
+class BasicIntTextValue : public UINumberValue<int, Label> {
 public:
-    using UINumberValue<int>::SetValue;
+    using UINumberValue<int, Label>::SetValue;
     void SetValue(int value, float duration);
 
     void AnimateTo(int value, float duration) { SetValue(value, duration); }
@@ -24,6 +28,11 @@ protected:
 private:
     Engine::Tween _tween;
 };
+
+extern template class BasicIntTextValue<Engine::UI::UIText>;
+extern template class BasicIntTextValue<Engine::UI::RichTextLabel>;
+
+class UIIntTextValue : public BasicIntTextValue<Engine::UI::UIText> {};
 
 RUNTIME_TYPE_NAME(UIIntTextValue, "Loomwork.UI.UIIntTextValue")
 

@@ -20,8 +20,8 @@
 
 namespace Loomwork::UI {
 
-template <class T>
-class UINumberValue : public UITextValue<T> {
+template <class T, class Label = Engine::UI::UIText>
+class UINumberValue : public UITextValue<T, Label> {
 public:
     NumberFormatterType Formatter() const { return _formatterType; }
 
@@ -75,7 +75,7 @@ protected:
         if (const auto& formatter = GetFormatter()) {
             return formatter->FormatNumber(value, _fractionalDigits);
         }
-        return UITextValue<T>::FormatValue(value);
+        return UITextValue<T, Label>::FormatValue(value);
     }
 
 private:

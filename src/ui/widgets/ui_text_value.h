@@ -4,7 +4,8 @@
 // text = prefix + FormatValue(value) + postfix, redrawn when the value is set or on UpdateView.
 // The prefix and postfix are stored only; they show at the next redraw. FormatValue gives the
 // value's own text (numbers in the current culture's general form) unless a derived value says
-// otherwise.
+// otherwise. The label is the engine's plain text unless `Label` names another kind with the same
+// SetText (the rich-text values use the rich-text label).
 
 #include <string>
 #include <tuple>
@@ -19,10 +20,10 @@
 
 namespace Loomwork::UI {
 
-template <class T>
+template <class T, class Label = Engine::UI::UIText>
 class UITextValue : public Engine::Behaviour {
 public:
-    const Engine::Ref<Engine::UI::UIText>& Text() const { return _text; }
+    const Engine::Ref<Label>& Text() const { return _text; }
 
     const T& Value() const { return _value; }
 
@@ -38,7 +39,7 @@ public:
     void SetPostfix(std::string postfix) { _postfix = std::move(postfix); }
 
     // Scene configuration: where the value is shown (required).
-    void SetText(Engine::Ref<Engine::UI::UIText> text) { _text = std::move(text); }
+    void SetText(Engine::Ref<Label> text) { _text = std::move(text); }
 
     template <class Self = UITextValue>
     static constexpr auto Fields() {
@@ -54,7 +55,7 @@ protected:
     }
 
 private:
-    Engine::Ref<Engine::UI::UIText> _text;
+    Engine::Ref<Label> _text;
     std::string _prefix;
     std::string _postfix;
     T _value{};

@@ -9,11 +9,11 @@
 
 namespace Loomwork::UI::Detail {
 
-template <class T>
-Engine::Tween CountTo(UINumberValue<T>& value, T endValue, float duration) {
-    UINumberValue<T>* target = &value;
+template <class T, class Label>
+Engine::Tween CountTo(UINumberValue<T, Label>& value, T endValue, float duration) {
+    UINumberValue<T, Label>* target = &value;
     return Engine::Tweens::To(
-               Engine::Ref<Engine::Object>(Engine::Ref<UINumberValue<T>>::From(target)),
+               Engine::Ref<Engine::Object>(Engine::Ref<UINumberValue<T, Label>>::From(target)),
                [target] { return target->Value(); }, [target](T v) { target->SetValue(v); },
                endValue, duration)
         .SetEase(Engine::Ease::OutQuint)

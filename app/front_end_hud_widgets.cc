@@ -1,0 +1,66 @@
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hud/island/store_button.h"
+#include "hud/island/ui_inventory_button.h"
+#include "hud/island/workers_counter.h"
+
+namespace Game {
+
+namespace {
+
+// The counter as a player reads it: "40 / 40 (full)" for the yellow total of a full bag.
+std::string Readable(std::string_view counter) {
+    constexpr std::string_view open = "<color=#ffff3d>";
+    constexpr std::string_view close = "</color>";
+    if (!counter.starts_with(open)) {
+        return std::string(counter);
+    }
+    std::string text(counter.substr(open.size()));
+    if (const auto at = text.find(close); at != std::string::npos) {
+        text.erase(at, close.size());
+    }
+    return text + " (full)";
+}
+
+// The last of each widget's texts printed, so that a refresh that changes nothing stays quiet.
+struct Shown {
+    std::string inventory;
+    std::string workers;
+};
+
+}  // namespace
+
+void WatchHudWidgets(FrontEnd& frontEnd) {
+    if (!frontEnd.ShowsHudWidgets()) {
+        return;
+    }
+    auto shown = std::make_shared<Shown>();
+    frontEnd.Keep(UIInventoryButton::Changed().Subscribe(
+        [&frontEnd, shown](const UIInventoryButton& button, UIInventoryButton::Shake shake) {
+            if (std::string text = Readable(button.CounterText()); text != shown->inventory) {
+                shown->inventory = std::move(text);
+                frontEnd.Show("Inventory", shown->inventory + ".");
+            }
+            if (shake == UIInventoryButton::Shake::Sell) {
+                frontEnd.Show("Inventory", "the sell shake.");
+            } else if (shake == UIInventoryButton::Shake::Full) {
+                frontEnd.Show("Inventory", "no room, the full shake.");
+            }
+        }));
+    frontEnd.Keep(StoreButton::BadgeChanged().Subscribe([&frontEnd](const StoreButton& button) {
+        frontEnd.Show("Store button", button.IsBadgeActive() ? "the badge shows." : "no badge.");
+    }));
+    frontEnd.Keep(
+        WorkersCounter::Changed().Subscribe([&frontEnd, shown](const WorkersCounter& label) {
+            if (label.Text() != shown->workers) {
+                shown->workers = label.Text();
+                frontEnd.Show("Workers", shown->workers + ".");
+            }
+        }));
+}
+
+}  // namespace Game

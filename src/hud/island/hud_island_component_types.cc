@@ -1,0 +1,36 @@
+#include "hud/island/hud_island_component_types.h"
+
+#include "hud/animated_counter.h"
+#include "hud/island/store_button.h"
+#include "hud/island/ui_alert_button.h"
+#include "hud/island/ui_inventory_button.h"
+#include "hud/island/workers_counter.h"
+#include "hud/resource_set_price.h"
+#include "hud/rich_text_values.h"
+#include "hud/ui_flare_fx.h"
+#include "hud/ui_poof_fx.h"
+#include "hud/ui_progress_bar.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterHudIslandComponentTypes() {
+    Engine::ComponentTypes::Register<UIFlareFx>();
+    Engine::ComponentTypes::Register<UIPoofFx>();
+    Engine::ComponentTypes::Register<UIProgressBar>();
+    Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedResourceCounter>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::LimitedCounterView>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceSetButtonView>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::PriceView>();
+    Engine::ComponentTypes::Register<StoreButton>();
+    Engine::ComponentTypes::Register<UIInventoryButton>();
+    Engine::ComponentTypes::Register<UIAlertButton>();
+    Engine::ComponentTypes::Register<WorkersCounter>();
+}
+
+}  // namespace Game

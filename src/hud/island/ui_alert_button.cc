@@ -1,0 +1,44 @@
+#include "hud/island/ui_alert_button.h"
+
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_services.h"
+#include "world/location.h"
+
+namespace Game {
+
+void UIAlertButton::Awake() {
+    ShowIcon();
+}
+
+void UIAlertButton::OnEnable() {
+    const Engine::Ref<Location>& location = Location::Instance();
+    if (location && location->IsDistantIsland()) {
+        return;
+    }
+    _countChanged =
+        PlayerServices::EnemyCountChanged().Subscribe([this] { OnEnemyCountChanged(); });
+    OnEnemyCountChanged();
+}
+
+void UIAlertButton::OnDisable() {
+    _countChanged = {};
+}
+
+void UIAlertButton::OnEnemyCountChanged() {
+    const bool spawned = PlayerServices::Current().AnyActiveEnemy();
+    if (spawned != _enemiesSpawned) {
+        _enemiesSpawned = spawned;
+        ShowIcon();
+    }
+}
+
+void UIAlertButton::ShowIcon() {
+    if (_icon) {
+        _icon->SetActive(_enemiesSpawned);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UIAlertButton)
+
+}  // namespace Game
