@@ -31,6 +31,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchFarm(*this);
     WatchExchanges(*this);
     WatchBackpacks(*this);
+    WatchHeroScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

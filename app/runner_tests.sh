@@ -1007,17 +1007,45 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
-    # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
-    # dummy with it. The villager wears the look written for this island. The save keeps the item
-    # and the worn slot.
-    run_game --data "$data" --equipment
+    # Unlocking the attack drops the first weapon; the hero collects it. The player opens the hero
+    # screen from the HUD: its card shows on the page, the item info shows the sword's name,
+    # rarity, attack line and the next level's price, which the empty storage cannot pay, so the
+    # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
+    # sword off lowers it again and puts its card back; equipping again and closing leaves the
+    # hero armed, and the sword breaks a dummy. The villager wears the look written for this
+    # island. The save keeps the item at level 1 and the worn slot.
+    run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
-    expect_log "Equipment: the hero wears 'wooden_sword_new'."
-    expect_log "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+    expect_in_order "HUD: HeroButton shows." \
+        "Screen: HeroScreen opens." \
+        "Analytics: player_info_menu_open" \
+        "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
+        "Screen: ItemInfoScreen opens." \
+        'Item info: "Wooden sword", "Common", level 1/10.' \
+        'Item info: stat "Attack <color=#29F058FF>2</color><color=#FFE400FF>  +0.2</color>".' \
+        "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is inactive." \
+        "Screen: ItemInfoScreen closes." \
+        'Analytics: item_changed {"item_name":"wooden_sword_new","item_name_changed":"","item_type":"Weapon","item_type_changed":"None"}' \
+        "Hero: health 110, attack 3." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Hero: page: none." \
+        "Script: goal 7 (press: level the weapon up) reached" \
+        'Analytics: item_changed {"item_name":"","item_name_changed":"wooden_sword_new","item_type":"None","item_type_changed":"Weapon"}' \
+        "Hero: health 110, attack 1." \
+        "Hero: page: wooden_sword_new." \
+        "Hero: health 110, attack 3." \
+        "Screen: HeroScreen closes." \
+        "Script: 4 screens opened, every one closed." \
+        "Equipment: the hero wears 'wooden_sword_new'." \
+        "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+    expect_no_log "rises to level" "the level-up press paid with an empty storage"
+    expect_no_log "Analytics: item_upgraded" "the level-up press paid with an empty storage"
+    expect_no_log "Missing ResourceIcon" "a price of the item info has no icon"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_id": "wooden_sword_new"'
+    expect_log '"_level": 1'
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;

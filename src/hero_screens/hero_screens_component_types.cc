@@ -10,6 +10,8 @@ void RegisterHeroScreensComponentTypes() {
     RegisterGlyphSlotsComponentTypes();
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
+    RegisterItemInfoScreenComponentTypes();
+    RegisterHeroScreenComponentTypes();
 }
 
 }  // namespace Game

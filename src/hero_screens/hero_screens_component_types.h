@@ -15,5 +15,7 @@ void RegisterChestOfferScreenComponentTypes();
 void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
+void RegisterItemInfoScreenComponentTypes();
+void RegisterHeroScreenComponentTypes();
 
 }  // namespace Game
