@@ -26,7 +26,8 @@ struct GameOptions {
     std::optional<double> awaySeconds;
     // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
     std::optional<std::pair<int, int>> screenSize;
-    // After the start-up the hero fights a training dummy and a grenade thrower.
+    // After the start-up the hero collects its first weapon; after the script it fights a training
+    // dummy and a grenade thrower with the weapon it wears.
     bool fight = false;
     // After the start-up the hero collects its first weapon; after the script it fights with the
     // weapon it wears.

@@ -202,9 +202,10 @@ int main(int argc, char** argv) {
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
         Engine::FrameLoop::Step(Game::kFrameSeconds);
     }
-    // The weapon drops before the script, which dresses the hero on the hero screen.
-    const bool dropped =
-        !run.IsCompletedSuccessfully() || !options.equipment || Game::PrepareScriptedEquipment();
+    // The weapon drops before the script, which dresses the hero on the hero screen for the
+    // equipment's dummy and for the fight.
+    const bool dropped = !run.IsCompletedSuccessfully() || !(options.equipment || options.fight)
+                         || Game::PrepareScriptedEquipment();
     const bool scripted = !run.IsCompletedSuccessfully() || !dropped || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool fought =

@@ -423,10 +423,12 @@ GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     expect_no_log "not defined" "the splash took a style it does not have"
     ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
-    # The armed hero breaks the training dummy in its reach, with critical hits among its
-    # blows; the grenade thrower's blasts reach the hero.
-    run_game --data "$data" --fight
-    expect_log "Fight: the hero takes up wooden_sword_new."
+    # The first weapon drops and the player arms the hero on the hero screen; the armed hero
+    # breaks the training dummy in its reach, with critical hits among its blows; the grenade
+    # thrower's blasts reach the hero.
+    run_game --data "$data" --fight --script "$(dirname "$0")/testdata/arm_hero.json"
+    expect_in_order "Screen: HeroScreen opens." "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Screen: HeroScreen closes." "Fight: the hero takes up wooden_sword_new."
     # In reach wherever the start-up left the hero standing.
     grep -qE "^Fight: a training dummy stands at \([0-9.-]+, [0-9.-]+\), in the hero's reach\.$" "$log" \
         || fail "no training dummy in the hero's reach"
@@ -434,7 +436,8 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     expect_log "a critical hit."
     expect_log "Fight: the training dummy breaks."
     expect_log "Fight: the grenade dummy throws at the hero."
-    expect_log "Fight: a grenade explodes at (0.0, -10.0)."
+    # At the hero's feet, wherever the script left the hero standing.
+    grep -qE "^Fight: a grenade explodes at \([0-9.-]+, [0-9.-]+\)\.$" "$log" || fail "no grenade exploded"
     expect_log "Fight: the blast hits the hero."
     expect_log "Fight: the hero tries to roll out of the blast circle."
     ;;
