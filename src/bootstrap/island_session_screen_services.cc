@@ -47,6 +47,10 @@ void IslandSessionScreenServices::ShowHeroScreen(bool showBackpacksCollection, C
                      });
 }
 
+bool IslandSessionScreenServices::IsInterstitialAvailable(const std::string& placement) const {
+    return IsIslandInterstitialAvailable(placement);
+}
+
 bool IslandSessionScreenServices::IsSeasonPassScreenOpen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
 }

@@ -16,6 +16,8 @@ class IslandSessionScreenServices : public SessionScreenServices {
 public:
     // Through the ads service; `done` at once without one.
     void ShowInterstitial(const std::string& placement, Closed done) override;
+    // The ads service's answer; false without one.
+    bool IsInterstitialAvailable(const std::string& placement) const override;
     bool IsScreenOpen(SessionScreen screen) const override;
     // The hero screen; `closed` once it has closed.
     void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override;

@@ -12,6 +12,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterConfirmExchangeScreenComponentTypes();
     RegisterItemInfoScreenComponentTypes();
     RegisterHeroScreenComponentTypes();
+    RegisterLevelUpScreenComponentTypes();
 }
 
 }  // namespace Game

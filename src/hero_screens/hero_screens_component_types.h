@@ -17,5 +17,6 @@ void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 void RegisterItemInfoScreenComponentTypes();
 void RegisterHeroScreenComponentTypes();
+void RegisterLevelUpScreenComponentTypes();
 
 }  // namespace Game

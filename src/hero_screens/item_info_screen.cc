@@ -78,6 +78,16 @@ std::string StatView::Description() const {
     return _description ? _description->Text() : std::string();
 }
 
+void StatView::SetUpgradeValue(const std::string& text) {
+    if (_upgradeValue) {
+        _upgradeValue->SetText(text);
+    }
+}
+
+std::string StatView::UpgradeValue() const {
+    return _upgradeValue ? _upgradeValue->Text() : std::string();
+}
+
 void ItemInfoScreen::SetViews(Views views) {
     _shade = std::move(views.shade);
     _canvasGroup = std::move(views.canvasGroup);

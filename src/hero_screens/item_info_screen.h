@@ -50,6 +50,10 @@ public:
     // The written description; empty without a text.
     std::string Description() const;
 
+    void SetUpgradeValue(const std::string& text);
+
+    std::string UpgradeValue() const;
+
     const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
 
     void SetParts(Engine::Ref<Engine::UI::Image> icon,
