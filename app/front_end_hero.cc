@@ -6,6 +6,7 @@
 #include "app/front_end_watchers.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/item_info_screen.h"
+#include "hero_screens/items_upgrade_screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/equipment/equipment_item_rules.h"
@@ -55,8 +56,8 @@ std::string Price(const std::vector<ResourcePrice>& price) {
     return text;
 }
 
-// The hero screen's summaries, slots and page, and the item info screen's item, stats, price
-// and level, each as it opens and as it changes.
+// The hero screen's summaries, slots and page, the item info screen's item, stats, price and
+// level, each as it opens and as it changes, and the merge screen's shown group.
 class HeroScreensWatch {
 public:
     explicit HeroScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -64,6 +65,7 @@ public:
     void Look() {
         LookAtHeroScreen();
         LookAtItemInfo();
+        LookAtMerge();
     }
 
 private:
@@ -150,7 +152,35 @@ private:
                                         + (active ? "active" : "inactive") + ".");
     }
 
+    // The merge screen's shown group once it opens: its item, copies and price.
+    void LookAtMerge() {
+        const Engine::Ref<ItemsUpgradeScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ItemsUpgradeScreen>();
+        if (!screen) {
+            _mergeShown = false;
+            return;
+        }
+        if (_mergeShown || !screen->Interactable()) {
+            return;
+        }
+        _mergeShown = true;
+        const ItemsUpgradeScreen::Upgrade* shown = screen->Current();
+        if (shown == nullptr || shown->SourceItems().empty()) {
+            _frontEnd.Show("Merge", "no items to merge.");
+            return;
+        }
+        const EquipmentItem& item = *shown->SourceItems().front();
+        _frontEnd.Show("Merge", std::to_string(screen->Upgrades().size()) + " groups; '" + item.Id()
+                                    + "' (" + std::string(Runtime::EnumName(item.Rarity())) + "), "
+                                    + std::to_string(shown->SourceItems().size()) + " of "
+                                    + std::to_string(ItemsUpgradeScreen::ItemsToMerge) + " copies, "
+                                    + (shown->HasPrice() ? "price " + Price(*shown->Price())
+                                                         : std::string("no price"))
+                                    + ".");
+    }
+
     const FrontEnd& _frontEnd;
+    bool _mergeShown = false;
     bool _heroShown = false;
     int _attack = 0;
     int _health = 0;

@@ -1015,7 +1015,8 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     # rarity, attack line and the next level's price, which the empty storage cannot pay, so the
     # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
     # sword off lowers it again and puts its card back; equipping again and closing leaves the
-    # hero armed, and the sword breaks a dummy. The villager wears the look written for this
+    # hero armed. The island's equipment upgrade place opens the merge screen, which offers no
+    # merge of the one sword, and closes as the hero walks off; the sword breaks a dummy. The villager wears the look written for this
     # island. The save keeps the item at level 1 and the worn slot.
     run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
@@ -1040,7 +1041,11 @@ GameRunner.TheHeroWearsItsFirstWeapon)
         "Hero: page: wooden_sword_new." \
         "Hero: health 110, attack 3." \
         "Screen: HeroScreen closes." \
-        "Script: 4 screens opened, every one closed." \
+        "Screen: ItemsUpgradeScreen opens." \
+        "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
+        'Alert: "Three equal items are needed" shows.' \
+        "Screen: ItemsUpgradeScreen closes." \
+        "Script: 5 screens opened, every one closed." \
         "Equipment: the hero wears 'wooden_sword_new'." \
         "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
     expect_no_log "rises to level" "the level-up press paid with an empty storage"

@@ -13,6 +13,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterItemInfoScreenComponentTypes();
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
+    RegisterItemsUpgradeScreenComponentTypes();
 }
 
 }  // namespace Game

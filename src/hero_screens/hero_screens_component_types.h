@@ -18,5 +18,6 @@ void RegisterConfirmExchangeScreenComponentTypes();
 void RegisterItemInfoScreenComponentTypes();
 void RegisterHeroScreenComponentTypes();
 void RegisterLevelUpScreenComponentTypes();
+void RegisterItemsUpgradeScreenComponentTypes();
 
 }  // namespace Game
