@@ -1010,19 +1010,23 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
-    # Unlocking the attack drops the first weapon; the hero collects it. The player opens the hero
-    # screen from the HUD: its card shows on the page, the item info shows the sword's name,
-    # rarity, attack line and the next level's price, which the empty storage cannot pay, so the
-    # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
+    # Unlocking the attack drops the first weapon; the hero collects it. At the island's equipment
+    # upgrade place the merge screen shows the one sword and offers no merge; it closes as the
+    # hero walks off. The player opens the hero screen from the HUD: its card shows on the page,
+    # the item info shows the sword's name, rarity, attack line and the next level's price, which
+    # the empty storage cannot pay, so the level-up press changes nothing. Equipping raises the attack and empties the page; taking the
     # sword off lowers it again and puts its card back; equipping again and closing leaves the
-    # hero armed. The island's equipment upgrade place opens the merge screen, which offers no
-    # merge of the one sword, and closes as the hero walks off; the sword breaks a dummy. The villager wears the look written for this
+    # hero armed, and the sword breaks a dummy. The villager wears the look written for this
     # island. The save keeps the item at level 1 and the worn slot.
     run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
     expect_in_order "HUD: HeroButton shows." \
+        "Screen: ItemsUpgradeScreen opens." \
+        "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
+        'Alert: "Three equal items are needed" shows.' \
+        "Screen: ItemsUpgradeScreen closes." \
         "Screen: HeroScreen opens." \
         "Analytics: player_info_menu_open" \
         "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
@@ -1035,16 +1039,12 @@ GameRunner.TheHeroWearsItsFirstWeapon)
         "Hero: health 110, attack 3." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
         "Hero: page: none." \
-        "Script: goal 7 (press: level the weapon up) reached" \
+        "Script: goal 11 (press: level the weapon up) reached" \
         'Analytics: item_changed {"item_name":"","item_name_changed":"wooden_sword_new","item_type":"None","item_type_changed":"Weapon"}' \
         "Hero: health 110, attack 1." \
         "Hero: page: wooden_sword_new." \
         "Hero: health 110, attack 3." \
         "Screen: HeroScreen closes." \
-        "Screen: ItemsUpgradeScreen opens." \
-        "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
-        'Alert: "Three equal items are needed" shows.' \
-        "Screen: ItemsUpgradeScreen closes." \
         "Script: 5 screens opened, every one closed." \
         "Equipment: the hero wears 'wooden_sword_new'." \
         "Equipment: the hero breaks a dummy with 'wooden_sword_new'."

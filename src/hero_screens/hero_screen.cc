@@ -9,6 +9,7 @@
 #include "buildings/buildings_services.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/item_info_screen.h"
+#include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
@@ -22,6 +23,7 @@
 #include "save/game_save_services.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
+#include "settings/healing_and_animal_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/small_catalogues.h"
 #include "ui/screens/back_button_handler.h"
@@ -249,6 +251,19 @@ void HeroScreen::OnValueChanged(StatType stat, float value) {
         const Engine::Ref<GameplayData>& values = GameplayData::Instance();
         if (descriptor != nullptr && values) {
             value *= values->GetAttackPowerBonus(descriptor->WeaponType());
+        }
+    }
+    // An active animal form boosts both values.
+    const Engine::Ref<PlayerAnimalFormOfferController>& forms =
+        PlayerAnimalFormOfferController::Instance();
+    if (forms && forms->IsEnabled() && forms->HasActive()
+        && forms->GetFirst() != static_cast<PlayerAnimalFormType>(-1)) {
+        if (const PlayerAnimalFormDescriptor* form =
+                GameSettings::Get().GetPlayerAnimalFormSettings().GetDescriptor(
+                    forms->GetFirst())) {
+            const PlayerAnimalFormBoost& boost =
+                stat == StatType::AttackPowerBonus ? form->DamageBoost() : form->HealthBoost();
+            value = value * boost.ValueToMul() + boost.ValueToAdd();
         }
     }
     if (_equipmentControl) {

@@ -326,5 +326,19 @@ TEST_F(HeroScreensTest, TheProfileIsWrittenAfterANetChangeOnly) {
     EXPECT_EQ(ProfileWrites(), 1);
 }
 
+// The summaries show their values rounded half to even.
+TEST_F(HeroScreensTest, SummariesRoundHalvesToEven) {
+    auto object = Engine::SceneObject::Create("Control");
+    auto summary = Element("Health", object->Transform())->AddComponent<EquipmentSummary>();
+    summary->SetParts({StatType::HealthBonus}, {},
+                      Element("Text", summary->Transform())->AddComponent<Engine::UI::UIText>());
+    auto control = object->AddComponent<HeroEquipControl>();
+    control->SetParts({}, {summary});
+    for (const auto& [value, shown] : {std::pair{2.5f, 2.0f}, {3.5f, 4.0f}, {2.4f, 2.0f}}) {
+        control->UpdateSummary(StatType::HealthBonus, value);
+        EXPECT_EQ(summary->PreviousValue(), shown) << value;
+    }
+}
+
 }  // namespace
 }  // namespace Game
