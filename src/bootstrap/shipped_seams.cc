@@ -626,6 +626,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ResetBackpackPurchaseTracking);
             GAME_SEAM_HOOK(IsBackpackScreenOpen);
             GAME_SEAM_HOOK(OpenBackpackScreen);
+            GAME_SEAM_HOOK(RefreshBackpackNotifications);
             GAME_SEAM_HOOK(CloseBackpackScreen);
             GAME_SEAM_HOOK(Wardrobe);
         });

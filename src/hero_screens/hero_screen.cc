@@ -16,6 +16,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/equipment/equipment_item_rules.h"
+#include "player/equipment/equipment_services.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -379,6 +380,7 @@ void HeroScreen::Close() {
             AnalyticsHelper::BackpackChange(_initialBackpack, active, _wasBackpackChangeManual);
         }
     }
+    EquipmentServices::Current().RefreshBackpackNotifications();
     _close.Request([self = Engine::Ref<HeroScreen>::From(this)] {
         if (self && self->State() == Loomwork::UI::ScreenState::Active) {
             self->UIScreen::Close({});

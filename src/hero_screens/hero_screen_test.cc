@@ -298,6 +298,7 @@ TEST_F(HeroScreensTest, TheHeroScreenDressesTheHeroThroughTheItemInfo) {
                                  R"("item_type":"None","item_type_changed":"Helmet"})");
     Press("CloseButton");
     EXPECT_EQ(heroClosed, 1);
+    EXPECT_EQ(Reports("backpack_notifications").size(), 1U);
 }
 
 // Taking the worn item off and putting it back is no change, although the save's map then lists
