@@ -367,7 +367,22 @@ void ItemsUpgradeScreen::OpenInfo(const Item& item) {
     }
     ItemInfoScreen::Parameters parameters;
     parameters.EquipmentItem = item;
-    ItemInfoScreen::Show(std::move(parameters));
+    // The merged item's preview is no item of the player's: nothing to level up or pay.
+    const Upgrade* shown = Current();
+    const bool preview = shown != nullptr && shown->TargetItem() == item;
+    parameters.UpgradeCostInfoEnabled = !preview;
+    parameters.ButtonsEnabled = !preview;
+    // A copy levelled up on the info screen changes the group's mean level and preview.
+    ItemInfoScreen::Show(std::move(parameters), [self = Engine::Ref<ItemsUpgradeScreen>::From(
+                                                     this)](const ItemInfoScreen::Result&) {
+        if (!self || self->_upgrades.empty()) {
+            return;
+        }
+        for (Upgrade& upgrade : self->_upgrades) {
+            upgrade.Recalculate();
+        }
+        self->UpdateView();
+    });
 }
 
 void ItemsUpgradeScreen::Close() {

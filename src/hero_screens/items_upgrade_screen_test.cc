@@ -11,6 +11,7 @@
 #include "hero_screens/hero_screens_component_types.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -63,16 +64,32 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         RegisterHeroScreensComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("ItemsUpgradeScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "ItemsUpgradeScreen.json").string())
-                    ->Instantiate(scene, nullptr);
+        AddShippedScene<ItemsUpgradeScreen>("ItemsUpgradeScreen");
+        AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
+    }
+
+    template <class TScreen>
+    static void AddShippedScene(const std::string& name) {
+        Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
+            const auto roots = Engine::SceneFile::Read(
+                                   (SourceTree::Assets() / "scenes" / (name + ".json")).string())
+                                   ->Instantiate(scene, nullptr);
             Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
             parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
             parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<ItemsUpgradeScreen>()->SetParts(std::move(parts));
+            roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
         });
+    }
+
+    // Clicks the button of that name, then lets the screens move.
+    void Press(const std::string& name) {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == name) {
+                button->OnClick.Raise();
+                break;
+            }
+        }
+        StepFrames(4, 0.2f);
     }
 
     ~ItemsUpgradeScreenTest() override {
@@ -131,10 +148,10 @@ TEST_F(ItemsUpgradeScreenTest, WithoutAPriceNothingMerges) {
     StepFrames(4, 0.2f);
 }
 
-// With a price: of five copies the three highest levels (4, 4, 3) merge into the first one at
-// the next rarity and level 3; it keeps its key and stays worn; the others leave with
-// "item_upgrade"; the price is paid, the event log and "item_upgraded" hear of it. The copies
-// left make a new group.
+// With a price: the preview's info has no buttons; of five copies the three highest levels (4, 4,
+// 3) merge into the first one at the next rarity and level 3; it keeps its key and stays worn; the
+// others leave with "item_upgrade"; the price is paid, the event log and "item_upgraded" hear of
+// it. The copies left make a new group.
 TEST_F(ItemsUpgradeScreenTest, ThreeCopiesMergeIntoTheFirstAtTheMeanLevel) {
     ItemsUpgradeScreen::SetPriceFunction([](const ItemsUpgradeScreen::Upgrade&) {
         return std::optional(std::vector{ResourcePrice(ResourceType::Gold, 10)});
@@ -151,6 +168,14 @@ TEST_F(ItemsUpgradeScreenTest, ThreeCopiesMergeIntoTheFirstAtTheMeanLevel) {
     ASSERT_TRUE(screen && screen->Current());
     EXPECT_EQ(screen->Current()->AverageLevel(), 3);
     EXPECT_EQ(screen->Current()->TargetItem()->Rarity(), ItemRarity::Uncommon);
+    // The preview's info offers no level-up: the merged item is not the player's yet.
+    Press("ResultItem");
+    const Engine::Ref<ItemInfoScreen> preview = UIScreenLayout::FindScreen<ItemInfoScreen>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->ButtonsRoot()->ActiveSelf());
+    EXPECT_FALSE(preview->CostZoneRoot()->ActiveSelf());
+    preview->Close();
+    StepFrames(4, 0.2f);
 
     screen->PressUpgrade();
     EXPECT_EQ(first->Rarity(), ItemRarity::Uncommon);

@@ -1,6 +1,7 @@
 #include "hero_screens/level_up_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -145,16 +147,16 @@ void LevelUpScreen::ShowRewards() {
     // Three rune kinds or more show as one counter, and only the other rewards get cards.
     const bool counted = runes > 2;
     std::vector<ResourcePrice> cards;
-    int runeTotal = 0;
+    std::int64_t runeTotal = 0;
     for (const ResourcePrice& each : _rewards) {
         if (counted && IsRune(each.Type())) {
-            runeTotal = std::max(0, runeTotal + std::max(0, each.Amount()));
+            runeTotal += std::max(0, each.Amount());
         } else {
             cards.push_back(each);
         }
     }
     if (_runesCounter) {
-        _runesCounter->SetCounter(counted ? runeTotal : 0, "x");
+        _runesCounter->SetCounter(counted ? Runtime::SaturateToInt32(runeTotal) : 0, "x");
     }
     if (_rewardsList) {
         _rewardsList->Init(cards, [](ChangePreviewElement& card, const ResourcePrice& reward, int,
