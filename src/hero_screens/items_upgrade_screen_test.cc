@@ -29,6 +29,7 @@
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -62,6 +63,7 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterHeroScreensComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemsUpgradeScreen>("ItemsUpgradeScreen");
