@@ -33,6 +33,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFarm(*this);
     WatchExchanges(*this);
     WatchBackpacks(*this);
+    WatchHeroScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

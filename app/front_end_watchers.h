@@ -53,6 +53,9 @@ void WatchExchanges(FrontEnd& frontEnd);
 
 // The backpack offer and the backpack the hero carries.
 void WatchBackpacks(FrontEnd& frontEnd);
+// The hero screen's summaries, slots and page; the item info screen's item, stats, price and
+// level; the merge screen's shown group.
+void WatchHeroScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
 

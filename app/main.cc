@@ -202,12 +202,16 @@ int main(int argc, char** argv) {
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
         Engine::FrameLoop::Step(Game::kFrameSeconds);
     }
-    const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
+    // The weapon drops before the script, which dresses the hero on the hero screen for the
+    // equipment's dummy and for the fight.
+    const bool dropped = !run.IsCompletedSuccessfully() || !(options.equipment || options.fight)
+                         || Game::PrepareScriptedEquipment();
+    const bool scripted = !run.IsCompletedSuccessfully() || !dropped || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
-    const bool equipped =
-        !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
+    const bool equipped = !run.IsCompletedSuccessfully() || !options.equipment
+                          || (dropped && Game::FinishScriptedEquipment());
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.

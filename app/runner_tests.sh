@@ -423,10 +423,12 @@ GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     expect_no_log "not defined" "the splash took a style it does not have"
     ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
-    # The armed hero breaks the training dummy in its reach, with critical hits among its
-    # blows; the grenade thrower's blasts reach the hero.
-    run_game --data "$data" --fight
-    expect_log "Fight: the hero takes up wooden_sword_new."
+    # The first weapon drops and the player arms the hero on the hero screen; the armed hero
+    # breaks the training dummy in its reach, with critical hits among its blows; the grenade
+    # thrower's blasts reach the hero.
+    run_game --data "$data" --fight --script "$(dirname "$0")/testdata/arm_hero.json"
+    expect_in_order "Screen: HeroScreen opens." "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Screen: HeroScreen closes." "Fight: the hero takes up wooden_sword_new."
     # In reach wherever the start-up left the hero standing.
     grep -qE "^Fight: a training dummy stands at \([0-9.-]+, [0-9.-]+\), in the hero's reach\.$" "$log" \
         || fail "no training dummy in the hero's reach"
@@ -434,7 +436,8 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     expect_log "a critical hit."
     expect_log "Fight: the training dummy breaks."
     expect_log "Fight: the grenade dummy throws at the hero."
-    expect_log "Fight: a grenade explodes at (0.0, -10.0)."
+    # At the hero's feet, wherever the script left the hero standing.
+    grep -qE "^Fight: a grenade explodes at \([0-9.-]+, [0-9.-]+\)\.$" "$log" || fail "no grenade exploded"
     expect_log "Fight: the blast hits the hero."
     expect_log "Fight: the hero tries to roll out of the blast circle."
     ;;
@@ -1097,17 +1100,50 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
-    # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
-    # dummy with it. The villager wears the look written for this island. The save keeps the item
-    # and the worn slot.
-    run_game --data "$data" --equipment
+    # Unlocking the attack drops the first weapon; the hero collects it. At the island's equipment
+    # upgrade place the merge screen shows the one sword and offers no merge; it closes as the
+    # hero walks off. The player opens the hero screen from the HUD: its card shows on the page,
+    # the item info shows the sword's name, rarity, attack line and the next level's price, which
+    # the empty storage cannot pay, so the level-up press changes nothing. Equipping raises the attack and empties the page; taking the
+    # sword off lowers it again and puts its card back; equipping again and closing leaves the
+    # hero armed, and the sword breaks a dummy. The villager wears the look written for this
+    # island. The save keeps the item at level 1 and the worn slot.
+    run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
-    expect_log "Equipment: the hero wears 'wooden_sword_new'."
-    expect_log "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+    expect_in_order "HUD: HeroButton shows." \
+        "Screen: ItemsUpgradeScreen opens." \
+        "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
+        'Alert: "Three equal items are needed" shows.' \
+        "Screen: ItemsUpgradeScreen closes." \
+        "Screen: HeroScreen opens." \
+        "Analytics: player_info_menu_open" \
+        "Hero: health 110, attack 1; slots: Helmet empty, Armor empty, Weapon empty; page: wooden_sword_new." \
+        "Screen: ItemInfoScreen opens." \
+        'Item info: "Wooden sword", "Common", level 1/10.' \
+        'Item info: stat "Attack <color=#29F058FF>2</color><color=#FFE400FF>  +0.2</color>".' \
+        "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is inactive." \
+        "Screen: ItemInfoScreen closes." \
+        'Analytics: item_changed {"item_name":"wooden_sword_new","item_name_changed":"","item_type":"Weapon","item_type_changed":"None"}' \
+        "Hero: health 110, attack 3." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Hero: page: none." \
+        "Script: goal 11 (press: level the weapon up) reached" \
+        'Analytics: item_changed {"item_name":"","item_name_changed":"wooden_sword_new","item_type":"None","item_type_changed":"Weapon"}' \
+        "Hero: health 110, attack 1." \
+        "Hero: page: wooden_sword_new." \
+        "Hero: health 110, attack 3." \
+        "Screen: HeroScreen closes." \
+        "Script: 5 screens opened, every one closed." \
+        "Equipment: the hero wears 'wooden_sword_new'." \
+        "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+    expect_no_log "rises to level" "the level-up press paid with an empty storage"
+    expect_no_log "Analytics: item_upgraded" "the level-up press paid with an empty storage"
+    expect_no_log "Missing ResourceIcon" "a price of the item info has no icon"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_id": "wooden_sword_new"'
+    expect_log '"_level": 1'
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;

@@ -1,6 +1,7 @@
 #include "app/scripted_equipment.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/runner_frame.h"
@@ -150,32 +151,57 @@ void ShowIslandLooks() {
     }
 }
 
+// The hero, the save and the island's collector, once the island is there.
+struct Island {
+    Engine::Scene level;
+    Engine::Ref<PlayerCharacter> hero;
+    std::shared_ptr<GameSaveData> save;
+    Engine::Ref<ResourceCollector> collector;
+};
+
+std::optional<Island> FindIsland() {
+    Island island{Engine::SceneManager::GetSceneByName("Level"),
+                  Engine::FindAnyObjectByType<PlayerCharacter>(), GameSaveData::Instance(),
+                  ScriptedHeroCollector()};
+    if (!island.level.IsLoaded() || !island.hero || !island.save || !island.collector) {
+        Runtime::Console::LogError("The scripted equipment found no hero on the island.");
+        return std::nullopt;
+    }
+    return island;
+}
+
 }  // namespace
 
-bool PlayScriptedEquipment() {
-    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
-    const Engine::Ref<PlayerCharacter> hero = Engine::FindAnyObjectByType<PlayerCharacter>();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
-    if (!level.IsLoaded() || !hero || !save || !collector) {
-        Runtime::Console::LogError("The scripted equipment found no hero on the island.");
+bool PrepareScriptedEquipment() {
+    const std::optional<Island> island = FindIsland();
+    if (!island) {
         return false;
     }
     ShowIslandLooks();
     const std::string weapon = GameSettings::Get().InitialWeaponId();
-    AddEquipmentTemplates(level, weapon);
-    Dress(*hero);
-    const std::shared_ptr<EquipmentItem> item = DropAndCollect(*hero, *collector, *save, weapon);
-    if (item == nullptr) {
+    AddEquipmentTemplates(island->level, weapon);
+    Dress(*island->hero);
+    return DropAndCollect(*island->hero, *island->collector, *island->save, weapon) != nullptr;
+}
+
+bool FinishScriptedEquipment() {
+    const std::optional<Island> island = FindIsland();
+    if (!island) {
         return false;
     }
-    save->EquipItem(item);
-    for (const auto& each : hero->SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
-        if (each->Id() == weapon) {
-            Runtime::Console::Log("Equipment: the hero wears '" + weapon + "'.");
+    const std::shared_ptr<EquipmentItem> worn =
+        island->save->GetEquippedItem(EquipmentItemType::Weapon);
+    if (worn == nullptr) {
+        Runtime::Console::LogError("The hero wears no weapon after the hero screen.");
+        return false;
+    }
+    for (const auto& each :
+         island->hero->SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
+        if (each->Id() == worn->Id() && each->SceneObject()->ActiveSelf()) {
+            Runtime::Console::Log("Equipment: the hero wears '" + worn->Id() + "'.");
         }
     }
-    return Fight(*hero, weapon);
+    return Fight(*island->hero, worn->Id());
 }
 
 }  // namespace Game

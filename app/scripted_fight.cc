@@ -1,5 +1,6 @@
 #include "app/scripted_fight.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_services.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -67,23 +70,29 @@ RUNTIME_TYPE_NAME(GrenadeThrower, "Game.GrenadeThrower")
 
 namespace {
 
-// The hero's template holds its tools, attack and weapon objects: the weapon objects are switched
-// to the settings' initial weapon, as the inventory does for an equipped item.
-Engine::Ref<PlayerCharacterAttack> Arm(PlayerCharacter& hero) {
+// The hero fights with the weapon the save has it wear (the player dressed it on the hero
+// screen); none worn, or its model not shown, is no fight.
+Engine::Ref<PlayerCharacterAttack> TakeUpWornWeapon(PlayerCharacter& hero) {
     const Engine::Ref<PlayerCharacterAttack>& attack = hero.Attack();
-    if (!attack) {
+    const auto save = CurrentSaveArea<EquipmentArea>();
+    const auto worn = save ? save->GetEquippedItem(EquipmentItemType::Weapon) : nullptr;
+    if (!attack || worn == nullptr) {
+        Runtime::Console::LogError("The hero wears no weapon for the fight.");
         return {};
     }
-    const std::string& id = GameSettings::Get().InitialWeaponId();
-    for (const auto& weapon : hero.SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
-        weapon->SwitchActive(id);
+    const auto weapons = hero.SceneObject()->GetComponentsInChildren<CharacterWeapon>(true);
+    if (std::none_of(weapons.begin(), weapons.end(), [&worn](const auto& weapon) {
+            return weapon->Id() == worn->Id() && weapon->SceneObject()->ActiveSelf();
+        })) {
+        Runtime::Console::LogError("The hero's model does not show the worn " + worn->Id() + ".");
+        return {};
     }
     attack->CriticalChance = kCriticalChance;
     // The run computes no gameplay values: a hero without health would count as dead.
     if (hero.Health()->Value() <= 0) {
         hero.Health()->SetParameters(100);
     }
-    Runtime::Console::Log("Fight: the hero takes up " + id + ".");
+    Runtime::Console::Log("Fight: the hero takes up " + worn->Id() + ".");
     return attack;
 }
 
@@ -127,9 +136,8 @@ bool PlayScriptedFight() {
         Runtime::Console::LogError("The scripted fight found no hero on the island.");
         return false;
     }
-    const Engine::Ref<PlayerCharacterAttack> attack = Arm(*hero);
+    const Engine::Ref<PlayerCharacterAttack> attack = TakeUpWornWeapon(*hero);
     if (!attack) {
-        Runtime::Console::LogError("The island's hero has no attack.");
         return false;
     }
     const Runtime::EventSubscription swings =

@@ -61,6 +61,8 @@ public:
     void TrackBackpackChange(const std::string& oldId, const std::string& newId,
                              bool wasAutoEquip) override;
     void TrackBackpackPreview(const std::string& id, int count) override;
+    // Through the first scene's backpacks manager; nothing without one.
+    void RefreshBackpackNotifications() override;
     void TrackBackpackPurchase(int bonus, const std::string& id, const std::string& iap,
                                bool rewardedVideo, ResourceType resource,
                                int resourceCount) override;

@@ -15,6 +15,7 @@
 #include "buildings/upgrade_screen.h"
 #include "devconsole/debug/game_event_log.h"
 #include "hero_screens/exchange_screens.h"
+#include "hero_screens/items_upgrade_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
@@ -138,6 +139,8 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             _opened, name,
             ShopScreenParameters{.IsBlackMarket = Text(parameters, "IsBlackMarket") == "true"},
             std::move(closed));
+    } else if (name == "ItemsUpgradeScreen") {
+        Open<ItemsUpgradeScreen>(_opened, name, ItemsUpgradeScreen::Input{}, std::move(closed));
     } else if (name == "TradePortInfoScreen") {
         Open<TradePortInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                   std::move(closed));

@@ -1,9 +1,10 @@
-// The backpack screen's answers of IslandEquipmentServices (island_analytics_services.h).
+// The backpack screens' answers of IslandEquipmentServices (island_analytics_services.h).
 
 #include <utility>
 
 #include "bootstrap/island_analytics_services.h"
 #include "hero_screens/backpacks/backpack_screen.h"
+#include "hero_screens/backpacks/backpacks_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -21,6 +22,12 @@ bool IslandEquipmentServices::OpenBackpackScreen(const std::string& id, int plac
                              }
                          });
     return true;
+}
+
+void IslandEquipmentServices::RefreshBackpackNotifications() {
+    if (const Engine::Ref<BackpacksManager> manager = BackpacksManager::Instance()) {
+        manager->UpdateNotificationsState();
+    }
 }
 
 void IslandEquipmentServices::CloseBackpackScreen() {

@@ -7,6 +7,7 @@
 #include "bootstrap/island_service_helpers.h"
 #include "devconsole/debug/game_event_log.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "hero_screens/level_up_screen.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
@@ -172,6 +173,10 @@ void IslandSaveServices::RenewLotteryField(Lottery::Container& container) {
     if (GameSettings::IsReady()) {
         Lottery::LotteryModel(container, GameSettings::Get().GetLotterySettings()).RenewField();
     }
+}
+
+void IslandSaveServices::ShowLevelUpScreen() {
+    LevelUpScreen::ShowForLevelUp();
 }
 
 }  // namespace Game

@@ -18,6 +18,8 @@ namespace Game {
 class IslandSaveServices : public MissionsSaveServices {
 public:
     bool IsPublisherSdkInitialized() const override;
+    // The level-up screen (one at a time).
+    void ShowLevelUpScreen() override;
     // The publisher SDK's event with the two texts as its extras.
     void TrackEvent(const std::string& name, const std::string& value1,
                     const std::string& value2) override;

@@ -14,11 +14,19 @@
 
 namespace Game {
 
+std::shared_ptr<Loomwork::IAdsService> IslandAdsService() {
+    return Halden::AppHost::Instance() != nullptr
+               ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAdsService>::Instance()
+               : nullptr;
+}
+
+bool IsIslandInterstitialAvailable(const std::string& placement) {
+    const std::shared_ptr<Loomwork::IAdsService> ads = IslandAdsService();
+    return ads != nullptr && ads->IsInterstitialAvailable(placement);
+}
+
 void ShowIslandInterstitial(const std::string& placement, std::function<void()> closed) {
-    const std::shared_ptr<Loomwork::IAdsService> ads =
-        Halden::AppHost::Instance() != nullptr
-            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAdsService>::Instance()
-            : nullptr;
+    const std::shared_ptr<Loomwork::IAdsService> ads = IslandAdsService();
     if (ads == nullptr) {
         if (closed) {
             closed();

@@ -21,6 +21,9 @@ class GameSessionAction;
 // `closed` runs once the ad flow ended, whatever its result; at once without an ads service.
 void ShowIslandInterstitial(const std::string& placement, std::function<void()> closed);
 
+// Whether the ads service has an interstitial of the placement now; false without one.
+[[nodiscard]] bool IsIslandInterstitialAvailable(const std::string& placement);
+
 // The alert of the localization key `key`, its text empty, for `seconds`.
 void ShowIslandAlert(const std::string& key, float seconds);
 

@@ -6,6 +6,7 @@
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_service_helpers.h"
 #include "hero_screens/chest_offer_screen.h"
+#include "hero_screens/hero_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
@@ -35,6 +36,19 @@ HeldSeason(const Runtime::OrderedMap<std::string, std::shared_ptr<Season>>& seas
 
 void IslandSessionScreenServices::ShowInterstitial(const std::string& placement, Closed done) {
     ShowIslandInterstitial(placement, std::move(done));
+}
+
+void IslandSessionScreenServices::ShowHeroScreen(bool showBackpacksCollection, Closed closed) {
+    HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = showBackpacksCollection},
+                     [closed = std::move(closed)](const auto&) {
+                         if (closed) {
+                             closed();
+                         }
+                     });
+}
+
+bool IslandSessionScreenServices::IsInterstitialAvailable(const std::string& placement) const {
+    return IsIslandInterstitialAvailable(placement);
 }
 
 bool IslandSessionScreenServices::IsSeasonPassScreenOpen() const {

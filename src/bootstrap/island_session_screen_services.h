@@ -1,9 +1,9 @@
 #pragma once
 
-// The island session's screens of the island game: the pass screens (a season the save does not
-// hold, or a screen that cannot open, closes at once), the hero screens' chest offer (open while
-// the layout holds one, closed unearned on request) and the interstitials, which go to the ads
-// service. The store's screens are not built: none of them is ever open.
+// The island session's screens of the island game: the hero screen, the pass screens (a season the
+// save does not hold, or a screen that cannot open, closes at once), the hero screens' chest offer
+// (open while the layout holds one, closed unearned on request) and the interstitials, which go to
+// the ads service. The store's screens are not built: none of them is ever open.
 
 #include <optional>
 #include <string>
@@ -16,7 +16,11 @@ class IslandSessionScreenServices : public SessionScreenServices {
 public:
     // Through the ads service; `done` at once without one.
     void ShowInterstitial(const std::string& placement, Closed done) override;
+    // The ads service's answer; false without one.
+    bool IsInterstitialAvailable(const std::string& placement) const override;
     bool IsScreenOpen(SessionScreen screen) const override;
+    // The hero screen; `closed` once it has closed.
+    void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override;
     void CloseChestOfferScreen() override;
     bool IsSeasonPassScreenOpen() const override;
     void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,

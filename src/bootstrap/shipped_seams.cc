@@ -302,6 +302,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowOfferWallScreen);
             GAME_SEAM_HOOK(ShowVipStoreScreen);
             GAME_SEAM_HOOK(ShowInterstitial);
+            GAME_SEAM_HOOK(IsInterstitialAvailable);
             GAME_SEAM_HOOK(ShowBackpackResourcesScreen);
             GAME_SEAM_HOOK(ShowHeroScreen);
             GAME_SEAM_HOOK(ShowLeaderboardScreen);
@@ -627,6 +628,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ResetBackpackPurchaseTracking);
             GAME_SEAM_HOOK(IsBackpackScreenOpen);
             GAME_SEAM_HOOK(OpenBackpackScreen);
+            GAME_SEAM_HOOK(RefreshBackpackNotifications);
             GAME_SEAM_HOOK(CloseBackpackScreen);
             GAME_SEAM_HOOK(Wardrobe);
         });

@@ -10,6 +10,10 @@ void RegisterHeroScreensComponentTypes() {
     RegisterGlyphSlotsComponentTypes();
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();
+    RegisterItemInfoScreenComponentTypes();
+    RegisterHeroScreenComponentTypes();
+    RegisterLevelUpScreenComponentTypes();
+    RegisterItemsUpgradeScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -15,5 +15,9 @@ void RegisterChestOfferScreenComponentTypes();
 void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
+void RegisterItemInfoScreenComponentTypes();
+void RegisterHeroScreenComponentTypes();
+void RegisterLevelUpScreenComponentTypes();
+void RegisterItemsUpgradeScreenComponentTypes();
 
 }  // namespace Game

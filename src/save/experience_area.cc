@@ -204,7 +204,10 @@ void ExperienceArea::SetPlayerXP(std::int32_t value,
         GameSaveServices& services = GameSaveServices::Current();
         services.UploadGameSave(CloudSaveTriggers::IncreaseUserLevel, 0);
         PlayerLevelUpdated.Raise(after);
-        services.ShowLevelUpScreen();
+        // Only a rise is celebrated: a fall (a lower value from elsewhere) shows nothing.
+        if (after > before) {
+            services.ShowLevelUpScreen();
+        }
     }
 }
 

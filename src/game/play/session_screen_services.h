@@ -86,6 +86,11 @@ public:
     // and at once without an ads service.
     virtual void ShowInterstitial(const std::string& /*placement*/, Closed done) { done(); }
 
+    // Whether the ads service has an interstitial of the placement to show now.
+    [[nodiscard]] virtual bool IsInterstitialAvailable(const std::string& /*placement*/) const {
+        return false;
+    }
+
     // The backpack's resources (closed with the resource the player asked a hint for, or none),
     // the hero screen behind the fullscreen loader, the leaderboard and the mine mini-game.
     virtual void ShowBackpackResourcesScreen(std::function<void(Engine::Transform*)> closed) {

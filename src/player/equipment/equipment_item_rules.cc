@@ -29,6 +29,8 @@ void StoreLevel(EquipmentItem& item, int level) {
     Store(item, {{"_level", level}});
 }
 
+}  // namespace
+
 std::optional<std::vector<ResourcePrice>> NextLevelPrice(const EquipmentItem& item) {
     const GameSettings& settings = GameSettings::Get();
     const EquipmentItemType kind = settings.GetEquipmentType(item.Id());
@@ -42,8 +44,6 @@ std::optional<std::vector<ResourcePrice>> NextLevelPrice(const EquipmentItem& it
     }
     return settings.GetWeaponLevelUpPrice(weapon->WeaponType(), Level(item));
 }
-
-}  // namespace
 
 int MaxLevel(const EquipmentItem& item) {
     return std::max(1, GameSettings::Get().GetItemLevelCap(item.Rarity()));

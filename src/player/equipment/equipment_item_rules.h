@@ -6,11 +6,14 @@
 // equipment bonuses when the item is the one worn in its slot). The record itself is
 // resources/equipment_item.h; these are free functions because that layer is below the settings.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "resources/equipment_item.h"
 #include "resources/equipment_types.h"
+#include "resources/resource_price.h"
 
 namespace Game::EquipmentItemRules {
 
@@ -34,6 +37,10 @@ inline constexpr std::string_view kPriceStorage = "PlayerStorage";
 
 // The save's slot table names the item's key.
 [[nodiscard]] bool IsEquipped(const EquipmentItem& item);
+
+// The price of the item's next level: its weapon kind's for a weapon, else its equipment kind's;
+// none without a price for its level (or a weapon without a descriptor).
+[[nodiscard]] std::optional<std::vector<ResourcePrice>> NextLevelPrice(const EquipmentItem& item);
 
 // Not a retired item, below its cap, and the price of the next level (the weapon kind's price
 // for a weapon) covered by the player's storage.

@@ -106,6 +106,9 @@ public:
 
     virtual void CloseBackpackScreen() {}
 
+    // The backpacks manager reads the save's new-backpack marks again (the hero screen closed).
+    virtual void RefreshBackpackNotifications() {}
+
     // The game manager's wardrobe; none until it exists.
     virtual std::shared_ptr<IWardrobeOutfits> Wardrobe() { return nullptr; }
 };

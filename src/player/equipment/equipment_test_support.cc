@@ -87,4 +87,8 @@ void EquipmentContentTest::ServeContent(const std::string& catalogJson,
     StartHost();
 }
 
+void RecordingEquipmentServices::RefreshBackpackNotifications() {
+    reports.emplace_back("backpack_notifications");
+}
+
 }  // namespace Game::Testing

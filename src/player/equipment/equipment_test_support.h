@@ -35,6 +35,8 @@ public:
     bool OpenBackpackScreen(const std::string& id, int places,
                             std::function<void(PurchaseScreenResult)> closed) override;
     void CloseBackpackScreen() override;
+    // Reported as "backpack_notifications".
+    void RefreshBackpackNotifications() override;
 
     // The open screen answers `result` and closes.
     void AnswerScreen(PurchaseScreenResult result);

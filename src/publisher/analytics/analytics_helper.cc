@@ -915,6 +915,25 @@ void AnalyticsHelper::EquipmentUpgraded(const EquipmentItem& upgradedItem) {
     });
 }
 
+void AnalyticsHelper::OpenHeroScreen() {
+    Send([] { QuillKit::trackEvent("player_info_menu_open", std::string(), GameContext()); });
+}
+
+void AnalyticsHelper::TrackEquipmentChanged(const std::string& equippedItemId,
+                                            const std::string& equippedItemType,
+                                            int equippedItemLevel,
+                                            const std::string& unequippedItemId,
+                                            const std::string& unequippedItemType,
+                                            int unequippedItemLevel) {
+    Send([&] {
+        QuillKit::trackEvent("item_changed", equippedItemLevel, unequippedItemLevel,
+                             Text(Json{{"item_name", equippedItemId},
+                                       {"item_name_changed", unequippedItemId},
+                                       {"item_type", equippedItemType},
+                                       {"item_type_changed", unequippedItemType}}));
+    });
+}
+
 void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
                                      const std::string& newBackpackId, bool wasAutoEquip) {
     Send([&] {

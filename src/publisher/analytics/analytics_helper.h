@@ -237,6 +237,15 @@ public:
     static void TrackFarmAnimalUpgrade(const std::string& factoryId, int upgradeLevel,
                                        UpgradeMineType upgradeType);
     static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
+    // The hero screen opened: "player_info_menu_open" with the game context.
+    static void OpenHeroScreen();
+    // A slot changed on the hero screen: "item_changed" with both levels and the ids and kinds
+    // (an empty id, "None" and 0 for a missing side).
+    static void TrackEquipmentChanged(const std::string& equippedItemId,
+                                      const std::string& equippedItemType, int equippedItemLevel,
+                                      const std::string& unequippedItemId,
+                                      const std::string& unequippedItemType,
+                                      int unequippedItemLevel);
     static void BackpackChange(const std::string& oldBackpackId, const std::string& newBackpackId,
                                bool wasAutoEquip);
     // The backpack's offer was shown for the `count`th time.

@@ -1,0 +1,200 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hero_screens/hero_screen.h"
+#include "hero_screens/item_info_screen.h"
+#include "hero_screens/items_upgrade_screen.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "player/equipment/equipment_item_rules.h"
+#include "resources/resource_price.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The ids of the page's cards, in order; "none" for an empty page.
+std::string PageCards(const HeroScreen& screen) {
+    std::string cards;
+    if (const Engine::Ref<EquipmentInventoryPage>& page = screen.EquipmentPage()) {
+        for (const auto& item : page->Items()) {
+            cards += (cards.empty() ? "" : ", ") + item->Id();
+        }
+    }
+    return cards.empty() ? "none" : cards;
+}
+
+// Each slot with what it holds: "Weapon wooden_sword_new, Armor empty".
+std::string Slots(const HeroScreen& screen) {
+    std::string slots;
+    if (const Engine::Ref<HeroEquipControl>& control = screen.EquipmentControl()) {
+        for (const auto& slot : control->Slots()) {
+            if (slot) {
+                slots += (slots.empty() ? "" : ", ")
+                         + std::string(Runtime::EnumName(slot->EquipmentType())) + " "
+                         + (slot->IsEmpty() ? std::string("empty") : slot->ItemID());
+            }
+        }
+    }
+    return slots;
+}
+
+std::string Price(const std::vector<ResourcePrice>& price) {
+    std::string text;
+    for (const ResourcePrice& each : price) {
+        text += (text.empty() ? "" : ", ") + std::string(Runtime::EnumName(each.Type())) + " "
+                + std::to_string(each.Amount());
+    }
+    return text;
+}
+
+// The hero screen's summaries, slots and page, the item info screen's item, stats, price and
+// level, each as it opens and as it changes, and the merge screen's shown group.
+class HeroScreensWatch {
+public:
+    explicit HeroScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        LookAtHeroScreen();
+        LookAtItemInfo();
+        LookAtMerge();
+    }
+
+private:
+    void LookAtHeroScreen() {
+        const Engine::Ref<HeroScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<HeroScreen>();
+        if (!screen) {
+            _heroShown = false;
+            return;
+        }
+        if (!screen->Interactable()) {
+            return;
+        }
+        const std::string slots = Slots(*screen);
+        const std::string cards = PageCards(*screen);
+        if (!_heroShown) {
+            _heroShown = true;
+            _frontEnd.Show("Hero", "health " + std::to_string(screen->CurrentHealth()) + ", attack "
+                                       + std::to_string(screen->CurrentAttack())
+                                       + "; slots: " + slots + "; page: " + cards + ".");
+        } else {
+            if (screen->CurrentAttack() != _attack || screen->CurrentHealth() != _health) {
+                _frontEnd.Show("Hero", "health " + std::to_string(screen->CurrentHealth())
+                                           + ", attack " + std::to_string(screen->CurrentAttack())
+                                           + ".");
+            }
+            if (slots != _slots) {
+                _frontEnd.Show("Hero", "slots: " + slots + ".");
+            }
+            if (cards != _cards) {
+                _frontEnd.Show("Hero", "page: " + cards + ".");
+            }
+        }
+        _attack = screen->CurrentAttack();
+        _health = screen->CurrentHealth();
+        _slots = slots;
+        _cards = cards;
+    }
+
+    void LookAtItemInfo() {
+        const Engine::Ref<ItemInfoScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ItemInfoScreen>();
+        if (!screen || !screen->Interactable() || !screen->Item()) {
+            _infoShown = false;
+            return;
+        }
+        const EquipmentItem& item = *screen->Item();
+        const int level = EquipmentItemRules::Level(item);
+        if (!_infoShown) {
+            _infoShown = true;
+            ShowItem(*screen, item);
+        } else if (level != _level) {
+            _frontEnd.Show("Item info",
+                           "'" + item.Id() + "' rises to level " + std::to_string(level) + ".");
+            ShowPrice(*screen);
+        }
+        _level = level;
+    }
+
+    void ShowItem(const ItemInfoScreen& screen, const EquipmentItem& item) {
+        const std::string name = screen.ItemNameText() ? screen.ItemNameText()->Text() : "";
+        const std::string rarity = screen.RarityText() ? screen.RarityText()->Text() : "";
+        _frontEnd.Show("Item info", Quoted(name) + ", " + Quoted(rarity) + ", level "
+                                        + std::to_string(EquipmentItemRules::Level(item)) + "/"
+                                        + std::to_string(EquipmentItemRules::MaxLevel(item)) + ".");
+        if (const Engine::Ref<ItemStatsList>& stats = screen.StatsList()) {
+            for (int index = 0; index < stats->Count(); ++index) {
+                _frontEnd.Show("Item info", "stat " + Quoted((*stats)[index]->Description()) + ".");
+            }
+        }
+        ShowPrice(screen);
+    }
+
+    void ShowPrice(const ItemInfoScreen& screen) {
+        const bool costShown = screen.CostZoneRoot() && screen.CostZoneRoot()->ActiveInHierarchy();
+        if (!costShown) {
+            _frontEnd.Show("Item info", "no price of a next level.");
+            return;
+        }
+        const bool active =
+            screen.LevelUpButtonState() && screen.LevelUpButtonState()->IsButtonActive();
+        _frontEnd.Show("Item info", "the next level costs " + Price(screen.NextLevelUpPrice())
+                                        + "; the level-up button is "
+                                        + (active ? "active" : "inactive") + ".");
+    }
+
+    // The merge screen's shown group once it opens: its item, copies and price.
+    void LookAtMerge() {
+        const Engine::Ref<ItemsUpgradeScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ItemsUpgradeScreen>();
+        if (!screen) {
+            _mergeShown = false;
+            return;
+        }
+        if (_mergeShown || !screen->Interactable()) {
+            return;
+        }
+        _mergeShown = true;
+        const ItemsUpgradeScreen::Upgrade* shown = screen->Current();
+        if (shown == nullptr || shown->SourceItems().empty()) {
+            _frontEnd.Show("Merge", "no items to merge.");
+            return;
+        }
+        const EquipmentItem& item = *shown->SourceItems().front();
+        _frontEnd.Show("Merge", std::to_string(screen->Upgrades().size()) + " groups; '" + item.Id()
+                                    + "' (" + std::string(Runtime::EnumName(item.Rarity())) + "), "
+                                    + std::to_string(shown->SourceItems().size()) + " of "
+                                    + std::to_string(ItemsUpgradeScreen::ItemsToMerge) + " copies, "
+                                    + (shown->HasPrice() ? "price " + Price(*shown->Price())
+                                                         : std::string("no price"))
+                                    + ".");
+    }
+
+    const FrontEnd& _frontEnd;
+    bool _mergeShown = false;
+    bool _heroShown = false;
+    int _attack = 0;
+    int _health = 0;
+    std::string _slots;
+    std::string _cards;
+    bool _infoShown = false;
+    int _level = 0;
+};
+
+}  // namespace
+
+void WatchHeroScreens(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<HeroScreensWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

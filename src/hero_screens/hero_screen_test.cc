@@ -1,0 +1,345 @@
+#include "hero_screens/hero_screen.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/item_info_screen.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
+#include "player/equipment/equipment_services.h"
+#include "player/equipment/equipment_test_support.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "save/equipment_area.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "testing/source_tree.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+#include "world/gameplay_data.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+// A cap that gives 2 health at Common, more with each level up to 5; a hood and a vest without
+// boosts; a level that costs a helmet rune and 10 Gold. The stat reads "Health {0}".
+const std::string kSettings = R"({"_inventorySettings": {
+    "_inventoryItemEconomyDescriptors": [
+        {"_id": "cap", "_type": "Helmet", "_minRarity": "Common",
+         "_rarityBoosts": [{"_rarity": "Common", "_boost": {"_boostType": "HealthBonus",
+                                                          "_valueToAdd": 2, "_valueToMul": 1}}]},
+        {"_id": "hood", "_type": "Helmet", "_minRarity": "Common"},
+        {"_id": "vest", "_type": "Armor", "_minRarity": "Common"}],
+    "_boostTypeDescriptor": [{"_type": "HealthBonus", "_descriptionKey": "health_key"}],
+    "_rarityLevelCaps": [{"_type": "Common", "_value": 5}],
+    "_itemsRarityLevelMultipliers": [0.5],
+    "_equipmentLevelUpPrices": [{"_maxLevel": 100, "_runes": 1,
+                                 "_prices": [{"_type": "Gold", "_amount": 10}]}]}})";
+
+// The shipped hero and item info scenes over a save that owns a cap and a hood.
+class HeroScreensTest : public Testing::BuildingsTest {
+protected:
+    HeroScreensTest() {
+        Start(kSettings);
+        StartEnglishTexts({{"health_key", "Health {0}"}, {"level_key", "Lv {0}"}});
+        RegisterCurrentSaveQueries();
+        QuillKitInternal::Testing::StartQuillKit();
+        EquipmentServices::SetCurrent(equipmentServices);
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        RegisterHeroScreensComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
+        AddShippedScene<HeroScreen>("HeroScreen");
+        gameplay = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
+        cap = Collect("cap");
+        hood = Collect("hood");
+    }
+
+    ~HeroScreensTest() override { EquipmentServices::SetCurrent(nullptr); }
+
+    template <class TScreen>
+    static void AddShippedScene(const std::string& name) {
+        Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
+            const auto roots = Engine::SceneFile::Read(
+                                   (SourceTree::Assets() / "scenes" / (name + ".json")).string())
+                                   ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
+        });
+    }
+
+    std::shared_ptr<EquipmentItem> Collect(const std::string& id) {
+        auto item = std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1);
+        Equipment().CollectItem(item, "test", true);
+        return Equipment().GetInventory().back();
+    }
+
+    static EquipmentArea& Equipment() { return *CurrentSaveArea<EquipmentArea>(); }
+
+    // Opens the item info of `item` and lets it pop in.
+    Engine::Ref<ItemInfoScreen> Info(std::shared_ptr<EquipmentItem> item,
+                                     bool buttonsAndCosts = true) {
+        ItemInfoScreen::Parameters parameters;
+        parameters.EquipmentItem = std::move(item);
+        parameters.ActionKey = "equip_key";
+        parameters.UpgradeCostInfoEnabled = buttonsAndCosts;
+        parameters.ButtonsEnabled = buttonsAndCosts;
+        ItemInfoScreen::Show(std::move(parameters), [this](const ItemInfoScreen::Result& result) {
+            results.push_back(result.IsActionButtonPressed);
+        });
+        StepFrames(4, 0.2f);
+        return UIScreenLayout::FindScreen<ItemInfoScreen>();
+    }
+
+    Engine::Ref<HeroScreen> OpenHero() {
+        HeroScreen::Show(HeroScreen::Parameters{}, [this](const auto&) { ++heroClosed; });
+        StepFrames(4, 0.2f);
+        return UIScreenLayout::FindScreen<HeroScreen>();
+    }
+
+    static Engine::Ref<Engine::UI::Button> Named(const std::string& name) {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == name) {
+                return button;
+            }
+        }
+        return {};
+    }
+
+    // Clicks the button of that name, then lets the screens move.
+    void Press(const std::string& name) {
+        const Engine::Ref<Engine::UI::Button> button = Named(name);
+        ASSERT_TRUE(button) << name;
+        button->OnClick.Raise();
+        StepFrames(4, 0.2f);
+    }
+
+    std::vector<std::string> Reports(const std::string& prefix) const {
+        std::vector<std::string> found;
+        std::copy_if(equipmentServices->reports.begin(), equipmentServices->reports.end(),
+                     std::back_inserter(found),
+                     [&prefix](const std::string& each) { return each.starts_with(prefix); });
+        return found;
+    }
+
+    int ProfileWrites() const {
+        return static_cast<int>(
+            std::count(services->calls.begin(), services->calls.end(), "SyncUserMetadata"));
+    }
+
+    std::shared_ptr<Testing::RecordingEquipmentServices> equipmentServices =
+        std::make_shared<Testing::RecordingEquipmentServices>();
+    Engine::Ref<GameplayData> gameplay;
+    std::shared_ptr<EquipmentItem> cap;
+    std::shared_ptr<EquipmentItem> hood;
+    std::vector<bool> results;
+    int heroClosed = 0;
+};
+
+// No descriptor: the error and an empty result, nothing built.
+TEST_F(HeroScreensTest, AnItemWithoutADescriptorClosesAtOnce) {
+    Runtime::ConsoleCapture console;
+    Info(std::make_shared<EquipmentItem>("unknown", ItemRarity::Common, 1));
+    EXPECT_FALSE(UIScreenLayout::FindScreen<ItemInfoScreen>());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_TRUE(
+        std::any_of(console.Entries().begin(), console.Entries().end(), [](const auto& entry) {
+            return entry.message == "Item descriptor not found for item unknown";
+        }));
+}
+
+// The stat line carries the value and the next level's gain; the price shows as counters. With
+// resources for three levels the max-level press raises the level by three, pays three prices
+// and reports three upgrades, and raises ItemLevelUp once; at the cap the price, the level
+// buttons and the gain go.
+TEST_F(HeroScreensTest, TheMaxLevelButtonPaysEveryLevelItGives) {
+    Give(ResourceType::Gold, 35);
+    Give(ResourceType::RuneHelmet, 3);
+    const Engine::Ref<ItemInfoScreen> screen = Info(cap);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->StatsList()->Count(), 1);
+    EXPECT_NE((*screen->StatsList())[0]->Description().find("Health "), std::string::npos);
+    EXPECT_NE((*screen->StatsList())[0]->Description().find("  +"), std::string::npos);
+    ASSERT_EQ(screen->CostList()->Count(), 2);
+    EXPECT_EQ((*screen->CostList())[0]->Type(), ResourceType::RuneHelmet);
+    EXPECT_EQ((*screen->CostList())[1]->Type(), ResourceType::Gold);
+    EXPECT_TRUE(screen->LevelUpButtonState()->IsButtonActive());
+    int levelUps = 0;
+    screen->ItemLevelUp.Add([&levelUps] { ++levelUps; });
+
+    Press("MaxLevelButton");
+    EXPECT_EQ(cap->StoredLevel(), 4);
+    EXPECT_EQ(Held(ResourceType::Gold), 5);
+    EXPECT_EQ(Held(ResourceType::RuneHelmet), 0);
+    EXPECT_EQ(Reports("item_upgraded").size(), 3U);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_FALSE(screen->LevelUpButtonState()->IsButtonActive());
+
+    Give(ResourceType::Gold, 5);
+    Give(ResourceType::RuneHelmet, 1);
+    const Engine::Ref<Engine::UI::Button> levelUp = Named("LevelUpButton");
+    Press("LevelUpButton");
+    EXPECT_EQ(cap->StoredLevel(), 5);
+    EXPECT_FALSE(screen->CostZoneRoot()->ActiveSelf());
+    EXPECT_FALSE(levelUp->SceneObject()->ActiveSelf());
+    EXPECT_EQ((*screen->StatsList())[0]->Description().find("  +"), std::string::npos);
+}
+
+// The storage emptied after the view was built: the press pays nothing and changes nothing.
+TEST_F(HeroScreensTest, ALevelUpIsPaidFromTheStorageAtThePress) {
+    Give(ResourceType::Gold, 10);
+    Give(ResourceType::RuneHelmet, 1);
+    const Engine::Ref<ItemInfoScreen> screen = Info(cap);
+    ASSERT_TRUE(screen && screen->LevelUpButtonState()->IsButtonActive());
+    save->RemoveResource("PlayerStorage", ResourceType::Gold, 10, "elsewhere");
+    Press("LevelUpButton");
+    Press("MaxLevelButton");
+    EXPECT_EQ(cap->StoredLevel(), 1);
+    EXPECT_TRUE(Reports("item_upgraded").empty());
+    EXPECT_FALSE(screen->LevelUpButtonState()->IsButtonActive());
+}
+
+// Only the action button answers true; the close button, the back target and the back button
+// answer false. A store preview hides the buttons and the price.
+TEST_F(HeroScreensTest, OnlyTheActionButtonAnswersTrue) {
+    for (const char* name : {"CloseButton", "BackRaycastTarget", "ActionButton"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Info(cap));
+        Press(name);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<ItemInfoScreen>());
+    }
+    const Engine::Ref<ItemInfoScreen> screen = Info(cap);
+    Loomwork::BackButtonPressedEventArgs back;
+    screen->OnBackButtonPressed(back);
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(results, (std::vector<bool>{false, false, true, false}));
+
+    const Engine::Ref<ItemInfoScreen> preview = Info(cap, false);
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->ButtonsRoot()->ActiveSelf());
+    EXPECT_FALSE(preview->CostZoneRoot()->ActiveSelf());
+    preview->Close();
+    StepFrames(4, 0.2f);
+}
+
+// The first-item tutorial moves on from step 2 once the info stands.
+TEST_F(HeroScreensTest, TheFirstItemTutorialPointsAtTheActionButton) {
+    Equipment().SetFirstEquippedItemTutorialStep(2);
+    const Engine::Ref<ItemInfoScreen> screen = Info(cap);
+    EXPECT_EQ(Equipment().FirstEquippedItemTutorialStep(), 3);
+    screen->Close();
+    StepFrames(4, 0.2f);
+}
+
+// Equipping into an empty slot takes the card off the page; over a worn item the card shows the
+// item taken off; taking it off puts a card back. Each change is reported with ids, kinds and
+// levels ("None" and 0 for the missing side). Two presses while the info opens open one.
+TEST_F(HeroScreensTest, TheHeroScreenDressesTheHeroThroughTheItemInfo) {
+    const Engine::Ref<HeroScreen> screen = OpenHero();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("player_info_menu_open").size(), 1U);
+    EXPECT_EQ(screen->EquipmentPage()->Items().size(), 2U);
+
+    Named("EquipmentCard_cap")->OnClick.Raise();
+    Named("EquipmentCard_cap")->OnClick.Raise();
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(std::count_if(UIScreenLayout::Screens().begin(), UIScreenLayout::Screens().end(),
+                            [](const auto& each) {
+                                return std::dynamic_pointer_cast<ItemInfoScreen>(each) != nullptr;
+                            }),
+              1);
+    Press("ActionButton");
+    EXPECT_EQ(Equipment().GetEquippedItem(EquipmentItemType::Helmet), cap);
+    EXPECT_EQ(screen->EquipmentPage()->Items(), std::vector{hood});
+
+    Press("EquipmentCard_hood");
+    Press("ActionButton");
+    EXPECT_EQ(Equipment().GetEquippedItem(EquipmentItemType::Helmet), hood);
+    EXPECT_EQ(screen->EquipmentPage()->Items(), std::vector{cap});
+
+    Press("HelmetSlot");
+    Press("ActionButton");
+    EXPECT_FALSE(Equipment().GetEquippedItem(EquipmentItemType::Helmet));
+    EXPECT_EQ(screen->EquipmentPage()->Items(), (std::vector{cap, hood}));
+
+    const auto changes = QuillKitInternal::Testing::TrackedEvents("item_changed");
+    ASSERT_EQ(changes.size(), 3U);
+    EXPECT_EQ(changes[1].extra1, R"({"item_name":"hood","item_name_changed":"cap",)"
+                                 R"("item_type":"Helmet","item_type_changed":"Helmet"})");
+    EXPECT_EQ(changes[2].param1, 0);
+    EXPECT_EQ(changes[2].param2, 1);
+    EXPECT_EQ(changes[2].extra1, R"({"item_name":"","item_name_changed":"hood",)"
+                                 R"("item_type":"None","item_type_changed":"Helmet"})");
+    Press("CloseButton");
+    EXPECT_EQ(heroClosed, 1);
+    EXPECT_EQ(Reports("backpack_notifications").size(), 1U);
+}
+
+// Taking the worn item off and putting it back is no change, although the save's map then lists
+// its kind last: no profile write. A net change asks for one write when the scene goes; a second
+// close press closes once.
+TEST_F(HeroScreensTest, TheProfileIsWrittenAfterANetChangeOnly) {
+    Equipment().EquipItem(cap);
+    Equipment().EquipItem(Collect("vest"));
+    ASSERT_TRUE(OpenHero());
+    Press("HelmetSlot");
+    Press("ActionButton");
+    Press("EquipmentCard_cap");
+    Press("ActionButton");
+    Press("CloseButton");
+    EXPECT_EQ(heroClosed, 1);
+    EXPECT_EQ(ProfileWrites(), 0);
+
+    ASSERT_TRUE(OpenHero());
+    Press("EquipmentCard_hood");
+    Press("ActionButton");
+    const Engine::Ref<Engine::UI::Button> close = Named("CloseButton");
+    close->OnClick.Raise();
+    close->OnClick.Raise();
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(heroClosed, 2);
+    EXPECT_EQ(ProfileWrites(), 1);
+}
+
+// The summaries show their values rounded half to even.
+TEST_F(HeroScreensTest, SummariesRoundHalvesToEven) {
+    auto object = Engine::SceneObject::Create("Control");
+    auto summary = Element("Health", object->Transform())->AddComponent<EquipmentSummary>();
+    summary->SetParts({StatType::HealthBonus}, {},
+                      Element("Text", summary->Transform())->AddComponent<Engine::UI::UIText>());
+    auto control = object->AddComponent<HeroEquipControl>();
+    control->SetParts({}, {summary});
+    for (const auto& [value, shown] : {std::pair{2.5f, 2.0f}, {3.5f, 4.0f}, {2.4f, 2.0f}}) {
+        control->UpdateSummary(StatType::HealthBonus, value);
+        EXPECT_EQ(summary->PreviousValue(), shown) << value;
+    }
+}
+
+}  // namespace
+}  // namespace Game
