@@ -37,6 +37,10 @@ public:
 
     void EnableJoystick() override;
 
+    // The tap pointer over a HUD button.
+    void ShowFastTravelTutorialFinger(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;
+    void ShowHeroButtonTutorial(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;
+
     // The feedback library's collect record of a rise of the save's resources
     // (island_feedbacks.cc).
     void PlayResourceCollect(ResourceType resourceType) override;

@@ -4,11 +4,14 @@
 #include "hud/announcer.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/splash_transition_background.h"
+#include "hud/tutorial_controller.h"
 #include "platform/engine/component_types.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/rect_hole_image.h"
 #include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -31,6 +34,16 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
     // The icons' countdown texts.
     ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
+    // The tutorial layer and the bubbles over the world.
+    ComponentTypes::Register<TutorialController>();
+    ComponentTypes::Register<TutorialShade>();
+    ComponentTypes::Register<ClickTutorial>();
+    ComponentTypes::Register<SlideTutorial>();
+    ComponentTypes::Register<Loomwork::UI::RectHoleImage>();
+    ComponentTypes::Register<MessageInfo>();
+    ComponentTypes::Register<MessageInfoFactory>();
+    ComponentTypes::Register<Message>();
+    ComponentTypes::Register<MessageFactory>();
 }
 
 }  // namespace Game
