@@ -31,7 +31,16 @@ std::map<const Engine::Transform*, Engine::Ref<MessageInfo>>& Bubbles() {
     return bubbles;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Bubbles().clear(); });
+// The press of the button a shade and pointer show, which ends them.
+Runtime::ScopedSubscription& PointedButtonPress() {
+    static Runtime::ScopedSubscription press;
+    return press;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    Bubbles().clear();
+    PointedButtonPress().Reset();
+});
 
 Engine::Transform* HeroAnchor() {
     const Engine::Ref<Location>& location = Location::Instance();
@@ -184,6 +193,16 @@ void IslandSessionLevelServices::ShowHeroButtonTutorial(
             button->SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
         ShadeAndPoint(*rect);
     }
+    const Engine::SceneObject* owner = button->SceneObject().Get();
+    PointedButtonPress() = button->OnClick.Subscribe([owner] {
+        const Engine::Ref<TutorialController>& tutorials = Tutorials();
+        if (tutorials && tutorials->IsClickOwner(owner)) {
+            tutorials->HideClick(owner);
+            if (tutorials->Shade()) {
+                tutorials->Shade()->Hide();
+            }
+        }
+    });
 }
 
 // ---- MissionServices

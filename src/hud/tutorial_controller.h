@@ -51,6 +51,8 @@ public:
     // and hides.
     void HideClick(const void* id);
 
+    bool IsClickOwner(const void* id) const { return id != nullptr && id == _currentClickId; }
+
     // The shade (animated when its parameters ask), the pointer whoever owns it, the slide hand.
     void HideAll();
     void HideAllImmediate();
