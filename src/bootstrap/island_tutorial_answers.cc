@@ -4,16 +4,16 @@
 #include <map>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "bootstrap/island_animal_services.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_session_level_services.h"
 #include "bootstrap/island_world_object_services.h"
 #include "hud/message_bubbles.h"
 #include "hud/tutorial_controller.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -72,18 +72,6 @@ void ShowBubble(Engine::Transform* anchor, MessageInfoData data) {
     }
 }
 
-// "{0}" of a localized pattern; a pattern that cannot be formatted shows as it is.
-MessageInfoData::TextFormatter LevelFormatter(int level) {
-    return [level](const Runtime::CulturePtr&, const std::string& text) {
-        try {
-            return fmt::format(fmt::runtime(text), level);
-        } catch (const fmt::format_error&) {
-            Runtime::Console::LogError("The bubble text \"" + text + "\" is no format pattern.");
-            return text;
-        }
-    };
-}
-
 const Engine::Ref<TutorialController>& Tutorials() {
     return TutorialController::Instance();
 }
@@ -115,7 +103,39 @@ void ShadeAndPoint(Engine::UI::RectTransform& target) {
     PointAt(*target.SceneObject(), nullptr, {}, 0);
 }
 
+// The shown part of an open screen with that name, or none.
+Engine::Ref<Engine::UI::RectTransform> ScreenPart(const std::string& name) {
+    for (const auto& rect : Engine::FindObjectsByType<Engine::UI::RectTransform>()) {
+        if (rect->SceneObject()->Name() == name) {
+            return rect;
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+// ---- PassScreenServices
+
+void IslandPassScreenServices::ShowTutorialShade(const std::string& target) {
+    const Engine::Ref<TutorialController>& tutorials = Tutorials();
+    const Engine::Ref<Engine::UI::RectTransform> part = ScreenPart(target);
+    if (tutorials && tutorials->Shade() && part) {
+        TutorialShadeExtensions::ShowBindedToRectTransform(*tutorials->Shade(), part);
+    }
+}
+
+void IslandPassScreenServices::ShowTutorialHand(const std::string& target) {
+    if (const Engine::Ref<Engine::UI::RectTransform> part = ScreenPart(target)) {
+        PointAt(*part->SceneObject(), nullptr, {}, 0);
+    }
+}
+
+void IslandPassScreenServices::HideAllTutorials() {
+    if (const Engine::Ref<TutorialController>& tutorials = Tutorials()) {
+        tutorials->HideAll();
+    }
+}
 
 // ---- BuildingsServices
 
@@ -241,7 +261,7 @@ void IslandWorldObjectServices::ShowUpgradeMessage(Engine::Transform& target, Up
     data.Icon = factory->GetIcon(type);
     if (level > 1) {
         data.DescriptionKey = "lv_short_key";
-        data.Formatter = LevelFormatter(level);
+        data.Formatter = PlaceholderFormatter(std::to_string(level));
     }
     ShowBubble(&target, std::move(data));
 }

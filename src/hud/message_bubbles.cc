@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
 #include <utf8.h>
 
 #include "hud/tutorial_controller.h"
@@ -132,6 +133,17 @@ std::string ComposeMessageInfoText(const MessageInfoData& data, bool keyFallback
         text = data.Formatter(CurrentCulture(), text);
     }
     return text;
+}
+
+MessageInfoData::TextFormatter PlaceholderFormatter(std::string value) {
+    return [value = std::move(value)](const Runtime::CulturePtr&, const std::string& text) {
+        try {
+            return fmt::format(fmt::runtime(text), value);
+        } catch (const fmt::format_error&) {
+            Runtime::Console::LogError("The bubble text \"" + text + "\" is no format pattern.");
+            return text;
+        }
+    };
 }
 
 // ---- MessageInfo

@@ -82,6 +82,10 @@ struct MessageInfoData {
 // and the text is not blank. With `keyFallback` a blank localization shows the key itself.
 [[nodiscard]] std::string ComposeMessageInfoText(const MessageInfoData& data, bool keyFallback);
 
+// A formatter that puts `value` in place of "{0}"; a localized pattern that cannot be formatted
+// is shown as it is, and the fault logged.
+[[nodiscard]] MessageInfoData::TextFormatter PlaceholderFormatter(std::string value);
+
 class MessageInfo : public TypedFactoryProduct<MessageInfoType> {
 public:
     static constexpr float ShowTime = 0.15f;
