@@ -1,9 +1,11 @@
 #include "hud/game/hud_game_component_types.h"
 
 #include "game/play/game_hud_manager.h"
+#include "hud/ai_player_nickname.h"
 #include "hud/announcer.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/masked_image.h"
 #include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/splash_transition_background.h"
@@ -44,6 +46,10 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<MessageInfoFactory>();
     ComponentTypes::Register<Message>();
     ComponentTypes::Register<MessageFactory>();
+    ComponentTypes::Register<MaskedImage>();
+    // The AI rivals' name labels.
+    ComponentTypes::Register<AIPlayerNickname>();
+    ComponentTypes::Register<AIPlayerNicknameFactory>();
 }
 
 }  // namespace Game
