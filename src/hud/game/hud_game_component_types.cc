@@ -5,11 +5,13 @@
 #include "hud/announcer.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/ghost_renderer.h"
 #include "hud/masked_image.h"
 #include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/splash_transition_background.h"
 #include "hud/tutorial_controller.h"
+#include "hud/tutorial_message.h"
 #include "platform/engine/component_types.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/widgets/loom_button.h"
@@ -41,12 +43,16 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<TutorialShade>();
     ComponentTypes::Register<ClickTutorial>();
     ComponentTypes::Register<SlideTutorial>();
+    ComponentTypes::Register<TutorialMessage>();
+    ComponentTypes::Register<TutorialMessageFactory>();
     ComponentTypes::Register<Loomwork::UI::RectHoleImage>();
     ComponentTypes::Register<MessageInfo>();
     ComponentTypes::Register<MessageInfoFactory>();
     ComponentTypes::Register<Message>();
     ComponentTypes::Register<MessageFactory>();
     ComponentTypes::Register<MaskedImage>();
+    ComponentTypes::Register<GhostRenderer>();
+    GhostRenderer::RegisterMaterial();
     // The AI rivals' name labels.
     ComponentTypes::Register<AIPlayerNickname>();
     ComponentTypes::Register<AIPlayerNicknameFactory>();
