@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "hud/announcer.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_icon.h"
+#include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
+#include "hud/tutorial_overlays.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
@@ -191,6 +194,34 @@ void WatchHud(FrontEnd& frontEnd) {
         Announcer::Shown().Subscribe([&frontEnd](const Announcer&, const std::string& text) {
             frontEnd.Show("Announcer", "\"" + text + "\".");
         }));
+    // The tutorial pointer as it shows over a control and as it goes.
+    frontEnd.Keep(
+        ClickTutorial::Changed().Subscribe([&frontEnd](const std::optional<std::string>& target) {
+            frontEnd.Show("Tutorial",
+                          target ? "pointer on " + (target->empty() ? "a point" : *target) + "."
+                                 : "pointer hidden.");
+        }));
+    // Bubbles over the world by the key they say (or the icon they show), as they come and go.
+    const auto bubbleName = [](const MessageInfo& bubble) {
+        if (!bubble.Key().empty() || !bubble.IconImage() || !bubble.IconImage()->Sprite()) {
+            return "\"" + bubble.Key() + "\"";
+        }
+        return "icon " + bubble.IconImage()->Sprite()->Name();
+    };
+    frontEnd.Keep(
+        MessageInfo::Shown().Subscribe([&frontEnd, bubbleName](const MessageInfo& bubble) {
+            frontEnd.Show("Bubble", bubbleName(bubble) + " shows.");
+        }));
+    frontEnd.Keep(
+        MessageInfo::Hidden().Subscribe([&frontEnd, bubbleName](const MessageInfo& bubble) {
+            frontEnd.Show("Bubble", bubbleName(bubble) + " goes.");
+        }));
+    frontEnd.Keep(Message::Shown().Subscribe([&frontEnd](const Message& bubble) {
+        frontEnd.Show("Bubble", "\"" + bubble.Key() + "\" shows.");
+    }));
+    frontEnd.Keep(Message::Hidden().Subscribe([&frontEnd](const Message& bubble) {
+        frontEnd.Show("Bubble", "\"" + bubble.Key() + "\" goes.");
+    }));
     frontEnd.Keep(FlyingResourcesVfx::Landed().Subscribe([&frontEnd](ResourceType type, int count) {
         frontEnd.Show("HUD", Runtime::EnumName(type) + " " + std::to_string(count) + " flies in.");
     }));

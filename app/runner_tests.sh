@@ -1147,6 +1147,22 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;
+GameRunner.BubblesAndTheTutorialPointerShowOverTheWorldAndTheHud)
+    # The hero, who has no fishing rod yet, sails to the fishing place: a bubble with the rod's
+    # icon stands over the boat there and goes as the boat sails off. With the level running, the
+    # first weapon then shows the tutorial pointer on the hero button as the button appears.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/bubbles.json" --equipment
+    expect_in_order "Shore: the boat sails from (33.0, -10.0)." \
+        "Bubble: icon FishingRod shows." \
+        "Script: goal 4 (wait: the bubble pops in) reached" \
+        "Bubble: icon FishingRod goes." \
+        "Shore: the hero lands on the beach at (30.0, -10.0)." \
+        "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero." \
+        "Tutorial: pointer on HeroButton." \
+        "HUD: HeroButton shows." \
+        "Equipment: the hero wears 'wooden_sword_new'."
+    expect_no_log "MessageInfo: no template" "a bubble layout has no template"
+    ;;
 GameRunner.TheBackpackStandGivesItsBackpackForATicket)
     # The hero walks onto the island's backpack stand, which offers the rotation's first backpack
     # with the places its first capacity step adds; a new save holds tickets, so the ticket button

@@ -25,6 +25,7 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/texture_assets.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/resource_converter.h"
@@ -50,6 +51,8 @@ protected:
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         RegisterShippedComponentTypes();
+        // The built-in pictures the level's objects show, as the first scene lists them.
+        Engine::TextureAssets::Register("Textures");
         Engine::Layers::Load(Engine::Layers::ProjectFile());
         // As the game does: the level's exchanger asks the save whether it has come yet.
         RegisterCurrentSaveQueries();

@@ -16,6 +16,10 @@ public:
     // The feedback library's records (island_feedbacks.cc).
     void PlayGetAnimalFeedback() override;
     void PlayHuntFeedback() override;
+
+    // The hero's bubble with the animal kind's icon.
+    void ShowAnimalMessage(AIAnimalType type) override;
+    void HideAnimalMessage() override;
 };
 
 }  // namespace Game

@@ -73,6 +73,15 @@ public:
     void PlayUpgradeCompletedFeedback() override;
     void PlayResourceSpendFeedback(ResourceType type) override;
     void PlayButtonClickFeedback() override;
+
+    // The tutorial layer's pointer and shade, and the info bubbles over the world.
+    void ShowClickPointer(Engine::UI::RectTransform& target, Engine::Transform* parent,
+                          const Engine::Vector3& offset, float delay) override;
+    void HideTutorial() override;
+    void ShowClickTutorial(Engine::UI::RectTransform& target) override;
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override;
+    void HideMessageBubble(Engine::Transform& anchor) override;
 };
 
 }  // namespace Game

@@ -30,6 +30,12 @@ public:
     // Analytics, through the catalogue (island_analytics_answers.cc).
     // Only while a level-tracking run is open.
     void TrackLevelFailed() override;
+
+    // The tutorial layer of the HUD.
+    void SetTutorialsCamera() override;
+    void HideTutorials() override;
+    bool AnyTutorialActive() const override;
+    void SetTutorialsVisible(bool visible) override;
 };
 
 }  // namespace Game

@@ -30,6 +30,9 @@ public:
     // nothing.
     void PlayFeedback(const std::string& name) override;
 
+    // The tutorial layer's lock over the HUD.
+    void LockUIByTutorial(bool locked) override;
+
     IslandMissionServices() = default;
     IslandMissionServices(const IslandMissionServices&) = delete;
     IslandMissionServices& operator=(const IslandMissionServices&) = delete;

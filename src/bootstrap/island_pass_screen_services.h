@@ -1,9 +1,9 @@
 #pragma once
 
 // The pass screens' services of the island game: the short alerts go to the alerts service, and
-// rewards and reward chests are given through the store's reward giving. Reward views and loot
-// screens, the purchase tracking, the premium and gems stores and the tutorial overlays keep
-// their base answers until the loot screens, the analytics and the HUD's tutorials are built.
+// rewards and reward chests are given through the store's reward giving, and the tutorial
+// overlays are the HUD's tutorial layer. Reward views and loot screens, the premium and gems
+// stores keep their base answers until the loot screens and the store are built.
 
 #include <string>
 
@@ -25,6 +25,10 @@ public:
     // Analytics, through the catalogue (island_analytics_answers.cc).
     bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override;
     void ResetPurchaseTrackingData() override;
+    // The tutorial layer over the open screen's part of that name (nothing when none shows).
+    void ShowTutorialShade(const std::string& target) override;
+    void ShowTutorialHand(const std::string& target) override;
+    void HideAllTutorials() override;
 };
 
 }  // namespace Game

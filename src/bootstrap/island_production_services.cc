@@ -7,6 +7,7 @@
 #include "buildings/buildings_services.h"
 #include "devconsole/debug/game_event_log.h"
 #include "hero_screens/container_screen.h"
+#include "hud/message_bubbles.h"
 #include "island_screens/search_resource_button.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
@@ -35,7 +36,13 @@ namespace Game {
 namespace {
 
 // The icon of the upgrade's content; none when the settings have no icon for it.
+// The bubble factory's icon of the tool, else the upgrade's own.
 Engine::Ref<Engine::Sprite> UpgradeIcon(UpgradeType type) {
+    if (const Engine::Ref<MessageInfoFactory>& factory = MessageInfoFactory::Instance()) {
+        if (Engine::Ref<Engine::Sprite> icon = factory->GetIcon(type)) {
+            return icon;
+        }
+    }
     const UpgradeContentDescriptor* content =
         GameSettings::Get().GetUpgradeSettings().GetUpgradeContentDescriptor(type, {});
     return content != nullptr ? Engine::Ref<Engine::Sprite>(content->Icon().Asset())

@@ -39,6 +39,9 @@ public:
 
     // The scene's inventory button, when there is one (island_hud_widgets.cc).
     void RefreshInventoryCounter() override;
+    // The tap pointer over a HUD button.
+    void ShowFastTravelTutorialFinger(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;
+    void ShowHeroButtonTutorial(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;
 
     // The feedback library's collect record of a rise of the save's resources
     // (island_feedbacks.cc).

@@ -46,6 +46,10 @@ public:
     void PlayCantCollect() override;
     void PlayResourceCollect(ResourceType type) override;
     void PlayInBoatFeedback() override;
+
+    // The missing upgrade's icon bubble over a fishing target.
+    void ShowUpgradeMessage(Engine::Transform& target, UpgradeType type, int level) override;
+    void HideMessage(Engine::Transform& target) override;
 };
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
+#include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
 #include "extensions/sound/audio_service.h"
@@ -18,14 +19,18 @@
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
+#include "game/play/session_level_services.h"
 #include "hud/effects/audio_point.h"
 #include "hud/effects/feedbacks_library.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/time_scale_manager.h"
+#include "hud/tutorial_controller.h"
 #include "level/zones/island_zone_services.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/offers/offers_service.h"
@@ -43,6 +48,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -50,6 +56,7 @@
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "player/character_health.h"
+#include "production/animals/animal_services.h"
 #include "production/resource_storage.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
@@ -65,6 +72,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/view/focus_camera_actions.h"
@@ -229,6 +237,58 @@ TEST_F(MainSceneTest, TheGameHudCoversWithItsCurtainAnnouncesAndFliesResources) 
         "chest_loot", true, 2, [&landed] { ++landed; }, sets);
     ASSERT_TRUE(StepUntil([&landed] { return landed == 2; }));
     EXPECT_EQ(save->GetResource(storage, ResourceType::Stone), before + 4);
+}
+
+// The HUD holds the tutorial layer and the bubbles: the hero button's tutorial shades the
+// screen around the button and points at it until the button is pressed; an info bubble stands
+// over its anchor until it is hidden, one at a time there, and the hero's animal bubble shows
+// the kind's icon from the factory's table.
+TEST_F(MainSceneTest, TheHudsTutorialLayerPointsAtTheHeroButtonAndBubblesStandOverTheirAnchors) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance();
+    ASSERT_TRUE(tutorials && tutorials->Shade());
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    ASSERT_TRUE(manager && manager->CurrentSession());
+    Engine::Ref<Loomwork::UI::LoomButton> hero;
+    for (const auto& button : Engine::FindObjectsByType<Loomwork::UI::LoomButton>(
+             Engine::FindObjectsInactive::Include)) {
+        if (button->SceneObject()->Name() == "HeroButton") {
+            hero = button;
+        }
+    }
+    ASSERT_TRUE(hero);
+    std::vector<std::optional<std::string>> pointer;
+    const Runtime::ScopedSubscription shown = ClickTutorial::Changed().Subscribe(
+        [&pointer](const std::optional<std::string>& target) { pointer.push_back(target); });
+    SessionLevelServices::Current().ShowHeroButtonTutorial(hero);
+    EXPECT_TRUE(GameManagerServices::Current().AnyTutorialActive());
+    ASSERT_FALSE(pointer.empty());
+    EXPECT_EQ(pointer.back(), std::optional<std::string>("HeroButton"));
+    EXPECT_FLOAT_EQ(tutorials->Shade()->TargetAlpha(), 0.7f);
+    hero->OnClick.Raise();
+    EXPECT_EQ(pointer.back(), std::nullopt);
+    EXPECT_TRUE(StepUntil([] { return !GameManagerServices::Current().AnyTutorialActive(); }));
+
+    int bubbles = 0;
+    const Runtime::ScopedSubscription counted =
+        MessageInfo::Shown().Subscribe([&bubbles](const MessageInfo&) { ++bubbles; });
+    const Engine::Ref<MessageInfoFactory>& factory = MessageInfoFactory::Instance();
+    ASSERT_TRUE(factory);
+    auto anchor = Engine::SceneObject::Create("Anchor");
+    BuildingsServices::Current().ShowMessageBubble(anchor->Transform(), "storehouse_full_key", {});
+    BuildingsServices::Current().ShowMessageBubble(anchor->Transform(), "storehouse_full_key", {});
+    EXPECT_EQ(bubbles, 2);
+    EXPECT_EQ(factory->ActiveProducts().size(), 2U);  // the first one is still going
+    BuildingsServices::Current().HideMessageBubble(anchor->Transform());
+    EXPECT_TRUE(StepUntil([&factory] { return factory->ActiveProducts().empty(); }));
+    AnimalServices::Current().ShowAnimalMessage(AIAnimalType::Sheep);
+    ASSERT_EQ(factory->ActiveProducts().size(), 1U);
+    const Engine::Ref<MessageInfo> sheep = factory->ActiveProducts().front();
+    EXPECT_EQ(sheep->Type(), MessageInfoType::Icon);
+    ASSERT_TRUE(sheep->IconImage()->Sprite());
+    EXPECT_EQ(sheep->IconImage()->Sprite()->Name(), "Sheep");
+    AnimalServices::Current().HideAnimalMessage();
+    EXPECT_TRUE(StepUntil([&factory] { return factory->ActiveProducts().empty(); }));
 }
 
 // Until the player first moves the stick the island waits: no HUD, and the island actions queued

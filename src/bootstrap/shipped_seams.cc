@@ -178,6 +178,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(LogCrystalMineUpgrade);
             GAME_SEAM_HOOK(IsRewardsSynced);
             GAME_SEAM_HOOK(RewardSourceFor);
+            GAME_SEAM_HOOK(TryOpenLockedRewardSource);
             GAME_SEAM_HOOK(TrackMonumentBuildOrUpgrade);
             GAME_SEAM_HOOK(TrackIntroZoneEvent);
             GAME_SEAM_HOOK(TrackTradePortShipPurchased);

@@ -215,6 +215,9 @@ public:
         return nullptr;
     }
 
+    // Leads the player to the source that unlocks the locked item (the store, an event, a pass).
+    virtual void TryOpenLockedRewardSource(const std::string& itemId) { (void)itemId; }
+
     // The report of a monument built or upgraded (seconds: -1 for none).
     virtual void TrackMonumentBuildOrUpgrade(const std::string& monumentId, int monumentLevel,
                                              const std::string& source, bool isBuilt,

@@ -96,6 +96,12 @@ public:
 
     std::shared_ptr<IRewardSource> RewardSourceFor(const std::string& itemId) override;
 
+    void TryOpenLockedRewardSource(const std::string& itemId) override {
+        openedLockedSources.push_back(itemId);
+    }
+
+    std::vector<std::string> openedLockedSources;
+
     void TrackMonumentBuildOrUpgrade(const std::string& monumentId, int monumentLevel,
                                      const std::string& source, bool isBuilt,
                                      int secondsFromPreviousUpgrade,

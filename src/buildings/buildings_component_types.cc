@@ -1,5 +1,6 @@
 #include "buildings/buildings_component_types.h"
 
+#include "buildings/message_info_handler.h"
 #include "buildings/unlimited_unlockable_stage_view.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/timer_rewarded_button.h"
@@ -63,6 +64,7 @@ void RegisterBuildingsComponentTypes() {
     RegisterResourceExchangerButtonComponentTypes();
     RegisterResourceExchangerTriggerComponentTypes();
     RegisterSmallWorldHelpersComponentTypes();
+    RegisterMessageInfoHandlerComponentTypes();
     RegisterUnlockableByResourceComponentTypes();
     RegisterTraderLooksComponentTypes();
     RegisterOfferButtonsComponentTypes();

@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "buildings/buildings_component_types.h"
+#include "hud/message_bubbles.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -26,8 +29,36 @@ Engine::Ref<LockedItemPopup> LockedItemPopup::Create(Engine::Ref<Engine::SceneOb
     if (popup->_sourceText) {
         popup->_sourceText->SetText(sourceName);
     }
+    popup->ShowDescription();
     popup->Initialize(std::move(anchor));
     return popup;
+}
+
+void LockedItemPopup::ShowDescription() {
+    if (!_description) {
+        return;
+    }
+    const auto& localization = Loomwork::Localization::LocalizationService::SharedInstance();
+    const bool ready = localization && localization->IsReady();
+    const std::string text =
+        ready ? localization->GetLocalizedString(_descriptionKey) : _descriptionKey;
+    _description->SetText(PlaceholderFormatter("\"" + _sourceName + "\"")(
+        ready ? localization->CurrentCulture() : Runtime::CulturePtr{}, text));
+}
+
+void LockedItemPopup::Awake() {
+    if (_searchButton) {
+        _searchClicked = _searchButton->OnClick.Subscribe([this] { TryOpenLockedSource(); });
+    }
+}
+
+void LockedItemPopup::OnDestroy() {
+    _searchClicked.Reset();
+    BasePopup::OnDestroy();
+}
+
+void LockedItemPopup::TryOpenLockedSource() {
+    BuildingScreens::Current().TryOpenLockedRewardSource(_itemId);
 }
 
 void LockedItemTrigger::Awake() {
@@ -110,6 +141,8 @@ void LockedItemTrigger::OnDestroy() {
 
 RUNTIME_RECORD_CONVERSIONS(LockedItemPopup)
 RUNTIME_RECORD_CONVERSIONS(LockedItemTrigger)
+
+RUNTIME_RECORD_CONVERSIONS(LockedItemPopupFactory)
 
 void RegisterLockedItemTriggerComponentTypes() {
     using Engine::ComponentTypes;

@@ -4,7 +4,9 @@
 // - LockedItemTrigger: hidden until the rewards handler has synced, then shown exactly while the
 //   item's source is active and its blueprint is not bought (for good once it is); while the hero
 //   stands there a popup names the source.
-// - LockedItemPopup: that popup, with the item's description and the source's name.
+// - LockedItemPopup: that popup, with the item's description, whose "{0}" is the source's name
+//   between double quotes (a description that cannot be formatted shows as it is), and a search
+//   button that asks the rewards handler to lead to the source.
 
 #include <memory>
 #include <string>
@@ -20,6 +22,10 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
+
+namespace Loomwork::UI {
+class LoomButton;
+}
 
 namespace Game {
 
@@ -41,20 +47,49 @@ public:
 
     void SetSourceText(Engine::Ref<Engine::UI::UIText> text) { _sourceText = std::move(text); }
 
-    template <class Self = LockedItemPopup>
-    static constexpr auto Fields() {
-        return std::tuple_cat(WorldPopup::Fields<Self>(),
-                              std::tuple{Runtime::Field("_sourceText", &Self::_sourceText)});
+    void SetDescription(Engine::Ref<Engine::UI::UIText> description,
+                        Engine::Ref<Loomwork::UI::LoomButton> searchButton) {
+        _description = std::move(description);
+        _searchButton = std::move(searchButton);
     }
 
+    const Engine::Ref<Engine::UI::UIText>& Description() const { return _description; }
+
+    // Asks the rewards handler to open the item's source.
+    void TryOpenLockedSource();
+
+    template <class Self = LockedItemPopup>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(WorldPopup::Fields<Self>(),
+                              std::tuple{Field("_sourceText", &Self::_sourceText),
+                                         Field("_description", &Self::_description),
+                                         Field("_searchButton", &Self::_searchButton)});
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void ShowDescription();
+
     Engine::Ref<Engine::UI::UIText> _sourceText;
+    Engine::Ref<Engine::UI::UIText> _description;
+    Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
+    Runtime::ScopedSubscription _searchClicked;
     std::string _descriptionKey;
     std::string _sourceName;
     std::string _itemId;
 };
 
-class LockedItemPopupFactory final : public Factory<LockedItemPopupFactory, LockedItemPopup> {};
+class LockedItemPopupFactory final : public Factory<LockedItemPopupFactory, LockedItemPopup> {
+public:
+    template <class Self = LockedItemPopupFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Property("_template", &Self::Template, &Self::SetTemplate)};
+    }
+};
 
 class LockedItemTrigger final : public ResourceCollectorTrigger {
 public:
@@ -106,6 +141,7 @@ RUNTIME_TYPE_NAME(LockedItemTrigger, "Game.LockedItemTrigger");
 
 // The conversions of these components' fields compile once, in locked_item_trigger.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedItemPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedItemPopupFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedItemTrigger);
 
 }  // namespace Game

@@ -19,12 +19,14 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_text.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -144,6 +146,46 @@ TEST_F(ProgressZonesTest, ALockedItemShowsWhileItsSourceRunsUntilItsBlueprintIsB
     EXPECT_FALSE(Shown(*item));
     source->Set(true);
     EXPECT_FALSE(Shown(*item));
+}
+
+// The description's "{0}" is the source's name in double quotes; a text without one shows no
+// name, and one that is no pattern shows as it is. The search button asks for the source.
+TEST_F(ProgressZonesTest, ALockedItemsPopupNamesItsSourceAndItsSearchButtonLeadsThere) {
+    auto source = std::make_shared<TestSource>();
+    screens->rewardSources["Item_Lantern"] = source;
+    screens->rewardsSynced = true;
+    auto factory = LockedItemPopupFactory::Instance();
+    ASSERT_TRUE(factory);
+    auto templ = factory->Template();
+    templ->SetDescription(
+        Element("Description", templ->Transform())->AddComponent<Engine::UI::UIText>(),
+        Element("Search", templ->Transform())->AddComponent<Loomwork::UI::LoomButton>());
+
+    // No localization runs here: each key shows as its own text.
+
+    struct Case {
+        std::string key;
+        std::string text;
+    };
+
+    for (const Case& c :
+         {Case{"Found at {0}", "Found at \"Harvest festival\""},
+          Case{"Locked for now", "Locked for now"}, Case{"Found at {", "Found at {"}}) {
+        SCOPED_TRACE(c.key);
+        auto item = NewZone<LockedItemTrigger>(
+            [&c](LockedItemTrigger& zone) { zone.Set("Item_Lantern", c.key, {}); });
+        Walk(10);
+        ASSERT_TRUE(item->Popup());
+        EXPECT_EQ(item->Popup()->Description()->Text(), c.text);
+        Walk(0);
+        Engine::Object::Destroy(item->SceneObject().Get());
+    }
+    auto item = NewZone<LockedItemTrigger>(
+        [](LockedItemTrigger& zone) { zone.Set("Item_Lantern", "Found at {0}", {}); });
+    Walk(10);
+    ASSERT_TRUE(item->Popup());
+    item->Popup()->TryOpenLockedSource();
+    EXPECT_EQ(screens->openedLockedSources, std::vector<std::string>{"Item_Lantern"});
 }
 
 TEST_F(ProgressZonesTest, ALockedItemNoSourceKnowsStaysHidden) {

@@ -146,6 +146,7 @@ RUNTIME_RECORD_CONVERSIONS(UnlockByResourceActionExecuter)
 void RegisterUnlockableByResourceComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<UnlockableByResource>();
+    ComponentTypes::Register<MessageHandler>();
     ComponentTypes::Register<UnlockByResourceActionExecuter>();
 }
 

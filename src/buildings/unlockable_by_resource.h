@@ -9,7 +9,6 @@
 //   from the save: a receiver found full then is purchased at once.
 // - UnlockByResourceActionExecuter runs its scene actions once, at a purchase made while the
 //   scene is loaded: never for a product the save lists as bought when it wakes.
-// - MessageHandler: the text bubble the unlockable gives its purchase message to.
 // - IResourceReceiverFullHandler: the scene message "OnResourceReceiverFull", which scripted
 //   sequences send to an object to buy what stands on it without a receiver.
 
@@ -17,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/message_handler.h"
 #include "game/play/base_action.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -28,20 +28,6 @@
 #include "settings/upgrade_type.h"
 
 namespace Game {
-
-// A text bubble over the world; the messages' own area decides its looks.
-class MessageHandler : public Engine::Behaviour {
-public:
-    // The text it shows next, and where.
-    virtual void SetMessage(const std::string& text, Engine::Ref<Engine::SceneObject> anchor) = 0;
-
-    virtual const std::string& Message() const = 0;
-
-    // Whether a mission's task owns the bubble now (the purchase message then stays quiet).
-    virtual bool HasTask() const = 0;
-
-    virtual void ShowMessage() = 0;
-};
 
 class IResourceReceiverFullHandler {
 public:
@@ -150,7 +136,6 @@ private:
 Engine::Ref<LimitedResourceReceiverBase>
 ParentUnlockableReceiver(const Engine::SceneObject& object);
 
-RUNTIME_TYPE_NAME(MessageHandler, "Game.MessageHandler");
 RUNTIME_TYPE_NAME(UnlockableByResource, "Game.UnlockableByResource");
 RUNTIME_TYPE_NAME(UnlockByResourceActionExecuter, "Game.UnlockByResourceActionExecuter");
 

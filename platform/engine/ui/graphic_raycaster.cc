@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas.h"
@@ -43,6 +44,18 @@ bool Contains(const RectTransform& rect, const Vector2& position) {
     return position.x >= xMin && position.x <= xMax && position.y >= yMin && position.y <= yMax;
 }
 
+bool Filtered(const Engine::SceneObject& owner, const Vector2& position) {
+    for (const std::shared_ptr<Component>& component : owner.Components()) {
+        const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (filter != nullptr && (behaviour == nullptr || behaviour->IsActiveAndEnabled())
+            && !filter->IsRaycastLocationValid(position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<int> PathOf(const Transform& transform) {
     std::vector<int> path;
     for (const Transform* each = &transform; each != nullptr; each = each->Parent()) {
@@ -66,7 +79,7 @@ std::vector<Ref<Graphic>> GraphicRaycaster::RaycastAll(const Vector2& screenPosi
         const Ref<Canvas> canvas = owner->GetComponentInParent<Canvas>();
         const Ref<RectTransform> rect = owner->GetComponent<RectTransform>();
         if (!canvas || !rect || !Contains(*rect, screenPosition)
-            || BlockedByGroup(owner->Transform())) {
+            || BlockedByGroup(owner->Transform()) || Filtered(*owner, screenPosition)) {
             return false;
         }
         hits.push_back({Ref<Graphic>::From(const_cast<Graphic*>(graphic)), canvas->SortingOrder(),

@@ -15,6 +15,8 @@
 template <class TFactory, std::derived_from<FactoryProduct> TProduct>
 class Factory : public FactoryBase<TFactory, TProduct> {
 public:
+    const Engine::Ref<TProduct>& Template() const { return _template; }
+
     void SetTemplate(Engine::Ref<TProduct> original) { _template = std::move(original); }
 
     // Under `parent`, or under the factory when it is absent.

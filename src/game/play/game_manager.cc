@@ -16,6 +16,7 @@
 #include "host/app_host/task_extensions.h"
 #include "host/framework/bootstrap_logger.h"
 #include "hud/time_scale_manager.h"
+#include "hud/tutorial_controller.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
@@ -535,7 +536,14 @@ void GameManager::OnApplicationPause(bool paused) {
     }
 }
 
+const Engine::Ref<Game::TutorialController>& GameManager::TutorialController() {
+    return Game::TutorialController::Instance();
+}
+
 void GameManager::OnApplicationQuit() {
+    if (const Engine::Ref<Game::TutorialController>& tutorials = TutorialController()) {
+        tutorials->HideAllImmediate();
+    }
     if (_gameEventController) {
         _gameEventController->Dispose();
     }

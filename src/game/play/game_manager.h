@@ -32,6 +32,8 @@
 
 namespace Game {
 
+class TutorialController;
+
 class GameSession;
 
 enum class GameReinitSource {
@@ -85,6 +87,9 @@ public:
     bool IsLevelRunning() const;
 
     const Engine::Ref<GameSession>& CurrentSession() const { return _currentSession; }
+
+    // The HUD's tutorial layer for the run, or none; hidden at once when the game shuts down.
+    static const Engine::Ref<Game::TutorialController>& TutorialController();
 
     // Raised after each island load, and when the transition splash covers a reload.
     Runtime::Event<> OnLevelLoaded;

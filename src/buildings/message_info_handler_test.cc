@@ -1,0 +1,150 @@
+#include "buildings/message_info_handler.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "production/resource_collector.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+
+namespace Game::Testing {
+namespace {
+
+// The HUD's bubble factory with its two layouts and icon tables, and the hero beside the zones.
+class MessageInfoHandlerTest : public BuildingsTest {
+protected:
+    MessageInfoHandlerTest() {
+        Start("{}");
+        StartEnglishTexts({{"lv_short_key", "+{0} Lv"}, {"storehouse_full_key", "Full"}});
+        Engine::Tweens::Install();
+        Engine::Physics::RegisterComponentTypes();
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<MessageInfo>();
+        SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("IslandStorage", 10);
+        auto factoryObject = Engine::SceneObject::Create("MessageInfoFactory");
+        factoryObject->SetActive(false);
+        factoryObject->AddComponent<Engine::UI::RectTransform>();
+        auto templates = Element("Templates", factoryObject->Transform());
+        templates->SetActive(false);
+        std::vector<Engine::Ref<MessageInfo>> list;
+        for (const MessageInfoType type : {MessageInfoType::Base, MessageInfoType::Icon}) {
+            auto bubble = Element("Bubble", templates->Transform());
+            bubble->AddComponent<Engine::UI::CanvasGroup>();
+            auto info = bubble->AddComponent<MessageInfo>();
+            info->SetType(type);
+            info->SetParts(Element("Text", bubble->Transform())->AddComponent<Engine::UI::UIText>(),
+                           Element("Icon", bubble->Transform())->AddComponent<Engine::UI::Image>(),
+                           {});
+            list.push_back(info);
+        }
+        _factory = factoryObject->AddComponent<MessageInfoFactory>();
+        _factory->SetTemplates(list);
+        _factory->SetIconTables({{UpgradeType::Pickaxe, Engine::Sprite::Create("Pickaxe", {})}},
+                                {{AIAnimalType::Sheep, Engine::Sprite::Create("Sheep", {})}});
+        factoryObject->SetActive(true);
+        auto hero = Engine::SceneObject::Create("Hero");
+        _hero = hero->AddComponent<Engine::SphereCollider>();
+        hero->AddComponent<ResourceCollector>()->SetId("Player");
+    }
+
+    template <class T>
+    Engine::Ref<T> Zone(const std::string& name) {
+        return Engine::SceneObject::Create(name)->AddComponent<T>();
+    }
+
+    static Engine::TriggerListener& Listener(ResourceCollectorTrigger& zone) {
+        return static_cast<Engine::TriggerListener&>(zone);
+    }
+
+    std::size_t Shown() const { return _factory->ActiveProducts().size(); }
+
+    std::string ShownText() const {
+        return _factory->ActiveProducts().empty()
+                   ? std::string()
+                   : _factory->ActiveProducts().back()->Text()->Text();
+    }
+
+    Engine::Ref<MessageInfoFactory> _factory;
+    Engine::Ref<Engine::SphereCollider> _hero;
+};
+
+TEST_F(MessageInfoHandlerTest, OneBubbleAtATimeGoesOnLeavingOrAfterItsGameTime) {
+    auto gate = Zone<MessageInfoHandlerEventIslandGate>("EventGate");
+    Listener(*gate).OnTriggerEnter(*_hero);
+    Listener(*gate).OnTriggerEnter(*_hero);
+    EXPECT_EQ(Shown(), 1U);
+    EXPECT_EQ(_factory->ActiveProducts().front()->Key(), "event_portal_inactive_key");
+    Listener(*gate).OnTriggerExit(*_hero);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(Shown(), 0U);
+
+    gate->SetAutoHide(true, 1.0f);
+    Listener(*gate).OnTriggerEnter(*_hero);
+    StepFrames(9, 0.1f);
+    EXPECT_TRUE(gate->IsMessageShown());
+    StepFrames(2, 0.1f);
+    EXPECT_FALSE(gate->IsMessageShown());  // the hero still stands inside
+}
+
+TEST_F(MessageInfoHandlerTest, AToolBubbleShowsItsIconAndTheLevelAboveOneForThreeSeconds) {
+    auto emitter = Zone<MessageInfoHandlerResource>("Rock");
+    Listener(*emitter).OnTriggerEnter(*_hero);
+    EXPECT_EQ(Shown(), 0U);  // entering says nothing
+    emitter->ShowMessage(UpgradeType::Axe, 1);
+    EXPECT_EQ(Shown(), 0U);  // no icon for the axe in the table
+    emitter->ShowMessage(UpgradeType::Pickaxe, 1);
+    EXPECT_EQ(ShownText(), "<b></b>");
+    emitter->ShowMessage(UpgradeType::Pickaxe, 3);
+    EXPECT_EQ(ShownText(), "<b>+3 Lv</b>");
+    StepFrames(29, 0.1f);
+    EXPECT_TRUE(emitter->IsMessageShown());
+    StepFrames(2, 0.1f);
+    EXPECT_FALSE(emitter->IsMessageShown());
+    emitter->ShowMessage(AIAnimalType::Sheep);
+    ASSERT_TRUE(emitter->IsMessageShown());
+    EXPECT_EQ(emitter->ShownMessage()->IconImage()->Sprite()->Name(), "Sheep");
+}
+
+TEST_F(MessageInfoHandlerTest, TheStorehouseBubbleStandsOnlyWhileTheStorageIsFull) {
+    auto object = Engine::SceneObject::Create("Storehouse");
+    object->SetActive(false);
+    auto worker = object->AddComponent<MessageInfoHandlerWorker>();
+    worker->SetParts(Engine::Sprite::Create("FullIcon", {}), "IslandStorage");
+    object->SetActive(true);
+    Listener(*worker).OnTriggerEnter(*_hero);
+    EXPECT_FALSE(worker->IsMessageShown());
+    Listener(*worker).OnTriggerExit(*_hero);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("IslandStorage", ResourceType::Wood, 10,
+                                                           "test", true);
+    Listener(*worker).OnTriggerEnter(*_hero);
+    ASSERT_TRUE(worker->IsMessageShown());
+    EXPECT_EQ(ShownText(), "<b>Full</b>");
+    (void)SaveArea<ResourceStorageArea>(save)->RemoveResource("IslandStorage", ResourceType::Wood,
+                                                              1, "test");
+    EXPECT_FALSE(worker->IsMessageShown());
+
+    auto diamond = Zone<MessageInfoHandlerDiamond>("Diamond");
+    Listener(*diamond).OnTriggerEnter(*_hero);
+    EXPECT_FALSE(diamond->IsMessageShown());
+    diamond->ShowMessage(MessageInfoType::Base);
+    EXPECT_EQ(diamond->ShownMessage()->Key(), "diamond_collect_tip_key");
+}
+
+}  // namespace
+}  // namespace Game::Testing
