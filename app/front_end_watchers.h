@@ -13,6 +13,9 @@ void WatchScreens(FrontEnd& frontEnd);
 // The HUD: the player's counters (island level, XP, the bag's resources) and the session's
 // buttons as they show and hide.
 void WatchHud(FrontEnd& frontEnd);
+// The gamepad: the control scheme the player is on with the buttons whose glyphs show, and each
+// button a gamepad button presses (front_end_gamepad.cc).
+void WatchGamepad(FrontEnd& frontEnd);
 // The buttons that float over world objects, as they show and go.
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.

@@ -9,6 +9,7 @@
 #include "game/play/farm_pass_notifications_handler.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
+#include "hud/game/controller.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/island_missions_set.h"
@@ -23,6 +24,13 @@
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
+
+void IslandGameManagerServices::SetGamepadInputActions(
+    const std::shared_ptr<GameInputActions>& input) {
+    if (const auto& controller = Loomwork::ControllerInput::Controller::Instance()) {
+        controller->Init(input);
+    }
+}
 
 void IslandGameManagerServices::Initialize(std::string_view manager) {
     if (manager == "GameplayCamera") {

@@ -36,6 +36,9 @@ public:
     void SetGameplayCameraRendering(bool enabled) override;
 
     void EnableJoystick() override;
+    // The button's own binding; nothing for a button without one.
+    void SetGamepadBindingEnabled(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                  bool enabled) override;
 
     // The feedback library's collect record of a rise of the save's resources
     // (island_feedbacks.cc).

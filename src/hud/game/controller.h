@@ -66,6 +66,8 @@ public:
     TryGetButton(const Engine::Input::InputAction& context) const;
     void OnControlsChanged(Engine::Input::PlayerInput& playerInput);
 
+    const Engine::Ref<Engine::Input::PlayerInput>& PlayerInput() const { return _playerInput; }
+
     void SetPlayerInput(Engine::Ref<Engine::Input::PlayerInput> playerInput) {
         _playerInput = std::move(playerInput);
     }

@@ -9,6 +9,16 @@
 
 namespace Loomwork::ControllerInput {
 
+Runtime::Event<const ControllerLoomBinding&>& ControllerLoomBinding::Pressed() {
+    static Runtime::Event<const ControllerLoomBinding&> event;
+    return event;
+}
+
+Runtime::Event<const ControllerLoomBinding&, bool>& ControllerLoomBinding::GlyphChanged() {
+    static Runtime::Event<const ControllerLoomBinding&, bool> event;
+    return event;
+}
+
 void ControllerLoomBinding::Enable() {
     SetEnabled(true);
 }
@@ -29,6 +39,7 @@ void ControllerLoomBinding::OnButtonPressed(Engine::Input::InputAction& context)
     _isButtonPressed = true;
     _loomButton->OnClick.Raise();
     _loomButton->OnPointerDown(ControllerExtensions::ToPointerEventData(context));
+    Pressed().Raise(*this);
 }
 
 void ControllerLoomBinding::OnButtonReleased(Engine::Input::InputAction& context) {
@@ -65,8 +76,9 @@ void ControllerLoomBinding::OnDisable() {
 }
 
 void ControllerLoomBinding::ShowIcon(bool shown) {
-    if (_icon) {
+    if (_icon && _icon->Enabled() != shown) {
         _icon->SetEnabled(shown);
+        GlyphChanged().Raise(*this, shown);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -31,7 +32,16 @@ namespace Loomwork::ControllerInput {
 
 class ControllerLoomBinding final : public Engine::Behaviour {
 public:
+    // Raised when a binding presses its button, after the button heard of it.
+    static Runtime::Event<const ControllerLoomBinding&>& Pressed();
+    // Raised when a binding's glyph shows or hides.
+    static Runtime::Event<const ControllerLoomBinding&, bool>& GlyphChanged();
+
     ControllerButtonType ButtonType() const { return _button; }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& LoomButton() const { return _loomButton; }
+
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
 
     void Enable();
     // While the gamepad button is held, the binding disables itself on its release.
