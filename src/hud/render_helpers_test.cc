@@ -1,25 +1,33 @@
-// The scene and render helpers: the banner-relative scale, the layer changer and the
-// proportional scaling.
+// The scene and render helpers: the banner-relative scale, the layer changer, the material
+// animation, the named effect groups and the proportional scaling.
 
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "extensions/components/vfx.h"
 #include "hud/banner_layout_helpers.h"
 #include "hud/banner_relative_scale.h"
 #include "hud/layer_changer.h"
+#include "hud/material_animation.h"
+#include "hud/play_particle_animator_event.h"
 #include "hud/proportional_scaling.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/scene_test_support.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas_scaler.h"
+#include "platform/runtime/console.h"
 
 namespace Game {
 namespace {
 
-class RenderHelpersTest : public ::testing::Test, public Engine::Testing::SceneTest {};
+class RenderHelpersTest : public ::testing::Test, public Engine::Testing::TweenTest {};
 
 TEST_F(RenderHelpersTest, ElementsFollowOrUndoTheBannerAreasScale) {
     auto popup = Engine::SceneObject::Create("Popup");
@@ -58,6 +66,68 @@ TEST_F(RenderHelpersTest, TheLayerChangerTakesEveryDescendant) {
     for (const auto& object : {display, model, part}) {
         EXPECT_EQ(object->Layer(), 9) << object->Name();
     }
+}
+
+TEST_F(RenderHelpersTest, AMaterialPropertyIsTweenedThroughBlocksAndABadSlotIsSkipped) {
+    auto object = Engine::SceneObject::Create("Glow");
+    auto renderer = object->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterials(
+        {Engine::Material::Create("Body"), Engine::Material::Create("Rim")});
+    auto animation = object->AddComponent<MaterialAnimation>();
+    ShaderAnimationInfo info;
+    info.tweenAnimationInfo.SetDuration(1);
+    info.animateFieldName = "_Glow";
+    info.animationValue = {0.2f, 1.0f};
+    info.meshInfos = {{1, renderer}, {2, renderer}};
+    animation->SetAnimationInfos({info});
+    const int glow = Engine::Shader::PropertyToID("_Glow");
+    const auto value = [&](int slot) {
+        return renderer->GetPropertyBlock(slot).GetFloat(glow);
+    };
+    Runtime::ConsoleCapture capture;
+    animation->PlayAnimation();
+    ASSERT_EQ(capture.Messages().size(), 1u) << "the missing slot 2";
+    StepFrames(2, 0.25f);
+    EXPECT_FLOAT_EQ(value(0), 0.6f);
+    EXPECT_FLOAT_EQ(value(1), 0.6f);
+    EXPECT_EQ(renderer->SharedMaterials()[0]->GetFloat(glow), 0) << "the material stays shared";
+    StepFrames(4, 0.25f);
+    EXPECT_FLOAT_EQ(value(1), 1.0f);
+    animation->ResetBeforeAnimate();
+    EXPECT_FLOAT_EQ(value(1), 0.2f);
+    // Disabled midway, it stays where it was.
+    animation->PlayAnimation();
+    StepFrame(0.5f);
+    animation->SetEnabled(false);
+    const float stopped = value(1);
+    StepFrames(4, 0.25f);
+    EXPECT_FLOAT_EQ(value(1), stopped);
+    EXPECT_LT(stopped, 1.0f);
+}
+
+TEST_F(RenderHelpersTest, AnAnimationEventPlaysTheGroupOfItsName) {
+    auto effects = Engine::SceneObject::Create("Effects");
+    const auto vfx = [&effects](const char* name) {
+        auto object = Engine::SceneObject::Create(name, effects->Transform());
+        auto effect = object->AddComponent<Loomwork::Vfx>();
+        effect->SetMainSystem(object->AddComponent<Engine::ParticleSystem>());
+        return effect;
+    };
+    auto sparks = vfx("Sparks");
+    auto dust = vfx("Dust");
+    auto player = effects->AddComponent<PlayParticleAnimatorEvent>();
+    player->SetParticlesInfos({{"Hit", {sparks, dust}}, {"Land", {dust}}, {"", {sparks}}});
+    for (const char* unknown : {"Swing", ""}) {
+        player->Play(unknown);
+    }
+    EXPECT_FALSE(sparks->MainSystem()->IsPlaying());
+    EXPECT_FALSE(dust->MainSystem()->IsPlaying());
+    player->Play("Land");
+    EXPECT_FALSE(sparks->MainSystem()->IsPlaying());
+    EXPECT_TRUE(dust->MainSystem()->IsPlaying());
+    player->Play("Hit");
+    EXPECT_TRUE(sparks->MainSystem()->IsPlaying());
+    EXPECT_TRUE(player->GetAnimationsNames().empty());
 }
 
 TEST_F(RenderHelpersTest, ProportionalScalingFollowsTheScreenOrTheCanvasScaler) {
