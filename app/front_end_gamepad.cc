@@ -3,8 +3,8 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "hud/game/controller.h"
-#include "hud/game/controller_loom_binding.h"
+#include "game/play/controller.h"
+#include "game/play/controller_loom_binding.h"
 #include "platform/engine/input/player_input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"

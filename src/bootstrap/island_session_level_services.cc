@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "bootstrap/island_service_helpers.h"
-#include "hud/game/controller_loom_binding.h"
+#include "game/play/controller_loom_binding.h"
 #include "level/objects/resource.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/island_missions_set.h"

@@ -2,15 +2,11 @@
 
 #include "game/play/game_hud_manager.h"
 #include "hud/announcer.h"
-#include "hud/game/controller.h"
-#include "hud/game/controller_loom_binding.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
-#include "hud/game/virtual_mouse.h"
 #include "hud/splash_transition.h"
 #include "hud/splash_transition_background.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/input/player_input.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
@@ -35,12 +31,6 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
     // The icons' countdown texts.
     ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
-    // The gamepad: the dispatcher beside the game manager, its player input and virtual mouse,
-    // and the bindings of the HUD's and the screens' buttons.
-    ComponentTypes::Register<Engine::Input::PlayerInput>();
-    ComponentTypes::Register<Loomwork::ControllerInput::Controller>();
-    ComponentTypes::Register<Loomwork::ControllerInput::VirtualMouse>();
-    ComponentTypes::Register<Loomwork::ControllerInput::ControllerLoomBinding>();
 }
 
 }  // namespace Game

@@ -1,4 +1,4 @@
-#include "hud/game/virtual_mouse.h"
+#include "game/play/virtual_mouse.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hud/game/controller.h"
+#include "game/play/controller.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
+#include "game/play/controller_loom_binding.h"
 #include "game/play/game_input_actions.h"
-#include "hud/game/controller_loom_binding.h"
-#include "hud/game/virtual_mouse.h"
+#include "game/play/virtual_mouse.h"
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/input/player_input.h"
 #include "platform/engine/routine.h"

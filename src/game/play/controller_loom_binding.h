@@ -13,7 +13,7 @@
 
 #include <tuple>
 
-#include "hud/game/controller.h"
+#include "game/play/controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"

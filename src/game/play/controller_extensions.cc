@@ -1,4 +1,4 @@
-#include "hud/game/controller_extensions.h"
+#include "game/play/controller_extensions.h"
 
 namespace Loomwork::ControllerInput {
 

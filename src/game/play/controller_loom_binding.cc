@@ -1,6 +1,6 @@
-#include "hud/game/controller_loom_binding.h"
+#include "game/play/controller_loom_binding.h"
 
-#include "hud/game/controller_extensions.h"
+#include "game/play/controller_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "hud/game/controller.h"
+#include "game/play/controller.h"
 
 #include <memory>
 #include <string>
@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/controller_loom_binding.h"
 #include "game/play/game_input_actions.h"
-#include "hud/game/controller_loom_binding.h"
-#include "hud/game/virtual_mouse.h"
+#include "game/play/virtual_mouse.h"
 #include "platform/engine/input/input_devices.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/input/player_input.h"
