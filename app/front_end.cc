@@ -22,6 +22,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchScreens(*this);
     WatchHud(*this);
     WatchHudWidgets(*this);
+    WatchGamepad(*this);
     WatchWorldButtons(*this);
     WatchCamera(*this);
     WatchEffects(*this);

@@ -16,6 +16,9 @@ void WatchHud(FrontEnd& frontEnd);
 // With the HUD widgets shown, their changes: the inventory button's counter and shakes, the
 // store button's badge, the settlement-workers label.
 void WatchHudWidgets(FrontEnd& frontEnd);
+// The gamepad: the control scheme the player is on with the buttons whose glyphs show, and each
+// button a gamepad button presses (front_end_gamepad.cc).
+void WatchGamepad(FrontEnd& frontEnd);
 // The buttons that float over world objects, as they show and go.
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.

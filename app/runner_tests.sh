@@ -351,6 +351,27 @@ GameRunner.TheGameCameraFitsItsViewToTheScreen)
     "$game" --data "$data" --screen 1080 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a screen size without its height was taken"
     ;;
+GameRunner.LeavesTheMarketByTheGamepad)
+    # The first island played with the market left by the gamepad's south button: the player
+    # input turns to the gamepad at the first stick move, the HUD's buttons and the market's
+    # close button show their glyphs, and the close button's "Cancel" binding presses it.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island_gamepad.json"
+    expect_in_order "Gamepad: the player is on Touch." \
+        "Script: goal 1 (walk: to the north grove) begins" \
+        "Gamepad connected: Gamepad" \
+        "Gamepad: the player is on Gamepad." \
+        "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
+        "Gamepad: the Cancel glyph of 'Close' shows." \
+        "Screen: ShopScreen opens." \
+        "Script: goal 49 (action: leave the market unsold by the gamepad) begins" \
+        "Gamepad: Cancel presses 'Close'." \
+        "Screen: ShopScreen closes." \
+        "Gamepad: the Cancel glyph of 'Close' hides." \
+        "Script: goal 50 (closed: the market closes) reached"
+    (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
+    (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
+    expect_log "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
     # and the script ends with no screen open.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/transform_messages.h"
 #include "platform/runtime/exception.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Engine::Transform& parent
     object->_transform._parent = &parent;
     ++Engine::Transform::s_hierarchyStamp;
     parent._children.push_back(object);
+    NotifyChildrenChanged(parent);
     return Ref<SceneObject>(std::move(object));
 }
 
@@ -141,6 +143,7 @@ void SceneObject::Teardown() {
     if (_transform._parent != nullptr) {
         std::erase_if(_transform._parent->_children,
                       [this](const auto& child) { return child.get() == this; });
+        NotifyChildrenChanged(*_transform._parent);
     } else {
         SceneManager::RemoveRoot(_sceneHandle, this);
     }

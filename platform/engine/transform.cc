@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_messages.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform_messages.h"
 #include "platform/runtime/exception.h"
 
 namespace Engine {
@@ -109,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
     bool wasActive = _owner.ActiveInHierarchy();
+    Transform* const oldParent = _parent;
     std::shared_ptr<Engine::SceneObject> self;
     if (_parent != nullptr) {
         // Unparented, the object stays in the scene it is in now.
@@ -137,6 +140,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (wasActive != _owner.ActiveInHierarchy()) {
         _owner.RefreshActivationInHierarchy();
     }
+    if (oldParent != nullptr) {
+        NotifyChildrenChanged(*oldParent);
+    }
+    if (parent != nullptr) {
+        NotifyChildrenChanged(*parent);
+    }
+}
+
+void NotifyChildrenChanged(const Transform& parent) {
+    SendToComponents<ITransformChildrenChangedHandler>(
+        *parent.SceneObject(),
+        [](ITransformChildrenChangedHandler& handler) { handler.OnTransformChildrenChanged(); });
 }
 
 std::uint64_t Transform::WorldChangeStamp() const {

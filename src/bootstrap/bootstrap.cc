@@ -418,6 +418,9 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        // The gamepad's dispatcher and its virtual mouse; the game manager's launch hands it the
+        // input actions.
+        Engine::Prefab::Load("GamepadController")->Instantiate();
         // Timed upgrades: the gameplay values' start binds it to the save, and it outlives the
         // level scenes, whose upgrade screens and world controls ask it for levels.
         Engine::SceneObject::Create("UpgradeController", scene)->AddComponent<UpgradeController>();

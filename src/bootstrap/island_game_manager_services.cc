@@ -6,6 +6,7 @@
 #include "backend/cloudsave/cloud_save_service.h"
 #include "buildings/upgrade_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
@@ -23,6 +24,13 @@
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
+
+void IslandGameManagerServices::SetGamepadInputActions(
+    const std::shared_ptr<GameInputActions>& input) {
+    if (const auto& controller = Loomwork::ControllerInput::Controller::Instance()) {
+        controller->Init(input);
+    }
+}
 
 void IslandGameManagerServices::Initialize(std::string_view manager) {
     if (manager == "GameplayCamera") {

@@ -8,6 +8,7 @@
 // purchase-based progress recomputed by its missions set; every open screen taken off the screen
 // layout at the teardown; the cloud save started after the first island.
 
+#include <memory>
 #include <string_view>
 
 #include "game/play/game_manager_services.h"
@@ -22,6 +23,8 @@ public:
     void Deinitialize(std::string_view manager) override;
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
     void CalculatePurchaseBasedLevelProgress() override;
+    // To the scene's gamepad controller, which listens from then on; nothing without one.
+    void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& input) override;
     void RemoveOpenScreens() override;
     // The cloud-save service has run (it runs with the game server's client).
     bool IsCloudSaveReady() const override;

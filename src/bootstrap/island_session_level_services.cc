@@ -3,15 +3,18 @@
 #include <string_view>
 
 #include "bootstrap/island_service_helpers.h"
+#include "game/play/controller_loom_binding.h"
 #include "level/objects/resource.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "production/resource_behaviour_type.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "ui/widgets/loom_button.h"
 #include "world/joystick.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
@@ -116,6 +119,22 @@ void IslandSessionLevelServices::SetGameplayCameraRendering(bool enabled) {
     const auto camera = GameplayCamera::Instance();
     if (camera && camera->Camera()) {
         camera->Camera()->SetEnabled(enabled);
+    }
+}
+
+void IslandSessionLevelServices::SetGamepadBindingEnabled(
+    const Engine::Ref<Loomwork::UI::LoomButton>& button, bool enabled) {
+    const auto binding =
+        button ? button->SceneObject()
+                     ->GetComponent<Loomwork::ControllerInput::ControllerLoomBinding>()
+               : Engine::Ref<Loomwork::ControllerInput::ControllerLoomBinding>();
+    if (!binding) {
+        return;
+    }
+    if (enabled) {
+        binding->Enable();
+    } else {
+        binding->Disable();
     }
 }
 

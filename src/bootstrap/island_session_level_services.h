@@ -36,6 +36,9 @@ public:
     void SetGameplayCameraRendering(bool enabled) override;
 
     void EnableJoystick() override;
+    // The button's own binding; nothing for a button without one.
+    void SetGamepadBindingEnabled(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                  bool enabled) override;
 
     // The scene's inventory button, when there is one (island_hud_widgets.cc).
     void RefreshInventoryCounter() override;

@@ -17,6 +17,8 @@
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
+#include "game/play/controller.h"
+#include "game/play/controller_loom_binding.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
@@ -42,6 +44,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_devices.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/input/player_input.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/capsule_collider.h"
@@ -325,6 +328,44 @@ TEST_F(MainSceneTest, TheFirstStickMoveRunsTheLevelShowsTheHudAndPlaysTheQueuedA
 
     EXPECT_EQ(hud->Alpha(), 1);
     EXPECT_TRUE(StepUntil([&focused] { return focused; }));
+}
+
+// The gamepad's controller stands beside the game manager, whose launch hands it the input
+// actions: the first stick move puts the player on the gamepad, and the west button presses the
+// HUD's inventory button through its binding, which the session switches off and on.
+TEST_F(MainSceneTest, TheGamepadPressesTheHudsButtonsThroughTheirBindings) {
+    ASSERT_TRUE(Start());
+    const auto& controller = Loomwork::ControllerInput::Controller::Instance();
+    ASSERT_TRUE(controller && controller->PlayerInput());
+    EXPECT_EQ(controller->PlayerInput()->CurrentControlScheme(), "Touch");
+    // The stick as a thumb holds it until the level runs and the HUD shows its buttons.
+    int frame = 0;
+    Engine::Ref<Loomwork::ControllerInput::ControllerLoomBinding> inventory;
+    ASSERT_TRUE(StepUntil([&] {
+        Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick",
+                                             {++frame % 2 == 0 ? 0.1f : -0.1f, 1});
+        for (const auto& binding :
+             Engine::FindObjectsByType<Loomwork::ControllerInput::ControllerLoomBinding>()) {
+            if (binding->SceneObject()->Name() == "InventoryButton") {
+                inventory = binding;
+            }
+        }
+        return static_cast<bool>(inventory);
+    }));
+    Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick", {0, 0});
+    EXPECT_EQ(controller->PlayerInput()->CurrentControlScheme(), "Gamepad");
+    EXPECT_TRUE(inventory->Icon()->Enabled());
+    int clicks = 0;
+    inventory->LoomButton()->OnClick.Add([&clicks] { ++clicks; });
+    SessionLevelServices::Current().SetGamepadBindingEnabled(inventory->LoomButton(), false);
+    Engine::Input::InputSystem::Press("<Gamepad>/buttonWest");
+    Engine::Input::InputSystem::Release("<Gamepad>/buttonWest");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(inventory->Icon()->Enabled());
+    SessionLevelServices::Current().SetGamepadBindingEnabled(inventory->LoomButton(), true);
+    Engine::Input::InputSystem::Press("<Gamepad>/buttonWest");
+    Engine::Input::InputSystem::Release("<Gamepad>/buttonWest");
+    EXPECT_EQ(clicks, 1);
 }
 
 // The missions' alerts and the quest screen open in the shipped game: the alert of a key from

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "extensions/rendering/runtime_static_batcher.h"
+#include "extensions/rendering/static_batch.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/mesh.h"
@@ -381,7 +381,8 @@ TEST_F(ReceiverViewsTest, TheFillViewsBatchTheirStaticGeometryAgainAfterARedraw)
         views.push_back(log);
     }
     auto batchObject = Engine::SceneObject::Create("Batch");
-    auto batch = batchObject->AddComponent<Loomwork::RuntimeStaticBatcher>(pile);
+    auto batch = batchObject->AddComponent<StaticBatch>();
+    batch->SetSourcesRoot(pile);
     auto object = Engine::SceneObject::Create("Fill");
     object->SetActive(false);
     auto view = object->AddComponent<ResourceStorageDiscreteFillView>();
@@ -408,7 +409,8 @@ TEST_F(ReceiverViewsTest, TheFillViewsBatchTheirStaticGeometryAgainAfterARedraw)
     tankPart->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
         {Engine::Material::Create("Water")});
     auto tankBatchObject = Engine::SceneObject::Create("TankBatch");
-    auto tankBatch = tankBatchObject->AddComponent<Loomwork::RuntimeStaticBatcher>(tank);
+    auto tankBatch = tankBatchObject->AddComponent<StaticBatch>();
+    tankBatch->SetSourcesRoot(tank);
     auto fillObject = Engine::SceneObject::Create("TankFill");
     fillObject->SetActive(false);
     auto fill = fillObject->AddComponent<ResourceStorageFillView>();

@@ -208,6 +208,8 @@ void RegisterStorageFillViewsComponentTypes() {
     ComponentTypes::Register<ResourceStorageDiscreteFillView>();
     ComponentTypes::Register<ResourceStorageFillView>();
     ComponentTypes::Register<ResourceStorageScaleFillView>();
+    // The views' batch of their piles.
+    ComponentTypes::Register<StaticBatch>();
 }
 
 }  // namespace Game

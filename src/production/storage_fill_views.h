@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "extensions/rendering/runtime_static_batcher.h"
+#include "extensions/rendering/static_batch.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -52,9 +52,7 @@ public:
     }
 
     // Batched again after every redraw.
-    void SetStaticBatch(Engine::Ref<Loomwork::RuntimeStaticBatcher> batch) {
-        _staticBatch = std::move(batch);
-    }
+    void SetStaticBatch(Engine::Ref<StaticBatch> batch) { _staticBatch = std::move(batch); }
 
     void SetFeedbacks(bool poof, bool bounce, bool sound) {
         _swapWithPoof = poof;
@@ -92,7 +90,7 @@ protected:
     Engine::Ref<LimitedResourceReceiverBase> _receiver;
     Engine::Ref<ResourceStorage> _resourceStorage;
     ResourceType _resourceType = ResourceType::Wood;
-    Engine::Ref<Loomwork::RuntimeStaticBatcher> _staticBatch;
+    Engine::Ref<StaticBatch> _staticBatch;
     std::vector<Engine::Ref<Engine::SceneObject>> _views;
     bool _swapWithPoof = false;
     bool _swapWithBounce = false;
@@ -173,9 +171,7 @@ public:
     }
 
     // Batched again a frame after every redraw, once the animator's pose stands.
-    void SetStaticBatch(Engine::Ref<Loomwork::RuntimeStaticBatcher> batch) {
-        _staticBatch = std::move(batch);
-    }
+    void SetStaticBatch(Engine::Ref<StaticBatch> batch) { _staticBatch = std::move(batch); }
 
     template <class Self = ResourceStorageFillView>
     static constexpr auto Fields() {
@@ -196,7 +192,7 @@ protected:
 private:
     Engine::Routine BatchNextFrame();
 
-    Engine::Ref<Loomwork::RuntimeStaticBatcher> _staticBatch;
+    Engine::Ref<StaticBatch> _staticBatch;
     Engine::RoutineHandle _batchRoutine;
     Engine::Ref<Engine::Animator> _fillingAnimator;
     Engine::Ref<CharacterAnimator> _characterAnimator;

@@ -70,6 +70,7 @@ void InputSystem::Press(std::string_view control) {
     state.pressed = true;
     state.value = {1, 0};
     state.pressFrame = Time::FrameCount() + 1;
+    ControlActuated().Raise(control);
     NotifyActions(control);
 }
 
@@ -86,6 +87,9 @@ void InputSystem::Release(std::string_view control) {
 void InputSystem::SetValue(std::string_view control, Vector2 value) {
     CheckControl(control);
     Current().controls[std::string(control)].value = value;
+    if (value.SqrMagnitude() > 0) {
+        ControlActuated().Raise(control);
+    }
     NotifyActions(control);
 }
 
@@ -122,6 +126,11 @@ std::vector<std::shared_ptr<InputAction>> InputSystem::ListEnabledActions() {
         actions.push_back(action->shared_from_this());
     }
     return actions;
+}
+
+Runtime::Event<std::string_view>& InputSystem::ControlActuated() {
+    static Runtime::Event<std::string_view> event;
+    return event;
 }
 
 void InputSystem::AddEnabled(InputAction& action) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/engine/vector2.h"
+#include "platform/runtime/event.h"
 
 namespace Engine::Input {
 
@@ -52,6 +53,10 @@ public:
 
     // The enabled actions, in the order they were enabled.
     static std::vector<std::shared_ptr<InputAction>> ListEnabledActions();
+
+    // Raised with the control when it is pressed or takes a value other than zero, before the
+    // actions bound to it hear of it (so a player input's scheme follows the device first).
+    static Runtime::Event<std::string_view>& ControlActuated();
 
 private:
     friend class InputAction;

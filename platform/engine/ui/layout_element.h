@@ -62,7 +62,9 @@ private:
 
 RUNTIME_TYPE_NAME(LayoutElement, "Engine.UI.LayoutElement")
 
-class ContentSizeFitter final : public Behaviour {
+// Sizes its own rectangle to its content along each axis whose fit mode asks for it, in a layout
+// pass (horizontal first): the least or the preferred size that LayoutUtility gives.
+class ContentSizeFitter : public Behaviour {
 public:
     enum class FitMode : std::int32_t {
         Unconstrained = 0,
@@ -78,7 +80,13 @@ public:
 
     void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
 
+    // The layout passes, which a layout rebuild (or a test) runs.
+    virtual void SetLayoutHorizontal();
+    virtual void SetLayoutVertical();
+
 private:
+    void Fit(int axis, FitMode mode);
+
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::Unconstrained;
 };

@@ -89,6 +89,33 @@ TEST_F(RuntimeMeshCombinerTest, AnObjectAlikeReusesTheCachedMeshOfItsId) {
     EXPECT_EQ(Shown(fourth).Get(), Shown(third).Get());
 }
 
+// A part hidden after the first combine stays a source: the next build under an id leaves it
+// out and records its renderer as on, which an object alike then takes from the cache.
+TEST_F(RuntimeMeshCombinerTest, APartHiddenAfterTheFirstCombineIsRecordedAsLeftOut) {
+    Tree first = NewTree("Tree");
+    first.combiner->Combine();
+    EXPECT_EQ(Enabled(first), (std::vector<bool>{false, false, true}));
+    first.parts[1]->SceneObject()->SetActive(false);
+    first.combiner->Combine("RuntimeMeshCombinerTest-stage", false);
+    EXPECT_EQ(Shown(first)->VertexCount(), 3);
+
+    Tree second = NewTree("Tree");
+    second.combiner->Combine("RuntimeMeshCombinerTest-stage", true);
+    EXPECT_EQ(Shown(second).Get(), Shown(first).Get());
+    EXPECT_EQ(Enabled(second), (std::vector<bool>{false, true, true}));
+}
+
+// Without an id nothing is cached: each object alike builds its own mesh, whatever it asks.
+TEST_F(RuntimeMeshCombinerTest, AnEmptyIdNeverTouchesTheCache) {
+    Tree first = NewTree("Tree");
+    first.combiner->Combine("", true);
+    Tree second = NewTree("Tree");
+    second.combiner->Combine("", true);
+    ASSERT_TRUE(Shown(first) && Shown(second));
+    EXPECT_NE(Shown(second).Get(), Shown(first).Get());
+    EXPECT_EQ(Shown(second)->VertexCount(), 6);
+}
+
 TEST_F(RuntimeMeshCombinerTest, WithoutAnIdItBuildsIntoItsOwnMeshAndAnIdReplacesIt) {
     Tree tree = NewTree("Tree");
     tree.combiner->Combine();

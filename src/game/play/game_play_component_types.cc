@@ -1,5 +1,8 @@
 #include "game/play/game_play_component_types.h"
 
+#include "game/play/controller.h"
+#include "game/play/controller_loom_binding.h"
+#include "game/play/virtual_mouse.h"
 #include "hud/base_animation.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
@@ -11,6 +14,7 @@
 #include "hud/ui_resource_update_bounce.h"
 #include "hud/vertical_bounce_animator.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/input/player_input.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -34,6 +38,12 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<TimeReduceRewardedButton>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    // The gamepad: the dispatcher beside the game manager, its player input and virtual mouse,
+    // and the bindings of the session's and the screens' buttons.
+    Engine::ComponentTypes::Register<Engine::Input::PlayerInput>();
+    Engine::ComponentTypes::Register<Loomwork::ControllerInput::Controller>();
+    Engine::ComponentTypes::Register<Loomwork::ControllerInput::VirtualMouse>();
+    Engine::ComponentTypes::Register<Loomwork::ControllerInput::ControllerLoomBinding>();
 }
 
 }  // namespace Game
