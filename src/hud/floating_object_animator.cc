@@ -1,11 +1,14 @@
 #include "hud/floating_object_animator.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
@@ -67,40 +70,43 @@ void FloatingObjectAnimator::StartAnimation() {
         ResetStartTimes();
     }
 
-    const Engine::Ref<Engine::Object> owner = Engine::Ref<Engine::Object>::From(this);
     if (swing) {
         float startZ = std::fmod(_startRotation.EulerAngles().z, 360.0f);
         if (startZ < 0) {
             startZ += 360.0f;
         }
-        // The angle alone is tweened, so the swing turns about Z only.
-        Engine::Tween tween =
-            Engine::Tweens::To(
-                owner, [startZ] { return startZ; },
-                [this](float angle) {
-                    Transform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, angle));
-                },
-                startZ + _angle.Value(), _angle.Duration())
-                .SetEase(Engine::Ease::InOutSine)
-                .SetLoops(-1, Engine::LoopType::Yoyo);
-        tween.Goto(_angleAnimationStartTime, true);
-        RegisterTween(tween);
+        // The angle alone moves, so the swing turns about Z only.
+        RegisterTween(Motion(_angle, _angleAnimationStartTime, [this, startZ](float swung) {
+            Transform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, startZ + swung));
+        }));
     }
-    Engine::UI::RectTransform* rect = RectTransform();
-    if (bob && rect != nullptr) {
-        Engine::Tween tween = Engine::Tweens::To(
-                                  owner, [rect] { return rect->AnchoredPosition().y; },
-                                  [rect](float y) {
-                                      Engine::Vector2 position = rect->AnchoredPosition();
-                                      position.y = y;
-                                      rect->SetAnchoredPosition(position);
-                                  },
-                                  _startPosition.y + _height.Value(), _height.Duration())
-                                  .SetEase(Engine::Ease::InOutSine)
-                                  .SetLoops(-1, Engine::LoopType::Yoyo);
-        tween.Goto(_heightAnimationStartTime, true);
-        RegisterTween(tween);
+    if (Engine::UI::RectTransform* rect = RectTransform(); bob && rect != nullptr) {
+        const float startY = _startPosition.y;
+        RegisterTween(Motion(_height, _heightAnimationStartTime, [rect, startY](float risen) {
+            Engine::Vector2 position = rect->AnchoredPosition();
+            position.y = startY + risen;
+            rect->SetAnchoredPosition(position);
+        }));
     }
+}
+
+Engine::Tween FloatingObjectAnimator::Motion(const FloatData& data, float phase,
+                                             std::function<void(float)> apply) {
+    // One endless clock over a move there and back, shifted by the phase; each step eases the
+    // share of the amplitude reached.
+    const float duration = data.Duration();
+    const float amplitude = data.Value();
+    const auto place = [duration, amplitude, phase, apply = std::move(apply)](float clock) {
+        const float at = std::fmod(clock + phase, 2 * duration);
+        const float share = at <= duration ? at / duration : 2 - at / duration;
+        apply(amplitude * Engine::EvaluateEase(Engine::Ease::InOutSine, share));
+    };
+    place(0);
+    return Engine::Tweens::To(
+               Engine::Ref<Engine::Object>::From(this), [] { return 0.0f; }, place, 2 * duration,
+               2 * duration)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1, Engine::LoopType::Restart);
 }
 
 void FloatingObjectAnimator::StopAnimation() {

@@ -9,6 +9,7 @@
 // puts back the start position and rotation and resets the phases. A motion whose duration is 0
 // or less is off, since it could only flip every frame.
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -120,6 +121,9 @@ protected:
     void Start() override { StartAnimation(); }
 
 private:
+    // An endless motion of `data` from `phase` seconds on, each value handed to `apply`.
+    Engine::Tween Motion(const FloatData& data, float phase, std::function<void(float)> apply);
+
     bool SwingOn() const { return _animateAngle && _angle.Duration() > 0; }
 
     bool BobOn() const { return _animateHeight && _height.Duration() > 0; }

@@ -8,6 +8,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -28,6 +29,20 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
     return component != nullptr
                ? component->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get()
                : nullptr;
+}
+
+// The caption's horizontal layout pass: its width becomes its least or preferred size as its
+// fitter says.
+void FitHorizontally(Engine::UI::ContentSizeFitter& fitter) {
+    using FitMode = Engine::UI::ContentSizeFitter::FitMode;
+    Engine::UI::RectTransform* rect = RectOf(&fitter);
+    if (rect == nullptr || fitter.HorizontalFit() == FitMode::Unconstrained) {
+        return;
+    }
+    rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal,
+                                    fitter.HorizontalFit() == FitMode::MinSize
+                                        ? Engine::UI::LayoutUtility::GetMinSize(*rect, 0)
+                                        : Engine::UI::LayoutUtility::GetPreferredSize(*rect, 0));
 }
 
 }  // namespace
@@ -96,7 +111,7 @@ void AnimatedSimpleTab::OnSelected() {
         color.a = 0;
         _text->SetColor(color);
         if (_textFitter) {
-            _textFitter->SetLayoutHorizontal();
+            FitHorizontally(*_textFitter);
         }
     }
     const Engine::Ref<Engine::Object> owner = Engine::Ref<Engine::Object>::From(this);

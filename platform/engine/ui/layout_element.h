@@ -2,8 +2,8 @@
 
 // Layout stand-ins: a layout element states the least, preferred and flexible size of an element
 // per axis (-1: not set), and a content-size fitter says, per axis, whether the element's size
-// follows its preferred size. There is no automatic layout pass: the stand-in keeps what was set,
-// and code that needs a size now runs the fitter's passes itself.
+// follows its preferred size. There is no layout pass: the stand-in keeps what was set, for the
+// code that drives it.
 
 #include <cstdint>
 #include <tuple>
@@ -62,7 +62,7 @@ private:
 
 RUNTIME_TYPE_NAME(LayoutElement, "Engine.UI.LayoutElement")
 
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter final : public Behaviour {
 public:
     enum class FitMode : std::int32_t {
         Unconstrained = 0,
@@ -77,11 +77,6 @@ public:
     FitMode VerticalFit() const { return _verticalFit; }
 
     void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
-
-    // The layout passes: the rect's width (height) becomes its least or preferred size as the
-    // fit mode says; unconstrained leaves it. Derived fitters size by other rules.
-    virtual void SetLayoutHorizontal();
-    virtual void SetLayoutVertical();
 
 private:
     FitMode _horizontalFit = FitMode::Unconstrained;

@@ -70,28 +70,4 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
     return Property(rect, Size::Flexible, axis);
 }
 
-namespace {
-
-void Fit(ContentSizeFitter& fitter, ContentSizeFitter::FitMode mode, int axis) {
-    const Ref<RectTransform> rect = fitter.SceneObject()->GetComponent<RectTransform>();
-    if (!rect || mode == ContentSizeFitter::FitMode::Unconstrained) {
-        return;
-    }
-    const float size = mode == ContentSizeFitter::FitMode::MinSize
-                           ? LayoutUtility::GetMinSize(*rect, axis)
-                           : LayoutUtility::GetPreferredSize(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(
-        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
-}
-
-}  // namespace
-
-void ContentSizeFitter::SetLayoutHorizontal() {
-    Fit(*this, _horizontalFit, 0);
-}
-
-void ContentSizeFitter::SetLayoutVertical() {
-    Fit(*this, _verticalFit, 1);
-}
-
 }  // namespace Engine::UI

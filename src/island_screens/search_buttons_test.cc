@@ -1,0 +1,142 @@
+#include "island_screens/search_buttons.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/building_screens_test_support.h"
+#include "island_screens/island_screens_component_types.h"
+#include "island_screens/island_screens_test_support.h"
+#include "island_screens/resource_receiver_state_screen.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "production/limited_resource_receiver_base.h"
+#include "resources/resource_set.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+// A receiver without a storage: what it still needs is its whole price.
+class PricedReceiver final : public LimitedResourceReceiverBase {
+public:
+    bool IsFull() const override { return false; }
+
+    const std::vector<ResourceSet>& ResourceSets() const override { return sets; }
+
+    int GetCount(ResourceType type) const override {
+        for (const ResourceSet& set : sets) {
+            if (set.Type() == type) {
+                return set.Count();
+            }
+        }
+        return 0;
+    }
+
+    std::vector<ResourceSet> sets;
+};
+
+// A factory with a resource template only, over a receiver of the price the test sets.
+class SearchButtonsTest : public Testing::BuildingScreensTest {
+protected:
+    SearchButtonsTest() {
+        StartScreens("{}");
+        RegisterIslandScreensComponentTypes();
+        Testing::AddShippedScreenScene<ResourceReceiverStateScreen>("ResourceReceiverStateScreen");
+        MissionServices::SetCurrent(missions);
+        receiver = Engine::SceneObject::Create("Bridge")->AddComponent<PricedReceiver>();
+        receiver->SetProductId("Bridge");
+        anchor = Engine::SceneObject::Create("Canvas");
+
+        auto factory = Engine::SceneObject::Create("SearchButtons");
+        factory->AddComponent<Engine::UI::RectTransform>();
+        auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
+        templates->SetActive(false);
+        auto button = Engine::SceneObject::Create("SearchResourceButton", templates->Transform());
+        button->AddComponent<Engine::UI::RectTransform>();
+        auto product = button->AddComponent<SearchResourceButton>();
+        product->SetType(SearchButtonType::Resource);
+        product->SetParts(button->AddComponent<Engine::UI::CanvasGroup>(),
+                          button->AddComponent<Loomwork::UI::LoomButton>());
+        factory->AddComponent<SearchButtonsFactory>()->SetTemplates({product});
+        StepFrame(0.1f);
+    }
+
+    ~SearchButtonsTest() override { MissionServices::SetCurrent(nullptr); }
+
+    Engine::Ref<SearchButton> Tap(SearchButtonType type, const std::map<ResourceType, int>& price) {
+        receiver->sets.clear();
+        for (const auto& [resource, count] : price) {
+            receiver->sets.push_back(ResourceSet::Create(resource, count));
+        }
+        Engine::Ref<SearchButton> button = SearchButton::Create(type, anchor, *receiver, {});
+        if (button) {
+            button->ShowSearchScreen();
+            StepFrames(3, 0.1f);
+        }
+        return button;
+    }
+
+    static bool StateScreenOpen() {
+        return static_cast<bool>(UIScreenLayout::FindScreen<ResourceReceiverStateScreen>());
+    }
+
+    std::shared_ptr<Testing::RecordingMissionServices> missions =
+        std::make_shared<Testing::RecordingMissionServices>();
+    Engine::Ref<PricedReceiver> receiver;
+    Engine::Ref<Engine::SceneObject> anchor;
+};
+
+TEST_F(SearchButtonsTest, OneShortResourceAsksTheGuidanceForWhatTheHoldingLacks) {
+    Give(ResourceType::Stone, 10);
+    ASSERT_TRUE(Tap(SearchButtonType::Resource, {{ResourceType::Stone, 30}}));
+    ASSERT_TRUE(missions->hintRequest);
+    EXPECT_EQ(missions->hintRequest->Resource, ResourceType::Stone);
+    EXPECT_EQ(missions->hintRequest->RequiredCount, 20);
+    EXPECT_EQ(missions->hintRequest->ProductId, "Bridge");
+    EXPECT_FALSE(StateScreenOpen());
+}
+
+TEST_F(SearchButtonsTest, AHoldingThatCoversTheRestAsksNothing) {
+    Give(ResourceType::Stone, 30);
+    ASSERT_TRUE(Tap(SearchButtonType::Resource, {{ResourceType::Stone, 30}}));
+    EXPECT_FALSE(missions->hintRequest);
+    EXPECT_FALSE(StateScreenOpen());
+}
+
+TEST_F(SearchButtonsTest, SeveralShortResourcesOpenTheReceiverStateScreen) {
+    ASSERT_TRUE(
+        Tap(SearchButtonType::Resource, {{ResourceType::Stone, 30}, {ResourceType::Wood, 5}}));
+    EXPECT_TRUE(StateScreenOpen());
+    EXPECT_FALSE(missions->hintRequest);
+}
+
+TEST_F(SearchButtonsTest, ATypeWithoutATemplateGivesNoButton) {
+    EXPECT_FALSE(Tap(SearchButtonType::Quest, {{ResourceType::Stone, 30}}));
+    EXPECT_TRUE(missions->calls.empty());
+}
+
+TEST_F(SearchButtonsTest, AHideRightAfterAShowEndsHiddenAndBackInThePool) {
+    Engine::Ref<SearchButton> button =
+        SearchButton::Create(SearchButtonType::Resource, anchor, *receiver, {});
+    ASSERT_TRUE(button);
+    Engine::Time::SetTimeScale(0);  // both run on unscaled time
+    StepFrame(0.1f);
+    button->HideAndDestroy();
+    StepFrames(6, 0.05f);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_EQ(button->VisualRoot()->Alpha(), 0);
+    EXPECT_FALSE(button->SceneObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Game
