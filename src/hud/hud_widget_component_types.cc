@@ -1,6 +1,7 @@
 #include "hud/hud_widget_component_types.h"
 
 #include "hud/floating_object_animator.h"
+#include "hud/scroll_modules.h"
 #include "hud/tab_buttons.h"
 #include "platform/engine/component_types.h"
 
@@ -13,6 +14,10 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<SelfShadedTab>();
     Engine::ComponentTypes::Register<JumpingTab>();
     Engine::ComponentTypes::Register<FloatingObjectAnimator>();
+    Engine::ComponentTypes::Register<ScrollPositionLocker>();
+    Engine::ComponentTypes::Register<ScrollZoneCompass>();
+    Engine::ComponentTypes::Register<ScrollSmoothScroller>();
+    Engine::ComponentTypes::Register<ScrollDragForwarder>();
 }
 
 }  // namespace Game
