@@ -2,6 +2,7 @@
 
 #include "game/play/game_hud_manager.h"
 #include "hud/announcer.h"
+#include "hud/game/preview_bubbles.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
 #include "hud/splash_transition.h"
@@ -23,6 +24,7 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<Announcer>();
     ComponentTypes::Register<Loomwork::UI::UIShadow>();
     ComponentTypes::Register<TimerIcon>();
+    RegisterPreviewBubbleComponentTypes();
     ComponentTypes::Register<TimerIconFactory>();
     ComponentTypes::Register<TimerButton>();
     ComponentTypes::Register<TimerButtonFactory>();
