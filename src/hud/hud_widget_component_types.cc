@@ -15,6 +15,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<JumpingTab>();
     Engine::ComponentTypes::Register<FloatingObjectAnimator>();
     Engine::ComponentTypes::Register<ScrollPositionLocker>();
+    Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
     Engine::ComponentTypes::Register<ScrollZoneCompass>();
     Engine::ComponentTypes::Register<ScrollSmoothScroller>();
     Engine::ComponentTypes::Register<ScrollDragForwarder>();

@@ -20,6 +20,7 @@ namespace Game {
 
 RUNTIME_ENUM_MEMBERS(ScrollDirection, None, Horizontal, Vertical, Both)
 RUNTIME_RECORD_CONVERSIONS(ScrollPositionLocker)
+RUNTIME_RECORD_CONVERSIONS(ScrollFollowerZoneLocker)
 RUNTIME_RECORD_CONVERSIONS(ScrollZoneCompass)
 RUNTIME_RECORD_CONVERSIONS(ScrollSmoothScroller)
 RUNTIME_RECORD_CONVERSIONS(ScrollDragForwarder)
@@ -137,6 +138,60 @@ void ScrollPositionLocker::UpdateView(const Engine::Vector2&, bool) {
         position.y = parent.y + _cachedLockedPositionY;
     }
     Transform().SetPosition(position);
+}
+
+void ScrollFollowerZoneLocker::Awake() {
+    CanvasScalableScrollModule::Awake();
+    _cachedLockedX = _lockedX * canvasScaleFactor.x;
+    _cachedLockedY = _lockedY * canvasScaleFactor.y;
+}
+
+bool ScrollFollowerZoneLocker::HasAxis(ScrollDirection axis) const {
+    return HasBit(_lockAxis, axis);
+}
+
+void ScrollFollowerZoneLocker::SetLock(ScrollDirection axis, bool locked) {
+    const auto bits = static_cast<std::uint8_t>(_lockAxis);
+    const auto bit = static_cast<std::uint8_t>(axis);
+    _lockAxis = static_cast<ScrollDirection>(locked ? bits | bit : bits & ~bit);
+    UpdateView({0, 0}, true);
+}
+
+void ScrollFollowerZoneLocker::SetLockedX(const Tarn::MinMax& zone) {
+    _lockedX = zone;
+    _cachedLockedX = zone * canvasScaleFactor.x;
+    UpdateView({0, 0}, true);
+}
+
+void ScrollFollowerZoneLocker::SetLockedY(const Tarn::MinMax& zone) {
+    _lockedY = zone;
+    _cachedLockedY = zone * canvasScaleFactor.y;
+    UpdateView({0, 0}, true);
+}
+
+void ScrollFollowerZoneLocker::UpdateView(const Engine::Vector2&, bool) {
+    if (!_scrollRect || !_followedTransform || _lockAxis == ScrollDirection::None) {
+        return;
+    }
+    const bool lockX = HasAxis(ScrollDirection::Horizontal);
+    const bool lockY = HasAxis(ScrollDirection::Vertical);
+    const Engine::Vector3 parent = ParentPosition();
+    const Engine::Vector3 item = _followedTransform->Transform().Position();
+    const float relX = _offset.x + (item.x - parent.x);
+    const float relY = _offset.y + (item.y - parent.y);
+    Engine::Vector3 position = Transform().Position();
+    if (lockX) {
+        position.x = parent.x + Clamp(relX, _cachedLockedX);
+    }
+    if (lockY) {
+        position.y = parent.y + Clamp(relY, _cachedLockedY);
+    }
+    Transform().SetPosition(position);
+    if (!OnPositionChanged.Empty()) {
+        // (rel - offset) over the zone less the offset is rel over the zone.
+        OnPositionChanged.Raise({lockX ? MapIntoZone(relX, _cachedLockedX) : 0.0f,
+                                 lockY ? MapIntoZone(relY, _cachedLockedY) : 0.0f});
+    }
 }
 
 void ScrollZoneCompass::Set(Engine::Ref<Engine::UI::RectTransform> followed,

@@ -136,6 +136,61 @@ private:
     float _cachedLockedPositionY = 0;
 };
 
+class ScrollFollowerZoneLocker final : public CanvasScalableScrollModule {
+public:
+    // The item's place in the zone per locked axis, unclamped (outside 0..1 it is out).
+    Runtime::Event<Engine::Vector2> OnPositionChanged;
+
+    void SetFollowed(Engine::Ref<Engine::UI::RectTransform> followed,
+                     const Engine::Vector2& offset) {
+        _followedTransform = std::move(followed);
+        _offset = offset;
+    }
+
+    bool IsLockedHorizontal() const { return HasAxis(ScrollDirection::Horizontal); }
+
+    void SetIsLockedHorizontal(bool locked) { SetLock(ScrollDirection::Horizontal, locked); }
+
+    bool IsLockedVertical() const { return HasAxis(ScrollDirection::Vertical); }
+
+    void SetIsLockedVertical(bool locked) { SetLock(ScrollDirection::Vertical, locked); }
+
+    const Tarn::MinMax& LockedX() const { return _lockedX; }
+
+    void SetLockedX(const Tarn::MinMax& zone);
+
+    const Tarn::MinMax& LockedY() const { return _lockedY; }
+
+    void SetLockedY(const Tarn::MinMax& zone);
+
+    template <class Self = ScrollFollowerZoneLocker>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_scrollRect", &Self::_scrollRect),
+                          Field("_followedTransform", &Self::_followedTransform),
+                          Field("_lockAxis", &Self::_lockAxis),
+                          Field("_lockedX", &Self::_lockedX),
+                          Field("_lockedY", &Self::_lockedY),
+                          Field("_offset", &Self::_offset)};
+    }
+
+protected:
+    void Awake() override;
+    void UpdateView(const Engine::Vector2& scrollValue, bool force) override;
+
+private:
+    bool HasAxis(ScrollDirection axis) const;
+    void SetLock(ScrollDirection axis, bool locked);
+
+    Engine::Ref<Engine::UI::RectTransform> _followedTransform;
+    ScrollDirection _lockAxis = ScrollDirection::None;
+    Tarn::MinMax _lockedX;
+    Tarn::MinMax _lockedY;
+    Engine::Vector2 _offset{0, 0};
+    Tarn::MinMax _cachedLockedX;
+    Tarn::MinMax _cachedLockedY;
+};
+
 // Where a compass may stand on one axis and the item's extent around its pivot.
 struct LockedZoneData {
     Tarn::MinMax _lockedZone;
@@ -330,6 +385,7 @@ private:
 RUNTIME_TYPE_NAME(ScrollModule, "Game.ScrollModule");
 RUNTIME_TYPE_NAME(CanvasScalableScrollModule, "Game.CanvasScalableScrollModule");
 RUNTIME_TYPE_NAME(ScrollPositionLocker, "Game.ScrollPositionLocker");
+RUNTIME_TYPE_NAME(ScrollFollowerZoneLocker, "Game.ScrollFollowerZoneLocker");
 RUNTIME_TYPE_NAME(LockedZoneData, "Game.LockedZoneData");
 RUNTIME_TYPE_NAME(TransformData, "Game.TransformData");
 RUNTIME_TYPE_NAME(CompassAxisData, "Game.CompassAxisData");
@@ -339,6 +395,7 @@ RUNTIME_TYPE_NAME(ScrollDragForwarder, "Game.ScrollDragForwarder");
 
 // The conversions of these types' fields compile once, in scroll_modules.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollPositionLocker);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollFollowerZoneLocker);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollZoneCompass);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollSmoothScroller);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ScrollDragForwarder);

@@ -106,6 +106,26 @@ TEST_F(ScrollModulesTest, ACompassSticksToTheEdgeItsItemLeftAndTellsOncePerLeavi
     EXPECT_EQ(group->Alpha(), 0);
 }
 
+TEST_F(ScrollModulesTest, AZoneLockerClampsItsFollowerAndReportsWhereTheItemIs) {
+    auto item = Engine::SceneObject::Create("Boat", *view->Transform().Parent())
+                    ->AddComponent<Engine::UI::RectTransform>();
+    auto locker = Module<ScrollFollowerZoneLocker>("Label");
+    locker->SetFollowed(item, {10, 0});
+    locker->SceneObject()->SetActive(true);
+    std::vector<float> places;
+    const auto subscription = locker->OnPositionChanged.Subscribe(
+        [&places](Engine::Vector2 at) { places.push_back(at.x); });
+    locker->SetLockedX({-100, 100});  // -50..50 world units under the canvas of scale 0.5
+    locker->SetIsLockedHorizontal(true);
+    item->Transform().SetPosition({100 + 90, 0, 0});  // 100 past P with the offset
+    view->SetHorizontalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(locker->Transform().Position().x, 150);
+    EXPECT_FLOAT_EQ(places.back(), 1.5f);
+
+    locker->SetLockedX({5, 5});  // a zone of no width reports 0
+    EXPECT_EQ(places.back(), 0);
+}
+
 TEST_F(ScrollModulesTest, ASmoothScrollTakesItsDistanceOverTheSpeedAndANewOneTakesOver) {
     auto scroller = Module<ScrollSmoothScroller>("Scroller");
     scroller->SceneObject()->SetActive(true);
