@@ -16,8 +16,13 @@
 #include "platform/engine/time.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 #include "resources/resource_set.h"
+#include "save/current_save.h"
+#include "save/quests_area.h"
+#include "settings/quest_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -57,18 +62,25 @@ protected:
         receiver->SetProductId("Bridge");
         anchor = Engine::SceneObject::Create("Canvas");
 
-        auto factory = Engine::SceneObject::Create("SearchButtons");
-        factory->AddComponent<Engine::UI::RectTransform>();
-        auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
+        auto object = Engine::SceneObject::Create("SearchButtons");
+        object->AddComponent<Engine::UI::RectTransform>();
+        templates = Engine::SceneObject::Create("Templates", object->Transform());
         templates->SetActive(false);
-        auto button = Engine::SceneObject::Create("SearchResourceButton", templates->Transform());
+        factory = object->AddComponent<SearchButtonsFactory>();
+        factory->SetTemplates({Template<SearchResourceButton>(SearchButtonType::Resource)});
+        StepFrame(0.1f);
+    }
+
+    template <class T>
+    Engine::Ref<SearchButton> Template(SearchButtonType type) {
+        auto button = Engine::SceneObject::Create(std::string(Runtime::TypeOf<T>()->Name()),
+                                                  templates->Transform());
         button->AddComponent<Engine::UI::RectTransform>();
-        auto product = button->AddComponent<SearchResourceButton>();
-        product->SetType(SearchButtonType::Resource);
+        auto product = button->AddComponent<T>();
+        product->SetType(type);
         product->SetParts(button->AddComponent<Engine::UI::CanvasGroup>(),
                           button->AddComponent<Loomwork::UI::LoomButton>());
-        factory->AddComponent<SearchButtonsFactory>()->SetTemplates({product});
-        StepFrame(0.1f);
+        return product;
     }
 
     ~SearchButtonsTest() override { MissionServices::SetCurrent(nullptr); }
@@ -94,6 +106,8 @@ protected:
         std::make_shared<Testing::RecordingMissionServices>();
     Engine::Ref<PricedReceiver> receiver;
     Engine::Ref<Engine::SceneObject> anchor;
+    Engine::Ref<Engine::SceneObject> templates;
+    Engine::Ref<SearchButtonsFactory> factory;
 };
 
 TEST_F(SearchButtonsTest, OneShortResourceAsksTheGuidanceForWhatTheHoldingLacks) {
@@ -123,6 +137,21 @@ TEST_F(SearchButtonsTest, SeveralShortResourcesOpenTheReceiverStateScreen) {
 TEST_F(SearchButtonsTest, ATypeWithoutATemplateGivesNoButton) {
     EXPECT_FALSE(Tap(SearchButtonType::Quest, {{ResourceType::Stone, 30}}));
     EXPECT_TRUE(missions->calls.empty());
+}
+
+TEST_F(SearchButtonsTest, TheQuestKindOpensTheQuestInfoAndPointsAtTheTaskCardWhileAQuestRuns) {
+    factory->SetTemplates({Template<SearchResourceButton>(SearchButtonType::Resource),
+                           Template<SearchQuestButton>(SearchButtonType::Quest)});
+    ASSERT_TRUE(Tap(SearchButtonType::Quest, {}));
+    EXPECT_EQ(missions->calls,
+              (std::vector<std::string>{"ShowQuestInfoScreen quest_info_screen_caption_2 none"}));
+
+    GameSettings::QuestMissionDescriptor quest;
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_id": "Level_Quest_1"})", quest));
+    CurrentSaveArea<QuestsArea>()->SetCurrentQuest(quest);
+    ASSERT_TRUE(missions->closeInfoScreen);
+    missions->closeInfoScreen(true);
+    EXPECT_EQ(missions->calls.back(), "FocusOnAdditionalTaskCard");
 }
 
 TEST_F(SearchButtonsTest, AHideRightAfterAShowEndsHiddenAndBackInThePool) {
