@@ -92,21 +92,14 @@ void FloatingObjectAnimator::StartAnimation() {
 
 Engine::Tween FloatingObjectAnimator::Motion(const FloatData& data, float phase,
                                              std::function<void(float)> apply) {
-    // One endless clock over a move there and back, shifted by the phase; each step eases the
-    // share of the amplitude reached.
-    const float duration = data.Duration();
-    const float amplitude = data.Value();
-    const auto place = [duration, amplitude, phase, apply = std::move(apply)](float clock) {
-        const float at = std::fmod(clock + phase, 2 * duration);
-        const float share = at <= duration ? at / duration : 2 - at / duration;
-        apply(amplitude * Engine::EvaluateEase(Engine::Ease::InOutSine, share));
-    };
-    place(0);
-    return Engine::Tweens::To(
-               Engine::Ref<Engine::Object>::From(this), [] { return 0.0f; }, place, 2 * duration,
-               2 * duration)
-        .SetEase(Engine::Ease::Linear)
-        .SetLoops(-1, Engine::LoopType::Restart);
+    // Forth and back for ever from the start, jumped to the phase.
+    Engine::Tween tween = Engine::Tweens::To(
+                              Engine::Ref<Engine::Object>::From(this), [] { return 0.0f; },
+                              std::move(apply), data.Value(), data.Duration())
+                              .SetEase(Engine::Ease::InOutSine)
+                              .SetLoops(-1, Engine::LoopType::Yoyo);
+    tween.Goto(phase, true);
+    return tween;
 }
 
 void FloatingObjectAnimator::StopAnimation() {

@@ -121,7 +121,8 @@ protected:
     void Start() override { StartAnimation(); }
 
 private:
-    // An endless motion of `data` from `phase` seconds on, each value handed to `apply`.
+    // An endless motion of `data` from `phase` seconds on, each value (0 to the amplitude and
+    // back) handed to `apply`.
     Engine::Tween Motion(const FloatData& data, float phase, std::function<void(float)> apply);
 
     bool SwingOn() const { return _animateAngle && _angle.Duration() > 0; }
