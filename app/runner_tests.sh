@@ -1120,6 +1120,21 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
     ((exchanges == 5)) || fail "$exchanges exchanges of 10 sea coins instead of 5"
     expect_no_log "Missing ResourceIcon" "a resource of the exchanger has no icon"
     ;;
+GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
+    # The hero stands by the bridge site without the wood it waits for: its search button (the
+    # built-in template of the level's search buttons) opens the where-to-get hint for the
+    # missing wood, and goes once the hero, back at the grove, carries enough.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/search_buttons.json"
+    expect_in_order \
+        "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
+        "Script: goal 18 (press: the bridge site's search button) reached" \
+        "Screen: ResourcesHintScreen opens." \
+        "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
+        "Screen: ResourcesHintScreen closes." \
+        "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
+        "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
+        "Script: goal 21 (hold: harvest the wood the bridge still needs) reached"
+    ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Unlocking the attack drops the first weapon; the hero collects it. At the island's equipment
     # upgrade place the merge screen shows the one sword and offers no merge; it closes as the

@@ -8,7 +8,7 @@
 #include "devconsole/debug/game_event_log.h"
 #include "hero_screens/container_screen.h"
 #include "hud/message_bubbles.h"
-#include "island_screens/search_resource_button.h"
+#include "island_screens/search_buttons.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "missions/story/island_mission_link.h"
@@ -208,11 +208,7 @@ bool IslandProductionServices::IsCurrentMissionReceiver(const std::string& recei
 std::shared_ptr<ISearchButton> IslandProductionServices::CreateSearchButton(
     SearchButtonType type, LimitedResourceReceiverBase& receiver, Engine::Transform& canvas,
     const Engine::Vector3& offset) {
-    if (type != SearchButtonType::Resource) {
-        return nullptr;
-    }
-    return SearchResourceButton::Hold(
-        SearchResourceButton::Create(receiver, canvas.SceneObject(), offset));
+    return SearchButton::Hold(SearchButton::Create(type, canvas.SceneObject(), receiver, offset));
 }
 
 void IslandProductionServices::LogProductPurchase(const std::string& productId,

@@ -11,6 +11,7 @@
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "hud/island/hud_island_component_types.h"
+#include "hud/hud_widget_component_types.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
@@ -43,6 +44,7 @@ void RegisterShippedComponentTypes() {
     RegisterHudGameComponentTypes();
     RegisterHudEffectsComponentTypes();
     RegisterHudIslandComponentTypes();
+    RegisterHudWidgetComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();

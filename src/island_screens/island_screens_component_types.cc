@@ -6,7 +6,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourcesHintScreenComponentTypes();
     RegisterHarbourResourceInfoScreenComponentTypes();
     RegisterResourceReceiverStateScreenComponentTypes();
-    RegisterSearchResourceButtonComponentTypes();
+    RegisterSearchButtonComponentTypes();
     RegisterResourceExchangerScreenComponentTypes();
     RegisterTabPanelComponentTypes();
     RegisterTradePortUpgradeScreenComponentTypes();

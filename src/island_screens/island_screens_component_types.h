@@ -10,7 +10,7 @@ void RegisterIslandScreensComponentTypes();
 void RegisterResourcesHintScreenComponentTypes();
 void RegisterHarbourResourceInfoScreenComponentTypes();
 void RegisterResourceReceiverStateScreenComponentTypes();
-void RegisterSearchResourceButtonComponentTypes();
+void RegisterSearchButtonComponentTypes();
 void RegisterResourceExchangerScreenComponentTypes();
 void RegisterTabPanelComponentTypes();
 void RegisterTradePortUpgradeScreenComponentTypes();

@@ -67,6 +67,11 @@ public:
     void Pause();
     void Play();
 
+    // Moves the tween to `seconds` past its delay (clamped to 0 and a year's worth of seconds;
+    // an endless tween lands in the loop that holds that time), running its callbacks as a frame
+    // would, then plays it or pauses it there. A tween that gets to its end completes and dies.
+    void Goto(float seconds, bool andPlay = false);
+
     bool operator==(const TweenHandle& other) const {
         return _core == other._core && _generation == other._generation;
     }

@@ -492,6 +492,26 @@ void TweenHandle::Play() {
     }
 }
 
+void TweenHandle::Goto(float seconds, bool andPlay) {
+    constexpr float kLongest = 365.0f * 24 * 3600;
+    Core* core = LiveTopLevel();
+    if (core == nullptr) {
+        return;
+    }
+    // Written so that NaN lands on 0.
+    const float to = seconds > 0 ? std::min(seconds, kLongest) : 0;
+    TweenDetail::DepthScope scope;
+    TweenDetail::AdvanceTo(*core, core->delay + static_cast<double>(to), true);
+    if (core->killed) {
+        return;
+    }
+    if (core->completed) {
+        TweenDetail::KillCore(*core);
+        return;
+    }
+    core->paused = !andPlay;
+}
+
 Engine::Sequence Tweens::Sequence() {
     return Engine::Sequence(TweenDetail::CreateSequence());
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/tween/tweens.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,33 @@ TEST_F(TweensTest, LoopsRestartOrGoBackAndForth) {
         }
         EXPECT_EQ(values, c.values);
     }
+}
+
+TEST_F(TweensTest, GotoJumpsIntoTheTimelineAndPlaysOrPausesThere) {
+    // An endless yoyo of 0.5 s a loop: 0.75 s is halfway back.
+    Tween endless = Linear(8, 0.5f).SetLoops(-1, LoopType::Yoyo).SetDelay(1);
+    endless.Goto(0.75f, true);
+    EXPECT_EQ(_value, 4);
+    EXPECT_EQ(Step(), 0);
+    EXPECT_TRUE(endless.IsPlaying());
+
+    endless.Goto(0.25f);
+    EXPECT_EQ(_value, 4);
+    EXPECT_EQ(Step(), 4);  // paused there
+
+    // Out of range and non-finite times land on the ends.
+    endless.Goto(std::numeric_limits<float>::quiet_NaN(), true);
+    EXPECT_EQ(_value, 0);
+    endless.Goto(std::numeric_limits<float>::infinity(), true);
+    EXPECT_TRUE(endless.IsActive());
+    endless.Kill();
+
+    Tween once = Linear(8, 1);
+    Record(once);
+    once.Goto(2, true);
+    EXPECT_EQ(_value, 8);
+    EXPECT_EQ(_log, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+    EXPECT_FALSE(once.IsActive());
 }
 
 TEST_F(TweensTest, ScaledTweensFollowTheTimeScaleAndUnscaledOnesRunOnRealTime) {

@@ -1,23 +1,30 @@
 #pragma once
 
 // A scroll view: its content rectangle moves inside its viewport (the view's own rectangle when
-// none is set) along the axes it scrolls on. The stand-in keeps the content, viewport, axes and
-// the inertia switch and places the content at a normalised position when asked; it moves
-// nothing by itself: components beside it take the drags.
+// none is set) along the axes it scrolls on. The stand-in keeps the content, viewport, axes, the
+// inertia switch and a velocity that only StopMovement clears; it places the content at a
+// normalised position when asked and follows the drags a component hands it (the event system
+// does not: the components beside a view decide whose drag it is), raising OnValueChanged with
+// the normalised position after each move. Nothing glides by itself.
 
 #include <tuple>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/ui/pointer_event_data.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
 
 class ScrollRect final : public Behaviour {
 public:
+    // The normalised position after each move of the content by the view.
+    Runtime::Event<Vector2> OnValueChanged;
+
     const Ref<RectTransform>& Content() const { return _content; }
 
     void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
@@ -45,6 +52,30 @@ public:
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
 
+    // The same along the horizontal axis: 0 with the content's left edge at the viewport's, 1
+    // with its right edge there; a content no wider than the viewport reads 0 and stays.
+    float HorizontalNormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float value);
+
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
+
+    void SetNormalizedPosition(const Vector2& value);
+
+    const Vector2& Velocity() const { return _velocity; }
+
+    void SetVelocity(const Vector2& velocity) { _velocity = velocity; }
+
+    void StopMovement() { _velocity = {0, 0}; }
+
+    bool Dragging() const { return _dragging; }
+
+    void OnBeginDrag(const PointerEventData& eventData);
+    // Moves the content by the drag's delta on the axes the view scrolls on.
+    void OnDrag(const PointerEventData& eventData);
+    void OnEndDrag(const PointerEventData& eventData);
+
     template <class Self = ScrollRect>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -59,6 +90,8 @@ private:
     bool _inertia = true;
     bool _horizontal = true;
     bool _vertical = true;
+    Vector2 _velocity{0, 0};
+    bool _dragging = false;
 };
 
 RUNTIME_TYPE_NAME(ScrollRect, "Engine.UI.ScrollRect")

@@ -3,6 +3,7 @@
 #include "game/play/game_hud_manager.h"
 #include "hud/ai_player_nickname.h"
 #include "hud/announcer.h"
+#include "hud/game/preview_bubbles.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
 #include "hud/ghost_renderer.h"
@@ -30,6 +31,7 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<Announcer>();
     ComponentTypes::Register<Loomwork::UI::UIShadow>();
     ComponentTypes::Register<TimerIcon>();
+    RegisterPreviewBubbleComponentTypes();
     ComponentTypes::Register<TimerIconFactory>();
     ComponentTypes::Register<TimerButton>();
     ComponentTypes::Register<TimerButtonFactory>();

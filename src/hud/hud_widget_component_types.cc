@@ -1,0 +1,24 @@
+#include "hud/hud_widget_component_types.h"
+
+#include "hud/floating_object_animator.h"
+#include "hud/scroll_modules.h"
+#include "hud/tab_buttons.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterHudWidgetComponentTypes() {
+    Engine::ComponentTypes::Register<SimpleTab>();
+    Engine::ComponentTypes::Register<AnimatedSimpleTab>();
+    Engine::ComponentTypes::Register<AnimatedTabText>();
+    Engine::ComponentTypes::Register<SelfShadedTab>();
+    Engine::ComponentTypes::Register<JumpingTab>();
+    Engine::ComponentTypes::Register<FloatingObjectAnimator>();
+    Engine::ComponentTypes::Register<ScrollPositionLocker>();
+    Engine::ComponentTypes::Register<ScrollFollowerZoneLocker>();
+    Engine::ComponentTypes::Register<ScrollZoneCompass>();
+    Engine::ComponentTypes::Register<ScrollSmoothScroller>();
+    Engine::ComponentTypes::Register<ScrollDragForwarder>();
+}
+
+}  // namespace Game
