@@ -9,6 +9,7 @@
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
+#include "hud/header/hud_header_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
@@ -41,6 +42,7 @@ void RegisterShippedComponentTypes() {
     RegisterGamePlayComponentTypes();
     RegisterHudGameComponentTypes();
     RegisterHudEffectsComponentTypes();
+    RegisterHudHeaderComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();
