@@ -20,6 +20,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback)
     WatchScenes(*this);
     WatchScreens(*this);
     WatchHud(*this);
+    WatchHeader(*this);
     WatchWorldButtons(*this);
     WatchCamera(*this);
     WatchEffects(*this);

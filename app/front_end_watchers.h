@@ -13,6 +13,8 @@ void WatchScreens(FrontEnd& frontEnd);
 // The HUD: the player's counters (island level, XP, the bag's resources) and the session's
 // buttons as they show and hide.
 void WatchHud(FrontEnd& frontEnd);
+// The HUD header after the start-up and each completed mission; the HUD columns' folding groups.
+void WatchHeader(FrontEnd& frontEnd);
 // The buttons that float over world objects, as they show and go.
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
