@@ -5,6 +5,7 @@
 #include "app/front_end_watchers.h"
 #include "game/play/game_hud_manager.h"
 #include "hud/header/game_hud_header_panel.h"
+#include "hud/header/hero_button.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/ui_stack_groups.h"
 #include "missions/story/mission.h"
@@ -95,6 +96,11 @@ private:
 
 void WatchHeader(FrontEnd& frontEnd) {
     frontEnd.EachFrame([header = std::make_shared<HeaderWatch>(frontEnd)] { header->Look(); });
+    // The hero button's badge: something new waits on the hero screen.
+    frontEnd.Keep(HeroButton::BadgeChanged().Subscribe([&frontEnd](const HeroButton& button) {
+        frontEnd.Show("HUD", std::string("the hero button's badge ")
+                                 + (button.ShowBadge() ? "shows" : "hides") + ".");
+    }));
     // The HUD columns' groups as they fold their buttons away and give them back.
     frontEnd.Keep(UIStackGroup::GroupingChanged().Subscribe([&frontEnd](const UIStackGroup& group) {
         frontEnd.Show("HUD", "the " + Runtime::EnumName(group.Type()) + " group "

@@ -1812,6 +1812,22 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
         "Mission: 'Level_Sell_Wood' is completed (" \
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
     ;;
+GameRunner.TheHeroButtonShowsItsBadgeForTheFirstWeapon)
+    # The hero sets off, so that the island runs and its HUD shows; unlocking the attack drops
+    # the first weapon, and as the hero collects it the hero button appears with its badge: a new
+    # item waits on the hero screen. (The flag's closing dummy is placed for a hero standing at
+    # the start-up, and on the running island the stick holds the hero: that step alone fails.)
+    status=0
+    "$game" --data "$data" --seed 3 --script "$(dirname "$0")/testdata/hero_button.json" \
+        --equipment >"$log" 2>&1 || status=$?
+    ((status == 0)) || expect_log "The hero did not break the dummy."
+    expect_no_log "HUD: the hero button's badge hides." "the badge hid"
+    expect_in_order "Script: goal 2 (wait: the HUD's buttons show) reached" \
+        "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero." \
+        "HUD: the hero button's badge shows." \
+        "HUD: HeroButton shows." \
+        "Equipment: the hero collects it; the inventory holds 1 items."
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2
