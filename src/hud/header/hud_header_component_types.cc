@@ -3,10 +3,8 @@
 #include "hud/adaptive_color_badge.h"
 #include "hud/banner_layout_helpers.h"
 #include "hud/header/game_hud_header_panel.h"
-#include "hud/header/hero_button.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/header/level_progress_vfx.h"
-#include "hud/ui_stack_groups.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -15,9 +13,7 @@ void RegisterHudHeaderComponentTypes() {
     Engine::ComponentTypes::Register<LevelProgressBar>();
     Engine::ComponentTypes::Register<LevelProgressVFX>();
     Engine::ComponentTypes::Register<GameHudHeaderPanel>();
-    Engine::ComponentTypes::Register<HeroButton>();
     Engine::ComponentTypes::Register<AdaptiveColorBadge>();
-    RegisterStackGroupComponentTypes();
     RegisterBannerLayoutComponentTypes();
 }
 

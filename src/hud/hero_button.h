@@ -3,8 +3,10 @@
 // The HUD's hero button: its badge shows while something new waits on the hero screen: newly
 // collected equipment, backpacks of interest, or else unseen major medals. It first decides one
 // second (game time) after it is enabled, unless news arrives earlier; a manager the game does
-// not have counts as nothing new.
+// not have counts as nothing new. The backpacks manager lives above the HUD kit: the game's
+// composition tells the button how to reach it (SetBackpacks).
 
+#include <functional>
 #include <tuple>
 
 #include "hud/button_with_badge.h"
@@ -22,6 +24,15 @@ public:
 
     // Raised after each change of the badge; the headless front end follows it.
     static Runtime::Event<const HeroButton&>& BadgeChanged();
+
+    // How the button reaches the backpacks manager: whether backpacks of interest wait, and a
+    // subscription to its notification state. Unset or answering nothing: no backpacks news.
+    struct Backpacks {
+        std::function<bool()> haveInterest;
+        std::function<Runtime::ScopedSubscription(std::function<void(bool)>)> subscribe;
+    };
+
+    static void SetBackpacks(Backpacks backpacks);
 
     int NewEquipmentItemsCount() const;
     bool HaveNewBackpacks() const;

@@ -1,8 +1,8 @@
-#include "hud/header/hero_button.h"
+#include "hud/hero_button.h"
 
 #include <memory>
+#include <utility>
 
-#include "hero_screens/backpacks/backpacks_manager.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
@@ -14,14 +14,27 @@ Runtime::Event<const HeroButton&>& HeroButton::BadgeChanged() {
     return event;
 }
 
+namespace {
+
+HeroButton::Backpacks& InstalledBackpacks() {
+    static HeroButton::Backpacks backpacks;
+    return backpacks;
+}
+
+}  // namespace
+
+void HeroButton::SetBackpacks(Backpacks backpacks) {
+    InstalledBackpacks() = std::move(backpacks);
+}
+
 int HeroButton::NewEquipmentItemsCount() const {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     return save ? save->NewCollectedItemsCount() : 0;
 }
 
 bool HeroButton::HaveNewBackpacks() const {
-    const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance();
-    return backpacks && backpacks->HaveBackpacksInterest();
+    const Backpacks& backpacks = InstalledBackpacks();
+    return backpacks.haveInterest && backpacks.haveInterest();
 }
 
 void HeroButton::UpdateState(int newEquipmentItemsCount, bool haveNewBackpacks) {
@@ -46,8 +59,8 @@ void HeroButton::OnEnable() {
         _itemsChanged = save->NewInventoryItemsCountChanged.Subscribe(
             [this](int count) { UpdateState(count, HaveNewBackpacks()); });
     }
-    if (const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance()) {
-        _backpacksChanged = backpacks->BackpacksNotificationStateChanged.Subscribe(
+    if (const Backpacks& backpacks = InstalledBackpacks(); backpacks.subscribe) {
+        _backpacksChanged = backpacks.subscribe(
             [this](bool state) { UpdateState(NewEquipmentItemsCount(), state); });
     }
     _initRoutine = StartRoutine(FirstCheck());

@@ -1,5 +1,6 @@
-#include "hud/header/hero_button.h"
+#include "hud/hero_button.h"
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ TEST_F(HeroButtonTest, TheBadgeShowsForNewItemsOrBackpacksOfInterest) {
     }
     EXPECT_FALSE(HeroButton::HasUnseenMajorMedals());
     EXPECT_FALSE(_button->HaveNewBackpacks());  // no manager: nothing new
+}
+
+TEST_F(HeroButtonTest, TheBackpacksManagersNewsShowsTheBadge) {
+    Runtime::Event<bool> changed;
+    bool interest = false;
+    HeroButton::SetBackpacks({[&interest] { return interest; },
+                              [&changed](std::function<void(bool)> handler) {
+                                  return changed.Subscribe(handler);
+                              }});
+    Make();
+    StepFrame(1.1f);
+    EXPECT_FALSE(_button->ShowBadge());
+    interest = true;
+    changed.Raise(true);
+    EXPECT_TRUE(_button->ShowBadge());
+    changed.Raise(false);
+    EXPECT_FALSE(_button->ShowBadge());
+    _button->SceneObject()->SetActive(false);
+    HeroButton::SetBackpacks({});
 }
 
 TEST_F(HeroButtonTest, ItDecidesASecondAfterEnablingUnlessAnItemComesFirst) {
