@@ -1802,15 +1802,20 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
     # A new game's header after the start-up: level 1 of the island curve, no XP, the money and
     # the tickets a new save holds (gems and scrolls show once owned). Each completed mission's
     # XP runs into the bar and the header is read once it holds still: the first sale's money
-    # counts up, and the third mission's XP fills level 1 and flashes over to level 2.
+    # counts up, and the third mission's XP fills level 1 and flashes over to level 2. The short
+    # screen leaves the HUD's right column 600 high: the free-and-paid offer's button, alone of
+    # its group, shows unfolded.
     run_game --data "$data"
     expect_log "Header: level 1, 0 / 40; Money "
-    run_game --data "$scratch/played" --seed 3 --script "$(dirname "$0")/testdata/hud_header.json"
+    run_game --data "$scratch/played" --screen 1080x1300 --seed 3 \
+        --script "$(dirname "$0")/testdata/hud_header.json"
     expect_in_order "Header: level 1, 0 / 40; Money 171, Ticket 30." \
         "Mission: 'Level_Harvest_Wood' is completed (" \
         "Header: level 1, 20 / 40; Money 171, Ticket 30." \
         "Mission: 'Level_Sell_Wood' is completed (" \
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
+    expect_log "HUD: FreePaidButton shows."
+    expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;
 GameRunner.TheHeroButtonShowsItsBadgeForTheFirstWeapon)
     # The hero sets off, so that the island runs and its HUD shows; unlocking the attack drops

@@ -13,8 +13,7 @@ void CanvasScaler::OnEnable() {
     if (!rect || !(width > 0) || !(height > 0)) {
         return;
     }
-    const float scale = _uiScaleMode == ScaleMode::ScaleWithScreenSize
-                                && _referenceResolution.x > 0
+    const float scale = _uiScaleMode == ScaleMode::ScaleWithScreenSize && _referenceResolution.x > 0
                             ? width / _referenceResolution.x
                             : 1.0f;
     rect->SetSizeDelta({width / scale, height / scale});
