@@ -8,7 +8,6 @@
 #include "host/app_host/app_host.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/quaternion.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -34,6 +33,10 @@ constexpr float kHoldSeconds = 0.1f;
 Runtime::Event<const LevelProgressVFX&>& LevelProgressVFX::Landed() {
     static Runtime::Event<const LevelProgressVFX&> event;
     return event;
+}
+
+float LevelProgressVFX::Draw(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(_random);
 }
 
 Engine::Ref<Engine::SceneObject> LevelProgressVFX::GetParticle(Engine::Transform& parent) {
@@ -105,14 +108,13 @@ Engine::Sequence LevelProgressVFX::Spawn(int count, const Engine::Vector3& spawn
         }
         Engine::Transform& transform = particle->Transform();
         transform.SetLocalPosition(start);
-        transform.SetLocalRotation(
-            Engine::Quaternion::Euler({0, Engine::Random::Range(0.0f, 360.0f), 0}));
+        transform.SetLocalRotation(Engine::Quaternion::Euler({0, Draw(0.0f, 360.0f), 0}));
         if (transform.ChildCount() > 0) {
             transform.GetChild(0).SetLocalRotation(
-                Engine::Quaternion::Euler({0, 0, Engine::Random::Range(-10.0f, 10.0f)}));
+                Engine::Quaternion::Euler({0, 0, Draw(-10.0f, 10.0f)}));
         }
-        const float radius = Engine::Random::Range(200.0f, 300.0f);
-        const float angle = Engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
+        const float radius = Draw(200.0f, 300.0f);
+        const float angle = Draw(0.0f, 2 * std::numbers::pi_v<float>);
         const Engine::Vector3 puff =
             start + Engine::Vector3(radius * std::sin(angle), radius * std::cos(angle), 0);
         const float wait = static_cast<float>(i) * Delay;
@@ -123,7 +125,8 @@ Engine::Sequence LevelProgressVFX::Spawn(int count, const Engine::Vector3& spawn
                         .SetEase(Engine::Ease::OutExpo))
             .AppendInterval(wait)
             .Append(Loomwork::TweeningExtensions::DOFlyTo(transform, targetPosition, kFlySeconds,
-                                                          puff.x > start.x ? -1.0f : 1.0f)
+                                                          puff.x > start.x ? -1.0f : 1.0f,
+                                                          Draw(0.03f, 0.3f))
                         .SetEase(Engine::Ease::InOutQuad))
             .AppendCallback([vfx = Engine::Ref<LevelProgressVFX>::From(this), particle] {
                 if (vfx) {
@@ -143,7 +146,7 @@ Engine::Sequence LevelProgressVFX::Spawn(int count, const Engine::Vector3& spawn
             .SetLoops(-1)
             .SetLink(particle)
             .SetId(particle.Get());
-        const float scale = Engine::Random::Range(1.6f, 2.0f);
+        const float scale = Draw(1.6f, 2.0f);
         transform.SetLocalScale(Engine::Vector3(scale, scale, scale));
         Engine::TransformTweens::Scale(transform, 0.5f, kFlySeconds)
             .SetEase(Engine::Ease::InSine)

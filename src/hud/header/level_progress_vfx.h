@@ -6,6 +6,7 @@
 // sequence holds 0.1 s, so that a caller's sequence goes on while the particles fly.
 
 #include <optional>
+#include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -56,8 +57,14 @@ private:
     std::optional<Engine::Vector3> Project(const Engine::Vector3& world) const;
     void Land(const Engine::Ref<Engine::SceneObject>& particle);
 
+    // Uniform in [low, high], from the burst's own generator.
+    float Draw(float low, float high);
+
     Engine::Ref<Engine::SceneObject> _vfxParticleTemplate;
     std::vector<Engine::Ref<Engine::SceneObject>> _pool;
+    // The particles' looks draw from a generator of their own, so that a burst leaves the game's
+    // shared draws (drops, catches, spawns) as they would have fallen without it.
+    std::minstd_rand _random{0x5eedu};
 };
 
 RUNTIME_TYPE_NAME(LevelProgressVFX, "LevelProgressVFX")
