@@ -9,13 +9,16 @@
 #include "extensions/sound/sound_services_test_support.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/header/game_hud_header_panel.h"
+#include "hud/header/level_progress_lock.h"
 #include "hud/header/level_progress_vfx.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
@@ -207,6 +210,31 @@ TEST_F(LevelProgressBarTest, TheHeaderStartsItsBarOnceAndStaysOnTopWhileALockerR
     StepFrame(kFrame);
     _header->SetOnTop(false, first);  // the destroyed one is dropped
     EXPECT_EQ(canvas->SortingOrder(), 3);
+}
+
+TEST_F(LevelProgressBarTest, TheLockSignShowsExactlyWhileXPIsLockedAndWithoutAPriceAlone) {
+    Make(10);
+    const auto sign = Element("LockSign", _header->SceneObject().Get());
+    sign->SetActive(false);
+    const auto icon = Add<Engine::UI::Image>("Icon", sign.Get());
+    const auto count = Add<Engine::UI::UIText>("Count", sign.Get());
+    const auto lock = sign->AddComponent<LevelProgressLock>();
+    lock->SetParts(icon, count, {});
+    sign->SetActive(true);
+    Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
+    EXPECT_FALSE(sign->ActiveSelf());  // nothing locks XP
+
+    GameSaveData::Instance()->SetLockXPProduct("xp_lock");
+    EXPECT_TRUE(sign->ActiveSelf());
+    // The settings name no price for the product: the sign shows without icon and count.
+    EXPECT_FALSE(lock->Price().has_value());
+    EXPECT_FALSE(icon->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(count->SceneObject()->ActiveSelf());
+    lock->OnClick();  // no price, no mine to focus: nothing happens
+
+    GameSaveData::Instance()->PurchaseProduct("xp_lockPurchase", true);
+    GameSaveData::Instance()->SetXP(20);
+    EXPECT_FALSE(sign->ActiveSelf());
 }
 
 }  // namespace
