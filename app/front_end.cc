@@ -23,6 +23,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHud(*this);
     WatchHudWidgets(*this);
     WatchGamepad(*this);
+    WatchHeader(*this);
     WatchWorldButtons(*this);
     WatchCamera(*this);
     WatchEffects(*this);

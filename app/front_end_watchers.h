@@ -19,6 +19,8 @@ void WatchHudWidgets(FrontEnd& frontEnd);
 // The gamepad: the control scheme the player is on with the buttons whose glyphs show, and each
 // button a gamepad button presses (front_end_gamepad.cc).
 void WatchGamepad(FrontEnd& frontEnd);
+// The HUD header after the start-up and each completed mission; the HUD columns' folding groups.
+void WatchHeader(FrontEnd& frontEnd);
 // The buttons that float over world objects, as they show and go.
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.

@@ -1989,6 +1989,41 @@ SaveDumpTool.RefusesADeepFileWithItsReason)
     ((status == 1)) || fail "exit code $status for a missing file, not 1"
     expect_log "Could not find file '$scratch/missing.bson'."
     ;;
+GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
+    # A new game's header after the start-up: level 1 of the island curve, no XP, the money and
+    # the tickets a new save holds (gems and scrolls show once owned). Each completed mission's
+    # XP runs into the bar and the header is read once it holds still: the first sale's money
+    # counts up, and the third mission's XP fills level 1 and flashes over to level 2. The short
+    # screen leaves the HUD's right column 600 high: the free-and-paid offer's button, alone of
+    # its group, shows unfolded.
+    run_game --data "$data"
+    expect_log "Header: level 1, 0 / 40; Money "
+    run_game --data "$scratch/played" --screen 1080x1300 --seed 3 \
+        --script "$(dirname "$0")/testdata/hud_header.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 171, Ticket 30." \
+        "Mission: 'Level_Harvest_Wood' is completed (" \
+        "Header: level 1, 20 / 40; Money 171, Ticket 30." \
+        "Mission: 'Level_Sell_Wood' is completed (" \
+        "Header: level 2, 40 / 100; Money 176, Ticket 30."
+    expect_log "HUD: FreePaidButton shows."
+    expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
+    ;;
+GameRunner.TheHeroButtonShowsItsBadgeForTheFirstWeapon)
+    # The hero sets off, so that the island runs and its HUD shows; unlocking the attack drops
+    # the first weapon, and as the hero collects it the hero button appears with its badge: a new
+    # item waits on the hero screen. (The flag's closing dummy is placed for a hero standing at
+    # the start-up, and on the running island the stick holds the hero: that step alone fails.)
+    status=0
+    "$game" --data "$data" --seed 3 --script "$(dirname "$0")/testdata/hero_button.json" \
+        --equipment >"$log" 2>&1 || status=$?
+    ((status == 0)) || expect_log "The hero did not break the dummy."
+    expect_no_log "HUD: the hero button's badge hides." "the badge hid"
+    expect_in_order "Script: goal 2 (wait: the HUD's buttons show) reached" \
+        "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero." \
+        "HUD: the hero button's badge shows." \
+        "HUD: HeroButton shows." \
+        "Equipment: the hero collects it; the inventory holds 1 items."
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

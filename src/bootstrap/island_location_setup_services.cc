@@ -1,7 +1,10 @@
 #include "bootstrap/island_location_setup_services.h"
 
 #include "buildings/upgrade_controller.h"
+#include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
+#include "hud/header/game_hud_header_panel.h"
+#include "hud/header/level_progress_bar.h"
 #include "level/offers/offer_screen_controller.h"
 #include "level/pets/character_pet_offers.h"
 #include "level/workers/offline_location_behaviours.h"
@@ -29,6 +32,20 @@ void IslandLocationSetupServices::SetCameraBackgroundColor(const Engine::Color& 
     GameplayCamera* camera = GameplayCamera::Instance().Get();
     if (camera != nullptr && camera->Camera()) {
         camera->Camera()->SetBackgroundColor(color);
+    }
+}
+
+void IslandLocationSetupServices::NewIslandWasLoaded(bool hideProgressBar, bool hideHeader) {
+    const Engine::Ref<GameHudManager> hud = GameHudManager::Instance();
+    if (!hud) {
+        return;
+    }
+    for (const auto& header :
+         hud->SceneObject()->GetComponentsInChildren<GameHudHeaderPanel>(true)) {
+        header->SceneObject()->SetActive(!hideHeader);
+        if (const Engine::Ref<LevelProgressBar>& bar = header->LevelBar()) {
+            bar->SceneObject()->SetActive(!hideProgressBar);
+        }
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void MoveCameraToPosition(const Engine::Vector3& position) override;
     void SetCameraBackgroundColor(const Engine::Color& color) override;
     void StopFocusRoutine() override;
+    // The HUD header and its level bar hide for an island that asks so (the intro).
+    void NewIslandWasLoaded(bool hideProgressBar, bool hideHeader) override;
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override;
     void UnlockUpgrade(UpgradeType type) override;
     void LoadMissionsForCurrentLevel(bool useCameraFallback) override;

@@ -1,5 +1,8 @@
 #include "bootstrap/shipped_game.h"
 
+#include <functional>
+#include <utility>
+
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
@@ -7,11 +10,14 @@
 #include "game/liveops/game_version_lock_screen.h"
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/backpacks/backpacks_manager.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "hud/island/hud_island_component_types.h"
 #include "hud/hud_widget_component_types.h"
+#include "hud/header/hud_header_component_types.h"
+#include "hud/hero_button.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
@@ -45,6 +51,7 @@ void RegisterShippedComponentTypes() {
     RegisterHudEffectsComponentTypes();
     RegisterHudIslandComponentTypes();
     RegisterHudWidgetComponentTypes();
+    RegisterHudHeaderComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();
@@ -72,8 +79,29 @@ void RegisterShippedComponentTypes() {
     QuillKitInternal::RegisterComponentTypes();
 }
 
+namespace {
+
+// The hero button's backpacks news comes from the backpacks manager of the first scene, when
+// there is one.
+void ConnectHeroButtonToBackpacks() {
+    HeroButton::SetBackpacks(
+        {[] {
+             const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance();
+             return backpacks && backpacks->HaveBackpacksInterest();
+         },
+         [](std::function<void(bool)> handler) {
+             const Engine::Ref<BackpacksManager> backpacks = BackpacksManager::Instance();
+             return backpacks
+                        ? backpacks->BackpacksNotificationStateChanged.Subscribe(std::move(handler))
+                        : Runtime::ScopedSubscription();
+         }});
+}
+
+}  // namespace
+
 void ComposeShippedGame() {
     RegisterShippedComponentTypes();
+    ConnectHeroButtonToBackpacks();
     InstallShippedServices();
     Loomwork::UI::RegisterMaterialImageShaders();
     Bootstrap::RegisterMainScene();

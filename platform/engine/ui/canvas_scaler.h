@@ -1,8 +1,10 @@
 #pragma once
 
-// Scales a canvas to the screen. The stand-in draws every canvas over the whole screen, so the
-// component only keeps its settings (whether it is enabled, how it scales, the resolution it was
-// laid out for) for those who read them.
+// Scales a canvas to the screen. The stand-in draws every canvas over the whole screen; when
+// enabled, the component gives its object's rectangle the screen's size in canvas units (the
+// screen's pixels, or with ScaleWithScreenSize the reference width and the screen's shape), so
+// that elements anchored to the canvas's edges follow the screen. It keeps its settings for
+// those who read them.
 
 #include <cstdint>
 
@@ -27,6 +29,9 @@ public:
     const Vector2& ReferenceResolution() const { return _referenceResolution; }
 
     void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+
+protected:
+    void OnEnable() override;
 
 private:
     ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;

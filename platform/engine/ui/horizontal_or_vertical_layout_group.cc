@@ -5,6 +5,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
 
 namespace Engine::UI {
 
@@ -113,5 +114,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         pos += childSize + _spacing;
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(HorizontalLayoutGroup)
+RUNTIME_RECORD_CONVERSIONS(VerticalLayoutGroup)
 
 }  // namespace Engine::UI

@@ -8,6 +8,8 @@
 // else it only places the child by its own size; "force expand" counts every child as flexible
 // (weight at least 1) along that axis.
 
+#include <tuple>
+
 #include "platform/engine/ui/layout_group.h"
 #include "platform/runtime/type_info.h"
 
@@ -34,6 +36,18 @@ public:
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
 
     void SetChildForceExpandHeight(bool value) { _childForceExpandHeight = value; }
+
+    template <class Self = HorizontalOrVerticalLayoutGroup>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(
+            LayoutGroup::Fields<Self>(),
+            std::tuple{Field("spacing", &Self::_spacing),
+                       Field("childControlWidth", &Self::_childControlWidth),
+                       Field("childControlHeight", &Self::_childControlHeight),
+                       Field("childForceExpandWidth", &Self::_childForceExpandWidth),
+                       Field("childForceExpandHeight", &Self::_childForceExpandHeight)});
+    }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : _isVertical(isVertical) {}
@@ -74,5 +88,9 @@ public:
 
 RUNTIME_TYPE_NAME(HorizontalLayoutGroup, "Engine.UI.HorizontalLayoutGroup")
 RUNTIME_TYPE_NAME(VerticalLayoutGroup, "Engine.UI.VerticalLayoutGroup")
+
+// The conversions of the groups' fields compile once, in horizontal_or_vertical_layout_group.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HorizontalLayoutGroup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VerticalLayoutGroup);
 
 }  // namespace Engine::UI

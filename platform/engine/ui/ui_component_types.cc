@@ -7,6 +7,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
@@ -35,6 +36,8 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Toggle>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<GridLayoutGroup>();
+    ComponentTypes::Register<HorizontalLayoutGroup>();
+    ComponentTypes::Register<VerticalLayoutGroup>();
     ComponentTypes::Register<LayoutElement>();
     ComponentTypes::Register<ScrollRect>();
     ComponentTypes::Register<Outline>();

@@ -6,12 +6,14 @@
 #include "hud/base_animation.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
+#include "hud/hero_button.h"
 #include "hud/no_ads_offer_timer.h"
 #include "hud/notification_badge.h"
 #include "hud/resource_button_module.h"
 #include "hud/season_pass_button.h"
 #include "hud/time_reduce_rewarded_button.h"
 #include "hud/ui_resource_update_bounce.h"
+#include "hud/ui_stack_groups.h"
 #include "hud/vertical_bounce_animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/input/player_input.h"
@@ -29,6 +31,9 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<SeasonPassButton>();
     Engine::ComponentTypes::Register<ButtonWithBadgeExtended>();
     Engine::ComponentTypes::Register<NotificationBadge>();
+    // The hero button's badge and the session columns' folding groups.
+    Engine::ComponentTypes::Register<HeroButton>();
+    RegisterStackGroupComponentTypes();
     // The HUD's shared animations and price buttons that screens carry.
     Engine::ComponentTypes::Register<FadeAnimation>();
     Engine::ComponentTypes::Register<ScaleAnimation>();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,9 +106,23 @@ protected:
         return session;
     }
 
+    // By name anywhere under the canvas: some buttons stand in the HUD's columns.
     static bool Active(const Engine::Ref<GameSession>& session, const char* button) {
-        const Engine::Transform* found = session->Transform().Find(button);
+        const Engine::Transform* found = Find(session->Transform(), button);
         return found != nullptr && found->SceneObject()->ActiveSelf();
+    }
+
+    static const Engine::Transform* Find(const Engine::Transform& parent, std::string_view name) {
+        for (int i = 0; i < parent.ChildCount(); ++i) {
+            const Engine::Transform& child = parent.GetChild(i);
+            if (child.SceneObject()->Name() == name) {
+                return &child;
+            }
+            if (const Engine::Transform* found = Find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     Engine::ScopedTestFolders _folders;

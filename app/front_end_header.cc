@@ -1,0 +1,111 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "game/play/game_hud_manager.h"
+#include "hud/header/game_hud_header_panel.h"
+#include "hud/header/level_progress_bar.h"
+#include "hud/hero_button.h"
+#include "hud/ui_stack_groups.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/header_resource_counters_controller.h"
+#include "production/resource_indicator.h"
+
+namespace Game {
+
+namespace {
+
+// The header is read once it has held still this long, as a player reads it after the bar's
+// fill and flash.
+constexpr int kSettleFrames = 30;
+
+// The HUD header as the player reads it after the start-up and after each completed mission:
+// "Header: level 2, 150 / 300; money 40, tickets 2."
+class HeaderWatch {
+public:
+    explicit HeaderWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        FollowMissions();
+        const Engine::Ref<GameHudHeaderPanel> header = FindHeader();
+        if (!header || !header->LevelBar() || !header->LevelBar()->IsInited()) {
+            return;
+        }
+        if (header->LevelBar()->IsAnimating()) {
+            _still = 0;
+            return;
+        }
+        if (_pending && ++_still >= kSettleFrames) {
+            _pending = false;
+            _frontEnd.Show("Header", Describe(*header) + ".");
+        }
+    }
+
+private:
+    static Engine::Ref<GameHudHeaderPanel> FindHeader() {
+        const auto hud = GameHudManager::Instance();
+        if (!hud) {
+            return {};
+        }
+        const auto headers = hud->SceneObject()->GetComponentsInChildren<GameHudHeaderPanel>();
+        return headers.empty() ? Engine::Ref<GameHudHeaderPanel>() : headers.front();
+    }
+
+    static std::string Describe(const GameHudHeaderPanel& header) {
+        const LevelProgressBar& bar = *header.LevelBar();
+        std::string text = "level " + bar.LevelText() + ", " + bar.CounterText();
+        std::string counters;
+        if (header.Counters()) {
+            for (const auto& counter :
+                 header.Counters()->SceneObject()->GetComponentsInChildren<ResourceIndicator>()) {
+                if (counter->Counter()) {
+                    counters += (counters.empty() ? "" : ", ")
+                                + Runtime::EnumName(counter->GetResourceType()) + " "
+                                + counter->Counter()->Text();
+                }
+            }
+        }
+        return counters.empty() ? text : text + "; " + counters;
+    }
+
+    void FollowMissions() {
+        const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance();
+        if (!missions || missions.Get() == _missions) {
+            return;
+        }
+        _missions = missions.Get();
+        _completed = missions->MissionCompleted.Subscribe([this](Mission&) {
+            _pending = true;
+            _still = 0;
+        });
+    }
+
+    FrontEnd& _frontEnd;
+    const MissionsManager* _missions = nullptr;
+    Runtime::ScopedSubscription _completed;
+    bool _pending = true;
+    int _still = 0;
+};
+
+}  // namespace
+
+void WatchHeader(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([header = std::make_shared<HeaderWatch>(frontEnd)] { header->Look(); });
+    // The hero button's badge: something new waits on the hero screen.
+    frontEnd.Keep(HeroButton::BadgeChanged().Subscribe([&frontEnd](const HeroButton& button) {
+        frontEnd.Show("HUD", std::string("the hero button's badge ")
+                                 + (button.ShowBadge() ? "shows" : "hides") + ".");
+    }));
+    // The HUD columns' groups as they fold their buttons away and give them back.
+    frontEnd.Keep(UIStackGroup::GroupingChanged().Subscribe([&frontEnd](const UIStackGroup& group) {
+        frontEnd.Show("HUD", "the " + Runtime::EnumName(group.Type()) + " group "
+                                 + (group.IsGrouped() ? "folds" : "unfolds") + ".");
+    }));
+}
+
+}  // namespace Game
