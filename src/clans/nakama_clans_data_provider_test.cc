@@ -277,7 +277,7 @@ TEST_F(NakamaClansDataProviderTest, EachOperationSendsOneCallWithItsArguments) {
         WaitForAnswers(1);
         EXPECT_EQ(statuses.size(), 1u) << c.source;
         EXPECT_EQ(statuses[0].source, c.source);
-        const auto requests = server.Requests();
+        const auto requests = server.RequestsButAccountReads();
         // One call of the services client; closing a request reads it first.
         ASSERT_FALSE(requests.empty()) << c.source;
         if (std::string(c.source) != "CloseMyResourceRequest") {

@@ -307,6 +307,14 @@ std::vector<GameServerStandin::LoggedRequest> GameServerStandin::Requests() cons
     return _log;
 }
 
+std::vector<GameServerStandin::LoggedRequest> GameServerStandin::RequestsButAccountReads() const {
+    std::vector<LoggedRequest> requests = Requests();
+    std::erase_if(requests, [](const LoggedRequest& request) {
+        return request.method == "GET" && request.path == "/v2/account";
+    });
+    return requests;
+}
+
 int GameServerStandin::CountRequests(const std::string& method, const std::string& path) const {
     std::lock_guard lock(_mutex);
     int count = 0;

@@ -169,6 +169,10 @@ public:
     void ScriptNext(const std::string& method, const std::string& path, Answer answer);
 
     std::vector<LoggedRequest> Requests() const;
+    // The requests but the reads of the account ("GET /v2/account"): a sign-in's account load
+    // and its account linking each send one, on their own time, so they may come after the call
+    // that a test makes next.
+    std::vector<LoggedRequest> RequestsButAccountReads() const;
     int CountRequests(const std::string& method, const std::string& path) const;
     void ClearRequests();
 

@@ -42,17 +42,15 @@ std::string FailureText(const Runtime::Task<>& task) {
     return "no failure";
 }
 
-// The latest request but the account's own reads: the one that follows a sign-in may reach the
-// server after the call under test.
+// The latest request but the account's own reads, which may reach the server after the call
+// under test.
 GameServerStandin::LoggedRequest LastCall(const GameServerStandin& server) {
-    const std::vector<GameServerStandin::LoggedRequest> requests = server.Requests();
-    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
-        if (!(it->method == "GET" && it->path == "/v2/account")) {
-            return *it;
-        }
+    const std::vector<GameServerStandin::LoggedRequest> requests = server.RequestsButAccountReads();
+    if (requests.empty()) {
+        ADD_FAILURE() << "no request";
+        return {};
     }
-    ADD_FAILURE() << "no request";
-    return {};
+    return requests.back();
 }
 
 // Reaches the protected start, to give it what the plain client never gives.

@@ -138,8 +138,9 @@ TEST_F(QuillbayServicesClientTest, OperationsWaitForTheStartAndTheAccount) {
     const auto config = client->GetCustomGameConfigJsonAsync("shop");
     ASSERT_TRUE(PumpUntil([&] { return config.IsCompleted(); }));
     EXPECT_EQ(config.Result(), R"({"price":5})");
-    EXPECT_EQ(server.Requests().back().path, std::string("/api/") + GameServerStandin::DefaultAppKey
-                                                 + "/v1/game_custom_configs/shop");
+    EXPECT_EQ(server.RequestsButAccountReads().back().path, std::string("/api/")
+                                                                + GameServerStandin::DefaultAppKey
+                                                                + "/v1/game_custom_configs/shop");
 }
 
 TEST_F(QuillbayServicesClientTest, ASignedInClientCallsThePublishersServicesUnderItsKey) {
@@ -163,7 +164,7 @@ TEST_F(QuillbayServicesClientTest, ASignedInClientCallsThePublishersServicesUnde
     const auto state = client->GetLeaderboardAndOwnerStateAsync("race");
     ASSERT_TRUE(PumpUntil([&] { return state.IsCompleted(); }));
     EXPECT_TRUE(state.Result().CanUserCompete);
-    const auto last = server.Requests().back();
+    const auto last = server.RequestsButAccountReads().back();
     EXPECT_EQ(last.headers.at("x-appkey"), GameServerStandin::DefaultAppKey);
     EXPECT_EQ(last.headers.at("authorization").substr(0, 7), "Bearer ");
 
@@ -198,7 +199,7 @@ TEST_F(QuillbayServicesClientTest, ChatHistoryAndGroupMembersReadTheProtocolsLis
     ASSERT_TRUE(PumpUntil([&] { return ack.has_value(); }));
     const auto history = client->GetChatHistoryAsync(joined.Result().first, 20, true, "c0");
     ASSERT_TRUE(PumpUntil([&] { return history.IsCompleted(); }));
-    const auto request = server.Requests().back();
+    const auto request = server.RequestsButAccountReads().back();
     EXPECT_EQ(request.path, "/v2/channel/2...harbour");
     EXPECT_EQ(request.QueryValue("forward"), "true");
     EXPECT_EQ(request.QueryValue("limit"), "20");
@@ -217,7 +218,7 @@ TEST_F(QuillbayServicesClientTest, ChatHistoryAndGroupMembersReadTheProtocolsLis
               R"("cursor":"next"})"});
     const auto members = client->ListGroupUsersExAsync("g 1", true, 2, 30, "a b");
     ASSERT_TRUE(PumpUntil([&] { return members.IsCompleted(); }));
-    EXPECT_EQ(server.Requests().back().target,
+    EXPECT_EQ(server.RequestsButAccountReads().back().target,
               path + "?only_members=true&state=2&limit=30&cursor=a%20b");
     ASSERT_EQ(members.Result().groupUsers.size(), 1u);
     EXPECT_EQ(members.Result().groupUsers[0].user.username, "bee");

@@ -222,7 +222,7 @@ TEST_F(StorageUserDataProviderTest, OneUserGroupFormsSendThatUserOnly) {
     };
     for (const Case& c : cases) {
         Await(c.call(plain, groupId, otherId, {}));
-        const auto sent = server.Requests().back();
+        const auto sent = server.RequestsButAccountReads().back();
         EXPECT_EQ(sent.path, "/v2/group/" + groupId + "/" + c.operation);
         EXPECT_EQ(sent.query,
                   (std::vector<std::pair<std::string, std::string>>{{"user_ids", otherId}}));
