@@ -1148,6 +1148,11 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
+    # As the HUD shows, the tutorial pointer stands on the hero button and its badge tells of the
+    # new item; pressing the button hides the pointer, and the hero screen takes the badge away.
+    expect_in_order "Tutorial: pointer on HeroButton." "HUD: HeroButton shows." \
+        "HUD: the hero button's badge shows." "Script: goal 6 (press: the HUD's hero button) begins" \
+        "Tutorial: pointer hidden." "Screen: HeroScreen opens." "HUD: the hero button's badge hides."
     expect_in_order "HUD: HeroButton shows." \
         "Screen: ItemsUpgradeScreen opens." \
         "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
@@ -1183,20 +1188,16 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;
-GameRunner.BubblesAndTheTutorialPointerShowOverTheWorldAndTheHud)
+GameRunner.ABubbleTellsTheHeroWhichToolAFishingPlaceNeeds)
     # The hero, who has no fishing rod yet, sails to the fishing place: a bubble with the rod's
-    # icon stands over the boat there and goes as the boat sails off. With the level running, the
-    # first weapon then shows the tutorial pointer on the hero button as the button appears.
-    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/bubbles.json" --equipment
+    # icon stands over the boat there and goes as the boat sails off. (The tutorial pointer on the
+    # hero button is checked with the hero screen, GameRunner.TheHeroWearsItsFirstWeapon.)
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/bubbles.json"
     expect_in_order "Shore: the boat sails from (33.0, -10.0)." \
         "Bubble: icon FishingRod shows." \
         "Script: goal 4 (wait: the bubble pops in) reached" \
         "Bubble: icon FishingRod goes." \
-        "Shore: the hero lands on the beach at (30.0, -10.0)." \
-        "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero." \
-        "Tutorial: pointer on HeroButton." \
-        "HUD: HeroButton shows." \
-        "Equipment: the hero wears 'wooden_sword_new'."
+        "Shore: the hero lands on the beach at (30.0, -10.0)."
     expect_no_log "MessageInfo: no template" "a bubble layout has no template"
     ;;
 GameRunner.TheBackpackStandGivesItsBackpackForATicket)
@@ -2007,22 +2008,6 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
         "Header: level 2, 40 / 100; Money 176, Ticket 30."
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
-    ;;
-GameRunner.TheHeroButtonShowsItsBadgeForTheFirstWeapon)
-    # The hero sets off, so that the island runs and its HUD shows; unlocking the attack drops
-    # the first weapon, and as the hero collects it the hero button appears with its badge: a new
-    # item waits on the hero screen. (The flag's closing dummy is placed for a hero standing at
-    # the start-up, and on the running island the stick holds the hero: that step alone fails.)
-    status=0
-    "$game" --data "$data" --seed 3 --script "$(dirname "$0")/testdata/hero_button.json" \
-        --equipment >"$log" 2>&1 || status=$?
-    ((status == 0)) || expect_log "The hero did not break the dummy."
-    expect_no_log "HUD: the hero button's badge hides." "the badge hid"
-    expect_in_order "Script: goal 2 (wait: the HUD's buttons show) reached" \
-        "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero." \
-        "HUD: the hero button's badge shows." \
-        "HUD: HeroButton shows." \
-        "Equipment: the hero collects it; the inventory holds 1 items."
     ;;
 *)
     echo "unknown test $test_name" >&2
