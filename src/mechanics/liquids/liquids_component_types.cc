@@ -1,0 +1,10 @@
+#include "mechanics/liquids/liquids_component_types.h"
+
+namespace Game {
+
+void RegisterLiquidsComponentTypes() {
+    RegisterLiquidZoneComponentTypes();
+    RegisterLiquidZoneRegenerateComponentTypes();
+}
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Game {
+
+// Every component type of the liquids area, for scene files (RegisterLiquidsComponentTypes()
+// calls each file's registration in order).
+void RegisterLiquidsComponentTypes();
+void RegisterLiquidZoneComponentTypes();
+void RegisterLiquidZoneRegenerateComponentTypes();
+
+}  // namespace Game
