@@ -646,6 +646,21 @@ GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
     expect_log '"_payerPrediction": {'
     expect_log '"_lastOfferId": "noads"'
     ;;
+GameRunner.TheLavaPoolRefillsForTheTimeAway)
+    # The plumbing corner's lava pool: a new save's pool is full (15 x 15 liquid cells of the
+    # 17 x 17 field), its time is kept at quit, and a run two hours later owes it those hours.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
+    expect_log "Applying offline regeneration seconds: "
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_liquidZoneContainers": {'
+    expect_log '"Level-LavaPool-LavaPoolData": {'
+    expect_log '"liquidAmount": 225.0,'
+    grep -A2 -F '"_lastTimeData": {' "$log" | grep -qE '"Level-LavaPool-LavaPoolData": [0-9]+' \
+        || fail "the pool's time was not kept"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json" --away 2h
+    grep -qE "^Applying offline regeneration seconds: 720[0-9] regenAmount: 720\.[0-9]+" "$log" \
+        || fail "the pool was not owed the two hours away"
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a
