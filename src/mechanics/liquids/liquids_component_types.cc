@@ -5,6 +5,8 @@ namespace Game {
 void RegisterLiquidsComponentTypes() {
     RegisterLiquidZoneComponentTypes();
     RegisterLiquidZoneRegenerateComponentTypes();
+    RegisterLiquidZoneFlowComponentTypes();
+    RegisterPlayerLiquidZoneCollectorComponentTypes();
 }
 
 }  // namespace Game

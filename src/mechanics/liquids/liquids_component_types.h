@@ -7,5 +7,7 @@ namespace Game {
 void RegisterLiquidsComponentTypes();
 void RegisterLiquidZoneComponentTypes();
 void RegisterLiquidZoneRegenerateComponentTypes();
+void RegisterLiquidZoneFlowComponentTypes();
+void RegisterPlayerLiquidZoneCollectorComponentTypes();
 
 }  // namespace Game

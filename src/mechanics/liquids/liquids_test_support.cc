@@ -3,12 +3,15 @@
 #include "game/clock/time_manager.h"
 #include "mechanics/liquids/liquid_zone.h"
 #include "mechanics/liquids/liquids_component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/date_time.h"
 #include "save/save_test_support.h"
+#include "testing/source_tree.h"
 
 namespace Game::Testing {
 
@@ -22,6 +25,9 @@ LiquidsTest::~LiquidsTest() {
 
 void LiquidsTest::StartRun() {
     RegisterLiquidsComponentTypes();
+    Engine::Physics::RegisterComponentTypes();
+    // The island's layers, so the tool's aim sees the "LiquidZone" layer.
+    Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
     InstallSaveProvider(provider);
     save = provider->Data();
     random = Engine::Testing::ScriptedRandom::Install();
@@ -31,6 +37,10 @@ void LiquidsTest::StartRun() {
 void LiquidsTest::NextRun() {
     Restart();
     StartRun();
+}
+
+Engine::Ref<Engine::SceneObject> LiquidsTest::Object(const std::string& name) {
+    return Engine::SceneObject::Create(name);
 }
 
 void LiquidsTest::SetClock(long long unixSeconds) {

@@ -13,6 +13,10 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace Engine::Testing {
 class ScriptedRandom;
 }  // namespace Engine::Testing
@@ -49,6 +53,9 @@ protected:
 
     // Sets the game clock to `unixSeconds`.
     static void SetClock(long long unixSeconds);
+
+    // An object named `name` at the root.
+    static Engine::Ref<Engine::SceneObject> Object(const std::string& name);
 
     // A pool laid out at the origin; the rebuild's centre is drawn as (a, b).
     Engine::Ref<LiquidZone> Pool(const PoolLayout& layout = {}, int a = 4, int b = 4);
