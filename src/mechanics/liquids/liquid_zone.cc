@@ -35,6 +35,9 @@ std::span<const ResourceType> LiquidZone::LiquidResourceTypes() {
 }
 
 std::string LiquidZone::Id() const {
+    if (!_id.empty()) {
+        return _id;
+    }
     if (_entityId) {
         return _entityId->Id();
     }
@@ -83,6 +86,8 @@ void LiquidZone::Awake() {
     const std::shared_ptr<Engine::TerrainData>& original = _targetTerrain->Data();
     _targetTerrainData = original->Clone(original->Name());
     _targetTerrain->SetData(_targetTerrainData);
+    // The key is read every drained and refilled frame: made once, from the copy's name.
+    _id = Id();
     _heightmapResolution = _targetTerrainData->HeightmapResolution();
     const int n = _heightmapResolution;
     _currentTerrainHeights.assign(static_cast<std::size_t>(n * n), 0);
@@ -131,6 +136,14 @@ void LiquidZone::RebuildFromSavedAmount() {
     _dirtyKeysCache.clear();
     std::fill(_isDirty.begin(), _isDirty.end(), false);
     const int n = _heightmapResolution;
+    float deficit = _maxLiquidAmount - Container().liquidAmount;
+    FillAll(_initialHeight);
+    if (!(deficit > 0)) {
+        // A full pool needs no hollow: it draws no centre, so an untouched pool leaves the
+        // island's other random draws as they were.
+        PushHeights();
+        return;
+    }
     const int a = Engine::Random::Range(0, n);
     const int b = Engine::Random::Range(0, n);
 
@@ -158,8 +171,6 @@ void LiquidZone::RebuildFromSavedAmount() {
         return std::tie(l.ring, l.dy, l.dx) < std::tie(r.ring, r.dy, r.dx);
     });
 
-    FillAll(_initialHeight);
-    float deficit = _maxLiquidAmount - Container().liquidAmount;
     for (const Queued& cell : queue) {
         if (deficit <= 0) {
             break;

@@ -148,6 +148,8 @@ private:
     std::vector<LiquidZoneStateInfo> _liquidZoneStateInfos;
     Engine::Ref<Engine::SceneObject> _hintPoint;
 
+    // The save key, fixed at set-up.
+    std::string _id;
     std::shared_ptr<Engine::TerrainData> _targetTerrainData;
     int _heightmapResolution = 0;
     std::vector<float> _currentTerrainHeights;
