@@ -670,6 +670,28 @@ GameRunner.PayerPredictionGivesTheTiersNoAdsOffer)
     expect_log '"_payerPrediction": {'
     expect_log '"_lastOfferId": "noads"'
     ;;
+GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
+    # The hero walks into the plumbing corner's lava pool (15 x 15 liquid cells of its 17 x 17
+    # field, 256 units): the vacuum tool drains it into the hero's lava storage up to the tool's
+    # capacity (20 at its first level), the pool refills, its time is kept at quit, and a run two
+    # hours later owes it those hours.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
+    expect_log "Applying offline regeneration seconds: "
+    expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_liquidZoneContainers": {'
+    grep -A3 -F '"Level-LavaPool-LavaPoolData": {' "$log" | grep -qE '"collectCounter": [1-9]' \
+        || fail "the pool was not drained"
+    grep -A2 -F '"_lastTimeData": {' "$log" | grep -qE '"Level-LavaPool-LavaPoolData": [0-9]+' \
+        || fail "the pool's time was not kept"
+    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 20' \
+        || fail "the lava storage does not hold the tool's capacity"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json" --away 2h
+    grep -qE "^Applying offline regeneration seconds: 720[0-9] regenAmount: 720\.[0-9]+" "$log" \
+        || fail "the pool was not owed the two hours away"
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a

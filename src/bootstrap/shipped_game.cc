@@ -24,6 +24,7 @@
 #include "level/pets/pets_component_types.h"
 #include "level/travel/travel_component_types.h"
 #include "level/workers/workers_component_types.h"
+#include "mechanics/liquids/liquids_component_types.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
@@ -62,6 +63,7 @@ void RegisterShippedComponentTypes() {
     RegisterProductionComponentTypes();
     RegisterWorkersComponentTypes();
     RegisterAnimalsComponentTypes();
+    RegisterLiquidsComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();

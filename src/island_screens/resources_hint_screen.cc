@@ -23,7 +23,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_icons.h"
 #include "save/current_save.h"
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 #include "save/live_features_area.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
@@ -468,7 +468,7 @@ bool ResourcesHintScreen::IsCardShown(CardData& card) {
         return true;
     }
     case HintType::LiquidEmitter:
-        return LiquidZone::IsLiquid(resource);
+        return LiquidResources::IsLiquid(resource);
     // The mine mini-game and the live events' primary resources come with their areas.
     case HintType::MiniGame:
     case HintType::ActiveGameEvent:

@@ -4,7 +4,7 @@
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
 #include "save/current_save.h"
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 
@@ -22,7 +22,7 @@ void CharacterLiquidTank::Awake() {
     if (!save) {
         return;
     }
-    for (ResourceType liquid : LiquidZone::LiquidTypes()) {
+    for (ResourceType liquid : LiquidResources::LiquidTypes()) {
         _storagesChanged.push_back(
             save->GetStorage(PlayerStorage::GetLiquidStoreKey(liquid))
                 .ResourceUpdated.Subscribe(this, &CharacterLiquidTank::OnStorageChanged));

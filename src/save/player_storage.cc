@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/enum_traits.h"
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 
 namespace Game {
 
@@ -18,7 +18,7 @@ std::string LiquidStoreKey(ResourceType type) {
 const std::vector<std::pair<ResourceType, std::string>>& LiquidStoreKeys() {
     static const auto keys = [] {
         std::vector<std::pair<ResourceType, std::string>> table;
-        for (ResourceType type : LiquidZone::LiquidTypes()) {
+        for (ResourceType type : LiquidResources::LiquidTypes()) {
             table.emplace_back(type, LiquidStoreKey(type));
         }
         return table;
@@ -38,7 +38,8 @@ bool PlayerStorage::IsPlayerStorage(std::string_view storageId) {
 }
 
 std::string PlayerStorage::GetStorageByResourceType(ResourceType type) {
-    return LiquidZone::IsLiquid(type) ? GetLiquidStoreKey(type) : std::string(kPlayerStorageId);
+    return LiquidResources::IsLiquid(type) ? GetLiquidStoreKey(type)
+                                           : std::string(kPlayerStorageId);
 }
 
 std::string PlayerStorage::GetLiquidStoreKey(ResourceType type, bool shouldForceCreateKey) {

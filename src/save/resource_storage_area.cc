@@ -9,7 +9,7 @@
 #include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 #include "settings/game_settings.h"
 #include "settings/resource_view_settings.h"
 
@@ -162,7 +162,7 @@ void ResourceStorageArea::RemoveStorage(const std::string& id) {
 std::vector<ResourceType> ResourceStorageArea::GetKnownResources() {
     std::vector<ResourceType> known =
         GetStorage(std::string(PlayerStorage::kPlayerStorageId)).GetResourceTypes();
-    for (ResourceType liquid : LiquidZone::LiquidTypes()) {
+    for (ResourceType liquid : LiquidResources::LiquidTypes()) {
         std::vector<ResourceType> types =
             GetStorage(PlayerStorage::GetLiquidStoreKey(liquid)).GetResourceTypes();
         known.insert(known.end(), types.begin(), types.end());
@@ -198,7 +198,7 @@ ResourceStorageArea::SubscriptionTargets(const std::string& storage) {
     }
     std::vector<ResourceStorageContainer*> targets{
         &GetStorage(std::string(PlayerStorage::kPlayerStorageId))};
-    for (ResourceType liquid : LiquidZone::LiquidTypes()) {
+    for (ResourceType liquid : LiquidResources::LiquidTypes()) {
         targets.push_back(&GetStorage(PlayerStorage::GetLiquidStoreKey(liquid)));
     }
     return targets;

@@ -7,7 +7,7 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 #include "save/missions_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -33,8 +33,8 @@ void SpendAnyResourceMissionCondition::OnInitialize() {
         return;
     }
     _updates = save->SubscribeResourceUpdates(
-        LiquidZone::IsLiquid(_resourceType) ? LiquidStorageId()
-                                            : std::string(PlayerStorage::kPlayerStorageId),
+        LiquidResources::IsLiquid(_resourceType) ? LiquidStorageId()
+                                                 : std::string(PlayerStorage::kPlayerStorageId),
         this, &SpendAnyResourceMissionCondition::OnResourceUpdated);
 }
 

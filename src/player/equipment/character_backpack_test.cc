@@ -11,6 +11,7 @@
 #include "player/character_tool.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/equipment_test_support.h"
+#include "player/equipment/liquid_collecting_source.h"
 #include "player/equipment/player_character_backpack_controller.h"
 #include "player/player_bag.h"
 #include "save/current_save.h"
@@ -19,6 +20,16 @@
 
 namespace Game {
 namespace {
+
+// The hero's liquid collector as far as the backpack hears it.
+class TestLiquidCollector final : public Engine::Behaviour, public LiquidCollectingSource {
+public:
+    Runtime::Event<ResourceType>& LiquidCollecting() override { return _collecting; }
+
+private:
+    Runtime::Event<ResourceType> _collecting;
+};
+RUNTIME_TYPE_NAME(TestLiquidCollector, "Game.Tests.TestLiquidCollector")
 
 // "sack" is a small download, "basket" a big one.
 constexpr const char* kBackpackCatalog = R"({
@@ -81,16 +92,16 @@ TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLi
     auto backpack = hero->AddComponent<CharacterBackpack>();
     backpack->SetRoot(root);
     auto tank = Engine::SceneObject::Create("Tank", hero->Transform());
-    auto collector = hero->AddComponent<PlayerLiquidZoneCollector>();
+    auto collector = hero->AddComponent<TestLiquidCollector>();
     auto tools = hero->AddComponent<CharacterToolController>();
     auto controller = hero->AddComponent<PlayerCharacterBackpackController>();
-    controller->SetParts(backpack, tank, collector, tools);
+    controller->SetParts(backpack, tank, hero, tools);
     hero->SetActive(true);
     StepFrames(30);
     ASSERT_TRUE(backpack->View());
     EXPECT_FALSE(tank->ActiveSelf());
 
-    collector->StartCollecting(ResourceType::Water);
+    collector->LiquidCollecting().Raise(ResourceType::Water);
     EXPECT_FALSE(backpack->View());
     EXPECT_TRUE(tank->ActiveSelf());
     tools->OnNewToolSelected.Raise(nullptr);

@@ -7,7 +7,6 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "player/equipment/character_inventory_item_vfx.h"
-#include "player/equipment/player_liquid_zone_collector.h"
 
 namespace Game {
 
@@ -19,7 +18,6 @@ void RegisterEquipmentComponentTypes() {
     ComponentTypes::Register<CharacterInventoryItemVfx>();
     RegisterCharacterBackpackComponentTypes();
     RegisterPlayerCharacterBackpackControllerComponentTypes();
-    ComponentTypes::Register<PlayerLiquidZoneCollector>();
     RegisterCharacterBackpackOfferComponentTypes();
     RegisterBackpackOfferControllersComponentTypes();
     RegisterPlayerChikenBackpackComponentTypes();

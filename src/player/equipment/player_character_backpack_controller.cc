@@ -6,6 +6,7 @@
 #include "platform/runtime/data_value.h"
 #include "player/character_tool.h"
 #include "player/equipment/equipment_component_types.h"
+#include "player/equipment/liquid_collecting_source.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -52,8 +53,13 @@ void PlayerCharacterBackpackController::OnEnable() {
             this, &PlayerCharacterBackpackController::OnBackpackChanged);
     }
     if (_playerLiquidZoneCollector) {
-        _collecting = _playerLiquidZoneCollector->OnCollecting.Subscribe(
-            this, &PlayerCharacterBackpackController::OnCollecting);
+        for (const auto& component : _playerLiquidZoneCollector->Components()) {
+            if (auto* collector = dynamic_cast<LiquidCollectingSource*>(component.get())) {
+                _collecting = collector->LiquidCollecting().Subscribe(
+                    this, &PlayerCharacterBackpackController::OnCollecting);
+                break;
+            }
+        }
     }
     if (_characterToolController) {
         _toolSelected = _characterToolController->OnNewToolSelected.Subscribe(

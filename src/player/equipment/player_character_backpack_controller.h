@@ -16,7 +16,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/equipment/character_backpack.h"
-#include "player/equipment/player_liquid_zone_collector.h"
 #include "resources/resource_type.h"
 
 namespace Game {
@@ -39,7 +38,7 @@ public:
 
     void SetParts(Engine::Ref<CharacterBackpack> backpack,
                   Engine::Ref<Engine::SceneObject> liquidTank,
-                  Engine::Ref<PlayerLiquidZoneCollector> collector,
+                  Engine::Ref<Engine::SceneObject> collector,
                   Engine::Ref<CharacterToolController> toolController) {
         _backpack = std::move(backpack);
         _liquidTank = std::move(liquidTank);
@@ -68,7 +67,8 @@ private:
 
     Engine::Ref<CharacterBackpack> _backpack;
     Engine::Ref<Engine::SceneObject> _liquidTank;
-    Engine::Ref<PlayerLiquidZoneCollector> _playerLiquidZoneCollector;
+    // The object of the hero's liquid collector, heard as a LiquidCollectingSource.
+    Engine::Ref<Engine::SceneObject> _playerLiquidZoneCollector;
     Engine::Ref<CharacterToolController> _characterToolController;
     Runtime::ScopedSubscription _backpackChanged;
     Runtime::ScopedSubscription _collecting;

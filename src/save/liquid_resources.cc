@@ -1,4 +1,4 @@
-#include "save/liquid_zone.h"
+#include "save/liquid_resources.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@ constexpr std::array kLiquidTypes{ResourceType::Lava};
 
 }  // namespace
 
-std::span<const ResourceType> LiquidZone::LiquidTypes() {
+std::span<const ResourceType> LiquidResources::LiquidTypes() {
     return kLiquidTypes;
 }
 
-bool LiquidZone::IsLiquid(ResourceType type) {
+bool LiquidResources::IsLiquid(ResourceType type) {
     return std::find(kLiquidTypes.begin(), kLiquidTypes.end(), type) != kLiquidTypes.end();
 }
 

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-class LiquidZone {
+class LiquidResources {
 public:
     static std::span<const ResourceType> LiquidTypes();
 

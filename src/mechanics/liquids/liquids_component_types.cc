@@ -1,0 +1,12 @@
+#include "mechanics/liquids/liquids_component_types.h"
+
+namespace Game {
+
+void RegisterLiquidsComponentTypes() {
+    RegisterLiquidZoneComponentTypes();
+    RegisterLiquidZoneRegenerateComponentTypes();
+    RegisterLiquidZoneFlowComponentTypes();
+    RegisterPlayerLiquidZoneCollectorComponentTypes();
+}
+
+}  // namespace Game
