@@ -130,6 +130,9 @@ TEST_F(AnimalPurchaseTest, TheButtonOpensThePopupWhichBuysTheNextAnimalAtItsPric
     popup->PriceButton()->Press();
     EXPECT_EQ(Sheep(), 2);
     EXPECT_EQ(Held(ResourceType::Money), 100);
+    // Walking off takes the popup away, and with it its hold on the place.
+    Walk(0);
+    EXPECT_FALSE(handler->Popup());
 }
 
 TEST_F(AnimalPurchaseTest, TheLastAnimalClosesThePopupAndAFullFarmShowsNoButton) {
