@@ -87,24 +87,18 @@ Engine::Sequence UIElementVisibilityTweener::NewSequence(float delay, Callback o
 
 std::optional<Engine::Sequence> UIElementVisibilityTweenerPopUp::ShowInternal(float delay,
                                                                               Callback onComplete) {
-    KillTweens();
-    IAnimatableUIElement* element = Element();
-    if (element == nullptr) {
-        return std::nullopt;
-    }
-    Engine::Sequence sequence = NewSequence(delay, std::move(onComplete));
-    if (Engine::UI::RectTransform* root = element->ViewRoot()) {
-        sequence.Insert(0, Engine::TransformTweens::Scale(root->Transform(), 1.0f, ShowTime())
-                               .SetEase(ShowEase()));
-    }
-    if (Engine::UI::CanvasGroup* group = element->CanvasGroup()) {
-        sequence.Insert(0, Engine::UI::UiTweens::Fade(*group, 1, ShowTime()));
-    }
-    return sequence;
+    return TweenTo(1, ShowTime(), ShowEase(), delay, std::move(onComplete));
 }
 
 std::optional<Engine::Sequence> UIElementVisibilityTweenerPopUp::HideInternal(float delay,
                                                                               Callback onComplete) {
+    return TweenTo(0, HideTime(), HideEase(), delay, std::move(onComplete));
+}
+
+std::optional<Engine::Sequence> UIElementVisibilityTweenerPopUp::TweenTo(float value, float time,
+                                                                         Engine::Ease ease,
+                                                                         float delay,
+                                                                         Callback onComplete) {
     KillTweens();
     IAnimatableUIElement* element = Element();
     if (element == nullptr) {
@@ -112,33 +106,30 @@ std::optional<Engine::Sequence> UIElementVisibilityTweenerPopUp::HideInternal(fl
     }
     Engine::Sequence sequence = NewSequence(delay, std::move(onComplete));
     if (Engine::UI::RectTransform* root = element->ViewRoot()) {
-        sequence.Insert(0, Engine::TransformTweens::Scale(root->Transform(), 0.0f, HideTime())
-                               .SetEase(HideEase()));
+        sequence.Insert(
+            0, Engine::TransformTweens::Scale(root->Transform(), value, time).SetEase(ease));
     }
     if (Engine::UI::CanvasGroup* group = element->CanvasGroup()) {
-        sequence.Insert(0, Engine::UI::UiTweens::Fade(*group, 0, HideTime()));
+        sequence.Insert(0, Engine::UI::UiTweens::Fade(*group, value, time));
     }
     return sequence;
 }
 
 void UIElementVisibilityTweenerPopUp::RollbackToStart() {
-    if (IAnimatableUIElement* element = Element()) {
-        if (Engine::UI::CanvasGroup* group = element->CanvasGroup()) {
-            group->SetAlpha(0);
-        }
-        if (Engine::UI::RectTransform* root = element->ViewRoot()) {
-            root->Transform().SetLocalScale({0, 0, 0});
-        }
-    }
+    SetTo(0);
 }
 
 void UIElementVisibilityTweenerPopUp::FastForwardToEnd() {
+    SetTo(1);
+}
+
+void UIElementVisibilityTweenerPopUp::SetTo(float value) {
     if (IAnimatableUIElement* element = Element()) {
         if (Engine::UI::CanvasGroup* group = element->CanvasGroup()) {
-            group->SetAlpha(1);
+            group->SetAlpha(value);
         }
         if (Engine::UI::RectTransform* root = element->ViewRoot()) {
-            root->Transform().SetLocalScale({1, 1, 1});
+            root->Transform().SetLocalScale({value, value, value});
         }
     }
 }

@@ -124,6 +124,12 @@ protected:
     std::optional<Engine::Sequence> HideInternal(float delay, Callback onComplete) override;
     void RollbackToStart() override;
     void FastForwardToEnd() override;
+
+private:
+    // Both ways alike: the view root scaled and the canvas group faded to `value`.
+    std::optional<Engine::Sequence> TweenTo(float value, float time, Engine::Ease ease, float delay,
+                                            Callback onComplete);
+    void SetTo(float value);
 };
 
 struct FoldSettings {
