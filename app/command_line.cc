@@ -252,6 +252,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_option_function<std::string>(
            "--ntp-server",
            [&options](const std::string& text) {
+               if (text == "off") {
+                   options.ntpServer.emplace(std::string(), 0);
+                   return;
+               }
                const std::size_t colon = text.rfind(':');
                const std::string host = text.substr(0, colon);
                const std::string port =
@@ -266,8 +270,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                options.ntpServer.emplace(host, std::stoi(port));
            },
            "Ask this network-time server (a local responder) in place of the date-time "
-           "service's two public hosts")
-        ->type_name("HOST[:PORT]");
+           "service's two public hosts; \"off\" asks none, as on a device without network")
+        ->type_name("HOST[:PORT]|off");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,

@@ -69,7 +69,7 @@ struct GameOptions {
     // button during the start-up.
     std::string supportTicket;
     // Set: the one network-time server (host and port, 123 unless given) that the date-time
-    // service asks in place of its two public hosts.
+    // service asks in place of its two public hosts; an empty host ("off") asks none.
     std::optional<std::pair<std::string, int>> ntpServer;
 };
 

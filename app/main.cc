@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
                                 : Game::TimeUtils::UrlForHost(options.timeServerHost));
-    if (options.ntpServer) {
+    if (options.ntpServer && options.ntpServer->first.empty()) {
+        Game::DateTimeServiceHelper::AskNoNetworkTime();
+    } else if (options.ntpServer) {
         Game::DateTimeServiceHelper::SetNetworkTimeServer(
             options.ntpServer->first, static_cast<std::uint16_t>(options.ntpServer->second));
     }

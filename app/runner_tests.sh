@@ -18,8 +18,13 @@ fail() {
 }
 
 # Runs the game with the given options, its output into $log; fails unless it exits 0.
+# Runs the game into $log. Unless the test names its own network-time server, the run asks none:
+# the public hosts' name lookups would make the start-up last as long as the network takes, and a
+# test neither leaves this machine nor depends on its timing.
 run_game() {
-    "$game" "$@" >"$log" 2>&1 || fail "the game exited with $? ($*)"
+    local offline=(--ntp-server off)
+    [[ " $* " != *" --ntp-server "* ]] || offline=()
+    "$game" "$@" "${offline[@]}" >"$log" 2>&1 || fail "the game exited with $? ($*)"
 }
 
 expect_log() {
@@ -1737,7 +1742,8 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
         echo "The run is killed at frame $frame of $frames (quarter $((quarter + 1)), KILL_SEED=${KILL_SEED:-5})."
         rm -rf "$data"
         status=0
-        "$game" --data "$data" "${start[@]}" "${play[@]}" --kill-at-frame "$frame" >"$log" 2>&1 \
+        "$game" --data "$data" "${start[@]}" "${play[@]}" --ntp-server off \
+            --kill-at-frame "$frame" >"$log" 2>&1 \
             || status=$?
         ((status == 137)) || fail "exit code $status for a killed run, not 137"
         expect_log "Script: stopped at frame $frame without quitting."

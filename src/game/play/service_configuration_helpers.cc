@@ -41,6 +41,7 @@ std::shared_ptr<Loomwork::Loggers::ILogger> PublisherLogger(std::string eventNam
 struct NetworkTimeServer {
     std::string host;
     std::uint16_t port = Loomwork::NtpDateTimeProvider::kPort;
+    bool none = false;
 };
 
 NetworkTimeServer& NetworkTime() {
@@ -106,7 +107,9 @@ void DateTimeServiceHelper::Configure(Loomwork::DateTimeServiceConfig& config) {
     config.Providers.push_back(
         std::make_shared<Loomwork::QuillbayDateTimeProvider>(TimeUtils::Url()));
     const NetworkTimeServer& server = NetworkTime();
-    if (server.host.empty()) {
+    if (server.none) {
+        // The device has no network time: only the web time, if any, is asked.
+    } else if (server.host.empty()) {
         config.Providers.push_back(
             std::make_shared<NtpDateTimeProvider>(NtpDateTimeProvider::kGoogleServer));
         config.Providers.push_back(
@@ -123,6 +126,10 @@ void DateTimeServiceHelper::Configure(Loomwork::DateTimeServiceConfig& config) {
 
 void DateTimeServiceHelper::SetNetworkTimeServer(std::string host, std::uint16_t port) {
     NetworkTime() = {std::move(host), port};
+}
+
+void DateTimeServiceHelper::AskNoNetworkTime() {
+    NetworkTime() = {{}, Loomwork::NtpDateTimeProvider::kPort, true};
 }
 
 void GameSocialServiceHelper::Configure(Loomwork::GameSocialServiceConfig& config) {

@@ -51,6 +51,10 @@ public:
     // One network-time server (a local responder) in place of both public hosts; an empty host
     // brings them back.
     static void SetNetworkTimeServer(std::string host, std::uint16_t port);
+
+    // No network-time host at all, as on a device without network: the start-up's
+    // synchronization then waits on nothing (until SetNetworkTimeServer).
+    static void AskNoNetworkTime();
 };
 
 class GameSocialServiceHelper {

@@ -170,6 +170,18 @@ TEST_F(ServiceConfigurationHelpersTest, VerifiedTimeAsksTheWebTimeThenTwoNetwork
     EXPECT_EQ(servers(local), (std::vector<std::string>{"https://127.0.0.1:4443/runtime",
                                                         "127.0.0.1:4123", "127.0.0.1:4123"}));
 
+    // Without network time only the web time is asked, until a server is set again.
+    TimeUtils::SetUrl("https://127.0.0.1:4443/runtime");
+    DateTimeServiceHelper::AskNoNetworkTime();
+    Loomwork::DateTimeServiceConfig offline;
+    DateTimeServiceHelper::Configure(offline);
+    DateTimeServiceHelper::SetNetworkTimeServer("", 0);
+    Loomwork::DateTimeServiceConfig online;
+    DateTimeServiceHelper::Configure(online);
+    TimeUtils::SetUrl("");
+    EXPECT_EQ(servers(offline), (std::vector<std::string>{"https://127.0.0.1:4443/runtime"}));
+    EXPECT_EQ(servers(online).size(), 3U);
+
     ASSERT_EQ(local.Loggers.size(), 2U);
     Sdk::QuillKitNative::Install();
     Runtime::ConsoleCapture console;
