@@ -35,23 +35,12 @@ bool BuyOutfitModule::Init(const CharacterOutfitItem& item, const std::string& p
     _product.emplace(item.ItemId(), ProductViewsHandler::Instance().GetProductView(
                                         RewardType::Outfit, item.ItemId()));
     InitWithProduct(placement);
-    switch (way) {
-    case ProductPaymentWay::Store: {
-        const EquipmentReward outfit(item.ItemId(), ItemRarity::Common, 1, false);
-        const RewardIapContent content(Rewards::Construct().AddEquipments({&outfit, 1}).Create(),
-                                       std::string());
-        SetIAP(item.Iap(), &content);
-        break;
-    }
-    case ProductPaymentWay::RewardedVideo:
-        SetRewardedVideo(AdsPlacement);
-        break;
-    case ProductPaymentWay::ResourcePrice:
-        SetResourcePrice(item.Price());
-        break;
-    case ProductPaymentWay::None:
-        break;
-    }
+    // The record kept with a store order, which a purchase completed only at the next start
+    // gives: one equipment entry of the outfit's id.
+    const EquipmentReward outfit(item.ItemId(), ItemRarity::Common, 1, false);
+    const RewardIapContent content(Rewards::Construct().AddEquipments({&outfit, 1}).Create(),
+                                   std::string());
+    SetWay(way, item.Iap(), &content, AdsPlacement, item.Price());
     return true;
 }
 

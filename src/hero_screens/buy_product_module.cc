@@ -53,6 +53,25 @@ void BuyProductModule::SetResourcePrice(const ResourceIntPair& price) {
     Show(ProductPaymentWay::ResourcePrice);
 }
 
+void BuyProductModule::SetWay(ProductPaymentWay way, const std::string& iap,
+                              const IIapContent* content, const std::string& adsPlacement,
+                              const ResourceIntPair& price) {
+    switch (way) {
+    case ProductPaymentWay::Store:
+        SetIAP(iap, content);
+        break;
+    case ProductPaymentWay::RewardedVideo:
+        SetRewardedVideo(adsPlacement);
+        break;
+    case ProductPaymentWay::ResourcePrice:
+        SetResourcePrice(price);
+        break;
+    case ProductPaymentWay::None:
+        Show(ProductPaymentWay::None);
+        break;
+    }
+}
+
 void BuyProductModule::Show(ProductPaymentWay way) {
     _way = way;
     SetShown(_storeButton, way == ProductPaymentWay::Store);

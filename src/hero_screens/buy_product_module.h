@@ -77,6 +77,11 @@ protected:
 
     void SetResourcePrice(const ResourceIntPair& price);
 
+    // The way's own setter with its terms: the store product `iap` bound with `content`, the
+    // video of `adsPlacement`, or `price`; None shows nothing.
+    void SetWay(ProductPaymentWay way, const std::string& iap, const IIapContent* content,
+                const std::string& adsPlacement, const ResourceIntPair& price);
+
     // Gives the product once its payment succeeded; called at most once a sale.
     virtual void CollectProduct(const ProductPayment& payment) = 0;
 

@@ -23,19 +23,7 @@ bool BuyBackpackModule::Init(const GameSettings::BackpackDescriptor& backpack,
     }
     _product.emplace(backpack);
     InitWithProduct(placement);
-    switch (way) {
-    case BackpackPaymentWay::Store:
-        SetIAP(backpack.Iap(), nullptr);
-        break;
-    case BackpackPaymentWay::RewardedVideo:
-        SetRewardedVideo(AdsPlacement);
-        break;
-    case BackpackPaymentWay::ResourcePrice:
-        SetResourcePrice(backpack.Price());
-        break;
-    case BackpackPaymentWay::None:
-        break;
-    }
+    SetWay(way, backpack.Iap(), nullptr, AdsPlacement, backpack.Price());
     return true;
 }
 
