@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "buildings/building_screens_test_support.h"
+#include "hero_screens/buy_product_test_support.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/file_stream.h"
@@ -35,7 +35,7 @@ const CharacterOutfitItem kNotForSale("plain_shirt", "", false, ResourceIntPair(
 
 // The widget as the wardrobe's purchase screen holds it, over a real save and the store's
 // stand-in, which sells the punk outfit.
-class BuyOutfitModuleTest : public Testing::BuildingScreensTest {
+class BuyOutfitModuleTest : public Testing::BuyProductTest {
 protected:
     BuyOutfitModuleTest() {
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
@@ -45,14 +45,8 @@ protected:
         RegisterHeroScreensComponentTypes();
         auto widget = Engine::SceneObject::Create("BuyOutfit");
         widget->SetActive(false);
-        auto store =
-            Element("Store", widget->Transform())->AddComponent<Loomwork::UI::LoomButton>();
-        auto video =
-            Element("Video", widget->Transform())->AddComponent<TicketRewardedVideoButtonModule>();
-        Testing::AddTicketAndAdButtons(*video);
-        auto price = PriceButton("Price", widget->Transform());
         module = widget->AddComponent<BuyOutfitModule>();
-        module->SetParts(store, video, price);
+        AddBuyProductParts(*module, widget->Transform());
         widget->SetActive(true);
         purchases = module->ProductWasPurchased.Subscribe(
             [this](const OutfitProduct& product) { bought.push_back(product.Id()); });
