@@ -14,6 +14,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();
+    RegisterBuyOutfitModuleComponentTypes();
 }
 
 }  // namespace Game

@@ -17,6 +17,7 @@ void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();
 void RegisterItemInfoScreenComponentTypes();
 void RegisterHeroScreenComponentTypes();
+void RegisterBuyOutfitModuleComponentTypes();
 void RegisterLevelUpScreenComponentTypes();
 void RegisterItemsUpgradeScreenComponentTypes();
 

@@ -7,17 +7,13 @@
 
 #include <string>
 
-#include "resources/resource_pairs.h"
+#include "hero_screens/product_payment.h"
 #include "settings/backpack_settings.h"
 
 namespace Game {
 
 // How a purchase was paid, for its report.
-struct BackpackPayment {
-    std::string iap;
-    bool rewardedVideo = false;
-    ResourceIntPair resource;
-};
+using BackpackPayment = ProductPayment;
 
 class BackpackProduct {
 public:

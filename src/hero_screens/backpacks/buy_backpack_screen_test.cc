@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/building_screens_test_support.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/buy_product_test_support.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/component_types.h"
@@ -71,7 +71,7 @@ public:
     bool pending = false;
 };
 
-class BuyBackpackScreenTest : public Testing::BuildingScreensTest {
+class BuyBackpackScreenTest : public Testing::BuyProductTest {
 protected:
     BuyBackpackScreenTest() {
         StartScreens(kSettings);
@@ -95,14 +95,8 @@ protected:
         views.placesRoot = Element("Places", under);
         views.placesText = Text("PlacesText", views.placesRoot->Transform(), "");
         auto widget = Element("Buy", under);
-        auto store =
-            Element("Store", widget->Transform())->AddComponent<Loomwork::UI::LoomButton>();
-        auto video =
-            Element("Video", widget->Transform())->AddComponent<TicketRewardedVideoButtonModule>();
-        Testing::AddTicketAndAdButtons(*video);
-        auto price = PriceButton("Price", widget->Transform());
         auto module = widget->AddComponent<BuyBackpackModule>();
-        module->SetParts(store, video, price);
+        AddBuyProductParts(*module, widget->Transform());
         views.buyBackpackModule = module;
         auto screen = root->AddComponent<BuyBackpackScreen>();
         screen->SetParts(Loomwork::UI::QuietScreenParts());

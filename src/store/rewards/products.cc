@@ -5,6 +5,7 @@
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/wardrobe_data.h"
 #include "settings/random_by_weight.h"
 #include "settings/reward_chests_settings.h"
 
@@ -105,6 +106,23 @@ void MedalProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*plac
 void BlueprintProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                             bool /*inGameSpawn*/) {
     SaveToGiveTo().PurchaseBlueprintProduct(Id());
+}
+
+void OutfitProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                         bool /*inGameSpawn*/) {
+    // The wardrobe's own view of the record (its outfit-state notice, the other characters that
+    // share an item) comes with the wardrobe; until then the hero's record is the whole state.
+    WardrobeData& wardrobe = SaveToGiveTo().GetWardrobeData();
+    CharacterOutfitData* hero = wardrobe.GetCharacterOutfitData(WardrobeCharacterType::Hero);
+    if (hero == nullptr) {
+        auto created = std::make_shared<CharacterOutfitData>();
+        hero = created.get();
+        wardrobe.AddCharacterOutfitData(WardrobeCharacterType::Hero, std::move(created));
+    }
+    if (!hero->IsItemPurchased(Id())) {
+        hero->AddPurchaseItem(Id());
+        hero->AddNewItem(Id());
+    }
 }
 
 void UnsupportedProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,

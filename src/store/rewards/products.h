@@ -3,7 +3,7 @@
 // The product kinds over the save's records. Resources and chests add to the player's storage,
 // forced, so a paid or rewarded amount is never cut by a storage limit; their in-world showing
 // is the HUD's flying effect, never a pickup that would credit the amount a second time. The
-// premium, emblem, outfit and skin kinds have no save operation yet: their `Give` throws
+// premium, emblem and skin kinds have no save operation yet: their `Give` throws
 // NotSupportedException naming the kind, which reward giving reports and a recovered purchase
 // keeps pending.
 
@@ -157,6 +157,17 @@ public:
 
 private:
     ResourceType _type;
+};
+
+// An outfit of the wardrobe: giving it marks it bought and new on the hero's outfit record.
+class OutfitProduct final : public IdProduct {
+public:
+    OutfitProduct(std::string id, std::shared_ptr<const ProductView> view)
+        : IdProduct(std::move(id), "outfit", std::move(view)) {}
+
+    std::string_view KindName() const override { return "OutfitProduct"; }
+
+    void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
 };
 
 // A kind whose save operation is not built: giving it throws and nothing changes.
