@@ -5,6 +5,9 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_services.h"
+#include "resources/reward_settings.h"
+#include "store/rewards/product_view.h"
 
 namespace Game {
 
@@ -21,7 +24,9 @@ bool BuyBackpackModule::Init(const GameSettings::BackpackDescriptor& backpack,
     if (way == BackpackPaymentWay::None) {
         return false;
     }
-    _product.emplace(backpack);
+    _product.emplace(
+        backpack.Id(), backpack.CapacityBonus(),
+        ProductViewsHandler::Instance().GetProductView(RewardType::Bag, backpack.Id()));
     InitWithProduct(placement);
     SetWay(way, backpack.Iap(), nullptr, AdsPlacement, backpack.Price());
     return true;
@@ -31,7 +36,10 @@ void BuyBackpackModule::CollectProduct(const ProductPayment& payment) {
     if (!_product) {
         return;
     }
-    static_cast<void>(_product->Give(payment));
+    _product->Give(nullptr, Placement(), true);
+    EquipmentServices::Current().TrackBackpackPurchase(
+        _product->Amount(), _product->Id(), payment.iap, payment.rewardedVideo,
+        payment.resource.Type(), payment.resource.Value());
     BuildingsServices::Current().PlayResourceSpendFeedback(ResourceType::Money);
     ProductWasPurchased.Raise(*_product);
 }

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "hero_screens/backpacks/backpack_product.h"
 #include "hero_screens/buy_product_module.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/backpack_settings.h"
+#include "store/rewards/products.h"
 
 namespace Game {
 

@@ -1,7 +1,12 @@
 #include "store/rewards/products.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/saturating_math.h"
+#include "player/player_bag.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
@@ -88,9 +93,18 @@ std::string IdProduct::AnalyticsRepresentation() const {
     return std::string(_prefix) + ":" + _id;
 }
 
+BackpackProduct::BackpackProduct(std::string id, int capacityBonus,
+                                 std::shared_ptr<const ProductView> view)
+    : IdProduct(std::move(id), "bag", std::move(view))
+    , _amount(std::max(0, capacityBonus)) {}
+
 void BackpackProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                            bool /*inGameSpawn*/) {
-    static_cast<void>(SaveToGiveTo().TryCollectBackpack(Id(), true));
+    GameSaveData& save = SaveToGiveTo();
+    static_cast<void>(save.TryCollectBackpack(Id(), true));
+    save.SetPlayerBackpackEarnSpace(Runtime::SaturateToInt32(
+        static_cast<std::int64_t>(save.PlayerBackpackEarnSpace()) + _amount));
+    PlayerBag::Updated().Raise();
 }
 
 void PetProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,

@@ -107,14 +107,24 @@ private:
     std::string_view _prefix;
 };
 
+// A backpack and the bag places it adds (its capacity bonus, a negative one read as 0), shown as
+// "+{0}". Giving it collects the backpack as newly owned and adds the places to the save's earned
+// places (saturating) even when the backpack was owned already, then tells the hero's bag.
 class BackpackProduct final : public IdProduct {
 public:
-    BackpackProduct(std::string id, std::shared_ptr<const ProductView> view)
-        : IdProduct(std::move(id), "bag", std::move(view)) {}
+    static constexpr const char* Text = "+{0}";
+
+    // `capacityBonus` is the backpack descriptor's.
+    BackpackProduct(std::string id, int capacityBonus, std::shared_ptr<const ProductView> view);
 
     std::string_view KindName() const override { return "BackpackProduct"; }
 
+    int Amount() const override { return _amount; }
+
     void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
+
+private:
+    int _amount;
 };
 
 class PetProduct final : public IdProduct {

@@ -47,10 +47,11 @@ std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
         return std::make_shared<EquipmentProduct>(id, ItemRarity{}, level,
                                                   views.GetProductView(RewardType::Item, id));
     case RewardType::Bag:
-        return settings.Backpacks().GetDescriptor(id) == nullptr
-                   ? nullptr
-                   : std::make_shared<BackpackProduct>(id,
-                                                       views.GetProductView(RewardType::Bag, id));
+        if (const auto* backpack = settings.Backpacks().GetDescriptor(id)) {
+            return std::make_shared<BackpackProduct>(id, backpack->CapacityBonus(),
+                                                     views.GetProductView(RewardType::Bag, id));
+        }
+        return nullptr;
     case RewardType::Pet:
         return settings.Pets().ContainsLockedPet(id)
                    ? std::make_shared<PetProduct>(id, views.GetProductView(RewardType::Pet, id))

@@ -64,9 +64,9 @@ ProductList RewardUtils::GetRewardProducts(const Rewards& rewards) {
             views.GetProductView(RewardType::Item, item.EquipmentID())));
     }
     for (const std::string& id : rewards.Backpacks()) {
-        if (settings.Backpacks().GetDescriptor(id) != nullptr) {
-            products.push_back(
-                std::make_shared<BackpackProduct>(id, views.GetProductView(RewardType::Bag, id)));
+        if (const auto* backpack = settings.Backpacks().GetDescriptor(id)) {
+            products.push_back(std::make_shared<BackpackProduct>(
+                id, backpack->CapacityBonus(), views.GetProductView(RewardType::Bag, id)));
         }
     }
     for (const std::string& id : rewards.Pets()) {

@@ -37,7 +37,7 @@ constexpr const char* kSettings = R"({
         {"_elements": [{"_resource": "Wood", "_amount": {"Min": 5, "Max": 5}, "_round": 0}]}]}]},
     "_medalsSettings": {"_medalDescriptors": [
         {"_id": "star", "_gradeDescriptors": [{"_nameKey": "star_0"}]}]},
-    "_backpackSettings": {"_backpacks": [{"_id": "Bag_Red"}]},
+    "_backpackSettings": {"_backpacks": [{"_id": "Bag_Red", "_capacityBonus": 5}]},
     "_petSettings": {"_lockedPets": [{"_lockId": "lock_sleigh", "_type": "XmasSleigh"}]},
     "_battlePassSettings": {"_battlePasses": [{"_passID": "s1"}]}})";
 
@@ -191,6 +191,7 @@ TEST_F(RewardUtilsTest, GivingABundleGrantsEachKindToTheSaveAndReportsTheUnsuppo
     EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Wood), 15);  // chest 5 and 10
     EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 0);  // a negative amount adds 0
     EXPECT_TRUE(Save().IsBackpackOwned("Bag_Red"));
+    EXPECT_EQ(Save().PlayerBackpackEarnSpace(), 5);  // the backpack's places, added
     EXPECT_EQ(Save().GetInventory().size(), 1u);
     EXPECT_EQ(Save().GetInventory()[0]->StoredLevel(), 2);
     EXPECT_TRUE(Save().IsPetUnlocked("lock_sleigh"));
