@@ -44,10 +44,18 @@ std::vector<std::pair<ResourceType, int>> GetRandomRunesSet(int count) {
     for (ResourceType rune : RunesList) {
         runes.emplace_back(rune, 0);
     }
+    // Past kMaxRuneDraws (only hostile settings ask so many) the even share of the rest goes to
+    // every type, so the work stays bounded; the draws below are those of a smaller count.
+    const int kinds = static_cast<int>(RunesList.size());
+    if (count > kMaxRuneDraws) {
+        const int share = (count - kMaxRuneDraws) / kinds;
+        for (auto& rune : runes) {
+            rune.second = share;
+        }
+        count -= share * kinds;
+    }
     for (int i = 0; i < count; ++i) {
-        ++runes[static_cast<std::size_t>(
-                    Engine::Random::Range(0, static_cast<int>(RunesList.size())))]
-              .second;
+        ++runes[static_cast<std::size_t>(Engine::Random::Range(0, kinds))].second;
     }
     return runes;
 }

@@ -46,8 +46,12 @@ ResourceType ToRuneType(EquipmentItemType type);
 // The resource a fish kind is stored as (Fish1 is plain Fish); None for a value of no kind.
 ResourceType ToResourceType(FishResourceType kind);
 
+// The most runes GetRandomRunesSet draws one at a time.
+inline constexpr int kMaxRuneDraws = 100'000;
+
 // Every rune type with a count, in RunesList order: `count` runes added one at a time to a rune
-// type drawn uniformly with the engine's random generator.
+// type drawn uniformly with the engine's random generator (a count past kMaxRuneDraws gives
+// every type an even share of the excess first).
 std::vector<std::pair<ResourceType, int>> GetRandomRunesSet(int count);
 
 }  // namespace Game::ResourceExtensions
