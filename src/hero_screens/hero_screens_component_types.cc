@@ -14,6 +14,9 @@ void RegisterHeroScreensComponentTypes() {
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();
+    RegisterInventoryMaterialCardComponentTypes();
+    RegisterMaterialListsComponentTypes();
+    RegisterBackPackResorceFinderComponentTypes();
 }
 
 }  // namespace Game

@@ -19,5 +19,8 @@ void RegisterItemInfoScreenComponentTypes();
 void RegisterHeroScreenComponentTypes();
 void RegisterLevelUpScreenComponentTypes();
 void RegisterItemsUpgradeScreenComponentTypes();
+void RegisterInventoryMaterialCardComponentTypes();
+void RegisterMaterialListsComponentTypes();
+void RegisterBackPackResorceFinderComponentTypes();
 
 }  // namespace Game
