@@ -17,6 +17,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterInventoryMaterialCardComponentTypes();
     RegisterMaterialListsComponentTypes();
     RegisterBackPackResorceFinderComponentTypes();
+    RegisterInventoryPagesComponentTypes();
 }
 
 }  // namespace Game

@@ -22,5 +22,6 @@ void RegisterItemsUpgradeScreenComponentTypes();
 void RegisterInventoryMaterialCardComponentTypes();
 void RegisterMaterialListsComponentTypes();
 void RegisterBackPackResorceFinderComponentTypes();
+void RegisterInventoryPagesComponentTypes();
 
 }  // namespace Game
