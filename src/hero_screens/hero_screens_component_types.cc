@@ -18,6 +18,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterMaterialListsComponentTypes();
     RegisterBackPackResorceFinderComponentTypes();
     RegisterInventoryPagesComponentTypes();
+    RegisterInventorySortingComponentTypes();
 }
 
 }  // namespace Game

@@ -23,5 +23,6 @@ void RegisterInventoryMaterialCardComponentTypes();
 void RegisterMaterialListsComponentTypes();
 void RegisterBackPackResorceFinderComponentTypes();
 void RegisterInventoryPagesComponentTypes();
+void RegisterInventorySortingComponentTypes();
 
 }  // namespace Game
