@@ -19,6 +19,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterBackPackResorceFinderComponentTypes();
     RegisterInventoryPagesComponentTypes();
     RegisterInventorySortingComponentTypes();
+    RegisterInventoryEquipmentTabComponentTypes();
 }
 
 }  // namespace Game

@@ -24,5 +24,6 @@ void RegisterMaterialListsComponentTypes();
 void RegisterBackPackResorceFinderComponentTypes();
 void RegisterInventoryPagesComponentTypes();
 void RegisterInventorySortingComponentTypes();
+void RegisterInventoryEquipmentTabComponentTypes();
 
 }  // namespace Game

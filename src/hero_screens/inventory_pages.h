@@ -8,6 +8,7 @@
 // - InventoryMaterialsTab: one material card per material of the lists on its object, bound to
 //   a storage (zero amounts left out unless shown), then the empty fillers.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <tuple>
@@ -143,6 +144,17 @@ public:
 
 protected:
     bool ShouldLoadContent() const { return _shouldLoadContent; }
+
+    // The same cards in a new order.
+    void SetCards(std::vector<Engine::Ref<T>> cards) { _cards = std::move(cards); }
+
+    void MoveToEnd(const T& card) {
+        const auto found = std::ranges::find_if(
+            _cards, [&card](const Engine::Ref<T>& each) { return each.Get() == &card; });
+        if (found != _cards.end()) {
+            std::rotate(found, found + 1, _cards.end());
+        }
+    }
 
 private:
     Engine::Ref<T> _cardSource;

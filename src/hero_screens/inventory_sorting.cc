@@ -171,6 +171,7 @@ bool RarityInventoryFilter::IsItemAllowed(const EquipmentItem& item) const {
     return std::ranges::find(_excludedRarities, item.Rarity()) == _excludedRarities.end();
 }
 
+RUNTIME_ENUM_MEMBERS(SortingState, Last, SkipRule, First)
 RUNTIME_RECORD_CONVERSIONS(RarityInventoryFilter)
 
 void RegisterInventorySortingComponentTypes() {

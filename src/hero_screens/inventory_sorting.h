@@ -21,6 +21,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_item.h"
@@ -168,6 +169,8 @@ private:
     std::vector<ItemRarity> _excludedRarities;
 };
 
+RUNTIME_TYPE_NAME(SortingState, "Game.InventoryEquipmentTab.SortingState");
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SortingState);
 RUNTIME_TYPE_NAME(BaseItemsInventoryFilter, "Game.BaseItemsInventoryFilter");
 RUNTIME_TYPE_NAME(EquippedItemsInventoryFilter, "Game.EquippedItemsInventoryFilter");
 RUNTIME_TYPE_NAME(GuidInventoryFilter, "Game.GuidInventoryFilter");
