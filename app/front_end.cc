@@ -37,6 +37,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchBackpacks(*this);
     WatchHeroScreens(*this);
     WatchInventoryPages(*this);
+    WatchLootScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);
