@@ -251,6 +251,7 @@ void LootScreen::OnBonusLootUseCompleted(bool, bool rewardGained) {
     }
     // One bonus per opening, granted as it is gained; the flash only reveals it.
     _bonusTaken = true;
+    _bonusCompleted.Reset();
     std::vector<std::pair<ResourceType, int>> bonus = GrantBonusLoot();
     if (_touchBlocker) {
         _touchBlocker->SetInteractable(false);
@@ -298,7 +299,8 @@ void LootScreen::OnBonusLootUseCompleted(bool, bool rewardGained) {
 std::vector<std::pair<ResourceType, int>> LootScreen::GrantBonusLoot() {
     std::vector<std::pair<ResourceType, int>> loot;
     for (const GameSettings::LootData& entry : GameSettings::Get().BonusLootSetup().GetLootData()) {
-        const int count = entry.RandomCount();
+        // A range below zero from hostile settings takes nothing away.
+        const int count = std::max(entry.RandomCount(), 0);
         if (entry.Resource() == ResourceType::RuneUnspecified) {
             for (const auto& [rune, runes] : ResourceExtensions::GetRandomRunesSet(count)) {
                 if (runes > 0) {
