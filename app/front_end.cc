@@ -36,6 +36,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchExchanges(*this);
     WatchBackpacks(*this);
     WatchHeroScreens(*this);
+    WatchInventoryPages(*this);
+    WatchLootScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

@@ -61,6 +61,11 @@ void WatchBackpacks(FrontEnd& frontEnd);
 // The hero screen's summaries, slots and page; the item info screen's item, stats, price and
 // level; the merge screen's shown group.
 void WatchHeroScreens(FrontEnd& frontEnd);
+// The hero screen's inventory pages: the materials page's cards as it opens and changes
+// (front_end_inventory.cc).
+void WatchInventoryPages(FrontEnd& frontEnd);
+// The loot screen's cards as it opens and as a bonus replaces them (front_end_loot.cc).
+void WatchLootScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
 

@@ -467,6 +467,16 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     expect_log "Fight: the blast hits the hero."
     expect_log "Fight: the hero tries to roll out of the blast circle."
     ;;
+GameRunner.TheHeroScreenShowsTheMaterialsPage)
+    # The hero screen's materials page shows, beside the equipment, one card per material of the
+    # item ascensions and level-ups and every rune (coins left out), each with the player's amount,
+    # by resource order; empty cards fill its three rows of five. Equipping keeps the page.
+    run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_materials.json"
+    expect_in_order "Screen: HeroScreen opens." \
+        "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
+        "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Screen: HeroScreen closes."
+    (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
+    ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The island allows no revive: the hero that stood in the shore's poison trap dies, and the
     # restarted level's hero stands at the spawn point; it is hurt crossing the trap, the fountain

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "bootstrap/island_service_helpers.h"
+#include "hero_screens/loot/loot_screen.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "store/rewards/reward_utils.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -40,6 +42,16 @@ void IslandPassScreenServices::GiveRewardChest(const std::string& chestId,
     }
     const ProductList products{std::move(chest)};
     RewardUtils::GiveReward(products, placement, nullptr, false);
+}
+
+void IslandPassScreenServices::ShowLootScreen(const RewardSettings& reward,
+                                              const std::string& titleKey) {
+    LootScreen::Parameters parameters;
+    parameters.Title =
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
+    parameters.Product = ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
+                                                    reward.Id(), reward.Amount(), reward.Level());
+    LootScreen::Show(std::move(parameters));
 }
 
 }  // namespace Game

@@ -2,8 +2,8 @@
 
 // The pass screens' services of the island game: the short alerts go to the alerts service, and
 // rewards and reward chests are given through the store's reward giving, and the tutorial
-// overlays are the HUD's tutorial layer. Reward views and loot screens, the premium and gems
-// stores keep their base answers until the loot screens and the store are built.
+// overlays are the HUD's tutorial layer. Reward views, the chest loot screen, the premium and gems
+// stores keep their base answers until they and the store are built.
 
 #include <string>
 
@@ -22,6 +22,9 @@ public:
 
     // The chest's rolled content, with the hero as its source.
     void GiveRewardChest(const std::string& chestId, const std::string& placement) override;
+
+    // The loot screen of the reward's product, under the localized title.
+    void ShowLootScreen(const RewardSettings& reward, const std::string& titleKey) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override;
     void ResetPurchaseTrackingData() override;

@@ -227,6 +227,9 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
         _pagePressed = _equipmentPage->CardWasPressed.Subscribe(
             [this](EquipmentItemCard& card) { OnItemPressed(card); });
     }
+    if (_materialsTab) {
+        (void)_materialsTab->TryLoadContent();
+    }
     if (const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>()) {
         _initialBackpack = backpacks->GetActivePlayerBackpack();
     }

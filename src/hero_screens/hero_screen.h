@@ -24,6 +24,7 @@
 #include "extensions/core/template_list.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/interstitial_close.h"
+#include "hero_screens/inventory_pages.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -133,6 +134,8 @@ public:
 
     const Engine::Ref<EquipmentInventoryPage>& EquipmentPage() const { return _equipmentPage; }
 
+    const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const { return _materialsTab; }
+
     int CurrentHealth() const { return _currentHealth; }
 
     int CurrentAttack() const { return _currentAttack; }
@@ -160,7 +163,8 @@ public:
                           Field("_playerLevel", &Self::_playerLevel),
                           Field("_equipmentControl", &Self::_equipmentControl),
                           Field("_equipmentPage", &Self::_equipmentPage),
-                          Field("_activeBackpackCard", &Self::_activeBackpackCard)};
+                          Field("_activeBackpackCard", &Self::_activeBackpackCard),
+                          Field("_materialsTab", &Self::_materialsTab)};
     }
 
 protected:
@@ -179,6 +183,7 @@ private:
     Engine::Ref<HeroEquipControl> _equipmentControl;
     Engine::Ref<EquipmentInventoryPage> _equipmentPage;
     Engine::Ref<Engine::SceneObject> _activeBackpackCard;
+    Engine::Ref<InventoryMaterialsTab> _materialsTab;
 
     bool _lockChildPopupOpening = false;
     std::vector<std::pair<EquipmentItemType, Runtime::Guid>> _initialEquipment;

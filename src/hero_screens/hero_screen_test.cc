@@ -35,6 +35,7 @@
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
+#include "world/entity_id.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -70,6 +71,7 @@ protected:
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<EntityId>();
         RegisterHeroScreensComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemInfoScreen>("ItemInfoScreen");

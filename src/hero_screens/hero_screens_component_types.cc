@@ -15,6 +15,12 @@ void RegisterHeroScreensComponentTypes() {
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();
     RegisterBuyOutfitModuleComponentTypes();
+    RegisterInventoryMaterialCardComponentTypes();
+    RegisterMaterialListsComponentTypes();
+    RegisterBackPackResorceFinderComponentTypes();
+    RegisterInventoryPagesComponentTypes();
+    RegisterInventorySortingComponentTypes();
+    RegisterInventoryEquipmentTabComponentTypes();
 }
 
 }  // namespace Game

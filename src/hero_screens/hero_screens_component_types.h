@@ -20,5 +20,11 @@ void RegisterHeroScreenComponentTypes();
 void RegisterBuyOutfitModuleComponentTypes();
 void RegisterLevelUpScreenComponentTypes();
 void RegisterItemsUpgradeScreenComponentTypes();
+void RegisterInventoryMaterialCardComponentTypes();
+void RegisterMaterialListsComponentTypes();
+void RegisterBackPackResorceFinderComponentTypes();
+void RegisterInventoryPagesComponentTypes();
+void RegisterInventorySortingComponentTypes();
+void RegisterInventoryEquipmentTabComponentTypes();
 
 }  // namespace Game

@@ -23,16 +23,24 @@ public:
 
     void SetSpacing(const Vector2& spacing) { _spacing = spacing; }
 
+    // The fixed number of columns.
+    int ConstraintCount() const { return _constraintCount; }
+
+    void SetConstraintCount(int count) { _constraintCount = count; }
+
     template <class Self = GridLayoutGroup>
     static constexpr auto Fields() {
-        return std::tuple_cat(LayoutGroup::Fields<Self>(),
-                              std::tuple{Runtime::Field("cellSize", &Self::_cellSize),
-                                         Runtime::Field("spacing", &Self::_spacing)});
+        return std::tuple_cat(
+            LayoutGroup::Fields<Self>(),
+            std::tuple{Runtime::Field("cellSize", &Self::_cellSize),
+                       Runtime::Field("spacing", &Self::_spacing),
+                       Runtime::Field("constraintCount", &Self::_constraintCount)});
     }
 
 private:
     Vector2 _cellSize{100, 100};
     Vector2 _spacing{0, 0};
+    int _constraintCount = 2;
 };
 
 RUNTIME_TYPE_NAME(GridLayoutGroup, "Engine.UI.GridLayoutGroup")

@@ -1,0 +1,73 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hero_screens/hero_screen.h"
+#include "hero_screens/inventory_pages.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+// The filled cards as "Gold 12, Wood 0", and the empty ones counted: "...; 3 empty".
+std::string MaterialCards(const InventoryMaterialsTab& tab) {
+    std::string cards;
+    int empty = 0;
+    for (const auto& card : tab.Cards()) {
+        if (!card) {
+            continue;
+        }
+        if (card->IsEmpty()) {
+            ++empty;
+            continue;
+        }
+        cards += (cards.empty() ? "" : ", ")
+                 + std::string(Runtime::EnumName(card->GetResourceType())) + " "
+                 + (card->Counter() ? card->Counter()->Text() : std::string("?"));
+    }
+    return (cards.empty() ? std::string("no materials") : cards) + "; " + std::to_string(empty)
+           + " empty";
+}
+
+// The hero screen's materials page as it opens, and again when an amount on it changes.
+class InventoryPagesWatch {
+public:
+    explicit InventoryPagesWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<HeroScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<HeroScreen>();
+        if (!screen || !screen->MaterialsTab()) {
+            _shown.clear();
+            return;
+        }
+        if (!screen->Interactable()) {
+            return;
+        }
+        const InventoryMaterialsTab& tab = *screen->MaterialsTab();
+        const std::string cards = MaterialCards(tab);
+        if (cards == _shown) {
+            return;
+        }
+        _frontEnd.Show("Inventory", "materials page, " + std::to_string(tab.Page()->Columns())
+                                        + " columns: " + cards + ".");
+        _shown = cards;
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    std::string _shown;
+};
+
+}  // namespace
+
+void WatchInventoryPages(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<InventoryPagesWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

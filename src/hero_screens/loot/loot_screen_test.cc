@@ -1,0 +1,230 @@
+#include "hero_screens/loot/loot_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/hero_screens_component_types.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "production/production_component_types.h"
+#include "save/arena_hub_area.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "settings/resource_extensions.h"
+#include "store/rewards/products.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using enum ResourceType;
+
+// Bonus loot: 5 to 10 Gold, 2 to 3 runes of any kind, the orb as the lucky extra.
+std::string Settings(bool bonus) {
+    return std::string(
+               R"({"_inventorySettings": {"_inventoryItemEconomyDescriptors": [{"_id": "cap", "_type": "Helmet"}]},
+        "_backpackSettings": {"_backpacks": [{"_id": "sack", "_rarity": "Common"}]},
+        "_arenaSettings": {"_enableBonusLoot": )")
+           + (bonus ? "true" : "false") + R"(, "_bonusLootSetup": {
+            "_resources": [{"_resource": "Gold", "_count": {"Min": 5, "Max": 10}},
+                           {"_resource": "RuneUnspecified", "_count": {"Min": 2, "Max": 3}}],
+            "_resourcesQueue": [{"_resource": "OrbUncommon", "_count": {"Min": 1, "Max": 1}, "_chance": 0.3}]}}})";
+}
+
+class LootScreenTest : public Testing::BuildingsTest {
+protected:
+    LootScreenTest() { Begin(true); }
+
+    // A fresh process with or without the bonus loot switched on.
+    void Begin(bool bonus) {
+        Start(Settings(bonus));
+        StartEnglishTexts({{"loot_bonus_key", "Bonus loot"}});
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
+        Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+        RegisterHeroScreensComponentTypes();
+        RegisterBackpackCardComponentTypes();
+        RegisterLootResourceIndicatorComponentTypes();
+        RegisterLootScreensComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("LootScreen", [](Engine::Scene scene) {
+            const auto roots = Engine::SceneFile::Read(
+                                   (SourceTree::Assets() / "scenes" / "LootScreen.json").string())
+                                   ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<LootScreen>()->SetParts(std::move(parts));
+        });
+    }
+
+    Engine::Ref<LootScreen> Open(LootScreen::Parameters parameters) {
+        LootScreen::Show(std::move(parameters), [this](const auto& result) {
+            ++closed;
+            closedEmpty = result == nullptr;
+        });
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<LootScreen>();
+    }
+
+    // "Equipment cap", "Backpack sack", "Gold 5 lucky" per card, in order.
+    static std::vector<std::string> Cards(const LootScreen& screen) {
+        std::vector<std::string> cards;
+        for (const auto& item : screen.Items()) {
+            if (const auto equipment = item->GetComponent<EquipmentItemCard>()) {
+                cards.push_back("Equipment " + equipment->ItemID());
+            } else if (const auto backpack = item->GetComponent<BackpackCard>()) {
+                cards.push_back("Backpack "
+                                + (backpack->ID() ? *backpack->ID() : std::string("?")));
+            } else if (const auto resource = item->GetComponent<LootResourceIndicator>()) {
+                const bool lucky = item->Transform().Find("LuckyMark")->SceneObject()->ActiveSelf();
+                cards.push_back(std::string(Runtime::EnumName(resource->GetResourceType())) + " "
+                                + std::to_string(resource->Count()) + (lucky ? " lucky" : ""));
+            }
+        }
+        return cards;
+    }
+
+    static float TapAlpha(const LootScreen& screen) {
+        return screen.SceneObject()
+            ->Transform()
+            .Find("Panel/TapToContinue")
+            ->SceneObject()
+            ->GetComponent<Engine::UI::UIText>()
+            ->Color()
+            .a;
+    }
+
+    int closed = 0;
+    bool closedEmpty = false;
+};
+
+TEST_F(LootScreenTest, TheCardsComeInTheirOrderAndATapCloses) {
+    LootScreen::Parameters parameters;
+    parameters.Title = "Rewards";
+    parameters.Resources = {{Wood, 3}, {Stone, 0}, {Gold, -2}, {Ruby, 5}};
+    parameters.LuckyResources = {Ruby, Crystal};
+    parameters.Backpacks = {"sack"};
+    parameters.EquipmentItems = {std::make_shared<EquipmentItem>("cap", ItemRarity::Common, 1)};
+    parameters.Product = std::make_shared<ResourceProduct>(Ruby, 2);
+    auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Cards(*screen), (std::vector<std::string>{"Equipment cap", "Backpack sack", "Wood 3",
+                                                        "Ruby 5 lucky", "Ruby 2"}));
+    EXPECT_FALSE(screen->IsBonusButtonShown());
+
+    // Closed to taps until the last card has started its bounce, 0.5 s for five.
+    EXPECT_FALSE(screen->CanClose());
+    screen->InvokeClosing();
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(screen->CanClose());
+    EXPECT_FLOAT_EQ(TapAlpha(*screen), 0);
+    StepFrames(2, 0.1f);
+    EXPECT_TRUE(screen->CanClose());
+    // The tap text fades in from 0.7 s after that.
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(TapAlpha(*screen), 0);
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(TapAlpha(*screen), 1);
+
+    screen->SceneObject()
+        ->Transform()
+        .Find("TouchBlocker")
+        ->SceneObject()
+        ->GetComponent<Engine::UI::Button>()
+        ->OnClick.Raise();
+    screen->InvokeClosing();
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(closedEmpty);
+}
+
+TEST_F(LootScreenTest, WithoutCardsATapClosesAtOnce) {
+    LootScreen::Parameters parameters;
+    parameters.Resources = {{Wood, 0}};
+    auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(Cards(*screen).empty());
+    StepFrames(1, 0.01f);
+    EXPECT_TRUE(screen->CanClose());
+}
+
+// The bonus shows only when asked and set up; gained once, it is in the storage before the
+// flash ends, then on the screen under its title; the button is gone for good.
+TEST_F(LootScreenTest, TheBonusIsGrantedOnceAndShownInPlace) {
+    for (const bool bonus : {false, true}) {
+        Begin(bonus);
+        LootScreen::Parameters parameters;
+        parameters.ShowBonusLootButton = true;
+        parameters.Resources = {{Wood, 3}};
+        auto screen = Open(parameters);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->IsBonusButtonShown(), bonus);
+    }
+    auto screen = UIScreenLayout::FindScreen<LootScreen>();
+    ASSERT_TRUE(screen);
+    screen->OnBonusLootUseCompleted(false, false);
+    EXPECT_TRUE(screen->IsBonusButtonShown());
+    EXPECT_EQ(Held(Gold), 0);
+
+    screen->OnBonusLootUseCompleted(true, true);
+    EXPECT_FALSE(screen->IsBonusButtonShown());
+    EXPECT_FALSE(screen->CanClose());
+    const int gold = Held(Gold);
+    EXPECT_GE(gold, 5);
+    EXPECT_LE(gold, 10);
+    // The first bonus of a save brings the lucky orb.
+    EXPECT_EQ(Held(OrbUncommon), 1);
+    EXPECT_TRUE(CurrentSaveArea<ArenaHubArea>()->IsBonusLootCollected());
+    int runes = 0;
+    for (const ResourceType rune : ResourceExtensions::RunesList) {
+        runes += Held(rune);
+    }
+    EXPECT_GE(runes, 2);
+    EXPECT_LE(runes, 3);
+
+    // A second completion changes nothing.
+    screen->OnBonusLootUseCompleted(true, true);
+    EXPECT_EQ(Held(Gold), gold);
+
+    StepFrames(3, 0.1f);
+    const std::vector<std::string> cards = Cards(*screen);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.front(), "OrbUncommon 1 lucky");
+    EXPECT_EQ(cards[1], "Gold " + std::to_string(gold));
+    EXPECT_NE(screen->SceneObject()
+                  ->Transform()
+                  .Find("Panel/Title")
+                  ->SceneObject()
+                  ->GetComponent<Engine::UI::UIText>()
+                  ->Text()
+                  .find("Bonus loot"),
+              std::string::npos);
+    StepFrames(20, 0.1f);
+    EXPECT_FALSE(screen->IsBonusButtonShown());
+    EXPECT_TRUE(screen->CanClose());
+}
+
+}  // namespace
+}  // namespace Game
