@@ -362,6 +362,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(EnableJoystick);
             GAME_SEAM_HOOK(ReportIntroJoystickTouches);
             GAME_SEAM_HOOK(RefreshInventoryCounter);
+            GAME_SEAM_HOOK(InitializeLevelCounters);
             GAME_SEAM_HOOK(DownloadContentInBackground);
             GAME_SEAM_HOOK(CreateLevelUpRewards);
             GAME_SEAM_HOOK(ShowHeroButtonTutorial);

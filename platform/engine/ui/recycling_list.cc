@@ -95,6 +95,7 @@ ViewsHolder* RecyclingListBase::HolderOfItem(int itemIndex) const {
 
 void RecyclingListBase::ResetItemsCount(int count) {
     for (auto& holder : _visible) {
+        OnBeforeRecycleOrDisableViewsHolder(*holder);
         _recycled.push_back(std::move(holder));
     }
     _visible.clear();
@@ -121,6 +122,7 @@ void RecyclingListBase::Refresh() {
     // Holders whose items left the viewport are kept for the items that come in.
     for (auto& holder : _visible) {
         if (holder->_itemIndex < first || holder->_itemIndex > last) {
+            OnBeforeRecycleOrDisableViewsHolder(*holder);
             _recycled.push_back(std::move(holder));
         }
     }
