@@ -1,6 +1,9 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "hud/auto_fit_grid_layout_group.h"
+#include "hud/basic_popup_animation.h"
 #include "hud/floating_object_animator.h"
+#include "hud/keyboard_placement.h"
 #include "hud/scroll_modules.h"
 #include "hud/tab_buttons.h"
 #include "platform/engine/component_types.h"
@@ -19,6 +22,9 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<ScrollZoneCompass>();
     Engine::ComponentTypes::Register<ScrollSmoothScroller>();
     Engine::ComponentTypes::Register<ScrollDragForwarder>();
+    Engine::ComponentTypes::Register<Sunmeadow::AutoFitGridLayoutGroup>();
+    Engine::ComponentTypes::Register<Sunmeadow::BasicPopupAnimation>();
+    Engine::ComponentTypes::Register<Sunmeadow::KeyboardPlacement>();
 }
 
 }  // namespace Game
