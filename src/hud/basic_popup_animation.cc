@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/engine/vector3.h"
-#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Sunmeadow {

@@ -4,6 +4,7 @@
 #include "hud/basic_popup_animation.h"
 #include "hud/floating_object_animator.h"
 #include "hud/keyboard_placement.h"
+#include "hud/map_target_compass.h"
 #include "hud/scroll_modules.h"
 #include "hud/tab_buttons.h"
 #include "platform/engine/component_types.h"
@@ -25,6 +26,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<Sunmeadow::AutoFitGridLayoutGroup>();
     Engine::ComponentTypes::Register<Sunmeadow::BasicPopupAnimation>();
     Engine::ComponentTypes::Register<Sunmeadow::KeyboardPlacement>();
+    Engine::ComponentTypes::Register<Sunmeadow::MapTargetCompass>();
 }
 
 }  // namespace Game

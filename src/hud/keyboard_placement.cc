@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "hud/mobile_keyboard.h"
-#include "platform/engine/screen.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/screen.h"
 #include "platform/runtime/data_value.h"
 
 namespace Sunmeadow {
