@@ -4,6 +4,7 @@
 #include "hud/island/level_counters_scroll_adapter.h"
 #include "hud/island/location_dependent_ui.h"
 #include "hud/island/markers_screen.h"
+#include "hud/island/mini_map.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_inventory_button.h"
@@ -38,6 +39,7 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<LocationDependentUI>();
     Engine::ComponentTypes::Register<Marker>();
     Engine::ComponentTypes::Register<MarkersScreen>();
+    Engine::ComponentTypes::Register<MiniMap>();
 }
 
 }  // namespace Game
