@@ -14,12 +14,14 @@ RecyclingListBase::~RecyclingListBase() {
 
 void RecyclingListBase::SetLayout(const Layout& layout) {
     _layout = layout;
+    _initialized = true;
     Refresh();
 }
 
 void RecyclingListBase::SetContentPosition(float value) {
     _contentPosition = value;
     Refresh();
+    ScrollPositionChanged.Raise(value);
 }
 
 float RecyclingListBase::PositionOf(int itemIndex, float viewportOffset, float itemPivot) const {

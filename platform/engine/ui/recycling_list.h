@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/tween/tween_id.h"
+#include "platform/runtime/event.h"
 
 namespace Engine::UI {
 
@@ -50,6 +51,14 @@ public:
     // A step of a smooth scroll with its progress from 0 to 1; false stops the scroll there.
     using ScrollProgress = std::function<bool(float)>;
 
+    enum class Orientation {
+        Vertical,
+        Horizontal
+    };
+
+    // The content's position after each change of it.
+    Runtime::Event<double> ScrollPositionChanged;
+
     RecyclingListBase() = default;
     RecyclingListBase(const RecyclingListBase&) = delete;
     RecyclingListBase& operator=(const RecyclingListBase&) = delete;
@@ -59,6 +68,18 @@ public:
     void SetLayout(const Layout& layout);
 
     const Layout& GetLayout() const { return _layout; }
+
+    // Laid out at least once.
+    bool IsInitialized() const { return _initialized; }
+
+    enum Orientation GetOrientation() const { return _orientation; }
+
+    void SetOrientation(enum Orientation orientation) { _orientation = orientation; }
+
+    // How far the item's start lies from the content's start along the axis.
+    float ItemOffset(int itemIndex) const {
+        return static_cast<float>(itemIndex) * (_layout.itemSize + _layout.spacing);
+    }
 
     int ItemsCount() const { return _itemsCount; }
 
@@ -126,6 +147,8 @@ private:
     void Refresh();
 
     Layout _layout;
+    bool _initialized = false;
+    enum Orientation _orientation = Orientation::Vertical;
     int _itemsCount = 0;
     float _contentPosition = 0;
     bool _dragEnabled = true;
