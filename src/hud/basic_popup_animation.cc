@@ -13,6 +13,16 @@
 
 namespace Sunmeadow {
 
+namespace {
+
+void Run(const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+}  // namespace
+
 void BasicPopupAnimation::KillTweens() {
     Engine::Tweens::Kill(Engine::TweenId(this));
 }
@@ -30,9 +40,7 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
             .SetId(id);
     }
     if (!_canvasGroup) {
-        if (onComplete) {
-            onComplete();
-        }
+        Run(onComplete);
         return;
     }
     Engine::Transform& body = _canvasGroup->Transform();
@@ -48,9 +56,7 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
             if (group) {
                 group->SetInteractable(true);
             }
-            if (onComplete) {
-                onComplete();
-            }
+            Run(onComplete);
         });
 }
 
@@ -66,9 +72,7 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
             .SetId(id);
     }
     if (!_canvasGroup) {
-        if (onComplete) {
-            onComplete();
-        }
+        Run(onComplete);
         return;
     }
     _canvasGroup->SetInteractable(false);
@@ -79,11 +83,7 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
     Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, Duration)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
-        .OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) {
-                onComplete();
-            }
-        });
+        .OnComplete([onComplete = std::move(onComplete)] { Run(onComplete); });
 }
 
 RUNTIME_RECORD_CONVERSIONS(BasicPopupAnimation)
