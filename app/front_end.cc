@@ -51,6 +51,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchDateTime(*this);
     WatchOpenedAddresses(*this);
     WatchFreePaidOffer(*this);
+    WatchHudLists(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -87,5 +87,8 @@ void WatchPayerPrediction(FrontEnd& frontEnd);
 // The free-and-paid ladder: the cards its screen's window shows, each claim with what it gave,
 // the session's completion.
 void WatchFreePaidOffer(FrontEnd& frontEnd);
+// The HUD's lists: the island counters list as it shows, hides and its rows come and go; the
+// markers screen's arrows as they show and hide.
+void WatchHudLists(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -2047,6 +2047,30 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;
+GameRunner.TheIslandCountersListTakesResourcesInAtTheirPlaceAndHidesOnTheHub)
+    # The game HUD's list of the island's resources starts empty on a new save; the first stone
+    # brings its row, and the first wood comes in before it, in the designers' order. On the
+    # hub its location state hides the list.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/level_counters.json"
+    expect_in_order "Level: Level is loaded." "HUD: the island counters: empty." \
+        "HUD: the island counters: Stone 1." "HUD: the island counters: Wood 1, Stone "
+    expect_no_log "the island counters list is hidden." "the list hid on the island"
+    run_game --data "$scratch/hub" --script "$(dirname "$0")/testdata/travel.json"
+    expect_in_order "Level: Hub is loaded." "HUD: the island counters list is hidden."
+    ;;
+GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
+    # A year away fills the workshops' stone mine: the markers screen opens at the start. Its
+    # marker shows at the top edge (0.95 of 1920) once the hero walks south and the mine leaves
+    # the screen, and hides as the mine comes back in sight.
+    run_game --data "$data"
+    expect_no_log "Screen: MarkersScreen opens." "a new save's storages counted as full"
+    run_game --data "$data" --away 365d --script "$(dirname "$0")/testdata/markers.json"
+    expect_in_order "Screen: MarkersScreen opens." \
+        "Script: goal 1 (walk: south to the offers, the workshops out of sight) begins" \
+        "Markers: marker 1 shows at (696, 1824)." \
+        "Script: goal 3 (walk: back north, the workshops in sight) begins" \
+        "Markers: marker 1 hides." "Screen: MarkersScreen closes."
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

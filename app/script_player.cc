@@ -18,6 +18,7 @@
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
 #include "game/liveops/tapjoy.h"
+#include "hud/island/markers_screen.h"
 #include "level/objects/player_boat.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
@@ -113,8 +114,11 @@ private:
     void Listen() {
         using Loomwork::UI::UIScreenLayout;
         // The front end prints them; the player counts them for its last check.
-        _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe(
-            [this](Runtime::TypeKey) { ++_screensOpened; });
+        _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe([this](Runtime::TypeKey type) {
+            if (type != Runtime::TypeOf<MarkersScreen>()) {
+                ++_screensOpened;
+            }
+        });
         // The front end prints them; the player keeps them for its summary.
         if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
             _missionCompleted = missions->MissionCompleted.Subscribe(
@@ -616,11 +620,23 @@ private:
                + std::to_string(Save().XPLevel()) + ".";
     }
 
-    static bool NoScreenOpen() { return Loomwork::UI::UIScreenLayout::Screens().empty(); }
+    // The markers over the game, which the island shows by itself while storages are full, are
+    // no screen the player opens or closes.
+    static bool IsOverlay(const Loomwork::UI::IUIScreen& screen) {
+        return dynamic_cast<const MarkersScreen*>(&screen) != nullptr;
+    }
+
+    static bool NoScreenOpen() {
+        return std::ranges::all_of(Loomwork::UI::UIScreenLayout::Screens(),
+                                   [](const auto& screen) { return IsOverlay(*screen); });
+    }
 
     // Whether every open screen is one the script keeps open; `kept` gets their scenes' names.
     bool OnlyKeptScreensOpen(std::string* kept = nullptr) const {
         for (const auto& screen : Loomwork::UI::UIScreenLayout::Screens()) {
+            if (IsOverlay(*screen)) {
+                continue;
+            }
             const std::string name = screen->Scene().Name();
             if (std::find(_script.keepOpen.begin(), _script.keepOpen.end(), name)
                 == _script.keepOpen.end()) {

@@ -42,6 +42,8 @@ public:
 
     // The scene's inventory button, when there is one (island_hud_widgets.cc).
     void RefreshInventoryCounter() override;
+    // The game HUD's island counters list, when it has one (island_hud_widgets.cc).
+    void InitializeLevelCounters() override;
     // The tap pointer over a HUD button.
     void ShowFastTravelTutorialFinger(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;
     void ShowHeroButtonTutorial(const Engine::Ref<Loomwork::UI::LoomButton>& button) override;

@@ -5,12 +5,14 @@
 // has no such factory); the berths' and the crystal portal's camera focuses on the game camera
 // (the base's "arrived and finished at once" without one) and the markers' focuses queued as
 // island actions; the pickups' interstitials through the ads service. The hole contents and the
-// trade port's information screen are the base's. The rest keeps the base's answers until their
+// trade port's information screen are the base's; the storages' markers screen over the game
+// camera and the hero. The rest keeps the base's answers until their
 // features are built.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level/objects/world_object_services.h"
 
@@ -24,6 +26,12 @@ public:
                      std::function<void()> arrived, std::function<void()> finished) override;
 
     void QueueCameraFocus(Engine::Transform& target, float delay, float focusTime) override;
+
+    // The markers screen over the game camera and the hero (island_hud_widgets.cc); nothing
+    // without either.
+    void OpenMarkersScreen(std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> targets,
+                           const void* owner,
+                           std::function<void(std::function<void()> close)> shown) override;
 
     std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                           TradePortOrderContainer& berth) override;

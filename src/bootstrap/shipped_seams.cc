@@ -362,6 +362,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(EnableJoystick);
             GAME_SEAM_HOOK(ReportIntroJoystickTouches);
             GAME_SEAM_HOOK(RefreshInventoryCounter);
+            GAME_SEAM_HOOK(InitializeLevelCounters);
             GAME_SEAM_HOOK(DownloadContentInBackground);
             GAME_SEAM_HOOK(CreateLevelUpRewards);
             GAME_SEAM_HOOK(ShowHeroButtonTutorial);
@@ -611,6 +612,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
         hooks, "src/hud/hud_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardedVideoOffer);
+            GAME_SEAM_HOOK(ContainsBadWords);
             GAME_SEAM_HOOK(FindVipChestContainer);
         });
     Describe<OfferServices, IslandOfferServices>(

@@ -1,8 +1,16 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "hud/auto_fit_grid_layout_group.h"
+#include "hud/backpack_filter.h"
+#include "hud/basic_popup_animation.h"
 #include "hud/floating_object_animator.h"
+#include "hud/input_field_validator.h"
+#include "hud/keyboard_placement.h"
+#include "hud/map_target_compass.h"
 #include "hud/scroll_modules.h"
+#include "hud/scroll_text.h"
 #include "hud/tab_buttons.h"
+#include "hud/ui_drag_rotate.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -19,6 +27,16 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<ScrollZoneCompass>();
     Engine::ComponentTypes::Register<ScrollSmoothScroller>();
     Engine::ComponentTypes::Register<ScrollDragForwarder>();
+    Engine::ComponentTypes::Register<Sunmeadow::AutoFitGridLayoutGroup>();
+    Engine::ComponentTypes::Register<Sunmeadow::BasicPopupAnimation>();
+    Engine::ComponentTypes::Register<Sunmeadow::KeyboardPlacement>();
+    Engine::ComponentTypes::Register<Sunmeadow::MapTargetCompass>();
+    Engine::ComponentTypes::Register<Sunmeadow::InputFieldValidator>();
+    Engine::ComponentTypes::Register<Sunmeadow::ScrollText>();
+    Engine::ComponentTypes::Register<Sunmeadow::UIDragRotate>();
+    Engine::ComponentTypes::Register<Sunmeadow::ResourceIconImage>();
+    Engine::ComponentTypes::Register<Sunmeadow::BackpackFilteredTab>();
+    Engine::ComponentTypes::Register<Sunmeadow::FlagValueSwitcher>();
 }
 
 }  // namespace Game

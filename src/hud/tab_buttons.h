@@ -222,7 +222,7 @@ private:
     Engine::Ref<Engine::UI::Graphic> _shade;
 };
 
-class JumpingTab final : public Loomwork::UI::TabButton {
+class JumpingTab : public Loomwork::UI::TabButton {
 public:
     // Stored for the next change of selection.
     void SetActiveColors(const Engine::Color& backColor, const Engine::Color& strokeColor) {

@@ -2,6 +2,23 @@
 
 namespace Engine::UI {
 
+namespace {
+
+// A byte that starts a character (not a UTF-8 continuation byte).
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+int Characters(const std::string& text) {
+    int count = 0;
+    for (const char byte : text) {
+        count += StartsCharacter(byte) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
 void InputField::EndEdit(std::string text) {
     SetText(std::move(text));
     EndEdit();
@@ -22,6 +39,9 @@ void InputField::SetText(std::string text) {
 
 void InputField::Type(char added) {
     _focused = true;
+    if (_characterLimit > 0 && StartsCharacter(added) && Characters(_text) >= _characterLimit) {
+        return;
+    }
     const char accepted =
         OnValidateInput ? OnValidateInput(_text, static_cast<int>(_text.size()), added) : added;
     if (accepted != '\0') {

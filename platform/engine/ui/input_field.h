@@ -6,7 +6,8 @@
 //
 // Every change of the text, by the player or by SetText, raises OnValueChanged with the new
 // text. A typed character goes first through OnValidateInput (text so far, insertion index,
-// character), when set: an answer of '\0' drops the character.
+// character), when set: an answer of '\0' drops the character. A typed byte that starts a
+// character beyond the character limit is dropped.
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,12 @@ public:
     // The player selects everything and deletes it.
     void Clear();
 
+    // The most characters (code points) the player may type; 0 for no limit. Text set in code
+    // is not cut.
+    int CharacterLimit() const { return _characterLimit; }
+
+    void SetCharacterLimit(int limit) { _characterLimit = limit < 0 ? 0 : limit; }
+
     bool IsFocused() const { return _focused; }
 
     void Focus() { _focused = true; }
@@ -72,6 +79,7 @@ public:
 
 private:
     std::string _text;
+    int _characterLimit = 0;
     bool _focused = false;
     enum LineType _lineType = LineType::SingleLine;
     TextAnchor _textAlignment = TextAnchor::MiddleLeft;

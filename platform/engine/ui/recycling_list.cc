@@ -14,12 +14,14 @@ RecyclingListBase::~RecyclingListBase() {
 
 void RecyclingListBase::SetLayout(const Layout& layout) {
     _layout = layout;
+    _initialized = true;
     Refresh();
 }
 
 void RecyclingListBase::SetContentPosition(float value) {
     _contentPosition = value;
     Refresh();
+    ScrollPositionChanged.Raise(value);
 }
 
 float RecyclingListBase::PositionOf(int itemIndex, float viewportOffset, float itemPivot) const {
@@ -95,6 +97,7 @@ ViewsHolder* RecyclingListBase::HolderOfItem(int itemIndex) const {
 
 void RecyclingListBase::ResetItemsCount(int count) {
     for (auto& holder : _visible) {
+        OnBeforeRecycleOrDisableViewsHolder(*holder);
         _recycled.push_back(std::move(holder));
     }
     _visible.clear();
@@ -121,6 +124,7 @@ void RecyclingListBase::Refresh() {
     // Holders whose items left the viewport are kept for the items that come in.
     for (auto& holder : _visible) {
         if (holder->_itemIndex < first || holder->_itemIndex > last) {
+            OnBeforeRecycleOrDisableViewsHolder(*holder);
             _recycled.push_back(std::move(holder));
         }
     }

@@ -13,12 +13,15 @@
 //         void UpdateHolder(CartHolder& holder) override;   // show Data()[holder.ItemIndex()]
 //     };
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/tween/tween_id.h"
+#include "platform/runtime/event.h"
 
 namespace Engine::UI {
 
@@ -48,6 +51,14 @@ public:
     // A step of a smooth scroll with its progress from 0 to 1; false stops the scroll there.
     using ScrollProgress = std::function<bool(float)>;
 
+    enum class Orientation {
+        Vertical,
+        Horizontal
+    };
+
+    // The content's position after each change of it.
+    Runtime::Event<double> ScrollPositionChanged;
+
     RecyclingListBase() = default;
     RecyclingListBase(const RecyclingListBase&) = delete;
     RecyclingListBase& operator=(const RecyclingListBase&) = delete;
@@ -57,6 +68,18 @@ public:
     void SetLayout(const Layout& layout);
 
     const Layout& GetLayout() const { return _layout; }
+
+    // Laid out at least once.
+    bool IsInitialized() const { return _initialized; }
+
+    enum Orientation GetOrientation() const { return _orientation; }
+
+    void SetOrientation(enum Orientation orientation) { _orientation = orientation; }
+
+    // How far the item's start lies from the content's start along the axis.
+    float ItemOffset(int itemIndex) const {
+        return static_cast<float>(itemIndex) * (_layout.itemSize + _layout.spacing);
+    }
 
     int ItemsCount() const { return _itemsCount; }
 
@@ -89,8 +112,13 @@ public:
     // The holders of the items in sight, in item order.
     std::vector<ViewsHolder*> VisibleHolders() const;
 
-    // The holder of an item in sight, or none.
+    // The holder of an item in sight, or none (also for an index outside the list).
     ViewsHolder* HolderOfItem(int itemIndex) const;
+
+    // Whether the player may drag the content; the stand-in only keeps the switch for its owner.
+    bool DragEnabled() const { return _dragEnabled; }
+
+    void SetDragEnabled(bool value) { _dragEnabled = value; }
 
     // Every holder made so far, in sight or kept for recycling.
     int HoldersCount() const { return static_cast<int>(_visible.size() + _recycled.size()); }
@@ -101,6 +129,12 @@ protected:
 
     // Items added at the end; those in sight get holders.
     void AddItemsCount(int added);
+
+    // Items inserted or removed at an index: the holders in sight are let go and bound again.
+    void ChangeItemsCount(int count) { ResetItemsCount(count); }
+
+    // A holder leaves sight (kept for recycling) or the list lets it go: its views unbind here.
+    virtual void OnBeforeRecycleOrDisableViewsHolder(ViewsHolder& holder) { (void)holder; }
 
     // A new holder for the item (the list binds it next with UpdateViewsHolder).
     virtual std::unique_ptr<ViewsHolder> CreateViewsHolder(int itemIndex) = 0;
@@ -113,8 +147,11 @@ private:
     void Refresh();
 
     Layout _layout;
+    bool _initialized = false;
+    enum Orientation _orientation = Orientation::Vertical;
     int _itemsCount = 0;
     float _contentPosition = 0;
+    bool _dragEnabled = true;
     bool _smoothScrolling = false;
     // The smooth scroll's progress; its address is the scroll's tween id.
     float _scrollProgress = 0;
@@ -132,6 +169,22 @@ public:
     void ResetItems(std::vector<TItem> items) {
         _data = std::move(items);
         ResetItemsCount(static_cast<int>(_data.size()));
+    }
+
+    // Inserts the item before `index` (clamped to the list).
+    void InsertItem(int index, TItem item) {
+        const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, ItemsCount()));
+        _data.insert(_data.begin() + at, std::move(item));
+        ChangeItemsCount(static_cast<int>(_data.size()));
+    }
+
+    // Removes the item at `index`; nothing for an index outside the list.
+    void RemoveItem(int index) {
+        if (index < 0 || index >= ItemsCount()) {
+            return;
+        }
+        _data.erase(_data.begin() + index);
+        ChangeItemsCount(static_cast<int>(_data.size()));
     }
 
     void InsertItemsAtEnd(std::vector<TItem> items) {

@@ -25,6 +25,8 @@ struct NumberHolder final : ViewsHolder {
 class NumberList final : public RecyclingList<int, NumberHolder> {
 public:
     std::vector<std::string> bindings;
+    // Every holder let go, "holder serial:item it showed".
+    std::vector<std::string> unbound;
 
     std::vector<int> Shown() const {
         std::vector<int> shown;
@@ -42,6 +44,12 @@ private:
     void UpdateHolder(NumberHolder& holder) override {
         holder.shown = Data()[holder.ItemIndex()];
         bindings.push_back(std::to_string(holder.serial) + ":" + std::to_string(holder.shown));
+    }
+
+    void OnBeforeRecycleOrDisableViewsHolder(ViewsHolder& holder) override {
+        auto& number = static_cast<NumberHolder&>(holder);
+        unbound.push_back(std::to_string(number.serial) + ":" + std::to_string(number.shown));
+        number.shown = -1;
     }
 };
 
@@ -94,6 +102,24 @@ TEST_F(RecyclingListTest, OnlyItemsInSightHaveHoldersAndLeavingOnesAreRecycled) 
     EXPECT_THAT(list.Shown(), ElementsAre(2999));
     EXPECT_EQ(list.bindings.size(), 1u);
     EXPECT_EQ(list.HoldersCount(), 4);
+}
+
+TEST_F(RecyclingListTest, InsertingAndRemovingAtAnIndexUnbindsAndBindsTheHoldersInSight) {
+    list.InsertItem(1, 500);
+    EXPECT_THAT(list.Shown(), ElementsAre(0, 500, 1));
+    EXPECT_EQ(list.ItemsCount(), 1001);
+    // Each holder is let go before it is bound again.
+    EXPECT_THAT(list.unbound, ElementsAre("0:0", "1:1", "2:2"));
+    EXPECT_THAT(list.bindings, ElementsAre("2:0", "1:500", "0:1"));
+    list.RemoveItem(0);
+    EXPECT_THAT(list.Shown(), ElementsAre(500, 1, 2));
+    // An index outside the list removes nothing; an insert past the end appends.
+    list.RemoveItem(1001);
+    list.RemoveItem(-1);
+    EXPECT_EQ(list.ItemsCount(), 1000);
+    list.InsertItem(5000, 7);
+    EXPECT_EQ(list.Data().back(), 7);
+    EXPECT_EQ(list.HolderOfItem(-1), nullptr);
 }
 
 TEST_F(RecyclingListTest, TheMiddleItemCountsHalfTheSpacingOnEachSide) {

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/raw_image.h"
+#include "platform/engine/ui/rect_mask.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/scroll_rect.h"
@@ -43,6 +44,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Outline>();
     ComponentTypes::Register<CanvasScaler>();
     ComponentTypes::Register<UIParticle>();
+    ComponentTypes::Register<RectMask>();
 }
 
 }  // namespace Engine::UI

@@ -207,6 +207,7 @@ void GameSession::OnLevelLoaded(const Parameters& parameters) {
         services.ReportIntroJoystickTouches();
     }
     RecalculateEnemyLevelIndex();
+    services.InitializeLevelCounters();
     AddAction(std::make_shared<ShowGameUpdateInfoScreenAction>());
     // The pass screens open by themselves on arrival, except on the live event's own island.
     if (GameSaveServices::Current().IsIslandLevelLoaded()

@@ -92,6 +92,9 @@ public:
     // The HUD shows: the inventory button reads the bag again.
     virtual void RefreshInventoryCounter() {}
 
+    // The level has loaded: the HUD's island counters list is built for it.
+    virtual void InitializeLevelCounters() {}
+
     // A button's gamepad binding switched on or off.
     virtual void SetGamepadBindingEnabled(const Engine::Ref<Loomwork::UI::LoomButton>& /*button*/,
                                           bool /*enabled*/) {}

@@ -1,6 +1,10 @@
 #include "hud/island/hud_island_component_types.h"
 
 #include "hud/animated_counter.h"
+#include "hud/island/level_counters_scroll_adapter.h"
+#include "hud/island/location_dependent_ui.h"
+#include "hud/island/markers_screen.h"
+#include "hud/island/mini_map.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_inventory_button.h"
@@ -31,6 +35,11 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<UIAlertButton>();
     Engine::ComponentTypes::Register<WorkersCounter>();
+    Engine::ComponentTypes::Register<LevelCountersScrollAdapter>();
+    Engine::ComponentTypes::Register<LocationDependentUI>();
+    Engine::ComponentTypes::Register<Marker>();
+    Engine::ComponentTypes::Register<MarkersScreen>();
+    Engine::ComponentTypes::Register<MiniMap>();
 }
 
 }  // namespace Game

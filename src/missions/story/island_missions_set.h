@@ -59,6 +59,24 @@ public:
         _resourceEmitters = std::move(emitters);
     }
 
+    // The objects of the island's mines, processing factories and liquid zones, held by their
+    // objects for the same reason.
+    const std::vector<Engine::Ref<Engine::SceneObject>>& Mines() const { return _mines; }
+
+    const std::vector<Engine::Ref<Engine::SceneObject>>& Factories() const { return _factories; }
+
+    const std::vector<Engine::Ref<Engine::SceneObject>>& LiquidZones() const {
+        return _liquidZones;
+    }
+
+    void SetProducers(std::vector<Engine::Ref<Engine::SceneObject>> mines,
+                      std::vector<Engine::Ref<Engine::SceneObject>> factories,
+                      std::vector<Engine::Ref<Engine::SceneObject>> liquidZones) {
+        _mines = std::move(mines);
+        _factories = std::move(factories);
+        _liquidZones = std::move(liquidZones);
+    }
+
     const GateList& Gates() const { return _gates; }
 
     // The island's upgrade zones: the control handlers of buildings and workers, and the upgrade
@@ -145,6 +163,9 @@ public:
                           Field("_missionLevelOverride", &Self::_missionLevelOverride),
                           Field("_missionLinks", &Self::_missionLinks),
                           Field("resourceEmitters", &Self::_resourceEmitters),
+                          Field("_mines", &Self::_mines),
+                          Field("_factories", &Self::_factories),
+                          Field("_liquidZones", &Self::_liquidZones),
                           Field("_upgradeControlHandlers", &Self::_upgradeControlHandlers),
                           Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers)};
     }
@@ -162,6 +183,9 @@ private:
     std::string _missionLevelOverride;
     std::vector<Engine::Ref<IslandMissionLink>> _missionLinks;
     std::vector<Engine::Ref<Engine::SceneObject>> _resourceEmitters;
+    std::vector<Engine::Ref<Engine::SceneObject>> _mines;
+    std::vector<Engine::Ref<Engine::SceneObject>> _factories;
+    std::vector<Engine::Ref<Engine::SceneObject>> _liquidZones;
     std::vector<Engine::Ref<UpgradeControlHandler>> _upgradeControlHandlers;
     std::vector<Engine::Ref<UpgradeScreenTrigger>> _upgradeScreenTriggers;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>

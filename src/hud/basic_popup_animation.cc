@@ -1,0 +1,91 @@
+#include "hud/basic_popup_animation.h"
+
+#include <utility>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
+
+namespace Sunmeadow {
+
+namespace {
+
+void Run(const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+}  // namespace
+
+void BasicPopupAnimation::KillTweens() {
+    Engine::Tweens::Kill(Engine::TweenId(this));
+}
+
+void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
+    KillTweens();
+    const Engine::TweenId id(this);
+    if (_shade) {
+        _shadeColor = _shade->Color();
+        Engine::Color clear = _shadeColor;
+        clear.a = 0;
+        _shade->SetColor(clear);
+        Engine::UI::UiTweens::Fade(*_shade, _shadeColor.a, Duration)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(id);
+    }
+    if (!_canvasGroup) {
+        Run(onComplete);
+        return;
+    }
+    Engine::Transform& body = _canvasGroup->Transform();
+    body.SetLocalScale(Engine::Vector3::Zero());
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, Duration)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id);
+    Engine::TransformTweens::Scale(body, 1, Duration)
+        .SetEase(Engine::Ease::OutBack)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id)
+        .OnComplete([group = _canvasGroup, onComplete = std::move(onComplete)] {
+            if (group) {
+                group->SetInteractable(true);
+            }
+            Run(onComplete);
+        });
+}
+
+void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
+    KillTweens();
+    const Engine::TweenId id(this);
+    if (_btnShade) {
+        _btnShade->SetInteractable(false);
+    }
+    if (_shade) {
+        Engine::UI::UiTweens::Fade(*_shade, 0, Duration)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(id);
+    }
+    if (!_canvasGroup) {
+        Run(onComplete);
+        return;
+    }
+    _canvasGroup->SetInteractable(false);
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, Duration)
+        .SetEase(Engine::Ease::OutExpo)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id);
+    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, Duration)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id)
+        .OnComplete([onComplete = std::move(onComplete)] { Run(onComplete); });
+}
+
+RUNTIME_RECORD_CONVERSIONS(BasicPopupAnimation)
+
+}  // namespace Sunmeadow
