@@ -135,13 +135,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->check([](const std::string& text) {
             return ParseScreenSize(text) ? std::string() : "two positive numbers as 1080x2340";
         });
-    app.add_flag("--fight", options.fight,
-                 "After the start-up, the hero collects its first weapon; after the script (which "
-                 "arms the hero on the hero screen) it fights a training dummy, then a grenade "
-                 "thrower");
-    app.add_flag("--equipment", options.equipment,
-                 "After the start-up, the hero collects its first weapon; after the script (which "
-                 "dresses the hero on the hero screen) it breaks a dummy with the weapon it wears");
     app.add_option_function<std::string>(
            "--start-time",
            [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },

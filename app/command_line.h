@@ -26,12 +26,6 @@ struct GameOptions {
     std::optional<double> awaySeconds;
     // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
     std::optional<std::pair<int, int>> screenSize;
-    // After the start-up the hero collects its first weapon; after the script it fights a training
-    // dummy and a grenade thrower with the weapon it wears.
-    bool fight = false;
-    // After the start-up the hero collects its first weapon; after the script it fights with the
-    // weapon it wears.
-    bool equipment = false;
     // Set: the run's clock starts here (nanoseconds since the epoch) rather than at the later of
     // the system's time and where the last run stopped.
     std::optional<std::int64_t> startTime;

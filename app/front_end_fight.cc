@@ -5,19 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "ai/enemies/enemy_dummy.h"
+#include "ai/enemies/grenade_thrower.h"
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
+#include "app/scripted_hero.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
 #include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "player/player_character.h"
+#include "player/player_character_attack.h"
 #include "production/limited_resource_receiver.h"
 #include "production/simple_counter.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "world/location.h"
 #include "world/view/custom_vfx.h"
 
 namespace Game {
@@ -210,6 +217,79 @@ private:
     std::set<const void*> _shown;
 };
 
+// The level's fighters as the player sees them: the hero's swings, each dummy as it comes to
+// stand and as it breaks, and each grenade a thrower throws. The fighters are looked up again
+// whenever the level root or its hero changes.
+class FighterWatch {
+public:
+    explicit FighterWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<Location>& location = Location::Instance();
+        const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+        if (location != _location || hero != _hero) {
+            Bind(location, hero);
+        }
+        for (Dummy& dummy : _dummies) {
+            const bool standing = dummy.dummy && dummy.dummy->IsActiveAndEnabled();
+            if (standing && !dummy.standing) {
+                _frontEnd.Show(
+                    "Fight", "'" + dummy.dummy->SceneObject()->Name() + "' stands at "
+                                 + GroundPlace(dummy.dummy->Transform().Position()) + " with "
+                                 + std::to_string(static_cast<int>(dummy.dummy->Health()->Value()))
+                                 + " health.");
+            }
+            dummy.standing = standing;
+        }
+    }
+
+private:
+    struct Dummy {
+        Engine::Ref<EnemyDummy> dummy;
+        bool standing = false;
+        Runtime::ScopedSubscription killed;
+    };
+
+    void Bind(const Engine::Ref<Location>& location, const Engine::Ref<PlayerCharacter>& hero) {
+        _location = location;
+        _hero = hero;
+        _swings.Reset();
+        if (hero && hero->Attack()) {
+            _swings = hero->Attack()->AttackActionStarted.Subscribe(
+                [this] { _frontEnd.Show("Fight", "the hero swings."); });
+        }
+        _dummies.clear();
+        for (const auto& dummy :
+             Engine::FindObjectsByType<EnemyDummy>(Engine::FindObjectsInactive::Include)) {
+            if (!dummy->Health()) {
+                continue;
+            }
+            const std::string name = dummy->SceneObject()->Name();
+            _dummies.push_back({dummy, false,
+                                dummy->Health()->Killed.Subscribe(
+                                    [this, name](const CharacterHealth::AttackerRef&, bool) {
+                                        _frontEnd.Show("Fight", "'" + name + "' breaks.");
+                                    })});
+        }
+        _throws.clear();
+        for (const auto& thrower :
+             Engine::FindObjectsByType<GrenadeThrower>(Engine::FindObjectsInactive::Include)) {
+            const std::string name = thrower->Health() ? thrower->Health()->SceneObject()->Name()
+                                                       : thrower->SceneObject()->Name();
+            _throws.push_back(thrower->Thrown.Subscribe([this, name] {
+                _frontEnd.Show("Fight", "'" + name + "' throws a grenade at the hero.");
+            }));
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    Engine::Ref<Location> _location;
+    Engine::Ref<PlayerCharacter> _hero;
+    Runtime::ScopedSubscription _swings;
+    std::vector<Dummy> _dummies;
+    std::vector<Runtime::ScopedSubscription> _throws;
+};
+
 }  // namespace
 
 void WatchFight(FrontEnd& frontEnd) {
@@ -223,6 +303,8 @@ void WatchFight(FrontEnd& frontEnd) {
     frontEnd.EachFrame([quests] { quests->Look(); });
     auto hits = std::make_shared<HitWatch>(frontEnd);
     frontEnd.EachFrame([hits] { hits->Look(); });
+    auto fighters = std::make_shared<FighterWatch>(frontEnd);
+    frontEnd.EachFrame([fighters] { fighters->Look(); });
 }
 
 }  // namespace Game

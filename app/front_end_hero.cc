@@ -1,17 +1,30 @@
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "app/runner_frame.h"
+#include "app/scripted_hero.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
+#include "level/objects/equipment_resource.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/enum_traits.h"
+#include "player/character_weapon.h"
 #include "player/equipment/equipment_item_rules.h"
+#include "player/equipment/npc_skin_change_by_level.h"
+#include "player/player_character.h"
 #include "resources/resource_price.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -190,11 +203,110 @@ private:
     int _level = 0;
 };
 
+// What the characters wear as the player sees it: equipment pickups as they come out, each item
+// the hero collects, the weapon the hero's model shows, and the looks of the island's
+// characters whose looks are written per island.
+class EquipmentWatch {
+public:
+    explicit EquipmentWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<Location>& location = Location::Instance();
+        const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+        if (location != _location) {
+            _location = location;
+            _looks.clear();
+            for (const auto& look : Engine::FindObjectsByType<NPCSkinChangeByLevel>()) {
+                _looks.emplace_back(look, "");
+            }
+        }
+        if (hero != _hero) {
+            BindHero(hero);
+        }
+        if (const auto save = CurrentSaveArea<EquipmentArea>(); save != _save) {
+            _save = save;
+            _collected =
+                save ? save->InventoryItemCollected.Subscribe(this, &EquipmentWatch::OnCollected)
+                     : Runtime::ScopedSubscription();
+        }
+        if (_frames++ % kScanFrames == 0) {
+            LookAtPickups();
+        }
+        for (auto& [weapon, shown] : _weapons) {
+            const std::string id =
+                weapon && weapon->SceneObject()->ActiveInHierarchy() ? weapon->Id() : "";
+            if (!id.empty() && id != shown) {
+                _frontEnd.Show("Equipment", "the hero's model shows '" + id + "'.");
+            }
+            shown = id;
+        }
+        for (auto& [look, worn] : _looks) {
+            const auto body =
+                look ? look->SceneObject()->GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
+            const std::string name =
+                body && !body->SharedMaterials().empty() && body->SharedMaterials().front()
+                    ? body->SharedMaterials().front()->Name()
+                    : "";
+            if (!name.empty() && name != worn) {
+                _frontEnd.Show("Equipment",
+                               "'" + look->SceneObject()->Name() + "' wears '" + name + "'.");
+            }
+            worn = name;
+        }
+    }
+
+private:
+    // A pickup lies, or flies to the hero's bag, longer than the frames between two looks.
+    static constexpr int kScanFrames = 3;
+
+    void OnCollected(const EquipmentArea::ItemPtr& item, const std::string& placement) {
+        _frontEnd.Show("Equipment", "the hero collects '" + item->Id() + "' (" + placement
+                                        + "); the inventory holds "
+                                        + std::to_string(_save->GetInventory().size()) + " items.");
+    }
+
+    void BindHero(const Engine::Ref<PlayerCharacter>& hero) {
+        _hero = hero;
+        _weapons.clear();
+        if (hero) {
+            for (const auto& weapon :
+                 hero->SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
+                _weapons.emplace_back(weapon, "");
+            }
+        }
+    }
+
+    void LookAtPickups() {
+        std::vector<Engine::Ref<EquipmentResource>> lying;
+        for (const auto& pickup : Engine::FindObjectsByType<EquipmentResource>()) {
+            if (std::find(_lying.begin(), _lying.end(), pickup) == _lying.end()) {
+                _frontEnd.Show("Equipment", "'" + pickup->ItemId() + "' lies at "
+                                                + GroundPlace(pickup->Transform().Position())
+                                                + ".");
+            }
+            lying.push_back(pickup);
+        }
+        _lying = std::move(lying);
+    }
+
+    const FrontEnd& _frontEnd;
+    Engine::Ref<Location> _location;
+    Engine::Ref<PlayerCharacter> _hero;
+    std::shared_ptr<EquipmentArea> _save;
+    Runtime::ScopedSubscription _collected;
+    std::vector<Engine::Ref<EquipmentResource>> _lying;
+    std::vector<std::pair<Engine::Ref<CharacterWeapon>, std::string>> _weapons;
+    std::vector<std::pair<Engine::Ref<NPCSkinChangeByLevel>, std::string>> _looks;
+    int _frames = 0;
+};
+
 }  // namespace
 
 void WatchHeroScreens(FrontEnd& frontEnd) {
     auto watch = std::make_shared<HeroScreensWatch>(frontEnd);
     frontEnd.EachFrame([watch] { watch->Look(); });
+    auto equipment = std::make_shared<EquipmentWatch>(frontEnd);
+    frontEnd.EachFrame([equipment] { equipment->Look(); });
 }
 
 }  // namespace Game

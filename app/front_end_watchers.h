@@ -42,7 +42,8 @@ void WatchOffers(FrontEnd& frontEnd);
 // The farm's animals and sheds, the order stalls, the market's sales, the island's talks and
 // the story dialogs' lines.
 void WatchFarm(FrontEnd& frontEnd);
-// What holes give as they are dug, the building sites, waiting and bought, and the quests.
+// What holes give as they are dug, the building sites, waiting and bought, the quests, and the
+// fighters: the hero's swings, the dummies standing and breaking, the grenades thrown.
 void WatchFight(FrontEnd& frontEnd);
 // The settlement's houses, workers, yards and shell beaches, its library, and the trade port.
 void WatchSettlement(FrontEnd& frontEnd);
@@ -59,7 +60,8 @@ void WatchExchanges(FrontEnd& frontEnd);
 // The backpack offer and the backpack the hero carries.
 void WatchBackpacks(FrontEnd& frontEnd);
 // The hero screen's summaries, slots and page; the item info screen's item, stats, price and
-// level; the merge screen's shown group.
+// level; the merge screen's shown group; equipment pickups lying, items collected, the weapon
+// the hero's model shows and the per-island looks of the characters.
 void WatchHeroScreens(FrontEnd& frontEnd);
 // The hero screen's inventory pages: the materials page's cards as it opens and changes
 // (front_end_inventory.cc).

@@ -1,8 +1,7 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
-// bootstrap log (with --fight, the hero's fight against a training dummy and a grenade thrower;
-// with --equipment, its first weapon and a backpack), then quits through the application's quit
-// path (which saves). The headless front end (front_end.h) prints what a player would see along
+// bootstrap log and plays the script, if any, then quits through the application's quit path
+// (which saves). The headless front end (front_end.h) prints what a player would see along
 // the way. The exit code is 0 after a successful start-up and every step, and 1 otherwise.
 #include <algorithm>
 #include <cstdint>
@@ -22,9 +21,6 @@
 #include "app/runner_liveops.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
-#include "app/scripted_equipment.h"
-#include "app/scripted_fight.h"
-#include "app/scripted_hero.h"
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
@@ -204,16 +200,8 @@ int main(int argc, char** argv) {
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
         Engine::FrameLoop::Step(Game::kFrameSeconds);
     }
-    // The weapon drops before the script, which dresses the hero on the hero screen for the
-    // equipment's dummy and for the fight.
-    const bool dropped = !run.IsCompletedSuccessfully() || !(options.equipment || options.fight)
-                         || Game::PrepareScriptedEquipment();
-    const bool scripted = !run.IsCompletedSuccessfully() || !dropped || options.scriptFile.empty()
+    const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
-    const bool fought =
-        !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
-    const bool equipped = !run.IsCompletedSuccessfully() || !options.equipment
-                          || (dropped && Game::FinishScriptedEquipment());
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -225,7 +213,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = fought && equipped && scripted ? 0 : 1;
+        exitCode = scripted ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -449,29 +449,47 @@ GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     expect_no_log "not defined" "the splash took a style it does not have"
     ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
-    # The first weapon drops and the player arms the hero on the hero screen; the armed hero
-    # breaks the training dummy in its reach, with critical hits among its blows; the grenade
-    # thrower's blasts reach the hero.
-    run_game --data "$data" --fight --script "$(dirname "$0")/testdata/arm_hero.json"
-    expect_in_order "Screen: HeroScreen opens." "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
-        "Screen: HeroScreen closes." "Fight: the hero takes up wooden_sword_new."
-    # In reach wherever the start-up left the hero standing.
-    grep -qE "^Fight: a training dummy stands at \([0-9.-]+, [0-9.-]+\), in the hero's reach\.$" "$log" \
-        || fail "no training dummy in the hero's reach"
-    expect_log "Fight: the hero swings."
-    expect_log "a critical hit."
-    expect_log "Fight: the training dummy breaks."
-    expect_log "Fight: the grenade dummy throws at the hero."
-    # At the hero's feet, wherever the script left the hero standing.
-    grep -qE "^Fight: a grenade explodes at \([0-9.-]+, [0-9.-]+\)\.$" "$log" || fail "no grenade exploded"
-    expect_log "Fight: the blast hits the hero."
-    expect_log "Fight: the hero tries to roll out of the blast circle."
+    # The hero buys the arena's gate with wood from the grove: the purchase unlocks the hero's
+    # attack, the first weapon drops at the gate and the hero picks it up; the player arms the
+    # hero on the hero screen. The armed hero walks up to the arena's training dummy and breaks
+    # it with the sword's blows (the sword gives no critical chance, so none is critical); the
+    # grenade dummy throws at the hero standing in its reach and each blast hurts it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/arm_hero.json"
+    expect_in_order "Upgrade: PlayerAttackPower reaches level 1." \
+        "Equipment: 'wooden_sword_new' lies at (2" \
+        "Equipment: the hero collects 'wooden_sword_new' (unlock_inventory)"
+    expect_in_order "Building site: 'Level_ArenaGate' waits for 5 resources." \
+        "Upgrade: PlayerAttackPower reaches level 1." \
+        "Building site: 'Level_ArenaGate' is bought, XP 0 -> 5." \
+        "Fight: 'TrainingDummy' stands at (27.0, -23.0) with 10 health." \
+        "Fight: 'GrenadeDummy' stands at (25.0, -29.0) with 100 health." \
+        "Equipment: the hero collects 'wooden_sword_new' (unlock_inventory); the inventory holds 1 items." \
+        "Screen: HeroScreen opens." "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Equipment: the hero's model shows 'wooden_sword_new'." "Screen: HeroScreen closes." \
+        "Script: goal 11 (walk: up to the training dummy) reached" \
+        "Fight: the hero swings." "Fight: -3 damage at (27.0, -23.0)." \
+        "Fight: 'TrainingDummy' breaks." \
+        "Script: goal 13 (walk: into the grenade dummy's reach) reached" \
+        "Fight: 'GrenadeDummy' throws a grenade at the hero." \
+        "Hero: the hero takes 5 damage; 105 of 110 health left" \
+        "Fight: 'GrenadeDummy' throws a grenade at the hero." \
+        "Hero: the hero takes 5 damage; 100 of 110 health left"
+    # At the hero's feet, wherever the walk left the hero standing.
+    (($(grep -cE "^Fight: a grenade explodes at \([0-9.-]+, [0-9.-]+\)\.$" "$log") == 2)) \
+        || fail "not two grenades exploded"
+    (($(grep -c "^Fight: 'TrainingDummy' breaks\.$" "$log") == 1)) || fail "the dummy did not break once"
+    expect_no_log "a critical hit." "a blow was critical without a critical chance"
+    expect_no_log "'GrenadeDummy' breaks" "the grenade dummy broke out of the sword's reach"
+    # Out of its reach the thrower throws no more.
+    (($(grep -c "^Fight: 'GrenadeDummy' throws a grenade at the hero\.$" "$log") == 2)) \
+        || fail "not two throws"
     ;;
 GameRunner.TheHeroScreenShowsTheMaterialsPage)
     # The hero screen's materials page shows, beside the equipment, one card per material of the
     # item ascensions and level-ups and every rune (coins left out), each with the player's amount,
-    # by resource order; empty cards fill its three rows of five. Equipping keeps the page.
-    run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_materials.json"
+    # by resource order; empty cards fill its three rows of five. Equipping the sword that the
+    # arena's gate dropped keeps the page.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/hero_materials.json"
     expect_in_order "Screen: HeroScreen opens." \
         "Inventory: materials page, 5 columns: IronOre 0, Gold 0, RuneHelmet 0, RuneArmor 0, RuneShield 0, RuneCape 0, RuneArtifact 0, RuneWeaponAxe 0, RuneWeaponSword 0, RuneWeaponKatana 0, RuneWeaponHummer 0, RuneWeaponArrow 0; 3 empty." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." "Screen: HeroScreen closes."
@@ -1173,23 +1191,27 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
         "Script: goal 21 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
-    # Unlocking the attack drops the first weapon; the hero collects it. At the island's equipment
-    # upgrade place the merge screen shows the one sword and offers no merge; it closes as the
-    # hero walks off. The player opens the hero screen from the HUD: its card shows on the page,
-    # the item info shows the sword's name, rarity, attack line and the next level's price, which
-    # the empty storage cannot pay, so the level-up press changes nothing. Equipping raises the attack and empties the page; taking the
+    # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
+    # the hero picks it up. At the island's equipment upgrade place the merge screen shows the
+    # one sword and offers no merge; it closes as the hero walks off. The player opens the hero
+    # screen from the HUD: its card shows on the page, the item info shows the sword's name,
+    # rarity, attack line and the next level's price, which the storage cannot pay, so the
+    # level-up press changes nothing. Equipping raises the attack and empties the page; taking the
     # sword off lowers it again and puts its card back; equipping again and closing leaves the
-    # hero armed, and the sword breaks a dummy. The villager wears the look written for this
-    # island. The save keeps the item at level 1 and the worn slot.
-    run_game --data "$data" --equipment --script "$(dirname "$0")/testdata/hero_screen.json"
+    # hero armed, and the sword breaks the arena's training dummy. The villager wears the look
+    # written for this island. The save keeps the item at level 1 and the worn slot.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/hero_screen.json"
     expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
-    expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
-    expect_log "Equipment: the hero collects it; the inventory holds "
+    expect_in_order "Upgrade: PlayerAttackPower reaches level 1." \
+        "Equipment: 'wooden_sword_new' lies at " \
+        "Equipment: the hero collects 'wooden_sword_new' (unlock_inventory); the inventory holds 1 items."
     # As the HUD shows, the tutorial pointer stands on the hero button and its badge tells of the
-    # new item; pressing the button hides the pointer, and the hero screen takes the badge away.
-    expect_in_order "Tutorial: pointer on HeroButton." "HUD: HeroButton shows." \
-        "HUD: the hero button's badge shows." "Script: goal 6 (press: the HUD's hero button) begins" \
-        "Tutorial: pointer hidden." "Screen: HeroScreen opens." "HUD: the hero button's badge hides."
+    # new item; pressing the button hides the pointer, and closing the hero screen, which showed
+    # the new item, takes the badge away.
+    expect_in_order "Tutorial: pointer on HeroButton." \
+        "HUD: the hero button's badge shows." "Script: goal 9 (press: the HUD's hero button) begins" \
+        "Tutorial: pointer hidden." "Screen: HeroScreen opens." "HUD: the hero button's badge hides." \
+        "Screen: HeroScreen closes."
     expect_in_order "HUD: HeroButton shows." \
         "Screen: ItemsUpgradeScreen opens." \
         "Merge: 1 groups; 'wooden_sword_new' (Common), 1 of 3 copies, no price." \
@@ -1207,15 +1229,18 @@ GameRunner.TheHeroWearsItsFirstWeapon)
         "Hero: health 110, attack 3." \
         "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
         "Hero: page: none." \
-        "Script: goal 11 (press: level the weapon up) reached" \
+        "Script: goal 14 (press: level the weapon up) reached" \
         'Analytics: item_changed {"item_name":"","item_name_changed":"wooden_sword_new","item_type":"None","item_type_changed":"Weapon"}' \
         "Hero: health 110, attack 1." \
         "Hero: page: wooden_sword_new." \
         "Hero: health 110, attack 3." \
         "Screen: HeroScreen closes." \
-        "Script: 5 screens opened, every one closed." \
-        "Equipment: the hero wears 'wooden_sword_new'." \
-        "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+        "Script: goal 22 (walk: up to the training dummy) reached" \
+        "Fight: -3 damage at (27.0, -23.0)." "Fight: 'TrainingDummy' breaks." \
+        "Script: 5 screens opened, every one closed."
+    # The hero's model shows the sword once it is worn.
+    expect_in_order "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Equipment: the hero's model shows 'wooden_sword_new'." "Screen: HeroScreen closes."
     expect_no_log "rises to level" "the level-up press paid with an empty storage"
     expect_no_log "Analytics: item_upgraded" "the level-up press paid with an empty storage"
     expect_no_log "Missing ResourceIcon" "a price of the item info has no icon"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "ai/enemies/enemy_component_types.h"
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
@@ -58,6 +59,7 @@ void RegisterShippedComponentTypes() {
     RegisterWorldComponentTypes();
     RegisterWorldViewComponentTypes();
     RegisterPlayerComponentTypes();
+    RegisterEnemyComponentTypes();
     RegisterEquipmentComponentTypes();
     RegisterPetsComponentTypes();
     RegisterWorldOffersComponentTypes();
