@@ -1693,7 +1693,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 14, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 14, Stone 12, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
