@@ -14,6 +14,9 @@ void RegisterHeroScreensComponentTypes() {
     RegisterHeroScreenComponentTypes();
     RegisterLevelUpScreenComponentTypes();
     RegisterItemsUpgradeScreenComponentTypes();
+    RegisterCraftResourceCounterComponentTypes();
+    RegisterBuildingSkinCardComponentTypes();
+    RegisterScreenLootChestComponentTypes();
 }
 
 }  // namespace Game

@@ -19,5 +19,8 @@ void RegisterItemInfoScreenComponentTypes();
 void RegisterHeroScreenComponentTypes();
 void RegisterLevelUpScreenComponentTypes();
 void RegisterItemsUpgradeScreenComponentTypes();
+void RegisterCraftResourceCounterComponentTypes();
+void RegisterBuildingSkinCardComponentTypes();
+void RegisterScreenLootChestComponentTypes();
 
 }  // namespace Game

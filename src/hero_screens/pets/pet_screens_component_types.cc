@@ -1,0 +1,9 @@
+#include "hero_screens/pets/pet_screens_component_types.h"
+
+namespace Game {
+
+void RegisterPetScreensComponentTypes() {
+    RegisterPetCardComponentTypes();
+}
+
+}  // namespace Game
