@@ -1455,14 +1455,14 @@ assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, se
 CHECK
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
-    # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
-    # away, which asks the pet screens to close. No pet screen is built yet, so the hero never
-    # rides. The golden axe stand's pedestal shows; stepping onto it opens its popup with the
+    # The dragon stands at its spawn point; the hero walks up, which opens its pet screen, and
+    # away, which closes it. Nothing is pressed, so the hero never rides. The golden axe stand's pedestal shows; stepping onto it opens its popup with the
     # boost's minutes, stepping off closes it; without an ad or a ticket nothing is granted.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pets.json"
     expect_log "Pets: Dragon/1 stands at its point (-7.0, -22.0)."
     expect_log "Pets: the hero walks up to Dragon/1; its pet screen is asked for."
     expect_log "Pets: the hero walks away from Dragon/1; the pet screens are asked to close."
+    expect_log "Pet screen: PetVipScreen closes."
     expect_no_log "Pets: the hero rides" "the hero rode a pet no screen gave it"
     expect_log "Offers: a golden Axe stand at (-4.0, -28.0), its pedestal shown."
     opened=$(grep -n "^Offers: the golden Axe stand's popup opens: a boost of 1 minutes for an ad or a ticket\.$" "$log" | cut -d: -f1 || true)
@@ -1476,6 +1476,18 @@ GameRunner.ThePetAndTheToolStandOfferThemselves)
     expect_log "Pets: Level_PetStall shows Pig and Unicorn."
     expect_log "Pets: the hero walks into Level_PetStall; its screen is asked for with Pig, Unicorn, Dragon, XmasSleigh (Locked)."
     expect_log "Pets: the hero leaves Level_PetStall; its screen is asked to close."
+    ;;
+GameRunner.ThePetScreensGiveAndTakeOffThePets)
+    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button;
+    # the press takes the dragon, which the hero rides and the save records; the "pet" record
+    # names it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
+    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button."
+    expect_log "Pet screen: PetVipScreen closes."
+    expect_log "Analytics: pet Dragon"
+    expect_log "Pets: the save's _playerCharacterPet is Dragon."
+    expect_log "Pets: the hero rides Dragon/1."
+    expect_no_log "_freePetWasGotten is true" "the spawn point used up the free pet"
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"

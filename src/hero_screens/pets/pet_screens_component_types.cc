@@ -4,6 +4,7 @@ namespace Game {
 
 void RegisterPetScreensComponentTypes() {
     RegisterPetCardComponentTypes();
+    RegisterPetVipScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -9,5 +9,6 @@ void RegisterPetScreensComponentTypes();
 // The registrations of each file's components, which RegisterPetScreensComponentTypes() calls in
 // turn; each compiles in the file that defines its components.
 void RegisterPetCardComponentTypes();
+void RegisterPetVipScreenComponentTypes();
 
 }  // namespace Game

@@ -1,0 +1,26 @@
+#include "hero_screens/pets/pet_screens_services.h"
+
+#include "hero_screens/pets/pet_screen_data.h"
+#include "hero_screens/pets/pet_vip_screen.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+void PetScreensServices::ShowPetVipScreen(CharacterPetSpawnPointId pet) {
+    PetVipScreen::Show(PetScreenData::GetParameters(pet), [](const PetScreenData::Result& result) {
+        PetServices::Current().PetScreenResultAction(result);
+    });
+}
+
+void PetScreensServices::ClosePetScreens() {
+    if (const Engine::Ref<PetVipScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetVipScreen>()) {
+        screen->Close();
+    }
+}
+
+void PetScreensServices::PetScreenResultAction(const PetScreenResult& result) {
+    PetScreenData::PetScreenResultAction(result);
+}
+
+}  // namespace Game
