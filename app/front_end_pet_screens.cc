@@ -3,6 +3,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hero_screens/pets/pet_stall_screen.h"
 #include "hero_screens/pets/pet_vip_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/runtime/enum_traits.h"
@@ -30,6 +31,7 @@ public:
 
     void Look() {
         LookAtVipScreen();
+        LookAtStallScreen();
         LookAtSave();
     }
 
@@ -55,6 +57,57 @@ private:
         }
     }
 
+    // The stall's cards in order with their states as it opens, then each selection with what
+    // the player can do with the selected pet.
+    void LookAtStallScreen() {
+        const Engine::Ref<PetStallScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetStallScreen>();
+        if (!screen) {
+            if (_stallOpen) {
+                _frontEnd.Show("Pet screen", "PetStallScreen closes.");
+            }
+            _stallOpen = false;
+            return;
+        }
+        if (!screen->Interactable() && !_stallOpen) {
+            return;
+        }
+        if (!_stallOpen) {
+            _stallOpen = true;
+            _selected = CharacterPetType::None;
+            std::string cards;
+            for (const Engine::Ref<PetCard>& card : screen->Cards()) {
+                cards +=
+                    (cards.empty() ? "" : ", ") + std::string(Runtime::EnumName(card->PetType()));
+                if (card->PetState() != PetCard::State::Default) {
+                    cards += " (" + std::string(Runtime::EnumName(card->PetState())) + ")";
+                }
+            }
+            const PetScreenData::Input& input = screen->Parameters();
+            _frontEnd.Show("Pet screen",
+                           "PetStallScreen shows " + cards + "; "
+                               + (input.FreePet ? "free" : "not free")
+                               + (screen->ArrowsShown() ? ", with arrows" : "")
+                               + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
+        }
+        if (screen->SelectedPetType() != _selected) {
+            _selected = screen->SelectedPetType();
+            std::string offer = "nothing to take";
+            if (screen->GoToEventButtonShown()) {
+                offer = "the go-to-event button";
+            } else if (screen->PremiumButtonsShown()) {
+                offer = screen->GetFreeButtonShown()
+                            ? std::string("the get button")
+                            : "the " + PaidButton(screen->TicketAdModule()) + " button";
+            }
+            const std::string description =
+                screen->Description() ? screen->Description()->Key() : "";
+            _frontEnd.Show("Pet screen", "PetStallScreen selects "
+                                             + std::string(Runtime::EnumName(_selected)) + ", \""
+                                             + description + "\", with " + offer + ".");
+        }
+    }
+
     void LookAtSave() {
         const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
         if (save == nullptr) {
@@ -76,6 +129,8 @@ private:
 
     const FrontEnd& _frontEnd;
     bool _vipOpen = false;
+    bool _stallOpen = false;
+    CharacterPetType _selected = CharacterPetType::None;
     bool _seen = false;
     CharacterPetType _pet = CharacterPetType::None;
     bool _freePetWasGotten = false;

@@ -61,6 +61,16 @@ public:
     // The running event dresses the store in its own style.
     virtual bool IsEventStoreOverrideActive() const { return false; }
 
+    // Opens the running event's main screen (`itemId`: the pass item to show, empty for none);
+    // nothing without a running event.
+    virtual void OpenEventScreen(bool openedByGame, bool autoOpen, bool eventStart,
+                                 const std::string& itemId) {
+        (void)openedByGame;
+        (void)autoOpen;
+        (void)eventStart;
+        (void)itemId;
+    }
+
     // Raised with the controller and the event's id.
     Runtime::Event<IGameEventsController&, const std::string&> EventStarted;
     Runtime::Event<IGameEventsController&, const std::string&> EventCompleted;

@@ -5,6 +5,7 @@ namespace Game {
 void RegisterPetScreensComponentTypes() {
     RegisterPetCardComponentTypes();
     RegisterPetVipScreenComponentTypes();
+    RegisterPetStallScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -10,5 +10,6 @@ void RegisterPetScreensComponentTypes();
 // turn; each compiles in the file that defines its components.
 void RegisterPetCardComponentTypes();
 void RegisterPetVipScreenComponentTypes();
+void RegisterPetStallScreenComponentTypes();
 
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "hero_screens/pets/pet_screens_services.h"
 
+#include <utility>
+
 #include "hero_screens/pets/pet_screen_data.h"
+#include "hero_screens/pets/pet_stall_screen.h"
 #include "hero_screens/pets/pet_vip_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -15,6 +18,23 @@ void PetScreensServices::ShowPetVipScreen(CharacterPetSpawnPointId pet) {
 void PetScreensServices::ClosePetScreens() {
     if (const Engine::Ref<PetVipScreen> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<PetVipScreen>()) {
+        screen->Close();
+    }
+}
+
+void PetScreensServices::ShowPetStallScreen(CharacterPetSpawnPointId currentPet,
+                                            ResultCallback closed) {
+    PetStallScreen::Show(PetScreenData::GetParameters(currentPet),
+                         [closed = std::move(closed)](const PetScreenData::Result& result) {
+                             if (closed) {
+                                 closed(result);
+                             }
+                         });
+}
+
+void PetScreensServices::ClosePetStallScreen() {
+    if (const Engine::Ref<PetStallScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetStallScreen>()) {
         screen->Close();
     }
 }

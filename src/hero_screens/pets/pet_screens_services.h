@@ -11,6 +11,8 @@ class PetScreensServices : public PetServices {
 public:
     void ShowPetVipScreen(CharacterPetSpawnPointId pet) override;
     void ClosePetScreens() override;
+    void ShowPetStallScreen(CharacterPetSpawnPointId currentPet, ResultCallback closed) override;
+    void ClosePetStallScreen() override;
     void PetScreenResultAction(const PetScreenResult& result) override;
 };
 

@@ -6,10 +6,15 @@
 namespace Loomwork::UI {
 
 void DragRotate::OnDrag(const Engine::UI::PointerEventData& eventData) {
+    const float step = -(eventData.delta.x * _rotationSpeed * Engine::Time::DeltaTime());
     if (_model) {
-        _model->Transform().Rotate(Engine::Vector3::Up(), -(eventData.delta.x * _rotationSpeed
-                                                            * Engine::Time::DeltaTime()));
+        _model->Transform().Rotate(Engine::Vector3::Up(), step);
     }
+    Rotated.Raise(step);
+}
+
+void DragRotate::OnEndDrag(const Engine::UI::PointerEventData& /*eventData*/) {
+    Rotated.Raise(0);
 }
 
 }  // namespace Loomwork::UI
