@@ -6,6 +6,7 @@ void RegisterPetScreensComponentTypes() {
     RegisterPetCardComponentTypes();
     RegisterPetVipScreenComponentTypes();
     RegisterPetStallScreenComponentTypes();
+    RegisterPetEventLockedScreenComponentTypes();
 }
 
 }  // namespace Game

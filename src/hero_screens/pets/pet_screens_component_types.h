@@ -11,5 +11,6 @@ void RegisterPetScreensComponentTypes();
 void RegisterPetCardComponentTypes();
 void RegisterPetVipScreenComponentTypes();
 void RegisterPetStallScreenComponentTypes();
+void RegisterPetEventLockedScreenComponentTypes();
 
 }  // namespace Game

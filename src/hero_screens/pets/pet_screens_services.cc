@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hero_screens/pets/pet_event_locked_screen.h"
 #include "hero_screens/pets/pet_screen_data.h"
 #include "hero_screens/pets/pet_stall_screen.h"
 #include "hero_screens/pets/pet_vip_screen.h"
@@ -41,6 +42,28 @@ void PetScreensServices::ClosePetStallScreen() {
 
 void PetScreensServices::PetScreenResultAction(const PetScreenResult& result) {
     PetScreenData::PetScreenResultAction(result);
+}
+
+bool PetScreensServices::IsPetEventLockedScreenOpen() {
+    return *_lockedScreenRequested
+           || static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PetEventLockedScreen>());
+}
+
+void PetScreensServices::ShowPetEventLockedScreen(const PetEventLockedScreenInput& input) {
+    *_lockedScreenRequested = true;
+    PetEventLockedScreen::Show(input, [requested = std::weak_ptr<bool>(_lockedScreenRequested)](
+                                          const PetEventLockedScreenResult&) {
+        if (const std::shared_ptr<bool> flag = requested.lock()) {
+            *flag = false;
+        }
+    });
+}
+
+void PetScreensServices::ClosePetEventLockedScreen() {
+    if (const Engine::Ref<PetEventLockedScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetEventLockedScreen>()) {
+        screen->Close();
+    }
 }
 
 }  // namespace Game

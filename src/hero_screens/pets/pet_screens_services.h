@@ -3,6 +3,8 @@
 // The game's answers of the pets' seam: the pet screens open and close, and a screen's result is
 // carried out by the pet screen data.
 
+#include <memory>
+
 #include "level/pets/pet_services.h"
 
 namespace Game {
@@ -14,6 +16,14 @@ public:
     void ShowPetStallScreen(CharacterPetSpawnPointId currentPet, ResultCallback closed) override;
     void ClosePetStallScreen() override;
     void PetScreenResultAction(const PetScreenResult& result) override;
+    // Open from the request on, while its scene still loads.
+    bool IsPetEventLockedScreenOpen() override;
+    void ShowPetEventLockedScreen(const PetEventLockedScreenInput& input) override;
+    void ClosePetEventLockedScreen() override;
+
+private:
+    // Shared with the screen's close callback, which may come after these services are gone.
+    std::shared_ptr<bool> _lockedScreenRequested = std::make_shared<bool>(false);
 };
 
 }  // namespace Game
