@@ -9,7 +9,6 @@
 #include "hero_screens/localized_format.h"
 #include "hero_screens/pets/pet_screen_model.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "level/pets/character_pet.h"
 #include "level/pets/character_pet_controller.h"
 #include "platform/engine/component_types.h"
@@ -17,12 +16,10 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/game_settings.h"
-#include "ui/screens/back_button_handler.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/object_layer.h"
 
@@ -166,7 +163,7 @@ void PetEventLockedScreen::OnLoaded(const Input& input) {
     }
     model.SetAnimatorSpeeds(1);
     UIScreen::OnLoaded(input);
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, {}, _canvasGroup, 0, OpenSeconds);
+    PopWindowIn();
     // Without a running event there is nothing to go to.
     SetActive(_getButton, input.freePet && RunningEvents() != nullptr);
     if (_titleText) {
@@ -271,7 +268,7 @@ void PetEventLockedScreen::ApplyColorScheme(const GameEventPetLockedColorSchemeD
 }
 
 void PetEventLockedScreen::OnGetButtonClicked() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     const std::string itemId = GameSettings::Get().GetLockedPetLockId(_parameters.petType.type);
@@ -282,38 +279,11 @@ void PetEventLockedScreen::OnGetButtonClicked() {
     Close();
 }
 
-void PetEventLockedScreen::Close() {
-    Close({});
-}
-
-void PetEventLockedScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
-    ClosingStarted();
-    PopOut(this, {}, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<PetEventLockedScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void PetEventLockedScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
-}
-
 void PetEventLockedScreen::OnDestroy() {
     if (_timer) {
         _timer->Dispose();
     }
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PetPopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetEventLockedScreen)

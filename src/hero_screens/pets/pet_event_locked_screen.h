@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hero_screens/pets/pet_popup_screen.h"
 #include "level/pets/pet_services.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/ref.h"
@@ -22,7 +23,6 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
@@ -37,14 +37,11 @@ struct PetEventLockedScreenResult {
 };
 
 class PetEventLockedScreen final
-    : public Loomwork::UI::UIScreen<PetEventLockedScreen, PetEventLockedScreenInput,
-                                    PetEventLockedScreenResult> {
+    : public PetPopupScreen<PetEventLockedScreen, PetEventLockedScreenInput,
+                            PetEventLockedScreenResult> {
 public:
     using Input = PetEventLockedScreenInput;
     using Result = PetEventLockedScreenResult;
-
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     // Where one kind of pet sits in the window.
     struct PetViewSettings {
@@ -120,14 +117,6 @@ public:
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
 
-    // Closes with DoNothing; the trigger closes the screen so as the hero walks away.
-    void Close();
-
-    // The animated close with the result; later closes while it runs are ignored.
-    void Close(const Result& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
-
     const Input& Parameters() const { return _parameters; }
 
     const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& TitleText() const {
@@ -180,6 +169,8 @@ public:
     }
 
 protected:
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
     void Awake() override;
     void OnLoaded(const Input& input) override;
     void OnDestroy() override;
@@ -222,7 +213,6 @@ private:
 
     Input _parameters;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

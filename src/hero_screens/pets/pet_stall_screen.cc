@@ -9,19 +9,16 @@
 #include "game/play/game_manager.h"
 #include "hero_screens/pets/pet_screen_model.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "level/pets/character_pet_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
 #include "settings/pet_settings.h"
-#include "ui/screens/back_button_handler.h"
 #include "world/object_layer.h"
 
 namespace Game {
@@ -210,7 +207,7 @@ void PetStallScreen::OnLoaded(const Input& input) {
         _ticketRewardedVideoButtonModule->Initialize("", "");
     }
     UIScreen::OnLoaded(input);
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, {}, _canvasGroup, 0, OpenSeconds);
+    PopWindowIn();
 }
 
 void PetStallScreen::SelectPet(CharacterPetSpawnPointId spawnPointId) {
@@ -275,7 +272,7 @@ void PetStallScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
 }
 
 void PetStallScreen::TakeForFree() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
@@ -285,7 +282,7 @@ void PetStallScreen::TakeForFree() {
 }
 
 void PetStallScreen::Take() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     BuildingsServices::Current().PlayResourceSpendFeedback(ResourceType::Money);
@@ -295,7 +292,7 @@ void PetStallScreen::Take() {
 }
 
 void PetStallScreen::GoToEvent() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     const std::string itemId = GameSettings::Get().GetLockedPetEventId(_selectedPetType);
@@ -319,37 +316,14 @@ void PetStallScreen::OnModelDrag(float deltaRotation) {
     }
 }
 
-void PetStallScreen::Close() {
-    Close({});
-}
-
-void PetStallScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
+void PetStallScreen::OnClosing() {
+    // A late ad or ticket takes nothing once the screen goes.
     _completed.Reset();
-    ClosingStarted();
-    PopOut(this, {}, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<PetStallScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void PetStallScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
 }
 
 void PetStallScreen::OnDestroy() {
     _completed.Reset();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PetPopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetStallScreen)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hero_screens/pets/pet_card.h"
+#include "hero_screens/pets/pet_popup_screen.h"
 #include "hero_screens/pets/pet_screen_data.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/animator.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/drag_rotate.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -33,7 +33,7 @@ namespace Game {
 class CharacterPetController;
 
 class PetStallScreen final
-    : public Loomwork::UI::UIScreen<PetStallScreen, PetScreenData::Input, PetScreenData::Result> {
+    : public PetPopupScreen<PetStallScreen, PetScreenData::Input, PetScreenData::Result> {
 public:
     using Input = PetScreenData::Input;
     using Result = PetScreenData::Result;
@@ -47,8 +47,6 @@ public:
     static constexpr float DragEmissionFactor = 20;
     // The arrows show only with more selectable pets than this.
     static constexpr int ArrowsAbove = 4;
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
@@ -82,14 +80,6 @@ public:
 
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
-
-    // Closes with DoNothing; the stall closes the screen so as the hero walks out.
-    void Close();
-
-    // The animated close with the result; later closes while it runs are ignored.
-    void Close(const Result& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     // The drag-to-rotate step of the model; 0 as the drag ends.
     void OnModelDrag(float deltaRotation);
@@ -157,6 +147,9 @@ public:
     }
 
 protected:
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    void OnClosing() override;
     void Awake() override;
     void Start() override;
     void OnLoaded(const Input& input) override;
@@ -205,7 +198,6 @@ private:
     std::vector<CharacterPetType> _availablePetsToSelect;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _activeSubParticles;
     std::vector<Engine::ParticleSystem::RateRange> _particleSystemRates;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     Runtime::ScopedSubscription _completed;
 };

@@ -7,13 +7,10 @@
 #include "hero_screens/localized_format.h"
 #include "hero_screens/pets/pet_screen_model.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "level/pets/character_pet_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
-#include "ui/screens/back_button_handler.h"
 #include "world/object_layer.h"
 
 namespace Game {
@@ -96,7 +93,7 @@ void PetVipScreen::OnLoaded(const Input& input) {
             }));
     }
     UIScreen::OnLoaded(input);
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, {}, _canvasGroup, 0, OpenSeconds);
+    PopWindowIn();
     SetActive(_getButton, _input.FreePet);
     SetActive(_ticketRewardedVideoButtonModule, !_input.FreePet);
     if (_ticketRewardedVideoButtonModule && !_input.FreePet) {
@@ -116,7 +113,7 @@ void PetVipScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
 }
 
 void PetVipScreen::Take() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     BuildingsServices::Current().PlayResourceSpendFeedback(ResourceType::Money);
@@ -124,37 +121,14 @@ void PetVipScreen::Take() {
            .pet = _characterPetController ? _characterPetController->PetType() : _input.PetType});
 }
 
-void PetVipScreen::Close() {
-    Close({});
-}
-
-void PetVipScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
+void PetVipScreen::OnClosing() {
+    // A late ad or ticket takes nothing once the screen goes.
     _completed.Reset();
-    ClosingStarted();
-    PopOut(this, {}, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<PetVipScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void PetVipScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
 }
 
 void PetVipScreen::OnDestroy() {
     _completed.Reset();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PetPopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetVipScreen)

@@ -9,6 +9,7 @@
 
 #include <tuple>
 
+#include "hero_screens/pets/pet_popup_screen.h"
 #include "hero_screens/pets/pet_screen_data.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/animator.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -27,7 +27,7 @@ namespace Game {
 class CharacterPetController;
 
 class PetVipScreen final
-    : public Loomwork::UI::UIScreen<PetVipScreen, PetScreenData::Input, PetScreenData::Result> {
+    : public PetPopupScreen<PetVipScreen, PetScreenData::Input, PetScreenData::Result> {
 public:
     using Input = PetScreenData::Input;
     using Result = PetScreenData::Result;
@@ -40,8 +40,6 @@ public:
     static constexpr const char* HasPetTitleKey = "has_pet_screen_title_key";
     // The skill text's argument: the doubled skill.
     static constexpr const char* SkillArgument = "<color=#fff000>x2</color>";
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
@@ -59,14 +57,6 @@ public:
 
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
-
-    // Closes with DoNothing; the spawn point closes the screen so as the hero walks away.
-    void Close();
-
-    // The animated close with the result; later closes while it runs are ignored.
-    void Close(const Result& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     const Input& Parameters() const { return _input; }
 
@@ -108,6 +98,9 @@ public:
     }
 
 protected:
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    void OnClosing() override;
     void Awake() override;
     void OnLoaded(const Input& input) override;
     void OnDestroy() override;
@@ -128,7 +121,6 @@ private:
     Engine::Ref<CharacterPetController> _characterPetController;
     Engine::Ref<Engine::Animator> _characterAnimator;
     Input _input;
-    bool _closing = false;
     Runtime::ScopedSubscription _completed;
     Runtime::ScopedSubscription _get;
     Runtime::ScopedSubscription _takeoff;
