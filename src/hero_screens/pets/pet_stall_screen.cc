@@ -330,6 +330,8 @@ RUNTIME_RECORD_CONVERSIONS(PetStallScreen)
 
 void RegisterPetStallScreenComponentTypes() {
     Engine::ComponentTypes::Register<PetStallScreen>();
+    // The model view's drag-to-rotate, which the screen listens to.
+    Engine::ComponentTypes::Register<Loomwork::UI::DragRotate>();
 }
 
 }  // namespace Game

@@ -1,7 +1,9 @@
 #include "ui/widgets/drag_rotate.h"
 
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork::UI {
 
@@ -16,5 +18,7 @@ void DragRotate::OnDrag(const Engine::UI::PointerEventData& eventData) {
 void DragRotate::OnEndDrag(const Engine::UI::PointerEventData& /*eventData*/) {
     Rotated.Raise(0);
 }
+
+RUNTIME_RECORD_CONVERSIONS(DragRotate)
 
 }  // namespace Loomwork::UI

@@ -5,10 +5,13 @@
 // (scaled) delta time, in degrees, so a drag to the right turns it clockwise seen from above.
 // Each step is raised in Rotated, and a zero step as the drag ends.
 
+#include <tuple>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/pointer_events.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
@@ -29,11 +32,20 @@ public:
     void OnDrag(const Engine::UI::PointerEventData& eventData) override;
     void OnEndDrag(const Engine::UI::PointerEventData& eventData) override;
 
+    template <class Self = DragRotate>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_model", &Self::_model),
+                          Runtime::Field("_rotationSpeed", &Self::_rotationSpeed)};
+    }
+
 private:
     Engine::Ref<Engine::SceneObject> _model;
     float _rotationSpeed = 10;
 };
 
 RUNTIME_TYPE_NAME(DragRotate, "Loomwork.UI.DragRotate")
+
+// The conversions of DragRotate's fields compile once, in drag_rotate.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DragRotate);
 
 }  // namespace Loomwork::UI
