@@ -35,6 +35,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFarm(*this);
     WatchExchanges(*this);
     WatchBackpacks(*this);
+    WatchPetScreens(*this);
     WatchHeroScreens(*this);
     WatchInventoryPages(*this);
     WatchLootScreens(*this);

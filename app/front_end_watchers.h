@@ -59,6 +59,8 @@ void WatchExchanges(FrontEnd& frontEnd);
 
 // The backpack offer and the backpack the hero carries.
 void WatchBackpacks(FrontEnd& frontEnd);
+// The pet screens, what they show and offer, and the save's pet records.
+void WatchPetScreens(FrontEnd& frontEnd);
 // The hero screen's summaries, slots and page; the item info screen's item, stats, price and
 // level; the merge screen's shown group; equipment pickups lying, items collected, the weapon
 // the hero's model shows and the per-island looks of the characters.

@@ -1495,14 +1495,14 @@ assert session["_lastEntryPurchased"] == 3 and session["_firstCardIdx"] == 2, se
 CHECK
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
-    # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
-    # away, which asks the pet screens to close. No pet screen is built yet, so the hero never
-    # rides. The golden axe stand's pedestal shows; stepping onto it opens its popup with the
+    # The dragon stands at its spawn point; the hero walks up, which opens its pet screen, and
+    # away, which closes it. Nothing is pressed, so the hero never rides. The golden axe stand's pedestal shows; stepping onto it opens its popup with the
     # boost's minutes, stepping off closes it; without an ad or a ticket nothing is granted.
     run_game --data "$data" --script "$(dirname "$0")/testdata/pets.json"
     expect_log "Pets: Dragon/1 stands at its point (-7.0, -22.0)."
     expect_log "Pets: the hero walks up to Dragon/1; its pet screen is asked for."
     expect_log "Pets: the hero walks away from Dragon/1; the pet screens are asked to close."
+    expect_log "Pet screen: PetVipScreen closes."
     expect_no_log "Pets: the hero rides" "the hero rode a pet no screen gave it"
     expect_log "Offers: a golden Axe stand at (-4.0, -28.0), its pedestal shown."
     opened=$(grep -n "^Offers: the golden Axe stand's popup opens: a boost of 1 minutes for an ad or a ticket\.$" "$log" | cut -d: -f1 || true)
@@ -1514,8 +1514,40 @@ GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The pet stall stands the first two pets of its list; walking in asks for its screen, which
     # would list every pet with the locked ones marked.
     expect_log "Pets: Level_PetStall shows Pig and Unicorn."
-    expect_log "Pets: the hero walks into Level_PetStall; its screen is asked for with Pig, Unicorn, Dragon, XmasSleigh (Locked)."
+    expect_log "Pets: the hero walks into Level_PetStall; its screen is asked for with Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked)."
     expect_log "Pets: the hero leaves Level_PetStall; its screen is asked to close."
+    ;;
+GameRunner.ThePetScreensGiveAndTakeOffThePets)
+    # A new save's first pet is free: at the dragon's spawn point its screen shows the get button;
+    # the press takes the dragon, which the hero rides and the save records, without using up the
+    # free pet. The stall lists its pets in order with the arrows (five selectable) and take-off;
+    # the next arrow selects the unicorn, whose free take records the free pet; the next visit
+    # asks a ticket for the pig, and the last takes the pet off.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/pet_screens.json"
+    expect_log "Pet screen: PetVipScreen shows Dragon/1 (free), titled \"pet_vip_screen_title_key\", with the get button."
+    expect_log "Pet screen: PetVipScreen closes."
+    expect_log "Analytics: pet Dragon"
+    expect_log "Pets: the hero rides Dragon/1."
+    freed=$(grep -n "_freePetWasGotten is true" "$log" | cut -d: -f1 || true)
+    stall=$(grep -n "^Script: goal 6 (walk: into the pet stall) begins" "$log" | cut -d: -f1 || true)
+    [[ -n $freed && -n $stall ]] && ((stall < freed)) || fail "the spawn point used up the free pet"
+    expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); free, with arrows, with take-off."
+    expect_log "Pet screen: PetStallScreen selects Unicorn, \"pet_vip_screen_description_text\", with the get button."
+    expect_log "Analytics: pet Unicorn"
+    expect_log "Pets: the hero rides Unicorn/0."
+    expect_log "Pet screen: PetStallScreen shows Pig, Unicorn, Dragon, Lion, Griffin, XmasSleigh (Locked); not free, with arrows, with take-off."
+    expect_log "Pet screen: PetStallScreen selects Pig, \"pet_vip_screen_description_text\", with the ticket button."
+    expect_log "Pets: the hero rides Pig/0."
+    expect_log "Pets: the hero gets off Pig/0."
+    tail_pet=$(grep "_playerCharacterPet is" "$log" | tail -1)
+    [[ $tail_pet == "Pets: the save's _playerCharacterPet is None." ]] || fail "the pet was not taken off: $tail_pet"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save" || fail "save-dump failed"
+    python3 - "$scratch/save" <<'CHECK' || fail "the save did not keep the pet records"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_freePetWasGotten"] and save["_firstPetWasGotten"], save
+assert save["_playerCharacterPet"] == -1, save["_playerCharacterPet"]
+CHECK
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"

@@ -66,6 +66,18 @@ public:
 
     void SetStartLifetime(float seconds) { _startLifetime = seconds; }
 
+    // The emission's rate over time as a constant range (particles per second).
+    struct RateRange {
+        float constantMin = 10;
+        float constantMax = 10;
+
+        bool operator==(const RateRange&) const = default;
+    };
+
+    const RateRange& RateOverTime() const { return _rateOverTime; }
+
+    void SetRateOverTime(const RateRange& rate) { _rateOverTime = rate; }
+
     ParticleSystemStopAction StopAction() const { return _stopAction; }
 
     void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
@@ -86,6 +98,7 @@ private:
     float _remainingLifetime = 0;
     Color _startColor = Color::White();
     float _startLifetime = 5;
+    RateRange _rateOverTime;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
 };
 

@@ -14,6 +14,7 @@
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/pets/pet_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "hud/header/hud_header_component_types.h"
@@ -71,6 +72,7 @@ void RegisterShippedComponentTypes() {
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
+    RegisterPetScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();

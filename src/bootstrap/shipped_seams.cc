@@ -48,6 +48,7 @@
 #include "game/play/session_level_services.h"
 #include "game/play/session_offer_services.h"
 #include "game/play/session_screen_services.h"
+#include "hero_screens/pets/pet_screens_services.h"
 #include "hud/hud_services.h"
 #include "level/objects/world_object_services.h"
 #include "level/objects/world_resource_pickups.h"
@@ -426,8 +427,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackAnimalFormOfferAccepted);
             GAME_SEAM_HOOK(TrackOpenChest);
         });
-    Describe<PetServices, PetServices>(
-        hooks, "src/level/pets/pet_services.h", Install::No, [](auto& table) {
+    Describe<PetServices, PetScreensServices>(
+        hooks, "src/level/pets/pet_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowPetVipScreen);
             GAME_SEAM_HOOK(ClosePetScreens);

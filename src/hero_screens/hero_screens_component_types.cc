@@ -21,6 +21,9 @@ void RegisterHeroScreensComponentTypes() {
     RegisterInventoryPagesComponentTypes();
     RegisterInventorySortingComponentTypes();
     RegisterInventoryEquipmentTabComponentTypes();
+    RegisterCraftResourceCounterComponentTypes();
+    RegisterBuildingSkinCardComponentTypes();
+    RegisterScreenLootChestComponentTypes();
 }
 
 }  // namespace Game

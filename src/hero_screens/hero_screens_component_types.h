@@ -26,5 +26,8 @@ void RegisterBackPackResorceFinderComponentTypes();
 void RegisterInventoryPagesComponentTypes();
 void RegisterInventorySortingComponentTypes();
 void RegisterInventoryEquipmentTabComponentTypes();
+void RegisterCraftResourceCounterComponentTypes();
+void RegisterBuildingSkinCardComponentTypes();
+void RegisterScreenLootChestComponentTypes();
 
 }  // namespace Game

@@ -21,6 +21,8 @@ public:
 
     const SpriteReference& Icon() const { return _icon; }
 
+    SpriteReference& EditIcon() { return _icon; }
+
     template <class Self = PetContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -100,6 +102,10 @@ public:
     static constexpr float kVipPetOfferTime = 31536000;
 
     const std::vector<PetContentDescriptor>& PetContentDescriptors() const {
+        return _petContentDescriptors;
+    }
+
+    std::vector<PetContentDescriptor>& EditPetContentDescriptors() {
         return _petContentDescriptors;
     }
 

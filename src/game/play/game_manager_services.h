@@ -16,11 +16,13 @@
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/time_span.h"
 
 namespace Game {
 
 class GameInputActions;
 class GameManager;
+struct GameEventViewContent;
 
 // The running live event's premium pass.
 class IPremiumGameEvent {
@@ -60,6 +62,22 @@ public:
 
     // The running event dresses the store in its own style.
     virtual bool IsEventStoreOverrideActive() const { return false; }
+
+    // The running event's looks; none without a running event or its downloaded content.
+    virtual const GameEventViewContent* GetActiveGameEventViewContent() const { return nullptr; }
+
+    // The running event's time left; zero without one.
+    virtual Runtime::TimeSpan GetEventRemainingTime() const { return {}; }
+
+    // Opens the running event's main screen (`itemId`: the pass item to show, empty for none);
+    // nothing without a running event.
+    virtual void OpenEventScreen(bool openedByGame, bool autoOpen, bool eventStart,
+                                 const std::string& itemId) {
+        (void)openedByGame;
+        (void)autoOpen;
+        (void)eventStart;
+        (void)itemId;
+    }
 
     // Raised with the controller and the event's id.
     Runtime::Event<IGameEventsController&, const std::string&> EventStarted;

@@ -946,6 +946,21 @@ void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) 
     Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
 }
 
+void AnalyticsHelper::GetPet(int petSource, const std::string& petType) {
+    Send([&] {
+        const Location* location = Location::Instance().Get();
+        auto flag = [location](bool (Location::*query)() const) {
+            return location != nullptr && (location->*query)() ? "True" : "False";
+        };
+        const Json data{{"LevelName", location != nullptr ? location->LevelName() : std::string()},
+                        {"IsArena", flag(&Location::IsArena)},
+                        {"IsBattleZone", flag(&Location::BattleZone)},
+                        {"IsIsland", flag(&Location::IsIsland)},
+                        {"IsDistantIsland", flag(&Location::IsDistantIsland)}};
+        QuillKit::trackEvent("pet", LevelNumber(), petSource, petType, Text(data));
+    });
+}
+
 void AnalyticsHelper::BackpackPurchase(int bonus, const std::string& backpackId,
                                        const std::string& iap, bool rewardedVideo,
                                        ResourceType resource, int resourceCount) {

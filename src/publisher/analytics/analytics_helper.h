@@ -253,6 +253,9 @@ public:
     // A backpack was bought: the places it added and how it was paid.
     static void BackpackPurchase(int bonus, const std::string& backpackId, const std::string& iap,
                                  bool rewardedVideo, ResourceType resource, int resourceCount);
+    // A pet was taken: "pet" with the level number, the pet's source (its spawn point's number),
+    // its kind and the current level's name and kind ("True"/"False" flags).
+    static void GetPet(int petSource, const std::string& petType);
 
     // Economy.
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,

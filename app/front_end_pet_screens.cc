@@ -1,0 +1,146 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hero_screens/pets/pet_stall_screen.h"
+#include "hero_screens/pets/pet_vip_screen.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+std::string PetName(const CharacterPetSpawnPointId& pet) {
+    return CharacterPetSpawnPointId::Serialize(pet);
+}
+
+// The paid take's button: "ticket" while the player holds a ticket, else "video".
+std::string PaidButton(const Engine::Ref<TicketRewardedVideoButtonModule>& module) {
+    return module && module->State() == TicketAdState::Ticket ? "ticket" : "video";
+}
+
+// Each pet screen once it takes input and as it goes, and the save's pet records as they change.
+class PetScreensWatch {
+public:
+    explicit PetScreensWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        LookAtVipScreen();
+        LookAtStallScreen();
+        LookAtSave();
+    }
+
+private:
+    void LookAtVipScreen() {
+        const Engine::Ref<PetVipScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetVipScreen>();
+        if (screen && !_vipOpen && screen->Interactable()) {
+            _vipOpen = true;
+            const PetScreenData::Input& input = screen->Parameters();
+            // The texts' keys: the headless run localizes nothing.
+            const std::string title = screen->TitleText() ? screen->TitleText()->Key() : "";
+            _frontEnd.Show("Pet screen",
+                           "PetVipScreen shows " + PetName(input.PetType) + " ("
+                               + (input.FreePet ? "free" : "not free") + "), titled \"" + title
+                               + "\", with the "
+                               + (screen->GetButtonShown() ? std::string("get")
+                                                           : PaidButton(screen->TicketAdModule()))
+                               + " button.");
+        } else if (!screen && _vipOpen) {
+            _vipOpen = false;
+            _frontEnd.Show("Pet screen", "PetVipScreen closes.");
+        }
+    }
+
+    // The stall's cards in order with their states as it opens, then each selection with what
+    // the player can do with the selected pet.
+    void LookAtStallScreen() {
+        const Engine::Ref<PetStallScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<PetStallScreen>();
+        if (!screen) {
+            if (_stallOpen) {
+                _frontEnd.Show("Pet screen", "PetStallScreen closes.");
+            }
+            _stallOpen = false;
+            return;
+        }
+        if (!screen->Interactable() && !_stallOpen) {
+            return;
+        }
+        if (!_stallOpen) {
+            _stallOpen = true;
+            _selected = CharacterPetType::None;
+            std::string cards;
+            for (const Engine::Ref<PetCard>& card : screen->Cards()) {
+                cards +=
+                    (cards.empty() ? "" : ", ") + std::string(Runtime::EnumName(card->PetType()));
+                if (card->PetState() != PetCard::State::Default) {
+                    cards += " (" + std::string(Runtime::EnumName(card->PetState())) + ")";
+                }
+            }
+            const PetScreenData::Input& input = screen->Parameters();
+            _frontEnd.Show("Pet screen",
+                           "PetStallScreen shows " + cards + "; "
+                               + (input.FreePet ? "free" : "not free")
+                               + (screen->ArrowsShown() ? ", with arrows" : "")
+                               + (screen->TakeOffButtonShown() ? ", with take-off" : "") + ".");
+        }
+        if (screen->SelectedPetType() != _selected) {
+            _selected = screen->SelectedPetType();
+            std::string offer = "nothing to take";
+            if (screen->GoToEventButtonShown()) {
+                offer = "the go-to-event button";
+            } else if (screen->PremiumButtonsShown()) {
+                offer = screen->GetFreeButtonShown()
+                            ? std::string("the get button")
+                            : "the " + PaidButton(screen->TicketAdModule()) + " button";
+            }
+            const std::string description =
+                screen->Description() ? screen->Description()->Key() : "";
+            _frontEnd.Show("Pet screen", "PetStallScreen selects "
+                                             + std::string(Runtime::EnumName(_selected)) + ", \""
+                                             + description + "\", with " + offer + ".");
+        }
+    }
+
+    void LookAtSave() {
+        const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
+        if (save == nullptr) {
+            return;
+        }
+        const CharacterPetType pet = save->PlayerCharacterPet();
+        if (_seen && pet != _pet) {
+            _frontEnd.Show("Pets", "the save's _playerCharacterPet is "
+                                       + std::string(Runtime::EnumName(pet)) + ".");
+        }
+        if (_seen && save->FreePetWasGotten() != _freePetWasGotten) {
+            _frontEnd.Show("Pets", std::string("the save's _freePetWasGotten is ")
+                                       + (save->FreePetWasGotten() ? "true" : "false") + ".");
+        }
+        _seen = true;
+        _pet = pet;
+        _freePetWasGotten = save->FreePetWasGotten();
+    }
+
+    const FrontEnd& _frontEnd;
+    bool _vipOpen = false;
+    bool _stallOpen = false;
+    CharacterPetType _selected = CharacterPetType::None;
+    bool _seen = false;
+    CharacterPetType _pet = CharacterPetType::None;
+    bool _freePetWasGotten = false;
+};
+
+}  // namespace
+
+void WatchPetScreens(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<PetScreensWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,53 @@
+#pragma once
+
+// What a running live event shows of itself on the screens that dress in its looks: its HUD
+// badge and the record of the event-locked pet screen (texts, sprites, colours and templates).
+// Unset sprites and templates mean "keep the scene's own".
+
+#include <string>
+
+#include "platform/engine/color.h"
+#include "platform/engine/ref.h"
+
+namespace Engine {
+class SceneObject;
+class Sprite;
+}  // namespace Engine
+
+namespace Game {
+
+struct GameEventPetLockedColorSchemeData {
+    std::string DescriptionLocalizationKey;
+    std::string PassButtonLocalizationKey;
+    Engine::Ref<Engine::Sprite> PopupBackground;
+    Engine::Ref<Engine::Sprite> ButtonIconImage;
+    Engine::Ref<Engine::Sprite> CloseButtonSprite;
+    Engine::Ref<Engine::Sprite> BackroundBluredImage;
+    Engine::Color BluredBackGradientColorOne{1, 1, 1, 1};
+    Engine::Color BluredBackGradientColorTwo{1, 1, 1, 1};
+    Engine::Color BackFrameColorDark{1, 1, 1, 1};
+    Engine::Color BackFrameColorLight{1, 1, 1, 1};
+    Engine::Color BackMainColor{1, 1, 1, 1};
+    Engine::Color PatternColor{1, 1, 1, 1};
+    bool IsUsePatternColor = false;
+    float PatternPerPixelMultiplier = 0;
+    Engine::Color GlowColor{1, 1, 1, 1};
+    Engine::Color CrossColor{1, 1, 1, 1};
+    Engine::Color StarGlowColor{1, 1, 1, 1};
+    Engine::Color ShadowColor{0, 0, 0, 1};
+    bool HasVertivalRays = false;
+    bool HasBottomLightSpot = false;
+    Engine::Color HeaderTopColor{1, 1, 1, 1};
+    Engine::Color HeaderSideColor{1, 1, 1, 1};
+    Engine::Color HeaderBottomColor{1, 1, 1, 1};
+    Engine::Color HeaderOutlineColor{1, 1, 1, 1};
+    Engine::Ref<Engine::SceneObject> BackgroundDecor;
+    Engine::Ref<Engine::SceneObject> LogoTemplate;
+};
+
+struct GameEventViewContent {
+    Engine::Ref<Engine::Sprite> hudIcon;
+    GameEventPetLockedColorSchemeData LockedPetScreenColorScheme;
+};
+
+}  // namespace Game
