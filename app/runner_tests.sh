@@ -2031,6 +2031,24 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
     expect_log "HUD: FreePaidButton shows."
     expect_no_log "HUD: the Offers group folds." "a lone offer button was folded"
     ;;
+GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
+    # The second mission starts the island's timed offer for 30 minutes of the device clock. No
+    # store screen can show it, so its button in the HUD's right column shows the chest picture
+    # and counts the offer down; pressing it asks for the offer again and leaves it shown. The
+    # next run, 10 minutes later, shows it again at once with the time left; one 40 minutes later
+    # finds the offer over and fades the button out.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/timed_offer.json"
+    expect_in_order "Mission: 'Level_Sell_Wood' (Level_002_Level_Sell_Wood) starts." \
+        "Offer button: island_timed_bundle shows the chest, 29:59 left." \
+        "HUD: TimedOfferButton shows." \
+        'iap_offer_pressed | {"offerId":"island_timed_bundle"'
+    expect_no_log "HUD: TimedOfferButton hides." "the pressed button went away"
+    run_game --data "$data" --away 10m
+    expect_log "Offer button: island_timed_bundle shows the chest, 19:"
+    expect_no_log "is over, the button fades." "a running offer faded"
+    run_game --data "$data" --away 40m
+    expect_log "Offer button: island_timed_bundle is over, the button fades."
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

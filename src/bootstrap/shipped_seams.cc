@@ -612,6 +612,9 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardedVideoOffer);
             GAME_SEAM_HOOK(FindVipChestContainer);
+            GAME_SEAM_HOOK(BundleTypeOfOffer);
+            GAME_SEAM_HOOK(CreateOfferIcon);
+            GAME_SEAM_HOOK(ReturnOfferIcon);
         });
     Describe<OfferServices, IslandOfferServices>(
         hooks, "src/offers/offer_services.h", Install::Yes, [](auto& table) {

@@ -1,8 +1,10 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "hud/colored_offer_button.h"
 #include "hud/floating_object_animator.h"
 #include "hud/scroll_modules.h"
 #include "hud/tab_buttons.h"
+#include "hud/ui_3d_scene.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -19,6 +21,8 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<ScrollZoneCompass>();
     Engine::ComponentTypes::Register<ScrollSmoothScroller>();
     Engine::ComponentTypes::Register<ScrollDragForwarder>();
+    RegisterUI3DSceneComponentTypes();
+    Engine::ComponentTypes::Register<ColoredOfferButton>();
 }
 
 }  // namespace Game
