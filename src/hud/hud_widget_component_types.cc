@@ -1,6 +1,8 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "hud/buy_something_control.h"
 #include "hud/colored_offer_button.h"
+#include "hud/currency_reward_control.h"
 #include "hud/floating_object_animator.h"
 #include "hud/scroll_modules.h"
 #include "hud/tab_buttons.h"
@@ -23,6 +25,8 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<ScrollDragForwarder>();
     RegisterUI3DSceneComponentTypes();
     Engine::ComponentTypes::Register<ColoredOfferButton>();
+    Engine::ComponentTypes::Register<BuySomethingControl>();
+    Engine::ComponentTypes::Register<CurrencyRewardControl>();
 }
 
 }  // namespace Game

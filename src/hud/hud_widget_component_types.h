@@ -1,8 +1,8 @@
 #pragma once
 
 // The scene loader's registrations of the HUD kit's widgets that scenes place by type name: the
-// tab looks, the floating animator, the scroll modules, the 3D scenes inside the UI and the colored
-// offer button.
+// tab looks, the floating animator, the scroll modules, the 3D scenes inside the UI, the colored
+// offer button, the shop tile and the reward panel.
 
 namespace Game {
 
