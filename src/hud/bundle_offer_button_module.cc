@@ -99,8 +99,8 @@ Engine::Routine BundleOfferButtonModule::Follow() {
         if (_timerText) {
             float period = 0;
             // The frame that finds the end would otherwise show a negative time.
-            const Runtime::TimeSpan shown = remaining < Runtime::TimeSpan() ? Runtime::TimeSpan()
-                                                                             : remaining;
+            const Runtime::TimeSpan shown =
+                remaining < Runtime::TimeSpan() ? Runtime::TimeSpan() : remaining;
             const std::string text =
                 Loomwork::Timer::TimerFormatter::ToTimerShortFormat(shown, period, true);
             if (text != _timerText->Text()) {

@@ -66,11 +66,10 @@ public:
     template <class Self = BundleOfferButtonModule>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_timerText", &Self::_timerText),
-                          Field("_canvasGroup", &Self::_canvasGroup), Field("_root", &Self::_root),
-                          Field("_ui3DScene", &Self::_ui3DScene),
-                          Field("_outline", &Self::_outline),
-                          Field("_chestIcon", &Self::_chestIcon)};
+        return std::tuple{
+            Field("_timerText", &Self::_timerText), Field("_canvasGroup", &Self::_canvasGroup),
+            Field("_root", &Self::_root),           Field("_ui3DScene", &Self::_ui3DScene),
+            Field("_outline", &Self::_outline),     Field("_chestIcon", &Self::_chestIcon)};
     }
 
 protected:

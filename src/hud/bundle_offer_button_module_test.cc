@@ -142,6 +142,7 @@ TEST_F(BundleOfferButtonModuleTest, OnlyAnOfferThatIsNoStoreBundleGetsItsIconAnd
         std::optional<IAPStoreBundleType> record;
         bool icon;
     };
+
     const Case cases[] = {{"no record", std::nullopt, false},
                           {"a store bundle", IAPStoreBundleType::FarmerPack, false},
                           {"a resource offer", IAPStoreBundleType::None, true}};

@@ -64,7 +64,8 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_iapButton", &Self::_iapButton),
-                          Field("_saleText", &Self::_saleText), Field("_saleRoot", &Self::_saleRoot),
+                          Field("_saleText", &Self::_saleText),
+                          Field("_saleRoot", &Self::_saleRoot),
                           Field("_bestPriceLabel", &Self::_bestPriceLabel),
                           Field("_lineImage", &Self::_lineImage),
                           Field("_topImage", &Self::_topImage),

@@ -57,7 +57,10 @@ TEST_F(ColoredOfferButtonTest, ABlankSaleHidesTheLabelAndTheNextValueShowsItAgai
         bool shown;
         const char* text;
     };
-    const Step steps[] = {{"-30%", true, "-30%"}, {" \t", false, "-30%"}, {"", false, "-30%"},
+
+    const Step steps[] = {{"-30%", true, "-30%"},
+                          {" \t", false, "-30%"},
+                          {"", false, "-30%"},
                           {"-50%", true, "-50%"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.value);
