@@ -64,7 +64,7 @@ void PreviewBubbleBase::OnEnable() {
     if (manager && manager->InputActions()) {
         _anyClick = manager->InputActions()->General().AnyClick();
         _anyClickStarted = _anyClick->Started.Subscribe(
-            [this](Engine::Input::InputAction&) { HideImmediately(); });
+            [this](Engine::Input::InputAction&) { OnAnyClick(); });
     }
 }
 
@@ -101,6 +101,12 @@ void PreviewBubbleBase::ShowImmediately() {
 void PreviewBubbleBase::HideImmediately() {
     if (_tweener) {
         _tweener->HideImmediately();
+    }
+}
+
+void PreviewBubbleBase::HideAnimated(float delay, Callback onHidden) {
+    if (_tweener) {
+        _tweener->Hide(delay, std::move(onHidden));
     }
 }
 
