@@ -63,8 +63,8 @@ void PreviewBubbleBase::OnEnable() {
     const Engine::Ref<GameManager>& manager = GameManager::Instance();
     if (manager && manager->InputActions()) {
         _anyClick = manager->InputActions()->General().AnyClick();
-        _anyClickStarted = _anyClick->Started.Subscribe(
-            [this](Engine::Input::InputAction&) { OnAnyClick(); });
+        _anyClickStarted =
+            _anyClick->Started.Subscribe([this](Engine::Input::InputAction&) { OnAnyClick(); });
     }
 }
 
