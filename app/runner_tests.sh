@@ -2043,6 +2043,8 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
         "HUD: TimedOfferButton shows." \
         'iap_offer_pressed | {"offerId":"island_timed_bundle"'
     expect_no_log "HUD: TimedOfferButton hides." "the pressed button went away"
+    # The first island gives the hero no ability attack: its button stays hidden.
+    expect_no_log "HUD: AbilityButton shows." "the ability button showed without an ability"
     run_game --data "$data" --away 10m
     expect_log "Offer button: island_timed_bundle shows the chest, 19:"
     expect_no_log "is over, the button fades." "a running offer faded"

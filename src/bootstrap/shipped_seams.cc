@@ -678,6 +678,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(SetCameraTarget);
             GAME_SEAM_HOOK(ToggleFastTravelMap);
             GAME_SEAM_HOOK(EnemyTypeName);
+            GAME_SEAM_HOOK(CreateAbilityAttack);
         });
     Describe<AnimalServices, IslandAnimalServices>(
         hooks, "src/production/animals/animal_services.h", Install::Yes, [](auto& table) {

@@ -1,6 +1,7 @@
 #include "hud/island/hud_island_component_types.h"
 
 #include "hud/animated_counter.h"
+#include "hud/island/ability_attack_button.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_inventory_button.h"
@@ -31,6 +32,8 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<UIAlertButton>();
     Engine::ComponentTypes::Register<WorkersCounter>();
+    Engine::ComponentTypes::Register<AbilityAttackButton>();
+    Engine::ComponentTypes::Register<AbilityAttackChargeBar>();
 }
 
 }  // namespace Game
