@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/play/game_input_actions.h"
-#include "game/play/game_manager.h"
-#include "game/play/play_test_support.h"
-#include "platform/engine/input/input_system.h"
+#include "hud/game/bubble_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -23,14 +20,10 @@ const Engine::Color kRed{1, 0, 0, 1};
 // A game manager with the game's input, a back-button chain, and the bubble as the regatta's
 // template holds it: 300 wide, the icon, the count, a hint button and two close buttons
 // (the cross and the shade behind), staying until closed.
-class ResourcePreviewBubbleTest : public Loomwork::UI::Testing::ScreensTest {
+class ResourcePreviewBubbleTest : public Loomwork::UI::Testing::ScreensTest,
+                                  protected Testing::GameInput {
 protected:
     ResourcePreviewBubbleTest() {
-        settings.Install();
-        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-        input = std::make_shared<GameInputActions>();
-        input->Enable();
-        manager->SetInputActions(input);
         auto object = Element("ResourceBubble");
         object->SetActive(false);
         auto root = object->GetComponent<Engine::UI::RectTransform>();
@@ -50,8 +43,6 @@ protected:
         object->SetActive(false);
     }
 
-    ~ResourcePreviewBubbleTest() override { input->Dispose(); }
-
     void Show(float tailOffset = 0) {
         bubble->Show(ResourceType::Wood, 12, 50, tailOffset, [this] { ++hints; });
         StepFrames(2, 0.2f);
@@ -65,14 +56,6 @@ protected:
         return !bubble->SceneObject()->ActiveSelf();
     }
 
-    static void Tap() {
-        Engine::Input::InputSystem::Press("<Mouse>/leftButton");
-        Engine::Input::InputSystem::Release("<Mouse>/leftButton");
-    }
-
-    Testing::TestGameSettings settings;
-    Engine::Ref<GameManager> manager;
-    std::shared_ptr<GameInputActions> input;
     Engine::Ref<Engine::UI::CanvasGroup> group;
     Engine::Ref<Engine::UI::RectTransform> tail;
     Engine::Ref<Engine::UI::RichTextLabel> label;
