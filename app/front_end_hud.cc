@@ -10,6 +10,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "hud/announcer.h"
+#include "hud/bundle_offer_button_module.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_icon.h"
 #include "hud/message_bubbles.h"
@@ -175,6 +176,25 @@ void WatchHud(FrontEnd& frontEnd) {
     frontEnd.Keep(TimerIcon::Hidden().Subscribe([&frontEnd](const TimerIcon& icon) {
         frontEnd.Show("Timer icon", Runtime::EnumName(icon.Type()) + " hidden.");
     }));
+    // The timed offer's button: the offer with its picture and countdown as it first shows, each
+    // new countdown text in verbose, and its fading once the offer is gone.
+    frontEnd.Keep(BundleOfferButtonModule::Changed().Subscribe(
+        [&frontEnd,
+         shown = std::make_shared<std::string>()](const BundleOfferButtonModule& button) {
+            if (button.IsFading()) {
+                shown->clear();
+                frontEnd.Show("Offer button", button.OfferId() + " is over, the button fades.");
+            } else if (*shown != button.OfferId()) {
+                *shown = button.OfferId();
+                frontEnd.Show("Offer button",
+                              button.OfferId()
+                                  + (button.HasIcon() ? " shows its icon, " : " shows the chest, ")
+                                  + button.TimerText() + " left.");
+            } else {
+                frontEnd.Show("Offer button", button.TimerText() + " left.",
+                              FrontEndDetail::Verbose);
+            }
+        }));
     // The curtain over island changes: its look as it comes, the stages of the work it covers,
     // and its going.
     frontEnd.Keep(

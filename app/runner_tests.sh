@@ -2127,6 +2127,25 @@ GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
         "Markers: marker 1 shows at (696, 1824)." \
         "Script: goal 3 (walk: back north, the workshops in sight) begins" \
         "Markers: marker 1 hides." "Screen: MarkersScreen closes."
+GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
+    # The second mission starts the island's timed offer for 30 minutes of the device clock. No
+    # store screen can show it, so its button in the HUD's right column shows the chest picture
+    # and counts the offer down; pressing it asks for the offer again and leaves it shown. The
+    # next run, 10 minutes later, shows it again at once with the time left; one 40 minutes later
+    # finds the offer over and fades the button out.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/timed_offer.json"
+    expect_in_order "Mission: 'Level_Sell_Wood' (Level_002_Level_Sell_Wood) starts." \
+        "Offer button: island_timed_bundle shows the chest, 29:59 left." \
+        "HUD: TimedOfferButton shows." \
+        'iap_offer_pressed | {"offerId":"island_timed_bundle"'
+    expect_no_log "HUD: TimedOfferButton hides." "the pressed button went away"
+    # The first island gives the hero no ability attack: its button stays hidden.
+    expect_no_log "HUD: AbilityButton shows." "the ability button showed without an ability"
+    run_game --data "$data" --away 10m
+    expect_log "Offer button: island_timed_bundle shows the chest, 19:"
+    expect_no_log "is over, the button fades." "a running offer faded"
+    run_game --data "$data" --away 40m
+    expect_log "Offer button: island_timed_bundle is over, the button fades."
     ;;
 *)
     echo "unknown test $test_name" >&2

@@ -1,5 +1,6 @@
 #include "platform/engine/animator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 
 namespace Engine {
 
@@ -91,13 +93,57 @@ void Animator::Notify(int stateHash, Call call) {
     }
 }
 
+void Animator::SetTrigger(int hash) {
+    _parameters[hash] = Trigger{true};
+    _firedTriggers.push_back(hash);
+    if (const auto state = _triggerStates.find(hash); state != _triggerStates.end()) {
+        ResetTrigger(hash);
+        EnterStateByHash(state->second, 0);
+    }
+}
+
+void Animator::AddStateEvent(std::string_view stateName, float time, std::string function) {
+    auto& events = _states[StringToHash(stateName)].events;
+    const auto at = std::upper_bound(
+        events.begin(), events.end(), time,
+        [](float value, const AnimatorClipEvent& event) { return value < event.time; });
+    events.insert(at, AnimatorClipEvent{time, std::move(function)});
+}
+
+float Animator::StateTime(int layerIndex) const {
+    const auto found = _progress.find(layerIndex);
+    return found != _progress.end() ? found->second.time : 0;
+}
+
+void Animator::Awake() {
+    for (const AnimatorStateData& state : _stateData) {
+        SetStateLength(state.name, state.length);
+        for (const AnimatorClipEvent& event : state.events) {
+            AddStateEvent(state.name, event.time, event.function);
+        }
+        if (!state.trigger.empty()) {
+            _triggerStates[StringToHash(state.trigger)] = StringToHash(state.name);
+        }
+    }
+}
+
+void Animator::OnEnable() {
+    if (!_defaultState.empty()) {
+        EnterState(_defaultState);
+    }
+}
+
 void Animator::EnterState(std::string_view stateName, int layerIndex) {
+    EnterStateByHash(StringToHash(stateName), layerIndex);
+}
+
+void Animator::EnterStateByHash(int hash, int layerIndex) {
     if (!IsActiveAndEnabled()) {
         return;
     }
     ExitState(layerIndex);
-    const int hash = StringToHash(stateName);
     _currentStates[layerIndex] = hash;
+    _progress[layerIndex] = {};
     Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
         behaviour.OnStateEnter(*this, info, layerIndex);
     });
@@ -110,6 +156,7 @@ void Animator::ExitState(int layerIndex) {
     }
     const int hash = current->second;
     _currentStates.erase(current);
+    _progress.erase(layerIndex);
     Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
         behaviour.OnStateExit(*this, info, layerIndex);
     });
@@ -141,12 +188,59 @@ void Animator::Update(float deltaTime) {
             pose.bone->SetLocalRotation(pose.localRotation);
         }
     }
-    // A copy: a behaviour may change the states.
+    // A copy: a behaviour or an event may change the states.
     const auto states = _currentStates;
     for (const auto& [layerIndex, hash] : states) {
+        if (const auto progress = _progress.find(layerIndex); progress != _progress.end()) {
+            progress->second.time += deltaTime * _speed;
+        }
+        FireDueEvents(layerIndex, hash);
         Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
             behaviour.OnStateUpdate(*this, info, layerIndex);
         });
+    }
+}
+
+void Animator::FireDueEvents(int layerIndex, int hash) {
+    const auto state = _states.find(hash);
+    if (state == _states.end()) {
+        return;
+    }
+    // Looked up again after each event, which may leave or enter a state.
+    for (;;) {
+        const auto progress = _progress.find(layerIndex);
+        const auto current = _currentStates.find(layerIndex);
+        if (progress == _progress.end() || current == _currentStates.end()
+            || current->second != hash) {
+            return;
+        }
+        const std::vector<AnimatorClipEvent>& events = state->second.events;
+        const std::size_t next = progress->second.firedEvents;
+        if (next >= events.size() || events[next].time > progress->second.time) {
+            return;
+        }
+        ++progress->second.firedEvents;
+        SendAnimationEvent(events[next].function);
+    }
+}
+
+void Animator::SendAnimationEvent(const std::string& function) {
+    bool received = false;
+    // A copy: a receiver may add or remove components.
+    const std::vector<std::shared_ptr<Component>> components = SceneObject()->Components();
+    for (const auto& component : components) {
+        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component.get())) {
+            try {
+                received = receiver->ReceiveAnimationEvent(function) || received;
+            } catch (const std::exception&) {
+                Runtime::Console::LogException(std::current_exception());
+                received = true;
+            }
+        }
+    }
+    if (!received) {
+        Runtime::Console::LogWarning("'" + SceneObject()->Name() + "' AnimationEvent '" + function
+                                     + "' has no receiver!");
     }
 }
 
@@ -164,5 +258,9 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
 void Animator::SetBoneTransform(HumanBodyBones bone, Engine::Transform* transform) {
     _bones[static_cast<int>(bone)] = transform;
 }
+
+RUNTIME_RECORD_CONVERSIONS(AnimatorClipEvent)
+RUNTIME_RECORD_CONVERSIONS(AnimatorStateData)
+RUNTIME_RECORD_CONVERSIONS(Animator)
 
 }  // namespace Engine

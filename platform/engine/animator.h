@@ -5,7 +5,12 @@
 // controller, each with a length and the state
 // behaviours that hear when the animator enters, runs (each update) and leaves it, or enters and
 // leaves a sub-state machine of it. Whoever drives the state machine (a front end, a test) calls
-// EnterState, ExitState and the sub-state-machine calls.
+// EnterState, ExitState and the sub-state-machine calls; a state may also be entered by a trigger
+// that its data names, or as the animator's default state whenever it is enabled.
+//
+// A state's clip may carry timed events: once the state has run that long (its time starts at 0
+// on each entry and runs with the animator's speed), the event's function reaches every component
+// of the animator's object that takes animation events (IAnimationEventReceiver), once an entry.
 //
 // Animation is a set of local poses for bone transforms (`SetAnimatedPose`): each update, every
 // frame while the animator runs or by hand with Update(deltaTime) even while it is disabled,
@@ -24,6 +29,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -75,6 +81,42 @@ public:
     }
 };
 
+// A component that takes a clip's events by their function name.
+class IAnimationEventReceiver {
+public:
+    virtual ~IAnimationEventReceiver() = default;
+
+    // Runs the function when the receiver has one of that name; false when it has none.
+    virtual bool ReceiveAnimationEvent(std::string_view function) = 0;
+};
+
+// One timed event of a state's clip.
+struct AnimatorClipEvent {
+    float time = 0;
+    std::string function;
+
+    template <class Self = AnimatorClipEvent>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("time", &Self::time),
+                          Runtime::Field("function", &Self::function)};
+    }
+};
+
+// A state as scene data: its clip's length and events, and the trigger that enters it.
+struct AnimatorStateData {
+    std::string name;
+    float length = 0;
+    std::string trigger;
+    std::vector<AnimatorClipEvent> events;
+
+    template <class Self = AnimatorStateData>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("name", &Self::name), Field("length", &Self::length),
+                          Field("trigger", &Self::trigger), Field("events", &Self::events)};
+    }
+};
+
 // The controller asset an animator plays.
 class RuntimeAnimatorController : public ScriptableObject {};
 
@@ -113,10 +155,8 @@ public:
 
     // A trigger stays set until a transition (or ResetTrigger) uses it; it reads as a bool.
     // Every trigger set is kept in order (FiredTriggers), for tests.
-    void SetTrigger(int hash) {
-        _parameters[hash] = Trigger{true};
-        _firedTriggers.push_back(hash);
-    }
+    // A trigger that a state's data names enters that state on layer 0 at once, and is used.
+    void SetTrigger(int hash);
 
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
 
@@ -152,6 +192,21 @@ public:
     // The seconds of the state's clip (made when missing).
     void SetStateLength(std::string_view stateName, float seconds);
 
+    // A timed event of the state's clip (the state made when missing).
+    void AddStateEvent(std::string_view stateName, float time, std::string function);
+
+    // How long the layer has been in its current state; 0 in none.
+    float StateTime(int layerIndex = 0) const;
+
+    // Entered each time the animator is enabled; none when empty.
+    void SetDefaultState(std::string name) { _defaultState = std::move(name); }
+
+    template <class Self = Animator>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("states", &Self::_stateData),
+                          Runtime::Field("defaultState", &Self::_defaultState)};
+    }
+
     // Leaves the current state of the layer, then enters this one: each of its behaviours hears
     // it, in the order they were added, and hears each update while the state runs. A failing
     // behaviour is logged and the others still hear it. Ignored while the animator is not
@@ -178,13 +233,27 @@ public:
     void SetBoneTransform(HumanBodyBones bone, Engine::Transform* transform);
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
     struct State {
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
         float length = 0;
+        // In the order of their times.
+        std::vector<AnimatorClipEvent> events;
     };
+
+    // How far a layer is into its current state.
+    struct Progress {
+        float time = 0;
+        std::size_t firedEvents = 0;
+    };
+
+    void EnterStateByHash(int hash, int layerIndex);
+    void FireDueEvents(int layerIndex, int hash);
+    void SendAnimationEvent(const std::string& function);
 
     struct Pose {
         Engine::Transform* bone;
@@ -210,11 +279,21 @@ private:
     std::unordered_map<int, State> _states;
     // The current state's hash of each layer that is in one.
     std::unordered_map<int, int> _currentStates;
+    std::unordered_map<int, Progress> _progress;
+    // The state each trigger enters, by their hashes.
+    std::unordered_map<int, int> _triggerStates;
+    std::vector<AnimatorStateData> _stateData;
+    std::string _defaultState;
     Ref<RuntimeAnimatorController> _controller;
     std::vector<Pose> _poses;
     std::unordered_map<int, Engine::Transform*> _bones;
 };
 
 RUNTIME_TYPE_NAME(Animator, "Engine.Animator")
+
+// The conversions of the animator's data compile once, in animator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimatorClipEvent);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimatorStateData);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Animator);
 
 }  // namespace Engine

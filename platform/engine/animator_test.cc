@@ -1,11 +1,18 @@
 #include "platform/engine/animator.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/runtime/console.h"
 
 namespace Engine {
 namespace {
@@ -83,6 +90,58 @@ TEST_F(AnimatorTest, EnteringAStateCallsItsBehavioursWhileTheAnimatorRuns) {
     animator->SetEnabled(false);
     animator->EnterState("Idle");
     EXPECT_EQ(first->entered.size(), 1u);
+}
+
+// Takes "Open" and "Reveal" and writes each into the log with the animator's state time.
+class Clip final : public Behaviour, public IAnimationEventReceiver {
+public:
+    bool ReceiveAnimationEvent(std::string_view function) override {
+        if (function != "Open" && function != "Reveal") {
+            return false;
+        }
+        const auto animator = SceneObject()->GetComponent<Animator>();
+        log.push_back(std::string(function) + " at " + std::to_string(animator->StateTime()));
+        return true;
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(AnimatorTest, AStatesDataEntersByItsTriggerAndFiresItsTimedEventsOnceAnEntry) {
+    ComponentTypes::Register<Animator>();
+    const auto roots = SceneFile::Parse("Chest.json", R"({"objects": [
+        {"id": 1, "name": "Chest", "active": false, "components": [
+            {"id": 2, "type": "Engine.Animator", "fields": {"defaultState": "Idle", "states": [
+                {"name": "Idle", "length": 1},
+                {"name": "Open", "length": 1.5, "trigger": "Open_Result", "events": [
+                    {"time": 1.0, "function": "Reveal"}, {"time": 0.5, "function": "Open"}]}]}}]}]})")
+                           ->Instantiate(SceneManager::GetActiveScene(), nullptr);
+    const Ref<SceneObject> chest = roots[0];
+    const auto clip = chest->AddComponent<Clip>();
+    chest->SetActive(true);
+    const auto animator = chest->GetComponent<Animator>();
+    EXPECT_EQ(animator->CurrentState(), Animator::StringToHash("Idle"));
+
+    animator->SetTrigger("Open_Result");
+    EXPECT_EQ(animator->CurrentState(), Animator::StringToHash("Open"));
+    EXPECT_FALSE(animator->GetBool(Animator::StringToHash("Open_Result")));  // used
+    animator->SetSpeed(2);
+    StepFrame(0.2f);  // 0.4 s into the clip
+    EXPECT_TRUE(clip->log.empty());
+    StepFrames(2, 0.2f);
+    EXPECT_EQ(clip->log, (std::vector<std::string>{"Open at 0.800000", "Reveal at 1.200000"}));
+    StepFrames(4, 0.2f);
+    EXPECT_EQ(clip->log.size(), 2U);  // once an entry
+
+    animator->SetSpeed(1);
+    animator->Play("Open");
+    Runtime::ConsoleCapture console;
+    StepFrame(0.6f);
+    EXPECT_EQ(clip->log.size(), 3U);
+    animator->AddStateEvent("Open", 0.7f, "Shake");
+    StepFrame(0.2f);  // nobody takes "Shake"
+    EXPECT_EQ(console.Messages(),
+              std::vector<std::string>{"'Chest' AnimationEvent 'Shake' has no receiver!"});
 }
 
 }  // namespace

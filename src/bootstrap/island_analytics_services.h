@@ -38,6 +38,8 @@ public:
     // The no-ads offer of the service's tier.
     std::optional<std::string> PredictedNoAdsOfferId() const override;
     std::optional<Runtime::TimeSpan> PredictedNoAdsOfferLifetime() const override;
+    // The session's timed-offer button (island_session_screen_services.cc).
+    void ShowTimedOfferButton() override;
     // The ladder's screen (island_session_screen_services.cc).
     void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
                                  const std::string& source, Closed closed) override;

@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_service_helpers.h"
+#include "game/play/game_session.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/hero_screen.h"
 #include "missions/passes/farm_pass_screen.h"
@@ -76,6 +77,12 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
     default:
         return false;
+    }
+}
+
+void IslandSessionOfferServices::ShowTimedOfferButton() {
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        session->ShowTimedOfferButton();
     }
 }
 

@@ -615,6 +615,9 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackRewardedVideoOffer);
             GAME_SEAM_HOOK(ContainsBadWords);
             GAME_SEAM_HOOK(FindVipChestContainer);
+            GAME_SEAM_HOOK(BundleTypeOfOffer);
+            GAME_SEAM_HOOK(CreateOfferIcon);
+            GAME_SEAM_HOOK(ReturnOfferIcon);
         });
     Describe<OfferServices, IslandOfferServices>(
         hooks, "src/offers/offer_services.h", Install::Yes, [](auto& table) {
@@ -678,6 +681,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(SetCameraTarget);
             GAME_SEAM_HOOK(ToggleFastTravelMap);
             GAME_SEAM_HOOK(EnemyTypeName);
+            GAME_SEAM_HOOK(CreateAbilityAttack);
         });
     Describe<AnimalServices, IslandAnimalServices>(
         hooks, "src/production/animals/animal_services.h", Install::Yes, [](auto& table) {

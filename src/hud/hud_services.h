@@ -1,15 +1,26 @@
 #pragma once
 
-// What the HUD's widgets ask of areas above them: the analytics reports, the bad-word check and
-// the VIP chest's state. The base answers mean "not there" (nothing is sent, no bad word, no
-// chest); the composition registers an implementation.
+// What the HUD's widgets ask of areas above them: the analytics reports, the bad-word check, the
+// VIP chest's state, the store's bundle records and offer icons. The base answers mean "not
+// there" (nothing is sent, no bad word, no chest, no record, no icon); the composition registers
+// an implementation.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/engine/ref.h"
+
+namespace Engine {
+class SceneObject;
+class Transform;
+}  // namespace Engine
 
 namespace Game {
 
 class IVipChestState;
+enum class IAPStoreBundleType : std::int32_t;
 
 class HudServices {
 public:
@@ -38,6 +49,25 @@ public:
         (void)id;
         return nullptr;
     }
+
+    // The bundle type of the store's bundle record of `offerId` (None for a record that is no
+    // store bundle); none without a record.
+    virtual std::optional<IAPStoreBundleType> BundleTypeOfOffer(const std::string& offerId) {
+        (void)offerId;
+        return std::nullopt;
+    }
+
+    // The offer's small 3D icon (its first), made under `parent` on the layer that the UI's
+    // second 3D scene draws; none when the offer has no icon.
+    virtual Engine::Ref<Engine::SceneObject> CreateOfferIcon(const std::string& offerId,
+                                                             Engine::Transform& parent) {
+        (void)offerId;
+        (void)parent;
+        return {};
+    }
+
+    // Gives an icon made by CreateOfferIcon back to its factory.
+    virtual void ReturnOfferIcon(const Engine::Ref<Engine::SceneObject>& icon) { (void)icon; }
 };
 
 }  // namespace Game

@@ -1,15 +1,21 @@
 #include "hud/hud_widget_component_types.h"
 
+#include "extensions/core/animation_event_invokers.h"
 #include "hud/auto_fit_grid_layout_group.h"
 #include "hud/backpack_filter.h"
 #include "hud/basic_popup_animation.h"
+#include "hud/buy_something_control.h"
+#include "hud/colored_offer_button.h"
+#include "hud/currency_reward_control.h"
 #include "hud/floating_object_animator.h"
 #include "hud/input_field_validator.h"
 #include "hud/keyboard_placement.h"
+#include "hud/loot_chest.h"
 #include "hud/map_target_compass.h"
 #include "hud/scroll_modules.h"
 #include "hud/scroll_text.h"
 #include "hud/tab_buttons.h"
+#include "hud/ui_3d_scene.h"
 #include "hud/ui_drag_rotate.h"
 #include "platform/engine/component_types.h"
 
@@ -37,6 +43,12 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<Sunmeadow::ResourceIconImage>();
     Engine::ComponentTypes::Register<Sunmeadow::BackpackFilteredTab>();
     Engine::ComponentTypes::Register<Sunmeadow::FlagValueSwitcher>();
+    RegisterUI3DSceneComponentTypes();
+    Engine::ComponentTypes::Register<ColoredOfferButton>();
+    Engine::ComponentTypes::Register<BuySomethingControl>();
+    Engine::ComponentTypes::Register<CurrencyRewardControl>();
+    Engine::ComponentTypes::Register<Tarn::AnimatorStateMachine::AnimationEventInvoker>();
+    Engine::ComponentTypes::Register<LootChest>();
 }
 
 }  // namespace Game

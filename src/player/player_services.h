@@ -248,6 +248,14 @@ public:
         (void)object;
         return std::nullopt;
     }
+
+    // Makes the hero's ability attack of `type`, the hero's health its damage source; false when
+    // none was made.
+    virtual bool CreateAbilityAttack(AbilityAttackType type, PlayerCharacter& hero) {
+        (void)type;
+        (void)hero;
+        return false;
+    }
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "game/play/controller_loom_binding.h"
 #include "game/play/virtual_mouse.h"
 #include "hud/base_animation.h"
+#include "hud/bundle_offer_button_module.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/hero_button.h"
@@ -12,6 +13,7 @@
 #include "hud/resource_button_module.h"
 #include "hud/season_pass_button.h"
 #include "hud/time_reduce_rewarded_button.h"
+#include "hud/ui_3d_scene.h"
 #include "hud/ui_resource_update_bounce.h"
 #include "hud/ui_stack_groups.h"
 #include "hud/vertical_bounce_animator.h"
@@ -40,6 +42,8 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<VerticalBounceAnimator>();
     Engine::ComponentTypes::Register<UIResourceUpdateBounce>();
     Engine::ComponentTypes::Register<NoAdsOfferTimer>();
+    Engine::ComponentTypes::Register<BundleOfferButtonModule>();
+    RegisterUI3DSceneComponentTypes();
     Engine::ComponentTypes::Register<TimeReduceRewardedButton>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();

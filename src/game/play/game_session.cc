@@ -8,6 +8,7 @@
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
 #include "game/play/session_level_services.h"
+#include "hud/bundle_offer_button_module.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
@@ -105,6 +106,13 @@ void GameSession::Awake() {
     if (_freePaidButton) {
         _buttonClicks.push_back(
             _freePaidButton->OnClick.Subscribe([this] { OnFreePaidOfferClicked(); }));
+    }
+    // The module binds its button only once enabled; the button itself stands from the start.
+    if (_bundleOfferButton) {
+        if (const auto button =
+                _bundleOfferButton->SceneObject()->GetComponent<Loomwork::UI::LoomButton>()) {
+            _buttonClicks.push_back(button->OnClick.Subscribe([this] { OnIapOfferButtonClick(); }));
+        }
     }
     using SessionButtons::HideAtOnce;
     HideAtOnce(InventoryButtonCanvas());

@@ -61,6 +61,7 @@ class LoomButton;
 
 namespace Game {
 
+class BundleOfferButtonModule;
 class ButtonWithBadge;
 class ButtonWithBadgeExtended;
 class GameSaveData;
@@ -340,6 +341,8 @@ public:
                       ActionInitiator actionInitiator, std::function<void()> callback);
     // The timed offer's HUD button: the saved offer, when there is one.
     void OnIapOfferButtonClick();
+    // Shows that button, which counts the saved offer down.
+    void ShowTimedOfferButton();
 
     // The no-ads pack (the newer screen when the settings say so), unless it is open already.
     static void ShowStoreNoAdsPackScreen(const std::string& noAdsId,
@@ -400,6 +403,7 @@ public:
                           Field("_fastTravelButton", &Self::_fastTravelButton),
                           Field("_offerWallsHudButton", &Self::_offerWallsHudButton),
                           Field("_socialSubscriptionButton", &Self::_socialSubscriptionButton),
+                          Field("_bundleOfferButton", &Self::_bundleOfferButton),
                           Field("_buttonCanvasGroups", &Self::_buttonCanvasGroups),
                           Field("_canvas", &Self::_canvas),
                           Field("_battleButtonsRoot", &Self::_battleButtonsRoot),
@@ -481,6 +485,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _freePaidButton;
     Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
+    Engine::Ref<BundleOfferButtonModule> _bundleOfferButton;
     // The social button's badge follows the save's social notice.
     Engine::Ref<ButtonWithBadge> _socialSubscriptionButton;
     // The reveals shown through a callback; a new one is queued only once the last completed.

@@ -12,6 +12,7 @@
 #include "game/play/game_session_screen_actions.h"
 #include "game/play/session_offer_services.h"
 #include "game/play/session_screen_services.h"
+#include "hud/bundle_offer_button_module.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/string_utils.h"
@@ -295,6 +296,8 @@ void GameSession::ShowIapOffer(const std::string& offerId, const std::string& so
                                        });
         return;
     }
+    // No screen can show the offer: its timer runs on, so the HUD button counts it down.
+    OnTimedOfferClosed(offerId, false);
     callback();
 }
 
@@ -308,6 +311,12 @@ void GameSession::OnIapOfferButtonClick() {
     SessionOfferServices::Current().TrackIAPOfferEvent(
         "iap_offer_pressed", offerId, *save->IapOfferProductId(), "iap_timer_offer_button");
     ShowIapOffer(offerId, "iap_offer_button", ActionInitiator::User);
+}
+
+void GameSession::ShowTimedOfferButton() {
+    if (_bundleOfferButton) {
+        _bundleOfferButton->Show(true);
+    }
 }
 
 void GameSession::OnFreePaidOfferClicked() {

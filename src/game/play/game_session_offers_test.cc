@@ -219,5 +219,16 @@ TEST_F(GameSessionOffersTest, TheTimedOfferButtonOpensTheSavedOffer) {
                              "offer timed_2 iap_offer_button user"}));
 }
 
+TEST_F(GameSessionOffersTest, ARunningOfferThatNoScreenCanShowGoesToItsHudButton) {
+    const auto session = RunningSession();
+    SaveArea<OffersArea>(Save())->SetIapOffer("unsold", "unsold", "M9", _clock->now.AddMinutes(5));
+    session->OnIapOfferButtonClick();
+    EXPECT_EQ(Take(), (Lines{"iap_offer_pressed unsold unsold iap_timer_offer_button",
+                             "timed offer button"}));
+    _clock->now = _clock->now.AddMinutes(6);  // over: nothing to count down
+    session->OnIapOfferButtonClick();
+    EXPECT_EQ(Take(), Lines{"iap_offer_pressed unsold unsold iap_timer_offer_button"});
+}
+
 }  // namespace
 }  // namespace Game

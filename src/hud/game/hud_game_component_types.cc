@@ -4,6 +4,7 @@
 #include "hud/ai_player_nickname.h"
 #include "hud/announcer.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/game/resource_preview_bubble.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
 #include "hud/ghost_renderer.h"
@@ -32,6 +33,7 @@ void RegisterHudGameComponentTypes() {
     ComponentTypes::Register<Loomwork::UI::UIShadow>();
     ComponentTypes::Register<TimerIcon>();
     RegisterPreviewBubbleComponentTypes();
+    Engine::ComponentTypes::Register<ResourcePreviewBubble>();
     ComponentTypes::Register<TimerIconFactory>();
     ComponentTypes::Register<TimerButton>();
     ComponentTypes::Register<TimerButtonFactory>();

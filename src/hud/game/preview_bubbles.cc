@@ -63,8 +63,8 @@ void PreviewBubbleBase::OnEnable() {
     const Engine::Ref<GameManager>& manager = GameManager::Instance();
     if (manager && manager->InputActions()) {
         _anyClick = manager->InputActions()->General().AnyClick();
-        _anyClickStarted = _anyClick->Started.Subscribe(
-            [this](Engine::Input::InputAction&) { HideImmediately(); });
+        _anyClickStarted =
+            _anyClick->Started.Subscribe([this](Engine::Input::InputAction&) { OnAnyClick(); });
     }
 }
 
@@ -101,6 +101,12 @@ void PreviewBubbleBase::ShowImmediately() {
 void PreviewBubbleBase::HideImmediately() {
     if (_tweener) {
         _tweener->HideImmediately();
+    }
+}
+
+void PreviewBubbleBase::HideAnimated(float delay, Callback onHidden) {
+    if (_tweener) {
+        _tweener->Hide(delay, std::move(onHidden));
     }
 }
 

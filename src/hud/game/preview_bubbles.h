@@ -92,12 +92,20 @@ public:
                           Field("_animation", &Self::_animation)};
     }
 
+    Engine::UI::RectTransform* Tail() const { return _tailRoot.Get(); }
+
 protected:
     // The tail's shift from the middle; the base has none.
     virtual bool TryGetTailOffset(float& offset) {
         offset = 0;
         return false;
     }
+
+    // A touch anywhere: the bubble hides at once.
+    virtual void OnAnyClick() { HideImmediately(); }
+
+    // The visibility animation's hide, then `onHidden`; nothing while disabled.
+    void HideAnimated(float delay, Callback onHidden);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,6 +7,7 @@
 #include "game/play/game_input_actions.h"
 #include "game/play/game_manager.h"
 #include "game/play/play_test_support.h"
+#include "hud/game/bubble_test_support.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -23,22 +24,16 @@ namespace Game {
 namespace {
 
 // A game manager with the game's input, and bubbles whose body is 400 wide.
-class PreviewBubblesTest : public ::testing::Test, public Engine::Testing::TweenTest {
+class PreviewBubblesTest : public ::testing::Test,
+                           public Engine::Testing::TweenTest,
+                           protected Testing::GameInput {
 protected:
     PreviewBubblesTest() {
         Engine::UI::RegisterComponentTypes();
         RegisterPreviewBubbleComponentTypes();
-        settings.Install();
-        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-        input = std::make_shared<GameInputActions>();
-        input->Enable();
-        manager->SetInputActions(input);
     }
 
-    ~PreviewBubblesTest() override {
-        Engine::Time::SetTimeScale(1);
-        input->Dispose();
-    }
+    ~PreviewBubblesTest() override { Engine::Time::SetTimeScale(1); }
 
     // Made inactive so that the parts are set before it is enabled.
     template <class T>
@@ -65,14 +60,6 @@ protected:
         return bubble;
     }
 
-    static void Tap() {
-        Engine::Input::InputSystem::Press("<Mouse>/leftButton");
-        Engine::Input::InputSystem::Release("<Mouse>/leftButton");
-    }
-
-    Testing::TestGameSettings settings;
-    Engine::Ref<GameManager> manager;
-    std::shared_ptr<GameInputActions> input;
     Engine::Ref<Engine::UI::CanvasGroup> group;
     Engine::Ref<Engine::UI::RectTransform> tail;
     Engine::Ref<Engine::UI::RichTextLabel> label;

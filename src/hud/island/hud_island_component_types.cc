@@ -1,6 +1,7 @@
 #include "hud/island/hud_island_component_types.h"
 
 #include "hud/animated_counter.h"
+#include "hud/island/ability_attack_button.h"
 #include "hud/island/level_counters_scroll_adapter.h"
 #include "hud/island/location_dependent_ui.h"
 #include "hud/island/markers_screen.h"
@@ -40,6 +41,8 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<Marker>();
     Engine::ComponentTypes::Register<MarkersScreen>();
     Engine::ComponentTypes::Register<MiniMap>();
+    Engine::ComponentTypes::Register<AbilityAttackButton>();
+    Engine::ComponentTypes::Register<AbilityAttackChargeBar>();
 }
 
 }  // namespace Game

@@ -129,13 +129,13 @@ TradePortOrderMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget)
     return point != nullptr ? point : defaultTarget;
 }
 
-Runtime::Event<AbilityAttackType>& AbilityAttackButton::AbilityAttackUsed() {
+Runtime::Event<AbilityAttackType>& AbilityAttackUses::AbilityAttackUsed() {
     static Runtime::Event<AbilityAttackType> used;
     return used;
 }
 
 void UseAbilityAttackMissionCondition::OnInitialize() {
-    _used = AbilityAttackButton::AbilityAttackUsed().Subscribe(
+    _used = AbilityAttackUses::AbilityAttackUsed().Subscribe(
         [this](AbilityAttackType) { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
 }
 

@@ -172,8 +172,8 @@ private:
 
 RUNTIME_TYPE_NAME(TradePortOrderMissionCondition, "Game.TradePortOrderMissionCondition")
 
-// The HUD's ability-attack button reports each use here.
-class AbilityAttackButton {
+// Where the HUD's ability-attack button reports each use of the ability.
+class AbilityAttackUses {
 public:
     static Runtime::Event<AbilityAttackType>& AbilityAttackUsed();
 };

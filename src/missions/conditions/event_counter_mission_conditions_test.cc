@@ -70,7 +70,7 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
          [](GameSaveData& s) { Testing::AreaOf<TradePortArea>(s).CompleteTradePortOrder(); },
          nothing},
         {"ability attack", "Game.UseAbilityAttackMissionCondition", "",
-         [](GameSaveData&) { AbilityAttackButton::AbilityAttackUsed().Raise({}); }, nothing},
+         [](GameSaveData&) { AbilityAttackUses::AbilityAttackUsed().Raise({}); }, nothing},
     };
     int index = 0;
     for (const Case& c : cases) {

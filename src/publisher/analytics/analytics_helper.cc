@@ -632,6 +632,23 @@ void AnalyticsHelper::OpenChest(const std::string& placement) {
     Send([&] { QuillKit::trackEvent("chest_pickup", placement, GameContext()); });
 }
 
+void AnalyticsHelper::TrackAbilityUse(const Location* location) {
+    if (location == nullptr) {
+        return;
+    }
+    const auto flag = [](bool value) {
+        return value ? "True" : "False";
+    };
+    Send([&] {
+        QuillKit::trackEvent("ultimate_ability_use",
+                             Text(Json{{"LevelName", location->LevelName()},
+                                       {"IsArena", flag(location->IsArena())},
+                                       {"IsBattleZone", flag(location->BattleZone())},
+                                       {"IsIsland", flag(location->IsIsland())},
+                                       {"IsDistantIsland", flag(location->IsDistantIsland())}}));
+    });
+}
+
 void AnalyticsHelper::TrackUseEventPortal(const std::string& from, const std::string& to,
                                           const std::string& eventName) {
     Send([&] {

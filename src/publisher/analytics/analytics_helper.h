@@ -36,6 +36,7 @@ enum class UpgradeMineType : std::int32_t;
 enum class PlayerAnimalFormType : std::int32_t;
 enum class ActionInitiator;
 class EquipmentItem;
+class Location;
 class ResourceSet;
 
 // Where a purchase flow came from. Invalid only without both a source and an initiator.
@@ -162,6 +163,8 @@ public:
     static void PrincessWasSaved();
     static void PortalStoneWasFount(ResourceType type);
     static void OpenChest(const std::string& placement);
+    // "ultimate_ability_use" with the location's name and kinds; nothing without a location.
+    static void TrackAbilityUse(const Location* location);
     static void TrackUseEventPortal(const std::string& from, const std::string& to,
                                     const std::string& eventName);
     // `id` names the product's key.

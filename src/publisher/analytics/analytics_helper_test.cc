@@ -18,6 +18,8 @@
 #include "liveops/mail/letter_model.h"
 #include "liveops/mail/local_letter.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
@@ -29,6 +31,7 @@
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/upgrade_type.h"
+#include "world/location.h"
 
 namespace Game {
 namespace {
@@ -260,6 +263,23 @@ TEST_F(AnalyticsHelperTest, AHomeVisitIsMeasuredOnTheGameClock) {
     AnalyticsHelper::TryTrackHomeTravelEvent("Level", TravelType::Ship);
     EXPECT_EQ(TrackedEvents("home_in").size(), 2u);
     EXPECT_EQ(TrackedEvents("home_in")[0].param1, 0);
+}
+
+// The analytics on a scene of their own, for the events that read the level root.
+class LocationAnalyticsTest : public Engine::Testing::SceneTest, public AnalyticsHelperTest {};
+
+TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne) {
+    AnalyticsHelper::TrackAbilityUse(nullptr);
+    EXPECT_TRUE(TrackedEvents("ultimate_ability_use").empty());
+    const auto location = Engine::SceneObject::Create("Level")->AddComponent<Location>();
+    location->SetIsArena(true);
+    location->SetBattleZone(true);
+    AnalyticsHelper::TrackAbilityUse(location.Get());
+    ASSERT_EQ(TrackedEvents("ultimate_ability_use").size(), 1U);
+    EXPECT_EQ(TrackedEvents("ultimate_ability_use")[0].extra1,
+              R"({"LevelName":")" + location->LevelName()
+                  + R"(","IsArena":"True","IsBattleZone":"True","IsIsland":"False",)"
+                  + R"("IsDistantIsland":"False"})");
 }
 
 TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
