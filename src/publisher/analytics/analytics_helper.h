@@ -162,6 +162,9 @@ public:
     static void PrincessWasSaved();
     static void PortalStoneWasFount(ResourceType type);
     static void OpenChest(const std::string& placement);
+    // A free resource offer or pack of the world taken; the source id is not sent.
+    static void ResourceOfferWasTaken(int amount, ResourceType type,
+                                      const std::string& offerSourceId, bool isPack);
     static void TrackUseEventPortal(const std::string& from, const std::string& to,
                                     const std::string& eventName);
     // `id` names the product's key.

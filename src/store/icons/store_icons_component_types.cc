@@ -1,0 +1,10 @@
+#include "store/icons/store_icons_component_types.h"
+
+namespace Game {
+
+void RegisterStoreIconsComponentTypes() {
+    RegisterResourceSpecialOfferIconComponentTypes();
+    RegisterOfferIconSelectorsComponentTypes();
+}
+
+}  // namespace Game
