@@ -85,10 +85,13 @@ template <class TSelf>
 void BaseResourceOfferButton<TSelf>::Awake() {
     WorldControlButton::Awake();
     if (_module) {
+        _usesTickets = _module->UseTickets();
         _module->Initialize(AdPlacement(), TicketPlacement());
         _useCompleted = _module->TicketAdUseCompleted.Subscribe([this](bool, bool success) {
             if (success && !_paid) {
                 _paid = true;
+                // The button shrinks away: a second tap on its ticket spends nothing.
+                _module->SetUseTickets(false);
                 Paid();
             }
         });
@@ -115,6 +118,7 @@ void BaseResourceOfferButton<TSelf>::Begin(ResourceType type,
         SetResourceIcon(*_icon, type);
     }
     if (_module) {
+        _module->SetUseTickets(_usesTickets);
         _module->Initialize({}, {});
     }
     WorldControlButton::Initialize(std::move(anchor));

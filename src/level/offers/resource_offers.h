@@ -77,8 +77,8 @@ public:
 
     ResourceType Resource() const { return _resourceType; }
 
-    void SetParts(Engine::Ref<TicketRewardedVideoButtonModule> module,
-                  Engine::Ref<Engine::UI::Image> icon, Engine::Ref<Engine::UI::UIText> text) {
+    void SetOfferParts(Engine::Ref<TicketRewardedVideoButtonModule> module,
+                       Engine::Ref<Engine::UI::Image> icon, Engine::Ref<Engine::UI::UIText> text) {
         _module = std::move(module);
         _icon = std::move(icon);
         _text = std::move(text);
@@ -115,6 +115,8 @@ private:
     ResourceType _resourceType = ResourceType::None;
     int _offerAmount = 0;
     bool _paid = false;
+    // The template's choice, restored for each showing.
+    bool _usesTickets = true;
     Runtime::ScopedSubscription _useCompleted;
 };
 
@@ -278,6 +280,15 @@ public:
     // Raises the pack level, bounces and pours out the (new) amount, then hides for the
     // cooldown.
     void GiveOffer();
+
+    void SetParts(ResourceType type, Engine::Ref<EntityId> entityId,
+                  Engine::Ref<Engine::SceneObject> viewBase,
+                  Engine::Ref<Engine::SphereCollider> collider) {
+        _resourceType = type;
+        _enityId = std::move(entityId);
+        _viewBase = std::move(viewBase);
+        _collider = std::move(collider);
+    }
 
     template <class Self = ResourcePackOfferHandler>
     static constexpr auto Fields() {
