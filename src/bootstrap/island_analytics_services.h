@@ -35,9 +35,6 @@ public:
     bool IsPayerPredictionDryRun() const override;
     bool ShowNoAdsOfferAfterPrediction() const override;
     bool ShouldShowNoAdsOfferOnMission(const std::string& missionId) const override;
-    // The no-ads offer of the service's tier.
-    std::optional<std::string> PredictedNoAdsOfferId() const override;
-    std::optional<Runtime::TimeSpan> PredictedNoAdsOfferLifetime() const override;
     // The ladder's screen (island_session_screen_services.cc).
     void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
                                  const std::string& source, Closed closed) override;
