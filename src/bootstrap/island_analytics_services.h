@@ -42,6 +42,10 @@ public:
 
 class IslandOfferPickupServices : public OfferPickupServices {
 public:
+    // The golden tool offer (island_tool_offer_screen.cc).
+    bool ShowToolOfferScreen(UpgradeType type, int minutes,
+                             std::function<void(bool taken)> closed) override;
+
     // The feedback library's records (island_feedbacks.cc).
     void PlayChestSpawn() override;
     void PlayChestOpened() override;
