@@ -170,24 +170,22 @@ private:
     Engine::Ref<ResourcePackOfferHandler> _handler;
 };
 
-// Their templates are authored with the HUD's canvas (the field is read, never written).
-class ResourceOfferButtonFactory final
-    : public Factory<ResourceOfferButtonFactory, ResourceOfferButton> {
+// A factory of one button whose template is authored with the HUD's canvas (the field is read,
+// never written).
+template <class TFactory, class TButton>
+class CanvasButtonFactory : public Factory<TFactory, TButton> {
 public:
-    template <class Self = ResourceOfferButtonFactory>
+    template <class Self = TFactory>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
     }
 };
 
+class ResourceOfferButtonFactory final
+    : public CanvasButtonFactory<ResourceOfferButtonFactory, ResourceOfferButton> {};
+
 class ResourcePackOfferButtonFactory final
-    : public Factory<ResourcePackOfferButtonFactory, ResourcePackOfferButton> {
-public:
-    template <class Self = ResourcePackOfferButtonFactory>
-    static constexpr auto Fields() {
-        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
-    }
-};
+    : public CanvasButtonFactory<ResourcePackOfferButtonFactory, ResourcePackOfferButton> {};
 
 class ResourceOfferHandler final : public WorldButtonZone<ResourceOfferButton> {
 public:
