@@ -5,6 +5,7 @@ namespace Game {
 void RegisterStoreIconsComponentTypes() {
     RegisterResourceSpecialOfferIconComponentTypes();
     RegisterOfferIconSelectorsComponentTypes();
+    RegisterOfferIconPreviewsComponentTypes();
 }
 
 }  // namespace Game

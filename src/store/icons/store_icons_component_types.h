@@ -10,5 +10,6 @@ void RegisterStoreIconsComponentTypes();
 // turn.
 void RegisterResourceSpecialOfferIconComponentTypes();
 void RegisterOfferIconSelectorsComponentTypes();
+void RegisterOfferIconPreviewsComponentTypes();
 
 }  // namespace Game

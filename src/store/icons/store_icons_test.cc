@@ -7,7 +7,11 @@
 #include "content/factories/factory_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "store/icons/offer_icon_previews.h"
 #include "store/icons/offer_icon_selectors.h"
 #include "store/icons/resource_special_offer_icon.h"
 #include "testing/source_tree.h"
@@ -210,6 +214,46 @@ TEST_F(StoreIconsTest, IndexSelectorsClampTheirIndexAndAnEmptyOneDoesNothing) {
     skinned->Init({}, {});
     EXPECT_FALSE(gems->ActiveSelf());
     EXPECT_TRUE(coins->ActiveSelf());
+}
+
+TEST_F(StoreIconsTest, ThePreviewShowsItsOffersIconInPlaceOfTheLastAndTheSwatchReportsItself) {
+    Engine::UI::RegisterComponentTypes();
+    RegisterUI3DSceneComponentTypes();
+    auto universal = Icon("offer1", "");
+    auto goblin = Icon("offer2", "");
+    AddFactory<ResourceSpecialOfferIconFactory>("Icons",
+                                                [&](ResourceSpecialOfferIconFactory& factory) {
+                                                    factory.SetTemplates({universal, goblin});
+                                                });
+    const auto card = Engine::SceneFile::Parse("Card.json", R"({"objects": [
+        {"id": 1, "name": "Scene", "components": [{"id": 2, "type": "Game.UI3DScene",
+            "fields": {"_camera": 4, "_holder": 5}}]},
+        {"id": 3, "name": "Camera", "parent": 1, "active": false,
+         "components": [{"id": 4, "type": "Engine.Camera"}]},
+        {"id": 5, "name": "Holder", "parent": 1}]})")
+                          ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr)[0];
+    auto preview = card->AddComponent<ResourceOfferScreenButtonIconTest>();
+    preview->SetParts(card->GetComponent<UI3DScene>(), "offer2");
+    preview->UpdateIcon();
+    preview->SetParts(card->GetComponent<UI3DScene>(), "offer1");
+    preview->UpdateIcon();
+    StepFrame();
+    Engine::Transform& holder = *card->GetComponent<UI3DScene>()->Holder();
+    ASSERT_EQ(holder.ChildCount(), 1);
+    EXPECT_EQ(holder.GetChild(0).SceneObject()->GetComponent<ResourceSpecialOfferIcon>()->Type(),
+              "offer1");
+
+    auto swatch = Engine::SceneObject::Create("Swatch");
+    swatch->SetActive(false);
+    auto button = swatch->AddComponent<IcelandButton>();
+    button->SetParts(swatch->AddComponent<Engine::UI::Image>(),
+                     swatch->AddComponent<Engine::UI::Button>());
+    swatch->SetActive(true);
+    IcelandButton* reported = nullptr;
+    const auto subscription =
+        button->IcelandColor.Subscribe([&](IcelandButton& sender) { reported = &sender; });
+    swatch->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_EQ(reported, button.Get());
 }
 
 }  // namespace
