@@ -99,11 +99,6 @@ void BaseResourceOfferButton<TSelf>::Awake() {
 }
 
 template <class TSelf>
-void BaseResourceOfferButton<TSelf>::OnDisable() {
-    WorldControlButton::OnDisable();
-}
-
-template <class TSelf>
 void BaseResourceOfferButton<TSelf>::OnDestroy() {
     _useCompleted.Reset();
     WorldControlButton::OnDestroy();
@@ -169,7 +164,7 @@ ResourceOfferButton::Create(ResourceOfferHandler& handler, ResourceType type,
 void ResourceOfferButton::OnDisable() {
     _level.Reset();
     _handler = {};
-    BaseResourceOfferButton::OnDisable();
+    WorldControlButton::OnDisable();
 }
 
 void ResourceOfferButton::Paid() {
@@ -201,7 +196,7 @@ ResourcePackOfferButton::Create(ResourcePackOfferHandler& handler, ResourceType 
 
 void ResourcePackOfferButton::OnDisable() {
     _handler = {};
-    BaseResourceOfferButton::OnDisable();
+    WorldControlButton::OnDisable();
 }
 
 void ResourcePackOfferButton::Paid() {
@@ -212,9 +207,7 @@ void ResourcePackOfferButton::Paid() {
     if (const auto offers = CurrentSaveArea<OffersArea>()) {
         offers->SetLastResourcePackOfferTime(handler->PackOfferID(), DeviceNow());
     }
-    if (handler) {
-        handler->GiveOffer();
-    }
+    handler->GiveOffer();
 }
 
 // --- the resource offer ---

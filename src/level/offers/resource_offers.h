@@ -96,7 +96,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     // Keeps the type, shows its icon, resets the payment and follows `anchor`.
