@@ -25,6 +25,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchGamepad(*this);
     WatchHeader(*this);
     WatchWorldButtons(*this);
+    WatchResourceOffers(*this);
     WatchCamera(*this);
     WatchEffects(*this);
     WatchAlerts(*this);

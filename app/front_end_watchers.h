@@ -23,6 +23,8 @@ void WatchGamepad(FrontEnd& frontEnd);
 void WatchHeader(FrontEnd& frontEnd);
 // The buttons that float over world objects, as they show and go.
 void WatchWorldButtons(FrontEnd& frontEnd);
+// The world's free resource offers and packs: what each offers, its taking, a pack's cooldown.
+void WatchResourceOffers(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
 void WatchCamera(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the

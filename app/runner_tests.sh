@@ -1433,6 +1433,47 @@ GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"
     ;;
+GameRunner.TicketsPayTheWorldsWoodOfferAndWoodPack)
+    # The bridge's wood offer shows once ten wood was gathered; a ticket takes it and it drops
+    # the next level's thirty wood. While the hero stays in its zone, the offer comes back by
+    # itself after its 30 s cooldown with the next amount. The wood pack beside it pours out its
+    # wood for a ticket and hides for its 1200 s cooldown. The save keeps the levels and times.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/resource_offers.json"
+    expect_log "Resource offer: Level_WoodPack_1 stands with 15 Wood."
+    expect_in_order "World button: ResourceOfferButton over BridgeWoodOfferAnchor shows." \
+        "Resource offer: Level_Bridge_1_ResourceOffer offers +10 Wood." \
+        "analytics: ads_resource_offer_was_taken 30 0 0 0 Wood | Level_002_Level_Sell_Wood | |" \
+        "Resource offer: Level_Bridge_1_ResourceOffer is taken and drops 30 Wood." \
+        "World button: ResourceOfferButton over BridgeWoodOfferAnchor goes." \
+        "Script: goal 6 (wait: in the zone, until the offer's cooldown is over) begins" \
+        "Resource offer: Level_Bridge_1_ResourceOffer offers +30 Wood." \
+        "Script: goal 7 (walk: into the wood pack) begins" \
+        "Resource offer: Level_WoodPack_1 offers +15 Wood." \
+        "analytics: ads_resource_offer_was_taken 15 1 0 0 Wood | Level_002_Level_Sell_Wood | |" \
+        "Resource offer: Level_WoodPack_1 is taken and drops 20 Wood." \
+        "Resource offer: Level_WoodPack_1 hides for 1200 s."
+    expect_log '"amount":30,"amount_total":30,"source":"resource_offer"'
+    expect_log '"amount":20,"amount_total":60,"source":"resource_pack_offer"'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the offers' levels and times"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_resourceOffer"]["_levels"] == {"Wood": 1}, save["_resourceOffer"]
+assert save["_resourcePackOffer"]["_levels"] == {"Wood": 1}, save["_resourcePackOffer"]
+assert save["_lastResourceOfferTimes"]["Wood"]["$date"].startswith("2027-01-01T00:0"), save
+assert save["_lastResourcePackOfferTimes"]["Level_WoodPack_1"]["$date"].startswith("2027-01-01T00:0")
+assert save["_currencies"][1] == 28, save["_currencies"]
+CHECK
+    # With the device clock set back a day, the offer waits for the clock to pass its saved
+    # time, while the pack stands again at once with its next level's amount.
+    run_game --data "$data" --start-time 2026-12-31T00:00:00Z --seed 1 \
+        --script "$(dirname "$0")/testdata/resource_offers_clock_back.json"
+    expect_log "Resource offer: Level_WoodPack_1 stands with 20 Wood."
+    expect_log "Resource offer: Level_WoodPack_1 offers +20 Wood."
+    expect_no_log "Resource offer: Level_Bridge_1_ResourceOffer offers" \
+        "the offer showed before the device clock passed its saved time"
+    ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
     # ladder skips its first chance to open by itself, so it opens on a later visit, hours on,

@@ -35,9 +35,6 @@ public:
     bool IsPayerPredictionDryRun() const override;
     bool ShowNoAdsOfferAfterPrediction() const override;
     bool ShouldShowNoAdsOfferOnMission(const std::string& missionId) const override;
-    // The no-ads offer of the service's tier.
-    std::optional<std::string> PredictedNoAdsOfferId() const override;
-    std::optional<Runtime::TimeSpan> PredictedNoAdsOfferLifetime() const override;
     // The session's timed-offer button (island_session_screen_services.cc).
     void ShowTimedOfferButton() override;
     // The ladder's screen (island_session_screen_services.cc).
@@ -47,6 +44,10 @@ public:
 
 class IslandOfferPickupServices : public OfferPickupServices {
 public:
+    // The golden tool offer (island_tool_offer_screen.cc).
+    bool ShowToolOfferScreen(UpgradeType type, int minutes,
+                             std::function<void(bool taken)> closed) override;
+
     // The feedback library's records (island_feedbacks.cc).
     void PlayChestSpawn() override;
     void PlayChestOpened() override;

@@ -22,13 +22,4 @@ bool IslandSessionOfferServices::ShouldShowNoAdsOfferOnMission(const std::string
     return PayerPredictionHelper::ShouldShowNoAdsOfferOnMission(missionId);
 }
 
-std::optional<std::string> IslandSessionOfferServices::PredictedNoAdsOfferId() const {
-    return GameSettings::Get().PayerPrediction().GetNoAdsOfferId(
-        Loomwork::PayerPrediction::PayerPredictionService::Instance().UserTier());
-}
-
-std::optional<Runtime::TimeSpan> IslandSessionOfferServices::PredictedNoAdsOfferLifetime() const {
-    return GameSettings::Get().PayerPrediction().NoAdsOfferLifetime();
-}
-
 }  // namespace Game

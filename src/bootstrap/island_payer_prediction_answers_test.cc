@@ -9,6 +9,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "settings/game_settings_loader.h"
+#include "store/helpers/no_ads_offer_helper.h"
 #include "testing/source_tree.h"
 
 namespace Game {
@@ -32,8 +33,9 @@ TEST(IslandPayerPredictionAnswersTest, TheSessionAsksTheShippedSettingsAndTheSer
     EXPECT_TRUE(session.IsPayerPredictionEnabled());
     EXPECT_FALSE(session.IsPayerPredictionDryRun());
     EXPECT_TRUE(session.ShowNoAdsOfferAfterPrediction());
-    EXPECT_EQ(session.PredictedNoAdsOfferId(), "noads");
-    EXPECT_EQ(session.PredictedNoAdsOfferLifetime(), Runtime::TimeSpan::FromSeconds(3600));
+    // The no-ads offer of the service's tier, for the tier's lifetime.
+    EXPECT_EQ(NoAdsOfferHelper::GetDefaultOfferId(), "noads");
+    EXPECT_EQ(NoAdsOfferHelper::GetDefaultOfferDuration(), Runtime::TimeSpan::FromSeconds(3600));
     // The sixth mission of the first island's list, and no other.
     EXPECT_TRUE(session.ShouldShowNoAdsOfferOnMission("Level_Unlock_Bridge"));
     EXPECT_FALSE(session.ShouldShowNoAdsOfferOnMission("Level_Sell_Wood"));

@@ -38,6 +38,7 @@
 #include "production/production_component_types.h"
 #include "publisher/offerwall/offerwall_dev_window.h"
 #include "publisher/quill_kit_component_types.h"
+#include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
@@ -78,6 +79,7 @@ void RegisterShippedComponentTypes() {
     RegisterIslandScreensComponentTypes();
     RegisterGameLiveopsComponentTypes();
     RegisterFreePaidOfferComponentTypes();
+    RegisterStoreIconsComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

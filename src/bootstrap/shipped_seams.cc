@@ -341,8 +341,6 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsPayerPredictionDryRun);
             GAME_SEAM_HOOK(ShowNoAdsOfferAfterPrediction);
             GAME_SEAM_HOOK(ShouldShowNoAdsOfferOnMission);
-            GAME_SEAM_HOOK(PredictedNoAdsOfferId);
-            GAME_SEAM_HOOK(PredictedNoAdsOfferLifetime);
             GAME_SEAM_HOOK(ShowFreePaidOfferScreen);
             GAME_SEAM_HOOK(ShowNoInternetConnectionScreen);
             GAME_SEAM_HOOK(IsOfferWallHudPlacementAvailable);

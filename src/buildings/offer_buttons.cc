@@ -6,7 +6,9 @@
 #include "game/play/game_session.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
+#include "production/resource_icons.h"
 #include "settings/game_settings.h"
+#include "world/object_layer.h"
 
 namespace Game {
 
@@ -108,18 +110,88 @@ Engine::Ref<ShopOfferButton> ShopOfferButton::Create(ShopOfferButtonType type,
     return button;
 }
 
-Engine::Ref<ResourceSpecialOfferButton>
-ResourceSpecialOfferButton::Create(ResourceSpecialOfferColor color, OfferTraderRef handler,
-                                   const std::string& offerId, const std::string& actionSource,
-                                   Game::ActionInitiator actionInitiator,
-                                   Engine::Ref<Engine::SceneObject> anchor) {
+Engine::Ref<ResourceSpecialOfferButton> ResourceSpecialOfferButton::Create(
+    ResourceSpecialOfferColor color, OfferTraderRef handler, const std::string& offerId,
+    const IAPResourceOfferSettings* offerSettings, const std::string& actionSource,
+    Game::ActionInitiator actionInitiator, Engine::Ref<Engine::SceneObject> anchor) {
     Engine::Ref<ResourceSpecialOfferButton> button =
         TakeWorldButton<ResourceSpecialOfferButtonFactory>(color);
     if (button) {
         button->_offerId = offerId;
+        button->_traderYOffset = {0, GameSettings::Get().TraderYOffset(), 0};
         button->Initialize(std::move(handler), actionSource, actionInitiator, std::move(anchor));
+        button->ShowPicture(offerSettings);
     }
     return button;
+}
+
+void ResourceSpecialOfferButton::ShowPicture(const IAPResourceOfferSettings* offerSettings) {
+    const SpriteReference* picture = nullptr;
+    ResourceType type = ResourceType::None;
+    if (offerSettings != nullptr) {
+        type = offerSettings->rewards.empty() ? ResourceType{0}
+                                              : offerSettings->rewards.front().ResourceType;
+        picture = GameSettings::Get().GetResourceIcon(type);
+    }
+    if (picture != nullptr) {
+        if (_icon) {
+            _icon->SceneObject()->SetActive(true);
+            _icon->SetPreserveAspect(true);
+            SetResourceIcon(*_icon, type);
+        }
+        if (_outline) {
+            _outline->SceneObject()->SetActive(false);
+        }
+        return;
+    }
+    if (_icon) {
+        _icon->SceneObject()->SetActive(false);
+    }
+    if (_outline) {
+        _outline->SceneObject()->SetActive(true);
+    }
+    if (_ui3DScene) {
+        _icon3D = ResourceSpecialOfferIcon::Create(
+            _offerId, true, ObjectLayer::Render3Dto2DSecond(), _ui3DScene->Holder(), 0);
+        if (_outline) {
+            _outline->Init(_ui3DScene);
+        }
+    }
+    if (_outline && _outline->SceneObject()->ActiveInHierarchy() && _ui3DScene
+        && !_ui3DScene->IsReady() && VisualRoot()) {
+        // Drawn while invisible, so that the 3D scene renders; the pop waits for its first frame.
+        WorldControlButtonMotion::PlayShow(nullptr, this, ShowTime, false);
+        VisualRoot()->Transform().SetLocalScale(Engine::Vector3::One());
+        VisualRoot()->SetAlpha(0);
+        StopRoutine(_showing);
+        _showing = StartRoutine(ShowWhenRendered());
+    }
+}
+
+Engine::Routine ResourceSpecialOfferButton::ShowWhenRendered() {
+    co_yield Engine::WaitUntil{[this] {
+        return !_ui3DScene || _ui3DScene->IsReady();
+    }};
+    _showing = {};
+    WorldControlButtonMotion::PlayShow(VisualRoot().Get(), this, ShowTime, false);
+}
+
+bool ResourceSpecialOfferButton::TryGetAnchorPosition(Engine::Vector3& position) const {
+    if (!OfferButton::TryGetAnchorPosition(position)) {
+        return false;
+    }
+    position = position + _traderYOffset;
+    return true;
+}
+
+void ResourceSpecialOfferButton::OnDisable() {
+    StopRoutine(_showing);
+    _showing = {};
+    if (_icon3D) {
+        _icon3D->Destroy();
+        _icon3D = {};
+    }
+    OfferButton::OnDisable();
 }
 
 RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)

@@ -22,14 +22,18 @@
 #include "buildings/world_control_button.h"
 #include "content/factories/typed_factory.h"
 #include "game/play/game_session_action.h"
+#include "hud/ui_3d_scene.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 #include "save/game_save_services.h"
 #include "settings/iap_settings.h"
+#include "store/icons/resource_special_offer_icon.h"
 
 namespace Game {
 
@@ -175,23 +179,53 @@ class ShopOfferButtonFactory final
 class ResourceSpecialOfferButton final : public OfferButton<ResourceSpecialOfferColor> {
 public:
     // A shown button of the offer `offerId` in the colour's template from the scene's factory;
-    // none without a factory or a template of the colour.
+    // none without a factory or a template of the colour. Its picture is the flat icon of the
+    // first reward's resource (of resource 0 for an offer without rewards) when the settings have
+    // one, else the offer's small 3D icon, which the button waits for: it pops in once its 3D
+    // scene has rendered. It hangs the settings' TraderYOffset above `anchor`.
     static Engine::Ref<ResourceSpecialOfferButton>
     Create(ResourceSpecialOfferColor color, OfferTraderRef handler, const std::string& offerId,
-           const std::string& actionSource, Game::ActionInitiator actionInitiator,
-           Engine::Ref<Engine::SceneObject> anchor);
+           const IAPResourceOfferSettings* offerSettings, const std::string& actionSource,
+           Game::ActionInitiator actionInitiator, Engine::Ref<Engine::SceneObject> anchor);
 
     ResourceSpecialOfferColor Color() const { return Type(); }
 
     const std::string& OfferId() const { return _offerId; }
 
-    template <class Self = ResourceSpecialOfferButton>
-    static constexpr auto Fields() {
-        return TypedWorldControlButton<ResourceSpecialOfferColor>::Fields<Self>();
+    // The 3D icon while shown, or none.
+    const Engine::Ref<ResourceSpecialOfferIcon>& Icon3D() const { return _icon3D; }
+
+    void SetPictureParts(Engine::Ref<Engine::UI::Image> icon, Engine::Ref<UI3DScene> scene,
+                         Engine::Ref<UI3DSceneOutline> outline) {
+        _icon = std::move(icon);
+        _ui3DScene = std::move(scene);
+        _outline = std::move(outline);
     }
 
+    template <class Self = ResourceSpecialOfferButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(TypedWorldControlButton<ResourceSpecialOfferColor>::Fields<Self>(),
+                              std::tuple{Field("_icon", &Self::_icon),
+                                         Field("_ui3DScene", &Self::_ui3DScene),
+                                         Field("_outline", &Self::_outline)});
+    }
+
+protected:
+    void OnDisable() override;
+    bool TryGetAnchorPosition(Engine::Vector3& position) const override;
+
 private:
+    void ShowPicture(const IAPResourceOfferSettings* offerSettings);
+    Engine::Routine ShowWhenRendered();
+
     std::string _offerId;
+    Engine::Ref<Engine::UI::Image> _icon;
+    Engine::Ref<UI3DScene> _ui3DScene;
+    Engine::Ref<UI3DSceneOutline> _outline;
+    Engine::Ref<ResourceSpecialOfferIcon> _icon3D;
+    Engine::Vector3 _traderYOffset;
+    Engine::RoutineHandle _showing;
 };
 
 class ResourceSpecialOfferButtonFactory final

@@ -160,7 +160,7 @@ ResourceOfferTraderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor
     (void)GameSettings::Get().TryGetResourceSpecialOfferColor(_offerId, color);
     Engine::Ref<ResourceSpecialOfferButton> button = ResourceSpecialOfferButton::Create(
         color, OfferTraderRef(Engine::Ref<ResourceOfferTraderTrigger>::From(this)), _offerId,
-        ActionSource, ActionInitiator::User, std::move(anchor));
+        _config ? &*_config : nullptr, ActionSource, ActionInitiator::User, std::move(anchor));
     RecordShown();
     return button;
 }

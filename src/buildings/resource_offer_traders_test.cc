@@ -10,11 +10,19 @@
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
 #include "game/play/session_screen_services.h"
+#include "hud/ui_3d_scene.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
 #include "save/current_save.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
+#include "store/icons/store_icons_component_types.h"
+#include "testing/source_tree.h"
+#include "world/object_layer.h"
 
 namespace Game {
 namespace {
@@ -115,6 +123,83 @@ TEST_F(ResourceOfferTraderTest, ATraderWhoseOfferCannotBeSoldIsSwitchedOffAtCrea
         auto trader = NewTrader(each.offerId);
         EXPECT_EQ(trader->SceneObject()->ActiveSelf(), each.on);
     }
+}
+
+TEST_F(ResourceOfferTraderTest, TheButtonShowsTheRewardsPictureOrPopsInOnceItsIconRendered) {
+    const auto find = [](const Engine::Ref<ResourceSpecialOfferButton>& button, const char* name) {
+        return button->Transform().Find("Picture")->Find(name)->SceneObject();
+    };
+    // The Jade template (the wood offer's colour) with a flat picture, a 3D scene and its outline,
+    // and a small icon of the wood offer.
+    const auto dress = [&] {
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        RegisterUI3DSceneComponentTypes();
+        RegisterStoreIconsComponentTypes();
+        const auto jade = ResourceSpecialOfferButtonFactory::Instance()->GetTemplate(
+            ResourceSpecialOfferColor::Jade);
+        const auto parts = Engine::SceneFile::Parse("Picture.json", R"({"objects": [
+            {"id": 1, "name": "Picture", "components": [{"id": 2, "type": "Engine.UI.RectTransform"}]},
+            {"id": 3, "name": "Icon", "parent": 1, "components": [{"id": 4, "type": "Engine.UI.Image"}]},
+            {"id": 5, "name": "Scene", "parent": 1, "components": [{"id": 6, "type": "Game.UI3DScene",
+                "fields": {"_camera": 8, "_holder": 9, "_oneFrameCamera": true}}]},
+            {"id": 7, "name": "Camera", "parent": 5, "active": false,
+             "components": [{"id": 8, "type": "Engine.Camera"}]},
+            {"id": 9, "name": "Holder", "parent": 5},
+            {"id": 10, "name": "Outline", "parent": 1, "components": [
+                {"id": 11, "type": "Game.UI3DSceneOutline", "fields": {"_image": 13}}]},
+            {"id": 12, "name": "OutlineImage", "parent": 10, "active": false,
+             "components": [{"id": 13, "type": "Engine.UI.RawImage"}]}]})")
+                               ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr)[0];
+        parts->Transform().SetParent(&jade->Transform(), false);
+        jade->SetPictureParts(find(jade, "Icon")->GetComponent<Engine::UI::Image>(),
+                              find(jade, "Scene")->GetComponent<UI3DScene>(),
+                              find(jade, "Outline")->GetComponent<UI3DSceneOutline>());
+        auto icons = Engine::SceneObject::Create("Icons");
+        icons->SetActive(false);
+        auto iconTemplate = Engine::SceneObject::Create("WoodOfferIcon", templates->Transform())
+                                ->AddComponent<ResourceSpecialOfferIcon>();
+        iconTemplate->SetOfferId("wood_offer");
+        iconTemplate->SetType("small");
+        icons->AddComponent<ResourceSpecialOfferIconFactory>()->SetTemplates({iconTemplate});
+        icons->SetActive(true);
+    };
+
+    // The wood reward has a picture: no 3D icon, and the button pops in as any other.
+    StartOffers(R"({"_iapSettings": {"_resourceSpecialOfferVisualConfigs": [
+        {"_offerId": "wood_offer", "_color": "Jade"}]},
+        "_resourceViewSettings": {"_resourceIcons": [{"_type": "Wood", "_sprite": "wood"}]}})");
+    dress();
+    auto trader = NewTrader("wood_offer");
+    StepFrames(15, 0.02f);
+    Walk(10);
+    ASSERT_TRUE(trader->Button());
+    EXPECT_FALSE(trader->Button()->Icon3D());
+    EXPECT_TRUE(find(trader->Button(), "Icon")->ActiveSelf());
+    EXPECT_FALSE(find(trader->Button(), "Outline")->ActiveSelf());
+    Walk(0);
+    StepFrames(15, 0.02f);
+
+    // Without a picture the offer's small 3D icon shows, and the button stays see-through until
+    // its scene has rendered its first frame.
+    StartOffers(kSettings);
+    dress();
+    trader = NewTrader("wood_offer");
+    StepFrames(15, 0.02f);
+    Walk(10);
+    ASSERT_TRUE(trader->Button());
+    const auto button = trader->Button();
+    ASSERT_TRUE(button->Icon3D());
+    EXPECT_EQ(button->Icon3D()->Type(), "wood_offersmall");
+    EXPECT_EQ(button->Icon3D()->SceneObject()->Layer(), ObjectLayer::Render3Dto2DSecond());
+    EXPECT_FALSE(find(button, "Icon")->ActiveSelf());
+    EXPECT_EQ(button->VisualRoot()->Alpha(), 0);
+    StepFrames(20, 0.02f);
+    EXPECT_EQ(button->VisualRoot()->Alpha(), 1);
+    EXPECT_EQ(button->VisualRoot()->Transform().LocalScale().x, 1);
+    // Back in its pool, the button returns its 3D icon.
+    Walk(0);
+    StepFrames(15, 0.02f);
+    EXPECT_FALSE(button->Icon3D());
 }
 
 TEST_F(ResourceOfferTraderTest, ABoughtOfferWalksOutForItsCooldownAndBackADayLater) {

@@ -7,6 +7,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterChangePreviewElementComponentTypes();
     RegisterExchangeScreensComponentTypes();
     RegisterChestOfferScreenComponentTypes();
+    RegisterOfferScreenComponentTypes();
     RegisterGlyphSlotsComponentTypes();
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();

@@ -12,6 +12,7 @@ void RegisterChangeCountersComponentTypes();
 void RegisterChangePreviewElementComponentTypes();
 void RegisterExchangeScreensComponentTypes();
 void RegisterChestOfferScreenComponentTypes();
+void RegisterOfferScreenComponentTypes();
 void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();

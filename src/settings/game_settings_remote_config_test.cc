@@ -254,33 +254,36 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
         ChangedPaths(before, Runtime::ToJson(settings->AsRecord()));
 
     // A list that was empty gains elements ("-"); a replaced list differs element by element.
-    EXPECT_EQ(changed, (std::set<std::string>{
-                           "/_mineMiniGameSettings/_pickaxeToolCountLimit",
-                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMin",
-                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_weight",
-                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMax",
-                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/1",
-                           "/_afkPatrolSettings/_patrolMinTimeInMinutes",
-                           "/_vipSettings/_vipDailyTickets",
-                           "/_playerCharacterSettings/_playerCharacterDescriptor/_playerSpeed",
-                           "/_petSettings/_petOfferTime",
-                           "/_clansSettings/_maxPeopleInClan",
-                           "/_zoneSetting/_holeRespawnTime",
-                           "/_productsSettings/_blueprintPrices/0/_count",
-                           "/_productsSettings/_blueprintPrices/0/_type",
-                           "/_productsSettings/_blueprintPrices/1",
-                           "/_productsSettings/_blueprintPrices/2",
-                           "/_productsSettings/_endlessPriceDescriptors/-",
-                           "/_dismantlableResourceSettings/_enabled",
-                           "/_dismantlableResourceSettings/_dropResourceEveryPart",
-                           "/_playerAnimalFormSettings/_offerTime",
-                           "/_offerSettings/_offerTime",
-                           "/_offerSettings/_disableStaticOfferTypes/-",
-                           "/_offerVisualSettings/_tradersVisualPresets/0/_offerid",
-                           "/_offerVisualSettings/_tradersVisualPresets/0/_variant",
-                           "/_resourceOfferSettings/_resourcePackOfferCongifs/-",
-                           "/_iapSettings/_iAPStoreSettings/_iapAdditionalOfferOverrides/-",
-                       }));
+    EXPECT_EQ(changed,
+              (std::set<std::string>{
+                  "/_mineMiniGameSettings/_pickaxeToolCountLimit",
+                  "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMin",
+                  "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_weight",
+                  "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMax",
+                  "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/1",
+                  "/_afkPatrolSettings/_patrolMinTimeInMinutes",
+                  "/_vipSettings/_vipDailyTickets",
+                  "/_playerCharacterSettings/_playerCharacterDescriptor/_playerSpeed",
+                  "/_petSettings/_petOfferTime",
+                  "/_clansSettings/_maxPeopleInClan",
+                  "/_zoneSetting/_holeRespawnTime",
+                  "/_productsSettings/_blueprintPrices/0/_count",
+                  "/_productsSettings/_blueprintPrices/0/_type",
+                  "/_productsSettings/_blueprintPrices/1",
+                  "/_productsSettings/_blueprintPrices/2",
+                  "/_productsSettings/_endlessPriceDescriptors/-",
+                  "/_dismantlableResourceSettings/_enabled",
+                  "/_dismantlableResourceSettings/_dropResourceEveryPart",
+                  "/_playerAnimalFormSettings/_offerTime",
+                  "/_offerSettings/_offerTime",
+                  "/_offerSettings/_disableStaticOfferTypes/-",
+                  "/_offerVisualSettings/_tradersVisualPresets/0/_offerid",
+                  "/_offerVisualSettings/_tradersVisualPresets/0/_variant",
+                  // The built-in wood pack's amounts give way to the row's bare one.
+                  "/_resourceOfferSettings/_resourcePackOfferCongifs/0/_resourceOfferAmount/0",
+                  "/_resourceOfferSettings/_resourcePackOfferCongifs/0/_resourceOfferAmount/1",
+                  "/_iapSettings/_iAPStoreSettings/_iapAdditionalOfferOverrides/-",
+              }));
     // Only the clans' key that remote configuration may not write is reported.
     EXPECT_THAT(console.Messages(), ElementsAre(HasSubstr("_resourceRequestCooldown")));
 

@@ -25,6 +25,7 @@
 #include "save/store_area.h"
 #include "settings/iap_settings.h"
 #include "settings/no_ads_settings.h"
+#include "store/helpers/no_ads_offer_helper.h"
 
 namespace Game {
 
@@ -40,36 +41,10 @@ Runtime::DateTime DeviceNow() {
     return GameSaveServices::Current().DeviceUtcNow();
 }
 
-// The no-ads offer shown when no sale chose one: the player's payer tier's offer while payer
-// prediction runs, else the settings' default; its lifetime likewise.
-std::string DefaultNoAdsOfferId() {
-    const SessionOfferServices& services = SessionOfferServices::Current();
-    if (services.IsPayerPredictionEnabled()) {
-        if (auto offerId = services.PredictedNoAdsOfferId()) {
-            return *offerId;
-        }
-    }
-    return NoAds().DefaultNoAdsOfferId();
-}
-
-Runtime::TimeSpan DefaultNoAdsOfferDuration() {
-    const SessionOfferServices& services = SessionOfferServices::Current();
-    if (services.IsPayerPredictionEnabled()) {
-        if (auto lifetime = services.PredictedNoAdsOfferLifetime()) {
-            return *lifetime;
-        }
-    }
-    return Runtime::TimeSpan::FromSeconds(NoAds().NoAdsBundleLifetime());
-}
-
-std::optional<std::string> ActiveNoAdsOffer(OffersArea& save) {
+std::optional<std::string> ActiveNoAdsOffer() {
     std::optional<std::string> offerId;
     std::optional<Runtime::DateTime> timeLimit;
-    return save.GetActiveNoAdsOffer(offerId, timeLimit) ? offerId : std::nullopt;
-}
-
-void SetActiveNoAdsOffer(OffersArea& save, const std::string& offerId) {
-    save.NoAdsOffer().SetActiveOffer(offerId, DeviceNow() + DefaultNoAdsOfferDuration());
+    return NoAdsOfferHelper::TryGetActiveOffer(offerId, timeLimit) ? offerId : std::nullopt;
 }
 
 // The forced no-ads sale after the rate-app prompt, on the HUD's object so that it outlives the
@@ -82,8 +57,7 @@ Engine::Routine ShowNoAdsAfterRateApp(float delay) {
         co_return;
     }
     save->SetNoAdsForceAfterRateAppWasShown(true);
-    const std::optional<std::string> active = ActiveNoAdsOffer(*save);
-    GameSession::ShowStoreNoAdsPackScreen(active ? *active : DefaultNoAdsOfferId(),
+    GameSession::ShowStoreNoAdsPackScreen(NoAdsOfferHelper::GetActiveOfferIdOrDefault(),
                                           "after_rate_app", ActionInitiator::Game);
 }
 
@@ -149,7 +123,7 @@ void GameSession::ShowNoAdsOfferByGameProgress(const std::string& missionId) {
         && !noAds.ContainsSaleMissionByLevel(missionId)) {
         const std::string offer = NoAds().GetNoAdsBundleByMissionID(missionId);
         if (!Runtime::IsNullOrWhiteSpace(offer)) {
-            SetActiveNoAdsOffer(*save, offer);
+            NoAdsOfferHelper::SetActiveOffer(offer);
             noAds.AddSaleMissionByLevel(missionId);
             ShowStoreNoAdsPackScreen(offer, "mission_sale_by_level", ActionInitiator::Game);
         }
@@ -159,7 +133,7 @@ void GameSession::ShowNoAdsOfferByGameProgress(const std::string& missionId) {
         const std::string offer = NoAds().GetNoAdsBundleByMissionIDAndShowTime(
             missionId, noAds.SaleMissionsByImpressions);
         if (!Runtime::IsNullOrWhiteSpace(offer)) {
-            SetActiveNoAdsOffer(*save, offer);
+            NoAdsOfferHelper::SetActiveOffer(offer);
             noAds.AddSaleMissionByImpressionNumber(missionId);
             ++noAds.SaleMissionsByImpressions;
             ShowStoreNoAdsPackScreen(offer, "mission_sale_by_imp_number", ActionInitiator::Game);
@@ -176,7 +150,7 @@ void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
     NoAdsOfferData& noAds = save->NoAdsOffer();
     std::optional<std::string> offer;
     std::string source;
-    const std::optional<std::string> active = ActiveNoAdsOffer(*save);
+    const std::optional<std::string> active = ActiveNoAdsOffer();
     if (active && services.ShowNoAdsOfferAfterPrediction() && noAds.ShowAfterPrediction) {
         offer = active;
         source = "ml_noads_predict";
@@ -186,8 +160,8 @@ void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
         && !noAds.ContainsSaleMissionByLevel(missionId)) {
         noAds.AddSaleMissionByLevel(missionId);
         if (!offer) {
-            offer = active ? *active : DefaultNoAdsOfferId();
-            SetActiveNoAdsOffer(*save, *offer);
+            offer = active ? *active : NoAdsOfferHelper::GetDefaultOfferId();
+            NoAdsOfferHelper::SetActiveOffer(*offer);
             source = "ml_noads_mission";
         }
     }

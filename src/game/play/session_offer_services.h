@@ -91,12 +91,6 @@ public:
         return false;
     }
 
-    virtual std::optional<std::string> PredictedNoAdsOfferId() const { return std::nullopt; }
-
-    virtual std::optional<Runtime::TimeSpan> PredictedNoAdsOfferLifetime() const {
-        return std::nullopt;
-    }
-
     // The free-and-paid offer screen of a session.
     virtual void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& /*offer*/,
                                          bool /*isAutoShow*/, const std::string& /*source*/,

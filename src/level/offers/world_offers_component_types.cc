@@ -13,6 +13,7 @@ void RegisterWorldOffersComponentTypes() {
     RegisterLevelIntroAnimalOfferComponentTypes();
     RegisterStaticToolOfferPopupComponentTypes();
     RegisterAnimalFormOfferControllersComponentTypes();
+    RegisterResourceOffersComponentTypes();
 }
 
 }  // namespace Game

@@ -17,5 +17,6 @@ void RegisterChestOfferActionsComponentTypes();
 void RegisterStaticOffersComponentTypes();
 void RegisterStaticToolOfferPopupComponentTypes();
 void RegisterLevelIntroAnimalOfferComponentTypes();
+void RegisterResourceOffersComponentTypes();
 
 }  // namespace Game

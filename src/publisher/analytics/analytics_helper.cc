@@ -649,6 +649,14 @@ void AnalyticsHelper::TrackAbilityUse(const Location* location) {
     });
 }
 
+void AnalyticsHelper::ResourceOfferWasTaken(int amount, ResourceType type,
+                                            const std::string& /*offerSourceId*/, bool isPack) {
+    Send([&] {
+        QuillKit::trackEvent("ads_resource_offer_was_taken", amount, isPack ? 1 : 0, NameOf(type),
+                             CurrentMissionTrackId());
+    });
+}
+
 void AnalyticsHelper::TrackUseEventPortal(const std::string& from, const std::string& to,
                                           const std::string& eventName) {
     Send([&] {

@@ -165,6 +165,9 @@ public:
     static void OpenChest(const std::string& placement);
     // "ultimate_ability_use" with the location's name and kinds; nothing without a location.
     static void TrackAbilityUse(const Location* location);
+    // A free resource offer or pack of the world taken; the source id is not sent.
+    static void ResourceOfferWasTaken(int amount, ResourceType type,
+                                      const std::string& offerSourceId, bool isPack);
     static void TrackUseEventPortal(const std::string& from, const std::string& to,
                                     const std::string& eventName);
     // `id` names the product's key.
