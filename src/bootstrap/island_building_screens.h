@@ -46,6 +46,9 @@ public:
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
 
+    // The camera from the hero to the hub place of the raid hint (raid_hub_screen_answers.cc).
+    void PostProcessResourceHint(int hint) override;
+
     // The save's arena level index of the mode, and a random source seeded by it.
     int ArenaLevelIndex(EnemyLevelMode mode) override;
     std::unique_ptr<RandomSource> CreateArenaRandom(EnemyLevelMode mode) override;

@@ -12,6 +12,7 @@
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "hud/header/hud_header_component_types.h"
@@ -67,6 +68,7 @@ void RegisterShippedComponentTypes() {
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();
+    RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();

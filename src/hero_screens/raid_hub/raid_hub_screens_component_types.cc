@@ -1,0 +1,16 @@
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
+
+#include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterRaidHubScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceHintControl>();
+    Engine::ComponentTypes::Register<BattlePassHintControl>();
+    Engine::ComponentTypes::Register<IAPStoreHintControl>();
+    Engine::ComponentTypes::Register<HubResourceHintScreen>();
+    Engine::ComponentTypes::Register<HintWithBattlePassScreen>();
+}
+
+}  // namespace Game
