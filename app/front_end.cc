@@ -36,6 +36,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchExchanges(*this);
     WatchBackpacks(*this);
     WatchHeroScreens(*this);
+    WatchRaidHubScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);

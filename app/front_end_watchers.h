@@ -61,6 +61,8 @@ void WatchBackpacks(FrontEnd& frontEnd);
 // The hero screen's summaries, slots and page; the item info screen's item, stats, price and
 // level; the merge screen's shown group.
 void WatchHeroScreens(FrontEnd& frontEnd);
+// The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
+void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
 

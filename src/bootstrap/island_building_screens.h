@@ -46,7 +46,9 @@ public:
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
 
-    // The camera from the hero to the hub place of the raid hint (raid_hub_screen_answers.cc).
+    // The raid hub's screens (raid_hub_screen_answers.cc): the hero raid's start dialog, and
+    // the camera from the hero to the hub place of a raid hint.
+    void ShowHeroRaidStartScreen(int level, RaidEntryCallback closed) override;
     void PostProcessResourceHint(int hint) override;
 
     // The save's arena level index of the mode, and a random source seeded by it.

@@ -9,6 +9,7 @@
 #include "hero_screens/popup_motion.h"
 #include "level/travel/ship_gate.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/layout_group.h"
 #include "save/current_save.h"
@@ -100,10 +101,8 @@ void BattlePassHintControl::Initialize() {
                 }
                 self->SceneObject()->SetActive(true);
                 if (self->_seasonButton) {
-                    self->_pressed =
-                        self->_seasonButton->OnClick.Subscribe([raw = self.Get()] {
-                            raw->OpenPassScreen();
-                        });
+                    self->_pressed = self->_seasonButton->OnClick.Subscribe(
+                        [raw = self.Get()] { raw->OpenPassScreen(); });
                 }
                 self->AvailabilityChanged.Raise();
             },
@@ -146,8 +145,8 @@ void IAPStoreHintControl::OnDisable() {
     _pressed.Reset();
 }
 
-Engine::Ref<Engine::SceneObject> HubResourceHintScreen::GetTargetHintObject(
-    ResourceHintResult result) {
+Engine::Ref<Engine::SceneObject>
+HubResourceHintScreen::GetTargetHintObject(ResourceHintResult result) {
     Engine::Ref<Engine::SceneObject> target = PlaceOf(result);
     if (!target && result != ResourceHintResult::None && OnBaseIsland()) {
         target = FirstLoaded<RaidHubShipMarker>();

@@ -24,8 +24,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
@@ -152,8 +152,8 @@ public:
 
     // The object the camera is shown for `result`: the first loaded object of the place's
     // trigger type; failing that, on the base island ("Level"), the hub's ship marker; else none.
-    [[nodiscard]] static Engine::Ref<Engine::SceneObject> GetTargetHintObject(
-        ResourceHintResult result);
+    [[nodiscard]] static Engine::Ref<Engine::SceneObject>
+    GetTargetHintObject(ResourceHintResult result);
 
     // Focuses the camera from the hero on the result's target; nothing without one.
     static void PostProcessResult(ResourceHintResult result);

@@ -1,8 +1,8 @@
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -83,8 +83,9 @@ protected:
     }
 
     // A level of that name holding a Location and the objects `fill` places.
-    void OnLevel(const std::string& level,
-                 const std::function<void(Engine::Scene)>& fill = [](Engine::Scene) {}) {
+    void OnLevel(
+        const std::string& level,
+        const std::function<void(Engine::Scene)>& fill = [](Engine::Scene) {}) {
         Engine::SceneManager::AddSceneToApplication(level, [fill](Engine::Scene scene) {
             Engine::SceneObject::Create("Location", scene)->AddComponent<Location>();
             fill(scene);
@@ -110,8 +111,7 @@ TEST_F(HubResourceHintScreenTest, EachWayOutAnswersOnce) {
 
     const Case cases[] = {
         {"portal", [this] { placeButtons[0]->OnClick.Raise(); }, Result::ShowRaidsPortal},
-        {"shards store", [this] { placeButtons[1]->OnClick.Raise(); },
-         Result::ShowShardsStore},
+        {"shards store", [this] { placeButtons[1]->OnClick.Raise(); }, Result::ShowShardsStore},
         {"close button", [this] { closeButton->OnClick.Raise(); }, Result::None},
         {"touch blocker", [this] { touchBlocker->OnClick.Raise(); }, Result::None},
         {"back button",
@@ -154,8 +154,8 @@ TEST_F(HubResourceHintScreenTest, EachPlaceFindsItsTriggerInTheHub) {
     std::vector<std::pair<Result, Engine::Ref<Engine::SceneObject>>> places;
     OnLevel("Hub", [&places](Engine::Scene scene) {
         auto add = [&](Result result, auto tag) {
-            const auto object = Engine::SceneObject::Create(
-                std::string(Runtime::EnumName(result)), scene);
+            const auto object =
+                Engine::SceneObject::Create(std::string(Runtime::EnumName(result)), scene);
             object->AddComponent<std::remove_pointer_t<decltype(tag)>>();
             places.emplace_back(result, object);
         };
@@ -197,7 +197,8 @@ protected:
     // Holds the time lookups until the test answers them.
     class DeferredTime final : public Testing::RecordingServices {
     public:
-        void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
+        void
+        TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
             pending.push_back(std::move(answer));
         }
 

@@ -1,5 +1,6 @@
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 
+#include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "platform/engine/component_types.h"
 
@@ -11,6 +12,8 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<IAPStoreHintControl>();
     Engine::ComponentTypes::Register<HubResourceHintScreen>();
     Engine::ComponentTypes::Register<HintWithBattlePassScreen>();
+    Engine::ComponentTypes::Register<HeroRaidStartScreen>();
+    Engine::ComponentTypes::Register<HeroRaidInfoScreen>();
 }
 
 }  // namespace Game
