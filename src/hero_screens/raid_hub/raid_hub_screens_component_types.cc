@@ -2,6 +2,7 @@
 
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hero_screens/raid_hub/raid_exit_warning_screen.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<HintWithBattlePassScreen>();
     Engine::ComponentTypes::Register<HeroRaidStartScreen>();
     Engine::ComponentTypes::Register<HeroRaidInfoScreen>();
+    Engine::ComponentTypes::Register<RaidExitWarningScreen>();
 }
 
 }  // namespace Game
