@@ -14,6 +14,8 @@
 #include "buildings/raid_hub_triggers.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "level/travel/ship_gate.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -258,6 +261,66 @@ TEST_F(BattlePassHintControlTest, AnAnswerAfterTheBannerWentDoesNothing) {
     deferred->pending.front()(services->deviceNow);
     EXPECT_EQ(changes, 1);
     GameSaveServices::SetCurrent(services);
+}
+
+class ShippedHintScenesTest : public Testing::BuildingsTest {};
+
+// The shipped popups: each place button of a scene answers the place the scene gives it.
+TEST_F(ShippedHintScenesTest, EachPlaceButtonAnswersItsPlace) {
+    struct Case {
+        const char* scene;
+        std::vector<Result> places;
+    };
+
+    const Case cases[] = {
+        {HubResourceHintScreen::AscensionSpheresSceneName,
+         {Result::ShowRebornPlate, Result::ShowHubTrader}},
+        {HubResourceHintScreen::AscensionShardsSceneName,
+         {Result::ShowRaidsPortal, Result::ShowShardsStore}},
+        {HubResourceHintScreen::GlyphsSceneName, {Result::ShowRaidsPortal}},
+    };
+    for (const Case& c : cases) {
+        for (const Result place : c.places) {
+            SCOPED_TRACE(std::string(c.scene) + " " + std::string(Runtime::EnumName(place)));
+            Start("{}");
+            Engine::Tweens::Install();
+            Engine::UI::RegisterComponentTypes();
+            Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+            Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
+            RegisterRaidHubScreensComponentTypes();
+            UIScreenLayout::SetScreenManager(
+                std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+            const std::string scene = c.scene;
+            Engine::SceneManager::AddSceneToApplication(scene, [scene](Engine::Scene loaded) {
+                for (const auto& root :
+                     Engine::SceneFile::Read(
+                         (SourceTree::Assets() / ("scenes/" + scene + ".json")).string())
+                         ->Instantiate(loaded, nullptr)) {
+                    root->GetComponent<HubResourceHintScreen>()->SetParts(
+                        Loomwork::UI::QuietScreenParts());
+                }
+            });
+            std::optional<Result> answer;
+            HubResourceHintScreen::Show(scene,
+                                        [&answer](const Result& result) { answer = result; });
+            StepFrames(4, 0.2f);
+            const auto screen = UIScreenLayout::FindScreen<HubResourceHintScreen>();
+            ASSERT_TRUE(screen);
+            bool pressed = false;
+            for (const auto& control :
+                 screen->SceneObject()->GetComponentsInChildren<ResourceHintControl>(true)) {
+                if (control->Result() == place) {
+                    control->SceneObject()
+                        ->GetComponent<Loomwork::UI::LoomButton>()
+                        ->OnClick.Raise();
+                    pressed = true;
+                }
+            }
+            ASSERT_TRUE(pressed);
+            StepFrames(4, 0.2f);
+            EXPECT_EQ(answer, place);
+        }
+    }
 }
 
 }  // namespace
