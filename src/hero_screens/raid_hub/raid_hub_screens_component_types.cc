@@ -1,5 +1,6 @@
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 
+#include "hero_screens/raid_hub/fail_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
@@ -16,6 +17,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<HeroRaidStartScreen>();
     Engine::ComponentTypes::Register<HeroRaidInfoScreen>();
     Engine::ComponentTypes::Register<RaidExitWarningScreen>();
+    Engine::ComponentTypes::Register<FailScreen>();
 }
 
 }  // namespace Game
