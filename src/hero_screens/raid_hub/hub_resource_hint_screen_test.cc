@@ -176,7 +176,7 @@ TEST_F(HubResourceHintScreenTest, EachPlaceFindsItsTriggerInTheHub) {
     EXPECT_FALSE(HubResourceHintScreen::GetTargetHintObject(static_cast<Result>(9)));
 }
 
-// A place not loaded leads to the hub's ship on the base island, and to nothing elsewhere, where
+// A place not loaded leads to the hub's ship on the base island, and to nothing in the hub, where
 // the camera is left alone.
 TEST_F(HubResourceHintScreenTest, APlaceNotLoadedLeadsToTheShipOnlyOnTheBaseIsland) {
     Engine::Ref<Engine::SceneObject> ship;
@@ -189,7 +189,7 @@ TEST_F(HubResourceHintScreenTest, APlaceNotLoadedLeadsToTheShipOnlyOnTheBaseIsla
     EXPECT_EQ(HubResourceHintScreen::GetTargetHintObject(Result::ShowShardsStore), ship);
     EXPECT_FALSE(HubResourceHintScreen::GetTargetHintObject(Result::None));
 
-    OnLevel("DistantIsland_1", withShip);
+    OnLevel("Hub", withShip);
     EXPECT_FALSE(HubResourceHintScreen::GetTargetHintObject(Result::ShowRaidsPortal));
     HubResourceHintScreen::PostProcessResult(Result::ShowRaidsPortal);
 }
