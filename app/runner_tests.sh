@@ -422,7 +422,7 @@ GameRunner.TheFrontEndShowsAsMuchAsItsDetailAsks)
 GameRunner.TravelsThroughTheIslandsGate)
     # The hero walks on the stick into the island's gate to Hub: the gate stores the new level
     # and the game loads Hub in its place. The next run starts in Hub, where the save now is, and
-    # credits its time away there (the hub makes no hero, so nobody walks back).
+    # credits its time away there (nobody walks back).
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/travel.json"
     expect_log "Level: Level is loaded."
@@ -436,6 +436,25 @@ GameRunner.TravelsThroughTheIslandsGate)
     ! grep -qF "Level: Level is loaded." "$log" || fail "the run started on the island"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
+    ;;
+GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
+    # In the hub the hero walks into the hero raid's portal: its start dialog shows the next raid
+    # level (the new save's special arena index 0, plus one) and the recommended hero level. Info
+    # opens the info screen above it, which a tap closes only once it has stood a while; the
+    # dialog's close button then leaves the raid unentered, and nothing travels.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/hero_raid.json"
+    expect_in_order "Level: Hub is loaded." "Hero: stands at (0.0, 0.1, -5.0) on Hub." \
+        "Screen: HeroRaidStartScreen opens." \
+        "Hero raid: the start dialog shows level 1, recommended hero level 20." \
+        "Screen: HeroRaidInfoScreen opens." "Hero raid: the info screen explains hero raids." \
+        "Script: goal 7 (press: tap the info screen too early) reached" \
+        "Script: goal 9 (press: tap the info screen away) begins" \
+        "Screen: HeroRaidInfoScreen closes." "Screen: HeroRaidStartScreen closes." \
+        "Script: 2 screens opened, every one closed."
+    [[ $(grep -c "^Screen: HeroRaidInfoScreen closes\.$" "$log") == 1 ]] ||
+        fail "the early tap closed the info screen"
+    expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
 GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     # The game HUD of the first scene covers the trip through the gate with its transition

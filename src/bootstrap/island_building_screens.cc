@@ -16,6 +16,7 @@
 #include "devconsole/debug/game_event_log.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
+#include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
@@ -167,6 +168,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
         change.CaptionText = Text(parameters, "CaptionText");
         Open<ExchangeShellScreen>(_opened, name, std::move(change), std::move(closed));
+    } else if (name == "HeroRaidInfoScreen") {
+        Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                 std::move(closed));
     } else {
         return false;
     }

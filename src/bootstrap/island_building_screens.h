@@ -8,9 +8,11 @@
 // is open is asked of the open-screen layout, whoever opened it; those screens are the layout's, so
 // no screen of another area is ever open. The gem mines are the loaded scenes' special mines, a
 // mine's camera search is the missions' hint of a mine, the generated arena follows the save's
-// arena index, and a visit of an arena counts in the save. The other areas' screens (the museum,
-// research lab, monument, raid, dungeon and dialog screens), the clans, the store, the rewards
-// handler, the loot screens and the analytics keep the base answers until their areas exist.
+// arena index, and a visit of an arena counts in the save. The hero raid's start dialog and info
+// screen open from their scenes, and a raid hint's hub place gets the camera. The other areas'
+// screens (the museum, research lab, monument, the other raid screens, dungeon and dialog
+// screens), the clans, the store, the rewards handler, the loot screens and the analytics keep
+// the base answers until their areas exist.
 
 #include <memory>
 #include <string>
@@ -45,6 +47,11 @@ public:
     std::vector<Engine::Ref<SpecialResourceMine>> SpecialResourceMines() override;
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
+
+    // The raid hub's screens (raid_hub_screen_answers.cc): the hero raid's start dialog, and
+    // the camera from the hero to the hub place of a raid hint.
+    void ShowHeroRaidStartScreen(int level, RaidEntryCallback closed) override;
+    void PostProcessResourceHint(int hint) override;
 
     // The save's arena level index of the mode, and a random source seeded by it.
     int ArenaLevelIndex(EnemyLevelMode mode) override;

@@ -14,6 +14,8 @@
 #include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
@@ -226,6 +228,35 @@ TEST_F(ShippedBuildingScreensTest, TheShippedPopupsAnswerTheirOpeners) {
     Press("ChestOfferScreen", "CloseButton");
     StepFrames(10, 0.2f);
     EXPECT_EQ(earned, false);
+}
+
+// The hero raid's shipped dialogs through the game's answer: the start dialog writes the level it
+// is given and the recommended level, and its Start answers entered with no hint; the info screen
+// opens by name, is open, and closes on request.
+TEST_F(ShippedBuildingScreensTest, TheHeroRaidDialogsOpenFromTheirScenes) {
+    RegisterRaidHubScreensComponentTypes();
+    std::optional<RaidEntryResult> entry;
+    answer.ShowHeroRaidStartScreen(4, [&entry](const RaidEntryResult& result) { entry = result; });
+    StepFrames(10, 0.2f);
+    const auto start = Loomwork::UI::UIScreenLayout::FindScreen<HeroRaidStartScreen>();
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(answer.IsScreenOpen("HeroRaidStartScreen"));
+    EXPECT_EQ(start->LevelNumberText(), "4");
+    EXPECT_EQ(start->RecommendedLevelText(), "20");
+    Press("HeroRaidStartScreen", "StartButton");
+    StepFrames(10, 0.2f);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_TRUE(entry->confirmed);
+    EXPECT_EQ(entry->resourceHintResult, 0);
+
+    int closed = 0;
+    ASSERT_TRUE(answer.ShowScreen({"HeroRaidInfoScreen"}, [&closed](int) { ++closed; }));
+    StepFrames(10, 0.2f);
+    EXPECT_TRUE(answer.IsScreenOpen("HeroRaidInfoScreen"));
+    answer.CloseScreen("HeroRaidInfoScreen");
+    StepFrames(10, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("HeroRaidInfoScreen"));
+    EXPECT_EQ(closed, 1);
 }
 
 // A generated raid picks its arena by the save's index of its mode: the same index, the same

@@ -15,6 +15,7 @@
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "hud/game/hud_game_component_types.h"
 #include "hud/header/hud_header_component_types.h"
@@ -74,6 +75,7 @@ void RegisterShippedComponentTypes() {
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterPetScreensComponentTypes();
+    RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
     RegisterIslandScreensComponentTypes();

@@ -69,7 +69,9 @@ AfkPatrolData::ResourceRewards AfkPatrolData::AfkPatrolResourceRewards() const {
 
 bool AfkPatrolData::IsAfkPatrolAvailable() const {
     const auto& settings = Settings();
-    return _save->IsMissionCompleted(settings.PatrolMissionRequired())
+    // No required mission (the settings' default) is met.
+    const std::string& mission = settings.PatrolMissionRequired();
+    return (mission.empty() || _save->IsMissionCompleted(mission))
            && settings.PatrolRaiderIsEnabled();
 }
 
@@ -88,7 +90,9 @@ void AfkPatrolData::UpdateAfkPatrolRewards() {
     const double elapsed = std::floor((now - _startPatrolTime).TotalMinutes());
     const auto minutes = static_cast<std::int32_t>(
         std::clamp(elapsed, 0.0, static_cast<double>(settings.PatrolMaxTimeInMinutes())));
-    const std::int32_t due = settings.PatrolMinTime() == 0 ? 0 : minutes / settings.PatrolMinTime();
+    const std::int32_t due = settings.PatrolMinTime() <= 0 ? 0 : minutes / settings.PatrolMinTime();
+    // A negative saved count (a hostile save) would run billions of steps.
+    _afkPatrolStepsCount = std::max(_afkPatrolStepsCount, 0);
     for (std::int32_t step = _afkPatrolStepsCount; step < due; ++step) {
         AddAfkPatrolStep(true);
         _patrolLastStepTime = now;

@@ -71,7 +71,7 @@ public:
 
     bool IsAfkPatrolScreenWasShowed() const { return _isAfkPatrolScreenWasShowed; }
 
-    // The required story mission is completed and the patrol is switched on.
+    // The required story mission, when there is one, is completed and the patrol is switched on.
     bool IsAfkPatrolAvailable() const;
 
     // When available, UpdateAfkPatrolRewards.

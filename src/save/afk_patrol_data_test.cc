@@ -92,6 +92,48 @@ TEST_F(AfkPatrolDataTest, APatrolAccruesAtMostItsMaximumTime) {
                 ElementsAre(Pair(ResourceType::Gold, 120), Pair(ResourceType::Wood, 36)));
 }
 
+// Without a required mission (the settings' default) the patrol is available; a switched-off
+// raider is not, whatever the mission.
+TEST_F(AfkPatrolDataTest, NoRequiredMissionCountsAsMet) {
+    struct Case {
+        const char* settings;
+        bool available;
+    };
+
+    const Case cases[] = {
+        {R"({"_afkPatrolSettings": {}})", true},
+        {R"({"_afkPatrolSettings": {"_patrolRaiderIsEnabled": false}})", false},
+        {R"({"_afkPatrolSettings": {"_patrolMissionRequired": "Patrol"}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Runtime::ResetProcessState();
+        Testing::InstallSettings(c.settings);
+        EXPECT_EQ(_patrol.IsAfkPatrolAvailable(), c.available);
+    }
+}
+
+// A hostile saved step count, or a step time not above 0, accrues no runaway steps: the count
+// starts at 0 and the steps due are added once.
+TEST_F(AfkPatrolDataTest, AHostileStepCountOrStepTimeAccruesOnlyTheStepsDue) {
+    const std::shared_ptr<GameSaveData> hostile =
+        Testing::Read(Testing::BsonFrom(R"({"_afkPatrol": {
+        "_startPatrolTime": {"$date": {"$numberLong": "1767225600000"}},
+        "_afkPatrolStepsCount": -2000000000, "_isAfkPatrolStarted": true,
+        "_afkPatrolRaidsCounter": 1}})"));
+    ASSERT_TRUE(hostile);
+    _services->now = Runtime::DateTime(2026, 1, 1, 0, 30, 0, Runtime::DateTimeKind::Utc);
+    hostile->AfkPatrol().UpdateAfkPatrolRewards();
+    EXPECT_EQ(hostile->AfkPatrol().AfkPatrolStepsCount(), 3);
+
+    Runtime::ResetProcessState();
+    Testing::InstallSettings(R"({"_afkPatrolSettings": {"_patrolMinTimeInMinutes": -10}})");
+    _patrol.UpdateAfkPatrolRewards();
+    Wait(60);
+    _patrol.UpdateAfkPatrolRewards();
+    EXPECT_EQ(_patrol.AfkPatrolStepsCount(), 0);
+}
+
 TEST_F(AfkPatrolDataTest, UnspecifiedRunesArriveAsRuneTypes) {
     Runtime::ResetProcessState();
     Testing::InstallSettings(R"({"_afkPatrolSettings": {"_patrolResourceRewardDescriptors": [

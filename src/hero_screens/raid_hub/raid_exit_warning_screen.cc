@@ -1,0 +1,60 @@
+#include "hero_screens/raid_hub/raid_exit_warning_screen.h"
+
+#include <utility>
+
+#include "hero_screens/popup_motion.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/tween/tweens.h"
+#include "ui/screens/back_button_handler.h"
+
+namespace Game {
+
+void RaidExitWarningScreen::SetViews(Views views) {
+    _shade = std::move(views.shade);
+    _canvasGroup = std::move(views.canvasGroup);
+    _touchBlocker = std::move(views.touchBlocker);
+    _exitButton = std::move(views.exitButton);
+    _stayButton = std::move(views.stayButton);
+}
+
+void RaidExitWarningScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
+    _subscriptions.clear();
+    if (_stayButton) {
+        _subscriptions.push_back(_stayButton->OnClick.Subscribe([this] { Close(Result{}); }));
+    }
+    if (_exitButton) {
+        _subscriptions.push_back(
+            _exitButton->OnClick.Subscribe([this] { Close(Result{.IsExited = true}); }));
+    }
+    UIScreen::OnLoaded(parameters);
+    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
+          OpenSeconds);
+}
+
+void RaidExitWarningScreen::Close(const Result& result) {
+    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _closing = true;
+    ClosingStarted();
+    PopOut(this, _shade, _canvasGroup, CloseSeconds,
+           [self = Engine::Ref<RaidExitWarningScreen>::From(this), result] {
+               if (self) {
+                   self->UIScreen::Close(result);
+               }
+           });
+}
+
+void RaidExitWarningScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+}
+
+void RaidExitWarningScreen::OnDestroy() {
+    _subscriptions.clear();
+    Engine::Tweens::Kill(this);
+    UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(RaidExitWarningScreen)
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
+
+#include "hero_screens/raid_hub/fail_screen.h"
+#include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hero_screens/raid_hub/raid_exit_warning_screen.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterRaidHubScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceHintControl>();
+    Engine::ComponentTypes::Register<BattlePassHintControl>();
+    Engine::ComponentTypes::Register<IAPStoreHintControl>();
+    Engine::ComponentTypes::Register<HubResourceHintScreen>();
+    Engine::ComponentTypes::Register<HintWithBattlePassScreen>();
+    Engine::ComponentTypes::Register<HeroRaidStartScreen>();
+    Engine::ComponentTypes::Register<HeroRaidInfoScreen>();
+    Engine::ComponentTypes::Register<RaidExitWarningScreen>();
+    Engine::ComponentTypes::Register<FailScreen>();
+}
+
+}  // namespace Game
