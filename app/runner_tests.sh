@@ -2187,6 +2187,7 @@ GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
         "Markers: marker 1 shows at (696, 1824)." \
         "Script: goal 3 (walk: back north, the workshops in sight) begins" \
         "Markers: marker 1 hides." "Screen: MarkersScreen closes."
+    ;;
 GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
     # The second mission starts the island's timed offer for 30 minutes of the device clock. No
     # store screen can show it, so its button in the HUD's right column shows the chest picture
