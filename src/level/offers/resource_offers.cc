@@ -530,12 +530,8 @@ void ResourcePackOfferHandler::GiveOffer() {
         _resourceType, SpawnPoint().Transform().Position(), amount,
         ResourceBehaviourType::DontDestroy, "resource_pack_offer", ResourcePackDrop::Period(amount),
         ResourcePackDrop::Parts(amount),
-        [self = Engine::Ref<ResourcePackOfferHandler>::From(this)] {
-            if (self) {
-                self->HidePack();
-            }
-        },
-        {}));
+        // The drop is this handler's routine, stopped with it: the handler outlives the call.
+        [this] { HidePack(); }, {}));
 }
 
 void ResourcePackOfferHandler::HidePack() {

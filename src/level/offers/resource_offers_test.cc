@@ -178,6 +178,9 @@ TEST_F(ResourceOffersTest, APackPoursOutItsNextLevelHidesForItsCooldownAndNeedsA
     // A clock set back before the saved time frees the pack at once.
     EXPECT_EQ(
         ResourcePackTimeToShow(services->deviceNow, services->deviceNow.AddSeconds(-60), 1200), 0);
+    // The walker leaves, so the shown button and the zone let each other go.
+    Walk(0);
+    EXPECT_FALSE(pack->Button());
 }
 
 TEST_F(ResourceOffersTest, APackSwitchedOffIsInvisibleWithoutCollider) {
