@@ -5,14 +5,11 @@
 #include <utility>
 
 #include "hero_screens/hero_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/resource_icons.h"
-#include "ui/screens/back_button_handler.h"
 
 namespace Game {
 
@@ -51,9 +48,7 @@ void ChestOfferScreen::Awake() {
         _completed = _ticketRewardedVideoButtonModule->TicketAdUseCompleted.Subscribe(
             this, &ChestOfferScreen::OnTicketAdUseCompleted);
     }
-    if (_closeButton) {
-        _close = _closeButton->OnClick.Subscribe([this] { Close(); });
-    }
+    CloseOnPress(_closeButton);
 }
 
 void ChestOfferScreen::OnLoaded(const Parameters& parameters) {
@@ -77,8 +72,7 @@ void ChestOfferScreen::OnLoaded(const Parameters& parameters) {
     }
     UIScreen::OnLoaded(parameters);
 
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
-          OpenSeconds);
+    PopWindowIn();
 }
 
 void ChestOfferScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
@@ -88,37 +82,13 @@ void ChestOfferScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success)
     }
 }
 
-void ChestOfferScreen::Close() {
-    Close(Result{});
-}
-
-void ChestOfferScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
+void ChestOfferScreen::OnClosing() {
     _completed.Reset();
-    ClosingStarted();
-    PopOut(this, _shade, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<ChestOfferScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void ChestOfferScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
 }
 
 void ChestOfferScreen::OnDestroy() {
     _completed.Reset();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(ChestOfferScreen)

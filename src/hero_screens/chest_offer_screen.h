@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hero_screens/popup_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/offer_settings.h"
-#include "ui/screens/ui_screen.h"
 
 namespace Game {
 
@@ -34,16 +34,13 @@ struct ChestOfferResult {
 };
 
 class ChestOfferScreen final
-    : public Loomwork::UI::UIScreen<ChestOfferScreen, ChestOfferParameters, ChestOfferResult> {
+    : public PopupScreen<ChestOfferScreen, ChestOfferParameters, ChestOfferResult> {
 public:
     using Parameters = ChestOfferParameters;
     using Result = ChestOfferResult;
 
     static constexpr const char* AdsPlacement = "ad_rewarded_chest_offer";
     static constexpr const char* TicketPlacement = "ChestOffer";
-    static constexpr float ShadeAlpha = 0.6f;
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     // The chest's amount times its factor, saturated.
     static int FactoredValue(const GameSettings::ChestResourceSet& chest);
@@ -62,14 +59,6 @@ public:
     };
 
     void SetViews(Views views);
-
-    // Closes with the offer not earned; other features force the popup closed with it.
-    void Close();
-
-    // The animated close with the answer; later closes while it runs are ignored.
-    void Close(const Result& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     template <class Self = ChestOfferScreen>
     static constexpr auto Fields() {
@@ -92,6 +81,12 @@ protected:
     void OnLoaded(const Parameters& parameters) override;
     void OnDestroy() override;
 
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
+
+    void OnClosing() override;
+
 private:
     void OnTicketAdUseCompleted(bool usedTicket, bool success);
 
@@ -106,9 +101,7 @@ private:
     Engine::Ref<TicketRewardedVideoButtonModule> _ticketRewardedVideoButtonModule;
     Engine::Ref<Engine::UI::Button> _closeButton;
     Parameters _parameters;
-    bool _closing = false;
     Runtime::ScopedSubscription _completed;
-    Runtime::ScopedSubscription _close;
 };
 
 RUNTIME_TYPE_NAME(ChestOfferScreen, "Game.ChestOfferScreen");

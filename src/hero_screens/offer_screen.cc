@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "hero_screens/hero_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
-#include "ui/screens/back_button_handler.h"
 
 namespace Game {
 
@@ -42,9 +39,7 @@ void OfferScreen::Awake() {
         _completed = _ticketRewardedVideoButtonModule->TicketAdUseCompleted.Subscribe(
             this, &OfferScreen::OnTicketAdUseCompleted);
     }
-    if (_closeButton) {
-        _close = _closeButton->OnClick.Subscribe([this] { Close(); });
-    }
+    CloseOnPress(_closeButton);
     if (_rotator) {
         _offerViews = _rotator->GetComponentsInChildren<OfferScreenContainer>(true);
     }
@@ -75,8 +70,7 @@ void OfferScreen::OnLoaded(const Parameters& parameters) {
         // Blank placements keep the ones set at wake-up.
         _ticketRewardedVideoButtonModule->Initialize("", "");
     }
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
-          OpenSeconds);
+    PopWindowIn();
     StopRoutine(_spinning);
     _spinning = _spinTarget ? StartRoutine(Spin()) : Engine::RoutineHandle{};
 }
@@ -98,39 +92,13 @@ void OfferScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
     }
 }
 
-void OfferScreen::Close() {
-    Close(Result{});
-}
-
-void OfferScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
+void OfferScreen::OnClosing() {
     _completed.Reset();
-    _close.Reset();
-    ClosingStarted();
-    PopOut(this, _shade, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<OfferScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void OfferScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
 }
 
 void OfferScreen::OnDestroy() {
     _completed.Reset();
-    _close.Reset();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(OfferScreenContainer)

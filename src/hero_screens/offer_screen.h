@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hero_screens/popup_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -25,7 +26,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/upgrade_type.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -64,7 +64,7 @@ struct OfferScreenResult {
 };
 
 class OfferScreen final
-    : public Loomwork::UI::UIScreen<OfferScreen, OfferScreenParameters, OfferScreenResult> {
+    : public PopupScreen<OfferScreen, OfferScreenParameters, OfferScreenResult> {
 public:
     using Parameters = OfferScreenParameters;
     using Result = OfferScreenResult;
@@ -73,9 +73,6 @@ public:
     static constexpr const char* TicketPlacement = "GetGoldOffer";
     static constexpr const char* PickaxeNameKey = "golden_pickaxe_name_key";
     static constexpr const char* AxeNameKey = "golden_axe_name_key";
-    static constexpr float ShadeAlpha = 0.6f;
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     // The pickaxe's name for the three pickaxes, the axe's for any other type.
     static const char* TitleKey(UpgradeType type);
@@ -94,14 +91,6 @@ public:
 
     // The model that turns, or none.
     const Engine::Ref<Engine::SceneObject>& SpinTarget() const { return _spinTarget; }
-
-    // Closes with the offer not taken.
-    void Close();
-
-    // The animated close with the answer; later closes while it runs are ignored.
-    void Close(const Result& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     template <class Self = OfferScreen>
     static constexpr auto Fields() {
@@ -123,6 +112,12 @@ protected:
     void OnLoaded(const Parameters& parameters) override;
     void OnDestroy() override;
 
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
+
+    void OnClosing() override;
+
 private:
     void OnTicketAdUseCompleted(bool usedTicket, bool success);
     Engine::Routine Spin();
@@ -139,10 +134,8 @@ private:
     std::vector<Engine::Ref<OfferScreenContainer>> _offerViews;
     Engine::Ref<Engine::SceneObject> _spinTarget;
     Parameters _parameters;
-    bool _closing = false;
     Engine::RoutineHandle _spinning;
     Runtime::ScopedSubscription _completed;
-    Runtime::ScopedSubscription _close;
 };
 
 RUNTIME_TYPE_NAME(OfferScreenContainer, "Game.OfferScreenContainer");

@@ -5,15 +5,12 @@
 
 #include "buildings/buildings_services.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
-#include "ui/screens/back_button_handler.h"
 
 namespace Game {
 
@@ -50,15 +47,8 @@ void BackpackScreen::Awake() {
     if (_getButton) {
         _get = _getButton->OnClick.Subscribe([this] { Take(); });
     }
-    if (_closeButton) {
-        _close = _closeButton->OnClick.Subscribe([this] { Close(); });
-    }
-    if (_touchBlocker) {
-        _blocker = _touchBlocker->OnClick.Subscribe([this] {
-            _touchBlocker->SetInteractable(false);
-            Close();
-        });
-    }
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
 }
 
 void BackpackScreen::OnLoaded(const Input& input) {
@@ -93,9 +83,9 @@ void BackpackScreen::OnLoaded(const Input& input) {
         EquipmentServices::Current().TrackBackpackPreview(
             _input.ID, save->GetAndIncreaseBackpackSeenCount(_input.ID));
     }
-    UIScreen::OnLoaded(input);
+    PopupScreen::OnLoaded(input);
 
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, {}, _canvasGroup, 0, OpenSeconds);
+    PopWindowIn();
 }
 
 void BackpackScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
@@ -106,44 +96,20 @@ void BackpackScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {
 }
 
 void BackpackScreen::Take() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     BuildingsServices::Current().PlayResourceSpendFeedback(ResourceType::Money);
     Close(PurchaseScreenResult::Purchased);
 }
 
-void BackpackScreen::Close() {
-    Close(PurchaseScreenResult::None);
-}
-
-void BackpackScreen::Close(const PurchaseScreenResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
+void BackpackScreen::OnClosing() {
     _completed.Reset();
-    ClosingStarted();
-    PopOut(this, {}, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<BackpackScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void BackpackScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
 }
 
 void BackpackScreen::OnDestroy() {
     _completed.Reset();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(BackpackScreen)

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "hero_screens/popup_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/type_info.h"
 #include "player/equipment/character_backpack.h"
 #include "player/equipment/equipment_services.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -35,7 +35,7 @@ struct BackpackScreenInput {
 };
 
 class BackpackScreen final
-    : public Loomwork::UI::UIScreen<BackpackScreen, BackpackScreenInput, PurchaseScreenResult> {
+    : public PopupScreen<BackpackScreen, BackpackScreenInput, PurchaseScreenResult> {
 public:
     using Input = BackpackScreenInput;
 
@@ -45,8 +45,6 @@ public:
     static constexpr const char* OwnedDescriptionKey = "buy_backpack_no_skin_key";
     // "+{0}" of the places.
     static constexpr const char* PlacesKey = "backpack_places_key";
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
@@ -63,14 +61,6 @@ public:
 
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
-
-    // Closes with the offer not taken; the stand forces the screen closed with it.
-    void Close();
-
-    // The animated close with the answer; later closes while it runs are ignored.
-    void Close(const PurchaseScreenResult& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     const Input& Offer() const { return _input; }
 
@@ -110,6 +100,10 @@ protected:
     void OnLoaded(const Input& input) override;
     void OnDestroy() override;
 
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    void OnClosing() override;
+
 private:
     void OnTicketAdUseCompleted(bool usedTicket, bool success);
     void Take();
@@ -125,11 +119,8 @@ private:
     Engine::Ref<Engine::SceneObject> _hero;
     Engine::Ref<CharacterBackpack> _characterBackpack;
     Input _input;
-    bool _closing = false;
     Runtime::ScopedSubscription _completed;
     Runtime::ScopedSubscription _get;
-    Runtime::ScopedSubscription _close;
-    Runtime::ScopedSubscription _blocker;
 };
 
 RUNTIME_TYPE_NAME(BackpackScreen, "Game.BackpackScreen");

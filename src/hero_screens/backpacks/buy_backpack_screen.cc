@@ -5,17 +5,14 @@
 
 #include "extensions/core/color_scheme.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
-#include "hero_screens/popup_motion.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
-#include "ui/screens/back_button_handler.h"
 #include "world/view/palette.h"
 
 namespace Game {
@@ -48,15 +45,8 @@ void BuyBackpackScreen::SetViews(Views views) {
 }
 
 void BuyBackpackScreen::Awake() {
-    if (_closeButton) {
-        _close = _closeButton->OnClick.Subscribe([this] { Close(); });
-    }
-    if (_touchBlocker) {
-        _blocker = _touchBlocker->OnClick.Subscribe([this] {
-            _touchBlocker->SetInteractable(false);
-            Close();
-        });
-    }
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
 }
 
 void BuyBackpackScreen::OnLoaded(const Input& input) {
@@ -75,7 +65,7 @@ void BuyBackpackScreen::OnLoaded(const Input& input) {
         EquipmentServices::Current().TrackBackpackPreview(
             backpack.Id(), save->GetAndIncreaseBackpackSeenCount(backpack.Id()));
     }
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, {}, _canvasGroup, 0, OpenSeconds);
+    PopWindowIn();
 }
 
 void BuyBackpackScreen::ShowBackpack(const GameSettings::BackpackDescriptor& backpack) {
@@ -110,45 +100,22 @@ void BuyBackpackScreen::ShowBackpack(const GameSettings::BackpackDescriptor& bac
     }
 }
 
-void BuyBackpackScreen::Close() {
-    Close(PurchaseScreenResult::None);
+void BuyBackpackScreen::OnClosing() {
+    _purchased.Reset();
+    ReleaseTracking();
 }
 
-void BuyBackpackScreen::Close(const PurchaseScreenResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
-    _purchased.Reset();
+void BuyBackpackScreen::ReleaseTracking() {
     if (_ownTrackingData) {
         _ownTrackingData = false;
         EquipmentServices::Current().ResetBackpackPurchaseTracking();
-    }
-    ClosingStarted();
-    PopOut(this, {}, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<BuyBackpackScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
-}
-
-void BuyBackpackScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
     }
 }
 
 void BuyBackpackScreen::OnDestroy() {
     _purchased.Reset();
-    if (_ownTrackingData) {
-        _ownTrackingData = false;
-        EquipmentServices::Current().ResetBackpackPurchaseTracking();
-    }
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    ReleaseTracking();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(BuyBackpackScreen)

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "hero_screens/backpacks/buy_backpack_module.h"
+#include "hero_screens/popup_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -23,7 +24,6 @@
 #include "player/equipment/character_backpack.h"
 #include "player/equipment/equipment_services.h"
 #include "settings/backpack_settings.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
@@ -33,8 +33,7 @@ struct BuyBackpackScreenInput {
 };
 
 class BuyBackpackScreen final
-    : public Loomwork::UI::UIScreen<BuyBackpackScreen, BuyBackpackScreenInput,
-                                    PurchaseScreenResult> {
+    : public PopupScreen<BuyBackpackScreen, BuyBackpackScreenInput, PurchaseScreenResult> {
 public:
     using Input = BuyBackpackScreenInput;
 
@@ -43,8 +42,6 @@ public:
     static constexpr const char* NoBonusKey = "buy_backpack_no_bonus_key";
     // "+{0}" of the places.
     static constexpr const char* PlacesKey = "backpack_places_key";
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
@@ -65,13 +62,6 @@ public:
 
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
-
-    void Close();
-
-    // The animated close with the answer; later closes while it runs are ignored.
-    void Close(const PurchaseScreenResult& result) override;
-
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     template <class Self = BuyBackpackScreen>
     static constexpr auto Fields() {
@@ -97,8 +87,14 @@ protected:
     void OnLoaded(const Input& input) override;
     void OnDestroy() override;
 
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    void OnClosing() override;
+
 private:
     void ShowBackpack(const GameSettings::BackpackDescriptor& backpack);
+    // Ends the purchase tracking this screen started, once.
+    void ReleaseTracking();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _closeButton;
@@ -115,10 +111,7 @@ private:
     Engine::Ref<Engine::UI::Graphic> _shadow;
     Engine::Ref<Engine::UI::Graphic> _line;
     bool _ownTrackingData = false;
-    bool _closing = false;
     Runtime::ScopedSubscription _purchased;
-    Runtime::ScopedSubscription _close;
-    Runtime::ScopedSubscription _blocker;
 };
 
 RUNTIME_TYPE_NAME(BuyBackpackScreen, "Game.BuyBackpackScreen");

@@ -126,15 +126,8 @@ void PetEventLockedScreen::Awake() {
     if (_getButton) {
         _subscriptions.push_back(_getButton->OnClick.Subscribe([this] { OnGetButtonClicked(); }));
     }
-    if (_closeButton) {
-        _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
-    }
-    if (_touchBlocker) {
-        _subscriptions.push_back(_touchBlocker->OnClick.Subscribe([this] {
-            _touchBlocker->SetInteractable(false);
-            Close();
-        }));
-    }
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
 }
 
 void PetEventLockedScreen::OnLoaded(const Input& input) {
@@ -283,7 +276,7 @@ void PetEventLockedScreen::OnDestroy() {
     if (_timer) {
         _timer->Dispose();
     }
-    PetPopupScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetEventLockedScreen)

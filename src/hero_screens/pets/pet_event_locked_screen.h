@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "hero_screens/pets/pet_popup_screen.h"
+#include "hero_screens/popup_screen.h"
 #include "level/pets/pet_services.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/ref.h"
@@ -37,8 +37,8 @@ struct PetEventLockedScreenResult {
 };
 
 class PetEventLockedScreen final
-    : public PetPopupScreen<PetEventLockedScreen, PetEventLockedScreenInput,
-                            PetEventLockedScreenResult> {
+    : public PopupScreen<PetEventLockedScreen, PetEventLockedScreenInput,
+                         PetEventLockedScreenResult> {
 public:
     using Input = PetEventLockedScreenInput;
     using Result = PetEventLockedScreenResult;

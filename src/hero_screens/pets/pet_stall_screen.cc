@@ -118,11 +118,8 @@ void PetStallScreen::Awake() {
     onClick(_getFreeButton, [this] { TakeForFree(); });
     onClick(_takeoffButton,
             [this] { Close({.action = PetScreenData::PetAction::TakeOff, .pet = {}}); });
-    onClick(_closeButton, [this] { Close(); });
-    onClick(_touchBlocker, [this] {
-        _touchBlocker->SetInteractable(false);
-        Close();
-    });
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
     onClick(_goToEventButton, [this] { GoToEvent(); });
     onClick(_selectPreviousPetButton, [this] { Step(-1); });
     onClick(_selectNextPetButton, [this] { Step(1); });
@@ -323,7 +320,7 @@ void PetStallScreen::OnClosing() {
 
 void PetStallScreen::OnDestroy() {
     _completed.Reset();
-    PetPopupScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetStallScreen)

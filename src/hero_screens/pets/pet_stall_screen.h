@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hero_screens/pets/pet_card.h"
-#include "hero_screens/pets/pet_popup_screen.h"
 #include "hero_screens/pets/pet_screen_data.h"
+#include "hero_screens/popup_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/color.h"
@@ -33,7 +33,7 @@ namespace Game {
 class CharacterPetController;
 
 class PetStallScreen final
-    : public PetPopupScreen<PetStallScreen, PetScreenData::Input, PetScreenData::Result> {
+    : public PopupScreen<PetStallScreen, PetScreenData::Input, PetScreenData::Result> {
 public:
     using Input = PetScreenData::Input;
     using Result = PetScreenData::Result;

@@ -65,15 +65,8 @@ void PetVipScreen::Awake() {
         _takeoff = _takeoffButton->OnClick.Subscribe(
             [this] { Close({.action = PetScreenData::PetAction::TakeOff, .pet = {}}); });
     }
-    if (_closeButton) {
-        _close = _closeButton->OnClick.Subscribe([this] { Close(); });
-    }
-    if (_touchBlocker) {
-        _blocker = _touchBlocker->OnClick.Subscribe([this] {
-            _touchBlocker->SetInteractable(false);
-            Close();
-        });
-    }
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
 }
 
 void PetVipScreen::OnLoaded(const Input& input) {
@@ -128,7 +121,7 @@ void PetVipScreen::OnClosing() {
 
 void PetVipScreen::OnDestroy() {
     _completed.Reset();
-    PetPopupScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PetVipScreen)

@@ -9,8 +9,8 @@
 
 #include <tuple>
 
-#include "hero_screens/pets/pet_popup_screen.h"
 #include "hero_screens/pets/pet_screen_data.h"
+#include "hero_screens/popup_screen.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/ref.h"
@@ -27,7 +27,7 @@ namespace Game {
 class CharacterPetController;
 
 class PetVipScreen final
-    : public PetPopupScreen<PetVipScreen, PetScreenData::Input, PetScreenData::Result> {
+    : public PopupScreen<PetVipScreen, PetScreenData::Input, PetScreenData::Result> {
 public:
     using Input = PetScreenData::Input;
     using Result = PetScreenData::Result;
@@ -124,8 +124,6 @@ private:
     Runtime::ScopedSubscription _completed;
     Runtime::ScopedSubscription _get;
     Runtime::ScopedSubscription _takeoff;
-    Runtime::ScopedSubscription _close;
-    Runtime::ScopedSubscription _blocker;
 };
 
 RUNTIME_TYPE_NAME(PetVipScreen, "Game.PetVipScreen");

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "hero_screens/popup_motion.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/tween/tweens.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -27,22 +25,7 @@ void RaidExitWarningScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& par
             _exitButton->OnClick.Subscribe([this] { Close(Result{.IsExited = true}); }));
     }
     UIScreen::OnLoaded(parameters);
-    PopIn(Engine::Ref<Engine::Object>::From(this), this, _shade, _canvasGroup, ShadeAlpha,
-          OpenSeconds);
-}
-
-void RaidExitWarningScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
-        return;
-    }
-    _closing = true;
-    ClosingStarted();
-    PopOut(this, _shade, _canvasGroup, CloseSeconds,
-           [self = Engine::Ref<RaidExitWarningScreen>::From(this), result] {
-               if (self) {
-                   self->UIScreen::Close(result);
-               }
-           });
+    PopWindowIn();
 }
 
 void RaidExitWarningScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
@@ -51,8 +34,7 @@ void RaidExitWarningScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEven
 
 void RaidExitWarningScreen::OnDestroy() {
     _subscriptions.clear();
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(RaidExitWarningScreen)

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hero_screens/popup_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "ui/screens/ui_screen.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -27,14 +27,10 @@ struct RaidExitWarningResult {
 };
 
 class RaidExitWarningScreen final
-    : public Loomwork::UI::UIScreen<RaidExitWarningScreen, Loomwork::UI::UntypedScreenValue,
-                                    RaidExitWarningResult> {
+    : public PopupScreen<RaidExitWarningScreen, Loomwork::UI::UntypedScreenValue,
+                         RaidExitWarningResult> {
 public:
     using Result = RaidExitWarningResult;
-
-    static constexpr float ShadeAlpha = 0.6f;
-    static constexpr float OpenSeconds = 0.3f;
-    static constexpr float CloseSeconds = 0.2f;
 
     struct Views {
         Engine::Ref<Engine::UI::Image> shade;
@@ -46,9 +42,6 @@ public:
 
     // For scenes built in code.
     void SetViews(Views views);
-
-    // The animated close; the first answer wins.
-    void Close(const Result& result) override;
 
     // Always suppressed: only the two buttons answer.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -66,6 +59,10 @@ protected:
     void OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) override;
     void OnDestroy() override;
 
+    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
+
+    const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
+
 private:
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
@@ -73,7 +70,6 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Loomwork::UI::LoomButton> _exitButton;
     Engine::Ref<Loomwork::UI::LoomButton> _stayButton;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
