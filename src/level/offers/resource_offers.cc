@@ -81,12 +81,12 @@ int ResourcePackTimeToShow(Runtime::DateTime last, Runtime::DateTime now, int co
 
 // --- the buttons ---
 
-template <class TSelf>
-void BaseResourceOfferButton<TSelf>::Awake() {
+template <class TSelf, class THandler>
+void BaseResourceOfferButton<TSelf, THandler>::Awake() {
     WorldControlButton::Awake();
     if (_module) {
         _usesTickets = _module->UseTickets();
-        _module->Initialize(AdPlacement(), TicketPlacement());
+        _module->Initialize(TSelf::kAdPlacement, TSelf::kTicketPlacement);
         _useCompleted = _module->TicketAdUseCompleted.Subscribe([this](bool, bool success) {
             if (success && !_paid) {
                 _paid = true;
@@ -98,15 +98,22 @@ void BaseResourceOfferButton<TSelf>::Awake() {
     }
 }
 
-template <class TSelf>
-void BaseResourceOfferButton<TSelf>::OnDestroy() {
+template <class TSelf, class THandler>
+void BaseResourceOfferButton<TSelf, THandler>::OnDisable() {
+    _handler = {};
+    WorldControlButton::OnDisable();
+}
+
+template <class TSelf, class THandler>
+void BaseResourceOfferButton<TSelf, THandler>::OnDestroy() {
     _useCompleted.Reset();
     WorldControlButton::OnDestroy();
 }
 
-template <class TSelf>
-void BaseResourceOfferButton<TSelf>::Begin(ResourceType type,
-                                           Engine::Ref<Engine::SceneObject> anchor) {
+template <class TSelf, class THandler>
+void BaseResourceOfferButton<TSelf, THandler>::Begin(THandler& handler, ResourceType type,
+                                                     Engine::Ref<Engine::SceneObject> anchor) {
+    _handler = Engine::Ref<THandler>::From(&handler);
     _resourceType = type;
     _paid = false;
     if (_icon) {
@@ -119,16 +126,16 @@ void BaseResourceOfferButton<TSelf>::Begin(ResourceType type,
     WorldControlButton::Initialize(std::move(anchor));
 }
 
-template <class TSelf>
-void BaseResourceOfferButton<TSelf>::SetOfferAmount(int amount) {
+template <class TSelf, class THandler>
+void BaseResourceOfferButton<TSelf, THandler>::SetOfferAmount(int amount) {
     _offerAmount = amount;
     if (_text) {
         _text->SetText(PlusAmount(amount));
     }
 }
 
-template class BaseResourceOfferButton<ResourceOfferButton>;
-template class BaseResourceOfferButton<ResourcePackOfferButton>;
+template class BaseResourceOfferButton<ResourceOfferButton, ResourceOfferHandler>;
+template class BaseResourceOfferButton<ResourcePackOfferButton, ResourcePackOfferHandler>;
 
 int ResourceOfferButton::LevelAmount(ResourceType type, int level) {
     const ResourceOfferConfig* config = OfferSettings().GetResourceOfferConfig(type);
@@ -142,7 +149,6 @@ ResourceOfferButton::Create(ResourceOfferHandler& handler, ResourceType type,
     if (!button) {
         return {};
     }
-    button->_handler = Engine::Ref<ResourceOfferHandler>::From(&handler);
     if (upgradeType == UpgradeType::None) {
         if (const auto offers = CurrentSaveArea<OffersArea>()) {
             button->_level = offers->ResourceOffer().SubscribeLevelChanged(
@@ -157,14 +163,13 @@ ResourceOfferButton::Create(ResourceOfferHandler& handler, ResourceType type,
         }
         button->SetOfferAmount(LevelAmount(type, level));
     }
-    button->Begin(type, std::move(anchor));
+    button->Begin(handler, type, std::move(anchor));
     return button;
 }
 
 void ResourceOfferButton::OnDisable() {
     _level.Reset();
-    _handler = {};
-    WorldControlButton::OnDisable();
+    BaseResourceOfferButton::OnDisable();
 }
 
 void ResourceOfferButton::Paid() {
@@ -173,7 +178,7 @@ void ResourceOfferButton::Paid() {
         return;
     }
     // The level rises first, so a subscribed button passes on the next level's amount.
-    const Engine::Ref<ResourceOfferHandler> handler = _handler;
+    const Engine::Ref<ResourceOfferHandler> handler = Handler();
     offers->SetLastResourceOfferTime(Resource(), DeviceNow());
     offers->ResourceOffer().IncreaseLevelIndex(Resource());
     if (handler) {
@@ -188,19 +193,13 @@ ResourcePackOfferButton::Create(ResourcePackOfferHandler& handler, ResourceType 
     if (!button) {
         return {};
     }
-    button->_handler = Engine::Ref<ResourcePackOfferHandler>::From(&handler);
     button->SetOfferAmount(offerAmount);
-    button->Begin(type, std::move(anchor));
+    button->Begin(handler, type, std::move(anchor));
     return button;
 }
 
-void ResourcePackOfferButton::OnDisable() {
-    _handler = {};
-    WorldControlButton::OnDisable();
-}
-
 void ResourcePackOfferButton::Paid() {
-    const Engine::Ref<ResourcePackOfferHandler> handler = _handler;
+    const Engine::Ref<ResourcePackOfferHandler> handler = Handler();
     if (!handler) {
         return;
     }

@@ -67,8 +67,9 @@ struct ResourcePackDrop {
 double ResourceOfferCooldownLeft(Runtime::DateTime last, Runtime::DateTime now, int cooldown);
 int ResourcePackTimeToShow(Runtime::DateTime last, Runtime::DateTime now, int cooldown);
 
-// The HUD button of both offers: the resource's icon, "+N" and a ticket-or-ad payment.
-template <class TSelf>
+// The HUD button of both offers: the resource's icon, "+N" and a ticket-or-ad payment, for the
+// handler that showed it. `TSelf` names its placements `kAdPlacement` and `kTicketPlacement`.
+template <class TSelf, class THandler>
 class BaseResourceOfferButton : public WorldControlButton {
 public:
     const Engine::Ref<TicketRewardedVideoButtonModule>& Module() const { return _module; }
@@ -96,18 +97,21 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
-    // Keeps the type, shows its icon, resets the payment and follows `anchor`.
-    void Begin(ResourceType type, Engine::Ref<Engine::SceneObject> anchor);
+    // Keeps the type, shows its icon, resets the payment and follows `anchor` for `handler`.
+    void Begin(THandler& handler, ResourceType type, Engine::Ref<Engine::SceneObject> anchor);
     void SetOfferAmount(int amount);
+
+    // The handler that showed the button; none once it is switched off.
+    const Engine::Ref<THandler>& Handler() const { return _handler; }
 
     // The player paid (once per showing).
     virtual void Paid() = 0;
-    virtual const char* AdPlacement() const = 0;
-    virtual const char* TicketPlacement() const = 0;
 
 private:
+    Engine::Ref<THandler> _handler;
     Engine::Ref<TicketRewardedVideoButtonModule> _module;
     Engine::Ref<Engine::UI::Image> _icon;
     Engine::Ref<Engine::UI::UIText> _text;
@@ -122,7 +126,8 @@ private:
 class ResourceOfferHandler;
 class ResourcePackOfferHandler;
 
-class ResourceOfferButton final : public BaseResourceOfferButton<ResourceOfferButton> {
+class ResourceOfferButton final
+    : public BaseResourceOfferButton<ResourceOfferButton, ResourceOfferHandler> {
 public:
     static constexpr const char* kAdPlacement = "ad_rewarded_resource_offer";
     static constexpr const char* kTicketPlacement = "ResourceOffer";
@@ -139,16 +144,12 @@ protected:
     void OnDisable() override;
     void Paid() override;
 
-    const char* AdPlacement() const override { return kAdPlacement; }
-
-    const char* TicketPlacement() const override { return kTicketPlacement; }
-
 private:
-    Engine::Ref<ResourceOfferHandler> _handler;
     Runtime::ScopedSubscription _level;
 };
 
-class ResourcePackOfferButton final : public BaseResourceOfferButton<ResourcePackOfferButton> {
+class ResourcePackOfferButton final
+    : public BaseResourceOfferButton<ResourcePackOfferButton, ResourcePackOfferHandler> {
 public:
     static constexpr const char* kAdPlacement = "ad_rewarded_resource_pack_offer";
     static constexpr const char* kTicketPlacement = "ResourcePackOffer";
@@ -158,15 +159,7 @@ public:
                                                        Engine::Ref<Engine::SceneObject> anchor);
 
 protected:
-    void OnDisable() override;
     void Paid() override;
-
-    const char* AdPlacement() const override { return kAdPlacement; }
-
-    const char* TicketPlacement() const override { return kTicketPlacement; }
-
-private:
-    Engine::Ref<ResourcePackOfferHandler> _handler;
 };
 
 // A factory of one button whose template is authored with the HUD's canvas (the field is read,
