@@ -54,8 +54,9 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
     ASSERT_NE(fair->GetMinePassConfig(), nullptr);
     EXPECT_EQ(fair->PassSettings()->_productsSets.size(), 5u);
     EXPECT_TRUE(fair->MissionsSettings()->Validate());
-    EXPECT_EQ(fair->EventExchangeSettings().ExchangeSettingsByType(ResourceType::EventBalloon)->_from,
-              ResourceType::Wood);
+    EXPECT_EQ(
+        fair->EventExchangeSettings().ExchangeSettingsByType(ResourceType::EventBalloon)->_from,
+        ResourceType::Wood);
     EXPECT_NE(fair->GetResourceHintSections(ResourceType::EventBalloon), nullptr);
 
     const GameEventSettings* drops = events.TryGetEventSettings("spring_drops");
