@@ -55,6 +55,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     IAPSettings().CollectDataProblems(problems);
     GetLotterySettings().CollectDataProblems(problems);
     GetMineMiniGameSettings().CollectDataProblems(problems);
+    Section(_gameEventsSettings, "_gameEventsSettings").CollectDataProblems(problems);
     return problems;
 }
 

@@ -2,6 +2,7 @@
 // walks, with the sections it holds.
 
 #include "platform/runtime/data_value.h"
+#include "settings/game_events_settings.h"
 #include "settings/game_settings_fields.h"
 #include "settings/level_settings.h"
 #include "settings/mission_settings.h"

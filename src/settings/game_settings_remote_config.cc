@@ -6,6 +6,7 @@
 
 #include "platform/runtime/console.h"
 #include "settings/free_paid_offer_settings.h"
+#include "settings/game_events_settings.h"
 #include "settings/game_settings_remote_config_merge.h"
 #include "settings/unbuilt_sections.h"
 

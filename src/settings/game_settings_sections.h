@@ -15,6 +15,7 @@
 #include "settings/enemy_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/free_paid_offer_settings.h"
+#include "settings/game_events_settings.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"

@@ -30,14 +30,18 @@ std::pair<int, int> StoreProduct::StoreItemSizeInt() const {
     return {RoundToEvenSaturated(_storeItemSize.x), RoundToEvenSaturated(_storeItemSize.y)};
 }
 
-bool StoreProduct::IsChestDrop(RandomSource& random) const {
-    if (_dropChestChance.empty()) {
+bool DrawWeightedBool(const std::vector<WeightedBool>& outcomes, RandomSource& random) {
+    if (outcomes.empty()) {
         return false;
     }
     return Helpers::RandomElementByWeight(
-               _dropChestChance, random,
+               outcomes, random,
                [](const WeightedBool& entry) { return static_cast<double>(entry.weight); })
         .value;
+}
+
+bool StoreProduct::IsChestDrop(RandomSource& random) const {
+    return DrawWeightedBool(_dropChestChance, random);
 }
 
 RUNTIME_ENUM_MEMBERS(NotEnoughBehaviour, None, BigOffer, NotEnoughScreen, Missions)

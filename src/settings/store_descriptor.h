@@ -101,6 +101,9 @@ struct WeightedBool {
     }
 };
 
+// One outcome of `outcomes` by weight; false without any.
+bool DrawWeightedBool(const std::vector<WeightedBool>& outcomes, RandomSource& random);
+
 class StoreProduct {
 public:
     bool IsEnabled() const { return _isEnabled; }

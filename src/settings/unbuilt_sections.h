@@ -26,21 +26,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class GameEventsSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    // Applies the live-event overrides by event id; the section holds none yet.
-    void ApplyOverrides() {}
-
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(GameEventsSettings, "Game.GameEventsSettings");
-
-class GameEventsAssets {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class SpecialBossZoneSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
