@@ -1,9 +1,17 @@
 #include "save/game_events_data.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "extensions/core/tarn_date_time_utils.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
+#include "save/game_save_services.h"
+#include "settings/certain_date_time.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 
@@ -159,6 +167,41 @@ bool GameEvent::UpdateMinePassInterstitialCounter() {
     return _minePassLevelsToInterstitial == 0;
 }
 
+void GameEventDebugData::ModifyEvent() {
+    EventDateTime = Tarn::DateTimeUtils::SaturatingAddMinutes(
+        GameSaveServices::Current().DeviceUtcNow().ToUniversalTime(), StartEventOffset / 60.0);
+    _modifiedEventsSettings.clear();
+    GenerateModifiedEvents();
+}
+
+void GameEventDebugData::GenerateModifiedEvents() {
+    const std::vector<GameEventSettings>& events =
+        GameSettings::Get().GameEventsSettings().Events();
+    auto found = std::find_if(events.begin(), events.end(), [this](const GameEventSettings& e) {
+        return ModifiedEventId.has_value() && e.Id() == *ModifiedEventId;
+    });
+    if (found == events.end()) {
+        return;
+    }
+    std::shared_ptr<GameEventSettings> modified = found->Clone();
+    CertainDateTime anchor;
+    anchor.Initialize(EventDateTime);
+    modified->SetEventDateTime(anchor);
+    modified->SetStartEventOffsetDateTime(CertainDateTime(0, 0, 0, 0, 0));
+    modified->SetEndEventOffsetDateTime(CertainDateTime(0, 0, EventDuration, 0, 0));
+    _modifiedEventsSettings.push_back(std::move(modified));
+}
+
+const GameEventDebugData::ModifiedEvents* GameEventDebugData::GetModifiedEvents() {
+    if (!IsDebugEventEnabled) {
+        return nullptr;
+    }
+    if (_modifiedEventsSettings.empty()) {
+        GenerateModifiedEvents();
+    }
+    return &_modifiedEventsSettings;
+}
+
 std::shared_ptr<GameEvent> GameEventsData::GetGameEvent(const std::string& eventId) const {
     if (eventId.empty()) {
         return nullptr;
@@ -170,8 +213,8 @@ std::shared_ptr<GameEvent> GameEventsData::GetGameEvent(const std::string& event
 std::shared_ptr<GameEvent> GameEventsData::AddGameEvent(const std::string& eventId) {
     auto record = std::make_shared<GameEvent>();
     if (!_events.try_emplace(eventId, record).second) {
-        throw Runtime::ArgumentException(
-            "An item with the same key has already been added. Key: " + eventId);
+        throw Runtime::ArgumentException("An item with the same key has already been added. Key: "
+                                         + eventId);
     }
     return record;
 }

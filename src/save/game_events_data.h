@@ -24,11 +24,13 @@
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
-#include "save/game_event_resource_source.h"
 #include "save/island_zone_update_container.h"
 #include "save/tolerant_enum_collections.h"
+#include "settings/game_event_types.h"
 
 namespace Game {
+
+class GameEventSettings;
 
 class GameEventProductData {
 public:
@@ -330,15 +332,26 @@ private:
     bool _isLotteryPremiumFreeSpinsPending = false;
 };
 
-// The developer override of one event's dates (development builds).
+// The developer override of one event's dates (development builds): replacement settings of the
+// event that start StartEventOffset seconds after ModifyEvent and last EventDuration seconds.
 class GameEventDebugData {
 public:
+    using ModifiedEvents = std::vector<std::shared_ptr<GameEventSettings>>;
+
     bool IsDebugEventEnabled = false;
     std::optional<std::string> ModifiedEventId;
-    // Seconds from "now" to the overridden start, and the overridden length.
     std::int32_t StartEventOffset = 0;
     std::int32_t EventDuration = 0;
     Runtime::DateTime EventDateTime;
+
+    // Anchors the override at the device's now plus the start offset and generates it again.
+    void ModifyEvent();
+
+    // Appends the replacement of the configured event named ModifiedEventId, when there is one.
+    void GenerateModifiedEvents();
+
+    // None while the override is off; otherwise the replacements, generated when there are none.
+    const ModifiedEvents* GetModifiedEvents();
 
     template <class Self = GameEventDebugData>
     static constexpr auto Fields() {
@@ -351,6 +364,9 @@ public:
             Field("EventDateTime", &Self::EventDateTime),
         };
     }
+
+private:
+    ModifiedEvents _modifiedEventsSettings;
 };
 
 class GameEventsData {

@@ -12,6 +12,9 @@
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {
@@ -113,20 +116,18 @@ TEST_F(GameEventsDataTest, TwoEventsSurviveTheSaveWithEveryKey) {
 
     nlohmann::ordered_json written = Testing::DocumentOf(save);
     const nlohmann::ordered_json& record = written["_gameEventsData"]["_events"]["spring_drops"];
-    EXPECT_THAT(Testing::KeysOf(record),
-                ElementsAre("_bundlesData", "_dynamicBundlesData", "_productsData",
-                            "_resourcesData", "_dynamicProductsData", "IsActive",
-                            "LastSpawnResourceDateTime", "RefreshDateTime",
-                            "IsProductNotificationAvailable", "IsOfferNotificationAvailable",
-                            "IsMissionsNotificationAvailable", "PremiumUpgradeLevel",
-                            "IsPremiumPurchased", "IsMegaPremiumPurchased",
-                            "IsSuperPremiumPurchased", "PassData", "MissionsData",
-                            "LeaderboardChallengeData", "LastAutoOpenEventScreen",
-                            "_eventCurrencyGet", "_eventCurrencySpend",
-                            "_minePassLevelsToInterstitial", "_startScreenWasShown",
-                            "_isTravelButtonTutorialCompleted",
-                            "_isEventDailyMissionTutorialCompleted",
-                            "_isLotteryPremiumFreeSpinsPending"));
+    EXPECT_THAT(
+        Testing::KeysOf(record),
+        ElementsAre("_bundlesData", "_dynamicBundlesData", "_productsData", "_resourcesData",
+                    "_dynamicProductsData", "IsActive", "LastSpawnResourceDateTime",
+                    "RefreshDateTime", "IsProductNotificationAvailable",
+                    "IsOfferNotificationAvailable", "IsMissionsNotificationAvailable",
+                    "PremiumUpgradeLevel", "IsPremiumPurchased", "IsMegaPremiumPurchased",
+                    "IsSuperPremiumPurchased", "PassData", "MissionsData",
+                    "LeaderboardChallengeData", "LastAutoOpenEventScreen", "_eventCurrencyGet",
+                    "_eventCurrencySpend", "_minePassLevelsToInterstitial", "_startScreenWasShown",
+                    "_isTravelButtonTutorialCompleted", "_isEventDailyMissionTutorialCompleted",
+                    "_isLotteryPremiumFreeSpinsPending"));
     // Maps keyed by enumerations use member names; the taken rewards are sets per level; the
     // grid is stored as rows.
     EXPECT_TRUE(record["_resourcesData"]["EasterEgg"]["_conditionsData"].contains("Hunt"));
@@ -194,14 +195,19 @@ TEST_F(GameEventsDataTest, StartStopResetAndTheDailyRefreshKeepWhatTheyShould) {
         std::function<void(GameEvent&)> operation;
         Outcome outcome;
     };
+
     const std::vector<Case> cases = {
-        {"Start", [](GameEvent& e) { e.Start(); },
+        {"Start",
+         [](GameEvent& e) { e.Start(); },
          {true, false, true, false, -1, false, false, false, 0, false}},
-        {"Stop", [](GameEvent& e) { e.Stop(); },
+        {"Stop",
+         [](GameEvent& e) { e.Stop(); },
          {false, false, false, false, -1, false, false, false, 0, false}},
-        {"Reset", [](GameEvent& e) { e.Reset(); },
+        {"Reset",
+         [](GameEvent& e) { e.Reset(); },
          {true, false, false, false, -1, false, false, false, 0, false}},
-        {"ResetPerDayData", [](GameEvent& e) { e.ResetPerDayData(); },
+        {"ResetPerDayData",
+         [](GameEvent& e) { e.ResetPerDayData(); },
          {true, true, true, true, 0, false, true, false, 20, true}},
     };
     for (const Case& c : cases) {
@@ -221,8 +227,9 @@ TEST_F(GameEventsDataTest, StartStopResetAndTheDailyRefreshKeepWhatTheyShould) {
             EXPECT_EQ(record.RefreshDateTime, Runtime::DateTime::MinValue());
         }
         EXPECT_EQ(record.GetEventResourceData(ResourceType::EasterEgg)
-                      .GetEventResourceConditionData(GameEventResourceSource::ResourceEmitter)
-                      .LastSpawnResourceDateTime == kNoon,
+                          .GetEventResourceConditionData(GameEventResourceSource::ResourceEmitter)
+                          .LastSpawnResourceDateTime
+                      == kNoon,
                   want.collectedToday >= 0);
         EXPECT_EQ(record.GetEventResourceData(ResourceType::EasterEgg).CollectedResourceCountPerDay,
                   want.collectedToday < 0 ? 0 : want.collectedToday);
@@ -275,9 +282,7 @@ TEST_F(GameEventsDataTest, CountersLookupsAndPremiumUpgrades) {
     EXPECT_EQ(record.EventCurrencyGet(), INT32_MAX);
 
     std::vector<std::int32_t> levels;
-    record.PremiumUpgraded.Add([&](std::int32_t level) {
-        levels.push_back(level);
-    });
+    record.PremiumUpgraded.Add([&](std::int32_t level) { levels.push_back(level); });
     record.SetUpgradePremiumLevel(4, false);
     record.UpgradePremium();
     record.ReapplyUpgradePremiumLevel();
@@ -297,6 +302,42 @@ TEST_F(GameEventsDataTest, CountersLookupsAndPremiumUpgrades) {
     EXPECT_THAT(events.GetEvents(), IsEmpty());
 }
 
+TEST_F(GameEventsDataTest, TheDeveloperOverrideClonesTheEventFromNowForItsDuration) {
+    Testing::InstallSettings(R"({"_gameEventsSettings": {"_events": [
+        {"_id": "other"},
+        {"_id": "spring_drops",
+         "_eventDateTime": {"_hour": 0, "_minute": 0, "_second": 0, "_day": 1, "_month": 3},
+         "_startEventOffsetDateTime": {"_hour": 2, "_minute": 0, "_second": 0, "_day": 0,
+                                       "_month": 0},
+         "_endEventOffsetDateTime": {"_hour": 0, "_minute": 0, "_second": 0, "_day": 14,
+                                     "_month": 0}}]}})");
+    _services->deviceNow = Runtime::DateTime{2027, 6, 10, 8, 0, 0, Runtime::DateTimeKind::Utc};
+    GameEventDebugData debug;
+    debug.ModifiedEventId = "spring_drops";
+    debug.StartEventOffset = 600;
+    debug.EventDuration = 7200;
+    debug.ModifyEvent();
+    EXPECT_EQ(debug.GetModifiedEvents(), nullptr);  // off
+
+    debug.IsDebugEventEnabled = true;
+    const GameEventDebugData::ModifiedEvents* modified = debug.GetModifiedEvents();
+    ASSERT_NE(modified, nullptr);
+    ASSERT_EQ(modified->size(), 1U);
+    const GameEventSettings& clone = *modified->front();
+    EXPECT_EQ(clone.Id(), "spring_drops");
+    EXPECT_EQ(clone.GetStartEventDateTime(2027),
+              (Runtime::DateTime{2027, 6, 10, 8, 10, 0, Runtime::DateTimeKind::Utc}));
+    EXPECT_EQ(clone.GetEndEventDateTime(2027),
+              (Runtime::DateTime{2027, 6, 10, 10, 10, 0, Runtime::DateTimeKind::Utc}));
+    // The configured event keeps its own dates.
+    EXPECT_EQ(GameSettings::Get().GameEventsSettings().Events()[1].GetStartEventDateTime(2027),
+              (Runtime::DateTime{2027, 3, 1, 2, 0, 0, Runtime::DateTimeKind::Utc}));
+
+    debug.ModifiedEventId = "missing";
+    debug.ModifyEvent();
+    EXPECT_THAT(*debug.GetModifiedEvents(), IsEmpty());
+}
+
 TEST_F(GameEventsDataTest, EventMissionsCompleteAtTheirTargetAndGiveTheirRewardOnce) {
     DailyMission definition;
     GameEventActiveMission bornComplete(definition, 0, false, false, false);
@@ -309,10 +350,9 @@ TEST_F(GameEventsDataTest, EventMissionsCompleteAtTheirTargetAndGiveTheirRewardO
     int completions = 0;
     std::vector<bool> rewards;
     mission.WasCompleted.Add([&](GameEventActiveMission&) { ++completions; });
-    
-        mission.WasRewardTaken.Add([&](GameEventActiveMission&, bool manual) {
-            rewards.push_back(manual);
-        });
+
+    mission.WasRewardTaken.Add(
+        [&](GameEventActiveMission&, bool manual) { rewards.push_back(manual); });
     mission.TakeReward(true);
     EXPECT_THAT(rewards, IsEmpty());
     mission.SetProgressChecked(-3);
@@ -362,12 +402,15 @@ TEST_F(GameEventsDataTest, ActiveResourcesFollowTheDefinition) {
         bool allAtOnce;
         std::vector<ResourceType> active;
     };
+
     const std::vector<Case> cases = {
         {{}, false, {}},
         {{ResourceType::Wood, ResourceType::Stone, ResourceType::EasterEgg},
          false,
          {ResourceType::Stone}},
-        {{ResourceType::Wood, ResourceType::Stone}, true, {ResourceType::Wood, ResourceType::Stone}},
+        {{ResourceType::Wood, ResourceType::Stone},
+         true,
+         {ResourceType::Wood, ResourceType::Stone}},
     };
     for (const Case& c : cases) {
         nlohmann::ordered_json document = {{"_resources", nlohmann::ordered_json::array()},
@@ -375,15 +418,14 @@ TEST_F(GameEventsDataTest, ActiveResourcesFollowTheDefinition) {
         for (ResourceType type : c.listed) {
             document["_resources"].push_back(static_cast<int>(type));
         }
-        auto loaded = Testing::Read(Testing::BsonFrom(
-            nlohmann::ordered_json{
-                {"_gameEventsData",
-                 {{"_events",
-                   {{"e1",
-                     {{"MissionsData",
-                       {{"ActiveMissions",
-                         {{{"Mission", {{"_mission", document}, {"_target", 3}}}}}}}}}}}}}}}
-                .dump()));
+        auto loaded = Testing::Read(Testing::BsonFrom(nlohmann::ordered_json{
+            {"_gameEventsData",
+             {{"_events",
+               {{"e1",
+                 {{"MissionsData",
+                   {{"ActiveMissions",
+                     {{{"Mission", {{"_mission", document}, {"_target", 3}}}}}}}}}}}}}}}
+                                                          .dump()));
         GameEventActiveMission& mission = *loaded->GetGameEventsData()
                                                .GetGameEvent("e1")
                                                ->MissionsData->ActiveMissions.at(0)
