@@ -92,6 +92,8 @@ void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
 
 void GameSaveData::OnAfterLoad() {
     LoomGameSaveData::OnAfterLoad();
+    // The live events migrate their own record from the version the save was written with.
+    GetGameEventsData().DataVersion = DataVersion();
     DoMigrations();
     RebuildGameplayStorages();
 }

@@ -11,6 +11,13 @@ namespace Game {
 
 RUNTIME_RECORD_PART(LiveFeaturesArea)
 
+GameEventsData& LiveFeaturesArea::GetGameEventsData() {
+    if (_gameEventsData == nullptr) {
+        _gameEventsData = std::make_shared<GameEventsData>();
+    }
+    return *_gameEventsData;
+}
+
 std::shared_ptr<MinePassContainer>
 LiveFeaturesArea::GetMinePassContainer(const std::string& id) const {
     auto found = _minePassContainers.find(id);

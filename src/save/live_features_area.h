@@ -1,13 +1,10 @@
 #pragma once
 
-// The live features of the save: the live events' own record, the mine tournament's tutorials,
+// The live features of the save: the live events' records, the mine tournament's tutorials,
 // the mine passes, the restock timers of resource sellers, the state of unlimited resource
 // receivers (refresh times, production timers, looping reward index, order amounts and the
 // current order), the characters live events unlocked, whether their leaderboards became
 // available, the last update-information mail, and the records of the museum's monuments.
-//
-// The live events' record, whose area is not built yet, is kept as it was read and written back
-// unchanged.
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +17,9 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
-#include "platform/runtime/raw_value.h"
 #include "resources/resource_set.h"
 #include "save/fossil_utilization_data.h"
+#include "save/game_events_data.h"
 #include "save/mine_pass_container.h"
 #include "save/mine_tournament_tutorial_state.h"
 #include "save/monuments_data.h"
@@ -47,6 +44,10 @@ public:
 
     LiveFeaturesArea(const LiveFeaturesArea&) = delete;
     LiveFeaturesArea& operator=(const LiveFeaturesArea&) = delete;
+
+    // The live events' records, created empty on first use (a save that never had an event
+    // writes none).
+    GameEventsData& GetGameEventsData();
 
     MineTournamentHardTutorialState GetMineTournamentHardTutorialState() const {
         return _mineTournamentHardTutorialState;
@@ -150,7 +151,7 @@ public:
     }
 
 private:
-    Runtime::RawValue _gameEventsData;
+    std::shared_ptr<GameEventsData> _gameEventsData;
     MineTournamentHardTutorialState _mineTournamentHardTutorialState =
         MineTournamentHardTutorialState::TaskStep;
     MineTournamentContextTutorialState _mineTournamentContextTutorialState =

@@ -96,7 +96,8 @@ TEST_F(LiveFeaturesAreaTest, MonumentsTakeTheirLevelFromTheBlueprintOfAnOlderSav
 
 TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
     Testing::ExpectRoundTrip(R"({
-        "_gameEventsData": {"_events": {"e1": {"_points": 3}}, "_lastEventId": "e1"},
+        "_gameEventsData": {"_events": {}, "_debugData": null, "DataVersion": 26,
+                            "_lastEventId": "e1", "InitialEventPickaxeReceived": true},
         "_mineTournamentHardTutorialState": 10, "_mineTournamentContextTutorialState": 1,
         "_resourceSellerTimers": {"s": {"t": {"$date": {"$numberLong": "1767225600000"}},
                                         "i": 600.0}},

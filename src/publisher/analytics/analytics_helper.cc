@@ -747,6 +747,31 @@ void AnalyticsHelper::FPSeasonNewRank(const std::string& seasonId, int rank) {
     Send([&] { QuillKitAnalytics::TrackEvent("fp_season_rank_new", rank, 0, 0, seasonId); });
 }
 
+void AnalyticsHelper::TrackGameEventStart(Runtime::DateTime time, const std::string& launch,
+                                          int timeToEndInMinutes, int eventCurrencyAmount) {
+    Send([&] {
+        const Json json{{"time", time.ToString()},
+                        {"launch", launch},
+                        {"time_to_end", timeToEndInMinutes},
+                        {"event_currency_amount", eventCurrencyAmount}};
+        QuillKit::trackEvent("event_start", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventEnd(Runtime::DateTime time, const std::string& launch,
+                                        int eventCurrencyAmount, int eventCurrencyGet,
+                                        int eventCurrencySpend, int convertAmount) {
+    Send([&] {
+        const Json json{{"time", time.ToString()},
+                        {"launch", launch},
+                        {"event_currency_amount", eventCurrencyAmount},
+                        {"event_currency_get", eventCurrencyGet},
+                        {"event_currency_spend", eventCurrencySpend},
+                        {"convert_amount", convertAmount}};
+        QuillKit::trackEvent("event_end", Text(json));
+    });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }

@@ -198,6 +198,13 @@ public:
                                        int totalCompletedToday, bool isPremium,
                                        bool isManuallyClaimed);
     static void FPSeasonNewRank(const std::string& seasonId, int rank);
+    // A live event started or ended for the player: `time` is the game clock's now, `launch` the
+    // event id; the amounts are the player's event currency.
+    static void TrackGameEventStart(Runtime::DateTime time, const std::string& launch,
+                                    int timeToEndInMinutes, int eventCurrencyAmount);
+    static void TrackGameEventEnd(Runtime::DateTime time, const std::string& launch,
+                                  int eventCurrencyAmount, int eventCurrencyGet,
+                                  int eventCurrencySpend, int convertAmount);
     // The lottery's events; their extras are objects of texts.
     static void TrackLotteryOpen(const std::string& eventId);
     // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.

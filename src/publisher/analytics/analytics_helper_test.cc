@@ -299,6 +299,20 @@ TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     EXPECT_FALSE(dungeon.contains("time"));
 }
 
+TEST_F(AnalyticsHelperTest, LiveEventsReportTheirStartAndEndAsOneObject) {
+    const Runtime::DateTime now{2027, 3, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
+    AnalyticsHelper::TrackGameEventStart(now, "spring_drops", 19440, 0);
+    AnalyticsHelper::TrackGameEventEnd(now, "spring_drops", 7, 12, 5, 14);
+
+    EXPECT_EQ(TrackedEvents("event_start")[0].extra1,
+              R"({"time":"03/01/2027 12:00:00","launch":"spring_drops","time_to_end":19440,)"
+              R"("event_currency_amount":0})");
+    EXPECT_EQ(TrackedEvents("event_end")[0].extra1,
+              R"({"time":"03/01/2027 12:00:00","launch":"spring_drops",)"
+              R"("event_currency_amount":7,"event_currency_get":12,"event_currency_spend":5,)"
+              R"("convert_amount":14})");
+}
+
 TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayment) {
     AnalyticsHelper::BackpackPreview("sack", 3);
     AnalyticsHelper::BackpackPurchase(8, "satchel", "", false, ResourceType::Wood, 30);
