@@ -98,8 +98,7 @@ private:
 }  // namespace
 
 Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                   std::vector<Vector3> waypoints, float duration, int resolution,
-                   PathType type) {
+                   std::vector<Vector3> waypoints, float duration, int resolution, PathType type) {
     TweenDetail::Core& core = TweenDetail::Acquire(false);
     core.EmplacePlugin<PathPlugin>(std::move(getter), std::move(setter), std::move(waypoints),
                                    resolution, type);
