@@ -54,6 +54,10 @@ public:
 
     void SetOverlayIntensity(float value);
 
+    // The private copy of `baseMaterial` with the fill and overlay written into it.
+    Engine::Ref<Engine::Material>
+    GetModifiedMaterial(const Engine::Ref<Engine::Material>& baseMaterial) override;
+
     // The copy the view draws with; none while disabled.
     const Engine::Ref<Engine::Material>& MaterialCopy() const { return _material; }
 
@@ -81,8 +85,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    Engine::Ref<Engine::Material>
-    GetModifiedMaterial(const Engine::Ref<Engine::Material>& baseMaterial) override;
 
 private:
     Engine::Ref<Engine::Camera> _camera;
