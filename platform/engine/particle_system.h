@@ -1,13 +1,15 @@
 #pragma once
 
 // A particle system. The headless stand-in emits and draws nothing; it keeps whether it plays,
-// how often it was started, its start colour and lifetime, and whether particles are still alive.
+// how often it was started, its duration, start colour, speed and lifetime, the rotation of its
+// emission shape, and whether particles are still alive.
 // Stopping ends the emission; the particles emitted so far live out their start lifetime (game
 // time), and when the last one dies the stop action runs: with `Callback` the object's
 // components that implement `IParticleSystemStoppedReceiver` hear of it.
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -61,6 +63,21 @@ public:
 
     void SetStartColor(const Color& color) { _startColor = color; }
 
+    // Seconds of one emission cycle (the main module's duration).
+    float Duration() const { return _duration; }
+
+    void SetDuration(float seconds) { _duration = seconds; }
+
+    // The speed a particle starts with (the constant of the start speed).
+    float StartSpeed() const { return _startSpeed; }
+
+    void SetStartSpeed(float speed) { _startSpeed = speed; }
+
+    // The emission shape's rotation, Euler angles in degrees.
+    const Vector3& ShapeRotation() const { return _shapeRotation; }
+
+    void SetShapeRotation(const Vector3& degrees) { _shapeRotation = degrees; }
+
     // Seconds a particle lives (the constant of the start lifetime).
     float StartLifetime() const { return _startLifetime; }
 
@@ -97,6 +114,9 @@ private:
     int _emittedCount = 0;
     float _remainingLifetime = 0;
     Color _startColor = Color::White();
+    float _duration = 5;
+    float _startSpeed = 5;
+    Vector3 _shapeRotation;
     float _startLifetime = 5;
     RateRange _rateOverTime;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;

@@ -1,10 +1,26 @@
 #include "platform/engine/renderer.h"
 
+#include "platform/engine/component_messages.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
 namespace Engine {
+
+void Renderer::SetIsVisible(bool visible) {
+    if (visible == _isVisible) {
+        return;
+    }
+    _isVisible = visible;
+    SendToComponents<IRendererVisibilityReceiver>(*SceneObject(),
+                                                  [visible](IRendererVisibilityReceiver& receiver) {
+                                                      if (visible) {
+                                                          receiver.OnBecameVisible();
+                                                      } else {
+                                                          receiver.OnBecameInvisible();
+                                                      }
+                                                  });
+}
 
 Engine::Bounds Renderer::Bounds() const {
     const Engine::Transform& transform = SceneObject()->Transform();

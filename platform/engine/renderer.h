@@ -17,6 +17,16 @@
 
 namespace Engine {
 
+// Told when a renderer of the object comes into a camera's view or leaves every view.
+class IRendererVisibilityReceiver {
+public:
+    virtual void OnBecameVisible() = 0;
+    virtual void OnBecameInvisible() = 0;
+
+protected:
+    ~IRendererVisibilityReceiver() = default;
+};
+
 class Renderer : public Component {
 public:
     bool Enabled() const { return _enabled; }
@@ -27,10 +37,11 @@ public:
     // transform, or a box of no size at the object's position without a mesh.
     Engine::Bounds Bounds() const;
 
-    // Whether a camera sees it: set by the front end (or a test); seen until told otherwise.
+    // Whether a camera sees it: set by the front end (or a test); seen until told otherwise. A
+    // change tells the object's components that implement IRendererVisibilityReceiver.
     bool IsVisible() const { return _isVisible; }
 
-    void SetIsVisible(bool visible) { _isVisible = visible; }
+    void SetIsVisible(bool visible);
 
     int SortingLayerId() const { return _sortingLayerId; }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "ai/enemies/active_enemies.h"
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_manager.h"
 #include "missions/scripts/level_intro_script.h"
@@ -105,6 +106,10 @@ void IslandPlayerServices::SetCameraTarget(ICameraTarget& target) {
     if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
         camera->SetTarget(&target);
     }
+}
+
+bool IslandPlayerServices::AnyActiveEnemy() {
+    return ActiveEnemies::Any();
 }
 
 const Engine::Transform* IslandPlayerServices::GameCameraTransform() {

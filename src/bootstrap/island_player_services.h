@@ -74,6 +74,9 @@ public:
 
     IToolBoostOffers* ToolBoostOffers() override;
 
+    // The enemies' own list of the active ones.
+    bool AnyActiveEnemy() override;
+
     void StoreCaveResourceEmitters() override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackPlayerKill(std::string_view attackerId) override;

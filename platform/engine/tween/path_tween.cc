@@ -1,4 +1,5 @@
-// Tweens::Path: a point moved at even speed along a Catmull-Rom curve through its waypoints.
+// Tweens::Path: a point moved at even speed through its waypoints, along a Catmull-Rom curve or
+// straight lines.
 
 #include <algorithm>
 #include <utility>
@@ -13,11 +14,12 @@ namespace {
 class PathPlugin final : public TweenDetail::Plugin {
 public:
     PathPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-               std::vector<Vector3> waypoints, int resolution)
+               std::vector<Vector3> waypoints, int resolution, PathType type)
         : _getter(std::move(getter))
         , _setter(std::move(setter))
         , _waypoints(std::move(waypoints))
-        , _resolution(std::max(resolution, 1)) {}
+        , _resolution(std::max(resolution, 1))
+        , _type(type) {}
 
     void Startup() override {
         _points.clear();
@@ -68,6 +70,10 @@ private:
         }
         const int segment = std::min(static_cast<int>(parameter), segments - 1);
         const float t = parameter - static_cast<float>(segment);
+        if (_type == PathType::Linear) {
+            return Vector3::Lerp(_points[static_cast<std::size_t>(segment)],
+                                 _points[static_cast<std::size_t>(segment + 1)], t);
+        }
         // The end points stand in for the missing neighbours before the first and after the last.
         const Vector3& p0 = _points[static_cast<std::size_t>(std::max(segment - 1, 0))];
         const Vector3& p1 = _points[static_cast<std::size_t>(segment)];
@@ -84,6 +90,7 @@ private:
     std::function<void(Vector3)> _setter;
     std::vector<Vector3> _waypoints;
     int _resolution;
+    PathType _type;
     std::vector<Vector3> _points;
     std::vector<float> _distances;
 };
@@ -91,10 +98,10 @@ private:
 }  // namespace
 
 Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                   std::vector<Vector3> waypoints, float duration, int resolution) {
+                   std::vector<Vector3> waypoints, float duration, int resolution, PathType type) {
     TweenDetail::Core& core = TweenDetail::Acquire(false);
     core.EmplacePlugin<PathPlugin>(std::move(getter), std::move(setter), std::move(waypoints),
-                                   resolution);
+                                   resolution, type);
     core.duration = duration > 0 ? duration : 0;
     return Tween(core);
 }

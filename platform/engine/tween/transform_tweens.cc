@@ -76,12 +76,12 @@ Tween TransformTweens::LocalRotate(Transform& transform, Quaternion endValue, fl
 }
 
 Tween TransformTweens::Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
-                            int resolution) {
+                            int resolution, PathType type) {
     Transform* target = &transform;
     return Tweens::Path(
                Ref<Object>(transform.SceneObject()), [target] { return target->Position(); },
                [target](Vector3 position) { target->SetPosition(position); }, std::move(waypoints),
-               duration, resolution)
+               duration, resolution, type)
         .SetTarget(target);
 }
 

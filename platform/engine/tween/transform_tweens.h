@@ -38,7 +38,7 @@ public:
 
     // Moves the world position from where it is through `waypoints` (Tweens::Path).
     static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
-                      int resolution = 10);
+                      int resolution = 10, PathType type = PathType::CatmullRom);
 
     // Turns the world rotation the shorter way to `endValue`.
     static Tween Rotate(Transform& transform, Quaternion endValue, float duration);

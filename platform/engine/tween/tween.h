@@ -32,6 +32,12 @@
 
 namespace Engine {
 
+// How a path joins its points: a smooth curve through them, or straight lines.
+enum class PathType : std::uint8_t {
+    CatmullRom,
+    Linear,
+};
+
 namespace TweenDetail {
 // Fails when the tween's timing may no longer change.
 void CheckTimingEditable(const Core& core);
@@ -56,6 +62,8 @@ public:
     int Loops() const;
     // Seconds since the tween began to count, its delay included.
     double Elapsed() const;
+    // Loops played to their end since the tween started or was last restarted.
+    std::int64_t CompletedLoops() const;
     const TweenId& Id() const;
 
     // Kills the tween, after moving it to its end when `complete` (its callbacks then run as if
@@ -71,6 +79,13 @@ public:
     // an endless tween lands in the loop that holds that time), running its callbacks as a frame
     // would, then plays it or pauses it there. A tween that gets to its end completes and dies.
     void Goto(float seconds, bool andPlay = false);
+
+    // Back to the start (before its delay, with `includeDelay`) and playing; the start values
+    // read when it first started stay. Only a tween with auto-kill off outlives its completion.
+    void Restart(bool includeDelay = true);
+
+    // Back to the start like Restart, and paused there.
+    void Rewind(bool includeDelay = true);
 
     bool operator==(const TweenHandle& other) const {
         return _core == other._core && _generation == other._generation;
@@ -132,6 +147,14 @@ public:
             TweenDetail::CheckTimingEditable(*core);
             core->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
             core->loopType = loopType;
+        }
+        return Me();
+    }
+
+    // Off: the tween stays alive, complete, when it gets to its end, until it is killed.
+    Self& SetAutoKill(bool autoKill) {
+        if (auto* core = Live()) {
+            core->autoKill = autoKill;
         }
         return Me();
     }

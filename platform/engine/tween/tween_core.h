@@ -150,6 +150,8 @@ struct alignas(64) Core {
     // An owner or a link is set; an OnUpdate callback is set.
     bool hasGuard = false;
     bool hasUpdateCallback = false;
+    // Dies when it completes; otherwise it stays, complete, for Restart and Rewind.
+    bool autoKill = true;
     alignas(kInlinePluginAlignment) std::byte pluginStorage[kInlinePluginBytes];
 };
 

@@ -108,6 +108,7 @@ void Clear(Core& core) {
     core.listed = false;
     core.hasGuard = false;
     core.hasUpdateCallback = false;
+    core.autoKill = true;
     core.completedLoops = 0;
     core.parent = nullptr;
     *core.cold = ColdData{};
@@ -242,10 +243,28 @@ void Step(Core& core, float deltaSeconds) {
         KillCore(core);
         return;
     }
+    // A complete tween kept alive waits for a restart.
+    if (core.completed) {
+        return;
+    }
     AdvanceTo(core, core.elapsed + deltaSeconds, true);
-    if (core.completed && !core.killed) {
+    if (core.completed && !core.killed && core.autoKill) {
         KillCore(core);
     }
+}
+
+void MoveToStart(Core& core, bool includeDelay, bool paused) {
+    DepthScope scope;
+    core.completed = false;
+    core.completedLoops = 0;
+    core.paused = paused;
+    if (!core.started) {
+        core.elapsed = includeDelay ? 0 : core.delay;
+        return;
+    }
+    // Into the delay first, so that the value shows its start whatever the delay.
+    AdvanceTo(core, -1, false);
+    core.elapsed = includeDelay ? 0 : core.delay;
 }
 
 template <class Match>
@@ -505,11 +524,28 @@ void TweenHandle::Goto(float seconds, bool andPlay) {
     if (core->killed) {
         return;
     }
-    if (core->completed) {
+    if (core->completed && core->autoKill) {
         TweenDetail::KillCore(*core);
         return;
     }
     core->paused = !andPlay;
+}
+
+void TweenHandle::Restart(bool includeDelay) {
+    if (Core* core = LiveTopLevel()) {
+        TweenDetail::MoveToStart(*core, includeDelay, false);
+    }
+}
+
+void TweenHandle::Rewind(bool includeDelay) {
+    if (Core* core = LiveTopLevel()) {
+        TweenDetail::MoveToStart(*core, includeDelay, true);
+    }
+}
+
+std::int64_t TweenHandle::CompletedLoops() const {
+    const Core* core = Live();
+    return core != nullptr ? core->completedLoops : 0;
 }
 
 Engine::Sequence Tweens::Sequence() {

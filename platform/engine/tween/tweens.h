@@ -140,18 +140,19 @@ public:
         return tween;
     }
 
-    // A tween that moves a point from its value when the tween starts through `waypoints`, on
-    // a Catmull-Rom curve at even speed (its length measured with `resolution` samples per
-    // segment).
+    // A tween that moves a point from its value when the tween starts through `waypoints` at
+    // even speed, on a Catmull-Rom curve or on straight lines (its length measured with
+    // `resolution` samples per segment).
     static Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                      std::vector<Vector3> waypoints, float duration, int resolution = 10);
+                      std::vector<Vector3> waypoints, float duration, int resolution = 10,
+                      PathType type = PathType::CatmullRom);
 
     // The same, for a point of `owner` (see To).
     static Tween Path(Ref<Object> owner, std::function<Vector3()> getter,
                       std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
-                      float duration, int resolution = 10) {
-        Tween tween =
-            Path(std::move(getter), std::move(setter), std::move(waypoints), duration, resolution);
+                      float duration, int resolution = 10, PathType type = PathType::CatmullRom) {
+        Tween tween = Path(std::move(getter), std::move(setter), std::move(waypoints), duration,
+                           resolution, type);
         Own(tween, std::move(owner));
         return tween;
     }

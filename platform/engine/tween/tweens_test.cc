@@ -243,6 +243,58 @@ TEST_F(TweensTest, APathTweenMovesThroughItsWaypointsAtEvenSpeed) {
     }
 }
 
+TEST_F(TweensTest, ALinearPathRunsStraightThroughItsCorners) {
+    Vector3 point{0, 0, 0};
+    // Two legs of 3 and 1: at half the time the point is half way along the first leg's
+    // length of the whole, on the straight line (a curve would bulge past the corner).
+    Tweens::Path([&] { return point; }, [&](Vector3 v) { point = v; }, {{3, 0, 0}, {3, 1, 0}}, 1,
+                 10, PathType::Linear)
+        .SetEase(Ease::Linear);
+    StepFrame(0.5f);
+    EXPECT_NEAR(point.x, 2, 1e-4f);
+    EXPECT_EQ(point.y, 0);
+    StepFrame(0.375f);
+    EXPECT_NEAR(point.x, 3, 1e-4f);
+    EXPECT_NEAR(point.y, 0.5f, 1e-4f);
+    StepFrame(0.125f);
+    EXPECT_EQ(point, (Vector3{3, 1, 0}));
+}
+
+TEST_F(TweensTest, ATweenWithoutAutoKillStaysCompleteUntilRestartedOrRewound) {
+    Tween tween = Linear(10, 1).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo).SetAutoKill(false);
+    Record(tween);
+    Step(0.5f);
+    Step(1.0f);
+    EXPECT_EQ(tween.CompletedLoops(), 1);
+    EXPECT_EQ(Step(1.0f), 0);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_EQ(tween.CompletedLoops(), 2);
+    EXPECT_EQ(_log, (std::vector<std::string>{"start", "step", "step", "complete"}));
+    // A complete tween kept alive does not move on.
+    EXPECT_EQ(Step(), 0);
+
+    _value = 7;  // the start value read at the first start stays
+    tween.Restart(/*includeDelay=*/false);
+    EXPECT_EQ(_value, 0);
+    EXPECT_EQ(tween.CompletedLoops(), 0);
+    EXPECT_EQ(Step(0.5f), 5);
+    tween.Restart();
+    EXPECT_EQ(Step(0.5f), 0);  // waits its delay again
+    EXPECT_EQ(Step(0.25f), 2.5f);
+
+    tween.Rewind();
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_EQ(Step(2.0f), 0);
+    tween.Play();
+    EXPECT_EQ(Step(0.75f), 2.5f);
+    EXPECT_EQ(_log, (std::vector<std::string>{"start", "step", "step", "complete"}));
+
+    tween.Kill();
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(tween.CompletedLoops(), 0);
+}
+
 TEST_F(TweensTest, AnArrayTweenReachesEachPointInItsOwnTimeAndAShakeEndsWhereItBegan) {
     struct Case {
         const char* name;

@@ -2,7 +2,8 @@
 
 // A standing enemy laid out in a level (the arena's training dummies): it neither walks nor
 // strikes, and stands at `_maxHealth` each time it is switched on. Its health's id makes it
-// something the hero's attack reaches ("Enemy"); a broken dummy goes down with its object.
+// something the hero's attack reaches ("Enemy"); a broken dummy goes down with its object. While
+// switched on it counts among the level's active enemies.
 
 #include <tuple>
 
@@ -31,6 +32,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Ref<CharacterHealth> _health;

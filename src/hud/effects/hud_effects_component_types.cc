@@ -3,6 +3,7 @@
 #include "hud/effects/audio_point.h"
 #include "hud/effects/battle_zone_condition.h"
 #include "hud/effects/flying_resources_vfx.h"
+#include "hud/effects/gift_controllers.h"
 #include "hud/effects/transform_copy.h"
 #include "hud/effects/world_helpers.h"
 #include "hud/screen_error_notification.h"
@@ -27,6 +28,11 @@ void RegisterHudEffectsComponentTypes() {
     RegisterBattleZoneCondition();
     RegisterScreenErrorNotificationComponentTypes();
     RegisterUI3DSceneComponentTypes();
+    Engine::ComponentTypes::Register<GiftBox>();
+    Engine::ComponentTypes::Register<GiftBoxController>();
+    Engine::ComponentTypes::Register<GiftItemController>();
+    Engine::ComponentTypes::Register<UI3DGiftView>();
+    Engine::ComponentTypes::Register<UI3DGiftViewCamera>();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "hud/island/hud_island_component_types.h"
 
 #include "hud/animated_counter.h"
+#include "hud/confetti.h"
 #include "hud/island/ability_attack_button.h"
 #include "hud/island/level_counters_scroll_adapter.h"
 #include "hud/island/location_dependent_ui.h"
@@ -8,20 +9,32 @@
 #include "hud/island/mini_map.h"
 #include "hud/island/store_button.h"
 #include "hud/island/ui_alert_button.h"
+#include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
+#include "hud/item_ascension_vfx_brush.h"
 #include "hud/resource_set_price.h"
 #include "hud/rich_text_values.h"
 #include "hud/ui_flare_fx.h"
+#include "hud/ui_fly_to_point.h"
 #include "hud/ui_poof_fx.h"
 #include "hud/ui_progress_bar.h"
+#include "hud/ui_resource_poof_fx.h"
+#include "hud/visibility_trigger.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/rigidbody_2d.h"
 
 namespace Game {
 
 void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<UIFlareFx>();
     Engine::ComponentTypes::Register<UIPoofFx>();
+    Engine::ComponentTypes::Register<UIResourcePoofFx>();
+    Engine::ComponentTypes::Register<UIFlyToPoint>();
+    Engine::ComponentTypes::Register<Confetti>();
+    Engine::ComponentTypes::Register<ItemAscensionVfxBrush>();
+    Engine::ComponentTypes::Register<VisibilityTrigger>();
+    Engine::ComponentTypes::Register<Engine::Rigidbody2D>();
     Engine::ComponentTypes::Register<UIProgressBar>();
     Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
@@ -35,6 +48,7 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<StoreButton>();
     Engine::ComponentTypes::Register<UIInventoryButton>();
     Engine::ComponentTypes::Register<UIAlertButton>();
+    Engine::ComponentTypes::Register<UIAlertIcon>();
     Engine::ComponentTypes::Register<WorkersCounter>();
     Engine::ComponentTypes::Register<LevelCountersScrollAdapter>();
     Engine::ComponentTypes::Register<LocationDependentUI>();
