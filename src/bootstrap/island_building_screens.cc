@@ -235,7 +235,9 @@ void IslandBuildingScreens::ShowGemsMineLoot(ResourceType type, int amount,
     GemsMineLootScreen::Show(GemsMineLootScreen::Parameters{.IsPreviewEnabled = false,
                                                             .IsRewardsEnabled = true,
                                                             .MineIconPosition = iconPosition,
-                                                            .Resources = {{type, amount}}},
+                                                            .Resources = {{type, amount}},
+                                                            .LootChestTemplate = {},
+                                                            .BuildingSkinTemplate = {}},
                              [closed = std::move(closed)](const auto&) {
                                  if (closed) {
                                      closed();

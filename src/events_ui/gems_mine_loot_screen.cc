@@ -65,8 +65,15 @@ int GemsMineLootScreen::FlyingIcons(ResourceType type) const {
     return 0;
 }
 
+void GemsMineLootScreen::HidePreview() {
+    if (_productPreview) {
+        _productPreview->SceneObject()->SetActive(false);
+    }
+}
+
 void GemsMineLootScreen::OnDestroy() {
     _tap.Reset();
+    _previewEnded.Reset();
     KillIconTweens();
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
@@ -78,9 +85,7 @@ void GemsMineLootScreen::OnLoaded(const Parameters& parameters) {
     if (_touchBlocker) {
         _tap = _touchBlocker->OnClick.Subscribe([this] { CompleteStage(); });
     }
-    // The prize preview comes with the event store's previews; until then it only frames the
-    // preview stage, so no description is looked for.
-    SetActive(_descriptionPanel, false);
+    SetUpPreview();
     if (parameters.IsRewardsEnabled) {
         SetUpRewards();
     }
@@ -93,6 +98,22 @@ void GemsMineLootScreen::EnableInteraction(bool enable) {
     if (_touchBlocker) {
         _touchBlocker->SetInteractable(enable);
     }
+}
+
+void GemsMineLootScreen::SetUpPreview() {
+    // The prize descriptions come with the event store's chest and outfit texts; until then the
+    // panel stays hidden.
+    SetActive(_descriptionPanel, false);
+    if (!_productPreview) {
+        return;
+    }
+    if (_screenParameters.LootChestTemplate) {
+        (void)_productPreview->CreateChestPreview(*_screenParameters.LootChestTemplate);
+    } else if (_screenParameters.BuildingSkinTemplate) {
+        (void)_productPreview->CreateBuildingSkinPreview(*_screenParameters.BuildingSkinTemplate,
+                                                         BuildingSkinPreviewSeconds);
+    }
+    _previewEnded = _productPreview->PreviewCompleted.Subscribe([this] { OnPreviewCompleted(); });
 }
 
 void GemsMineLootScreen::SetUpRewards() {
@@ -152,7 +173,9 @@ void GemsMineLootScreen::SetUpRewards() {
 
 void GemsMineLootScreen::Prepare() {
     EnableInteraction(false);
-    SetActive(_productPreview, _screenParameters.IsPreviewEnabled);
+    if (_productPreview) {
+        _productPreview->SceneObject()->SetActive(_screenParameters.IsPreviewEnabled);
+    }
     if (!_screenParameters.IsPreviewEnabled) {
         SetActive(_descriptionPanel, false);
     }
@@ -178,6 +201,9 @@ void GemsMineLootScreen::Present() {
             return;
         }
         self->EnableInteraction(true);
+        if (self->_productPreview) {
+            self->_productPreview->StartPreviewAnimation();
+        }
         if (!self->_screenParameters.IsRewardsEnabled && self->_tapToContinue) {
             Engine::UI::UiTweens::Fade(*self->_tapToContinue, self->_tapToContinueAlpha,
                                        FadeSeconds)
@@ -336,7 +362,7 @@ void GemsMineLootScreen::CompletePreview() {
             CloseWithFlyOut();
         } else {
             EnableInteraction(false);
-            SetActive(_productPreview, false);
+            HidePreview();
             StartRewardsStage();
         }
         return;
@@ -355,7 +381,7 @@ void GemsMineLootScreen::CompletePreview() {
                 return;
             }
             SetActive(self->_descriptionPanel, false);
-            SetActive(self->_productPreview, false);
+            self->HidePreview();
             if (self->_tapToContinue) {
                 Engine::Color color = self->_tapToContinue->Color();
                 color.a = 0;
@@ -448,6 +474,8 @@ void GemsMineLootScreen::KillIconTweens() {
 RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
 
 void RegisterEventsUiComponentTypes() {
+    Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
+    Engine::ComponentTypes::Register<GameEventProductPreview>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
 }
 

@@ -2,8 +2,9 @@
 
 // The loot of a gems mine: one card per resource, counting up from zero while icons leap from
 // the mine's icon into the cards; a tap sends the icons to the backpack point and closes the
-// screen with no result. Optionally a prize preview stage comes first, which a tap (or the
-// preview's end, when the cards follow) completes with a flash before the cards show.
+// screen with no result. Optionally a prize preview stage comes first (a chest or a building
+// skin), which a tap, or the preview's end when cards follow, completes with a flash before the
+// cards show.
 //
 // At most IconsPerCard icons fly for a card; each landing adds its share of the amount and the
 // last one completes it. A tap while icons still fly lands them at once without counting them,
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "events_ui/game_event_product_preview.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -42,6 +44,9 @@ struct GemsMineLootScreenParameters {
     Engine::Vector2 MineIconPosition;
     // The loot; entries below 1 get no card, a second entry of a type no icons of its own.
     std::vector<std::pair<ResourceType, int>> Resources;
+    // The prize of the preview stage: a chest, else a building skin shown for 2 s.
+    Engine::Ref<Engine::SceneObject> LootChestTemplate;
+    Engine::Ref<Engine::SceneObject> BuildingSkinTemplate;
 };
 
 class GemsMineLootScreen final
@@ -66,13 +71,14 @@ public:
     static constexpr float FlyOutTypeDelaySeconds = 0.05f;
     static constexpr float FlyOutSeconds = 0.4f;
     static constexpr float FlyOutFadeSeconds = 0.5f;
+    static constexpr float BuildingSkinPreviewSeconds = 2;
 
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Engine::UI::UIText> tapToContinue;
         Engine::Ref<Engine::UI::Image> flash;
-        Engine::Ref<Engine::SceneObject> productPreview;
+        Engine::Ref<GameEventProductPreview> productPreview;
         Engine::Ref<Engine::SceneObject> descriptionPanel;
         Engine::Ref<Engine::UI::RectTransform> grid;
         Engine::Ref<LootResourceIndicator> resourceCardSource;
@@ -135,6 +141,7 @@ private:
         std::vector<Icon> icons;
     };
 
+    void SetUpPreview();
     void SetUpRewards();
     void Prepare();
     void Present();
@@ -142,6 +149,7 @@ private:
     void Land(Card& card, Icon& icon, bool counted);
     void StartRewardsStage();
     void CompletePreview();
+    void HidePreview();
     void CloseWithFlyOut();
     void KillIconTweens();
 
@@ -149,7 +157,7 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::UI::UIText> _tapToContinue;
     Engine::Ref<Engine::UI::Image> _flash;
-    Engine::Ref<Engine::SceneObject> _productPreview;
+    Engine::Ref<GameEventProductPreview> _productPreview;
     Engine::Ref<Engine::SceneObject> _descriptionPanel;
     Engine::Ref<Engine::UI::RectTransform> _grid;
     Engine::Ref<LootResourceIndicator> _resourceCardSource;
@@ -165,6 +173,7 @@ private:
     // By type, in the order of the types' first cards.
     std::vector<std::pair<ResourceType, Card>> _cards;
     Runtime::ScopedSubscription _tap;
+    Runtime::ScopedSubscription _previewEnded;
 };
 
 RUNTIME_TYPE_NAME(GemsMineLootScreen, "Game.GemsMineLootScreen");

@@ -7,6 +7,7 @@
 
 #include "buildings/buildings_test_support.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -30,6 +31,7 @@ protected:
     GemsMineLootScreenTest() {
         Start("{}");
         Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         Engine::UI::RegisterComponentTypes();
         RegisterLootResourceIndicatorComponentTypes();
         RegisterEventsUiComponentTypes();
@@ -80,7 +82,9 @@ TEST_F(GemsMineLootScreenTest, IconsLandIntoTheirCardsAndATapFliesThemOut) {
     auto screen = Open({.IsPreviewEnabled = false,
                         .IsRewardsEnabled = true,
                         .MineIconPosition = {300, 400},
-                        .Resources = {{Ruby, 12}, {Emerald, 0}, {Sapphire, -3}, {Crystal, 2}}});
+                        .Resources = {{Ruby, 12}, {Emerald, 0}, {Sapphire, -3}, {Crystal, 2}},
+                        .LootChestTemplate = {},
+                        .BuildingSkinTemplate = {}});
     ASSERT_TRUE(screen);
     EXPECT_EQ(Cards(*screen), (std::vector<std::string>{"Ruby 0", "Crystal 0"}));
     // At most ten icons for the twelve rubies.
@@ -112,7 +116,9 @@ TEST_F(GemsMineLootScreenTest, ATapMidFlightLandsTheRestUncounted) {
     auto screen = Open({.IsPreviewEnabled = false,
                         .IsRewardsEnabled = true,
                         .MineIconPosition = {},
-                        .Resources = {{Ruby, 5}}});
+                        .Resources = {{Ruby, 5}},
+                        .LootChestTemplate = {},
+                        .BuildingSkinTemplate = {}});
     ASSERT_TRUE(screen);
     // The card has bounced in at 0.1 s; the first two icons land at 0.6 s and 0.8 s.
     StepFrames(9, 0.1f);
@@ -129,7 +135,9 @@ TEST_F(GemsMineLootScreenTest, APreviewWithoutCardsClosesOnlyOnATap) {
     auto screen = Open({.IsPreviewEnabled = true,
                         .IsRewardsEnabled = false,
                         .MineIconPosition = {},
-                        .Resources = {{Ruby, 3}}});
+                        .Resources = {{Ruby, 3}},
+                        .LootChestTemplate = {},
+                        .BuildingSkinTemplate = {}});
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->Cards().empty());
     EXPECT_TRUE(screen->IsPreviewStage());
@@ -147,7 +155,9 @@ TEST_F(GemsMineLootScreenTest, APreviewLeadsToTheCardsOnceAndALateEndChangesNoth
     auto screen = Open({.IsPreviewEnabled = true,
                         .IsRewardsEnabled = true,
                         .MineIconPosition = {},
-                        .Resources = {{Ruby, 2}}});
+                        .Resources = {{Ruby, 2}},
+                        .LootChestTemplate = {},
+                        .BuildingSkinTemplate = {}});
     ASSERT_TRUE(screen);
     StepFrames(11, 0.1f);
     screen->OnPreviewCompleted();
@@ -160,6 +170,26 @@ TEST_F(GemsMineLootScreenTest, APreviewLeadsToTheCardsOnceAndALateEndChangesNoth
     StepFrames(5, 0.1f);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(screen->TakesTaps());
+}
+
+// A building skin's preview ends after 2 s and, with cards to follow, leads to them by itself.
+TEST_F(GemsMineLootScreenTest, ABuildingSkinsPreviewEndsIntoTheCards) {
+    auto skin = Engine::SceneObject::Create("Skin");
+    skin->SetActive(false);
+    auto screen = Open({.IsPreviewEnabled = true,
+                        .IsRewardsEnabled = true,
+                        .MineIconPosition = {},
+                        .Resources = {{Ruby, 1}},
+                        .LootChestTemplate = {},
+                        .BuildingSkinTemplate = skin});
+    ASSERT_TRUE(screen);
+    StepFrames(11, 0.1f);  // faded in at 1 s: the preview starts
+    EXPECT_TRUE(screen->IsPreviewStage());
+    StepFrames(21, 0.1f);
+    EXPECT_FALSE(screen->IsPreviewStage());
+    StepFrames(12, 0.1f);
+    EXPECT_EQ(Cards(*screen), (std::vector<std::string>{"Ruby 1"}));
+    EXPECT_EQ(closed, 0);
 }
 
 }  // namespace

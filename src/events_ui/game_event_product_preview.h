@@ -1,0 +1,119 @@
+#pragma once
+
+// The prize preview of the event screens: one chest, character, building skin or blueprint shown
+// on the render layer of the UI's 3D picture, which raises PreviewCompleted once its show is
+// over. A shown object with an animation event relay ends the preview at the relay's next event;
+// otherwise a preview given a duration ends that long after it starts (game time ignored); with
+// neither it never ends by itself.
+//
+// The blueprint is a 2D sub-stage: its icon pops in over turning rays and pops out again after
+// 2 s, 2.6 s in all.
+
+#include <optional>
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+class GameEventProductPreview2DScene final : public Engine::Behaviour {
+public:
+    static constexpr float TransitionTime = 0.15f;
+    static constexpr float ShownSeconds = 2;
+    static constexpr float RaysTurnSeconds = 2.4f;
+
+    void SetParts(Engine::Ref<Engine::UI::Image> rays, Engine::Ref<Engine::UI::CanvasGroup> group,
+                  Engine::Ref<Engine::UI::Image> icon) {
+        _rays = std::move(rays);
+        _canvasGroup = std::move(group);
+        _icon = std::move(icon);
+    }
+
+    void Configure(Engine::Ref<Engine::Sprite> icon);
+
+    // Pops the icon in, holds it and pops it out, on unscaled time.
+    void Show();
+
+    template <class Self = GameEventProductPreview2DScene>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_rays", &Self::_rays), Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_icon", &Self::_icon)};
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::UI::Image> _rays;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Image> _icon;
+};
+
+RUNTIME_TYPE_NAME(GameEventProductPreview2DScene, "Game.GameEventProductPreview2DScene");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventProductPreview2DScene);
+
+class GameEventProductPreview final : public Engine::Behaviour {
+public:
+    Runtime::Event<> PreviewCompleted;
+
+    struct Parts {
+        Engine::Ref<Engine::SceneObject> outline;
+        Engine::Ref<GameEventProductPreview2DScene> ui2DScene;
+        Engine::Ref<Engine::SceneObject> chestRoot;
+        Engine::Ref<Engine::SceneObject> characterRoot;
+        Engine::Ref<Engine::SceneObject> buildingSkinRoot;
+    };
+
+    void SetParts(Parts parts);
+
+    // Each makes the one shown object from its template and gives it back.
+    Engine::Ref<Engine::SceneObject> CreateChestPreview(const Engine::SceneObject& chestTemplate);
+    Engine::Ref<Engine::SceneObject>
+    CreateCharacterPreview(const Engine::SceneObject& characterTemplate);
+    Engine::Ref<Engine::SceneObject> CreateBuildingSkinPreview(const Engine::SceneObject& skin,
+                                                               float animationDuration);
+    void CreateBlueprintPreview(Engine::Ref<Engine::Sprite> icon, float previewDuration);
+
+    // Starts waiting for the end of the shown object's show.
+    void StartPreviewAnimation();
+
+    template <class Self = GameEventProductPreview>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_outline", &Self::_outline), Field("_ui2DScene", &Self::_ui2DScene),
+            Field("_chestRoot", &Self::_chestRoot), Field("_characterRoot", &Self::_characterRoot),
+            Field("_buildingSkinRoot", &Self::_buildingSkinRoot)};
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> Show(const Engine::SceneObject& source,
+                                          const Engine::Ref<Engine::SceneObject>& root);
+
+    Engine::Ref<Engine::SceneObject> _outline;
+    Engine::Ref<GameEventProductPreview2DScene> _ui2DScene;
+    Engine::Ref<Engine::SceneObject> _chestRoot;
+    Engine::Ref<Engine::SceneObject> _characterRoot;
+    Engine::Ref<Engine::SceneObject> _buildingSkinRoot;
+
+    Engine::Ref<Engine::SceneObject> _shown;
+    std::optional<float> _previewDuration;
+    Runtime::ScopedSubscription _relay;
+};
+
+RUNTIME_TYPE_NAME(GameEventProductPreview, "Game.GameEventProductPreview");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventProductPreview);
+
+}  // namespace Game
