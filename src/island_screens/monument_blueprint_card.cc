@@ -172,14 +172,16 @@ void MonumentResourcePanel::UpdateResources(const std::vector<ResourceSet>& requ
                                             const MonumentDescriptor& descriptor,
                                             MonumentHintCallback onHintStarted,
                                             MonumentHintCallback onHintCompleted) {
-    if (_lastList == &requirements) {
+    const bool atMax = descriptor.IsMaxLevel();
+    // The top level keeps the last level's list, whose counters then lose their numbers.
+    if (_lastList == &requirements && _lastAtMax == atMax) {
         return;
     }
     _lastList = &requirements;
+    _lastAtMax = atMax;
     _onHintStarted = std::move(onHintStarted);
     _onHintCompleted = std::move(onHintCompleted);
     const bool replay = !_counters.empty();
-    const bool atMax = descriptor.IsMaxLevel();
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         const ResourceSet& fossil = requirements[i];
         const int required = atMax ? -1 : fossil.Count();
@@ -268,12 +270,14 @@ void MonumentBlueprintItem::Initialize(const MonumentDescriptor& descriptor,
         }
     }
     if (_bonusDescription) {
+        _bonusDescription->SetKey(_bonusDescriptionKey);
         _bonusDescription->SetFormatter(Loomwork::Localization::MakeTextFormatter(
             [this](const Runtime::CulturePtr&, const std::string& localized) {
                 return FormatBonus(localized);
             }));
     }
     if (_monumentLevelText) {
+        _monumentLevelText->SetKey(_monumentLevelKey);
         _monumentLevelText->SetFormatter(Loomwork::Localization::MakeTextFormatter(
             [this](const Runtime::CulturePtr&, const std::string& localized) {
                 return Runtime::Format(localized,

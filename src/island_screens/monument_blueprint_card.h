@@ -9,8 +9,8 @@
 //   missing count ("monument_blueprint_craft"); a fossil held in full shows the bare required
 //   count; with no requirement (the top level) the icon alone.
 // - MonumentResourcePanel: the row of counters a screen shares among its cards. The same list
-//   twice in a row replays nothing; a longer list grows the row (with the same hint hook-up), a
-//   shorter one hides the counters past it.
+//   twice in a row replays nothing (unless the monument reached its top in between); a longer list
+//   grows the row (with the same hint hook-up), a shorter one hides the counters past it.
 // - MonumentBlueprintItem: the card; AnimatedUpdateState plays the unlock effect when the
 //   blueprint is bought (the texts of a crafted blueprint replace those of a missing one) and
 //   runs its completion at the end either way.
@@ -131,6 +131,7 @@ private:
     Engine::Ref<Engine::SceneObject> _resourcesRoot;
     std::vector<Counter> _counters;
     const std::vector<ResourceSet>* _lastList = nullptr;
+    bool _lastAtMax = false;
     std::size_t _shown = 0;
     MonumentHintCallback _onHintStarted;
     MonumentHintCallback _onHintCompleted;
@@ -174,6 +175,8 @@ public:
                           Field("_name", &Self::_name),
                           Field("_description", &Self::_description),
                           Field("_bonusDescription", &Self::_bonusDescription),
+                          Field("_bonusDescriptionKey", &Self::_bonusDescriptionKey),
+                          Field("_monumentLevelKey", &Self::_monumentLevelKey),
                           Field("_monumentLevelText", &Self::_monumentLevelText),
                           Field("_descriptionGroup", &Self::_descriptionGroup),
                           Field("_lockedDescriptionGroup", &Self::_lockedDescriptionGroup),
@@ -195,6 +198,9 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _description;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _bonusDescription;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _monumentLevelText;
+    // The patterns of the bonus ("{0}" this level's, "{1}" the next's) and of the level.
+    std::string _bonusDescriptionKey = "monument_bonus_description_key";
+    std::string _monumentLevelKey = "monument_level_key";
     Engine::Ref<Engine::UI::CanvasGroup> _descriptionGroup;
     Engine::Ref<Engine::UI::CanvasGroup> _lockedDescriptionGroup;
     Engine::Ref<Engine::SceneObject> _monumentLevelIndicator;
