@@ -17,30 +17,15 @@
 #include "platform/runtime/format.h"
 #include "production/resource_icons.h"
 #include "settings/game_settings.h"
-#include "ui/screens/back_button_handler.h"
 
 namespace Game {
 
-namespace {
-
-bool Shows(const Engine::Ref<Engine::UI::Button>& button) {
-    return button && button->SceneObject()->ActiveSelf();
-}
-
-void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (button) {
-        button->SceneObject()->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 bool MonumentBlueprintScreen::ShowsUpgrade() const {
-    return Shows(_craftButton);
+    return MonumentPopup::IsShown(_craftButton);
 }
 
 bool MonumentBlueprintScreen::ShowsNotEnoughFossils() const {
-    return Shows(_notEnoughFossilsButton);
+    return MonumentPopup::IsShown(_notEnoughFossilsButton);
 }
 
 std::string MonumentBlueprintScreen::PriceText() const {
@@ -112,8 +97,8 @@ void MonumentBlueprintScreen::UpdateButtonsState() {
         return;
     }
     const MonumentState state = _monumentManager->GetState(*_monumentDescriptor);
-    SetShown(_craftButton, state == MonumentState::BuiltCanUpgrade);
-    SetShown(_notEnoughFossilsButton, state == MonumentState::BuiltNoUpgrade);
+    MonumentPopup::SetShown(_craftButton, state == MonumentState::BuiltCanUpgrade);
+    MonumentPopup::SetShown(_notEnoughFossilsButton, state == MonumentState::BuiltNoUpgrade);
 }
 
 MonumentHintCallback MonumentBlueprintScreen::HintHandler(bool start) {
@@ -182,11 +167,8 @@ void MonumentBlueprintScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
 }
 
 void MonumentBlueprintScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
+    MonumentPopup::OnBackButton(
+        _closing, _canvasGroup, [this] { Close(); }, args);
 }
 
 void MonumentBlueprintScreen::OnDestroy() {

@@ -15,7 +15,6 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
-#include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -23,16 +22,6 @@ namespace Game {
 namespace {
 
 using Loomwork::UI::UIScreenLayout;
-
-bool Shows(const Engine::Ref<Engine::UI::Button>& button) {
-    return button && button->SceneObject()->ActiveSelf();
-}
-
-void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (button) {
-        button->SceneObject()->SetActive(shown);
-    }
-}
 
 void SetInteractable(const Engine::Ref<Engine::UI::Button>& button, bool interactable) {
     if (button) {
@@ -173,15 +162,15 @@ const MonumentDescriptor* MonumentsSection::SelectedMonumentDescriptor() {
 }
 
 bool MonumentsSection::ShowsCraft() const {
-    return Shows(_craftButton);
+    return MonumentPopup::IsShown(_craftButton);
 }
 
 bool MonumentsSection::ShowsCrafted() const {
-    return Shows(_craftedButton);
+    return MonumentPopup::IsShown(_craftedButton);
 }
 
 bool MonumentsSection::ShowsNeedFossils() const {
-    return Shows(_needFossilsButton);
+    return MonumentPopup::IsShown(_needFossilsButton);
 }
 
 std::string MonumentsSection::PriceText() const {
@@ -254,9 +243,9 @@ void MonumentsSection::UpdateScreen() {
     const bool atMax = descriptor->IsMaxLevel();
     const bool enough = descriptor->IsEnoughFossilsForUpgrade();
     const bool toCraft = !atMax && (marks.used || !marks.purchased);
-    SetShown(_craftButton, toCraft && enough);
-    SetShown(_craftedButton, atMax || (marks.purchased && !marks.used));
-    SetShown(_needFossilsButton, toCraft && !enough);
+    MonumentPopup::SetShown(_craftButton, toCraft && enough);
+    MonumentPopup::SetShown(_craftedButton, atMax || (marks.purchased && !marks.used));
+    MonumentPopup::SetShown(_needFossilsButton, toCraft && !enough);
     if (const MonumentUpgradeDescriptor* upgrade =
             descriptor->GetMonumentUpgradeDescriptor(descriptor->Level())) {
         if (_craftPriceIcon) {
@@ -450,11 +439,8 @@ void MonumentCollectionScreen::Close(const Loomwork::UI::UntypedScreenValue& res
 }
 
 void MonumentCollectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
+    MonumentPopup::OnBackButton(
+        _closing, _canvasGroup, [this] { Close(); }, args);
 }
 
 void MonumentCollectionScreen::OnDestroy() {

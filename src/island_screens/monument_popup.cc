@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "ui/screens/back_button_handler.h"
 
 namespace Game::MonumentPopup {
 
@@ -13,6 +15,25 @@ constexpr float kShadeAlpha = 0.6f;
 constexpr float kSeconds = 0.3f;
 
 }  // namespace
+
+void OnBackButton(bool closing, const Engine::Ref<Engine::UI::CanvasGroup>& panel,
+                  const std::function<void()>& close, Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!closing && panel && panel->Interactable()) {
+        close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
+    if (button) {
+        button->SceneObject()->SetActive(shown);
+    }
+}
+
+bool IsShown(const Engine::Ref<Engine::UI::Button>& button) {
+    return button && button->SceneObject()->ActiveSelf();
+}
 
 void AnimateIn(const Engine::Ref<Engine::UI::Image>& shade,
                const Engine::Ref<Engine::UI::CanvasGroup>& panel, const Engine::TweenId& screen,

@@ -20,7 +20,6 @@
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "ui/screens/alerts_service.h"
-#include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/tabs_control.h"
 
@@ -387,11 +386,8 @@ void MuseumScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void MuseumScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
-        Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
+    MonumentPopup::OnBackButton(
+        _closing, _canvasGroup, [this] { Close(); }, args);
 }
 
 void MuseumScreen::OnDestroy() {
