@@ -15,7 +15,9 @@
 #include "island_screens/monument_collection_screen.h"
 #include "island_screens/monument_manager.h"
 #include "island_screens/museum_screen.h"
+#include "missions/guidance/not_enough.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -352,6 +354,48 @@ TEST_F(MonumentScreensTest, TheCollectionCraftsTimbersBlueprint) {
     // Opened on no monument, the first move only ends the first focus.
     EXPECT_THAT(Events("monument_screen_open"),
                 ElementsAre(R"({"name":"Level_Monument_1","level":0,"source":"monument_list"})"));
+}
+
+// The guidance the island answers: the hint screen's request, and its closing.
+class HintScreens final : public MissionServices {
+public:
+    void ShowResourcesHintScreen(const ResourcesHintRequest& request,
+                                 std::function<void(ResourcesHintScreenHintType)> closed) override {
+        requests.push_back(Runtime::EnumName(request.Resource) + " "
+                           + std::to_string(request.RequiredCount) + " " + request.ProductId);
+        close = std::move(closed);
+    }
+
+    std::vector<std::string> requests;
+    std::function<void(ResourcesHintScreenHintType)> close;
+};
+
+// A missing fossil's magnifier asks the guidance for what is missing, under the card's
+// placement; the card hears the guidance's end, also once its screen has closed.
+TEST_F(MonumentScreensTest, AMissingFossilAsksTheGuidanceForTheRest) {
+    auto hints = std::make_shared<HintScreens>();
+    MissionServices::SetCurrent(hints);
+    Purchases()->PurchaseProduct("tile_1", false);
+    Give(ResourceType::FossilDinosaur1, 1);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    const auto collection = Opened<MonumentCollectionScreen>();
+    ASSERT_TRUE(collection);
+    const auto& panel = collection->Section()->Carousel()->ResourcePanel();
+    for (const auto& counter : panel->ShownCounters()) {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == "FindFossil"
+                && button->Transform().Parent()->Parent() == &counter->Transform()) {
+                button->OnClick.Raise();
+            }
+        }
+    }
+    EXPECT_THAT(hints->requests, ElementsAre("FossilDinosaur1 1 monument_blueprint_craft",
+                                             "FossilDinosaur2 1 monument_blueprint_craft"));
+    collection->Close();
+    StepFrames(10, 0.05f);
+    ASSERT_TRUE(hints->close);
+    hints->close(ResourcesHintScreenHintType::None);
+    MissionServices::SetCurrent(nullptr);
 }
 
 // The world screen: the upgrade's price, the upgrade to the top level hides both buttons, the
