@@ -2213,7 +2213,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # first-visit card: the grid shows every monument (the hidden one too) by its state, padded
     # to four cells. Timber's cell opens the collection on Timber's card, whose counters ask for
     # the fossils of its blueprint; the arrows go round the reachable monuments. Walking back in
-    # floats the museum's button, which opens the museum again without the card.
+    # floats the museum's button, which opens the museum again without the card; its empty cell
+    # tells that nothing can be shown there.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
     expect_in_order "Building site: 'SettlementMuseumPurchase' is bought" \
         "Screen: MuseumScreen opens." \
@@ -2231,7 +2232,10 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Screen: MuseumScreen closes." \
         "Museum: the museum's button floats over it." \
         "Screen: MuseumScreen opens." \
+        "Alert: \"This monument can't be shown yet\" shows." \
         "Screen: MuseumScreen closes."
+    # The hidden monument lies on no island the player knows: no camera tour, the museum stays.
+    expect_no_log "Camera: a focus flies" "the camera toured to a monument that lies nowhere here"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
