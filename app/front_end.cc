@@ -47,6 +47,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMissions(*this);
     WatchMail(*this);
     WatchIslandScreens(*this);
+    WatchMonuments(*this);
     WatchOffersInbox(*this);
     WatchOfferwall(*this);
     WatchLocalization(*this);

@@ -88,6 +88,8 @@ void WatchMissions(FrontEnd& frontEnd);
 void WatchOfferwall(FrontEnd& frontEnd);
 // The island's resource screens: what the where-to-get screen offers, a receiver's state cards.
 void WatchIslandScreens(FrontEnd& frontEnd);
+// The museum, its collection and the monuments' screens (front_end_monuments.cc).
+void WatchMonuments(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.
 void WatchLocalization(FrontEnd& frontEnd);
 // Payer prediction: each prediction with the tier it gives and the no-ads offer it makes.

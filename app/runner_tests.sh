@@ -2208,6 +2208,37 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
     run_game --data "$data" --away 40m
     expect_log "Offer button: island_timed_bundle is over, the button fades."
     ;;
+GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
+    # Wood carried to the museum's site builds it, and the new museum opens by itself with its
+    # first-visit card: the grid shows every monument (the hidden one too) by its state, padded
+    # to four cells. Timber's cell opens the collection on Timber's card, whose counters ask for
+    # the fossils of its blueprint; the arrows go round the reachable monuments. Walking back in
+    # floats the museum's button, which opens the museum again without the card; its empty cell
+    # tells that nothing can be shown there.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
+    expect_in_order "Building site: 'SettlementMuseumPurchase' is bought" \
+        "Screen: MuseumScreen opens." \
+        'Analytics: museum_screen_open {"monuments":[{"name":"Level_Monument_1","level":0,"state":"Unbuilt"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]}' \
+        "Museum: the grid holds 4 cells: Timber Unbuilt at level 0/2, StoneMining Unbuilt at level 0/1, Healing Locked at level 0/1, an empty cell." \
+        "Museum: the tutorial card reads \"Your museum" \
+        "Museum: the tutorial card goes." \
+        "Screen: MonumentCollectionScreen opens." \
+        'Analytics: monument_screen_open {"name":"Level_Monument_1","level":0,"source":"museum"}' \
+        'Monument collection: the Timber card "Timber Monument", blueprint not crafted; fossils FossilDinosaur1 0/2 (missing), FossilDinosaur2 0/1 (missing); Find fossils.' \
+        'Analytics: monument_screen_open {"name":"Level_Monument_2","level":0,"source":"monument_list"}' \
+        'Monument collection: the StoneMining card "Stone Monument", blueprint not crafted; fossils FossilDinosaur2 0/2 (missing); Find fossils.' \
+        'Monument collection: the Timber card "Timber Monument"' \
+        "Screen: MonumentCollectionScreen closes." \
+        "Screen: MuseumScreen closes." \
+        "Museum: the museum's button floats over it." \
+        "Screen: MuseumScreen opens." \
+        "Alert: \"This monument can't be shown yet\" shows." \
+        "Screen: MuseumScreen closes."
+    # The hidden monument lies on no island the player knows: no camera tour, the museum stays.
+    expect_no_log "Camera: a focus flies" "the camera toured to a monument that lies nowhere here"
+    (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
+    (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

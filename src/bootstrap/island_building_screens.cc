@@ -18,6 +18,8 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "island_screens/monument_blueprint_screen.h"
+#include "island_screens/museum_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
@@ -169,6 +171,14 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
         change.CaptionText = Text(parameters, "CaptionText");
         Open<ExchangeShellScreen>(_opened, name, std::move(change), std::move(closed));
+    } else if (name == "MuseumScreen") {
+        Open<MuseumScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
+    } else if (name == "MonumentBlueprintScreen") {
+        Open<MonumentBlueprintScreen>(
+            _opened, name,
+            MonumentBlueprintScreen::Parameters{
+                .TargetMonumentType = Enum(parameters, "TargetMonumentType", MonumentType::None)},
+            std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

@@ -10,6 +10,7 @@
 #include "game/play/farm_pass_notifications_handler.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "host/app_host/app_host.h"
+#include "island_screens/monument_manager.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/island_missions_set.h"
@@ -60,6 +61,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         values->Initialize();
     } else if (manager == "StoreManager") {
         static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
+    } else if (manager == "MonumentManager") {
+        MonumentManager::Initialize();
     }
     GameManagerServices::Initialize(manager);
 }
@@ -97,6 +100,8 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (UpgradeController* upgrades = UpgradeController::Instance().Get()) {
             upgrades->Deinit();
         }
+    } else if (manager == "MonumentManager") {
+        MonumentManager::Deinit();
     }
     GameManagerServices::Deinitialize(manager);
 }

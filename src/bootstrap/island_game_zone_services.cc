@@ -6,6 +6,7 @@
 
 #include "bootstrap/island_scene_search.h"
 #include "bootstrap/island_service_helpers.h"
+#include "buildings/building_screens.h"
 #include "buildings/unlockable_by_resource.h"
 #include "hud/game/timer_icon.h"
 #include "level/objects/blueprint_resource.h"
@@ -102,6 +103,10 @@ IslandGameZoneServices::UnlockableBlueprintsUnder(const Engine::SceneObject& roo
         }
     }
     return blueprints;
+}
+
+void IslandGameZoneServices::ShowMuseumScreen() {
+    BuildingScreens::Current().ShowScreen({"MuseumScreen"}, {});
 }
 
 void IslandGameZoneServices::CreateBlueprintResource(const std::string& id,

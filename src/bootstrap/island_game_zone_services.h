@@ -45,6 +45,9 @@ public:
 
     void CreateBlueprintResource(const std::string& id, const Engine::Vector3& position) override;
 
+    // Through the building screens, which know the museum by name.
+    void ShowMuseumScreen() override;
+
     CharacterPetSpawnPointId GetCurrentPet(PlayerCharacter& hero) override;
     void SelectPet(PlayerCharacter& hero, CharacterPetSpawnPointId pet) override;
     bool HasPetOfferController() override;

@@ -7,24 +7,11 @@
 
 namespace Game {
 
-namespace {
-
-NotEnough::Callback Heard(const IMonumentServices::Callback& callback) {
-    return [callback](bool) {
-        if (callback) {
-            callback();
-        }
-    };
-}
-
-}  // namespace
-
 void IslandMonumentServices::NotEnoughSomething(ResourceType resource, int amount,
                                                 const Callback& startHintCallback,
                                                 const Callback& hintCallback,
                                                 std::string_view source) {
-    NotEnough::Something(resource, amount, Heard(startHintCallback), Heard(hintCallback),
-                         std::string(source));
+    NotEnough::Something(resource, amount, startHintCallback, hintCallback, std::string(source));
 }
 
 void IslandMonumentServices::LogDevEvent(std::string_view eventName, std::string_view value) {

@@ -23,8 +23,8 @@ TEST_F(IslandMonumentServicesTest, AMonumentsMissingPriceOpensTheNotEnoughGuidan
     IslandMonumentServices answer;
     std::vector<std::string> heard;
     answer.NotEnoughSomething(
-        ResourceType::IronOre, 3, [&heard] { heard.emplace_back("start"); },
-        [&heard] { heard.emplace_back("hint"); }, "Monument");
+        ResourceType::IronOre, 3, [&heard](bool) { heard.emplace_back("start"); },
+        [&heard](bool) { heard.emplace_back("hint"); }, "Monument");
     ASSERT_TRUE(services->hintRequest.has_value());
     EXPECT_EQ(services->hintRequest->Resource, ResourceType::IronOre);
     EXPECT_EQ(services->hintRequest->RequiredCount, 3);

@@ -213,7 +213,9 @@ BuildingScreensTest::~BuildingScreensTest() {
     BuildingScreens::SetCurrent(nullptr);
 }
 
-void BuildingScreensTest::StartScreens(const std::string& settings) {
+void BuildingScreensTest::StartScreens(
+    const std::string& settings,
+    Loomwork::Localization::InMemoryLocalizationProvider::Strings texts) {
     Start(settings);
     RegisterCurrentSaveQueries();
     Engine::Tweens::Install();
@@ -222,17 +224,18 @@ void BuildingScreensTest::StartScreens(const std::string& settings) {
     Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
     Loomwork::UI::UIScreenLayout::SetScreenManager(
         std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-    StartEnglishTexts({{"ship_key", "Ship"},
-                       {"value_change", "{0} to {1}"},
-                       {"level_format", "Lv. {0}"},
-                       {"unlock_format", "After ship {0}"},
-                       {"skip_header", "Skip {0}"},
-                       {"timer_hours_one_key", "{0} hour"},
-                       {"timer_hours_few_key", "{0} hours"},
-                       {"timer_hours_many_key", "{0} hours"},
-                       {"timer_min_one_key", "{0} min"},
-                       {"timer_min_few_key", "{0} min"},
-                       {"timer_min_many_key", "{0} min"}});
+    texts.insert({{"ship_key", "Ship"},
+                  {"value_change", "{0} to {1}"},
+                  {"level_format", "Lv. {0}"},
+                  {"unlock_format", "After ship {0}"},
+                  {"skip_header", "Skip {0}"},
+                  {"timer_hours_one_key", "{0} hour"},
+                  {"timer_hours_few_key", "{0} hours"},
+                  {"timer_hours_many_key", "{0} hours"},
+                  {"timer_min_one_key", "{0} min"},
+                  {"timer_min_few_key", "{0} min"},
+                  {"timer_min_many_key", "{0} min"}});
+    StartEnglishTexts(std::move(texts));
     screens = std::make_shared<RecordingBuildingScreens>(trace);
     BuildingScreens::SetCurrent(screens);
 }

@@ -139,8 +139,10 @@ protected:
     ~BuildingScreensTest() override;
 
     // A fresh process with `settings`, the tweens, the UI and buildings types, the screens'
-    // manager, English texts and the recording building screens.
-    void StartScreens(const std::string& settings);
+    // manager, English texts (`texts` besides the fixture's own) and the recording building
+    // screens.
+    void StartScreens(const std::string& settings,
+                      Loomwork::Localization::InMemoryLocalizationProvider::Strings texts = {});
 
     static Engine::Ref<Loomwork::Localization::LocalizedTextModule>
     Text(const std::string& name, Engine::Transform& parent, const std::string& key);

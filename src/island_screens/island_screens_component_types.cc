@@ -13,6 +13,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterShipScreensComponentTypes();
     RegisterAnimalPurchaseComponentTypes();
     RegisterResourceConvertingFactoryScreenComponentTypes();
+    RegisterMonumentScreensComponentTypes();
 }
 
 }  // namespace Game

@@ -17,5 +17,6 @@ void RegisterTradePortUpgradeScreenComponentTypes();
 void RegisterShipScreensComponentTypes();
 void RegisterAnimalPurchaseComponentTypes();
 void RegisterResourceConvertingFactoryScreenComponentTypes();
+void RegisterMonumentScreensComponentTypes();
 
 }  // namespace Game

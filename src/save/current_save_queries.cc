@@ -9,6 +9,7 @@
 #include "platform/runtime/exception.h"
 #include "resources/resource_amount_provider.h"
 #include "save/game_save_data.h"
+#include "save/game_save_services.h"
 #include "settings/save_queries.h"
 
 namespace Game {
@@ -151,6 +152,10 @@ public:
             times.push_back(time);
         }
         return times;
+    }
+
+    Runtime::DateTime UtcNow() const override {
+        return GameSaveServices::Current().UtcNow().ToUniversalTime();
     }
 
     void RemoveResource(std::string_view storage, ResourceType type, int count,

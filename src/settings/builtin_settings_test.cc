@@ -321,7 +321,9 @@ TEST_F(BuiltInSettingsTest, MonumentsHaveTheirFossilsVisualsAndTiles) {
         EXPECT_NE(settings->ProductsSettings().GetProductPriceDescriptor(monument.Id(), true),
                   nullptr);
         EXPECT_NE(monuments.GetProductMonumentVisual(monument.Type()), nullptr);
-        EXPECT_TRUE(monuments.GetTileOwnerIdForMonument(monument.Type()));
+        // Every monument is mapped; an empty tile id is one that stands on no tile.
+        EXPECT_TRUE(monuments.HasEmptyOwnerTile(monument.Type())
+                    || monuments.GetTileOwnerIdForMonument(monument.Type()));
         if (!monument.MissionLock().empty()) {
             EXPECT_THAT(island, ::testing::Contains(monument.MissionLock()));
         }

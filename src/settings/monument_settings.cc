@@ -190,8 +190,8 @@ bool MonumentDescriptor::TryCraftBlueprint(const IMonumentServices::Callback& st
     IMonumentServices& services = IMonumentServices::Current();
     const MonumentUpgradeDescriptor& craft = _upgrades.front();
     if (std::optional<ResourceSet> missing = FirstMissingFossil(craft)) {
-        services.NotEnoughSomething(missing->Type(), missing->Count(), hintCallback, nullptr,
-                                    kMonumentSource);
+        services.NotEnoughSomething(missing->Type(), missing->Count(), startHintCallback,
+                                    hintCallback, kMonumentSource);
         return false;
     }
     const ResourceSet& price = craft.UpgradePrice();
@@ -237,7 +237,8 @@ bool MonumentDescriptor::TryUpgrade(const IMonumentServices::Callback& startHint
     TakePriceAndFossils(*upgrade);
 
     IMonumentSaveAccess& save = IMonumentSaveAccess::Current();
-    const Runtime::DateTime now = Runtime::DateTime::UtcNow();
+    // The stamps are written on the game clock, so they are measured on it.
+    const Runtime::DateTime now = save.UtcNow();
     std::optional<int> sinceAny;  // the most recent upgrade of any monument
     for (Runtime::DateTime time : save.MonumentLastUpgradeTimes()) {
         if (time != Runtime::DateTime::MinValue()) {
@@ -280,6 +281,12 @@ std::optional<std::string> MonumentSettings::GetTileOwnerIdForMonument(MonumentT
         return std::nullopt;
     }
     return entry->OwnerTileId();
+}
+
+bool MonumentSettings::HasEmptyOwnerTile(MonumentType type) const {
+    const MonumentIdToOwnerTileMap* entry =
+        FirstMatch(_monumentIdToOwnerTile, [type](const auto& map) { return map.Type() == type; });
+    return entry != nullptr && entry->OwnerTileId().empty();
 }
 
 const FossilRecycleReward* MonumentSettings::GetFossilRecycleReward(int index) const {

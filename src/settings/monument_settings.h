@@ -95,11 +95,13 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(MonumentType);
 // (no flow, no analytics); the game registers its own.
 class IMonumentServices {
 public:
-    using Callback = std::function<void()>;
+    // The flag tells whether the guidance takes the player away from the screen (on its start)
+    // and whether it has brought the player back (on its end).
+    using Callback = std::function<void(bool)>;
 
     virtual ~IMonumentServices() = default;
 
-    // Opens the not-enough flow for `amount` of `resource`.
+    // Opens the not-enough flow for `amount` of `resource`; both callbacks run on every path.
     virtual void NotEnoughSomething(ResourceType /*resource*/, int /*amount*/,
                                     const Callback& /*startHintCallback*/,
                                     const Callback& /*hintCallback*/, std::string_view /*source*/) {
@@ -380,6 +382,9 @@ public:
     // The tile of the type's first map entry; none, with an error, without one or for an empty
     // tile id.
     std::optional<std::string> GetTileOwnerIdForMonument(MonumentType type) const;
+
+    // Whether the type's first map entry names no tile: the monument stands on no tile.
+    bool HasEmptyOwnerTile(MonumentType type) const;
 
     // The reward at the index; past the end, the last `_fossilRecycleRewardsLoop` rewards repeat
     // in order. Null, with a warning, for an empty ladder or a loop length outside 1 ... n.

@@ -108,7 +108,7 @@ protected:
                                             amount, source));
             for (const Callback* callback : {&first, &second}) {
                 if (*callback) {
-                    (*callback)();
+                    (*callback)(true);
                 }
             }
         }
@@ -176,10 +176,10 @@ protected:
 };
 
 TEST_F(MonumentProgressTest, CraftingTakesFossilsAndPriceOrOpensTheNotEnoughFlow) {
-    const auto start = [this] {
+    const auto start = [this](bool) {
         services.calls.push_back("start");
     };
-    const auto hint = [this] {
+    const auto hint = [this](bool) {
         services.calls.push_back("hint");
     };
     Stock(ResourceType::FossilArmor1, 1);
@@ -188,9 +188,8 @@ TEST_F(MonumentProgressTest, CraftingTakesFossilsAndPriceOrOpensTheNotEnoughFlow
     Stock(ResourceType::FossilArmor2, 1);
     Stock(ResourceType::Gold, 4);
     EXPECT_FALSE(Timber().TryCraftBlueprint(start, hint));
-    EXPECT_THAT(services.calls,
-                ElementsAre("not enough FossilArmor1 1 Monument", "hint",  // the hint only
-                            "not enough Gold 10 Monument", "start", "hint"));
+    EXPECT_THAT(services.calls, ElementsAre("not enough FossilArmor1 1 Monument", "start", "hint",
+                                            "not enough Gold 10 Monument", "start", "hint"));
     EXPECT_THAT(save.calls, IsEmpty());
 
     services.calls.clear();
@@ -209,7 +208,7 @@ TEST_F(MonumentProgressTest, CraftingTakesFossilsAndPriceOrOpensTheNotEnoughFlow
 }
 
 TEST_F(MonumentProgressTest, UpgradingReportsTheTimesSinceEarlierUpgrades) {
-    const auto hint = [this] {
+    const auto hint = [this](bool) {
         services.calls.push_back("hint");
     };
     save.levels["Timber_1"] = 1;

@@ -201,6 +201,9 @@ public:
     // The recorded last upgrade times of every monument.
     virtual std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const = 0;
 
+    // Now on the clock the upgrade times are written on (universal).
+    virtual Runtime::DateTime UtcNow() const = 0;
+
     virtual void RemoveResource(std::string_view storage, ResourceType type, int count,
                                 std::string_view placement) = 0;
 

@@ -211,6 +211,10 @@ std::vector<Runtime::DateTime> FakeMonumentSave::MonumentLastUpgradeTimes() cons
     return times;
 }
 
+Runtime::DateTime FakeMonumentSave::UtcNow() const {
+    return Runtime::DateTime::UtcNow();
+}
+
 void FakeMonumentSave::RemoveResource(std::string_view storage, ResourceType type, int count,
                                       std::string_view placement) {
     _stock.amounts[{std::string(storage), type}] -= count;

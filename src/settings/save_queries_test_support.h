@@ -221,6 +221,9 @@ public:
 
     std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const override;
 
+    // The process clock.
+    Runtime::DateTime UtcNow() const override;
+
     void RemoveResource(std::string_view storage, ResourceType type, int count,
                         std::string_view placement) override;
 

@@ -14,6 +14,7 @@ void RegisterWorkersComponentTypes() {
     RegisterWorkerControlHandlerComponentTypes();
     RegisterWorkerTypeSelectionScreenComponentTypes();
     RegisterResourceSpawnPointComponentTypes();
+    RegisterSettlementMuseumComponentTypes();
     RegisterWaterWorkerComponentTypes();
     RegisterAiResourceCollectorFactoryComponentTypes();
     RegisterAiCollectorTargetsComponentTypes();

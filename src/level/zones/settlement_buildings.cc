@@ -2,9 +2,13 @@
 
 #include "level/objects/resource.h"
 #include "level/zones/island_zone_services.h"
+#include "level/zones/zones_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
@@ -149,6 +153,12 @@ void SettlementResearchLabHandler::OnBlueprintPurchased(const std::string& id) {
 
 void MonumentLink::TryShowMonument() {
     IslandZoneServices::Current().QueueCameraFocus(_linkedTransform);
+}
+
+RUNTIME_RECORD_CONVERSIONS(SettlementMuseumPurchasingHandler)
+
+void RegisterSettlementMuseumComponentTypes() {
+    Engine::ComponentTypes::Register<SettlementMuseumPurchasingHandler>();
 }
 
 }  // namespace Game

@@ -110,6 +110,9 @@ private:
 
 RUNTIME_TYPE_NAME(SettlementMuseumPurchasingHandler, "Game.SettlementMuseumPurchasingHandler")
 
+// The conversions of the museum handler's fields compile once, in settlement_buildings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementMuseumPurchasingHandler);
+
 // One blueprint the research lab offers, as its screen and button read it.
 class SettlementResearchLabBlueprint final : public Engine::Behaviour {
 public:

@@ -10,5 +10,7 @@ void RegisterWorkerControlHandlerComponentTypes();
 void RegisterWorkerTypeSelectionScreenComponentTypes();
 // The settlement's shell beaches: their zones, spawn points and the spawn cycle.
 void RegisterResourceSpawnPointComponentTypes();
+// The museum building's handler that opens the museum once it is bought.
+void RegisterSettlementMuseumComponentTypes();
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/monument_trigger.h"
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "host/framework/singleton.h"
@@ -78,6 +79,9 @@ public:
     }
 
     const GateList& Gates() const { return _gates; }
+
+    // The island's monument zones.
+    const std::vector<Engine::Ref<MonumentTrigger>>& Monuments() const { return _monuments; }
 
     // The island's upgrade zones: the control handlers of buildings and workers, and the upgrade
     // screens' places.
@@ -167,7 +171,8 @@ public:
                           Field("_factories", &Self::_factories),
                           Field("_liquidZones", &Self::_liquidZones),
                           Field("_upgradeControlHandlers", &Self::_upgradeControlHandlers),
-                          Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers)};
+                          Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers),
+                          Field("_monuments", &Self::_monuments)};
     }
 
 private:
@@ -188,6 +193,7 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _liquidZones;
     std::vector<Engine::Ref<UpgradeControlHandler>> _upgradeControlHandlers;
     std::vector<Engine::Ref<UpgradeScreenTrigger>> _upgradeScreenTriggers;
+    std::vector<Engine::Ref<MonumentTrigger>> _monuments;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
         _missionLinksCache;
 };

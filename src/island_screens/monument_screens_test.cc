@@ -1,0 +1,435 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/building_screens_test_support.h"
+#include "hud/hud_widget_component_types.h"
+#include "hud/notification_badge.h"
+#include "island_screens/island_screens_component_types.h"
+#include "island_screens/island_screens_test_support.h"
+#include "island_screens/monument_blueprint_screen.h"
+#include "island_screens/monument_collection_screen.h"
+#include "island_screens/monument_manager.h"
+#include "island_screens/museum_screen.h"
+#include "missions/guidance/not_enough.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/format.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/purchases_area.h"
+#include "save/trade_port_area.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using ::testing::ElementsAre;
+
+// Timber on the tile "tile_1" with two levels; StoneMining on no tile, one level; Healing hidden
+// in the museum, its location the cave "Cave_1".
+const std::string kMonuments = R"({"_monumentSettings": {
+    "_productMonumentVisual": [{"_type": "Timber"}, {"_type": "StoneMining"}, {"_type": "Healing"}],
+    "_monumentIdToOwnerTile": [{"_type": "Timber", "_ownerTileId": "tile_1"},
+                               {"_type": "StoneMining", "_ownerTileId": ""},
+                               {"_type": "Healing", "_ownerTileId": "tile_2"}],
+    "_monumentDescriptors": [
+        {"_type": "Timber", "_id": "Level_Monument_1", "_nameKey": "timber_key",
+         "_upgrades": [
+            {"_upgradePrice": {"_type": "Gold", "_count": 10},
+             "_requiredFossils": {"_price": [{"_type": "FossilDinosaur1", "_count": 2},
+                                             {"_type": "FossilDinosaur2", "_count": 1}]}},
+            {"_upgradePrice": {"_type": "Gold", "_count": 20},
+             "_requiredFossils": {"_price": [{"_type": "FossilDinosaur1", "_count": 3},
+                                             {"_type": "FossilDinosaur2", "_count": 2}]}}],
+         "_boosts": [{"_boostType": "WoodBonus", "_valueToMul": 1.05, "_showAsPercentageValue": true},
+                     {"_boostType": "WoodBonus", "_valueToMul": 1.1, "_showAsPercentageValue": true}]},
+        {"_type": "StoneMining", "_id": "Level_Monument_2",
+         "_upgrades": [{"_upgradePrice": {"_type": "Gold", "_count": 15},
+             "_requiredFossils": {"_price": [{"_type": "FossilDinosaur2", "_count": 2}]}}],
+         "_boosts": [{"_boostType": "WoodBonus"}]},
+        {"_type": "Healing", "_id": "Level_Monument_3", "_hideInMuseum": true,
+         "_specialLocationName": "Cave_1",
+         "_upgrades": [{"_requiredFossils": {"_price": [{"_type": "FossilDinosaur1", "_count": 9}]}}],
+         "_boosts": [{"_boostType": "WoodBonus"}]}]}})";
+
+class MonumentScreensTest : public Testing::BuildingScreensTest {
+public:
+    void Hold(ResourceType type, int count) { Give(type, count); }
+
+protected:
+    MonumentScreensTest() { StartMonuments(kMonuments); }
+
+    void StartMonuments(const std::string& settings) {
+        StartScreens(settings, {{"timber_key", "Timber"},
+                                {"monument_bonus_description_key", "{0} then {1}"},
+                                {"monument_level_key", "Level {0}"},
+                                {"max_upgrade_description_key", "{0} at most"}});
+        RegisterIslandScreensComponentTypes();
+        RegisterHudWidgetComponentTypes();
+        Engine::ComponentTypes::Register<NotificationBadge>();
+        QuillKitInternal::Testing::StartQuillKit();
+        MonumentManager::Initialize();
+        manager = MonumentManager::Get();
+        Testing::AddShippedScreenScene<MuseumScreen>("MuseumScreen");
+        Testing::AddShippedScreenScene<MonumentCollectionScreen>("MonumentCollectionScreen");
+        Testing::AddShippedScreenScene<MonumentBlueprintScreen>("MonumentBlueprintScreen");
+    }
+
+    const MonumentDescriptor& Monument(MonumentType type) const {
+        return *GameSettings::Get().GetMonumentDescriptor(type);
+    }
+
+    MonumentState State(MonumentType type) const { return manager->GetState(Monument(type)); }
+
+    static std::shared_ptr<PurchasesArea> Purchases() { return CurrentSaveArea<PurchasesArea>(); }
+
+    static void Build(const std::string& id, int level) {
+        Purchases()->PurchaseBlueprintProduct(id);
+        Purchases()->UseBlueprintProduct(id);
+        MonumentsData& monuments = CurrentSaveArea<LiveFeaturesArea>()->Monuments();
+        while (monuments.GetUpgradeLevel(id) < level) {
+            monuments.Upgrade(id);
+        }
+    }
+
+    static Engine::Ref<Engine::UI::Button> Button(const std::string& name) {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == name
+                && button->SceneObject()->ActiveInHierarchy()) {
+                return button;
+            }
+        }
+        return {};
+    }
+
+    static void Press(const std::string& name) {
+        const Engine::Ref<Engine::UI::Button> button = Button(name);
+        ASSERT_TRUE(button) << name;
+        button->OnClick.Raise();
+    }
+
+    template <class TScreen>
+    Engine::Ref<TScreen> Opened() {
+        StepFrames(10, 0.05f);
+        return UIScreenLayout::FindScreen<TScreen>();
+    }
+
+    static std::vector<std::string> Events(const std::string& name) {
+        std::vector<std::string> texts;
+        for (const auto& event : QuillKitInternal::Testing::TrackedEvents(name)) {
+            texts.push_back(event.extra1);
+        }
+        return texts;
+    }
+
+    static std::vector<std::string> Counters(const MonumentResourcePanel& panel) {
+        std::vector<std::string> shown;
+        for (const auto& counter : panel.ShownCounters()) {
+            shown.push_back(Runtime::EnumName(counter->Type()) + " '" + counter->CounterText() + "'"
+                            + (counter->IsMissing() ? " missing" : ""));
+        }
+        return shown;
+    }
+
+    std::shared_ptr<MonumentManager> manager;
+};
+
+// The state over the save's marks, the tile and the stock, in the rule's order.
+TEST_F(MonumentScreensTest, TheStateFollowsTheBlueprintTheTileAndTheFossils) {
+    struct Case {
+        const char* name;
+        MonumentType type;
+        std::function<void(MonumentScreensTest&)> save;
+        MonumentState state;
+    };
+
+    using enum MonumentState;
+    const Case cases[] = {
+        {"nothing at all", MonumentType::Timber, [](auto&) {}, Locked},
+        {"an empty tile id is never locked", MonumentType::StoneMining, [](auto&) {}, Unbuilt},
+        {"the tile bought", MonumentType::Timber,
+         [](auto&) { Purchases()->PurchaseProduct("tile_1", false); }, Unbuilt},
+        {"one fossil of the level", MonumentType::Timber,
+         [](auto& test) { test.Hold(ResourceType::FossilDinosaur2, 1); }, Unbuilt},
+        {"crafted, not used, every fossil held", MonumentType::Timber,
+         [](auto& test) {
+             Purchases()->PurchaseBlueprintProduct("Level_Monument_1");
+             test.Hold(ResourceType::FossilDinosaur1, 5);
+             test.Hold(ResourceType::FossilDinosaur2, 5);
+         },
+         Unbuilt},
+        {"used without the purchase mark", MonumentType::Timber,
+         [](auto&) { Purchases()->UseBlueprintProduct("Level_Monument_1"); }, Locked},
+        {"built, the next fossils short", MonumentType::Timber,
+         [](auto& test) {
+             Build("Level_Monument_1", 1);
+             test.Hold(ResourceType::FossilDinosaur1, 3);
+             test.Hold(ResourceType::FossilDinosaur2, 1);
+         },
+         BuiltNoUpgrade},
+        {"built, the next fossils held", MonumentType::Timber,
+         [](auto& test) {
+             Build("Level_Monument_1", 1);
+             test.Hold(ResourceType::FossilDinosaur1, 3);
+             test.Hold(ResourceType::FossilDinosaur2, 2);
+         },
+         BuiltCanUpgrade},
+        {"the saved level at the count", MonumentType::Timber,
+         [](auto&) {
+             CurrentSaveArea<LiveFeaturesArea>()->Monuments().Upgrade("Level_Monument_1");
+             CurrentSaveArea<LiveFeaturesArea>()->Monuments().Upgrade("Level_Monument_1");
+         },
+         MaxLevel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartMonuments(kMonuments);
+        c.save(*this);
+        EXPECT_EQ(State(c.type), c.state);
+    }
+}
+
+// One object answers under both names, a second launch changes nothing, and Deinit drops the
+// badge's listeners; the badge counts only monuments below their top.
+TEST_F(MonumentScreensTest, OneManagerAndABadgeForMonumentsBelowTheirTop) {
+    MonumentManager::Initialize();
+    EXPECT_EQ(MonumentManager::Get(), manager);
+    EXPECT_EQ(Halden::Ioc::GetService<IMonumentLocator>(Halden::AppHost::ServiceContainer()).get(),
+              static_cast<IMonumentLocator*>(manager.get()));
+
+    EXPECT_FALSE(manager->HasAnyMonumentToProgress());
+    Give(ResourceType::FossilDinosaur2, 2);
+    EXPECT_TRUE(manager->HasAnyMonumentToProgress());  // StoneMining
+    Build("Level_Monument_2", 1);
+    EXPECT_FALSE(manager->HasAnyMonumentToProgress());  // the only one at its top
+
+    int heard = 0;
+    const Runtime::ScopedSubscription listener =
+        MonumentManager::MonumentCrafted().Subscribe([&heard](MonumentType) { ++heard; });
+    MonumentManager::Deinit();
+    MonumentManager::MonumentCrafted().Raise(MonumentType::Timber);
+    EXPECT_EQ(heard, 0);
+}
+
+// The camera tour: nothing without the island's set; an unvisited special location runs only
+// onUnknown; a monument whose zone stands here, with no camera, hides nothing.
+TEST_F(MonumentScreensTest, TheLocationTourRunsItsCallbacksOnlyWhenItMoves) {
+    std::vector<std::string> calls;
+    const auto show = [&](MonumentType type) {
+        calls.clear();
+        manager->ShowMonumentLocation(
+            type, [&] { calls.emplace_back("unknown"); }, [&] { calls.emplace_back("start"); },
+            [&] { calls.emplace_back("return"); });
+        return calls;
+    };
+    EXPECT_THAT(show(MonumentType::Healing), ElementsAre());
+
+    Engine::Ref<Engine::SceneObject> island = Engine::SceneObject::Create("Level");
+    const auto set = island->AddComponent<IslandMissionsSet>();
+    EXPECT_THAT(show(MonumentType::Healing), ElementsAre("unknown"));
+    EXPECT_THAT(show(MonumentType::Timber), ElementsAre());  // no zone, no ship
+    EXPECT_FALSE(manager->IsMonumentAtTheCurrentLocation(MonumentType::Timber));
+    Runtime::ConsoleCapture console;
+    EXPECT_THAT(show(MonumentType::Sun), ElementsAre());
+    EXPECT_THAT(console.Messages(), ElementsAre("MonumentDescriptor not found for type Sun"));
+}
+
+// The museum's records: every monument not locked with its level and state, the hidden one too
+// once a fossil of it is held.
+TEST_F(MonumentScreensTest, TheMuseumRecordListsTheMonumentsNotLocked) {
+    manager->Analytics().TrackMuseumScreenOpened();
+    Build("Level_Monument_1", 1);
+    Give(ResourceType::FossilDinosaur1, 3);
+    Give(ResourceType::FossilDinosaur2, 2);
+    manager->Analytics().TrackMuseumScreenOpened();
+    EXPECT_THAT(
+        Events("museum_screen_open"),
+        ElementsAre(
+            R"({"monuments":[{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]})",
+            R"({"monuments":[{"name":"Level_Monument_1","level":1,"state":"BuiltCanUpgrade"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"},{"name":"Level_Monument_3","level":0,"state":"Unbuilt"}]})"));
+}
+
+// The grid pads to a multiple of four, four more when full; a placeholder fills 0, not 0 / 0.
+TEST_F(MonumentScreensTest, TheGridPadsItsCellsToRowsOfFour) {
+    for (const auto& [monuments, cells] : {std::pair{3, 4}, {4, 8}, {8, 12}, {9, 12}}) {
+        SCOPED_TRACE(monuments);
+        static const char* const kTypes[] = {"SwordInStone", "Healing", "StoneMining",
+                                             "Fruit",        "Tavern",  "IronMining",
+                                             "MilitaryTent", "Timber",  "Sun"};
+        std::string list;
+        for (int i = 0; i < monuments; ++i) {
+            list += std::string(i == 0 ? "" : ",") + R"({"_type": ")" + kTypes[i]
+                    + R"(", "_id": "m)" + std::to_string(i) + R"("})";
+        }
+        StartMonuments(R"({"_monumentSettings": {"_monumentDescriptors": [)" + list + "]}}");
+        MuseumScreen::Show();
+        const auto museum = Opened<MuseumScreen>();
+        ASSERT_TRUE(museum);
+        const auto tab = museum->Tabs().front().Section.As<MuseumTab>();
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(tab->Grid()->Data().size(), static_cast<std::size_t>(cells));
+        EXPECT_EQ(tab->Grid()->Data().back()->Type(), MonumentType::None);
+    }
+}
+
+// The first opening shows the tutorial; its button writes the save's flag, and the next opening
+// shows none. The hidden, locked monument tours nowhere here and leaves the museum shown.
+TEST_F(MonumentScreensTest, TheMuseumShowsItsTutorialOnce) {
+    MuseumScreen::Show();
+    auto museum = Opened<MuseumScreen>();
+    ASSERT_TRUE(museum);
+    EXPECT_TRUE(museum->Tutorial()->IsShown());
+    Press("TutorialOk");
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(museum->Tutorial()->IsShown());
+    EXPECT_TRUE(CurrentSaveArea<TradePortArea>()->MuseumTutorialWasShown());
+    Press("Healing");
+    StepFrames(2, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
+    museum->Close();
+    StepFrames(10, 0.05f);
+
+    MuseumScreen::Show();
+    museum = Opened<MuseumScreen>();
+    ASSERT_TRUE(museum);
+    EXPECT_FALSE(museum->Tutorial()->IsShown());
+}
+
+// Timber's card with 1 of 2 FossilDinosaur1 and the FossilDinosaur2 it needs: the missing one as
+// "1/2", the held one bare; crafting takes the price and the fossils, records the blueprint at
+// level 1 and leaves only the button that shows the site. The arrows go round the pages that are
+// neither hidden nor locked.
+TEST_F(MonumentScreensTest, TheCollectionCraftsTimbersBlueprint) {
+    Purchases()->PurchaseProduct("tile_1", false);
+    Give(ResourceType::FossilDinosaur1, 1);
+    Give(ResourceType::FossilDinosaur2, 1);
+    Give(ResourceType::Gold, 12);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::None));
+    const auto collection = Opened<MonumentCollectionScreen>();
+    ASSERT_TRUE(collection);
+    const Engine::Ref<MonumentsSection>& section = collection->Section();
+    const auto& carousel = section->Carousel();
+    EXPECT_EQ(carousel->Data().size(), 2u);
+    EXPECT_EQ(carousel->GetCurrentHolder()->Descriptor()->Type(), MonumentType::Timber);
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()),
+                ElementsAre("FossilDinosaur1 '1/2' missing", "FossilDinosaur2 '1'"));
+    EXPECT_TRUE(section->ShowsNeedFossils());
+    EXPECT_FALSE(section->ShowsCraft());
+
+    Press("Right");
+    EXPECT_EQ(carousel->GetCurrentHolder()->Descriptor()->Type(), MonumentType::StoneMining);
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()), ElementsAre("FossilDinosaur2 '1/2' missing"));
+    Press("Right");
+    EXPECT_EQ(carousel->GetCurrentHolder()->Descriptor()->Type(), MonumentType::Timber);
+    EXPECT_EQ(carousel->ResourcePanel()->ShownCounters().size(), 2u);
+
+    Give(ResourceType::FossilDinosaur1, 1);
+    section->UpdateScreen();
+    ASSERT_TRUE(section->ShowsCraft());
+    EXPECT_EQ(section->PriceText(), "10");
+    Press("Craft");
+    StepFrames(70, 0.05f);
+    EXPECT_EQ(Held(ResourceType::Gold), 2);
+    EXPECT_EQ(Held(ResourceType::FossilDinosaur1), 0);
+    EXPECT_EQ(Held(ResourceType::FossilDinosaur2), 0);
+    EXPECT_TRUE(Purchases()->IsProductBlueprintPurchased("Level_Monument_1"));
+    EXPECT_EQ(manager->GetUpgradeLevel(Monument(MonumentType::Timber)), 1);
+    EXPECT_TRUE(section->ShowsCrafted());
+    EXPECT_FALSE(section->ShowsCraft() || section->ShowsNeedFossils());
+    EXPECT_EQ(carousel->GetCurrentHolder()->LevelText(), "Level 1");
+    EXPECT_EQ(carousel->GetCurrentHolder()->BonusText(),
+              "<color=#f84a58>+5%</color> then <color=#07ba25>+10%</color>");
+    // Opened on no monument, the first move only ends the first focus.
+    EXPECT_THAT(Events("monument_screen_open"),
+                ElementsAre(R"({"name":"Level_Monument_1","level":0,"source":"monument_list"})"));
+}
+
+// The guidance the island answers: the hint screen's request, and its closing.
+class HintScreens final : public MissionServices {
+public:
+    void ShowResourcesHintScreen(const ResourcesHintRequest& request,
+                                 std::function<void(ResourcesHintScreenHintType)> closed) override {
+        requests.push_back(Runtime::EnumName(request.Resource) + " "
+                           + std::to_string(request.RequiredCount) + " " + request.ProductId);
+        close = std::move(closed);
+    }
+
+    std::vector<std::string> requests;
+    std::function<void(ResourcesHintScreenHintType)> close;
+};
+
+// A missing fossil's magnifier asks the guidance for what is missing, under the card's
+// placement; the card hears the guidance's end, also once its screen has closed.
+TEST_F(MonumentScreensTest, AMissingFossilAsksTheGuidanceForTheRest) {
+    auto hints = std::make_shared<HintScreens>();
+    MissionServices::SetCurrent(hints);
+    Purchases()->PurchaseProduct("tile_1", false);
+    Give(ResourceType::FossilDinosaur1, 1);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    const auto collection = Opened<MonumentCollectionScreen>();
+    ASSERT_TRUE(collection);
+    const auto& panel = collection->Section()->Carousel()->ResourcePanel();
+    for (const auto& counter : panel->ShownCounters()) {
+        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (button->SceneObject()->Name() == "FindFossil"
+                && button->Transform().Parent()->Parent() == &counter->Transform()) {
+                button->OnClick.Raise();
+            }
+        }
+    }
+    EXPECT_THAT(hints->requests, ElementsAre("FossilDinosaur1 1 monument_blueprint_craft",
+                                             "FossilDinosaur2 1 monument_blueprint_craft"));
+    collection->Close();
+    StepFrames(10, 0.05f);
+    ASSERT_TRUE(hints->close);
+    hints->close(ResourcesHintScreenHintType::None);
+    MissionServices::SetCurrent(nullptr);
+}
+
+// The world screen: the upgrade's price, the upgrade to the top level hides both buttons, the
+// card then shows only icons; an unknown type closes at once, and the model goes with the screen.
+TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
+    Build("Level_Monument_1", 1);
+    Give(ResourceType::FossilDinosaur1, 3);
+    Give(ResourceType::FossilDinosaur2, 2);
+    Give(ResourceType::Gold, 20);
+    MonumentBlueprintScreen::Show(
+        MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
+    const auto screen = Opened<MonumentBlueprintScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->ShowsUpgrade());
+    EXPECT_EQ(screen->PriceText(), "20");
+    Press("Upgrade");
+    StepFrames(70, 0.05f);
+    EXPECT_EQ(manager->GetState(Monument(MonumentType::Timber)), MonumentState::MaxLevel);
+    EXPECT_FALSE(screen->ShowsUpgrade() || screen->ShowsNotEnoughFossils());
+    EXPECT_THAT(Counters(*screen->ResourcePanel()),
+                ElementsAre("FossilDinosaur1 ''", "FossilDinosaur2 ''"));
+    const Engine::Ref<Engine::SceneObject> model = screen->Model();
+    ASSERT_TRUE(model);
+    screen->Close();
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
+    EXPECT_FALSE(model);
+
+    Runtime::ConsoleCapture console;
+    MonumentBlueprintScreen::Show(MonumentBlueprintScreen::Parameters{});
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
+    EXPECT_EQ(console.Entries().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game
