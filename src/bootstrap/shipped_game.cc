@@ -12,6 +12,7 @@
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
+#include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
@@ -74,6 +75,7 @@ void RegisterShippedComponentTypes() {
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
+    RegisterChestLootScreenComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();
