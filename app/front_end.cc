@@ -40,6 +40,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHeroScreens(*this);
     WatchInventoryPages(*this);
     WatchLootScreens(*this);
+    WatchChestLootScreens(*this);
     WatchRaidHubScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);

@@ -72,6 +72,9 @@ void WatchHeroScreens(FrontEnd& frontEnd);
 void WatchInventoryPages(FrontEnd& frontEnd);
 // The loot screen's cards as it opens and as a bonus replaces them (front_end_loot.cc).
 void WatchLootScreens(FrontEnd& frontEnd);
+// The chest loot screen's chest, cards and phases, and what the storage received for it
+// (front_end_chest_loot.cc).
+void WatchChestLootScreens(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.

@@ -509,7 +509,8 @@ void ChestLootScreen::FlyItems() {
             .SetId(this)
             .OnComplete([this, card, slot, last] {
                 PutCardInSlot(card, slot);
-                if (last) {
+                // A continue press may come before the last card lands.
+                if (last && _phase == Phase::FlyingOut) {
                     ClearSkip();
                     _phase = Phase::ReadyToClose;
                 }
