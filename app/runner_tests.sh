@@ -1451,7 +1451,7 @@ GameRunner.TheSeasonPassesChestOpensOnTheChestLootScreen)
         --script "$(dirname "$0")/testdata/chest_loot.json"
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 2 of 7."
     expect_log "Season pass: tier 2: free Chest 'island_chest' (Active)"
-    brings=$(sed -n "s/^Chest loot: the chest 'island_chest' brings \(.*\)\.$/\1/p" "$log")
+    brings=$(sed -n "s/^Chest loot: the chest 'island_chest' under \"Season rewards\" brings \(.*\)\.$/\1/p" "$log")
     [[ $brings =~ ^Wood\ [0-9]+,\ Money\ [0-9]+$ || $brings =~ ^Stone\ [0-9]+,\ Money\ [0-9]+$ ]] \
         || fail "the chest's cards were not its roll: $brings"
     # What the screen shows is what the storage received, once.

@@ -131,6 +131,9 @@ public:
 
     const Engine::Ref<ScreenLootChest>& Chest() const { return _chestItem; }
 
+    // The header's text; empty without a title.
+    std::string TitleText() const { return _title ? _title->Text() : std::string(); }
+
     // The button's clicks.
     void OpenChestButtonClicked();
     void TapToContinueButtonClicked();

@@ -13,6 +13,8 @@
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
+#include "hud/effects/flying_resources_vfx.h"
+#include "hud/effects/hud_effects_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -59,6 +61,7 @@ protected:
         RegisterPetCardComponentTypes();
         RegisterLootResourceIndicatorComponentTypes();
         RegisterChestLootScreenComponentTypes();
+        RegisterHudEffectsComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("ChestLootScreen", [](Engine::Scene scene) {
             const auto roots =
@@ -210,13 +213,14 @@ TEST_F(ChestLootScreenTest, TapsSkipTheArrivalAndTheFlight) {
     }
 }
 
-// With no icon able to fly (this test has no icon factory), or no counters asked for, or a
-// target function that gives none, every due product is still granted once, with the
-// record's placement.
+// Each due product is granted once, with the record's placement: by its icon as it lands, or
+// at the continue press when no icon can fly (no icon factory, no counters asked for, a target
+// function that gives none).
 struct InFlightCase {
     const char* name;
     bool createCounters;
     bool noTarget;
+    bool iconFactory;
 };
 
 class ChestLootScreenGrantTest : public ChestLootScreenTest,
@@ -235,8 +239,22 @@ TEST_P(ChestLootScreenGrantTest, ProductsDueInFlightAreGrantedExactlyOnce) {
         };
     }
     loot.Placement = "MineMiniGame";
+    if (GetParam().iconFactory) {
+        auto factory = Engine::SceneObject::Create("FlyingResourcesVfxFactory");
+        auto holder = Engine::SceneObject::Create("Templates", factory->Transform());
+        holder->SetActive(false);
+        auto icon = Engine::SceneObject::Create("Icon", holder->Transform());
+        auto vfx = icon->AddComponent<FlyingResourcesVfx>();
+        vfx->SetParts(icon->AddComponent<Engine::UI::Image>());
+        factory->AddComponent<FlyingResourcesVfxFactory>()->SetTemplate(vfx);
+    }
+    int landings = 0;
+    const Runtime::ScopedSubscription landed =
+        FlyingResourcesVfx::Landed().Subscribe([&landings](ResourceType, int) { ++landings; });
     const Engine::Ref<ChestLootScreen> screen = Open(WithLoot(std::move(loot)));
     PlayThrough(*screen);
+    const InFlightCase& flight = GetParam();
+    EXPECT_EQ(landings, flight.iconFactory && flight.createCounters && !flight.noTarget ? 3 : 0);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Held(Wood), 5);
     EXPECT_EQ(Held(Gold), 2);
@@ -249,9 +267,10 @@ TEST_P(ChestLootScreenGrantTest, ProductsDueInFlightAreGrantedExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChestLootScreenGrantTest,
-                         ::testing::Values(InFlightCase{"WithCounters", true, false},
-                                           InFlightCase{"WithoutCounters", false, false},
-                                           InFlightCase{"WithoutATarget", true, true}),
+                         ::testing::Values(InFlightCase{"ByTheirIcons", true, false, true},
+                                           InFlightCase{"WithoutIcons", true, false, false},
+                                           InFlightCase{"WithoutCounters", false, false, true},
+                                           InFlightCase{"WithoutATarget", true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChestLootScreenTest, AChestProductShowsItsContentAndAnEmptyLootStillCloses) {
