@@ -41,6 +41,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchInventoryPages(*this);
     WatchLootScreens(*this);
     WatchChestLootScreens(*this);
+    WatchAfkRaidScreens(*this);
     WatchRaidHubScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);

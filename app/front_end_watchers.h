@@ -75,6 +75,8 @@ void WatchLootScreens(FrontEnd& frontEnd);
 // The chest loot screen's chest, cards and phases, and what the storage received for it
 // (front_end_chest_loot.cc).
 void WatchChestLootScreens(FrontEnd& frontEnd);
+// The idle raid's screen: its haul, state and timers (front_end_afk_raid.cc).
+void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.

@@ -14,6 +14,7 @@
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
 #include "devconsole/debug/game_event_log.h"
+#include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
@@ -168,6 +169,12 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
         change.CaptionText = Text(parameters, "CaptionText");
         Open<ExchangeShellScreen>(_opened, name, std::move(change), std::move(closed));
+    } else if (name == "AfkRaidScreen") {
+        // One at a time: the raider's floating button asks again while the screen is open.
+        if (!IsScreenOpen(name)) {
+            Open<AfkRaidScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                std::move(closed));
+        }
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));
