@@ -6,14 +6,10 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "hero_screens/backpacks/backpack_card.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
-#include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/pets/pet_card.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
-#include "platform/runtime/enum_traits.h"
-#include "production/loot_resource_indicator.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -30,21 +26,11 @@ constexpr int kGrantFrames = 30;
 std::string ChestCards(const ChestLootScreen& screen) {
     std::string cards;
     for (const auto& [item, product] : screen.Cards()) {
-        std::string card = "?";
-        if (!item) {
-            continue;
+        if (item) {
+            cards +=
+                (cards.empty() ? "" : ", ")
+                + (item->GetComponent<PetCard>() ? std::string("a pet") : RewardCardName(*item));
         }
-        if (const auto equipment = item->GetComponent<EquipmentItemCard>()) {
-            card = equipment->ItemID();
-        } else if (const auto backpack = item->GetComponent<BackpackCard>()) {
-            card = backpack->ID() ? *backpack->ID() : std::string("empty backpack");
-        } else if (const auto resource = item->GetComponent<LootResourceIndicator>()) {
-            card = std::string(Runtime::EnumName(resource->GetResourceType())) + " "
-                   + std::to_string(resource->Count());
-        } else if (item->GetComponent<PetCard>()) {
-            card = "a pet";
-        }
-        cards += (cards.empty() ? "" : ", ") + card;
     }
     return cards.empty() ? "no cards" : cards;
 }

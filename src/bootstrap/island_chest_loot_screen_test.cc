@@ -10,19 +10,15 @@
 #include "bootstrap/shipped_game.h"
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
+#include "hero_screens/chest_loot/chest_loot_screen_test_support.h"
 #include "hero_screens/screen_loot_chest.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "production/loot_resource_indicator.h"
 #include "resources/reward_settings.h"
 #include "save/current_save_queries.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -41,16 +37,7 @@ protected:
         Engine::Tweens::Install();
         RegisterShippedComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("ChestLootScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "ChestLootScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<ChestLootScreen>()->SetParts(std::move(parts));
-        });
+        Testing::AddChestLootScreenScene();
         reward = std::make_shared<RewardSettings>();
         Runtime::PopulateFromJsonText(R"({"_rewardType": "Chest", "_id": "box", "_amount": 1})",
                                       *reward);

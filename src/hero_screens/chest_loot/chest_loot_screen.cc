@@ -341,6 +341,29 @@ void ChestLootScreen::PlaceChestAtStart() {
     }
 }
 
+void ChestLootScreen::FadeThen(const Engine::Ref<Engine::UI::CanvasGroup>& group, float alpha,
+                               float seconds, std::function<void()> then) {
+    if (!group) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    Engine::Tween fade = Engine::UI::UiTweens::Fade(*group, alpha, seconds);
+    fade.SetTimeMode(Engine::TimeMode::Unscaled).SetId(this);
+    if (then) {
+        fade.OnComplete(std::move(then));
+    }
+}
+
+void ChestLootScreen::After(float seconds, std::function<void()> call) {
+    Engine::Tweens::Sequence()
+        .AppendInterval(seconds)
+        .AppendCallback(std::move(call))
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
+}
+
 void ChestLootScreen::DoOpenFlow() {
     _phase = Phase::Arriving;
     if (_shadeCanvasGroup) {
@@ -439,11 +462,7 @@ void ChestLootScreen::ShowAnimatedElements() {
 void ChestLootScreen::ShowOpenButton() {
     _chestItem->SetIdle();
     _phase = Phase::ReadyToOpen;
-    if (_openButtonGroup) {
-        Engine::UI::UiTweens::Fade(*_openButtonGroup, 1, ButtonFadeSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
+    FadeThen(_openButtonGroup, 1, ButtonFadeSeconds);
     SetAlpha(_continueButtonGroup, 0);
     SetShown(_openButton, true);
 }
@@ -456,40 +475,22 @@ void ChestLootScreen::OpenChestButtonClicked() {
     _openClick.Reset();
     _phase = Phase::FlyingOut;
     _chestItem->SetOpen();
-    Engine::Tweens::Sequence()
-        .AppendInterval(std::max(_chestItem->Settings().ContentFlyDelay(), 0.0f))
-        .AppendCallback([this] {
-            FlyItems();
-            const auto showContinue = [this] {
-                SetShown(_openButton, false);
-                SetShown(_continueButton, true);
-                if (_continueButtonGroup) {
-                    Engine::UI::UiTweens::Fade(*_continueButtonGroup, 1, ButtonFadeSeconds)
-                        .SetTimeMode(Engine::TimeMode::Unscaled)
-                        .SetId(this);
-                }
-            };
-            if (!_openButtonGroup) {
-                showContinue();
-                return;
-            }
-            Engine::UI::UiTweens::Fade(*_openButtonGroup, 0, ButtonFadeSeconds)
-                .SetTimeMode(Engine::TimeMode::Unscaled)
-                .SetId(this)
-                .OnComplete(showContinue);
-        })
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
+    After(std::max(_chestItem->Settings().ContentFlyDelay(), 0.0f), [this] {
+        FlyItems();
+        FadeThen(_openButtonGroup, 0, ButtonFadeSeconds, [this] { ShowContinueButton(); });
+    });
+}
+
+void ChestLootScreen::ShowContinueButton() {
+    SetShown(_openButton, false);
+    SetShown(_continueButton, true);
+    FadeThen(_continueButtonGroup, 1, ButtonFadeSeconds);
 }
 
 void ChestLootScreen::FlyItems() {
     _phase = Phase::FlyingOut;
     SetSkip(&ChestLootScreen::SkipToReadyToClose);
-    if (_itemsContainerGroup) {
-        Engine::UI::UiTweens::Fade(*_itemsContainerGroup, 1, ItemsFadeSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
+    FadeThen(_itemsContainerGroup, 1, ItemsFadeSeconds);
     if (_cards.empty()) {
         ClearSkip();
         _phase = Phase::ReadyToClose;
@@ -566,13 +567,7 @@ void ChestLootScreen::SkipToReadyToClose() {
         card->Transform().SetLocalScale(Engine::Vector3::One());
     }
     SetAlpha(_openButtonGroup, 0);
-    SetShown(_openButton, false);
-    SetShown(_continueButton, true);
-    if (_continueButtonGroup) {
-        Engine::UI::UiTweens::Fade(*_continueButtonGroup, 1, ButtonFadeSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
+    ShowContinueButton();
     _chestItem->SetOpenedState();
     _phase = Phase::ReadyToClose;
 }
@@ -592,33 +587,17 @@ void ChestLootScreen::TapToContinueButtonClicked() {
     }
     const float hideDuration = _chestItem->Settings().HideStateDuration();
     const float hidden = AnimateRewardHide(hideDuration);
-    Engine::Tweens::Sequence()
-        .AppendInterval(hidden)
-        .AppendCallback([this, hideDuration] {
-            const auto close = [this] {
-                ShowChestIcon();
-                Engine::Tweens::Sequence()
-                    .AppendInterval(CloseDelaySeconds)
-                    .AppendCallback([this] {
-                        if (_parameters.ShowLoot) {
-                            _parameters.ShowLoot();
-                        }
-                        Close(nullptr);
-                    })
-                    .SetTimeMode(Engine::TimeMode::Unscaled)
-                    .SetId(this);
-            };
-            if (!_shadeCanvasGroup) {
-                close();
-                return;
-            }
-            Engine::UI::UiTweens::Fade(*_shadeCanvasGroup, 0, hideDuration)
-                .SetTimeMode(Engine::TimeMode::Unscaled)
-                .SetId(this)
-                .OnComplete(close);
-        })
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
+    After(hidden, [this, hideDuration] {
+        FadeThen(_shadeCanvasGroup, 0, hideDuration, [this] {
+            ShowChestIcon();
+            After(CloseDelaySeconds, [this] {
+                if (_parameters.ShowLoot) {
+                    _parameters.ShowLoot();
+                }
+                Close(nullptr);
+            });
+        });
+    });
 }
 
 void ChestLootScreen::FlyOrGrant(const Engine::Ref<Engine::SceneObject>& card,
@@ -722,11 +701,7 @@ void ChestLootScreen::FailWithoutChest() {
     if (_parameters.ShowLoot) {
         _parameters.ShowLoot();
     }
-    Engine::Tweens::Sequence()
-        .AppendInterval(0.01f)
-        .AppendCallback([this] { Close(nullptr); })
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
+    After(0.01f, [this] { Close(nullptr); });
 }
 
 void ChestLootScreen::SkipClicked() {

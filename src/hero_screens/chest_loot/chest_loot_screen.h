@@ -204,6 +204,13 @@ private:
     void DoOpenFlow();
     void ShowAnimatedElements();
     void ShowOpenButton();
+    void ShowContinueButton();
+    // The group's fade on unscaled time under the screen's id, then `then` (at once without a
+    // group).
+    void FadeThen(const Engine::Ref<Engine::UI::CanvasGroup>& group, float alpha, float seconds,
+                  std::function<void()> then = {});
+    // `call` after `seconds` of unscaled time, under the screen's id.
+    void After(float seconds, std::function<void()> call);
     void FlyItems();
     void SkipToReadyToOpen();
     void SkipToReadyToClose();

@@ -10,16 +10,14 @@
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/chest_loot/chest_loot_screen_action.h"
+#include "hero_screens/chest_loot/chest_loot_screen_test_support.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/effects/hud_effects_component_types.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "production/loot_resource_indicator.h"
@@ -29,9 +27,7 @@
 #include "save/equipment_area.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -63,16 +59,7 @@ protected:
         RegisterChestLootScreenComponentTypes();
         RegisterHudEffectsComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("ChestLootScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "ChestLootScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<ChestLootScreen>()->SetParts(std::move(parts));
-        });
+        Testing::AddChestLootScreenScene();
         // A chest of the default tuning: it waits 0.85 s, jumps for 1 s and opens in 0.5 s.
         auto holder = Engine::SceneObject::Create("Chests");
         holder->SetActive(false);
