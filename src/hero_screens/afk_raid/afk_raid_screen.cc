@@ -315,6 +315,7 @@ void AfkRaidScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     _closing = true;
     Engine::Tweens::Kill(this);
+    ClosingStarted();
     if (!_canvasGroup) {
         UIScreen::Close(result);
         return;
@@ -327,7 +328,11 @@ void AfkRaidScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kCloseSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
-        .OnComplete([this, result] { UIScreen::Close(result); });
+        .OnComplete([self = Engine::Ref<AfkRaidScreen>::From(this), result] {
+            if (self) {
+                self->UIScreen::Close(result);
+            }
+        });
 }
 
 void AfkRaidScreen::OnDestroy() {
