@@ -40,6 +40,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHeroScreens(*this);
     WatchInventoryPages(*this);
     WatchLootScreens(*this);
+    WatchChestLootScreens(*this);
+    WatchAfkRaidScreens(*this);
     WatchRaidHubScreens(*this);
     WatchFight(*this);
     WatchSettlement(*this);

@@ -19,19 +19,9 @@ namespace {
 std::string LootCards(const LootScreen& screen) {
     std::string cards;
     for (const auto& item : screen.Items()) {
-        std::string card = "?";
-        if (!item) {
-            continue;
+        if (item) {
+            cards += (cards.empty() ? "" : ", ") + RewardCardName(*item);
         }
-        if (const auto equipment = item->GetComponent<EquipmentItemCard>()) {
-            card = equipment->ItemID();
-        } else if (const auto backpack = item->GetComponent<BackpackCard>()) {
-            card = backpack->ID() ? *backpack->ID() : std::string("empty backpack");
-        } else if (const auto resource = item->GetComponent<LootResourceIndicator>()) {
-            card = std::string(Runtime::EnumName(resource->GetResourceType())) + " "
-                   + std::to_string(resource->Count());
-        }
-        cards += (cards.empty() ? "" : ", ") + card;
     }
     return cards.empty() ? "no cards" : cards;
 }
@@ -65,6 +55,20 @@ private:
 };
 
 }  // namespace
+
+std::string RewardCardName(const Engine::SceneObject& card) {
+    if (const auto equipment = card.GetComponent<EquipmentItemCard>()) {
+        return equipment->ItemID();
+    }
+    if (const auto backpack = card.GetComponent<BackpackCard>()) {
+        return backpack->ID() ? *backpack->ID() : std::string("empty backpack");
+    }
+    if (const auto resource = card.GetComponent<LootResourceIndicator>()) {
+        return std::string(Runtime::EnumName(resource->GetResourceType())) + " "
+               + std::to_string(resource->Count());
+    }
+    return "?";
+}
 
 void WatchLootScreens(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LootScreensWatch>(frontEnd);

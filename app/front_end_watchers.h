@@ -2,6 +2,12 @@
 
 // The front end's watchers, one area each; the front end starts them in this order.
 
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace Game {
 
 class FrontEnd;
@@ -72,6 +78,14 @@ void WatchHeroScreens(FrontEnd& frontEnd);
 void WatchInventoryPages(FrontEnd& frontEnd);
 // The loot screen's cards as it opens and as a bonus replaces them (front_end_loot.cc).
 void WatchLootScreens(FrontEnd& frontEnd);
+// A reward card as the loot screens print it: an item's id, a backpack's id, "Wood 3"
+// (front_end_loot.cc).
+std::string RewardCardName(const Engine::SceneObject& card);
+// The chest loot screen's chest, cards and phases, and what the storage received for it
+// (front_end_chest_loot.cc).
+void WatchChestLootScreens(FrontEnd& frontEnd);
+// The idle raid's screen: its haul, state and timers (front_end_afk_raid.cc).
+void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.

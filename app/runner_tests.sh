@@ -1436,6 +1436,70 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
         [[ $(season_start) == "$started" ]] || fail "the season started again"
     done
     ;;
+GameRunner.TheSeasonPassesChestOpensOnTheChestLootScreen)
+    # On the season's second day the second tier's free reward, a chest, can be claimed: the
+    # tap on it gives the chest's roll to the player's storage and opens the chest loot screen
+    # with the chest of its id, whose cards are the roll. The chest jumps in and waits for its
+    # open button; opened, its cards fly to their slots, and the continue button sends them to
+    # their counters and closes the screen, granting nothing more.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 86400
+    run_game --data "$data" --away 86400s "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/chest_loot.json"
+    expect_log "Season pass: 'season_pass_1' (season 1) opens on day 2 of 7."
+    expect_log "Season pass: tier 2: free Chest 'island_chest' (Active)"
+    brings=$(sed -n "s/^Chest loot: the chest 'island_chest' under \"Season rewards\" brings \(.*\)\.$/\1/p" "$log")
+    [[ $brings =~ ^Wood\ [0-9]+,\ Money\ [0-9]+$ || $brings =~ ^Stone\ [0-9]+,\ Money\ [0-9]+$ ]] \
+        || fail "the chest's cards were not its roll: $brings"
+    # What the screen shows is what the storage received, once.
+    IFS=';' read -ra cards <<<"${brings//, /;}"
+    for card in "${cards[@]}"; do
+        type=${card% *} count=${card#* }
+        (($(grep -c "^Chest loot: $type +$count in the player's storage (.*)\.$" "$log") == 1)) \
+            || fail "the storage did not receive $card once"
+    done
+    expect_in_order "Chest loot: the chest jumps in." \
+        "Chest loot: the chest waits for its open button." \
+        "Chest loot: the chest opens and its cards fly to their slots." \
+        "Chest loot: every card sits in its slot; the continue button shows." \
+        "Script: goal 9 (press: go on) begins" \
+        "Chest loot: the cards fly to their counters and the chest hides." \
+        "Screen: ChestLootScreen closes."
+    (($(grep -c "^Chest loot: .* in the player's storage" "$log") == ${#cards[@]})) \
+        || fail "the screen granted more than the pass gave"
+    expect_log "Script: goal 12 (closed) reached"
+    ;;
+GameRunner.TheHubsRaiderBringsItsHaulWhileThePlayerIsAway)
+    # The first island's wood unlocks the hub's idle raider: walking into its zone opens the raid
+    # screen, whose first patrol started ten minutes early, so its first step is due at once, but
+    # half a wood and a third of a stone make no whole unit yet; the claim waits and says so. Two
+    # hours later the same zone shows thirteen steps' worth; the claim puts them into the bag and
+    # the hero's items (afk_patrol), shows them on the loot screen and starts a new patrol; the
+    # floating button opens no second screen.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 \
+        --script "$(dirname "$0")/testdata/afk_raid.json"
+    expect_in_order "Screen: AfkRaidScreen opens." \
+        "AFK raid: nothing collected yet; the claim waits. Step in 0s, quick earning available, patrolling: 10 minutes" \
+        'Alert: "No rewards yet" shows.' \
+        "Screen: AfkRaidScreen closes."
+    run_game --data "$data" --away 2h --seed 4 \
+        --script "$(dirname "$0")/testdata/afk_raid_claim.json"
+    expect_in_order "Screen: AfkRaidScreen opens." \
+        "AFK raid: collected Wood x6, Stone x3, wooden_sword_new. Step in 0s, quick earning available, patrolling: 2 hours 10 minutes." \
+        "Equipment: the hero collects 'wooden_sword_new' (afk_patrol); the inventory holds 1 items." \
+        "AFK raid: nothing collected yet; the claim waits. Step in 10:00, quick earning available, patrolling: 0 seconds." \
+        "Loot: wooden_sword_new, Wood 6, Stone 3." \
+        "Script: goal 7 (press: the floating button asks again) reached" \
+        "Screen: AfkRaidScreen closes."
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":6,"amount_total":18,"source":"afk_patrol","location":"Hub"}'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Stone","amount":3,"amount_total":0,"source":"afk_patrol","location":"Hub"}'
+    (($(grep -c "^Screen: AfkRaidScreen opens\.$" "$log") == 1)) || fail "a second raid screen opened"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_afkPatrolStepsCount": 0'
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row

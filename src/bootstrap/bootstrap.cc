@@ -451,6 +451,8 @@ void Bootstrap::RegisterMainScene() {
         // "Textures"), the announcer and the flying resources' factories.
         Engine::TextureAssets::Register("Textures");
         Engine::Prefab::Load("GameHud")->Instantiate();
+        // The chest loot screen's chests, found by the chest's id.
+        Engine::Prefab::Load("ScreenLootChests")->Instantiate();
         // The sound manager wakes before the bootstrap composes the host, whose audio service
         // is then the manager's; the game manager's launch gives it the music loader.
         Engine::Prefab::Load("SoundTarnger")->Instantiate();

@@ -15,6 +15,7 @@
 #include "buildings/upgrade_screen.h"
 #include "devconsole/debug/game_event_log.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
@@ -179,6 +180,12 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             MonumentBlueprintScreen::Parameters{
                 .TargetMonumentType = Enum(parameters, "TargetMonumentType", MonumentType::None)},
             std::move(closed));
+    } else if (name == "AfkRaidScreen") {
+        // One at a time: the raider's floating button asks again while the screen is open.
+        if (!IsScreenOpen(name)) {
+            Open<AfkRaidScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                std::move(closed));
+        }
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "bootstrap/island_service_helpers.h"
+#include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/screen_loot_chest.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/rewards/product.h"
+#include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -27,6 +30,9 @@ void IslandPassScreenServices::GiveReward(const RewardSettings& reward,
                                      + reward.Id() + "' has no product (" + placement + ").");
         return;
     }
+    if (auto chest = std::dynamic_pointer_cast<ChestProduct>(product)) {
+        _givenChest = std::move(chest);
+    }
     const ProductList products{std::move(product)};
     RewardUtils::GiveReward(products, placement, nullptr, false);
 }
@@ -40,6 +46,7 @@ void IslandPassScreenServices::GiveRewardChest(const std::string& chestId,
                                    + placement + ").");
         return;
     }
+    _givenChest = std::dynamic_pointer_cast<ChestProduct>(chest);
     const ProductList products{std::move(chest)};
     RewardUtils::GiveReward(products, placement, nullptr, false);
 }
@@ -52,6 +59,28 @@ void IslandPassScreenServices::ShowLootScreen(const RewardSettings& reward,
     parameters.Product = ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
                                                     reward.Id(), reward.Amount(), reward.Level());
     LootScreen::Show(std::move(parameters));
+}
+
+void IslandPassScreenServices::ShowChestLootScreen(const std::string& chestId,
+                                                   const std::string& titleKey,
+                                                   std::function<void()> lootShown) {
+    std::shared_ptr<IProduct> chest;
+    if (_givenChest != nullptr && _givenChest->ChestId() == chestId) {
+        chest = _givenChest;
+    } else {
+        // Shown only: the screen grants nothing, whatever it rolls.
+        chest = ProductsHelper::GetProduct(RewardType::Chest, ResourceType::None, chestId, 1, 0);
+    }
+    _givenChest.reset();
+    ChestLootScreen::Parameters parameters;
+    parameters.Title =
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
+    if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
+        parameters.ScreenLootChestTemplate = chests->GetTemplate(chestId);
+    }
+    parameters.ShowLoot = std::move(lootShown);
+    parameters.Loot.emplace().Product = std::move(chest);
+    ChestLootScreen::Show(std::move(parameters));
 }
 
 }  // namespace Game

@@ -2,14 +2,18 @@
 
 // The pass screens' services of the island game: the short alerts go to the alerts service, and
 // rewards and reward chests are given through the store's reward giving, and the tutorial
-// overlays are the HUD's tutorial layer. Reward views, the chest loot screen, the premium and gems
-// stores keep their base answers until they and the store are built.
+// overlays are the HUD's tutorial layer. Reward views, the premium and gems stores keep their
+// base answers until they and the store are built.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "missions/passes/pass_screen_services.h"
 
 namespace Game {
+
+class ChestProduct;
 
 class IslandPassScreenServices final : public PassScreenServices {
 public:
@@ -25,6 +29,11 @@ public:
 
     // The loot screen of the reward's product, under the localized title.
     void ShowLootScreen(const RewardSettings& reward, const std::string& titleKey) override;
+
+    // The chest loot screen of the chest just given (so that it shows what the save received),
+    // with the chest template of its id; `lootShown` runs as the screen closes.
+    void ShowChestLootScreen(const std::string& chestId, const std::string& titleKey,
+                             std::function<void()> lootShown) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override;
     void ResetPurchaseTrackingData() override;
@@ -32,6 +41,10 @@ public:
     void ShowTutorialShade(const std::string& target) override;
     void ShowTutorialHand(const std::string& target) override;
     void HideAllTutorials() override;
+
+private:
+    // The reward chest given last, until its screen shows it.
+    std::shared_ptr<ChestProduct> _givenChest;
 };
 
 }  // namespace Game

@@ -12,8 +12,10 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
 #include "game/play/game_play_component_types.h"
+#include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
+#include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "hero_screens/pets/pet_screens_component_types.h"
@@ -31,6 +33,7 @@
 #include "level/travel/travel_component_types.h"
 #include "level/workers/workers_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
+#include "meta_screens/mail_gift_item.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
@@ -78,6 +81,9 @@ void RegisterShippedComponentTypes() {
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();
     RegisterEventsUiComponentTypes();
+    RegisterChestLootScreenComponentTypes();
+    RegisterAfkRaidScreenComponentTypes();
+    RegisterMetaScreensComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

@@ -423,6 +423,10 @@ void AfkRaiderTrigger::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
+void AfkRaiderTrigger::OnButtonProcessed() {
+    BuildingScreens::Current().ShowScreen({kAfkRaidScreen}, {});
+}
+
 Engine::Ref<AfkRaidButton> AfkRaiderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
     return AfkRaidButton::Create(std::move(anchor));
 }

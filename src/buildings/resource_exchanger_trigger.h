@@ -185,6 +185,8 @@ protected:
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
     Engine::Ref<AfkRaidButton> CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The floating button opens the raid screen again once it was closed.
+    void OnButtonProcessed() override;
 
 private:
     void TryShowHint();

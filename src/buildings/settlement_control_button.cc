@@ -59,6 +59,7 @@ RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButton)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButton)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(AfkRaidButton)
+RUNTIME_RECORD_CONVERSIONS(AfkRaidButtonFactory)
 
 void RegisterSettlementControlButtonComponentTypes() {
     using Engine::ComponentTypes;

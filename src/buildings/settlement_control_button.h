@@ -125,7 +125,13 @@ public:
     }
 };
 
-class AfkRaidButtonFactory final : public Factory<AfkRaidButtonFactory, AfkRaidButton> {};
+class AfkRaidButtonFactory final : public Factory<AfkRaidButtonFactory, AfkRaidButton> {
+public:
+    template <class Self = AfkRaidButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 RUNTIME_TYPE_NAME(SettlementControlButtonNotificationBase,
                   "Game.SettlementControlButtonNotificationBase");
@@ -147,5 +153,6 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButtonFactory);
 
 }  // namespace Game

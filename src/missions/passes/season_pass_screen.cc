@@ -1,8 +1,10 @@
 #include "missions/passes/season_pass_screen.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "missions/passes/pass_screen_scene_parts.h"
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -195,6 +197,7 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
     for (int i = 0; i < _set->Days(); ++i) {
         auto slot = std::make_unique<BattlePassScreenSlot>();
         slot->Initialize(i, *_set, season, _passScreenData);
+        AddCellButtons(*slot);
         _passSlots.push_back(std::move(slot));
     }
     _reachedBandHeight =
@@ -365,6 +368,20 @@ void PassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     KillAllTweens();
     UIScreen::Close(result);
+}
+
+void PassScreen::AddCellButtons(BattlePassScreenSlot& slot) {
+    if (!_views.rootContent) {
+        return;
+    }
+    static constexpr const char* kTracks[] = {"Free", "Premium", "SuperPremium"};
+    for (int track = 0; track < 3; ++track) {
+        // "Tier2Free": the tap on a tier's reward of a track.
+        auto cell = PassScenes::Element("Tier" + std::to_string(slot.Index() + 1) + kTracks[track],
+                                        _views.rootContent->Transform());
+        _clicks.push_back(cell->AddComponent<Engine::UI::Button>()->OnClick.Subscribe(
+            [&slot, track] { slot.Button(track).Tap(); }));
+    }
 }
 
 void PassScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

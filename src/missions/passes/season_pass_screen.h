@@ -226,6 +226,8 @@ private:
     void KillAllTweens();
     void ApplyColors();
     void ColorStatusCells();
+    // A button per reward of the tier, under the content, for the player's taps.
+    void AddCellButtons(BattlePassScreenSlot& slot);
 
     Views _views;
     Parameters _parameters;

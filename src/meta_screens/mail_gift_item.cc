@@ -1,0 +1,34 @@
+#include "meta_screens/mail_gift_item.h"
+
+#include <string>
+
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
+#include "platform/runtime/data_value.h"
+
+namespace Game {
+
+void MailGiftItem::SetIcon(const Engine::Ref<Engine::Sprite>& sprite) {
+    if (!_iconImage) {
+        return;
+    }
+    _iconImage->SetSprite(sprite);
+    _iconImage->SceneObject()->SetActive(static_cast<bool>(sprite));
+}
+
+void MailGiftItem::SetAmount(int amount) {
+    if (!_amountText) {
+        return;
+    }
+    _amountText->SetText("x" + std::to_string(amount));
+    _amountText->SceneObject()->SetActive(amount > 0);
+}
+
+RUNTIME_RECORD_CONVERSIONS(MailGiftItem)
+
+void RegisterMetaScreensComponentTypes() {
+    Engine::ComponentTypes::Register<MailGiftItem>();
+}
+
+}  // namespace Game
