@@ -893,6 +893,38 @@ GameRunner.BuysTheBuildingSiteOnce)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;
+GameRunner.TheResearchLabSellsTheStorysBlueprint)
+    # The first island's story ends on the research lab's blueprints. Walking into the lab floats
+    # its button, which opens the lab's screen on the kiln's blueprint, the current mission's;
+    # buying it for its coins records the blueprint, plays the celebration, drops the blueprint's
+    # pickup at the hero, completes the mission and closes the screen. The next visit finds the
+    # kiln bought and the smokehouse's blueprint, now the current mission's, on offer.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    expect_log "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts."
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab.json"
+    lab="Research lab:"
+    expect_in_order "$lab the lab's button floats over it." \
+        "Screen: ResearchLabScreen opens." \
+        "$lab the screen lists Level_Kiln_1 (Unlocked, 100 Money), Level_Smokehouse_1 (Locked, 150 Money); active 0." \
+        "Analytics: trackItem Level_Kiln_1Blueprint 0 0" \
+        "$lab Level_Kiln_1 turns Purchased." \
+        "$lab the new blueprint's celebration shows." \
+        "$lab a blueprint pickup of 'Level_Kiln_1' drops at the hero." \
+        "$lab the hero picks up the blueprint of 'Level_Kiln_1'." \
+        "Mission: 'Level_Blueprint_Kiln' is completed" \
+        "Screen: ResearchLabScreen closes." \
+        "$lab the lab's button goes."
+    expect_log "Analytics: trackSoftOutcome 100 173 research_lab"
+    expect_log "Script: 1 screens opened, every one closed."
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab_visit.json"
+    expect_in_order "$lab the screen lists Level_Kiln_1 (Purchased, 100 Money), Level_Smokehouse_1 (Unlocked, 150 Money); active 1." \
+        "Screen: ResearchLabScreen closes."
+    expect_no_log "trackItem Level_Kiln_1Blueprint" "the kiln's blueprint was bought again"
+    expect_no_log "research_lab" "the visit paid for something"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
+    ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bootstrap/island_research_lab_answers.h"
 #include "bootstrap/island_scene_search.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/shop_screen.h"
@@ -17,6 +18,7 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "island_screens/research_lab_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
@@ -168,6 +170,11 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Enum(parameters, "ResourceTypeToConvert", ResourceType::Money);
         change.CaptionText = Text(parameters, "CaptionText");
         Open<ExchangeShellScreen>(_opened, name, std::move(change), std::move(closed));
+    } else if (name == "ResearchLabScreen") {
+        Open<ResearchLabScreen>(
+            _opened, name,
+            ResearchLabScreen::Parameters{ResearchLabBlueprintsOf(Text(parameters, "Blueprints"))},
+            std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

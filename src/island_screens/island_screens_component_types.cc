@@ -13,6 +13,8 @@ void RegisterIslandScreensComponentTypes() {
     RegisterShipScreensComponentTypes();
     RegisterAnimalPurchaseComponentTypes();
     RegisterResourceConvertingFactoryScreenComponentTypes();
+    RegisterResearchLabBlueprintItemsComponentTypes();
+    RegisterResearchLabScreenComponentTypes();
 }
 
 }  // namespace Game

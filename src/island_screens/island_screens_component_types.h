@@ -17,5 +17,7 @@ void RegisterTradePortUpgradeScreenComponentTypes();
 void RegisterShipScreensComponentTypes();
 void RegisterAnimalPurchaseComponentTypes();
 void RegisterResourceConvertingFactoryScreenComponentTypes();
+void RegisterResearchLabBlueprintItemsComponentTypes();
+void RegisterResearchLabScreenComponentTypes();
 
 }  // namespace Game

@@ -14,6 +14,7 @@ void RegisterWorkersComponentTypes() {
     RegisterWorkerControlHandlerComponentTypes();
     RegisterWorkerTypeSelectionScreenComponentTypes();
     RegisterResourceSpawnPointComponentTypes();
+    RegisterSettlementResearchLabComponentTypes();
     RegisterWaterWorkerComponentTypes();
     RegisterAiResourceCollectorFactoryComponentTypes();
     RegisterAiCollectorTargetsComponentTypes();

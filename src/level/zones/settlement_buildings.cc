@@ -2,6 +2,8 @@
 
 #include "level/objects/resource.h"
 #include "level/zones/island_zone_services.h"
+#include "level/zones/zones_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
@@ -149,6 +151,10 @@ void SettlementResearchLabHandler::OnBlueprintPurchased(const std::string& id) {
 
 void MonumentLink::TryShowMonument() {
     IslandZoneServices::Current().QueueCameraFocus(_linkedTransform);
+}
+
+void RegisterSettlementResearchLabComponentTypes() {
+    Engine::ComponentTypes::Register<SettlementResearchLabHandler>();
 }
 
 }  // namespace Game

@@ -10,5 +10,7 @@ void RegisterWorkerControlHandlerComponentTypes();
 void RegisterWorkerTypeSelectionScreenComponentTypes();
 // The settlement's shell beaches: their zones, spawn points and the spawn cycle.
 void RegisterResourceSpawnPointComponentTypes();
+// The research lab's handler, which drops a blueprint pickup at the hero for each one bought.
+void RegisterSettlementResearchLabComponentTypes();
 
 }  // namespace Game
