@@ -898,9 +898,13 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
     # its button, which opens the lab's screen on the kiln's blueprint, the current mission's;
     # buying it for its coins records the blueprint, plays the celebration, drops the blueprint's
     # pickup at the hero, completes the mission and closes the screen. The next visit finds the
-    # kiln bought and the smokehouse's blueprint, now the current mission's, on offer.
+    # kiln bought and the smokehouse's blueprint, now the current mission's, on offer. The first
+    # wood and stone the hero gathers, and the first blueprint, each say what they are once.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/first_island.json"
+    expect_in_order 'Bubble: "wood_first_found_key" shows.' 'Bubble: "wood_first_found_key" goes.' \
+        'Bubble: "stone_first_found_key" shows.'
+    (($(grep -c '^Bubble: "wood_first_found_key" shows' "$log") == 1)) || fail "the first wood spoke twice"
     expect_log "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts."
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab.json"
     lab="Research lab:"
@@ -908,6 +912,7 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
         "Screen: ResearchLabScreen opens." \
         "$lab the screen lists Level_Kiln_1 (Unlocked, 100 Money), Level_Smokehouse_1 (Locked, 150 Money); active 0." \
         "Analytics: trackItem Level_Kiln_1Blueprint 0 0" \
+        'Bubble: "blueprint_resource_first_time_found_key" shows.' \
         "$lab Level_Kiln_1 turns Purchased." \
         "$lab the new blueprint's celebration shows." \
         "$lab a blueprint pickup of 'Level_Kiln_1' drops at the hero." \

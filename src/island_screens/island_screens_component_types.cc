@@ -15,6 +15,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceConvertingFactoryScreenComponentTypes();
     RegisterResearchLabBlueprintItemsComponentTypes();
     RegisterResearchLabScreenComponentTypes();
+    RegisterFirstFindBubblesComponentTypes();
 }
 
 }  // namespace Game

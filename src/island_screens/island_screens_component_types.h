@@ -19,5 +19,6 @@ void RegisterAnimalPurchaseComponentTypes();
 void RegisterResourceConvertingFactoryScreenComponentTypes();
 void RegisterResearchLabBlueprintItemsComponentTypes();
 void RegisterResearchLabScreenComponentTypes();
+void RegisterFirstFindBubblesComponentTypes();
 
 }  // namespace Game
