@@ -18,6 +18,7 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "island_screens/map_screen.h"
 #include "island_screens/research_lab_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
@@ -175,6 +176,8 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             _opened, name,
             ResearchLabScreen::Parameters{ResearchLabBlueprintsOf(Text(parameters, "Blueprints"))},
             std::move(closed));
+    } else if (name == "MapScreen") {
+        Open<MapScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

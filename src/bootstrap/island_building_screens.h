@@ -3,10 +3,10 @@
 // The screens the buildings open by name, as the island game answers them: the screens of the
 // buildings' own area (the upgrade, home upgrade, market, trade-port information and gem mines'
 // screens), the hero screens' gem exchange and shell change and the island screens' exchanger,
-// trade-port upgrade screen and research lab open from their scenes with the request's text
-// parameters, and a screen opened so closes on request and tells its opener when it has closed.
-// Whether a screen of a name is open is asked of the open-screen layout, whoever opened it; those
-// screens are the layout's, so no screen of another area is ever open. The gem mines are the
+// trade-port upgrade screen, research lab and island map open from their scenes with the request's
+// text parameters, and a screen opened so closes on request and tells its opener when it has
+// closed. Whether a screen of a name is open is asked of the open-screen layout, whoever opened it;
+// those screens are the layout's, so no screen of another area is ever open. The gem mines are the
 // loaded scenes' special mines, a mine's camera search is the missions' hint of a mine, the
 // generated arena follows the save's arena index, and a visit of an arena counts in the save. The
 // hero raid's start dialog and info screen open from their scenes, and a raid hint's hub place

@@ -16,6 +16,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResearchLabBlueprintItemsComponentTypes();
     RegisterResearchLabScreenComponentTypes();
     RegisterFirstFindBubblesComponentTypes();
+    RegisterMapScreenComponentTypes();
 }
 
 }  // namespace Game

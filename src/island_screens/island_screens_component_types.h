@@ -20,5 +20,6 @@ void RegisterResourceConvertingFactoryScreenComponentTypes();
 void RegisterResearchLabBlueprintItemsComponentTypes();
 void RegisterResearchLabScreenComponentTypes();
 void RegisterFirstFindBubblesComponentTypes();
+void RegisterMapScreenComponentTypes();
 
 }  // namespace Game
