@@ -58,6 +58,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchOpenedAddresses(*this);
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
+    WatchResearchLab(*this);
+    WatchIslandMap(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

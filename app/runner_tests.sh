@@ -893,6 +893,54 @@ GameRunner.BuysTheBuildingSiteOnce)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;
+GameRunner.TheResearchLabSellsTheStorysBlueprint)
+    # The first island's story ends on the research lab's blueprints. Walking into the lab floats
+    # its button, which opens the lab's screen on the kiln's blueprint, the current mission's;
+    # buying it for its coins records the blueprint, plays the celebration, drops the blueprint's
+    # pickup at the hero, completes the mission and closes the screen. The next visit finds the
+    # kiln bought and the smokehouse's blueprint, now the current mission's, on offer. The first
+    # wood and stone the hero gathers, and the first blueprint, each say what they are once.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    expect_in_order 'Bubble: "wood_first_found_key" shows.' 'Bubble: "wood_first_found_key" goes.' \
+        'Bubble: "stone_first_found_key" shows.'
+    (($(grep -c '^Bubble: "wood_first_found_key" shows' "$log") == 1)) || fail "the first wood spoke twice"
+    expect_log "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts."
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab.json"
+    lab="Research lab:"
+    expect_in_order "$lab the lab's button floats over it." \
+        "Screen: ResearchLabScreen opens." \
+        "$lab the screen lists Level_Kiln_1 (Unlocked, 100 Money), Level_Smokehouse_1 (Locked, 150 Money); active 0." \
+        "Analytics: trackItem Level_Kiln_1Blueprint 0 0" \
+        'Bubble: "blueprint_resource_first_time_found_key" shows.' \
+        "$lab Level_Kiln_1 turns Purchased." \
+        "$lab the new blueprint's celebration shows." \
+        "$lab a blueprint pickup of 'Level_Kiln_1' drops at the hero." \
+        "$lab the hero picks up the blueprint of 'Level_Kiln_1'." \
+        "Mission: 'Level_Blueprint_Kiln' is completed" \
+        "Screen: ResearchLabScreen closes." \
+        "$lab the lab's button goes."
+    expect_log "Analytics: trackSoftOutcome 100 173 research_lab"
+    expect_log "Script: 1 screens opened, every one closed."
+    run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab_visit.json"
+    expect_in_order "$lab the screen lists Level_Kiln_1 (Purchased, 100 Money), Level_Smokehouse_1 (Unlocked, 150 Money); active 1." \
+        "Screen: ResearchLabScreen closes."
+    expect_no_log "trackItem Level_Kiln_1Blueprint" "the kiln's blueprint was bought again"
+    expect_no_log "research_lab" "the visit paid for something"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
+    ;;
+GameRunner.TheIslandMapDrawsItsMarkersCells)
+    # Nothing on the island opens the schematic map; opened by its name, it draws one cell per
+    # marker of the island's scene with a cell of its id, 19 map units a world unit, and leaves
+    # the lighthouse's marker out, as the map has no cell for it. Its close button closes it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/island_map.json"
+    expect_in_order "Screen: MapScreen opens." \
+        "Island map: the map shows Grove at (304, 304), Home at (0, -190), Market at (114, -304), Monument at (-228, 114), Quarry at (418, 190), ResearchLab at (95, -437)." \
+        "Screen: MapScreen closes."
+    expect_log "Script: 1 screens opened, every one closed."
+    expect_no_log "Lighthouse" "the lighthouse's marker was drawn"
+    ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
@@ -1900,7 +1948,10 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
             || fail "the monument was not skipped"
         expect_log "Script summary: missions completed: none."
-        ! grep -q "^Mission: " "$log" || fail "a mission ran again $away s later"
+        # The story goes on with the research lab's first blueprint, which resumes as the island
+        # loads; no other mission runs.
+        ! grep "^Mission: " "$log" | grep -vqF "Mission: 'Level_Blueprint_Kiln' (Level_011_Level_Blueprint_Kiln) starts." \
+            || fail "a mission ran again $away s later"
         ! grep -q "Analytics: build" "$log" || fail "a site was bought again $away s later"
         ! grep -q "^Upgrade: " "$log" || fail "an upgrade was bought again $away s later"
         [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"

@@ -17,6 +17,7 @@
 #include "app/script_file.h"
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
+#include "buildings/building_screens.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/objects/player_boat.h"
@@ -234,6 +235,9 @@ private:
         }
         if (goal.goal == "closed") {
             return RunUntil(&NoScreenOpen);
+        }
+        if (goal.goal == "screen") {
+            return BuildingScreens::Current().ShowScreen({goal.screen}, {});
         }
         if (goal.goal == "away") {
             GoAway();

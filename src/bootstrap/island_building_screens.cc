@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bootstrap/island_research_lab_answers.h"
 #include "bootstrap/island_scene_search.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/shop_screen.h"
@@ -21,6 +22,8 @@
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "island_screens/monument_blueprint_screen.h"
 #include "island_screens/museum_screen.h"
+#include "island_screens/map_screen.h"
+#include "island_screens/research_lab_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "missions/guidance/not_enough.h"
@@ -186,6 +189,13 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Open<AfkRaidScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                 std::move(closed));
         }
+    } else if (name == "ResearchLabScreen") {
+        Open<ResearchLabScreen>(
+            _opened, name,
+            ResearchLabScreen::Parameters{ResearchLabBlueprintsOf(Text(parameters, "Blueprints"))},
+            std::move(closed));
+    } else if (name == "MapScreen") {
+        Open<MapScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

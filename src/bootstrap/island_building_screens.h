@@ -2,18 +2,18 @@
 
 // The screens the buildings open by name, as the island game answers them: the screens of the
 // buildings' own area (the upgrade, home upgrade, market, trade-port information and gem mines'
-// screens), the hero screens' gem exchange and shell change and the island screens' exchanger and
-// trade-port upgrade screen open from their scenes with the request's text parameters, and a screen
-// opened so closes on request and tells its opener when it has closed. Whether a screen of a name
-// is open is asked of the open-screen layout, whoever opened it; those screens are the layout's, so
-// no screen of another area is ever open. The gem mines are the loaded scenes' special mines, a
-// mine's camera search is the missions' hint of a mine, a mine's loot shows on the event
-// screens' loot screen, the generated arena follows the save's
-// arena index, and a visit of an arena counts in the save. The hero raid's start dialog and info
-// screen open from their scenes, and a raid hint's hub place gets the camera. The other areas'
-// screens (the museum, research lab, monument, the other raid screens, dungeon and dialog
-// screens), the clans, the store, the rewards handler and the analytics keep
-// the base answers until their areas exist.
+// screens), the hero screens' gem exchange and shell change and the island screens' exchanger,
+// trade-port upgrade screen, research lab, island map, museum, monument screen and the hub's idle
+// raid screen open from their scenes with the request's text parameters, and a screen opened so
+// closes on request and tells its opener when it has closed. Whether a screen of a name is open is
+// asked of the open-screen layout, whoever opened it; those screens are the layout's, so no screen
+// of another area is ever open. The gem mines are the loaded scenes' special mines, a mine's camera
+// search is the missions' hint of a mine, a mine's loot shows on the event screens' loot screen,
+// the generated arena follows the save's arena index, and a visit of an arena counts in the save.
+// The hero raid's start dialog and info screen open from their scenes, and a raid hint's hub place
+// gets the camera. The other areas' screens (the other raid screens, dungeon and dialog screens),
+// the clans, the store, the rewards handler and the analytics keep the base answers until their
+// areas exist.
 
 #include <memory>
 #include <string>

@@ -12,6 +12,9 @@ namespace Game {
 class IslandDropServices final : public DropServices {
 public:
     void PlayChestOpenedFeedback() override;
+    // The research lab's celebration of the mine key (island_research_lab_answers.cc).
+    void ShowMineKeyPreview(const std::string& descriptionKey,
+                            std::function<void()> closed) override;
 };
 
 }  // namespace Game

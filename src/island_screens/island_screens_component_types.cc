@@ -14,6 +14,10 @@ void RegisterIslandScreensComponentTypes() {
     RegisterAnimalPurchaseComponentTypes();
     RegisterResourceConvertingFactoryScreenComponentTypes();
     RegisterMonumentScreensComponentTypes();
+    RegisterResearchLabBlueprintItemsComponentTypes();
+    RegisterResearchLabScreenComponentTypes();
+    RegisterFirstFindBubblesComponentTypes();
+    RegisterMapScreenComponentTypes();
 }
 
 }  // namespace Game

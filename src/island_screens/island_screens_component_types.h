@@ -18,5 +18,9 @@ void RegisterShipScreensComponentTypes();
 void RegisterAnimalPurchaseComponentTypes();
 void RegisterResourceConvertingFactoryScreenComponentTypes();
 void RegisterMonumentScreensComponentTypes();
+void RegisterResearchLabBlueprintItemsComponentTypes();
+void RegisterResearchLabScreenComponentTypes();
+void RegisterFirstFindBubblesComponentTypes();
+void RegisterMapScreenComponentTypes();
 
 }  // namespace Game

@@ -15,6 +15,7 @@ void RegisterWorkersComponentTypes() {
     RegisterWorkerTypeSelectionScreenComponentTypes();
     RegisterResourceSpawnPointComponentTypes();
     RegisterSettlementMuseumComponentTypes();
+    RegisterSettlementResearchLabComponentTypes();
     RegisterWaterWorkerComponentTypes();
     RegisterAiResourceCollectorFactoryComponentTypes();
     RegisterAiCollectorTargetsComponentTypes();

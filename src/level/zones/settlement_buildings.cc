@@ -161,4 +161,8 @@ void RegisterSettlementMuseumComponentTypes() {
     Engine::ComponentTypes::Register<SettlementMuseumPurchasingHandler>();
 }
 
+void RegisterSettlementResearchLabComponentTypes() {
+    Engine::ComponentTypes::Register<SettlementResearchLabHandler>();
+}
+
 }  // namespace Game

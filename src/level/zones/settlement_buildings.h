@@ -142,6 +142,8 @@ class SettlementResearchLabHandler final : public Engine::Behaviour {
 public:
     const std::set<std::string>& ResearchableBlueprints() const { return _researchableBlueprints; }
 
+    static constexpr auto Fields() { return std::tuple{}; }
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -12,5 +12,7 @@ void RegisterWorkerTypeSelectionScreenComponentTypes();
 void RegisterResourceSpawnPointComponentTypes();
 // The museum building's handler that opens the museum once it is bought.
 void RegisterSettlementMuseumComponentTypes();
+// The research lab's handler, which drops a blueprint pickup at the hero for each one bought.
+void RegisterSettlementResearchLabComponentTypes();
 
 }  // namespace Game
