@@ -70,10 +70,6 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal&) -> const char* {
              return nullptr;
          }},
-        {"screen",
-         [](const ScriptGoal& goal) {
-             return goal.screen.empty() ? "screen" : nullptr;
-         }},
         {"gather",
          [](const ScriptGoal& goal) {
              return goal.resource == ResourceType::None ? "resource"

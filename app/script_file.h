@@ -11,9 +11,6 @@
 //   {"goal": "level", "level": 2}                          waits for the island level
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
 //   {"goal": "closed"}                                     waits until no screen is open
-//   {"goal": "screen", "screen": "MapScreen"}  opens a screen that nothing on the island opens,
-//                                  by its scene name, through the game's own opener of screens
-//                                  by name
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:
@@ -83,8 +80,6 @@ struct ScriptGoal {
     std::string window;
     std::string row;
     std::string pick;
-    // The scene name of a screen to open.
-    std::string screen;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -108,8 +103,7 @@ struct ScriptGoal {
                           Field("placement", &Self::placement),
                           Field("window", &Self::window),
                           Field("row", &Self::row),
-                          Field("pick", &Self::pick),
-                          Field("screen", &Self::screen)};
+                          Field("pick", &Self::pick)};
     }
 };
 

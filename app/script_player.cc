@@ -17,7 +17,6 @@
 #include "app/script_file.h"
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
-#include "buildings/building_screens.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/objects/player_boat.h"
@@ -235,9 +234,6 @@ private:
         }
         if (goal.goal == "closed") {
             return RunUntil(&NoScreenOpen);
-        }
-        if (goal.goal == "screen") {
-            return BuildingScreens::Current().ShowScreen({goal.screen}, {});
         }
         if (goal.goal == "away") {
             GoAway();
