@@ -4,8 +4,9 @@
 # goes into <target>; the *_test_support.cc files, which define what the folder's test-support
 # headers declare, go into <target>_test_support, a library that the test programs of this and
 # other folders link (those of other folders name it in their TEST_DEPS); every *_test.cc goes
-# into one test executable <target>_tests, whose cases are registered with CTest one by one (each
-# runs in its own process, so process-wide state never leaks between tests).
+# into one test executable <target>_tests, compiled in batches (GameUnityBuild.cmake), whose cases
+# are registered with CTest one by one (each runs in its own process, so process-wide state never
+# leaks between tests).
 function(game_area target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
 
@@ -52,7 +53,8 @@ endfunction()
 function(game_tests target)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     if(ARG_SOURCES)
-        add_executable(${target}_tests ${ARG_SOURCES})
+        add_executable(${target}_tests)
+        game_unity_sources(${target}_tests ${ARG_SOURCES})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_DEPS}
             testing_source_tree testing_main GTest::gmock)
         if(TARGET ${target}_test_support)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Sample {
+namespace EnumSample {
 
 enum class Layer : std::int32_t {
     Core = 0,
@@ -27,12 +27,12 @@ struct Holder {
 RUNTIME_TYPE_NAME(Holder::State, "Sample.Holder.State")
 RUNTIME_ENUM_MEMBERS(Holder::State, Idle, Busy)
 
-}  // namespace Sample
+}  // namespace EnumSample
 
 namespace Runtime {
 namespace {
 
-using Sample::Layer;
+using EnumSample::Layer;
 
 TEST(EnumTraits, MembersInUnsignedValueOrderWithMarks) {
     std::vector<std::string_view> names;
@@ -46,7 +46,7 @@ TEST(EnumTraits, MembersInUnsignedValueOrderWithMarks) {
     EXPECT_TRUE(EnumMembers<Layer>()[3].IsObsolete());
     EXPECT_TRUE(EnumMembers<Layer>()[4].IsObsolete());
     EXPECT_FALSE(EnumMembers<Layer>()[4].IsIgnored());
-    EXPECT_EQ(EnumMembers<Sample::Holder::State>().size(), 2u);
+    EXPECT_EQ(EnumMembers<EnumSample::Holder::State>().size(), 2u);
 }
 
 TEST(EnumTraits, NamesAndParsing) {
@@ -54,7 +54,7 @@ TEST(EnumTraits, NamesAndParsing) {
     EXPECT_EQ(EnumName(Layer::Last), "Last");
     EXPECT_EQ(EnumName(static_cast<Layer>(42)), "42");
     EXPECT_EQ(EnumName(static_cast<Layer>(-7)), "-7");
-    EXPECT_EQ(EnumName(Sample::Holder::State::Busy), "Busy");
+    EXPECT_EQ(EnumName(EnumSample::Holder::State::Busy), "Busy");
 
     struct Case {
         std::string_view text;
@@ -69,8 +69,8 @@ TEST(EnumTraits, NamesAndParsing) {
     for (const Case& c : cases) {
         EXPECT_EQ(TryParseEnum<Layer>(c.text), c.value) << c.text;
     }
-    EXPECT_EQ(TryParseEnum<Sample::Holder::State>("300"), std::nullopt);
-    EXPECT_EQ(TypeOf<Sample::Holder::State>()->FullName(), "Sample.Holder.State");
+    EXPECT_EQ(TryParseEnum<EnumSample::Holder::State>("300"), std::nullopt);
+    EXPECT_EQ(TypeOf<EnumSample::Holder::State>()->FullName(), "Sample.Holder.State");
 }
 
 }  // namespace

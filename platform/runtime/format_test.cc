@@ -8,7 +8,7 @@
 
 #include "platform/runtime/exception.h"
 
-namespace Sample {
+namespace FormatSample {
 
 struct Named {
     std::string ToString() const { return "named"; }
@@ -28,7 +28,7 @@ struct Tagged {
     std::string ToString(std::string_view format) const { return "tag:" + std::string(format); }
 };
 
-}  // namespace Sample
+}  // namespace FormatSample
 
 namespace Runtime {
 namespace {
@@ -66,11 +66,11 @@ TEST(Format, PlaceholderFormsAlignmentAndEscapes) {
 
 TEST(Format, ObjectsPrintThroughTheirToString) {
     ExpectAll({
-        {Format("{0}", Sample::Named{}), "named"},
-        {Format("{0:X2}", Sample::Named{}), "named"},  // a plain ToString ignores the format
-        {Format("{0}/{1}", Sample::Color::Green, Sample::Color::Red), "Green/Red"},
-        {Format("{0:o}", Sample::Tagged{}), "tag:o"},
-        {Format("{0}", Sample::Tagged{}), "tag:"},
+        {Format("{0}", FormatSample::Named{}), "named"},
+        {Format("{0:X2}", FormatSample::Named{}), "named"},  // a plain ToString ignores the format
+        {Format("{0}/{1}", FormatSample::Color::Green, FormatSample::Color::Red), "Green/Red"},
+        {Format("{0:o}", FormatSample::Tagged{}), "tag:o"},
+        {Format("{0}", FormatSample::Tagged{}), "tag:"},
     });
 }
 

@@ -23,7 +23,7 @@ using ::testing::IsEmpty;
 
 // Axe starts at level 1 and Pickaxe locked; Shovel, the milk factory's capacity and worker power
 // take ten minutes; XP per level number is ten times the number.
-constexpr const char* kSettings = R"({
+constexpr const char* kControllerSettings = R"({
     "_upgradeSettings": {
         "_delayedUpgradesEnabled": true,
         "_upgradeEconomyDescriptors": [
@@ -166,7 +166,7 @@ TEST_F(UpgradeControllerTest, AppliesLevelsAtOnceOrWhenTheirTimerEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start(kSettings);
+        Start(kControllerSettings);
         SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(c.tutorialType);
         auto controller = NewController();
         const int before = Level(c.owner, c.type);
@@ -193,7 +193,7 @@ TEST_F(UpgradeControllerTest, AppliesLevelsAtOnceOrWhenTheirTimerEnds) {
 }
 
 TEST_F(UpgradeControllerTest, ASecondPurchaseWhileRunningChangesNothingAndOwnersShareASlot) {
-    Start(kSettings);
+    Start(kControllerSettings);
     auto controller = NewController();
     controller->SetAdditionalUpgradeSlotCount(1);
     EXPECT_EQ(controller->UpgradeSlotCount(), 2);
@@ -217,7 +217,7 @@ TEST_F(UpgradeControllerTest, ASecondPurchaseWhileRunningChangesNothingAndOwners
 }
 
 TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOnTheGameClock) {
-    Start(kSettings);
+    Start(kControllerSettings);
     {
         auto controller = NewController();
         EXPECT_FALSE(controller->AddLevel("", UpgradeType::Shovel));
@@ -228,7 +228,7 @@ TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOn
 
     // The next run: only the device clock moved on, so nothing has finished.
     services->deviceNow = services->deviceNow.AddSeconds(3600);
-    Start(kSettings, saved);
+    Start(kControllerSettings, saved);
     auto controller = NewController();
     StepFrames(3);
     EXPECT_THAT(*trace, IsEmpty());
@@ -236,7 +236,7 @@ TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOn
 
     const auto stillRunning = Reloaded();
     Advance(3600);
-    Start(kSettings, stillRunning);
+    Start(kControllerSettings, stillRunning);
     controller = NewController();
     StepFrame();
     EXPECT_THAT(*trace,
@@ -251,7 +251,7 @@ TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOn
 }
 
 TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInitialize) {
-    Start(kSettings);
+    Start(kControllerSettings);
     NewController()->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity);
     const auto saved = Reloaded();
 
@@ -271,7 +271,7 @@ TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInit
 // The listener's handlers end with it, whether or not it was unsubscribed, and Unsubscribe
 // takes them off the save even once the controller is gone.
 TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscribes) {
-    Start(kSettings);
+    Start(kControllerSettings);
     const Engine::Ref<UpgradeController> controller = NewController();
     const std::size_t held = SaveArea<PurchasesArea>(save)->UpgradeStarted.Count();
     int changes = 0;
@@ -293,7 +293,7 @@ TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscri
 }
 
 TEST_F(UpgradeControllerTest, UnlockingAndDevelopmentLevels) {
-    Start(kSettings);
+    Start(kControllerSettings);
     auto controller = NewController();
     controller->UnlockUpgrade(UpgradeType::Axe);
     EXPECT_THAT(*trace, IsEmpty());

@@ -16,7 +16,7 @@
 namespace Game::Clans {
 namespace {
 
-struct Answer {
+struct TaskAnswer {
     NakamaOperationStatus status;
     std::optional<std::string> value;
 };
@@ -56,7 +56,7 @@ protected:
     }
 
     Runtime::TaskCompletionSource<std::optional<int>> _call;
-    std::vector<Answer> answers;
+    std::vector<TaskAnswer> answers;
     int conversions = 0;
     Runtime::ConsoleCapture console;
 };

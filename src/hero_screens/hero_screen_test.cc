@@ -45,7 +45,7 @@ using Loomwork::UI::UIScreenLayout;
 
 // A cap that gives 2 health at Common, more with each level up to 5; a hood and a vest without
 // boosts; a level that costs a helmet rune and 10 Gold. The stat reads "Health {0}".
-const std::string kSettings = R"({"_inventorySettings": {
+const std::string kHeroSettings = R"({"_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [
         {"_id": "cap", "_type": "Helmet", "_minRarity": "Common",
          "_rarityBoosts": [{"_rarity": "Common", "_boost": {"_boostType": "HealthBonus",
@@ -62,7 +62,7 @@ const std::string kSettings = R"({"_inventorySettings": {
 class HeroScreensTest : public Testing::BuildingsTest {
 protected:
     HeroScreensTest() {
-        Start(kSettings);
+        Start(kHeroSettings);
         StartEnglishTexts({{"health_key", "Health {0}"}, {"level_key", "Lv {0}"}});
         RegisterCurrentSaveQueries();
         QuillKitInternal::Testing::StartQuillKit();

@@ -20,7 +20,7 @@ namespace {
 
 using enum ItemRarity;
 
-const char* const kSettings = R"({"_inventorySettings": {
+const char* const kTabSettings = R"({"_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [
         {"_id": "axe", "_type": "Weapon"}, {"_id": "bow", "_type": "Weapon"},
         {"_id": "cap", "_type": "Helmet"}, {"_id": "hood", "_type": "Helmet"}],
@@ -30,7 +30,7 @@ const char* const kSettings = R"({"_inventorySettings": {
 class InventoryEquipmentTabTest : public Testing::BuildingsTest {
 protected:
     InventoryEquipmentTabTest() {
-        Start(kSettings);
+        Start(kTabSettings);
         StartEnglishTexts({{"sort_by_name_key", "By Name"},
                            {"sort_by_type_key", "By Type"},
                            {"sort_by_rarity_key", "By Rarity"},

@@ -17,7 +17,7 @@ namespace {
 using enum ItemRarity;
 
 // Every rarity capped at level 20; "foresters_hat" is a retired (legacy) id.
-const char* const kSettings = R"({"_inventorySettings": {
+const char* const kSortingSettings = R"({"_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [
         {"_id": "axe", "_type": "Weapon"}, {"_id": "bow", "_type": "Weapon"},
         {"_id": "buckler", "_type": "Shield"}, {"_id": "cap", "_type": "Helmet"},
@@ -27,7 +27,7 @@ const char* const kSettings = R"({"_inventorySettings": {
 
 class InventorySortingTest : public Testing::BuildingsTest {
 protected:
-    InventorySortingTest() { Start(kSettings); }
+    InventorySortingTest() { Start(kSortingSettings); }
 
     static InventorySortEntry Entry(const char* id, ItemRarity rarity = Common, int level = 1,
                                     bool unavailable = false) {

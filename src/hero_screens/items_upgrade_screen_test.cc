@@ -36,7 +36,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-const std::string kSettings = R"({"_inventorySettings": {
+const std::string kUpgradeSettings = R"({"_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [{"_id": "cap", "_type": "Helmet", "_minRarity": "Common"},
                                          {"_id": "vest", "_type": "Armor", "_minRarity": "Common"}],
     "_rarityLevelCaps": [{"_type": "Common", "_value": 10}, {"_type": "Uncommon", "_value": 10},
@@ -54,7 +54,7 @@ public:
 class ItemsUpgradeScreenTest : public Testing::BuildingsTest {
 protected:
     ItemsUpgradeScreenTest() {
-        Start(kSettings);
+        Start(kUpgradeSettings);
         StartEnglishTexts({});
         RegisterCurrentSaveQueries();
         QuillKitInternal::Testing::StartQuillKit();

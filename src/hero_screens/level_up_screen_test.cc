@@ -37,7 +37,7 @@ using Loomwork::UI::UIScreenLayout;
 
 // Three player levels; level 2 gives 50 Money and 30 Wood, level 3 three rune kinds
 // after a rune of its own.
-const std::string kSettings = R"({"_playerCharacterSettings": {
+const std::string kLevelUpSettings = R"({"_playerCharacterSettings": {
     "_levelBoostSet": {"_levelSequence": [{"_damageBonus": 1, "_healthBonus": 10, "_xp": 100},
                                           {"_damageBonus": 2, "_healthBonus": 20, "_xp": 200}],
                        "_finalLevelSequence": {"_damageBonus": 3, "_healthBonus": 30, "_xp": 400}},
@@ -75,7 +75,7 @@ public:
 class LevelUpScreenTest : public Testing::BuildingsTest {
 protected:
     LevelUpScreenTest() {
-        Start(kSettings);
+        Start(kLevelUpSettings);
         StartEnglishTexts({});
         RegisterCurrentSaveQueries();
         SessionScreenServices::SetCurrent(screens);

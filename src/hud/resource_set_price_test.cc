@@ -20,7 +20,7 @@ namespace {
 using Game::ResourceSet;
 using Game::ResourceType;
 
-const Engine::Color kShort{1, 0, 0, 1};
+const Engine::Color kShortPrice{1, 0, 0, 1};
 
 class ResourceSetPriceTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
@@ -56,7 +56,7 @@ protected:
                                   Engine::SceneObject::Create("Delta", object->Transform())});
         }
         auto module = object->AddComponent<ResourceSetButtonModule>();
-        module->SetParts(_button, std::move(indicators), true, Engine::Color::White(), kShort);
+        module->SetParts(_button, std::move(indicators), true, Engine::Color::White(), kShortPrice);
         object->SetActive(true);
         return module;
     }
@@ -137,10 +137,10 @@ TEST_F(ResourceSetPriceTest, APriceLabelTakesTheShortfallColoursOfItsResourceOnl
     price->SetPriceText(text);
     const Engine::Color normal = Engine::Color::White();
     const Engine::Color outlineNormal = Engine::Color::Black();
-    price->SetColors(normal, kShort, outlineNormal, kShort);
+    price->SetColors(normal, kShortPrice, outlineNormal, kShortPrice);
     price->Initialize(ResourceType::Wood, 10);
-    EXPECT_EQ(text->Color(), kShort);
-    EXPECT_EQ(outline->EffectColor(), kShort);
+    EXPECT_EQ(text->Color(), kShortPrice);
+    EXPECT_EQ(outline->EffectColor(), kShortPrice);
     Hold(ResourceType::Wood, 12);
     EXPECT_EQ(text->Color(), normal);
     EXPECT_EQ(outline->EffectColor(), outlineNormal);

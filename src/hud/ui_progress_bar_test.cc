@@ -12,7 +12,7 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 0.05f;
+constexpr float kBarFrame = 0.05f;
 
 class UIProgressBarTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
@@ -47,7 +47,7 @@ TEST_F(UIProgressBarTest, AGrowingValuePulsesTwiceWhileTheBarCountsAndFills) {
     int peaks = 0;
     float previous = 1;
     for (int frame = 0; frame < 6; ++frame) {  // 0.3 s
-        StepFrame(kFrame);
+        StepFrame(kBarFrame);
         largest = std::max(largest, Scale());
         smallest = std::min(smallest, Scale());
         peaks += Scale() > 1.05f && previous <= 1.05f ? 1 : 0;
@@ -61,26 +61,26 @@ TEST_F(UIProgressBarTest, AGrowingValuePulsesTwiceWhileTheBarCountsAndFills) {
     EXPECT_FLOAT_EQ(Scale(), 1);
 
     _bar->UpdateValue(4, true);  // a smaller value does not pulse
-    StepFrame(kFrame);
+    StepFrame(kBarFrame);
     EXPECT_FLOAT_EQ(Scale(), 1);
-    StepFrames(6, kFrame);
+    StepFrames(6, kBarFrame);
     EXPECT_EQ(_counter->Text(), "4 / 10");
 
     _bar->UpdateValue(12, true);  // the counter stops at the target
-    StepFrames(8, kFrame);
+    StepFrames(8, kBarFrame);
     EXPECT_EQ(_counter->Text(), "10 / 10");
 }
 
 TEST_F(UIProgressBarTest, AnAnimatedCountStepsThroughTheValuesAndANewValueCutsIt) {
     _bar->Initialize(0, 100);
     _bar->UpdateValue(100, true);
-    StepFrames(3, kFrame);
+    StepFrames(3, kBarFrame);
     const std::string midway = _counter->Text();
     EXPECT_NE(midway, "0 / 100");
     EXPECT_NE(midway, "100 / 100");
     _bar->UpdateValue(20, true);  // goes on from where it stood
-    StepFrame(kFrame);
-    StepFrames(6, kFrame);
+    StepFrame(kBarFrame);
+    StepFrames(6, kBarFrame);
     EXPECT_EQ(_counter->Text(), "20 / 100");
     EXPECT_FLOAT_EQ(_image->FillAmount(), 0.2f);
 }

@@ -32,7 +32,7 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 
 // A receiver without a storage: what it still needs is its whole price.
-class PricedReceiver final : public LimitedResourceReceiverBase {
+class SearchPricedReceiver final : public LimitedResourceReceiverBase {
 public:
     bool IsFull() const override { return false; }
 
@@ -58,7 +58,7 @@ protected:
         RegisterIslandScreensComponentTypes();
         Testing::AddShippedScreenScene<ResourceReceiverStateScreen>("ResourceReceiverStateScreen");
         MissionServices::SetCurrent(missions);
-        receiver = Engine::SceneObject::Create("Bridge")->AddComponent<PricedReceiver>();
+        receiver = Engine::SceneObject::Create("Bridge")->AddComponent<SearchPricedReceiver>();
         receiver->SetProductId("Bridge");
         anchor = Engine::SceneObject::Create("Canvas");
 
@@ -104,7 +104,7 @@ protected:
 
     std::shared_ptr<Testing::RecordingMissionServices> missions =
         std::make_shared<Testing::RecordingMissionServices>();
-    Engine::Ref<PricedReceiver> receiver;
+    Engine::Ref<SearchPricedReceiver> receiver;
     Engine::Ref<Engine::SceneObject> anchor;
     Engine::Ref<Engine::SceneObject> templates;
     Engine::Ref<SearchButtonsFactory> factory;

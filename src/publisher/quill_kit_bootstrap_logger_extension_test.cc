@@ -17,7 +17,7 @@
 namespace QuillKitInternal {
 namespace {
 
-constexpr std::int64_t kMillisecond = 1'000'000;
+constexpr std::int64_t kOneMillisecond = 1'000'000;
 
 class QuillKitBootstrapLoggerExtensionTest : public ::testing::Test {
 protected:
@@ -43,11 +43,11 @@ protected:
         for (const auto& [service, milliseconds] : services) {
             auto timer = report->GetServiceTimer(service);
             timer->Start();
-            Runtime::Clock::Advance(milliseconds * kMillisecond);
+            Runtime::Clock::Advance(milliseconds * kOneMillisecond);
             timer->Stop();
             spent += milliseconds;
         }
-        Runtime::Clock::Advance((totalMs - spent) * kMillisecond);
+        Runtime::Clock::Advance((totalMs - spent) * kOneMillisecond);
         report->Stop();
         Halden::BootstrapLoggerExtensions::AddReport(*_logger, report);
     }
@@ -67,7 +67,7 @@ protected:
 TEST_F(QuillKitBootstrapLoggerExtensionTest, TheReportNamesEachServiceTheEngineStartAndTheTotal) {
     QuillKitBootstrapLoggerExtension extension(ServicesTimeReportFlags::LogToAnalytics);
     extension.MessageReceived(Runtime::LogType::Log, {}, "first line, stamped zero");
-    Runtime::Clock::Advance(2'500 * kMillisecond);
+    Runtime::Clock::Advance(2'500 * kOneMillisecond);
     extension.MessageReceived(Runtime::LogType::Log, Runtime::TimeSpan::FromSeconds(1), "second");
     Runtime::Clock::UseManualTime();  // the host's report counts from here
     AddTimeReport({{"A", 500}, {"B", 1'250}}, 3'000);

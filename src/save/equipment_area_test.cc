@@ -23,7 +23,7 @@ using ::testing::IsEmpty;
 using ItemPtr = EquipmentArea::ItemPtr;
 
 // Items of kind, rarity and boosts; at rarity multiplier 1 an item adds its authored values.
-constexpr const char* kSettings = R"({
+constexpr const char* kEquipmentSettings = R"({
     "_inventorySettings": {
         "_itemsRarityMultipliers": [1, 1, 1], "_itemsRarityLevelMultipliers": [0, 0, 0],
         "_inventoryItemEconomyDescriptors": [
@@ -59,7 +59,7 @@ constexpr const char* kSettings = R"({
 class EquipmentAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
     EquipmentAreaTest() {
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kEquipmentSettings);
         GameSaveServices::SetCurrent(_services);
         _save.SetCurrentLocation("Level", TravelType::ForceTravel);
         _services->calls.clear();

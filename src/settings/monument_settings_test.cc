@@ -23,21 +23,21 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::shared_ptr<MonumentSettings> Authored(const char* json) {
+std::shared_ptr<MonumentSettings> AuthoredMonuments(const char* json) {
     auto settings = Engine::ScriptableObject::CreateInstance<MonumentSettings>();
     Runtime::PopulateFromJsonText(json, *settings);
     return settings;
 }
 
 TEST(MonumentSettingsTest, TheRecyclingLadderRepeatsItsLastRewards) {
-    auto settings = Authored(R"({"_fossilRecycleRewards": [{"_count": 0}, {"_count": 1},
+    auto settings = AuthoredMonuments(R"({"_fossilRecycleRewards": [{"_count": 0}, {"_count": 1},
         {"_count": 2}, {"_count": 3}, {"_count": 4}], "_fossilRecycleRewardsLoop": 2})");
     std::vector<int> counts;
     for (int index = 0; index < 9; ++index) {
         counts.push_back(settings->GetFossilRecycleReward(index)->Count());
     }
     EXPECT_THAT(counts, ElementsAre(0, 1, 2, 3, 4, 3, 4, 3, 4));
-    EXPECT_EQ(Authored(R"({"_fossilRecycleRewards": [{"_count": 7}]})")
+    EXPECT_EQ(AuthoredMonuments(R"({"_fossilRecycleRewards": [{"_count": 7}]})")
                   ->GetFossilRecycleReward(5)
                   ->Count(),
               7);  // the default loop of 1
@@ -46,17 +46,17 @@ TEST(MonumentSettingsTest, TheRecyclingLadderRepeatsItsLastRewards) {
     for (const char* json :
          {R"({"_fossilRecycleRewards": [{}], "_fossilRecycleRewardsLoop": 0})",
           R"({"_fossilRecycleRewards": [{}], "_fossilRecycleRewardsLoop": 2})", R"({})"}) {
-        EXPECT_EQ(Authored(json)->GetFossilRecycleReward(3), nullptr) << json;
+        EXPECT_EQ(AuthoredMonuments(json)->GetFossilRecycleReward(3), nullptr) << json;
     }
     EXPECT_EQ(console.Entries().size(), 3u);
     std::vector<std::string> problems;
-    Authored(R"({"_fossilRecycleRewards": [{}], "_fossilRecycleRewardsLoop": 2})")
+    AuthoredMonuments(R"({"_fossilRecycleRewards": [{}], "_fossilRecycleRewardsLoop": 2})")
         ->CollectDataProblems(problems);
     EXPECT_EQ(problems.size(), 1u);
 }
 
 TEST(MonumentSettingsTest, LookupsAndClampedLevels) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredMonuments(R"({
         "_productBoosts": [{"_type": "Timber", "_id": "Monument_Timber",
             "_upgrades": [{"_upgradePrice": {"_type": "Gold", "_count": 3}}, {}],
             "_boosts": [{"_boostType": "WoodBonus"}, {"_boostType": "ToolBonus"}, {"_boostType": "DropChance"}]}],
@@ -139,7 +139,8 @@ protected:
     MonumentProgressTest() {
         Runtime::Clock::UseManualTime();
         IMonumentServices::SetCurrent(&services);
-        monuments = Authored(R"({"_monumentDescriptors": [{"_type": "Timber", "_id": "Timber_1",
+        monuments =
+            AuthoredMonuments(R"({"_monumentDescriptors": [{"_type": "Timber", "_id": "Timber_1",
             "_fossilsToBuild": [{"_fossilType": "FossilArmor1", "_dropWeight": 3}, {"_fossilType": "FossilArmor2"}],
             "_upgrades": [
                 {"_upgradePrice": {"_type": "Gold", "_count": 10},
@@ -256,7 +257,7 @@ TEST_F(MonumentProgressTest, FossilDropsDrawAvailableMonumentsThenTheirFossils) 
     Engine::Random::SetGenerator(nullptr);
 
     missions.completed.clear();
-    auto locked = Authored(
+    auto locked = AuthoredMonuments(
         R"({"_monumentDescriptors": [{"_id": "m", "_missionLock": "x", "_fossilsToBuild": [{}]}]})");
     Runtime::ConsoleCapture console;
     EXPECT_THAT(locked->GetAvailableFossilSetForDrop(3), IsEmpty());

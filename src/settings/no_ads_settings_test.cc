@@ -9,14 +9,15 @@
 namespace Sunmeadow {
 namespace {
 
-NoAdsSettings Authored(const std::string& json) {
+NoAdsSettings AuthoredNoAds(const std::string& json) {
     NoAdsSettings settings;
     Runtime::PopulateFromJsonText(json, settings);
     return settings;
 }
 
 TEST(NoAdsSettingsTest, ImpressionSalesServeEachOfferForItsShowTimesInTurn) {
-    const NoAdsSettings settings = Authored(R"({"_isNoAdsSaleMissionByImpressionsEnabled": true,
+    const NoAdsSettings settings =
+        AuthoredNoAds(R"({"_isNoAdsSaleMissionByImpressionsEnabled": true,
         "_noAdsSaleMissionByImpressionsSettings": {"_missionIDs": ["M1"],
             "_idPairItems": [{"_noAdsID": "A", "_showTimes": 2}, {"_noAdsID": "B", "_showTimes": 3}]}})");
     const char* expected[] = {"A", "A", "B", "B", "B", "", ""};
@@ -25,7 +26,7 @@ TEST(NoAdsSettingsTest, ImpressionSalesServeEachOfferForItsShowTimesInTurn) {
             << sales;
     }
     EXPECT_EQ(settings.GetNoAdsBundleByMissionIDAndShowTime("M2", 0), "");  // not listed
-    EXPECT_EQ(Authored(R"({"_isNoAdsSaleMissionByImpressionsEnabled": true})")
+    EXPECT_EQ(AuthoredNoAds(R"({"_isNoAdsSaleMissionByImpressionsEnabled": true})")
                   .GetNoAdsBundleByMissionIDAndShowTime("M1", 0),
               "");  // no impression settings
 }
@@ -35,12 +36,12 @@ TEST(NoAdsSettingsTest, LevelSalesTakeTheFirstItemOfTheMissionWhileEnabled) {
         {"_missionID": "M1", "_noAdsID": "second"}, {"_missionID": "M2", "_noAdsID": "  "},
         {"_missionID": "M3"}])";
     const NoAdsSettings on =
-        Authored("{\"_isNoAdsSaleMissionByLevelEnabled\": true, " + levels + "}");
+        AuthoredNoAds("{\"_isNoAdsSaleMissionByLevelEnabled\": true, " + levels + "}");
     EXPECT_EQ(on.GetNoAdsBundleByMissionID("M1"), "first");
     EXPECT_EQ(on.GetNoAdsBundleByMissionID("M2"), "");       // a blank offer id
     EXPECT_EQ(on.GetNoAdsBundleByMissionID("M3"), "noads");  // the item's default offer
     EXPECT_EQ(on.GetNoAdsBundleByMissionID("M4"), "");
-    EXPECT_EQ(Authored("{" + levels + "}").GetNoAdsBundleByMissionID("M1"), "");  // off
+    EXPECT_EQ(AuthoredNoAds("{" + levels + "}").GetNoAdsBundleByMissionID("M1"), "");  // off
 }
 
 }  // namespace

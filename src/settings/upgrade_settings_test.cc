@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::shared_ptr<UpgradeSettings> Authored(const std::string& json) {
+std::shared_ptr<UpgradeSettings> AuthoredUpgrades(const std::string& json) {
     auto settings = Engine::ScriptableObject::CreateInstance<UpgradeSettings>();
     Runtime::PopulateFromJsonText(json, *settings);
     return settings;
@@ -59,7 +59,7 @@ TEST(UpgradeSettingsTest, ValuesAndPricesOfLevels) {
 }
 
 TEST(UpgradeSettingsTest, DescriptorChoiceByTypeAndId) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredUpgrades(R"({
         "_upgradeEconomyDescriptors": [
             {"_upgradeType": "Axe", "_ids": ["mill"], "_initialLevel": 1},
             {"_upgradeType": "Axe", "_initialLevel": 2}],
@@ -87,7 +87,7 @@ TEST(UpgradeSettingsTest, DescriptorChoiceByTypeAndId) {
 }
 
 TEST(UpgradeSettingsTest, BuildTimes) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredUpgrades(R"({
         "_delayedUpgradeDescriptors": [
             {"_upgrades": ["WorkerPower"], "_ids": ["a"],
              "_timeSets": [{"_level": 1, "_time": 60}, {"_level": 5, "_time": 600}]},
@@ -115,7 +115,7 @@ TEST(UpgradeSettingsTest, BuildTimes) {
 }
 
 TEST(UpgradeSettingsTest, Locks) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredUpgrades(R"({
         "_townHallUpgradeLockDescriptor": {"_levelLocks": [{"_list": ["Axe"]},
                                                            {"_list": ["Axe", "Pickaxe"]}]},
         "_lockedUpgrades": [
@@ -141,11 +141,11 @@ TEST(UpgradeSettingsTest, Locks) {
     EXPECT_THAT(required, ElementsAre(LockedUpgradeType{UpgradeType::TownHall, ""}));
     EXPECT_FALSE(settings->TryGetUpgradeLocks(UpgradeType::Axe, "", 3, required, level));
 
-    auto off = Authored(R"({"_upgradeLockEnabled": false})");
+    auto off = AuthoredUpgrades(R"({"_upgradeLockEnabled": false})");
     EXPECT_FALSE(off->TryGetUpgradeLocks(UpgradeType::TownHall, "", 5, required, level));
     EXPECT_EQ(off->InitialUpgradeSlotCount(), 2147483647);
     EXPECT_EQ(off->MaxUpgradeSlotCount(), 2147483647);
-    auto slots = Authored(R"({"_enableUpgradeSlots": true})");
+    auto slots = AuthoredUpgrades(R"({"_enableUpgradeSlots": true})");
     EXPECT_EQ(slots->InitialUpgradeSlotCount(), 1);
     EXPECT_EQ(slots->MaxUpgradeSlotCount(), 2);
 }
@@ -158,7 +158,7 @@ public:
 };
 
 TEST(UpgradeSettingsTest, UpgradeTypesOfAnIsland) {
-    auto settings = Authored(R"({
+    auto settings = AuthoredUpgrades(R"({
         "_upgradeFactoryTypes": ["SawmillCapacity", "WoodFactoryCapacity"],
         "_islandDefaultUpgradeTypes": ["PlayerPower", "WoodFactoryCapacity"],
         "_islandUpgradeTypes": [

@@ -16,8 +16,8 @@ namespace {
 
 using Testing::ExpectNear;
 
-constexpr int kWalkable = 1 << 0;
-constexpr int kWater = 1 << 3;
+using Testing::kWalkable;
+using Testing::kWater;
 
 // A walkable ground from x 0 to 20 (z -5 to 5, top at 0) and a water strip beyond, to x 30.
 class PlanarNavigationTest : public ::testing::Test, public Testing::NavigationTest {

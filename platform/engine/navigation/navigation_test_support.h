@@ -15,6 +15,10 @@ struct Vector3;
 
 namespace Engine::Testing {
 
+// The areas the tests' boxes and agents name.
+inline constexpr int kWalkable = 1 << 0;
+inline constexpr int kWater = 1 << 3;
+
 class NavigationTest : public SceneTest {
 protected:
     NavigationTest();

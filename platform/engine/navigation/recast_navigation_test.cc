@@ -15,8 +15,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kWalkable = 1 << 0;
-constexpr int kWater = 1 << 3;
+using Testing::kWalkable;
+using Testing::kWater;
 
 float Length(const std::vector<Vector3>& corners) {
     float length = 0;

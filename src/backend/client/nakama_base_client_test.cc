@@ -33,7 +33,7 @@ namespace {
 using ::Nakama::Testing::GameServerStandin;
 using Net::Testing::PumpUntil;
 
-std::string FailureText(const Runtime::Task<>& task) {
+std::string TaskFailureText(const Runtime::Task<>& task) {
     try {
         task.Result();
     } catch (const Runtime::Exception& error) {
@@ -169,7 +169,7 @@ TEST_F(NakamaBaseClientTest, AStartRefusesMissingPartsAndUnusableAddresses) {
         const Runtime::Task<> start = client->RunInternalAsync(
             c.withConfig ? config : nullptr, "base", c.withProvider ? provider : nullptr, {});
         EXPECT_TRUE(start.IsFaulted());
-        EXPECT_TRUE(FailureText(start).starts_with(c.failure)) << FailureText(start);
+        EXPECT_TRUE(TaskFailureText(start).starts_with(c.failure)) << TaskFailureText(start);
         EXPECT_FALSE(client->IsReady());
         EXPECT_THROW(static_cast<void>(client->GetUrl("")), Runtime::InvalidOperationException);
         EXPECT_FALSE(Halden::Storage::StorageService::Instance().RemoveDataProvider(
@@ -193,8 +193,9 @@ TEST_F(NakamaBaseClientTest, AStartAddsTheDeviceSignInOnceAndOneClientHoldsTheDa
     // The same configuration again: its list is not empty any more, and the data's id is taken.
     auto second = PureNakamaClient::Create();
     const Runtime::Task<> start = second->RunAsync(config);
-    EXPECT_EQ(FailureText(start), "System.ArgumentException: An item with the same key has already "
-                                  "been added. Key: bw-nakama-service");
+    EXPECT_EQ(TaskFailureText(start),
+              "System.ArgumentException: An item with the same key has already "
+              "been added. Key: bw-nakama-service");
     EXPECT_FALSE(second->IsReady());
     EXPECT_EQ(Lines("Warning: Missing authenticators. Added DeviceIdAuthenticator by default."), 1);
     EXPECT_EQ(config->Authenticators.size(), 1u);
@@ -283,8 +284,8 @@ TEST_F(NakamaBaseClientTest, ARaisingSubscriberDoesNotLoseTheAccount) {
 TEST_F(NakamaBaseClientTest, GuardsAndWebAddresses) {
     auto unstarted = PureNakamaClient::Create();
     const Runtime::Task<> early = unstarted->GetAccountAsync({});
-    EXPECT_EQ(FailureText(early), "System.InvalidOperationException: Service not ready.");
-    EXPECT_EQ(FailureText(unstarted->OpenAsync()),
+    EXPECT_EQ(TaskFailureText(early), "System.InvalidOperationException: Service not ready.");
+    EXPECT_EQ(TaskFailureText(unstarted->OpenAsync()),
               "System.InvalidOperationException: Service not ready.");
     EXPECT_THROW(static_cast<void>(unstarted->GetUrl("p")), Runtime::InvalidOperationException);
     EXPECT_EQ(unstarted->GetConnectionStatus(), ConnectionStatus::Closed);
@@ -318,9 +319,9 @@ TEST_F(NakamaBaseClientTest, TheDataFileIsTheOwnersAndKeepsTheTokens) {
 
 TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults) {
     auto idle = Start(Config(StartupConnectionMode::None));
-    EXPECT_EQ(FailureText(idle->ReadStorageObjectsAsync("c", {})),
+    EXPECT_EQ(TaskFailureText(idle->ReadStorageObjectsAsync("c", {})),
               "System.InvalidOperationException: No account.");
-    EXPECT_EQ(FailureText(idle->DeleteStorageObjectsAsync("c", {})),
+    EXPECT_EQ(TaskFailureText(idle->DeleteStorageObjectsAsync("c", {})),
               "System.InvalidOperationException: No account.");
     Settle(idle->LoginAsync());
     ASSERT_TRUE(PumpUntil([&] { return idle->HasAccount(); }));
@@ -337,7 +338,7 @@ TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults
 
     const Runtime::Task<> written = idle->WriteStorageObjectAsync("c", "k1", R"({"n":1})");
     Settle(written);
-    EXPECT_TRUE(written.IsCompletedSuccessfully()) << FailureText(written);
+    EXPECT_TRUE(written.IsCompletedSuccessfully()) << TaskFailureText(written);
     Settle(idle->WriteStorageObjectAsync("c", "k2", R"({"n":2})", ReadPermissions::Anybody));
     ASSERT_TRUE(server.FindObject(userId, "c", "k2").has_value());
     EXPECT_EQ(server.FindObject(userId, "c", "k2")->permissionRead, 2);
@@ -366,7 +367,7 @@ TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults
     EXPECT_FALSE(server.FindObject(userId, "c", "k1").has_value());
     const Runtime::Task<> again = idle->DeleteStorageObjectAsync("c", "k1");
     Settle(again);
-    EXPECT_TRUE(FailureText(again).find("Storage delete rejected") != std::string::npos);
+    EXPECT_TRUE(TaskFailureText(again).find("Storage delete rejected") != std::string::npos);
 }
 
 TEST_F(NakamaBaseClientTest, TheModuleRegistersAndStartsThePlainClient) {
@@ -381,7 +382,7 @@ TEST_F(NakamaBaseClientTest, TheModuleRegistersAndStartsThePlainClient) {
     auto host = builder->Build();
     const Runtime::Task<> run = host->RunAsync({});
     Settle(run);
-    EXPECT_TRUE(run.IsCompletedSuccessfully()) << FailureText(run);
+    EXPECT_TRUE(run.IsCompletedSuccessfully()) << TaskFailureText(run);
     auto client = Halden::Ioc::GetService<PureNakamaClient>(Halden::AppHost::ServiceContainer());
     ASSERT_TRUE(client);
     EXPECT_EQ(Halden::Ioc::GetService<INakamaClient>(Halden::AppHost::ServiceContainer()), client);
@@ -399,7 +400,7 @@ TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     player.metadata = R"({"flag":2})";
     server.AddUser(player);
     auto client = Start(Config(StartupConnectionMode::None));
-    EXPECT_EQ(FailureText(client->GetUserAsync(friendId)),
+    EXPECT_EQ(TaskFailureText(client->GetUserAsync(friendId)),
               "System.InvalidOperationException: No account.");
     Settle(client->LoginAsync());
     ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
@@ -446,7 +447,7 @@ TEST_F(NakamaBaseClientTest, ChatGroupsNotificationsRecordsAndProceduresRunOverT
     player.devices = {"device-of-the-test"};
     server.AddUser(player);
     auto client = Start(Config(StartupConnectionMode::None));
-    EXPECT_EQ(FailureText(client->WriteLeaderboardRecordAsync("race", 5)),
+    EXPECT_EQ(TaskFailureText(client->WriteLeaderboardRecordAsync("race", 5)),
               "System.InvalidOperationException: No account.");
     Settle(client->LoginAsync());
     ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));

@@ -19,7 +19,7 @@ using Testing::FailureText;
 using Testing::UnixNow;
 
 // About `length` bytes once compressed: letters from a seeded generator.
-std::string NoisyText(std::size_t length, unsigned seed) {
+std::string NoisyPayload(std::size_t length, unsigned seed) {
     std::mt19937 random(seed);
     std::string text;
     for (std::size_t i = 0; i < length; ++i) {
@@ -51,7 +51,7 @@ TEST_F(QBSCloudSaveClientTest, AnUploadReplacesTheSlotInOneWriteAndDropsOldLeftO
     Put("s2-block5", R"({"r":""})", now - 600);
     Put("s3-block7", R"({"r":""})", now - 60);
     auto client = QBSCloudSaveClient::Create(services, 1024, log);
-    const std::string save = NoisyText(1800, 3);
+    const std::string save = NoisyPayload(1800, 3);
     server.ClearRequests();
     Await(client->UploadCloudSaveAsync(1, save, R"({"level":4})", {}));
     EXPECT_EQ(server.CountRequests("PUT", "/v2/storage"), 1);
@@ -88,7 +88,7 @@ TEST_F(QBSCloudSaveClientTest, NothingToWriteOrDeleteMakesNoCall) {
 
 TEST_F(QBSCloudSaveClientTest, ASlotMissingABlockIsBroken) {
     auto client = QBSCloudSaveClient::Create(services, 1024, log);
-    Await(client->UploadCloudSaveAsync(1, NoisyText(1800, 5), std::nullopt, {}));
+    Await(client->UploadCloudSaveAsync(1, NoisyPayload(1800, 5), std::nullopt, {}));
     Put("s1-header", R"({"BlocksCount":3,"Encoder":"gz.base64","Metadata":null})", UnixNow());
     EXPECT_EQ(FailureText(client->DownloadCloudSaveAsync(1, {})),
               "Save in slot '1' is missing or broken.");

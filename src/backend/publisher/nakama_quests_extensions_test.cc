@@ -16,7 +16,7 @@ namespace {
 using Net::Testing::Await;
 using Testing::FailedArgument;
 using Json = nlohmann::json;
-using Calls = NakamaQuestsExtensions;
+using QuestCalls = NakamaQuestsExtensions;
 using Designs = NakamaRoomDesignsExtensions;
 
 class NakamaQuestsExtensionsTest : public Testing::PublisherCallsTest {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(NakamaQuestsExtensionsTest, ProfilesReadTheirSettings) {
-    const auto profiles = Await(Calls::ListQuestsProfilesAsync(client, session));
+    const auto profiles = Await(QuestCalls::ListQuestsProfilesAsync(client, session));
     EXPECT_EQ(Last().path, Path("/v1/quests/profiles"));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0].Subject, Quests::QuestSubjectType::Group);
@@ -44,28 +44,30 @@ TEST_F(NakamaQuestsExtensionsTest, ProfilesReadTheirSettings) {
 }
 
 TEST_F(NakamaQuestsExtensionsTest, ASubjectTakesAndCompletesAQuestWithEscapedIds) {
-    const auto listed = Await(Calls::ListQuestsAsync(client, session, "clan&1", "p1"));
+    const auto listed = Await(QuestCalls::ListQuestsAsync(client, session, "clan&1", "p1"));
     EXPECT_EQ(Last().target, Path("/v1/quests") + "?subject_id=clan%261&profile_id=p1");
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Status, 0);
     EXPECT_EQ(listed[0].Duration, 60);
     EXPECT_EQ(Json::parse(listed[0].CustomData), Json({{"icon", 7}}));
 
-    const auto taken = Await(Calls::TakeQuestAsync(client, session, "q1", "clan&1", "p1", false));
+    const auto taken =
+        Await(QuestCalls::TakeQuestAsync(client, session, "q1", "clan&1", "p1", false));
     EXPECT_EQ(Json::parse(Last().body), Json({{"quest_id", "q1"},
                                               {"subject_id", "clan&1"},
                                               {"profile_id", "p1"},
                                               {"force", false}}));
     EXPECT_EQ(taken[0].Status, 1);
-    EXPECT_EQ(Await(Calls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 0);
-    EXPECT_TRUE(Await(Calls::ResetQuestTimerAsync(client, session, "q1", "clan&1", "p1")).Success);
-    Await(Calls::CompleteQuestAsync(client, session, "q1", "clan&1", "p1"));
+    EXPECT_EQ(Await(QuestCalls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 0);
+    EXPECT_TRUE(
+        Await(QuestCalls::ResetQuestTimerAsync(client, session, "q1", "clan&1", "p1")).Success);
+    Await(QuestCalls::CompleteQuestAsync(client, session, "q1", "clan&1", "p1"));
     EXPECT_EQ(Json::parse(Last().body),
               Json({{"quest_id", "q1"}, {"subject_id", "clan&1"}, {"profile_id", "p1"}}));
-    EXPECT_EQ(Await(Calls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 1);
-    Await(Calls::Dev_MoveAllQuestsToPast(client, session, 24));
+    EXPECT_EQ(Await(QuestCalls::GetQuestsInfoAsync(client, session, "clan&1", "p1")).QuestsLeft, 1);
+    Await(QuestCalls::Dev_MoveAllQuestsToPast(client, session, 24));
     EXPECT_EQ(Json::parse(Last().body), Json({{"period", 24}}));
-    Await(Calls::Dev_RemoveAllQuestsSinceLastReset(client, session, "clan&1", "p1"));
+    Await(QuestCalls::Dev_RemoveAllQuestsSinceLastReset(client, session, "clan&1", "p1"));
     EXPECT_EQ(Last().method, "DELETE");
 }
 
@@ -73,8 +75,8 @@ TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
     using Typed = Quests::TypedQuestModel<Quests::CommonQuestTask,
                                           Quests::CommonQuestReward<std::string>, std::string>;
     const std::vector<Typed> quests = Await(
-        Calls::ListQuestsAsync<Quests::CommonQuestTask, Quests::CommonQuestReward<std::string>,
-                               std::string>(client, session, "u1", "p1"));
+        QuestCalls::ListQuestsAsync<Quests::CommonQuestTask, Quests::CommonQuestReward<std::string>,
+                                    std::string>(client, session, "u1", "p1"));
     ASSERT_EQ(quests.size(), 1u);
     const Quests::CommonQuestTask& task = quests[0].Task;
     EXPECT_EQ(task.Target, 20);
@@ -87,15 +89,19 @@ TEST_F(NakamaQuestsExtensionsTest, ATypedTaskKeepsItsFurtherMembersInExtra) {
 }
 
 TEST_F(NakamaQuestsExtensionsTest, ArgumentsAreCheckedInTheirOrderBeforeAnyRequest) {
-    EXPECT_EQ(FailedArgument(Calls::ListQuestsAsync(client, session, "", "")), "subjectId");
-    EXPECT_EQ(FailedArgument(Calls::GetQuestsInfoAsync(client, session, "s", "")), "profileId");
-    EXPECT_EQ(FailedArgument(Calls::Dev_RemoveAllQuestsSinceLastReset(client, session, "", "p")),
-              "subjectId");
-    EXPECT_EQ(FailedArgument(Calls::TakeQuestAsync(client, session, "", "", "", false)), "questId");
-    EXPECT_EQ(FailedArgument(Calls::TakeQuestAsync(client, session, "q", "s", "", false)),
+    EXPECT_EQ(FailedArgument(QuestCalls::ListQuestsAsync(client, session, "", "")), "subjectId");
+    EXPECT_EQ(FailedArgument(QuestCalls::GetQuestsInfoAsync(client, session, "s", "")),
               "profileId");
-    EXPECT_EQ(FailedArgument(Calls::DeclineQuestAsync(client, session, "q", "", "")), "subjectId");
-    EXPECT_EQ(FailedArgument(Calls::ResetQuestTimerAsync(client, session, "q", "s", "")),
+    EXPECT_EQ(
+        FailedArgument(QuestCalls::Dev_RemoveAllQuestsSinceLastReset(client, session, "", "p")),
+        "subjectId");
+    EXPECT_EQ(FailedArgument(QuestCalls::TakeQuestAsync(client, session, "", "", "", false)),
+              "questId");
+    EXPECT_EQ(FailedArgument(QuestCalls::TakeQuestAsync(client, session, "q", "s", "", false)),
+              "profileId");
+    EXPECT_EQ(FailedArgument(QuestCalls::DeclineQuestAsync(client, session, "q", "", "")),
+              "subjectId");
+    EXPECT_EQ(FailedArgument(QuestCalls::ResetQuestTimerAsync(client, session, "q", "s", "")),
               "profileId");
     EXPECT_EQ(FailedArgument(Designs::CreateRoomDesignAsync(client, session, "", "n", 1, "")),
               "roomId");
@@ -105,10 +111,10 @@ TEST_F(NakamaQuestsExtensionsTest, ArgumentsAreCheckedInTheirOrderBeforeAnyReque
               "roomId");
     EXPECT_TRUE(server.Requests().empty());
     // The typed take checks the quest and the subject only.
-    EXPECT_EQ(
-        FailedArgument(Calls::TakeQuestAsync<Quests::CommonQuestTask, std::string, std::string>(
-            client, session, "q1", "s", "", false)),
-        "Quest not found.");
+    EXPECT_EQ(FailedArgument(
+                  QuestCalls::TakeQuestAsync<Quests::CommonQuestTask, std::string, std::string>(
+                      client, session, "q1", "s", "", false)),
+              "Quest not found.");
 }
 
 TEST_F(NakamaQuestsExtensionsTest, RoomDesignsArePublishedVotedOnAndRanked) {

@@ -10,7 +10,7 @@ namespace {
 
 // The value of a task that is complete at once.
 template <class T>
-T Now(Runtime::Task<T> task) {
+T AwaitNow(Runtime::Task<T> task) {
     return task.Result();
 }
 
@@ -37,8 +37,8 @@ TEST_F(SceneHandleTest, BuiltInKeysLoadAndUnloadWithoutTheContentService) {
     });
     AddressableSceneHandle handle("Level", std::nullopt);  // no host, no service
     EXPECT_EQ(handle.Tag(), "Level");
-    EXPECT_TRUE(Now(handle.IsDownloadedAsync()));
-    EXPECT_EQ(Now(handle.GetDownloadSizeAsync()), 0);
+    EXPECT_TRUE(AwaitNow(handle.IsDownloadedAsync()));
+    EXPECT_EQ(AwaitNow(handle.GetDownloadSizeAsync()), 0);
     EXPECT_TRUE(handle.DownloadAsync().IsCompletedSuccessfully());
     EXPECT_EQ(Run(handle.LoadAsync()), "");
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Level").RootCount(), 1);

@@ -21,7 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // A mesh of `parts` triangles at the origin, each its own sub-mesh.
-Engine::Ref<Engine::Mesh> Triangles(int parts, const std::string& name = "Pile") {
+Engine::Ref<Engine::Mesh> TrianglePile(int parts, const std::string& name = "Pile") {
     auto mesh = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
     mesh->SetName(name);
     std::vector<Engine::Vector3> vertices;
@@ -73,9 +73,9 @@ protected:
 };
 
 TEST_F(StaticBatchTest, OneSubMeshPerMaterialInTheOrderFirstMet) {
-    auto plain = Source(Triangles(1), {_moss}, 0);
-    auto twoParts = Source(Triangles(2), {_bark, _moss}, 2);
-    auto another = Source(Triangles(1), {_bark}, 4);
+    auto plain = Source(TrianglePile(1), {_moss}, 0);
+    auto twoParts = Source(TrianglePile(2), {_bark, _moss}, 2);
+    auto another = Source(TrianglePile(1), {_bark}, 4);
     _batch->Batch();
     const auto& mesh = _batch->MeshFilter()->SharedMesh();
     EXPECT_EQ(mesh->Name(), "StaticBatch");
@@ -91,11 +91,11 @@ TEST_F(StaticBatchTest, OneSubMeshPerMaterialInTheOrderFirstMet) {
 }
 
 TEST_F(StaticBatchTest, AnUnreadableMeshIsLeftOutAndExtraMaterialsAreDropped) {
-    auto unreadable = Triangles(1, "Sealed");
+    auto unreadable = TrianglePile(1, "Sealed");
     unreadable->SetReadable(false);
     Source(unreadable, {_bark}, 0);
     // Three materials on a mesh of one sub-mesh: only the first has a part to draw.
-    Source(Triangles(1), {_moss, _bark, _bark}, 2);
+    Source(TrianglePile(1), {_moss, _bark, _bark}, 2);
     Runtime::ConsoleCapture capture;
     _batch->Batch();
     ASSERT_EQ(capture.Messages().size(), 1u);

@@ -40,12 +40,12 @@
 namespace Game {
 namespace {
 
-using Log = std::shared_ptr<std::vector<std::string>>;
+using SharedLog = std::shared_ptr<std::vector<std::string>>;
 
 // The bootstrap log's lines, in the same list as the services' calls.
 class LogRecorder final : public Loomwork::Loggers::IBootstrapLoggerExtension {
 public:
-    explicit LogRecorder(Log log) : _log(std::move(log)) {}
+    explicit LogRecorder(SharedLog log) : _log(std::move(log)) {}
 
     void LoggerStarted() override {}
 
@@ -58,12 +58,12 @@ public:
     void MessageLogged(std::string_view) override {}
 
 private:
-    Log _log;
+    SharedLog _log;
 };
 
-class RecordingController final : public IGameEventsController {
+class RecordingEventsController final : public IGameEventsController {
 public:
-    explicit RecordingController(Log log) : _log(std::move(log)) {}
+    explicit RecordingEventsController(SharedLog log) : _log(std::move(log)) {}
 
     void Dispose() override { _log->push_back("dispose events"); }
 
@@ -72,7 +72,7 @@ public:
     void UpdateEvents() override { _log->push_back("update events"); }
 
 private:
-    Log _log;
+    SharedLog _log;
 };
 
 class RecordingServices;
@@ -114,7 +114,7 @@ private:
 
 class RecordingServices final : public GameManagerServices {
 public:
-    explicit RecordingServices(Log log) : _log(std::move(log)) {}
+    explicit RecordingServices(SharedLog log) : _log(std::move(log)) {}
 
     std::shared_ptr<ISceneHandle> CreateLevelSceneHandle(const std::string& key) override {
         return std::make_shared<RecordingHandle>(key, *this);
@@ -151,7 +151,7 @@ public:
     void CalculatePurchaseBasedLevelProgress() override { Write("island progress"); }
 
     std::shared_ptr<IGameEventsController> CreateGameEventsController(GameManager&) override {
-        return std::make_shared<RecordingController>(_log);
+        return std::make_shared<RecordingEventsController>(_log);
     }
 
     void CheckDailyReward(std::string_view handler) override { Write("check ", handler); }
@@ -178,7 +178,7 @@ public:
     int downloads = 0;
 
 private:
-    Log _log;
+    SharedLog _log;
 };
 
 Runtime::Task<bool> RecordingHandle::IsDownloadedAsync(Runtime::CancellationToken) {
@@ -264,7 +264,7 @@ protected:
     }
 
     Engine::ScopedTestFolders _folders;
-    Log _log = std::make_shared<std::vector<std::string>>();
+    SharedLog _log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingServices> _services = std::make_shared<RecordingServices>(_log);
     std::shared_ptr<Loomwork::Loggers::BootstrapLogger> _logger;
     Engine::Ref<GameManager> _manager;
@@ -526,7 +526,7 @@ TEST_F(GameManagerTest, TheEventsControllerRaisesItsChangeOnlyForADifferentValue
         [&](const std::shared_ptr<IGameEventsController>& value) {
             changes.push_back(bool(value));
         });
-    auto controller = std::make_shared<RecordingController>(_log);
+    auto controller = std::make_shared<RecordingEventsController>(_log);
     _manager->SetGameEventsController(controller);
     _manager->SetGameEventsController(controller);
     _manager->SetGameEventsController(nullptr);

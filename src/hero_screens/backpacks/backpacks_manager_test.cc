@@ -15,7 +15,7 @@ namespace Game {
 namespace {
 
 // "two" locks two backpacks, "owned" one the player owns already.
-std::string Settings(bool collection) {
+std::string ManagerSettings(bool collection) {
     return std::string(R"({"_backpackSettings": {"_isCollectionEnabled": )")
            + (collection ? "true" : "false") + R"(,
         "_backpacks": [{"_id": "pouch", "_missionLock": "owned"},
@@ -28,7 +28,7 @@ std::string Settings(bool collection) {
 class BackpacksManagerTest : public Testing::BuildingsTest {
 protected:
     Engine::Ref<BackpacksManager> StartManager(bool collection) {
-        Start(Settings(collection));
+        Start(ManagerSettings(collection));
         auto manager =
             Engine::SceneObject::Create("BackpacksManager")->AddComponent<BackpacksManager>();
         manager->Init();
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(BackpacksManagerTest, NoManagerIsFoundWithoutOne) {
-    Start(Settings(true));
+    Start(ManagerSettings(true));
     EXPECT_FALSE(BackpacksManager::Instance());
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-constexpr const char* kSettings = R"({"_backpackSettings": {
+constexpr const char* kBuyScreenSettings = R"({"_backpackSettings": {
     "_backpacks": [{"_id": "pouch"},
                    {"_id": "satchel", "_rarity": "Uncommon", "_capacityBonus": 8,
                     "_price": {"Type": "Wood", "Value": 30}},
@@ -42,7 +42,7 @@ constexpr const char* kSettings = R"({"_backpackSettings": {
     "_defaultBackpack": "pouch"}})";
 
 // The reports and the tracking context the screens ask for; a context stays pending until reset.
-class RecordingEquipmentServices final : public EquipmentServices {
+class RecordingBackpackPurchases final : public EquipmentServices {
 public:
     void TrackBackpackPurchase(int bonus, const std::string& id, const std::string& iap,
                                bool rewardedVideo, ResourceType resource,
@@ -74,7 +74,7 @@ public:
 class BuyBackpackScreenTest : public Testing::BuyProductTest {
 protected:
     BuyBackpackScreenTest() {
-        StartScreens(kSettings);
+        StartScreens(kBuyScreenSettings);
         RegisterBackpackScreensComponentTypes();
         EquipmentServices::SetCurrent(equipment);
         Engine::SceneManager::AddSceneToApplication("BuyBackpackScreen",
@@ -115,8 +115,8 @@ protected:
         return UIScreenLayout::FindScreen<BuyBackpackScreen>();
     }
 
-    std::shared_ptr<RecordingEquipmentServices> equipment =
-        std::make_shared<RecordingEquipmentServices>();
+    std::shared_ptr<RecordingBackpackPurchases> equipment =
+        std::make_shared<RecordingBackpackPurchases>();
     BuyBackpackScreen::Views views;
     std::optional<PurchaseScreenResult> answer;
     int answers = 0;

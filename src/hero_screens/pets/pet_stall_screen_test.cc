@@ -34,7 +34,7 @@ using State = PetCard::State;
 using Type = CharacterPetType;
 
 // A running event whose main screen the test sees opened.
-class EventsController final : public IGameEventsController {
+class StallEventsController final : public IGameEventsController {
 public:
     void TryReleaseChallengeMissions() override {}
 
@@ -173,7 +173,7 @@ protected:
         return CurrentSaveArea<PetsAndBackpacksArea>();
     }
 
-    std::shared_ptr<EventsController> events = std::make_shared<EventsController>();
+    std::shared_ptr<StallEventsController> events = std::make_shared<StallEventsController>();
     PetStallScreen::Views views;
     std::vector<PetScreenResult> results;
 };

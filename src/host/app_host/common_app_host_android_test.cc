@@ -24,7 +24,7 @@ using State = AppLifecycleState;
 using Log = std::vector<std::string>;
 
 // Brings a dispatcher that is not launched to `state` without recording a native state.
-void Reach(AppLifecycleDispatcher& dispatcher, State state) {
+void ReachState(AppLifecycleDispatcher& dispatcher, State state) {
     if (state == State::ResignActive) {
         dispatcher.SetState(State::BecomeActive, false);
     } else if (state == State::EnterBackground) {
@@ -55,7 +55,7 @@ TEST(AppLifecycleListenerTest, EachCallIsGuardedByTheCurrentState) {
         for (int current = 0; current < 7; ++current) {
             SCOPED_TRACE(std::string(row.method) + " in " + ToString(static_cast<State>(current)));
             auto dispatcher = std::make_shared<AppLifecycleDispatcher>();
-            Reach(*dispatcher, static_cast<State>(current));
+            ReachState(*dispatcher, static_cast<State>(current));
             CommonAppHost_Android::AppLifecycleListener listener(dispatcher);
             listener.Invoke(row.method, {});
             EXPECT_EQ(dispatcher->NativeState(),

@@ -10,7 +10,7 @@
 namespace Loomwork::Loggers {
 namespace {
 
-struct Recorder : ILogger {
+struct UtilsRecorder : ILogger {
     std::vector<std::pair<LogLevel, std::string>> entries;
     bool fail = false;
 
@@ -23,8 +23,8 @@ struct Recorder : ILogger {
 };
 
 TEST(LoggerUtilsTest, GetLoggerWrapperDropsMissingAndRepeatedLoggers) {
-    auto a = std::make_shared<Recorder>();
-    auto b = std::make_shared<Recorder>();
+    auto a = std::make_shared<UtilsRecorder>();
+    auto b = std::make_shared<UtilsRecorder>();
 
     std::vector<std::shared_ptr<ILogger>> aNullA{a, nullptr, a};
     auto single =
@@ -50,9 +50,9 @@ TEST(LoggerUtilsTest, GetLoggerWrapperDropsMissingAndRepeatedLoggers) {
 }
 
 TEST(LoggerUtilsTest, WrappersNeverLetAFailingLoggerReachTheCaller) {
-    auto broken = std::make_shared<Recorder>();
+    auto broken = std::make_shared<UtilsRecorder>();
     broken->fail = true;
-    auto working = std::make_shared<Recorder>();
+    auto working = std::make_shared<UtilsRecorder>();
     Runtime::ConsoleCapture console;
 
     LoggerUtils::Combine({broken, working})->Log(LogLevel::Warning, "hello");

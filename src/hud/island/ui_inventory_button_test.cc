@@ -22,7 +22,7 @@ namespace {
 
 using Shake = UIInventoryButton::Shake;
 
-constexpr float kFrame = 0.02f;
+constexpr float kButtonFrame = 0.02f;
 
 class UIInventoryButtonTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
@@ -55,7 +55,7 @@ protected:
     }
 
     // Steps until every bounce is over.
-    void Settle() { StepFrames(40, kFrame); }
+    void Settle() { StepFrames(40, kButtonFrame); }
 
     Engine::Ref<Engine::UI::CanvasGroup> _counterGroup;
     Engine::Ref<Engine::UI::CanvasGroup> _badgeGroup;
@@ -99,7 +99,7 @@ TEST_F(UIInventoryButtonTest, ASaleDuringTheSellShakeDoesNotStartAnother) {
     Settle();
     _shakes.clear();
     Hold(ResourceType::Wood, 8);
-    StepFrame(kFrame);
+    StepFrame(kButtonFrame);
     Hold(ResourceType::Wood, 4);  // the first shake still runs: only the counter changes
     EXPECT_EQ(_shakes, (std::vector<Shake>{Shake::Sell, Shake::None}));
     EXPECT_EQ(_counter->Text(), "4 / 40");
@@ -110,14 +110,14 @@ TEST_F(UIInventoryButtonTest, ASaleDuringTheSellShakeDoesNotStartAnother) {
 
 TEST_F(UIInventoryButtonTest, NoPlaceTwiceShakesOnceUntilTheFirstShakeEnds) {
     _button->HaveNoPlace();
-    StepFrames(5, kFrame);
+    StepFrames(5, kButtonFrame);
     _button->HaveNoPlace();
     EXPECT_EQ(_shakes, std::vector<Shake>{Shake::Full});
     // Two bounces: the button grows twice before it rests.
     int grows = 0;
     float previous = _button->Transform().LocalScale().x;
     for (int frame = 0; frame < 40; ++frame) {
-        StepFrame(kFrame);
+        StepFrame(kButtonFrame);
         const float scale = _button->Transform().LocalScale().x;
         grows += scale > 1.05f && previous <= 1.05f ? 1 : 0;
         previous = scale;

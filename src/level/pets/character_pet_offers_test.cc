@@ -16,7 +16,7 @@ namespace {
 
 using Testing::PetsTest;
 
-constexpr CharacterPetSpawnPointId kDragon =
+constexpr CharacterPetSpawnPointId kOfferedDragon =
     CharacterPetSpawnPointId::Create(CharacterPetType::Dragon, 1);
 
 class PetOffersTest : public PetsTest {
@@ -88,7 +88,7 @@ TEST_F(PetOffersTest, SpawnPointsSwitchOffWherePetsMayNotBeRidden) {
     StepFrames(2, 0.05f);
     EXPECT_FALSE(point->SceneObject()->ActiveSelf());
     EXPECT_FALSE(point->Pet());
-    offerController->CreatePet(kDragon);
+    offerController->CreatePet(kOfferedDragon);
     StepFrames(2, 0.05f);
     EXPECT_FALSE(hero->IsOnPet());
 }
@@ -100,7 +100,7 @@ TEST_F(PetOffersTest, APointOffersTheNextCyclicPetOrItsOverrideOrItsOwnKind) {
         NewSpawnPoint(CharacterPetType::Dragon, 7);
     const Engine::Ref<CharacterPetSpawnPoint> cyclic =
         NewSpawnPoint(CharacterPetType::Dragon, 2, true);
-    EXPECT_EQ(own->Type(), kDragon);
+    EXPECT_EQ(own->Type(), kOfferedDragon);
     EXPECT_EQ(overridden->Type(), CharacterPetSpawnPointId::Create(CharacterPetType::Lion, 7));
 
     struct Case {
@@ -121,7 +121,7 @@ TEST_F(PetOffersTest, APointOffersTheNextCyclicPetOrItsOverrideOrItsOwnKind) {
     EXPECT_EQ(own->Pet()->PetType(), CharacterPetType::Dragon);
     EXPECT_TRUE(own->Pet()->Trigger()->Enabled());
     EXPECT_FALSE(own->Pet()->IsSleeping());
-    EXPECT_EQ(CharacterPetSpawnPoint::GetInstance(kDragon), own.Get());
+    EXPECT_EQ(CharacterPetSpawnPoint::GetInstance(kOfferedDragon), own.Get());
 }
 
 TEST_F(PetOffersTest, ATakenPetIsRiddenForTheOfferAndThenSleepsAtItsPointForTheCooldown) {
@@ -130,14 +130,14 @@ TEST_F(PetOffersTest, ATakenPetIsRiddenForTheOfferAndThenSleepsAtItsPointForTheC
     StepFrames(2, 0.05f);
     ASSERT_TRUE(point->Pet());
 
-    TakePet(kDragon);
+    TakePet(kOfferedDragon);
     EXPECT_FALSE(point->Pet());  // the pet left its point
     StepFrame(0.05f);
-    EXPECT_EQ(hero->GetCurrentPet(), kDragon);
+    EXPECT_EQ(hero->GetCurrentPet(), kOfferedDragon);
     EXPECT_FLOAT_EQ(hero->AgentSpeed(), 12);
 
     StepFrames(59, 1);
-    EXPECT_EQ(hero->GetCurrentPet(), kDragon);
+    EXPECT_EQ(hero->GetCurrentPet(), kOfferedDragon);
     StepFrames(2, 1);
     EXPECT_FALSE(hero->IsOnPet());
     ASSERT_TRUE(point->Pet());
@@ -167,7 +167,7 @@ TEST_F(PetOffersTest, TheEndOfAnOfferDismountsOnlyItsOwnPet) {
     LoadLevel();
     const Engine::Ref<CharacterPetSpawnPoint> point = NewSpawnPoint(CharacterPetType::Dragon, 1);
     StepFrames(2, 0.05f);
-    TakePet(kDragon);
+    TakePet(kOfferedDragon);
     StepFrames(30, 1);
     offerController->Create("Pig/3", false);
     offerController->CreatePet(CharacterPetSpawnPointId::Create(CharacterPetType::Pig, 3));

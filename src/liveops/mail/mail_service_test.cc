@@ -32,13 +32,13 @@ std::string ErrorOf(const Runtime::Task<>& task) {
 }
 
 // The file, or its backup and temporary copies by their extension.
-std::filesystem::path DataFile(const std::string& extension = ".json") {
+std::filesystem::path MailDataFile(const std::string& extension = ".json") {
     return std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
            / ("mail-service" + extension);
 }
 
-std::string ReadDataFile() {
-    std::ifstream in(DataFile());
+std::string ReadMailDataFile() {
+    std::ifstream in(MailDataFile());
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -104,7 +104,7 @@ TEST_F(MailServiceTest, WithoutProvidersTheServiceIsReadyDisabledAndEmpty) {
     EXPECT_EQ(sync.Result(), SyncLettersResult::Empty());
     service.ReadLetter("a");
     EXPECT_FALSE(service.IsLetterRead("a"));
-    EXPECT_FALSE(std::filesystem::exists(DataFile()));
+    EXPECT_FALSE(std::filesystem::exists(MailDataFile()));
 }
 
 TEST_F(MailServiceTest, AShorterRequestShortensTheWaitAndBothCallersShareOneSync) {
@@ -283,8 +283,8 @@ TEST_F(MailServiceTest, AFirstReadCountsOnceAndEveryReadReachesTheProvider) {
                          "Error: System.InvalidOperationException: subscriber"),
               1);
     // The claim is on disk at once, the read waits for the autosave.
-    EXPECT_EQ(ReadDataFile(), R"({"ProvidersData":{},"ReadLettersIds":["x"],)"
-                              R"("ClaimedLetterIds":["y"]})");
+    EXPECT_EQ(ReadMailDataFile(), R"({"ProvidersData":{},"ReadLettersIds":["x"],)"
+                                  R"("ClaimedLetterIds":["y"]})");
 }
 
 TEST_F(MailServiceTest, TheLocalResetStartsAfreshAndTheRemoteOneTriesEveryProvider) {
@@ -292,12 +292,12 @@ TEST_F(MailServiceTest, TheLocalResetStartsAfreshAndTheRemoteOneTriesEveryProvid
     auto second = std::make_shared<FakeMailProvider>("b");
     StartService({first, second});
     Service().ClaimLetter("x");
-    std::ofstream(DataFile(".bak.json")) << "{}";
-    std::ofstream(DataFile(".tmp.json")) << "{}";
+    std::ofstream(MailDataFile(".bak.json")) << "{}";
+    std::ofstream(MailDataFile(".tmp.json")) << "{}";
     Service().ResetLocalState();
-    EXPECT_FALSE(std::filesystem::exists(DataFile()));
-    EXPECT_FALSE(std::filesystem::exists(DataFile(".bak.json")));
-    EXPECT_FALSE(std::filesystem::exists(DataFile(".tmp.json")));
+    EXPECT_FALSE(std::filesystem::exists(MailDataFile()));
+    EXPECT_FALSE(std::filesystem::exists(MailDataFile(".bak.json")));
+    EXPECT_FALSE(std::filesystem::exists(MailDataFile(".tmp.json")));
     EXPECT_FALSE(Service().IsLetterClaimed("x"));
     EXPECT_EQ(first->calls.back(), "reset local");
     EXPECT_EQ(second->calls.back(), "reset local");

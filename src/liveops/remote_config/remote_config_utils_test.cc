@@ -29,7 +29,7 @@ struct Reward {
     }
 };
 
-struct Section {
+struct UtilsSection {
     int cooldown = 30;
     int localOnly = 5;  // authored, never written remotely
     std::vector<int> steps{1, 2, 3};
@@ -38,11 +38,11 @@ struct Section {
 
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_cooldown", &Section::cooldown, kRemote),
-                          Field("_localOnly", &Section::localOnly, Runtime::kStoredInAsset),
-                          Field("_steps", &Section::steps, kRemote),
-                          Field("_reward", &Section::reward, kRemote),
-                          Field("_limits", &Section::limits, kRemote)};
+        return std::tuple{Field("_cooldown", &UtilsSection::cooldown, kRemote),
+                          Field("_localOnly", &UtilsSection::localOnly, Runtime::kStoredInAsset),
+                          Field("_steps", &UtilsSection::steps, kRemote),
+                          Field("_reward", &UtilsSection::reward, kRemote),
+                          Field("_limits", &UtilsSection::limits, kRemote)};
     }
 };
 
@@ -52,7 +52,7 @@ struct Asset {
     Asset(const Asset&) = delete;
     Asset& operator=(const Asset&) = delete;
 
-    Section section;
+    UtilsSection section;
 
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_section", &Asset::section, kRemote)};
@@ -75,7 +75,7 @@ struct Checked {
 };
 
 TEST(RemoteConfigUtilsTest, NullTargetIsAnArgumentError) {
-    Section* none = nullptr;
+    UtilsSection* none = nullptr;
     try {
         RemoteConfigUtils::ApplyRemoteConfig(none, "{}");
         FAIL();
@@ -86,7 +86,7 @@ TEST(RemoteConfigUtilsTest, NullTargetIsAnArgumentError) {
 
 TEST(RemoteConfigUtilsTest, EmptyTextsChangeNothing) {
     for (const char* text : {"", "{}", "[]"}) {
-        Section section;
+        UtilsSection section;
         std::vector<int> list{4, 5};
         RemoteConfigUtils::ApplyRemoteConfig(&section, text);
         RemoteConfigUtils::ApplyRemoteConfig(&list, text);
@@ -96,7 +96,7 @@ TEST(RemoteConfigUtilsTest, EmptyTextsChangeNothing) {
 }
 
 TEST(RemoteConfigUtilsTest, ObjectsMergeMemberByMemberAndListsAreReplacedWhole) {
-    Section section;
+    UtilsSection section;
     RemoteConfigUtils::ApplyRemoteConfig(
         &section, R"({"_cooldown": 60, "_steps": [9], "_reward": {"_amount": 4},
                       "_limits": {"b": 2}, "_localOnly": 99, "_unknown": true})");
@@ -109,7 +109,7 @@ TEST(RemoteConfigUtilsTest, ObjectsMergeMemberByMemberAndListsAreReplacedWhole) 
 }
 
 TEST(RemoteConfigUtilsTest, AMemberInOtherLetterCaseMatchesAndAnUnknownOneIsIgnored) {
-    Section section;
+    UtilsSection section;
     RemoteConfigUtils::ApplyRemoteConfig(
         &section,
         R"({"_COOLDOWN": 7, "_Reward": {"_AMOUNT": 3}, "_cooldwon": 1, "_LOCALONLY": 9})");
@@ -149,7 +149,7 @@ TEST(RemoteConfigUtilsTest, AFailingBlockIsLoggedWithItsSourceAndChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         Runtime::ConsoleCapture console;
-        Section section;
+        UtilsSection section;
         RemoteConfigUtils::ApplyRemoteConfig(&section, c.json, "ZoneSettings");
         EXPECT_EQ(section.cooldown, 30);
         EXPECT_THAT(section.steps, ElementsAre(1, 2, 3));

@@ -31,7 +31,7 @@ using Group = DailyMission::MissionGroup;
 using Runtime::DateTime;
 using Runtime::TimeSpan;
 
-const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
+const DateTime kPassStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
 
 // Five dig-style missions in three groups: holes, quests and travels; each valid for both tracks.
 std::string Library(const std::string& extraMissions = "") {
@@ -69,14 +69,14 @@ protected:
                    + R"(, "_missions": [)" + missions + "]}]}}";
         Testing::InstallSettings(settings);
         season = std::make_shared<FarmPassSeason>();
-        season->Start(kStart);
+        season->Start(kPassStart);
     }
 
     const FarmPassSet& Set() const { return GameSettings::Get().FarmPasses().front(); }
 
     // The season on pass day `day` (from 1), synchronised.
     void SyncOnDay(int day, bool newSeason = false) {
-        season->Update(kStart + TimeSpan::FromDays(day - 1) + TimeSpan::FromHours(1));
+        season->Update(kPassStart + TimeSpan::FromDays(day - 1) + TimeSpan::FromHours(1));
         manager.SyncMissions(Set(), season, newSeason);
     }
 
@@ -229,8 +229,8 @@ TEST_F(PassMissionsManagerTest, ANewSeasonDropsEveryMissionUnpaid) {
     SyncOnDay(1);
     manager.ActiveMissions()[0]->ForceComplete();
     season = std::make_shared<FarmPassSeason>();
-    season->Start(kStart + TimeSpan::FromDays(7));
-    season->Update(kStart + TimeSpan::FromDays(7));
+    season->Start(kPassStart + TimeSpan::FromDays(7));
+    season->Update(kPassStart + TimeSpan::FromDays(7));
     manager.SyncMissions(Set(), season, true);
     EXPECT_EQ(season->PassPoints(), 0);
     EXPECT_THAT(PassEvents("TrackFarmPassMissionRewardClaimed"), IsEmpty());
@@ -383,8 +383,8 @@ protected:
     FarmPassSeason& SavedSeason() {
         FarmPassSeason& saved =
             SaveArea<PassSeasonsArea>(save)->GetFarmPassSeason("farm", Set().Version());
-        saved.Start(kStart);
-        saved.Update(kStart + TimeSpan::FromHours(1));
+        saved.Start(kPassStart);
+        saved.Update(kPassStart + TimeSpan::FromHours(1));
         return saved;
     }
 

@@ -24,7 +24,7 @@ namespace {
 
 using Testing::EquipmentTest;
 
-constexpr const char* kSettings = R"({"_inventorySettings": {
+constexpr const char* kInventorySettings = R"({"_inventorySettings": {
   "_autoEquipInventory": true,
   "_inventoryItemEconomyDescriptors": [
     {"_id": "leaf_cap", "_type": "Helmet"}, {"_id": "iron_cap", "_type": "Helmet"},
@@ -55,7 +55,7 @@ std::vector<std::string> Names(const std::vector<Engine::Ref<Engine::SceneObject
 class CharacterInventoryTest : public EquipmentTest {
 protected:
     CharacterInventoryTest() {
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kInventorySettings);
         RegisterPlayerComponentTypes();  // the built-in transparent material
         location = Engine::SceneObject::Create("Level")->AddComponent<Location>();
     }

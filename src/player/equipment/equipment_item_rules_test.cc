@@ -20,7 +20,7 @@ using Testing::EquipmentTest;
 
 // A helmet and a cape; Common items reach level 3, Uncommon ones level 5, and Rare has a cap
 // below 1 in the data. A level costs 100 coins, ascending a helmet to Uncommon 50 tickets.
-constexpr const char* kSettings = R"({
+constexpr const char* kRulesSettings = R"({
   "_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [
       {"_id": "leaf_cap", "_type": "Helmet", "_minRarity": "Common"},
@@ -37,7 +37,7 @@ constexpr const char* kSettings = R"({
 
 class EquipmentItemRulesTest : public EquipmentTest {
 protected:
-    EquipmentItemRulesTest() { Testing::InstallSettings(kSettings); }
+    EquipmentItemRulesTest() { Testing::InstallSettings(kRulesSettings); }
 
     void Pay(ResourceType type, int amount) {
         stock.amounts[{std::string(EquipmentItemRules::kPriceStorage), type}] = amount;

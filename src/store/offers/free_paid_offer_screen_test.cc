@@ -34,7 +34,7 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 using ::testing::ElementsAre;
 
-constexpr const char* kSettings = R"({
+constexpr const char* kScreenSettings = R"({
     "_freePaidOfferSettings": {"_offers": [{
         "_offerId": "ladder", "_missionLock": "lock", "_maxCardsVisible": 3,
         "_offerProducts": {"_cardsContent": [
@@ -69,7 +69,7 @@ protected:
                                 R"({"Products": [{"Id": "fpoffer1", "PriceMicros": 1990000,
                                     "CurrencyCode": "USD", "PriceText": "$1.99"}]})");
         QuillKitInternal::Testing::StartQuillKit();
-        Testing::InstallSettings(kSettings);
+        Testing::InstallSettings(kScreenSettings);
         GameSaveServices::SetCurrent(_services);
         _provider->LoadOrCreate();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);

@@ -18,7 +18,7 @@ namespace {
 
 using Provider = QuillKitCsvLocalizationProvider;
 
-std::vector<std::string> Names(const std::vector<Runtime::CulturePtr>& cultures) {
+std::vector<std::string> SupportedNames(const std::vector<Runtime::CulturePtr>& cultures) {
     std::vector<std::string> names;
     for (const auto& culture : cultures) {
         names.push_back(culture->Name());
@@ -26,7 +26,7 @@ std::vector<std::string> Names(const std::vector<Runtime::CulturePtr>& cultures)
     return names;
 }
 
-Runtime::CulturePtr Culture(const char* name) {
+Runtime::CulturePtr CsvCulture(const char* name) {
     return Runtime::CultureInfo::GetCulture(name);
 }
 
@@ -38,13 +38,14 @@ constexpr const char* kTwoLanguages = "key,en,ru,de\n"
 
 TEST(QuillKitCsvLocalizationProviderTest, EnablesTheMarkedColumnsAndAnswersFromTheCurrentOne) {
     Provider provider(kTwoLanguages);
-    EXPECT_EQ(Names(provider.SupportedCultures()), (std::vector<std::string>{"en-US", "de-DE"}));
+    EXPECT_EQ(SupportedNames(provider.SupportedCultures()),
+              (std::vector<std::string>{"en-US", "de-DE"}));
     EXPECT_EQ(provider.CurrentCulture()->Name(), "en-US");
 
-    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("ru-RU")));
-    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("pt-BR")));
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(CsvCulture("ru-RU")));
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(CsvCulture("pt-BR")));
     EXPECT_EQ(provider.CurrentCulture()->Name(), "en-US");
-    EXPECT_TRUE(provider.TryChangeCurrentCulture(Culture("de-DE")));
+    EXPECT_TRUE(provider.TryChangeCurrentCulture(CsvCulture("de-DE")));
 
     struct Row {
         const char* key;
@@ -72,8 +73,8 @@ TEST(QuillKitCsvLocalizationProviderTest, ReadsTablesSavedWithBlankLinesCrLfAndA
 
     Provider windows("\xEF\xBB\xBFkey\r\n\r\n_enable_lang,,,,,,,,,,,,+\r\nhello_key,Hello,,,,,,,,,,"
                      ",Marhaba\r\n\r\n");
-    EXPECT_EQ(Names(windows.SupportedCultures()), (std::vector<std::string>{"ar"}));
-    ASSERT_TRUE(windows.TryChangeCurrentCulture(Culture("ar")));
+    EXPECT_EQ(SupportedNames(windows.SupportedCultures()), (std::vector<std::string>{"ar"}));
+    ASSERT_TRUE(windows.TryChangeCurrentCulture(CsvCulture("ar")));
     EXPECT_EQ(windows.GetLocalizedString("hello_key")->Value, "Marhaba");
 }
 
@@ -92,7 +93,8 @@ class ShippedLocalizationTest : public Testing::LocalizationTest {};
 
 TEST_F(ShippedLocalizationTest, TheShippedTableEnablesEnglishAndArabicAndHoldsEveryTimerKey) {
     auto provider = Provider::LoadBuiltIn();
-    EXPECT_EQ(Names(provider->SupportedCultures()), (std::vector<std::string>{"en-US", "ar"}));
+    EXPECT_EQ(SupportedNames(provider->SupportedCultures()),
+              (std::vector<std::string>{"en-US", "ar"}));
     for (const char* unit : {"days", "hours", "min", "sec", "hours_med"}) {
         for (const char* form : {"one", "few", "many"}) {
             std::string key = std::string("timer_") + unit + "_" + form + "_key";

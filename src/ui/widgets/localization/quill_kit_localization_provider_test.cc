@@ -17,12 +17,12 @@
 namespace Loomwork::Localization {
 namespace {
 
-using Provider = QuillKitLocalizationProvider;
+using KitProvider = QuillKitLocalizationProvider;
 using QuillKitInternal::Testing::Pump;
 using QuillKitInternal::Testing::StartQuillKit;
 using Names = std::vector<std::string>;
 
-Runtime::CulturePtr Culture(const char* name) {
+Runtime::CulturePtr ProviderCulture(const char* name) {
     return Runtime::CultureInfo::GetCulture(name);
 }
 
@@ -80,7 +80,7 @@ TEST_F(QuillKitLocalizationProviderTest, TheSdkLanguageIsMatchedOntoTheSupported
          }) {
         SCOPED_TRACE(c.sdkLanguage);
         Sdk::QuillKitNative::Scripted().currentLanguage = c.sdkLanguage;
-        Provider provider(c.supported);
+        KitProvider provider(c.supported);
         EXPECT_FALSE(provider.IsReady());
         EXPECT_EQ(provider.CurrentCulture()->Name(), "en");
         provider.InitializeAsync({}).Result();
@@ -91,13 +91,14 @@ TEST_F(QuillKitLocalizationProviderTest, TheSdkLanguageIsMatchedOntoTheSupported
 }
 
 TEST_F(QuillKitLocalizationProviderTest, TheSupportedSetSkipsBadAndRepeatedNames) {
-    EXPECT_EQ(CultureNames(Provider(Names{"de", "xx-nope-1", "fr", "de"}, 8).SupportedCultures()),
-              (Names{"de", "fr"}));
+    EXPECT_EQ(
+        CultureNames(KitProvider(Names{"de", "xx-nope-1", "fr", "de"}, 8).SupportedCultures()),
+        (Names{"de", "fr"}));
     EXPECT_TRUE(Logged("Invalid culture name: xx-nope-1"));
-    EXPECT_EQ(CultureNames(Provider(Names{}).SupportedCultures()), (Names{"en"}));
-    EXPECT_EQ(CultureNames(Provider(Names{"!!"}).SupportedCultures()), (Names{"en"}));
+    EXPECT_EQ(CultureNames(KitProvider(Names{}).SupportedCultures()), (Names{"en"}));
+    EXPECT_EQ(CultureNames(KitProvider(Names{"!!"}).SupportedCultures()), (Names{"en"}));
     try {
-        Provider provider(nullptr);
+        KitProvider provider(nullptr);
         FAIL() << "no names were accepted";
     } catch (const Runtime::ArgumentNullException& error) {
         EXPECT_NE(std::string(error.what()).find("supportedLanguages"), std::string::npos);
@@ -106,29 +107,29 @@ TEST_F(QuillKitLocalizationProviderTest, TheSupportedSetSkipsBadAndRepeatedNames
 
 TEST_F(QuillKitLocalizationProviderTest, InitializesOnce) {
     Start("en");
-    Provider provider(Names{"en", "de"});
+    KitProvider provider(Names{"en", "de"});
     provider.InitializeAsync({}).Result();
     Runtime::Task<> again = provider.InitializeAsync({});
     ASSERT_TRUE(again.IsFaulted());
     try {
         again.Result();
     } catch (const Runtime::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), Provider::AlreadyInitializedMessage);
+        EXPECT_STREQ(error.what(), KitProvider::AlreadyInitializedMessage);
     }
     EXPECT_TRUE(provider.IsReady());
 }
 
 TEST_F(QuillKitLocalizationProviderTest, AChangeAsksTheSdkForTheMatchAndKeepsTheCultureAskedFor) {
     Start("de");
-    Provider provider(Names{"en", "de", "fr"});
+    KitProvider provider(Names{"en", "de", "fr"});
     provider.InitializeAsync({}).Result();
 
     // Unsupported, or already the SDK's language: nothing asked.
-    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("ja")));
-    EXPECT_FALSE(provider.TryChangeCurrentCulture(Culture("de-CH")));
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(ProviderCulture("ja")));
+    EXPECT_FALSE(provider.TryChangeCurrentCulture(ProviderCulture("de-CH")));
     EXPECT_EQ(Asked("overrideSystemLanguage"), 0);
 
-    EXPECT_TRUE(provider.TryChangeCurrentCulture(Culture("fr-CA")));
+    EXPECT_TRUE(provider.TryChangeCurrentCulture(ProviderCulture("fr-CA")));
     ASSERT_EQ(Asked("overrideSystemLanguage"), 1);
     EXPECT_EQ(Sdk::QuillKitNative::Calls().back().args, (Names{"fr"}));
     EXPECT_EQ(provider.CurrentCulture()->Name(), "fr-CA");
@@ -140,7 +141,7 @@ TEST_F(QuillKitLocalizationProviderTest, TextsComeFromTheStringsTableTheSdkServe
                  "play_key,Play,Spielen,العب\n"
                  "settings_key,Settings,,الإعدادات\n");
     Start("de");
-    Provider provider(Names{"en-US", "de-DE", "ar"});
+    KitProvider provider(Names{"en-US", "de-DE", "ar"});
     provider.InitializeAsync({}).Result();
 
     struct Row {
@@ -168,7 +169,7 @@ TEST_F(QuillKitLocalizationProviderTest, TextsComeFromTheStringsTableTheSdkServe
     EXPECT_FALSE(Logged("[QKLocalizationService] Key 'absent_key' not found."));
 
     // After a change the SDK sends its texts again, the new language's first.
-    ASSERT_TRUE(provider.TryChangeCurrentCulture(Culture("ar")));
+    ASSERT_TRUE(provider.TryChangeCurrentCulture(ProviderCulture("ar")));
     Pump(2);
     const auto answer = provider.GetLocalizedString("settings_key");
     ASSERT_TRUE(answer.has_value());
