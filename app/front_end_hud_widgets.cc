@@ -5,8 +5,10 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hud/island/store_button.h"
+#include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
 #include "hud/island/workers_counter.h"
+#include "platform/engine/scene_object.h"
 
 namespace Game {
 
@@ -53,6 +55,11 @@ void WatchHudWidgets(FrontEnd& frontEnd) {
         }));
     frontEnd.Keep(StoreButton::BadgeChanged().Subscribe([&frontEnd](const StoreButton& button) {
         frontEnd.Show("Store button", button.IsBadgeActive() ? "the badge shows." : "no badge.");
+    }));
+    frontEnd.Keep(UIAlertIcon::Changed().Subscribe([&frontEnd](const UIAlertIcon& icon) {
+        frontEnd.Show("Enemy alert", "the icon heads for '" + icon.Target()->SceneObject()->Name()
+                                         + "'; the arrow "
+                                         + (icon.ArrowShown() ? "shows." : "hides."));
     }));
     frontEnd.Keep(
         WorkersCounter::Changed().Subscribe([&frontEnd, shown](const WorkersCounter& label) {

@@ -1153,6 +1153,23 @@ GameRunner.TheHudsWidgetsFollowTheBagAndTheSettlement)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
     expect_no_log "Inventory: " "the HUD widgets printed without their option"
     ;;
+GameRunner.TheAlertIconHeadsForTheArenasDummies)
+    # Once the arena's gate is bought its dummies stand, and the HUD's enemy alert heads for the
+    # one nearest to the hero: the training dummy by the gate, the grenade dummy beside it, the
+    # training dummy again on the way back, whose arrow shows once the arena is out of sight.
+    run_game --data "$data" --seed 1 --hud --script "$(dirname "$0")/testdata/alert_icon.json"
+    bought=$(grep -n "^Building site: 'Level_ArenaGate' is bought" "$log" | cut -d: -f1)
+    first=$(grep -n "^Enemy alert: " "$log" | head -1 | cut -d: -f1)
+    ((first > bought)) || fail "the enemy alert before the arena's dummies stood"
+    expect_in_order "Building site: 'Level_ArenaGate' is bought, XP 0 -> 5." \
+        "Enemy alert: the icon heads for 'TrainingDummy'; the arrow hides." \
+        "Script: goal 5 (walk: beside the grenade dummy, out of its reach) begins" \
+        "Enemy alert: the icon heads for 'GrenadeDummy'; the arrow hides." \
+        "Script: goal 7 (walk: far from the arena) begins" \
+        "Enemy alert: the icon heads for 'TrainingDummy'; the arrow hides." \
+        "Enemy alert: the icon heads for 'TrainingDummy'; the arrow shows." \
+        "Script: goal 8 (wait: the dummies are out of sight: the alert's arrow points to them) begins"
+    ;;
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero harvests a batch of wood and walks into the market, which offers the player's
     # whole batches of resources at the settings' rates; selling them all asks first, and once

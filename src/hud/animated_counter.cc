@@ -82,15 +82,22 @@ std::string BaseAnimatedCounter::MakeText(float value) {
 
 void BaseAnimatedCounter::PlayPop() {
     Engine::Transform* container = TextContainer();
-    if (container == nullptr || (_scaleUpTextTween.IsActive() && !_popOnWayBack)) {
+    if (container == nullptr) {
         return;
     }
-    _scaleUpTextTween.Kill();
+    // A pop still on its way up goes on; one on its way back, or over, starts again.
+    if (_scaleUpTextTween.IsPlaying() && _scaleUpTextTween.CompletedLoops() == 0) {
+        return;
+    }
+    if (_scaleUpTextTween.IsActive()) {
+        _scaleUpTextTween.Restart();
+        return;
+    }
+    // Built once and kept (never auto-killed), so that each later pop restarts it.
     container->SetLocalScale({_popBaseScale, _popBaseScale, _popBaseScale});
-    _popOnWayBack = false;
     Engine::Tween pop = Engine::TransformTweens::Scale(*container, _popBaseScale * _scaleUpFactor,
                                                        _scaleUpAnimationInfo.Duration());
-    pop.SetLoops(2, Engine::LoopType::Yoyo).OnStepComplete([this] { _popOnWayBack = true; });
+    pop.SetLoops(2, Engine::LoopType::Yoyo).SetAutoKill(false);
     _scaleUpAnimationInfo.Setup(pop, Engine::Ref<Engine::Object>(SceneObject()));
     _scaleUpTextTween = pop;
 }

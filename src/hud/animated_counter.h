@@ -33,7 +33,7 @@ public:
     float CurrentCount() const { return _currentCount; }
 
     // A pop runs (its delay included).
-    bool IsPopping() const { return _scaleUpTextTween.IsActive(); }
+    bool IsPopping() const { return _scaleUpTextTween.IsPlaying(); }
 
     virtual std::string CurrentText() const = 0;
     virtual void SetCurrentText(std::string text) = 0;
@@ -81,8 +81,6 @@ private:
     std::string _addStringFormat;
     // The label's scale when the counter woke, where every pop starts.
     float _popBaseScale = 1;
-    // The running pop has finished its way up.
-    bool _popOnWayBack = false;
     bool _formatWarned = false;
 };
 

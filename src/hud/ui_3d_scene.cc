@@ -32,6 +32,26 @@ const OutlineProperties& Properties() {
 
 }  // namespace
 
+Engine::Ref<Engine::RenderTexture> TakeCameraTexture(Engine::Camera* camera, int size) {
+    Engine::Ref<Engine::RenderTexture> texture =
+        Engine::RenderTexture::GetTemporary(size, size, 16, Engine::RenderTextureFormat::ARGB32, 2);
+    if (camera != nullptr) {
+        camera->SetOrthographic(true);
+        camera->SetTargetTexture(texture);
+        camera->SceneObject()->SetActive(true);
+    }
+    return texture;
+}
+
+void ReleaseCameraTexture(Engine::Camera* camera, Engine::Ref<Engine::RenderTexture>& texture) {
+    if (camera != nullptr) {
+        camera->SetTargetTexture({});
+        camera->SceneObject()->SetActive(false);
+    }
+    Engine::RenderTexture::ReleaseTemporary(texture);
+    texture = {};
+}
+
 void UI3DSceneBase::Initialize(bool renderAfterInitialization) {
     // A second Initialize (a caller beside the scene's own enable) would strand the first texture.
     Release();
@@ -41,14 +61,7 @@ void UI3DSceneBase::Initialize(bool renderAfterInitialization) {
                                      + std::to_string(size) + " is below 1, using 1.");
         size = 1;
     }
-    _renderTexture =
-        Engine::RenderTexture::GetTemporary(size, size, 16, Engine::RenderTextureFormat::ARGB32, 2);
-    if (_camera) {
-        // The stand-in's cameras keep no authored projection: this one is orthographic by kind.
-        _camera->SetOrthographic(true);
-        _camera->SetTargetTexture(_renderTexture);
-        _camera->SceneObject()->SetActive(true);
-    }
+    _renderTexture = TakeCameraTexture(_camera.Get(), size);
     SetTexture(_renderTexture);
     UpdateCameraSize();
     SetMaterialDirty();
@@ -62,12 +75,7 @@ void UI3DSceneBase::Release() {
     StopRoutine(_firstRender);
     _firstRender = {};
     SetTexture({});
-    if (_camera) {
-        _camera->SetTargetTexture({});
-        _camera->SceneObject()->SetActive(false);
-    }
-    Engine::RenderTexture::ReleaseTemporary(_renderTexture);
-    _renderTexture = {};
+    ReleaseCameraTexture(_camera.Get(), _renderTexture);
     if (_materialCopy) {
         if (Material() == _materialCopy) {
             SetMaterial({});

@@ -29,6 +29,16 @@
 
 namespace Game {
 
+// A model's own camera drawing into a square temporary texture (16-bit depth, two samples), its
+// object switched on; the camera may be missing. The stand-in's cameras keep no authored
+// projection: such a camera is orthographic by kind.
+[[nodiscard]] Engine::Ref<Engine::RenderTexture> TakeCameraTexture(Engine::Camera* camera,
+                                                                   int size);
+
+// The texture given back and the camera detached from it, its object switched off; `texture`
+// ends empty.
+void ReleaseCameraTexture(Engine::Camera* camera, Engine::Ref<Engine::RenderTexture>& texture);
+
 class UI3DSceneBase : public Engine::UI::RawImage {
 public:
     struct OutlineSettings {

@@ -75,15 +75,28 @@ TEST_F(UIEffectsTest, AResourcePoofThrowsCappedIconsThatFallAndComeBackFrontFirs
         EXPECT_FALSE(poof->Transform().GetChild(i).SceneObject()->ActiveSelf());
     }
 
-    // The next burst reuses the objects, from the front of the pool, at rest where they began.
-    const Engine::Ref<Engine::SceneObject> first = poof->Transform().GetChild(0).SceneObject();
-    poof->Play({{ResourceType::Wood, 1}});
-    ASSERT_EQ(poof->Particles().Live().size(), 1u);
-    const UIEffectParticle& reused = poof->Particles().Live().front();
-    EXPECT_EQ(reused.Object, first);
+    // Reuse, with scripted draws (lifetime, then the impulse's x and y): of two icons the one
+    // that ran out first comes back first, at rest where it began.
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    random->Floats({0.8f, 0, 5, 0.5f, 0, 5});
+    const auto two = Engine::SceneObject::Create("Two")->AddComponent<UIResourcePoofFx>();
+    two->SetParticleTemplate(_particleTemplate);
+    two->Play({{ResourceType::Wood, 2}});
+    const Engine::Ref<Engine::SceneObject> shorter = two->Particles().Live()[1].Object;
+    StepFrames(6, 0.1f);
+    ASSERT_EQ(two->Particles().Live().size(), 1u);
+    StepFrames(3, 0.1f);
+    EXPECT_TRUE(two->Particles().Live().empty());
+    random->Floats({0.6f, 1, 6});
+    two->Play({{ResourceType::Wood, 1}});
+    ASSERT_EQ(two->Particles().Live().size(), 1u);
+    const UIEffectParticle& reused = two->Particles().Live().front();
+    EXPECT_EQ(reused.Object, shorter);
     EXPECT_EQ(reused.Object->Transform().LocalPosition(), Engine::Vector3::Zero());
-    EXPECT_LE(reused.Rigidbody->Velocity().y, 10);
-    EXPECT_EQ(poof->Transform().ChildCount(), 13);
+    EXPECT_EQ(reused.Rigidbody->Velocity(), (Engine::Vector2{1, 6}));
+    EXPECT_EQ(two->Transform().ChildCount(), 2);
+    EXPECT_EQ(random->Remaining(), 0u);
+    EXPECT_EQ(two->Particles().PooledCount(), 1);
 }
 
 TEST_F(UIEffectsTest, FlyingParticlesRunStraightThroughTheirMiddlePointToTheTarget) {

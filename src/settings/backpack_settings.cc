@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/engine/resources.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/first_match.h"
@@ -69,7 +71,15 @@ std::optional<SpriteReference> GameSettings::BackpackSettings::GetIcon(std::stri
     if (_iconsAtlas.empty()) {
         return std::nullopt;
     }
-    return SpriteReference(std::string(id));
+    // The atlas's sprites are the built-in pictures under its path, one per backpack id.
+    const std::string path = _iconsAtlas + "/" + std::string(id);
+    SpriteReference icon(path);
+    if (Engine::Resources::IsRegistered(path)) {
+        if (const auto sprite = Engine::Resources::Load<Engine::Sprite>(path)) {
+            icon.Resolve(sprite.Shared());
+        }
+    }
+    return icon;
 }
 
 const std::string*

@@ -122,7 +122,8 @@ public:
     // The capacity of the last entry whose level is at most `level`; 0 when none.
     int GetExtendedCapacityStep(int level) const;
 
-    // The sprite of that name in the icons atlas; none without an atlas.
+    // The sprite named after the backpack in the icons atlas (the built-in picture at
+    // "<atlas>/<id>", unresolved when there is none); none without an atlas.
     std::optional<SpriteReference> GetIcon(std::string_view id) const;
 
     // The id after `current` in the ads order, the first id when `current` is the last or not

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/resources.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings.h"
@@ -47,6 +48,19 @@ TEST_F(BackpackSettingsTest, CollectionOrderPutsUnlistedLastInAuthoredOrder) {
     EXPECT_EQ(*backpacks.GetNextOfferAfter("Bag_Red"), "bag_blue");
     EXPECT_EQ(*backpacks.GetNextOfferAfter("unknown"), "bag_blue");
     EXPECT_FALSE(backpacks.GetIcon("bag_blue").has_value());  // no atlas
+}
+
+TEST_F(BackpackSettingsTest, AnIconIsTheAtlasPictureNamedAfterTheBackpack) {
+    const Engine::Ref<Engine::Sprite> blue = Engine::Sprite::Create("bag_blue", {0, 0, 64, 64});
+    Engine::Resources::Register("Icons/Bags/bag_blue", [blue] { return blue.Shared(); });
+    Runtime::PopulateFromJsonText(R"({"_backpackSettings": {"_iconsAtlas": "Icons/Bags"}})",
+                                  settings->AsRecord());
+    const std::optional<SpriteReference> icon = backpacks.GetIcon("bag_blue");
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->Name(), "Icons/Bags/bag_blue");
+    EXPECT_EQ(icon->Asset(), blue.Shared());
+    // A backpack without a picture in the atlas shows none.
+    EXPECT_EQ(backpacks.GetIcon("bag_green")->Asset(), nullptr);
 }
 
 TEST_F(BackpackSettingsTest, PurchaseRulesAndNameKeys) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 
 namespace Engine::UI {
@@ -17,6 +18,11 @@ void CanvasScaler::OnEnable() {
                             ? width / _referenceResolution.x
                             : 1.0f;
     rect->SetSizeDelta({width / scale, height / scale});
+    Engine::Transform& transform = Transform();
+    if (transform.Parent() == nullptr) {
+        transform.SetPosition({width * 0.5f, height * 0.5f, 0});
+        transform.SetLocalScale({scale, scale, 1});
+    }
 }
 
 }  // namespace Engine::UI

@@ -3,8 +3,9 @@
 // Scales a canvas to the screen. The stand-in draws every canvas over the whole screen; when
 // enabled, the component gives its object's rectangle the screen's size in canvas units (the
 // screen's pixels, or with ScaleWithScreenSize the reference width and the screen's shape), so
-// that elements anchored to the canvas's edges follow the screen. It keeps its settings for
-// those who read them.
+// that elements anchored to the canvas's edges follow the screen; a root canvas's rectangle is
+// also centred on the screen and scaled to it, so that its world units are the screen's pixels.
+// It keeps its settings for those who read them.
 
 #include <cstdint>
 

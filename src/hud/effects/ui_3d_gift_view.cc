@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hud/ui_3d_scene.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -9,13 +10,6 @@
 #include "platform/runtime/data_value.h"
 
 namespace Game {
-
-namespace {
-
-constexpr int kDepthBits = 16;
-constexpr int kAntiAliasing = 2;
-
-}  // namespace
 
 Engine::Transform* UI3DGiftView::GiftObjectTransform() const {
     if (_giftObject) {
@@ -62,14 +56,8 @@ void UI3DGiftView::OnEnable() {
             _giftObject = model->SceneObject();
         }
     }
-    const int size = std::max(_textureSize, 1);
-    _renderTexture = Engine::RenderTexture::GetTemporary(
-        size, size, kDepthBits, Engine::RenderTextureFormat::ARGB32, kAntiAliasing);
+    _renderTexture = TakeCameraTexture(_camera.Get(), std::max(_textureSize, 1));
     if (_camera) {
-        // The stand-in's cameras keep no authored projection: this one is orthographic by kind.
-        _camera->SetOrthographic(true);
-        _camera->SetTargetTexture(_renderTexture);
-        _camera->SceneObject()->SetActive(true);
         _camera->SetOrthographicSize(_cameraSize * 0.5f * _camera->Transform().LocalScale().x);
     }
     SetTexture(_renderTexture);
@@ -79,12 +67,7 @@ void UI3DGiftView::OnEnable() {
 
 void UI3DGiftView::OnDisable() {
     SetTexture({});
-    if (_camera) {
-        _camera->SetTargetTexture({});
-        _camera->SceneObject()->SetActive(false);
-    }
-    Engine::RenderTexture::ReleaseTemporary(_renderTexture);
-    _renderTexture = {};
+    ReleaseCameraTexture(_camera.Get(), _renderTexture);
     _material = {};
     _materialBase = {};
     RawImage::OnDisable();
