@@ -12,7 +12,7 @@ namespace {
 
 using Views = GameSettings::ResourceViewSettings;
 
-Views Authored(const char* json) {
+Views AuthoredViews(const char* json) {
     Views views;
     Runtime::PopulateFromJsonText(json, views);
     return views;
@@ -24,7 +24,7 @@ std::string NameOf(const SpriteReference* sprite) {
 }
 
 TEST(ResourceViewSettingsTest, PileIconsFollowTheLastSizeBelowThePile) {
-    const Views views = Authored(R"({"_resourceStackIcons": [
+    const Views views = AuthoredViews(R"({"_resourceStackIcons": [
         {"_type": "Wood", "_stackInfos": [{"sprite": "w0", "maxStackSize": 0},
                                           {"sprite": "w10", "maxStackSize": 10},
                                           {"sprite": "w100", "maxStackSize": 100}]},
@@ -56,7 +56,7 @@ TEST(ResourceViewSettingsTest, PileIconsFollowTheLastSizeBelowThePile) {
 }
 
 TEST(ResourceViewSettingsTest, IconsBlueprintsAndTexts) {
-    const Views views = Authored(R"({
+    const Views views = AuthoredViews(R"({
         "_resourceIcons": [{"_type": "Wood", "_sprite": "wood"}, {"_type": "Wood", "_sprite": "later"}],
         "_blueprintIcons": [{"_type": "QuestBlueprint", "_sprite": "quest"},
                             {"_type": "Blueprint", "_sprite": "plain", "_background": {"r": 255, "g": 0, "b": 0, "a": 128}}],
@@ -67,7 +67,7 @@ TEST(ResourceViewSettingsTest, IconsBlueprintsAndTexts) {
     const GameSettings::BlueprintIcon* fallback = views.GetBlueprintIcon(IconType::EventBlueprint);
     EXPECT_EQ(fallback->Sprite().Name(), "plain");
     EXPECT_EQ(fallback->Background(), (Engine::Color{1, 0, 0, 128 / 255.0f}));
-    EXPECT_EQ(Authored("{}").GetBlueprintIcon(IconType::Blueprint), nullptr);
+    EXPECT_EQ(AuthoredViews("{}").GetBlueprintIcon(IconType::Blueprint), nullptr);
     EXPECT_EQ(*views.GetResourceNameKey(ResourceType::Wood), "wood_name_key");
     EXPECT_EQ(*views.GetResourceFirstTimeFoundInfoKey(ResourceType::Wood), "wood_found_key");
     EXPECT_EQ(views.GetResourceNameKey(ResourceType::Stone), nullptr);

@@ -29,7 +29,7 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 0.05f;
+constexpr float kGiftFrame = 0.05f;
 
 // The shipped views, on real time: the game is paused (time scale 0) unless a test says so.
 // The temporary folders come first: their reset must not undo the tween engine's set-up.
@@ -98,13 +98,13 @@ TEST_F(GiftControllersTest, TheLabelTruncatesAndTheAnimatedFillCompletesOnlyAtOn
         box->SetFilled(false);
         int called = 0;
         controller->SetProgressWithAnimation(c.target, 0.2f, 0.5f, [&] { ++called; });
-        StepFrames(14, kFrame);  // the delay and the fill
+        StepFrames(14, kGiftFrame);  // the delay and the fill
         EXPECT_NEAR(controller->Progress(), std::min(c.target, 1.0f), 1e-5f);
         EXPECT_EQ(box->IsFilled(), c.completes);
         EXPECT_EQ(called, 0);
-        StepFrames(6, kFrame);
+        StepFrames(6, kGiftFrame);
         EXPECT_EQ(called, 1);
-        StepFrames(20, kFrame);
+        StepFrames(20, kGiftFrame);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(GiftControllersTest, TheBoxPulsesWhenFullThenOpensThroughItsAnimationToTh
     EXPECT_EQ(holder->Transform().GetChild(0).SceneObject()->Name(), "GiftBox_TempGift2");
 
     // The fill runs between the box's bounds: 0 and 500 of its scale 0.3 above its place.
-    StepFrame(kFrame);
+    StepFrame(kGiftFrame);
     EXPECT_FLOAT_EQ(Fill(*box, "_FillStart"), 0);
     EXPECT_FLOAT_EQ(Fill(*box, "_FillEnd"), 150);
     EXPECT_EQ(
@@ -132,10 +132,10 @@ TEST_F(GiftControllersTest, TheBoxPulsesWhenFullThenOpensThroughItsAnimationToTh
 
     controller->ShowCompleteFx();
     EXPECT_TRUE(box->IsFilled());
-    StepFrames(3, kFrame);
+    StepFrames(3, kGiftFrame);
     EXPECT_NEAR(box->OverlayIntensity(), 1, 1e-5f);
     EXPECT_NEAR(boxObject->Transform().LocalScale().x, 0.48f, 1e-4f);
-    StepFrames(8, kFrame);
+    StepFrames(8, kGiftFrame);
     EXPECT_NEAR(box->OverlayIntensity(), 0, 1e-5f);
     EXPECT_EQ(animator->CurrentState(), Engine::Animator::StringToHash("Idle"));
     EXPECT_EQ(controller->Caption()->Text(), "Second Gift");
@@ -146,15 +146,15 @@ TEST_F(GiftControllersTest, TheBoxPulsesWhenFullThenOpensThroughItsAnimationToTh
     int opened = 0;
     controller->OpenGiftBoxWithAnimation([&] { ++opened; });
     EXPECT_EQ(animator->CurrentState(), Engine::Animator::StringToHash("Open_Result"));
-    StepFrames(12, kFrame);  // the effect's event at 0.4 s, the reveal's at 0.8 s
+    StepFrames(12, kGiftFrame);  // the effect's event at 0.4 s, the reveal's at 0.8 s
     EXPECT_EQ(opened, 0);
-    StepFrames(6, kFrame);
+    StepFrames(6, kGiftFrame);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(boxObject->ActiveSelf());
     EXPECT_TRUE(holder->ActiveSelf());
     EXPECT_TRUE(confetti->IsPlaying());
     const Engine::Quaternion before = holder->Transform().LocalRotation();
-    StepFrames(2, kFrame);
+    StepFrames(2, kGiftFrame);
     EXPECT_NEAR(Engine::Quaternion::Angle(before, holder->Transform().LocalRotation()), 4.5f,
                 1e-3f);
 }
@@ -190,16 +190,16 @@ TEST_F(GiftControllersTest, TheItemPanelTakesItsTextureFillsAndPulsesOnGameTime)
         return view->SceneObject()->GetComponent<Engine::UI::RectTransform>()->Rect().width;
     };
     const float width = size();
-    StepFrames(4, kFrame);
+    StepFrames(4, kGiftFrame);
     EXPECT_EQ(size(), width) << "the pulse waits while the game is paused";
     Engine::Time::SetTimeScale(1);
-    StepFrames(3, kFrame);
+    StepFrames(3, kGiftFrame);
     EXPECT_NEAR(size(), width * 1.4f, 1e-2f);
-    StepFrames(12, kFrame);
+    StepFrames(12, kGiftFrame);
     EXPECT_NEAR(size(), width, 1e-2f);
     const Engine::Transform& model = *view->GiftObjectTransform();
     const Engine::Quaternion before = model.LocalRotation();
-    StepFrame(kFrame);
+    StepFrame(kGiftFrame);
     EXPECT_GT(Engine::Quaternion::Angle(before, model.LocalRotation()), 1);
 
     int opened = 0;

@@ -22,7 +22,7 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 0.1f;
+constexpr float kAlertFrame = 0.1f;
 
 // A 1000 × 500 screen seen by an orthographic camera at z -10 looking along z with half a
 // height of 5: 50 pixels a unit, the world's origin at the screen's centre. The hero stands
@@ -34,7 +34,7 @@ protected:
         Testing::InstallSettings("{}");
         Engine::Screen::SetSize(1000, 500);
         Testing::StartHeroLevel(_heroServices, "Level");
-        StepFrames(3, kFrame);
+        StepFrames(3, kAlertFrame);
         const Engine::Ref<GameplayCamera> rig =
             GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
         _camera = rig->Camera();
@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(UIAlertIconTest, TheIconHeadsForTheNearestEnemyInsideItsAreaAndPointsItsArrowOutside) {
-    StepFrame(kFrame);
+    StepFrame(kAlertFrame);
     EXPECT_EQ(IconAt(), Engine::Vector3::Zero()) << "no enemy, nothing moves";
 
     int counted = 0;
@@ -103,7 +103,7 @@ TEST_F(UIAlertIconTest, TheIconHeadsForTheNearestEnemyInsideItsAreaAndPointsItsA
 
     // Near lies at (100, 0) in the area: the icon makes half its way (0.1 s × 5) to (100, 0)
     // moved in by half its size, (80, -20), and the arrow hides.
-    StepFrame(kFrame);
+    StepFrame(kAlertFrame);
     EXPECT_NEAR(IconAt().x, 40, 1e-3f);
     EXPECT_NEAR(IconAt().y, -10, 1e-3f);
     EXPECT_EQ(_arrowGroup->Alpha(), 0);
@@ -111,7 +111,7 @@ TEST_F(UIAlertIconTest, TheIconHeadsForTheNearestEnemyInsideItsAreaAndPointsItsA
     // Next to Far, which lies past the area's right edge: clamped to 200, in to 180; the
     // arrow shows and points right across the screen.
     Hero().SetPosition({9, -3, 0});
-    StepFrame(kFrame);
+    StepFrame(kAlertFrame);
     EXPECT_NEAR(IconAt().x, 110, 1e-3f);
     EXPECT_NEAR(IconAt().y, -15, 1e-3f);
     EXPECT_EQ(_arrowGroup->Alpha(), 1);
@@ -121,7 +121,7 @@ TEST_F(UIAlertIconTest, TheIconHeadsForTheNearestEnemyInsideItsAreaAndPointsItsA
     EXPECT_NEAR(IconAt().x, 180, 1e-3f);
 
     far->SceneObject()->SetActive(false);
-    StepFrame(kFrame);
+    StepFrame(kAlertFrame);
     EXPECT_EQ(_arrowGroup->Alpha(), 0);
     near->SceneObject()->SetActive(false);
     EXPECT_FALSE(ActiveEnemies::Any());
