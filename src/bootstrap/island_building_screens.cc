@@ -14,6 +14,7 @@
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
 #include "devconsole/debug/game_event_log.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
@@ -226,6 +227,20 @@ std::unique_ptr<RandomSource> IslandBuildingScreens::CreateArenaRandom(EnemyLeve
     const int factor = mode == EnemyLevelMode::SpecialRaid ? 1 : 5;
     return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(ArenaLevelIndex(mode))
                                           * factor);
+}
+
+void IslandBuildingScreens::ShowGemsMineLoot(ResourceType type, int amount,
+                                             Engine::Vector2 iconPosition,
+                                             std::function<void()> closed) {
+    GemsMineLootScreen::Show(GemsMineLootScreen::Parameters{.IsPreviewEnabled = false,
+                                                            .IsRewardsEnabled = true,
+                                                            .MineIconPosition = iconPosition,
+                                                            .Resources = {{type, amount}}},
+                             [closed = std::move(closed)](const auto&) {
+                                 if (closed) {
+                                     closed();
+                                 }
+                             });
 }
 
 void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {

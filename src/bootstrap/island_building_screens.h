@@ -7,11 +7,12 @@
 // opened so closes on request and tells its opener when it has closed. Whether a screen of a name
 // is open is asked of the open-screen layout, whoever opened it; those screens are the layout's, so
 // no screen of another area is ever open. The gem mines are the loaded scenes' special mines, a
-// mine's camera search is the missions' hint of a mine, the generated arena follows the save's
+// mine's camera search is the missions' hint of a mine, a mine's loot shows on the event
+// screens' loot screen, the generated arena follows the save's
 // arena index, and a visit of an arena counts in the save. The hero raid's start dialog and info
 // screen open from their scenes, and a raid hint's hub place gets the camera. The other areas'
 // screens (the museum, research lab, monument, the other raid screens, dungeon and dialog
-// screens), the clans, the store, the rewards handler, the loot screens and the analytics keep
+// screens), the clans, the store, the rewards handler and the analytics keep
 // the base answers until their areas exist.
 
 #include <memory>
@@ -47,6 +48,10 @@ public:
     std::vector<Engine::Ref<SpecialResourceMine>> SpecialResourceMines() override;
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
+
+    // The event screens' gems-mine loot screen, cards on and preview off.
+    void ShowGemsMineLoot(ResourceType type, int amount, Engine::Vector2 iconPosition,
+                          std::function<void()> closed) override;
 
     // The raid hub's screens (raid_hub_screen_answers.cc): the hero raid's start dialog, and
     // the camera from the hero to the hub place of a raid hint.

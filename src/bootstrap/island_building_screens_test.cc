@@ -10,6 +10,7 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
@@ -72,6 +73,29 @@ protected:
     IslandBuildingScreens answer;
     int closed = 0;
 };
+
+// A gem mine's loot opens the event screens' loot screen, which a tap closes once its cards
+// are in; the opener hears of it after the screen has closed.
+TEST_F(IslandBuildingScreensTest, AGemMinesLootShowsOnTheLootScreen) {
+    Loomwork::UI::Testing::AddQuietScreenScene<GemsMineLootScreen>(
+        "GemsMineLootScreen", [](GemsMineLootScreen& screen, Engine::SceneObject& root) {
+            auto blocker = Engine::SceneObject::Create("TouchBlocker");
+            blocker->Transform().SetParent(&root.Transform());
+            GemsMineLootScreen::Views views;
+            views.touchBlocker = blocker->AddComponent<Engine::UI::Button>();
+            screen.SetViews(std::move(views));
+        });
+    answer.ShowGemsMineLoot(ResourceType::Ruby, 4, {1, 2}, [this] { ++closed; });
+    StepFrames(3, 0.2f);
+    const auto screen = UIScreenLayout::FindScreen<GemsMineLootScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->TakesTaps());
+    screen->CompleteStage();
+    EXPECT_EQ(closed, 0);
+    StepFrames(3, 0.2f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GemsMineLootScreen>());
+}
 
 // The buildings' own screens open by their names with the request's parameters; another area's
 // screen does not open, and its opener hears nothing.

@@ -8,6 +8,8 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
+#include "events/game_events_view_library.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
@@ -74,6 +76,8 @@ void RegisterShippedComponentTypes() {
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
+    RegisterEventsComponentTypes();
+    RegisterEventsUiComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

@@ -81,8 +81,8 @@ DateTime CertainDateTime::GetDateTime(int year) const {
     }
     const int day = std::clamp(_day, 1, DateTime::DaysInMonth(year, _month));
     const DateTime midnight(year, _month, day, 0, 0, 0, Runtime::DateTimeKind::Utc);
-    const long double seconds = static_cast<long double>(_hour) * 3'600
-                                + static_cast<long double>(_minute) * 60 + _second;
+    const long double seconds =
+        static_cast<long double>(_hour) * 3'600 + static_cast<long double>(_minute) * 60 + _second;
     return AddSecondsSaturating(midnight, seconds);
 }
 

@@ -56,11 +56,10 @@ public:
     template <class Self = CertainDateTime>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_hour", &Self::_hour, kAuthored),
-                          Field("_minute", &Self::_minute, kAuthored),
-                          Field("_second", &Self::_second, kAuthored),
-                          Field("_day", &Self::_day, kAuthored),
-                          Field("_month", &Self::_month, kAuthored)};
+        return std::tuple{
+            Field("_hour", &Self::_hour, kAuthored), Field("_minute", &Self::_minute, kAuthored),
+            Field("_second", &Self::_second, kAuthored), Field("_day", &Self::_day, kAuthored),
+            Field("_month", &Self::_month, kAuthored)};
     }
 
 private:

@@ -92,6 +92,7 @@ TEST(EventCalendarTest, RefreshInstantsFollowTheStartByWholePeriods) {
             "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": )"
                      + period);
     };
+
     struct Case {
         const char* period;
         DateTime now;
@@ -123,12 +124,12 @@ TEST(EventCalendarTest, ValidationWritesOneIndentedLinePerBadPart) {
 
     log.clear();
     EXPECT_FALSE(CertainDateTime(0, 60, -1, 32, 13).ValidateDateTime(0, &log));
-    EXPECT_EQ(log,
-              "Incorrect month number: 13\nIncorrect day number: 32 (month: 13)\n"
-              "Incorrect minutes: 60\nIncorrect seconds: -1\n");
+    EXPECT_EQ(log, "Incorrect month number: 13\nIncorrect day number: 32 (month: 13)\n"
+                   "Incorrect minutes: 60\nIncorrect seconds: -1\n");
 
     log.clear();
-    const GameEventSettings event = Event(R"("_eventDateTime": {"_hour": 24, "_day": 1, "_month": 1})");
+    const GameEventSettings event =
+        Event(R"("_eventDateTime": {"_hour": 24, "_day": 1, "_month": 1})");
     EXPECT_FALSE(event.ValidateDateTime(&log));
     EXPECT_EQ(log, "== Event: e ==\n_eventDateTime\n  Incorrect hours: 24\n\n\n");
 }

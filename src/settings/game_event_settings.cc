@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/saturating_math.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/first_match.h"
 #include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/random_by_weight.h"
-#include "platform/runtime/saturating_math.h"
 
 namespace Game {
 
@@ -179,9 +179,9 @@ void GameEventPremiumSettings::ApplyOverride(const GameEventSettingsOverride& ov
 
 // Missions.
 
-const RewardSettings& GameEventMissionsSettings::GetMissionReward(
-    DailyMission::MissionType missionType, bool isPremium, bool isMegaPremium,
-    bool isSuperPremium) const {
+const RewardSettings&
+GameEventMissionsSettings::GetMissionReward(DailyMission::MissionType missionType, bool isPremium,
+                                            bool isMegaPremium, bool isSuperPremium) const {
     const GameEventMissionReward* found =
         FirstMatch(_missionRewardsOverride, [missionType](const GameEventMissionReward& r) {
             return r._missionType == missionType;
@@ -200,8 +200,8 @@ bool GameEventMissionsSettings::Validate() const {
     const DailyMissionsLibrary& library = GameSettings::Get().DailyMissions();
     bool valid = true;
     for (const GameEventMissionsPackSequence& sequence : _missionsSequences) {
-        for (const auto* packs : {&sequence._predefinedMissionsPacks,
-                                  &sequence._loopedMissionsPacks}) {
+        for (const auto* packs :
+             {&sequence._predefinedMissionsPacks, &sequence._loopedMissionsPacks}) {
             for (const GameEventMissionsPack& pack : *packs) {
                 for (const TargetDailyMission& mission : pack._missions) {
                     // The library logs each id it lacks.
@@ -263,7 +263,8 @@ GameEventSettings::GetResourceHintSections(ResourceType resourceType) const {
     return _hintsResourceSectionSettings.GetSections(resourceType);
 }
 
-const GameEventBundleSettings* GameEventSettings::GetEventBundleSettings(std::string_view id) const {
+const GameEventBundleSettings*
+GameEventSettings::GetEventBundleSettings(std::string_view id) const {
     return FirstMatch(_bundles, [id](const GameEventBundleSettings& b) { return b._id == id; });
 }
 
@@ -360,8 +361,8 @@ DateTime GameEventSettings::GetRefreshDropDateTime(DateTime dateTime, int year) 
     }
     const double elapsed = (dateTime - start).TotalSeconds();
     const long double seconds = std::ceil(elapsed / period) * static_cast<long double>(period);
-    const long double ticks = static_cast<long double>(start.Ticks())
-                              + seconds * Runtime::TimeSpan::TicksPerSecond;
+    const long double ticks =
+        static_cast<long double>(start.Ticks()) + seconds * Runtime::TimeSpan::TicksPerSecond;
     if (ticks >= static_cast<long double>(DateTime::MaxTicks)) {
         return DateTime::MaxValue();
     }

@@ -545,8 +545,7 @@ public:
             Field("_megaPremiumNameKey", &Self::_megaPremiumNameKey, kAuthored),
             Field("_purchasedMegaPremiumNameKey", &Self::_purchasedMegaPremiumNameKey, kAuthored),
             Field("_superPremiumNameKey", &Self::_superPremiumNameKey, kAuthored),
-            Field("_purchasedSuperPremiumNameKey", &Self::_purchasedSuperPremiumNameKey,
-                  kAuthored),
+            Field("_purchasedSuperPremiumNameKey", &Self::_purchasedSuperPremiumNameKey, kAuthored),
             Field("_discountCountText", &Self::_discountCountText, kAuthored),
             Field("_premiumPassActiveNameKey", &Self::_premiumPassActiveNameKey, kAuthored),
             Field("_premiumPassButtonNameKey", &Self::_premiumPassButtonNameKey, kAuthored),
@@ -1075,7 +1074,9 @@ public:
     }
 
     // Null without a mine pass id or without such a pass in the settings.
-    const MinePassConfig* GetMinePassConfig() const { return _minePassSettings.GetMinePassConfig(); }
+    const MinePassConfig* GetMinePassConfig() const {
+        return _minePassSettings.GetMinePassConfig();
+    }
 
     bool DisplayPassProgressBar(GameEventScreenSectionType section) const;
     bool IsResourcePrimary(ResourceType resourceType) const;
@@ -1251,8 +1252,7 @@ constexpr auto GameEventSettings::Fields() {
         Field("_defaultSection", &Self::_defaultSection, kAuthored),
         Field("_isAutoOpenAfterDailyDataReset", &Self::_isAutoOpenAfterDailyDataReset, kAuthored),
         Field("_autoOpenSection", &Self::_autoOpenSection, kAuthored),
-        Field("_displayPassProgressBarSections", &Self::_displayPassProgressBarSections,
-              kAuthored),
+        Field("_displayPassProgressBarSections", &Self::_displayPassProgressBarSections, kAuthored),
         Field("_progressBarClickBehavior", &Self::_progressBarClickBehavior, kAuthored),
         Field("_isContentNotRequired", &Self::_isContentNotRequired, kAuthored),
         Field("_isEventStoreNotRequired", &Self::_isEventStoreNotRequired, kAuthored),
@@ -1264,8 +1264,7 @@ constexpr auto GameEventSettings::Fields() {
         Field("_dropCooldown", &Self::_dropCooldown, kAuthored),
         Field("_dropCap", &Self::_dropCap, kAuthored),
         Field("_dropRateMultipliers", &Self::_dropRateMultipliers, kAuthored),
-        Field("_hasNotEnoughButtonForResources", &Self::_hasNotEnoughButtonForResources,
-              kAuthored),
+        Field("_hasNotEnoughButtonForResources", &Self::_hasNotEnoughButtonForResources, kAuthored),
         Field("_resourceCounters", &Self::_resourceCounters, kAuthored),
         Field("_primaryEventResources", &Self::_primaryEventResources, kAuthored),
         Field("_productControllerProperties", &Self::_productControllerProperties, kAuthored),
@@ -1293,8 +1292,7 @@ constexpr auto GameEventSettings::Fields() {
         Field("_premiumXpMultiplier", &Self::_premiumXpMultiplier, kAuthored),
         Field("_useForcedCompete", &Self::_useForcedCompete, kAuthored),
         Field("_petLockScreenStyleName", &Self::_petLockScreenStyleName, kAuthored),
-        Field("_islandTravelButtonTargetPoint", &Self::_islandTravelButtonTargetPoint,
-              kAuthored)};
+        Field("_islandTravelButtonTargetPoint", &Self::_islandTravelButtonTargetPoint, kAuthored)};
 }
 
 RUNTIME_TYPE_NAME(GameEventSettings, "Game.GameEventSettings");

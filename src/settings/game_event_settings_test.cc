@@ -62,10 +62,9 @@ TEST(GameEventSettingsTest, AnEmptyRecordTakesItsDefaults) {
 }
 
 TEST(GameEventSettingsTest, MultipliersAndDropRates) {
-    for (const auto& [authored, multiplier] :
-         {std::pair{"0", 1.0f}, {"-2", 1.0f}, {"1.5", 1.5f}}) {
-        EXPECT_EQ(FromJson<GameEventSettings>(std::string(R"({"_premiumXpMultiplier": )")
-                                              + authored + "}")
+    for (const auto& [authored, multiplier] : {std::pair{"0", 1.0f}, {"-2", 1.0f}, {"1.5", 1.5f}}) {
+        EXPECT_EQ(FromJson<GameEventSettings>(std::string(R"({"_premiumXpMultiplier": )") + authored
+                                              + "}")
                       .PremiumXpMultiplier(),
                   multiplier)
             << authored;

@@ -59,8 +59,10 @@ void GameEventsSettings::CollectDataProblems(std::vector<std::string>& problems)
 }
 
 const SpriteReference* GameEventsAssets::GetPremiumIcon(GameEventPremiumType premiumType) const {
-    const PremiumIconData* entry = FirstMatch(
-        _premuimIcons, [premiumType](const PremiumIconData& d) { return d.PremiumType == premiumType; });
+    const PremiumIconData* entry =
+        FirstMatch(_premuimIcons, [premiumType](const PremiumIconData& d) {
+            return d.PremiumType == premiumType;
+        });
     return entry != nullptr && entry->Icon ? &*entry->Icon : nullptr;
 }
 

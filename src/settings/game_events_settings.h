@@ -268,7 +268,8 @@ public:
 
     template <class Self = GameEventsAssets>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_premuimIcons", &Self::_premuimIcons, kAuthoredNotRemote)};
+        return std::tuple{
+            Runtime::Field("_premuimIcons", &Self::_premuimIcons, kAuthoredNotRemote)};
     }
 
 private:

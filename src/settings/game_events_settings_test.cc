@@ -1,6 +1,8 @@
 #include "settings/game_events_settings.h"
 
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -54,8 +56,9 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
     ASSERT_NE(fair->GetMinePassConfig(), nullptr);
     EXPECT_EQ(fair->PassSettings()->_productsSets.size(), 5u);
     EXPECT_TRUE(fair->MissionsSettings()->Validate());
-    EXPECT_EQ(fair->EventExchangeSettings().ExchangeSettingsByType(ResourceType::EventBalloon)->_from,
-              ResourceType::Wood);
+    EXPECT_EQ(
+        fair->EventExchangeSettings().ExchangeSettingsByType(ResourceType::EventBalloon)->_from,
+        ResourceType::Wood);
     EXPECT_NE(fair->GetResourceHintSections(ResourceType::EventBalloon), nullptr);
 
     const GameEventSettings* drops = events.TryGetEventSettings("spring_drops");
@@ -65,6 +68,22 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
     EXPECT_TRUE(drops->IsResourcePrimary(ResourceType::EasterEgg));
     EXPECT_EQ(drops->GetDropRateMultiplier(100), 0.2f);
     EXPECT_THAT(console.Messages(), ::testing::IsEmpty());
+
+    // Every text the events name has its English line.
+    std::ifstream strings(SourceTree::Assets() / "Resources" / "Localization" / "Strings.csv");
+    std::set<std::string> keys;
+    for (std::string line; std::getline(strings, line);) {
+        keys.insert(line.substr(0, line.find(',')));
+    }
+    for (const GameEventSettings& event : events.Events()) {
+        EXPECT_TRUE(keys.contains(event.EventNameKey())) << event.EventNameKey();
+        for (const GameEventScreenSectionConfig& section : event.SectionConfigs()) {
+            EXPECT_TRUE(keys.contains(section.sectionTabNameKey)) << section.sectionTabNameKey;
+        }
+        for (const GameEventProduct& product : event.EventProducts()) {
+            EXPECT_TRUE(keys.contains(product.NameKey())) << product.NameKey();
+        }
+    }
 }
 
 TEST(GameEventsSettingsTest, OverridesMoveCalendarsAndTiersByEventId) {

@@ -1,0 +1,245 @@
+#pragma once
+
+// The downloadable looks of one live event. The UI content (`GameEventViewContent`) holds the
+// event's HUD icon and widget colours, its logo, the looks of each main-screen section, its
+// screen colour scheme, texts, music and the store products' preview overrides; the props
+// content (`GameEventPropsContent`) holds the sounds the event's island props play. Both are
+// components of the content's template, downloaded per event and kept by the events controller
+// while the event runs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "events/game_event_screen_colors.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/vector2.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/flags.h"
+#include "platform/runtime/type_info.h"
+#include "settings/game_event_types.h"
+
+namespace Game {
+
+// The looks of one section of the main event screen.
+struct GameEventScreenSectionViewConfig {
+    GameEventScreenSectionType sectionType = GameEventScreenSectionType::None;
+    Engine::Ref<Engine::SceneObject> sectionTabDecorObject;
+    bool useSectionGradients = true;
+    bool usePremiumButton = true;
+    bool useInfoButton = true;
+    Engine::Color topGradientColorAlpha = Engine::Color::White();
+    Engine::Color bottomGradientColorAlpha = Engine::Color::White();
+    Engine::Ref<Engine::Sprite> SectionHeaderBackground;
+    Engine::Ref<Engine::Sprite> SectionProgressBarOffsetBackground;
+    Engine::Ref<Engine::Sprite> SectionTabIcon;
+    Engine::Vector2 sectionTabIconSizeOverride;
+    Engine::Vector2 sectionTabIconAnchorOffset;
+    Engine::Ref<Engine::SceneObject> Section3DIcon;
+    Engine::Ref<Engine::SceneObject> SectionTopDecor;
+
+    template <class Self = GameEventScreenSectionViewConfig>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("sectionType", &Self::sectionType),
+            Field("sectionTabDecorObject", &Self::sectionTabDecorObject),
+            Field("useSectionGradients", &Self::useSectionGradients),
+            Field("usePremiumButton", &Self::usePremiumButton),
+            Field("useInfoButton", &Self::useInfoButton),
+            Field("topGradientColorAlpha", &Self::topGradientColorAlpha),
+            Field("bottomGradientColorAlpha", &Self::bottomGradientColorAlpha),
+            Field("SectionHeaderBackground", &Self::SectionHeaderBackground),
+            Field("SectionProgressBarOffsetBackground", &Self::SectionProgressBarOffsetBackground),
+            Field("SectionTabIcon", &Self::SectionTabIcon),
+            Field("sectionTabIconSizeOverride", &Self::sectionTabIconSizeOverride),
+            Field("sectionTabIconAnchorOffset", &Self::sectionTabIconAnchorOffset),
+            Field("Section3DIcon", &Self::Section3DIcon),
+            Field("SectionTopDecor", &Self::SectionTopDecor)};
+    }
+};
+
+// How a store product of the event is previewed.
+struct StoreProductPreviewSettings {
+    std::string eventStoreId;
+    Engine::Ref<Engine::SceneObject> PreviewObject;
+    Engine::Ref<Engine::Sprite> PreviewIcon;
+    Engine::Color CameraBackgroundColor{0, 0, 0, 1};
+    bool IsOutlined = false;
+    Engine::Ref<Engine::Sprite> BackgroudDecorImage;
+    Engine::Ref<Engine::Sprite> BackgroudDecorImageLight;
+
+    template <class Self = StoreProductPreviewSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("eventStoreId", &Self::eventStoreId),
+                          Field("PreviewObject", &Self::PreviewObject),
+                          Field("PreviewIcon", &Self::PreviewIcon),
+                          Field("CameraBackgroundColor", &Self::CameraBackgroundColor),
+                          Field("IsOutlined", &Self::IsOutlined),
+                          Field("BackgroudDecorImage", &Self::BackgroudDecorImage),
+                          Field("BackgroudDecorImageLight", &Self::BackgroudDecorImageLight)};
+    }
+};
+
+class StoreProductPreviewOverrideSettings {
+public:
+    // The first preview of the product id (exact comparison), or null.
+    const StoreProductPreviewSettings*
+    FindProductOverrideView(std::string_view eventStoreProductId) const;
+
+    template <class Self = StoreProductPreviewOverrideSettings>
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Field("_storePreviewOverrideds", &Self::_storePreviewOverrideds)};
+    }
+
+private:
+    std::vector<StoreProductPreviewSettings> _storePreviewOverrideds;
+};
+
+// How the event's first music track joins the level's playlist.
+enum class FirstTrackInjectionMode : std::int32_t {
+    None = 0,
+    Intro = 1,
+    Playlist = 2,
+};
+RUNTIME_FLAG_ENUM(FirstTrackInjectionMode)
+RUNTIME_TYPE_NAME(FirstTrackInjectionMode, "Game.GameEventViewContent.FirstTrackInjectionMode");
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FirstTrackInjectionMode);
+
+class GameEventViewContent final : public Engine::Behaviour {
+public:
+    const Engine::Color& AccentColor() const { return accentColor; }
+
+    const Engine::Ref<Engine::Sprite>& HudIcon() const { return hudIcon; }
+
+    const Engine::Ref<Engine::Sprite>& HudIconBackground() const { return hudIconBackground; }
+
+    const Engine::Ref<Engine::SceneObject>& LogoObject() const { return logoObject; }
+
+    bool UseLogoInScreen() const { return useLogoInScreen; }
+
+    float WidgetBackgoundWidth() const { return widgetBackgoundWidth; }
+
+    GameEventScreenColorScheme ColorScheme() const { return colorScheme; }
+
+    const std::vector<GameEventScreenSectionViewConfig>& SectionConfigs() const {
+        return sectionConfigs;
+    }
+
+    // The looks of a section: the first of its type, or null.
+    const GameEventScreenSectionViewConfig*
+    GetSectionConfig(GameEventScreenSectionType section) const;
+
+    const std::string& InfoDescriptionKey() const { return infoDescriptionKey; }
+
+    const Engine::Color& StoreProductCounterColor() const { return storeProductCounterColor; }
+
+    float MissionSectionPatternTileValue() const { return _missionSectionPatternTileValue; }
+
+    bool IsCompleteScreenLogoVisible() const { return isCompleteScreenLogoVisible; }
+
+    bool IsCompleteScreenHeaderOutlinesVisible() const {
+        return isCompleteScreenHeaderOutlinesVisible;
+    }
+
+    const StoreProductPreviewOverrideSettings& EventStoreProductPreviewOverrides() const {
+        return _eventStoreProductPreviewOverrides;
+    }
+
+    const std::vector<std::string>& LocationsToPlayMusic() const { return locationsToPlayMusic; }
+
+    const std::vector<std::string>& Music() const { return music; }
+
+    FirstTrackInjectionMode FirstTrackMode() const { return firstTrackMode; }
+
+    bool LoopFirstTrackOnEventStart() const { return loopFirstTrackOnEventStart; }
+
+    template <class Self = GameEventViewContent>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("accentColor", &Self::accentColor),
+            Field("hudIcon", &Self::hudIcon),
+            Field("hudIconBackground", &Self::hudIconBackground),
+            Field("logoObject", &Self::logoObject),
+            Field("useLogoInScreen", &Self::useLogoInScreen),
+            Field("widgetBackgoundWidth", &Self::widgetBackgoundWidth),
+            Field("sectionConfigs", &Self::sectionConfigs),
+            Field("colorScheme", &Self::colorScheme),
+            Field("infoDescriptionKey", &Self::infoDescriptionKey),
+            Field("isCompleteScreenLogoVisible", &Self::isCompleteScreenLogoVisible),
+            Field("isCompleteScreenHeaderOutlinesVisible",
+                  &Self::isCompleteScreenHeaderOutlinesVisible),
+            Field("storeProductCounterColor", &Self::storeProductCounterColor),
+            Field("MissionSectionPatternTileValue", &Self::_missionSectionPatternTileValue),
+            Field("_eventStoreProductPreviewOverrides", &Self::_eventStoreProductPreviewOverrides),
+            Field("locationsToPlayMusic", &Self::locationsToPlayMusic),
+            Field("music", &Self::music),
+            Field("firstTrackMode", &Self::firstTrackMode),
+            Field("loopFirstTrackOnEventStart", &Self::loopFirstTrackOnEventStart)};
+    }
+
+private:
+    Engine::Color accentColor = Engine::Color::White();
+    Engine::Ref<Engine::Sprite> hudIcon;
+    Engine::Ref<Engine::Sprite> hudIconBackground;
+    Engine::Ref<Engine::SceneObject> logoObject;
+    bool useLogoInScreen = true;
+    float widgetBackgoundWidth = 105;
+    std::vector<GameEventScreenSectionViewConfig> sectionConfigs;
+    GameEventScreenColorScheme colorScheme = GameEventScreenColorScheme::Blue;
+    std::string infoDescriptionKey;
+    bool isCompleteScreenLogoVisible = true;
+    bool isCompleteScreenHeaderOutlinesVisible = true;
+    Engine::Color storeProductCounterColor{1, 235.0f / 255, 4.0f / 255, 1};
+    float _missionSectionPatternTileValue = 0.5f;
+    StoreProductPreviewOverrideSettings _eventStoreProductPreviewOverrides;
+    std::vector<std::string> locationsToPlayMusic;
+    std::vector<std::string> music;
+    FirstTrackInjectionMode firstTrackMode = FirstTrackInjectionMode::Intro;
+    bool loopFirstTrackOnEventStart = false;
+};
+
+RUNTIME_TYPE_NAME(GameEventViewContent, "Game.GameEventViewContent");
+
+// The content records' conversions compile once, in game_event_view_content.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventViewContent);
+
+struct GameEventAudioReference {
+    std::string name;
+    Engine::Ref<Engine::AudioClip> audioClip;
+
+    template <class Self = GameEventAudioReference>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("name", &Self::name), Field("audioClip", &Self::audioClip)};
+    }
+};
+
+class GameEventPropsContent final : public Engine::Behaviour {
+public:
+    // The clip of the first entry of the name, or null.
+    Engine::Ref<Engine::AudioClip> GetAudioClip(std::string_view clipName) const;
+
+    template <class Self = GameEventPropsContent>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_audioClips", &Self::_audioClips)};
+    }
+
+private:
+    std::vector<GameEventAudioReference> _audioClips;
+};
+
+RUNTIME_TYPE_NAME(GameEventPropsContent, "Game.GameEventPropsContent");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventPropsContent);
+
+}  // namespace Game

@@ -1,0 +1,454 @@
+#include "events_ui/gems_mine_loot_screen.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "ui/tweening/tweening_extensions.h"
+
+namespace Game {
+
+namespace {
+
+using Engine::TimeMode;
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr float FlashFadeSeconds = 0.2f;
+constexpr float FlashScaleSeconds = 0.5f;
+constexpr float FlashScale = 140;
+constexpr float FlashOutSeconds = 0.3f;
+
+Engine::Ref<Engine::UI::RectTransform> RectOf(const Engine::Ref<Engine::UI::Image>& image) {
+    return image->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+}
+
+void Centre(Engine::UI::RectTransform& rect, float size) {
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetSizeDelta({size, size});
+}
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void GemsMineLootScreen::SetViews(Views views) {
+    _canvasGroup = std::move(views.canvasGroup);
+    _touchBlocker = std::move(views.touchBlocker);
+    _tapToContinue = std::move(views.tapToContinue);
+    _flash = std::move(views.flash);
+    _productPreview = std::move(views.productPreview);
+    _descriptionPanel = std::move(views.descriptionPanel);
+    _grid = std::move(views.grid);
+    _resourceCardSource = std::move(views.resourceCardSource);
+    _root = std::move(views.root);
+    _backpackPoint = std::move(views.backpackPoint);
+}
+
+int GemsMineLootScreen::FlyingIcons(ResourceType type) const {
+    for (const auto& [cardType, card] : _cards) {
+        if (cardType == type) {
+            return static_cast<int>(std::ranges::count_if(
+                card.icons, [](const Icon& icon) { return static_cast<bool>(icon.image); }));
+        }
+    }
+    return 0;
+}
+
+void GemsMineLootScreen::OnDestroy() {
+    _tap.Reset();
+    KillIconTweens();
+    Engine::Tweens::Kill(this);
+    UIScreen::OnDestroy();
+}
+
+void GemsMineLootScreen::OnLoaded(const Parameters& parameters) {
+    _screenParameters = parameters;
+    _isPreviewStage = parameters.IsPreviewEnabled;
+    if (_touchBlocker) {
+        _tap = _touchBlocker->OnClick.Subscribe([this] { CompleteStage(); });
+    }
+    // The prize preview comes with the event store's previews; until then it only frames the
+    // preview stage, so no description is looked for.
+    SetActive(_descriptionPanel, false);
+    if (parameters.IsRewardsEnabled) {
+        SetUpRewards();
+    }
+    Prepare();
+    UIScreen::OnLoaded(parameters);
+    Present();
+}
+
+void GemsMineLootScreen::EnableInteraction(bool enable) {
+    if (_touchBlocker) {
+        _touchBlocker->SetInteractable(enable);
+    }
+}
+
+void GemsMineLootScreen::SetUpRewards() {
+    for (const Engine::Ref<LootResourceIndicator>& item : _items) {
+        if (item) {
+            Engine::Object::Destroy(item->SceneObject().Get());
+        }
+    }
+    _items.clear();
+    _cards.clear();
+    if (!_resourceCardSource) {
+        return;
+    }
+    for (const auto& [type, amount] : _screenParameters.Resources) {
+        if (amount < 1) {
+            continue;
+        }
+        Engine::Ref<LootResourceIndicator> indicator =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_resourceCardSource, _grid ? &_grid->Transform() : nullptr);
+        indicator->SceneObject()->SetActive(true);
+        indicator->Init(type, 0);
+        if (indicator->Icon()) {
+            indicator->Icon()->SceneObject()->SetActive(false);
+        }
+        _items.push_back(indicator);
+        const auto known = std::ranges::find(_cards, type, &std::pair<ResourceType, Card>::first);
+        if (known == _cards.end()) {
+            _cards.emplace_back(
+                type, Card{.indicator = indicator, .amount = amount, .counted = 0, .icons = {}});
+        }
+    }
+    const Vector3 start{_screenParameters.MineIconPosition.x, _screenParameters.MineIconPosition.y,
+                        0};
+    for (auto& [type, card] : _cards) {
+        const Engine::Ref<Engine::UI::Image>& source = card.indicator->Icon();
+        if (!source) {
+            continue;
+        }
+        const int icons = std::min(card.amount, IconsPerCard);
+        for (int i = 0; i < icons; ++i) {
+            Engine::Ref<Engine::UI::Image> image =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *source, _root ? &_root->Transform() : nullptr);
+            image->SceneObject()->SetActive(true);
+            if (const auto rect = RectOf(image)) {
+                Centre(*rect, IconSize);
+            }
+            image->Transform().SetLocalScale({1, 1, 1});
+            image->Transform().SetPosition(start);
+            // The amount split evenly, the remainder on the first icons.
+            const int share = card.amount / icons + (i < card.amount % icons ? 1 : 0);
+            card.icons.push_back(Icon{.image = image, .share = share, .landed = false});
+        }
+    }
+}
+
+void GemsMineLootScreen::Prepare() {
+    EnableInteraction(false);
+    SetActive(_productPreview, _screenParameters.IsPreviewEnabled);
+    if (!_screenParameters.IsPreviewEnabled) {
+        SetActive(_descriptionPanel, false);
+    }
+    if (_grid) {
+        _grid->SceneObject()->SetActive(!_screenParameters.IsPreviewEnabled);
+    }
+    if (_canvasGroup) {
+        _canvasGroup->SetAlpha(0);
+    }
+    if (_tapToContinue) {
+        Engine::Color color = _tapToContinue->Color();
+        _tapToContinueAlpha = color.a;
+        color.a = 0;
+        _tapToContinue->SetColor(color);
+    }
+}
+
+void GemsMineLootScreen::Present() {
+    FlyIcons();
+    const Engine::Ref<GemsMineLootScreen> self = Engine::Ref<GemsMineLootScreen>::From(this);
+    auto faded = [self] {
+        if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
+            return;
+        }
+        self->EnableInteraction(true);
+        if (!self->_screenParameters.IsRewardsEnabled && self->_tapToContinue) {
+            Engine::UI::UiTweens::Fade(*self->_tapToContinue, self->_tapToContinueAlpha,
+                                       FadeSeconds)
+                .SetDelay(TapLabelDelaySeconds)
+                .SetTimeMode(TimeMode::Unscaled)
+                .SetId(self.Get());
+        }
+    };
+    if (_canvasGroup) {
+        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, FadeSeconds)
+            .SetDelay(FadeInDelaySeconds)
+            .SetTimeMode(TimeMode::Unscaled)
+            .SetId(this)
+            .OnComplete(faded);
+    } else {
+        faded();
+    }
+    if (!_screenParameters.IsPreviewEnabled) {
+        StartRewardsStage();
+    }
+}
+
+void GemsMineLootScreen::FlyIcons() {
+    float delay = FirstIconDelaySeconds;
+    for (std::size_t c = 0; c < _cards.size(); ++c) {
+        Card& card = _cards[c].second;
+        for (std::size_t i = 0; i < card.icons.size(); ++i) {
+            const Engine::Ref<Engine::UI::Image> image = card.icons[i].image;
+            const auto rect = RectOf(image);
+            Engine::UI::RectTransform* sized = rect.Get();
+            if (sized != nullptr) {
+                Centre(*sized, IconStartSize);
+                Engine::Tweens::To(
+                    image, [sized] { return sized->SizeDelta().x; },
+                    [sized](float size) {
+                        sized->SetSizeDelta({size, size});
+                    },
+                    IconSize, IconGrowSeconds)
+                    .SetDelay(delay)
+                    .SetId(image.Get())
+                    .OnComplete([sized] {
+                        sized->SetSizeDelta({IconSize, IconSize});
+                    });
+            }
+            // One jump of JumpHeight from where the icon starts to its card.
+            auto from = std::make_shared<Vector3>();
+            auto progress = std::make_shared<float>(0);
+            Engine::Transform* moved = &image->Transform();
+            const Engine::Ref<LootResourceIndicator> target = card.indicator;
+            Engine::Tweens::To(
+                image, [progress] { return *progress; },
+                [progress, from, moved, target](float t) {
+                    *progress = t;
+                    if (!target) {
+                        return;
+                    }
+                    Vector3 at = Vector3::LerpUnclamped(*from, target->Transform().Position(), t);
+                    at.y += JumpHeight * 4 * t * (1 - t);
+                    moved->SetPosition(at);
+                },
+                1.0f, JumpSeconds)
+                .SetDelay(delay)
+                .SetEase(Engine::Ease::Linear)
+                .SetId(image.Get())
+                .OnStart([from, moved] { *from = moved->Position(); })
+                .OnComplete([self = Engine::Ref<GemsMineLootScreen>::From(this), c, i] {
+                    if (self && c < self->_cards.size()) {
+                        Card& landed = self->_cards[c].second;
+                        self->Land(landed, landed.icons[i], true);
+                    }
+                });
+            delay += IconDelaySeconds;
+        }
+    }
+}
+
+void GemsMineLootScreen::Land(Card& card, Icon& icon, bool counted) {
+    if (icon.landed || !icon.image || !card.indicator) {
+        return;
+    }
+    icon.landed = true;
+    const Engine::Ref<Engine::UI::Image>& cardIcon = card.indicator->Icon();
+    icon.image->Transform().SetPosition(card.indicator->Transform().Position());
+    if (cardIcon) {
+        cardIcon->SceneObject()->SetActive(true);
+        icon.image->Transform().SetParent(&cardIcon->Transform());
+        icon.image->Transform().SetAsFirstSibling();
+    }
+    if (!counted) {
+        return;
+    }
+    const bool last = std::ranges::all_of(card.icons, &Icon::landed);
+    card.counted = last ? card.amount : std::min(card.amount, card.counted + icon.share);
+    card.indicator->SetCount(card.counted);
+}
+
+void GemsMineLootScreen::StartRewardsStage() {
+    if (_grid) {
+        _grid->SceneObject()->SetActive(true);
+    }
+    float delay = 0;
+    for (const Engine::Ref<LootResourceIndicator>& item : _items) {
+        delay += CardDelaySeconds;
+        Loomwork::TweeningExtensions::DOBounce(item->Transform(), 0, 1.1f, BounceSeconds, 0.5f,
+                                               delay)
+            .SetId(this);
+    }
+    if (_tapToContinue) {
+        Engine::UI::UiTweens::Fade(*_tapToContinue, _tapToContinueAlpha, FadeSeconds)
+            .SetDelay(delay)
+            .SetTimeMode(TimeMode::Unscaled)
+            .SetId(this);
+    }
+    Engine::Sequence ready = Engine::Tweens::Sequence();
+    if (delay > 0) {
+        ready.AppendInterval(delay);
+    }
+    ready
+        .AppendCallback([self = Engine::Ref<GemsMineLootScreen>::From(this)] {
+            if (self && !self->_closing) {
+                self->EnableInteraction(true);
+            }
+        })
+        .SetTimeMode(TimeMode::Unscaled)
+        .SetId(this);
+}
+
+void GemsMineLootScreen::CompleteStage() {
+    if (_closing || !TakesTaps()) {
+        return;
+    }
+    if (_isPreviewStage) {
+        _isPreviewStage = false;
+        CompletePreview();
+        return;
+    }
+    CloseWithFlyOut();
+}
+
+void GemsMineLootScreen::OnPreviewCompleted() {
+    // A preview that ends after its stage, or without cards to follow, changes nothing.
+    if (_closing || !_isPreviewStage || !_screenParameters.IsRewardsEnabled) {
+        return;
+    }
+    _isPreviewStage = false;
+    CompletePreview();
+}
+
+void GemsMineLootScreen::CompletePreview() {
+    if (_isCompleted) {
+        return;
+    }
+    _isCompleted = true;
+    if (!_screenParameters.IsRewardsEnabled || !_flash) {
+        if (!_screenParameters.IsRewardsEnabled) {
+            CloseWithFlyOut();
+        } else {
+            EnableInteraction(false);
+            SetActive(_productPreview, false);
+            StartRewardsStage();
+        }
+        return;
+    }
+    _flash->SetColor({1, 1, 1, 0});
+    _flash->SceneObject()->SetActive(true);
+    Engine::UI::UiTweens::Fade(*_flash, 1, FlashFadeSeconds)
+        .SetTimeMode(TimeMode::Unscaled)
+        .SetId(this);
+    Engine::TransformTweens::Scale(_flash->Transform(), FlashScale, FlashScaleSeconds)
+        .SetEase(Engine::Ease::OutExpo)
+        .SetTimeMode(TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([self = Engine::Ref<GemsMineLootScreen>::From(this)] {
+            if (!self || self->_closing) {
+                return;
+            }
+            SetActive(self->_descriptionPanel, false);
+            SetActive(self->_productPreview, false);
+            if (self->_tapToContinue) {
+                Engine::Color color = self->_tapToContinue->Color();
+                color.a = 0;
+                self->_tapToContinue->SetColor(color);
+            }
+            Engine::UI::UiTweens::Fade(*self->_flash, 0, FlashOutSeconds)
+                .SetTimeMode(TimeMode::Unscaled)
+                .SetId(self.Get())
+                .OnComplete([self] {
+                    if (!self || self->_closing) {
+                        return;
+                    }
+                    self->EnableInteraction(false);
+                    self->_flash->SceneObject()->SetActive(false);
+                    self->StartRewardsStage();
+                });
+        });
+}
+
+void GemsMineLootScreen::CloseWithFlyOut() {
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    EnableInteraction(false);
+    ClosingStarted();
+    for (auto& [type, card] : _cards) {
+        for (Icon& icon : card.icons) {
+            if (icon.image) {
+                Engine::Tweens::Kill(icon.image.Get());
+                if (const auto rect = RectOf(icon.image)) {
+                    Centre(*rect, IconSize);
+                }
+                icon.image->Transform().SetLocalScale({1, 1, 1});
+            }
+            Land(card, icon, false);
+        }
+    }
+    Engine::Sequence flyOut = Engine::Tweens::Sequence();
+    const Vector3 backpack = _backpackPoint ? _backpackPoint->Transform().Position() : Vector3{};
+    float delay = FlyOutFirstDelaySeconds;
+    for (std::size_t c = 0; c < _cards.size(); ++c) {
+        Card& card = _cards[c].second;
+        for (std::size_t i = 0; i < card.icons.size(); ++i) {
+            const Engine::Ref<Engine::UI::Image> image = card.icons[i].image;
+            if (!image) {
+                continue;
+            }
+            image->Transform().SetPosition(card.indicator->Transform().Position());
+            flyOut.Insert(
+                delay, Engine::TransformTweens::Move(image->Transform(), backpack, FlyOutSeconds)
+                           .SetId(image.Get())
+                           .OnStart([self = Engine::Ref<GemsMineLootScreen>::From(this), c, i] {
+                               if (!self || c >= self->_cards.size()) {
+                                   return;
+                               }
+                               Card& leaving = self->_cards[c].second;
+                               const bool last = i + 1 == leaving.icons.size();
+                               leaving.counted =
+                                   last ? 0 : std::max(0, leaving.counted - leaving.icons[i].share);
+                               leaving.indicator->SetCount(leaving.counted);
+                               if (leaving.counted < 1) {
+                                   leaving.indicator->SceneObject()->SetActive(false);
+                               }
+                           }));
+            flyOut.Insert(
+                0, Engine::UI::UiTweens::Fade(*image, 0, FlyOutFadeSeconds).SetId(image.Get()));
+        }
+        delay += FlyOutTypeDelaySeconds;
+    }
+    flyOut.SetId(this).OnComplete([self = Engine::Ref<GemsMineLootScreen>::From(this)] {
+        if (!self) {
+            return;
+        }
+        self->KillIconTweens();
+        self->Close(nullptr);
+    });
+}
+
+void GemsMineLootScreen::KillIconTweens() {
+    for (const auto& [type, card] : _cards) {
+        for (const Icon& icon : card.icons) {
+            if (icon.image) {
+                Engine::Tweens::Kill(icon.image.Get());
+            }
+        }
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
+
+void RegisterEventsUiComponentTypes() {
+    Engine::ComponentTypes::Register<GemsMineLootScreen>();
+}
+
+}  // namespace Game
