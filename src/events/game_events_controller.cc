@@ -427,6 +427,8 @@ void GameEventsController::Step(Runtime::DateTime now) {
     _updateEventsCts.emplace();
     _eventLastSyncDateTime = now;
     _eventLastSyncTime = RealTimeSeconds();
+    // Only a current event has time left; an ended one must not count down again from this step.
+    _eventDuration = 0;
     double interval = std::numeric_limits<double>::max();
     bool scheduled = false;
     const auto consider = [&](double seconds, double cap) {
@@ -467,7 +469,10 @@ void GameEventsController::Step(Runtime::DateTime now) {
             }
             if (record->RefreshDateTime <= now) {
                 record->ResetPerDayData();
-                record->RefreshDateTime = settings->GetRefreshDropDateTime(now, year);
+                // The first boundary after now: a refresh due at exactly a boundary moves on
+                // to the next one rather than staying due.
+                record->RefreshDateTime =
+                    settings->GetRefreshDropDateTime(now + Runtime::TimeSpan(1), year);
                 EventPerDayDataReset.Raise(*this);
                 EventNotificationsStateChanged.Raise(*this);
             }
@@ -486,8 +491,10 @@ void GameEventsController::Step(Runtime::DateTime now) {
             continue;
         }
         const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        // An event without a lock mission is open to everybody.
         const bool unlocked =
-            save != nullptr && save->IsMissionCompleted(settings->LockMissionId());
+            settings->LockMissionId().empty()
+            || (save != nullptr && save->IsMissionCompleted(settings->LockMissionId()));
         if (valid) {
             if (unlocked) {
                 _eventReadyToStart = id;
