@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "events/event_resource_conversion.h"
 #include "extensions/scene/network_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
@@ -28,6 +30,9 @@
 
 namespace Game {
 namespace {
+
+// The placement of the resources taken away when an event ends.
+constexpr const char* kEventEndedPlacement = "event_ended";
 
 bool IsReachable() {
     return Loomwork::NetworkUtils::IsInternetReachable();
@@ -631,14 +636,151 @@ void GameEventsController::TryOpenGameEventIsland() {
     save->MysteryIslandWasOpened(island);
 }
 
-// Completion and start show the event's ended and start screens, which are not there yet: until
-// then a waiting event stays waiting (the cycle keeps its id and tries again on every step).
-bool GameEventsController::TryCompleteEvent(const std::string& /*eventId*/) {
-    return false;
+bool GameEventsController::IsContentReady(const std::string& eventId) const {
+    const auto state = _uiContentStates.find(eventId);
+    if (eventId.empty() || !IsUpdateEventsStateAvailable() || state == _uiContentStates.end()) {
+        return false;
+    }
+    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
 }
 
-bool GameEventsController::TryStartNewEvent(const std::string& /*eventId*/) {
-    return false;
+int GameEventsController::PrimaryResourcesAmount(const GameEventSettings& settings) const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    int amount = 0;
+    for (ResourceType type : settings.PrimaryEventResources()) {
+        amount = Runtime::SafePlus(amount, std::max(0, save->GetResourceForPlayer(type)));
+    }
+    return amount;
+}
+
+std::int32_t GameEventsController::CalculateEventReward(const GameEventSettings& settings) const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::int32_t reward = 0;
+    for (const auto& entry : settings.EventConvertSettings().ConvertSettings()) {
+        const std::int32_t value = EventResourceConversion::GetConvertedValue(
+            entry, save->GetResourceForPlayer(entry.resourceType));
+        reward = Runtime::SafePlus(reward, std::max(0, value));
+    }
+    return reward;
+}
+
+// Only an event that needs no end reward completes: the ended screen that hands the reward out is
+// not there yet, so any other ended event waits (the cycle keeps its id and tries on every step).
+bool GameEventsController::TryCompleteEvent(const std::string& eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    if (!IsContentReady(eventId) || settings == nullptr || !settings->IsEventRewardNotRequired()) {
+        return false;
+    }
+    const std::shared_ptr<GameEvent> record = GetEventData(eventId);
+    const int amount = PrimaryResourcesAmount(*settings);
+    const int reward = CalculateEventReward(*settings);
+    const int got = record != nullptr ? record->EventCurrencyGet() : 0;
+    const int spent = record != nullptr ? record->EventCurrencySpend() : 0;
+    RemoveEvent(eventId);
+    EventCompleted.Raise(*this, eventId);
+    AnalyticsHelper::TrackGameEventEnd(TimeManager::UTCNow(), eventId, amount, got, spent, reward);
+    return true;
+}
+
+void GameEventsController::RemoveEvent(const std::string& eventId) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (const GameEventSettings* settings = GetGameEventSettings(eventId)) {
+        for (const GameEventResource& resource : settings->EventResources()) {
+            const ResourceType type = resource.GetResourceType();
+            save->RemoveResource("PlayerStorage", type, save->GetResource("PlayerStorage", type),
+                                 kEventEndedPlacement);
+        }
+    }
+    _eventReadyToComplete.clear();
+    if (const std::shared_ptr<GameEvent> record = GetEventData(eventId)) {
+        record->Stop();
+    }
+    TryReleaseChallengeMissions();
+    SetActiveEventId({});
+    _activeEventIdWithoutConditions.clear();
+    EventRemoved.Raise(*this, eventId);
+    if (!TryStartNewEvent(_eventReadyToStart)) {
+        UpdateEvents();
+    }
+}
+
+bool GameEventsController::TryStartNewEvent(const std::string& eventId) {
+    if (!_eventReadyToComplete.empty() || !IsContentReady(eventId)) {
+        return false;
+    }
+    // The settings are checked before a record is added: a refused start leaves none behind.
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    std::shared_ptr<GameEvent> record = GetEventData(eventId);
+    if (settings == nullptr || (record != nullptr && !record->IsActive)) {
+        return false;
+    }
+    if (record == nullptr) {
+        record = Data().AddGameEvent(eventId);
+    }
+    record->Start();
+    UpdateEventRefreshTime(eventId);
+    record->PassData = std::make_shared<GameEventPassData>();
+    if (settings->PassSettings()) {
+        record->PassData->PassPoints = settings->PassSettings()->_passStartLevelPoints;
+        record->PassData->UIPassPoints = record->PassData->PassPoints;
+    }
+    record->IsMissionsNotificationAvailable = true;
+    SetActiveEventId(eventId);
+    AnalyticsHelper::TrackGameEventStart(TimeManager::UTCNow(), eventId,
+                                         Runtime::SaturateToInt32(GetTimeToEventEndInMinutes()),
+                                         PrimaryResourcesAmount(*settings));
+    _eventReadyToStart.clear();
+    const auto clearLeftovers = [weak = weak_from_this(), eventId] {
+        if (auto self = weak.lock()) {
+            self->TryClearEvent(eventId);
+            Runtime::Console::Log("Event cleared on start");
+        }
+    };
+    BeforeEventStarted.Raise(*this, eventId);
+    if (settings->IsEventStoreNotRequired()) {
+        clearLeftovers();
+        EventStarted.Raise(*this, eventId);
+    } else {
+        RunEventStartAction([weak = weak_from_this(), eventId, clearLeftovers] {
+            clearLeftovers();
+            if (auto self = weak.lock()) {
+                self->EventStarted.Raise(*self, eventId);
+            }
+        });
+    }
+    UpdateEvents();
+    return true;
+}
+
+// The start screen is not there yet: the action's turn in the queue runs the callback. A start
+// action the queue refuses still runs it, so the leftovers are cleared in any case.
+void GameEventsController::RunEventStartAction(std::function<void()> callback) {
+    const Engine::Ref<GameSession> session =
+        _gameManager ? _gameManager->CurrentSession() : Engine::Ref<GameSession>();
+    auto action = std::make_shared<GameEventSessionAction>(
+        [callback](std::function<void()> done) {
+            callback();
+            done();
+        },
+        GameSessionActionType::GameEventStart, _gameManager);
+    if (!session || !session->CanAddAction(*action)) {
+        callback();
+        return;
+    }
+    session->AddAction(std::move(action));
+}
+
+void GameEventsController::TryClearEvent(const std::string& eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (settings == nullptr || save == nullptr) {
+        return;
+    }
+    for (const GameEventResource& resource : settings->EventResources()) {
+        const ResourceType type = resource.GetResourceType();
+        save->RemoveResourceFromPlayer(type, save->GetResourceForPlayer(type),
+                                       eventId + "_start_cleanup");
+    }
 }
 
 }  // namespace Game

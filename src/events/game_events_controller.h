@@ -11,6 +11,8 @@
 // Made by the composition through Create, which runs the first update; Dispose unsubscribes
 // everything and cancels the scheduled update, after which nothing reaches the controller.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -133,6 +135,13 @@ public:
     void RemoveAllEventsData();
     void ResetPerDayEventData();
 
+    // Stops the event's record, takes its resources from the player, forgets it as current and
+    // starts the waiting event (or updates when none waits).
+    void RemoveEvent(const std::string& eventId);
+
+    // The end reward of an event: its convert entries over the player's amounts, each at least 0.
+    [[nodiscard]] std::int32_t CalculateEventReward(const GameEventSettings& settings) const;
+
     // The save reports the data version it was stored with, before its own migrations.
     static void SyncDataVersion(GameEventsData& data, int dataVersion);
 
@@ -173,8 +182,12 @@ private:
     void TryDownloadEventUIContent(const std::string& eventId);
     void TryDownloadEventPropsContent(const std::string& eventId);
     void TryOpenGameEventIsland();
+    bool IsContentReady(const std::string& eventId) const;
     bool TryCompleteEvent(const std::string& eventId);
     bool TryStartNewEvent(const std::string& eventId);
+    void RunEventStartAction(std::function<void()> callback);
+    void TryClearEvent(const std::string& eventId);
+    int PrimaryResourcesAmount(const GameEventSettings& settings) const;
     double RealTimeSeconds() const;
 
     Engine::Ref<GameManager> _gameManager;
