@@ -55,6 +55,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchOpenedAddresses(*this);
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
+    WatchLiveEvents(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

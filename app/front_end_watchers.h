@@ -98,5 +98,8 @@ void WatchFreePaidOffer(FrontEnd& frontEnd);
 // The HUD's lists: the island counters list as it shows, hides and its rows come and go; the
 // markers screen's arrows as they show and hide.
 void WatchHudLists(FrontEnd& frontEnd);
+// The live events: the update cycle's decision as it changes, each completion and removal
+// (front_end_live_events.cc).
+void WatchLiveEvents(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -666,7 +666,7 @@ std::int32_t GameEventsController::CalculateEventReward(const GameEventSettings&
 
 // Only an event that needs no end reward completes: the ended screen that hands the reward out is
 // not there yet, so any other ended event waits (the cycle keeps its id and tries on every step).
-bool GameEventsController::TryCompleteEvent(const std::string& eventId) {
+bool GameEventsController::TryCompleteEvent(std::string eventId) {
     const GameEventSettings* settings = GetGameEventSettings(eventId);
     if (!IsContentReady(eventId) || settings == nullptr || !settings->IsEventRewardNotRequired()) {
         return false;
@@ -682,7 +682,7 @@ bool GameEventsController::TryCompleteEvent(const std::string& eventId) {
     return true;
 }
 
-void GameEventsController::RemoveEvent(const std::string& eventId) {
+void GameEventsController::RemoveEvent(std::string eventId) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (const GameEventSettings* settings = GetGameEventSettings(eventId)) {
         for (const GameEventResource& resource : settings->EventResources()) {
@@ -704,7 +704,7 @@ void GameEventsController::RemoveEvent(const std::string& eventId) {
     }
 }
 
-bool GameEventsController::TryStartNewEvent(const std::string& eventId) {
+bool GameEventsController::TryStartNewEvent(std::string eventId) {
     if (!_eventReadyToComplete.empty() || !IsContentReady(eventId)) {
         return false;
     }

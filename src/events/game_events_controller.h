@@ -136,8 +136,9 @@ public:
     void ResetPerDayEventData();
 
     // Stops the event's record, takes its resources from the player, forgets it as current and
-    // starts the waiting event (or updates when none waits).
-    void RemoveEvent(const std::string& eventId);
+    // starts the waiting event (or updates when none waits). The id is taken by value: the
+    // controller's own waiting ids change on the way.
+    void RemoveEvent(std::string eventId);
 
     // The end reward of an event: its convert entries over the player's amounts, each at least 0.
     [[nodiscard]] std::int32_t CalculateEventReward(const GameEventSettings& settings) const;
@@ -183,8 +184,8 @@ private:
     void TryDownloadEventPropsContent(const std::string& eventId);
     void TryOpenGameEventIsland();
     bool IsContentReady(const std::string& eventId) const;
-    bool TryCompleteEvent(const std::string& eventId);
-    bool TryStartNewEvent(const std::string& eventId);
+    bool TryCompleteEvent(std::string eventId);
+    bool TryStartNewEvent(std::string eventId);
     void RunEventStartAction(std::function<void()> callback);
     void TryClearEvent(const std::string& eventId);
     int PrimaryResourcesAmount(const GameEventSettings& settings) const;
