@@ -130,7 +130,11 @@ void GameEventsController::Dispose() {
         return;
     }
     _disposed = true;
+    // The network watches run on the manager, which may outlive the controller: they stop here
+    // with the session watch, so that none resumes into a controller that is gone.
     StopRoutine(_waitSessionReady);
+    StopRoutine(_waitForInternet);
+    StopRoutine(_waitInternetDisabled);
     _levelLoaded.Reset();
     _missionCompleted.Reset();
     _missionsManager = nullptr;

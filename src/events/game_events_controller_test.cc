@@ -326,6 +326,9 @@ TEST_F(GameEventsControllerTest, SwitchedOffOrDisposedItNeverUpdates) {
     log.clear();
     _manager->OnLevelLoaded.Raise();
     StepFrame(61);
+    Engine::InternetReachability::Set(Engine::NetworkReachability::NotReachable);
+    _controller.reset();
+    StepFrames(2);
     EXPECT_EQ(_time->asked, 2);
     EXPECT_THAT(log, ::testing::IsEmpty());
 }
