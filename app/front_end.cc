@@ -59,6 +59,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
+    WatchLiveEvents(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -23,6 +23,9 @@ public:
     void Deinitialize(std::string_view manager) override;
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
     void CalculatePurchaseBasedLevelProgress() override;
+    // The live-events controller (island_game_events_controller.cc).
+    std::shared_ptr<IGameEventsController>
+    CreateGameEventsController(GameManager& manager) override;
     // To the scene's gamepad controller, which listens from then on; nothing without one.
     void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& input) override;
     void RemoveOpenScreens() override;

@@ -17,6 +17,9 @@ namespace Game {
 
 class IslandSaveServices : public MissionsSaveServices {
 public:
+    // The game manager's live-events controller (island_game_events_controller.cc).
+    std::string ActiveGameEventId() const override;
+    double ActiveGameEventMinutesLeft() const override;
     bool IsPublisherSdkInitialized() const override;
     // The level-up screen (one at a time).
     void ShowLevelUpScreen() override;

@@ -23,8 +23,7 @@ GameEventActiveMission::GameEventActiveMission(DailyMission mission, std::int32_
     }
 }
 
-GameEventActiveMission&
-GameEventActiveMission::operator=(GameEventActiveMission&& other) noexcept {
+GameEventActiveMission& GameEventActiveMission::operator=(GameEventActiveMission&& other) noexcept {
     _mission = std::move(other._mission);
     _target = other._target;
     _seenProgress = other._seenProgress;
@@ -97,9 +96,9 @@ std::string GameEventActiveMission::AnalyticsId() const {
 }
 
 GameEventActiveChallengeMission::GameEventActiveChallengeMission(
-    DailyMission mission, std::int32_t target, float durationMinutes,
-    std::int32_t parentSlotIndex, std::int32_t medalPoints, std::int32_t lavrPoints,
-    std::string lockMission, std::string lockMissionMax)
+    DailyMission mission, std::int32_t target, float durationMinutes, std::int32_t parentSlotIndex,
+    std::int32_t medalPoints, std::int32_t lavrPoints, std::string lockMission,
+    std::string lockMissionMax)
     : GameEventActiveMission(std::move(mission), target, false, false, false)
     , _parentSlotIndex(parentSlotIndex)
     , _durationMinutes(durationMinutes)
@@ -115,7 +114,7 @@ Runtime::TimeSpan GameEventActiveChallengeMission::GetTimeLeft(Runtime::DateTime
         const double seconds = static_cast<double>(_durationMinutes) * 60.0;
         return std::isnan(seconds) ? Runtime::TimeSpan::Zero()
                                    : Runtime::TimeSpan::FromSeconds(
-                                         std::clamp(seconds, -kLimitSeconds, kLimitSeconds));
+                                       std::clamp(seconds, -kLimitSeconds, kLimitSeconds));
     }
     return _expirationTime - now;
 }

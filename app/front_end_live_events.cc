@@ -1,0 +1,95 @@
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "events/game_events_controller.h"
+#include "game/play/game_manager.h"
+#include "platform/runtime/date_time.h"
+
+namespace Game {
+
+namespace {
+
+// "2027-03-15T00:00:00Z": the round-trip form to the second.
+std::string UtcText(Runtime::DateTime time) {
+    return time.ToString("o").substr(0, 19) + "Z";
+}
+
+// The update cycle's decisions, one line whenever it changes, and each event's completion and
+// removal.
+class LiveEventsWatch {
+public:
+    explicit LiveEventsWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const auto manager = GameManager::Instance();
+        auto controller =
+            manager
+                ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
+                : nullptr;
+        if (controller.get() == _controller) {
+            return;
+        }
+        _controller = controller.get();
+        _subscriptions = {};
+        _shown.clear();
+        if (controller == nullptr) {
+            return;
+        }
+        GameEventsController& events = *controller;
+        _subscriptions[0] = events.EventsUpdated.Subscribe([this, &events] { OnUpdated(events); });
+        _subscriptions[1] =
+            events.EventCompleted.Subscribe([this](IGameEventsController&, const std::string& id) {
+                _frontEnd.Show("live event " + id, "completed");
+            });
+        _subscriptions[2] =
+            events.EventRemoved.Subscribe([this](IGameEventsController&, const std::string& id) {
+                _frontEnd.Show("live event " + id, "removed");
+            });
+    }
+
+private:
+    void OnUpdated(const GameEventsController& events) {
+        const std::optional<double> next = events.NextUpdateDelaySeconds();
+        const std::string schedule =
+            next ? "next update in " + std::to_string(static_cast<long long>(std::floor(*next)))
+                       + " s"
+                 : std::string("no update scheduled");
+        const std::string id = events.ActiveEventId();
+        std::string line;
+        if (!id.empty() && events.IsEventCompleted()) {
+            line = "live event " + id + ": ended, " + schedule;
+        } else if (!id.empty() && events.IsEventActive()) {
+            line = "live event " + id + ": current, ends " + UtcText(events.EventEndDateTime())
+                   + ", " + schedule;
+        } else if (!events.ActiveEventIdWithoutConditions().empty()) {
+            line =
+                "live event " + events.ActiveEventIdWithoutConditions() + ": waiting, " + schedule;
+        } else {
+            line = "live events: none current, " + schedule;
+        }
+        if (line != _shown) {
+            _shown = line;
+            const std::size_t colon = line.find(": ");
+            _frontEnd.Show(line.substr(0, colon), line.substr(colon + 2));
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    const GameEventsController* _controller = nullptr;
+    std::array<Runtime::ScopedSubscription, 3> _subscriptions;
+    std::string _shown;
+};
+
+}  // namespace
+
+void WatchLiveEvents(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

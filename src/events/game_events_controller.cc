@@ -1,0 +1,790 @@
+#include "events/game_events_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "events/event_resource_conversion.h"
+#include "extensions/scene/network_utils.h"
+#include "game/clock/time_manager.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/saturating_math.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "save/game_events_data.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/pass_seasons_area.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_events_settings.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+namespace {
+
+// The placement of the resources taken away when an event ends.
+constexpr const char* kEventEndedPlacement = "event_ended";
+
+bool IsReachable() {
+    return Loomwork::NetworkUtils::IsInternetReachable();
+}
+
+double SecondsBetween(Runtime::DateTime from, Runtime::DateTime to) {
+    return (to - from).TotalSeconds();
+}
+
+// Waits `seconds` of real time, then updates the controller when it still exists. A cancelled
+// wait ends the task; nobody observes it.
+Runtime::Task<> DelayedUpdate(std::weak_ptr<GameEventsController> controller, double seconds,
+                              Runtime::CancellationToken token) {
+    const double capped = std::min(seconds, Runtime::TimeSpan::MaxValue().TotalSeconds() / 2);
+    co_await Runtime::Delay(Runtime::TimeSpan::FromSeconds(std::floor(capped * 1000) / 1000),
+                            token);
+    if (auto alive = controller.lock(); alive && !token.IsCancellationRequested()) {
+        alive->UpdateEvents();
+    }
+}
+
+}  // namespace
+
+// Shows its event screen in turn with the session's other actions, once every open screen (each
+// a scene of its own) has unloaded.
+class GameEventSessionAction final : public GameSessionAction {
+public:
+    using Work = std::function<void(std::function<void()> done)>;
+
+    GameEventSessionAction(Work work, GameSessionActionType type,
+                           Engine::Ref<Engine::Behaviour> owner)
+        : GameSessionAction(type)
+        , _work(std::move(work))
+        , _owner(std::move(owner)) {}
+
+    void Execute() override {
+        if (!_owner) {
+            SetCompleted();
+            return;
+        }
+        _owner->StartRoutine(Run(shared_from_this()));
+    }
+
+private:
+    static Engine::Routine Run(std::shared_ptr<GameSessionAction> self) {
+        co_yield Engine::WaitWhile{[] {
+            return Engine::SceneManager::SceneCount() > 2;
+        }};
+        auto& action = static_cast<GameEventSessionAction&>(*self);
+        action._work([self] { self->SetCompleted(); });
+    }
+
+    Work _work;
+    Engine::Ref<Engine::Behaviour> _owner;
+};
+
+std::shared_ptr<GameEventsController>
+GameEventsController::Create(GameManager& gameManager, MissionsManager* missionsManager) {
+    std::shared_ptr<GameEventsController> controller(
+        new GameEventsController(gameManager, missionsManager));
+    controller->Initialize();
+    return controller;
+}
+
+GameEventsController::GameEventsController(GameManager& gameManager,
+                                           MissionsManager* missionsManager)
+    : _gameManager(Engine::Ref<GameManager>::From(&gameManager))
+    , _missionsManager(missionsManager) {}
+
+GameEventsController::~GameEventsController() {
+    Dispose();
+}
+
+void GameEventsController::Initialize() {
+    _uiContentDownloaded =
+        EventUiContentAsyncDownloaded.Subscribe([this](const std::string&) { UpdateEvents(); });
+    if (_missionsManager != nullptr) {
+        _missionCompleted =
+            _missionsManager->MissionCompleted.Subscribe([this](Mission&) { UpdateEvents(); });
+    }
+    _levelLoaded = _gameManager->OnLevelLoaded.Subscribe([this] { OnLevelLoaded(); });
+    for (const GameEventSettings* settings : GetEvents()) {
+        if (auto record = Data().GetGameEvent(settings->Id())) {
+            record->IsProductNotificationAvailable = true;
+            record->IsOfferNotificationAvailable = true;
+            EventNotificationsStateChanged.Raise(*this);
+        }
+    }
+    UpdateEvents();
+    StartRoutine(_waitSessionReady, WaitSessionReady());
+}
+
+void GameEventsController::Dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    // The network watches run on the manager, which may outlive the controller: they stop here
+    // with the session watch, so that none resumes into a controller that is gone.
+    StopRoutine(_waitSessionReady);
+    StopRoutine(_waitForInternet);
+    StopRoutine(_waitInternetDisabled);
+    _levelLoaded.Reset();
+    _missionCompleted.Reset();
+    _missionsManager = nullptr;
+    _uiContentDownloaded.Reset();
+    if (_updateEventsCts) {
+        _updateEventsCts->Cancel();
+        _updateEventsCts.reset();
+    }
+    _updateEventsTask.reset();
+    _nextUpdateDelay.reset();
+}
+
+const GameEventsSettings& GameEventsController::Settings() const {
+    return GameSettings::Get().GameEventsSettings();
+}
+
+GameEventsData& GameEventsController::Data() const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save == nullptr) {
+        throw std::logic_error("GameEventsController: no player save");
+    }
+    return save->GetGameEventsData();
+}
+
+bool GameEventsController::IsEventsEnabled() const {
+    return Settings().IsEventsEnabled();
+}
+
+std::string GameEventsController::ActiveEventId() const {
+    return Data().LastEventId();
+}
+
+void GameEventsController::SetActiveEventId(std::string eventId) {
+    Data().SetLastEvent(std::move(eventId));
+}
+
+bool GameEventsController::IsEventActive() const {
+    const std::string id = ActiveEventId();
+    const auto state = _uiContentStates.find(id);
+    if (id.empty() || state == _uiContentStates.end()) {
+        return false;
+    }
+    return state->second == ContentState::Loaded || IsContentNotRequired(id);
+}
+
+bool GameEventsController::IsUpdateEventsStateAvailable() const {
+    if (!_gameManager) {
+        return false;
+    }
+    const Engine::Ref<GameSession>& session = _gameManager->CurrentSession();
+    return session && session->IsRunning();
+}
+
+std::string GameEventsController::GetActiveEventIslandName() const {
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    return settings != nullptr ? settings->IslandId() : std::string();
+}
+
+bool GameEventsController::IsActiveEventForceCompleteEnabled() const {
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    return IsEventsEnabled() && IsEventActive() && settings != nullptr
+           && settings->UseForceComplete();
+}
+
+bool GameEventsController::IsEventStoreOverrideActive() const {
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    return IsEventsEnabled() && IsEventActive() && settings != nullptr
+           && settings->IsEventStoreOverrideActive(GetCurrentDateTime());
+}
+
+const GameEventSettings*
+GameEventsController::GetGameEventSettings(const std::string& eventId) const {
+    return eventId.empty() ? nullptr : Settings().TryGetEventSettings(eventId);
+}
+
+const GameEventSettings* GameEventsController::GetActiveGameEventSettings() const {
+    return GetGameEventSettings(ActiveEventId());
+}
+
+std::vector<const GameEventSettings*> GameEventsController::GetEvents() const {
+    std::vector<const GameEventSettings*> events;
+    const std::shared_ptr<GameEventDebugData>& debug = Data().GetGameEventDebugData();
+    if (debug != nullptr && GameSaveServices::Current().IsDevelopmentBuild()) {
+        if (const GameEventDebugData::ModifiedEvents* modified = debug->GetModifiedEvents();
+            modified != nullptr && !modified->empty()) {
+            for (const auto& settings : *modified) {
+                events.push_back(settings.get());
+            }
+            return events;
+        }
+    }
+    for (const GameEventSettings& settings : Settings().Events()) {
+        events.push_back(&settings);
+    }
+    return events;
+}
+
+std::shared_ptr<GameEvent> GameEventsController::GetActiveGameEvent() const {
+    return IsEventActive() ? GetCurrenGameEvent() : nullptr;
+}
+
+std::shared_ptr<GameEvent> GameEventsController::GetCurrenGameEvent() const {
+    return GetEventData(ActiveEventId());
+}
+
+std::shared_ptr<GameEvent> GameEventsController::GetEventData(const std::string& eventId) const {
+    return Data().GetGameEvent(eventId);
+}
+
+bool GameEventsController::IsContentNotRequired(const std::string& eventId) const {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    return settings != nullptr && settings->IsContentNotRequired();
+}
+
+bool GameEventsController::IsEventStoreNotRequired(const std::string& eventId) const {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    return settings != nullptr && settings->IsEventStoreNotRequired();
+}
+
+bool GameEventsController::IsEventRewardNotRequired(const std::string& eventId) const {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    return settings != nullptr && settings->IsEventRewardNotRequired();
+}
+
+double GameEventsController::RealTimeSeconds() const {
+    return static_cast<double>(Runtime::Clock::MonotonicNanoseconds()) / 1e9;
+}
+
+Runtime::DateTime GameEventsController::GetCurrentDateTime() const {
+    return _eventLastSyncDateTime.AddSeconds(RealTimeSeconds() - _eventLastSyncTime);
+}
+
+Runtime::TimeSpan GameEventsController::GetEventRemainingTime() const {
+    const double left = _eventDuration - (RealTimeSeconds() - _eventLastSyncTime);
+    return left > 0 ? Runtime::TimeSpan::FromSeconds(left) : Runtime::TimeSpan();
+}
+
+long long GameEventsController::GetTimeToEventEndInMinutes() const {
+    return static_cast<long long>((_eventEndDateTime - TimeManager::UTCNow()).TotalMinutes());
+}
+
+Runtime::TimeSpan GameEventsController::GetTimeLeftToDailyDataUpdate() const {
+    const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
+    return record != nullptr ? record->RefreshDateTime - TimeManager::UTCNow()
+                             : Runtime::TimeSpan();
+}
+
+bool GameEventsController::IsTravelButtonTutorialCompleted() const {
+    const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
+    return ActiveEventId().empty()
+           || (record != nullptr && record->IsTravelButtonTutorialCompleted());
+}
+
+bool GameEventsController::IsEventDailyMissionTutorialCompleted() const {
+    const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
+    return ActiveEventId().empty()
+           || (record != nullptr && record->IsEventDailyMissionTutorialCompleted());
+}
+
+void GameEventsController::CompleteTravelButtonTutorial() {
+    if (auto record = GetCurrenGameEvent()) {
+        record->CompleteTravelButtonTutorial();
+    }
+}
+
+void GameEventsController::CompleteDailyMissionsButtonTutorial() {
+    if (auto record = GetCurrenGameEvent()) {
+        record->CompleteDailyMissionsButtonTutorial();
+    }
+}
+
+void GameEventsController::ReinitGameSave() {
+    UpdateEvents();
+}
+
+void GameEventsController::RemoveGameEventData(const std::string& eventId) {
+    static_cast<void>(Data().RemoveGameEvent(eventId));
+}
+
+void GameEventsController::RemoveAllEventsData() {
+    Data().ClearGameEvents();
+}
+
+void GameEventsController::ResetPerDayEventData() {
+    const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
+    if (!IsEventActive() || record == nullptr) {
+        return;
+    }
+    record->LeaderboardChallengeData->Clear();
+    record->ResetPerDayData();
+    EventPerDayDataReset.Raise(*this);
+    EventNotificationsStateChanged.Raise(*this);
+}
+
+void GameEventsController::SyncDataVersion(GameEventsData& data, int dataVersion) {
+    data.DataVersion = dataVersion;
+}
+
+void GameEventsController::StartRoutine(Engine::RoutineHandle& handle, Engine::Routine routine) {
+    StopRoutine(handle);
+    if (_gameManager) {
+        handle = _gameManager->StartRoutine(std::move(routine));
+    }
+}
+
+void GameEventsController::StopRoutine(Engine::RoutineHandle& handle) {
+    if (handle != Engine::RoutineHandle() && _gameManager) {
+        _gameManager->StopRoutine(handle);
+    }
+    handle = {};
+}
+
+void GameEventsController::UpdateEvents() {
+    if (_disposed || !IsEventsEnabled()) {
+        return;
+    }
+    if (_inStep) {
+        _updateAskedInStep = true;
+        return;
+    }
+    if (!IsReachable()) {
+        StartRoutine(_waitForInternet, WaitForInternetReachability());
+        return;
+    }
+    StartRoutine(_waitInternetDisabled, WaitInternetDisabled());
+    PassSeasonsArea::TryGetTimeAsync(
+        [weak = weak_from_this()](std::optional<Runtime::DateTime> now) {
+            if (auto self = weak.lock()) {
+                self->ServerTimeStep(now);
+            }
+        },
+        false);
+}
+
+Engine::Routine GameEventsController::WaitInternetDisabled() {
+    co_yield Engine::WaitWhile{[] {
+        return IsReachable();
+    }};
+    _waitInternetDisabled = {};
+    OnInternetDisconnected();
+}
+
+Engine::Routine GameEventsController::WaitForInternetReachability() {
+    co_yield Engine::WaitWhile{[] {
+        return !IsReachable();
+    }};
+    _waitForInternet = {};
+    UpdateEvents();
+}
+
+void GameEventsController::OnInternetDisconnected() {
+    TryReleaseChallengeMissions();
+    UpdateEvents();
+    InternetDisabled.Raise(*this, ActiveEventId());
+}
+
+Engine::Routine GameEventsController::WaitSessionReady() {
+    co_yield Engine::WaitUntil{[this] {
+        return IsUpdateEventsStateAvailable();
+    }};
+    _waitSessionReady = {};
+    if (!TryCompleteEvent(_eventReadyToComplete)) {
+        static_cast<void>(TryStartNewEvent(_eventReadyToStart));
+    }
+}
+
+void GameEventsController::OnLevelLoaded() {
+    if (IsEventActive()) {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::string& level = GameManager::CurrentLevelName();
+        if (save != nullptr && save->IsNeedCleanPurchasedData(level)) {
+            save->RemoveFromCleanPurhcasedDataScheduller(level);
+        }
+    }
+    UpdateEvents();
+}
+
+void GameEventsController::ServerTimeStep(std::optional<Runtime::DateTime> now) {
+    if (!now || _disposed) {
+        return;
+    }
+    _inStep = true;
+    try {
+        Step(*now);
+    } catch (...) {
+        _inStep = false;
+        throw;
+    }
+    _inStep = false;
+    if (std::exchange(_updateAskedInStep, false)) {
+        UpdateEvents();
+    }
+}
+
+void GameEventsController::Step(Runtime::DateTime now) {
+    if (_updateEventsCts) {
+        _updateEventsCts->Cancel();
+    }
+    _updateEventsCts.emplace();
+    _eventLastSyncDateTime = now;
+    _eventLastSyncTime = RealTimeSeconds();
+    // Only a current event has time left; an ended one must not count down again from this step.
+    _eventDuration = 0;
+    double interval = std::numeric_limits<double>::max();
+    bool scheduled = false;
+    const auto consider = [&](double seconds, double cap) {
+        if (seconds > 0 && seconds < kScheduleHorizonSeconds && seconds < interval) {
+            interval = std::min(seconds, cap);
+            scheduled = true;
+        }
+    };
+
+    for (const GameEventSettings* settings : GetEvents()) {
+        const std::string& id = settings->Id();
+        const int year = settings->GetActualEventYear(now);
+        const std::shared_ptr<GameEvent> record = Data().GetGameEvent(id);
+        if (record != nullptr && !record->IsActive) {
+            if (_activeEventIdWithoutConditions == id) {
+                _activeEventIdWithoutConditions.clear();
+            }
+            continue;
+        }
+        const bool on = settings->IsActive(now, year);
+        const bool valid = on && settings->IsValidYear(year);
+        if (record != nullptr) {
+            TryDownloadEventUIContent(id);
+            if (!on) {
+                _eventReadyToComplete = id;
+                _activeEventIdWithoutConditions.clear();
+                continue;
+            }
+            TryDownloadEventPropsContent(id);
+            SetActiveEventId(id);
+            _activeEventIdWithoutConditions = id;
+            _eventEndDateTime = settings->GetEndEventDateTime(year);
+            _eventDuration = std::max(0.0, SecondsBetween(now, _eventEndDateTime));
+            if (_eventDuration < kScheduleHorizonSeconds && _eventDuration < interval) {
+                interval =
+                    std::min(_eventDuration, static_cast<double>(settings->RefreshInterval()));
+                scheduled = true;
+            }
+            if (record->RefreshDateTime <= now) {
+                record->ResetPerDayData();
+                // The first boundary after now: a refresh due at exactly a boundary moves on
+                // to the next one rather than staying due.
+                record->RefreshDateTime =
+                    settings->GetRefreshDropDateTime(now + Runtime::TimeSpan(1), year);
+                EventPerDayDataReset.Raise(*this);
+                EventNotificationsStateChanged.Raise(*this);
+            }
+            const double refresh = SecondsBetween(now, record->RefreshDateTime);
+            if (refresh > 0 && refresh < kScheduleHorizonSeconds && refresh < interval) {
+                interval = std::min(refresh, static_cast<double>(settings->RefreshInterval()));
+                scheduled = true;
+            } else if (_eventDuration > 0) {
+                interval =
+                    std::min(_eventDuration, static_cast<double>(settings->RefreshInterval()));
+                scheduled = true;
+            }
+            const std::string active = ActiveEventId();
+            BeforeEventStarted.Raise(*this, active);
+            EventStarted.Raise(*this, active);
+            continue;
+        }
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        // An event without a lock mission is open to everybody.
+        const bool unlocked =
+            settings->LockMissionId().empty()
+            || (save != nullptr && save->IsMissionCompleted(settings->LockMissionId()));
+        if (valid) {
+            if (unlocked) {
+                _eventReadyToStart = id;
+                _eventEndDateTime = settings->GetEndEventDateTime(year);
+                TryDownloadEventUIContent(id);
+            }
+            _activeEventIdWithoutConditions = id;
+            TryDownloadEventPropsContent(id);
+            continue;
+        }
+        if (settings->IsReadyToDownloadContent(now, year)) {
+            if (unlocked) {
+                TryDownloadEventUIContent(id);
+            }
+            TryDownloadEventPropsContent(id);
+        }
+        constexpr double kUncapped = std::numeric_limits<double>::max();
+        consider(SecondsBetween(now, settings->GetStartEventDateTime(year)), kUncapped);
+        consider(SecondsBetween(now, settings->GetStartEventContentDownloadDateTime(year)),
+                 kUncapped);
+    }
+
+    if (!TryCompleteEvent(_eventReadyToComplete)) {
+        static_cast<void>(TryStartNewEvent(_eventReadyToStart));
+    }
+    DoMigrations();
+    _nextUpdateDelay.reset();
+    _updateEventsTask.reset();
+    if (scheduled) {
+        _nextUpdateDelay = interval;
+        _updateEventsTask = DelayedUpdate(weak_from_this(), interval, _updateEventsCts->Token());
+    }
+    if (IsEventActive()) {
+        TryOpenGameEventIsland();
+        TryShowOnFirstLaunch(now);
+    }
+    EventsUpdated.Raise();
+}
+
+void GameEventsController::TryShowOnFirstLaunch(Runtime::DateTime now) {
+    if (!_isFirstShowAfterLaunch) {
+        return;
+    }
+    _isFirstShowAfterLaunch = false;
+    Runtime::DateTime due = Runtime::DateTime::MaxValue();
+    const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    if (record != nullptr && settings != nullptr
+        && settings->AutoShowEventScreenEverySeconds() > 0) {
+        try {
+            due = record->LastAutoOpenEventScreen.AddSeconds(
+                settings->AutoShowEventScreenEverySeconds());
+        } catch (const std::exception& error) {
+            due = TimeManager::UTCNow().AddSeconds(-1);
+            Runtime::Console::Log(std::string("DateTime overflow: ") + error.what());
+        }
+    }
+    if (now < due || !_eventReadyToComplete.empty() || !IsEventActive() || !_gameManager) {
+        return;
+    }
+    const Engine::Ref<GameSession>& session = _gameManager->CurrentSession();
+    if (!session) {
+        return;
+    }
+    std::weak_ptr<GameEventsController> weak = weak_from_this();
+    session->AddAction(std::make_shared<GameEventSessionAction>(
+        [weak](std::function<void()> done) {
+            auto self = weak.lock();
+            if (self == nullptr) {
+                done();
+                return;
+            }
+            self->OpenEventScreen(true, true, false, std::string());
+            done();
+        },
+        GameSessionActionType::GameEventStart, _gameManager));
+}
+
+void GameEventsController::DoMigrations() {
+    GameEventsData& data = Data();
+    if (data.DataVersion < kRefreshTimeVersion) {
+        for (const auto& [id, record] : data.GetEvents()) {
+            if (record != nullptr && record->IsActive && GetGameEventSettings(id) != nullptr) {
+                UpdateEventRefreshTime(id);
+            }
+        }
+    }
+    data.DataVersion = kDataVersion;
+}
+
+void GameEventsController::UpdateEventRefreshTime(const std::string& eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    const std::shared_ptr<GameEvent> record = GetEventData(eventId);
+    if (settings == nullptr || record == nullptr) {
+        return;
+    }
+    const Runtime::DateTime now = GetCurrentDateTime();
+    record->RefreshDateTime =
+        settings->GetRefreshDropDateTime(now, settings->GetActualEventYear(now));
+}
+
+void GameEventsController::TryDownloadEventUIContent(const std::string& eventId) {
+    if (_uiContentStates.contains(eventId)) {
+        return;
+    }
+    if (IsContentNotRequired(eventId)) {
+        _uiContentStates.emplace(eventId, ContentState::NotRequired);
+        EventUIContentLoaded.Raise(*this, eventId);
+        return;
+    }
+    _uiContentStates.emplace(eventId, ContentState::Downloading);
+}
+
+void GameEventsController::TryDownloadEventPropsContent(const std::string& eventId) {
+    if (_propsContentStates.contains(eventId)) {
+        return;
+    }
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    const bool required = settings != nullptr && settings->IsEnvironmentPropsEnabled();
+    _propsContentStates.emplace(eventId,
+                                required ? ContentState::Downloading : ContentState::NotRequired);
+    if (!required) {
+        EventPropsContentLoaded.Raise(*this, eventId);
+    }
+}
+
+void GameEventsController::TryOpenGameEventIsland() {
+    const std::string island = GetActiveEventIslandName();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!IsEventActive() || island.empty() || island == "Level" || save == nullptr
+        || save->WasMysteryIslandOpened(island)) {
+        return;
+    }
+    save->MysteryIslandWasOpened(island);
+}
+
+bool GameEventsController::IsContentReady(const std::string& eventId) const {
+    const auto state = _uiContentStates.find(eventId);
+    if (eventId.empty() || !IsUpdateEventsStateAvailable() || state == _uiContentStates.end()) {
+        return false;
+    }
+    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
+}
+
+int GameEventsController::PrimaryResourcesAmount(const GameEventSettings& settings) const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    int amount = 0;
+    for (ResourceType type : settings.PrimaryEventResources()) {
+        amount = Runtime::SafePlus(amount, std::max(0, save->GetResourceForPlayer(type)));
+    }
+    return amount;
+}
+
+std::int32_t GameEventsController::CalculateEventReward(const GameEventSettings& settings) const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::int32_t reward = 0;
+    for (const auto& entry : settings.EventConvertSettings().ConvertSettings()) {
+        const std::int32_t value = EventResourceConversion::GetConvertedValue(
+            entry, save->GetResourceForPlayer(entry.resourceType));
+        reward = Runtime::SafePlus(reward, std::max(0, value));
+    }
+    return reward;
+}
+
+// Only an event that needs no end reward completes: the ended screen that hands the reward out is
+// not there yet, so any other ended event waits (the cycle keeps its id and tries on every step).
+bool GameEventsController::TryCompleteEvent(std::string eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    if (!IsContentReady(eventId) || settings == nullptr || !settings->IsEventRewardNotRequired()) {
+        return false;
+    }
+    const std::shared_ptr<GameEvent> record = GetEventData(eventId);
+    const int amount = PrimaryResourcesAmount(*settings);
+    const int reward = CalculateEventReward(*settings);
+    const int got = record != nullptr ? record->EventCurrencyGet() : 0;
+    const int spent = record != nullptr ? record->EventCurrencySpend() : 0;
+    RemoveEvent(eventId);
+    EventCompleted.Raise(*this, eventId);
+    AnalyticsHelper::TrackGameEventEnd(TimeManager::UTCNow(), eventId, amount, got, spent, reward);
+    return true;
+}
+
+void GameEventsController::RemoveEvent(std::string eventId) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (const GameEventSettings* settings = GetGameEventSettings(eventId)) {
+        for (const GameEventResource& resource : settings->EventResources()) {
+            const ResourceType type = resource.GetResourceType();
+            save->RemoveResource("PlayerStorage", type, save->GetResource("PlayerStorage", type),
+                                 kEventEndedPlacement);
+        }
+    }
+    _eventReadyToComplete.clear();
+    if (const std::shared_ptr<GameEvent> record = GetEventData(eventId)) {
+        record->Stop();
+    }
+    TryReleaseChallengeMissions();
+    SetActiveEventId({});
+    _activeEventIdWithoutConditions.clear();
+    EventRemoved.Raise(*this, eventId);
+    if (!TryStartNewEvent(_eventReadyToStart)) {
+        UpdateEvents();
+    }
+}
+
+bool GameEventsController::TryStartNewEvent(std::string eventId) {
+    if (!_eventReadyToComplete.empty() || !IsContentReady(eventId)) {
+        return false;
+    }
+    // The settings are checked before a record is added: a refused start leaves none behind.
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    std::shared_ptr<GameEvent> record = GetEventData(eventId);
+    if (settings == nullptr || (record != nullptr && !record->IsActive)) {
+        return false;
+    }
+    if (record == nullptr) {
+        record = Data().AddGameEvent(eventId);
+    }
+    record->Start();
+    UpdateEventRefreshTime(eventId);
+    record->PassData = std::make_shared<GameEventPassData>();
+    if (settings->PassSettings()) {
+        record->PassData->PassPoints = settings->PassSettings()->_passStartLevelPoints;
+        record->PassData->UIPassPoints = record->PassData->PassPoints;
+    }
+    record->IsMissionsNotificationAvailable = true;
+    SetActiveEventId(eventId);
+    AnalyticsHelper::TrackGameEventStart(TimeManager::UTCNow(), eventId,
+                                         Runtime::SaturateToInt32(GetTimeToEventEndInMinutes()),
+                                         PrimaryResourcesAmount(*settings));
+    _eventReadyToStart.clear();
+    const auto clearLeftovers = [weak = weak_from_this(), eventId] {
+        if (auto self = weak.lock()) {
+            self->TryClearEvent(eventId);
+            Runtime::Console::Log("Event cleared on start");
+        }
+    };
+    BeforeEventStarted.Raise(*this, eventId);
+    if (settings->IsEventStoreNotRequired()) {
+        clearLeftovers();
+        EventStarted.Raise(*this, eventId);
+    } else {
+        RunEventStartAction([weak = weak_from_this(), eventId, clearLeftovers] {
+            clearLeftovers();
+            if (auto self = weak.lock()) {
+                self->EventStarted.Raise(*self, eventId);
+            }
+        });
+    }
+    UpdateEvents();
+    return true;
+}
+
+// The start screen is not there yet: the action's turn in the queue runs the callback. A start
+// action the queue refuses still runs it, so the leftovers are cleared in any case.
+void GameEventsController::RunEventStartAction(std::function<void()> callback) {
+    const Engine::Ref<GameSession> session =
+        _gameManager ? _gameManager->CurrentSession() : Engine::Ref<GameSession>();
+    auto action = std::make_shared<GameEventSessionAction>(
+        [callback](std::function<void()> done) {
+            callback();
+            done();
+        },
+        GameSessionActionType::GameEventStart, _gameManager);
+    if (!session || !session->CanAddAction(*action)) {
+        callback();
+        return;
+    }
+    session->AddAction(std::move(action));
+}
+
+void GameEventsController::TryClearEvent(const std::string& eventId) {
+    const GameEventSettings* settings = GetGameEventSettings(eventId);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (settings == nullptr || save == nullptr) {
+        return;
+    }
+    for (const GameEventResource& resource : settings->EventResources()) {
+        const ResourceType type = resource.GetResourceType();
+        save->RemoveResourceFromPlayer(type, save->GetResourceForPlayer(type),
+                                       eventId + "_start_cleanup");
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,221 @@
+#pragma once
+
+// The one object that runs live events for the game manager. Against server time (or, in a
+// development build that asks for it, the device's) its update cycle decides which configured
+// event is current, which one waits to start and which one has ended, runs the current event's
+// daily refresh and schedules its own next run: at most the event's refresh interval away while an
+// event runs, at the nearest start, end, refresh or content-download start within a day otherwise,
+// not at all when nothing is that near. Screens, HUD and world objects never change event progress
+// themselves: they call its operations and listen to its events.
+//
+// Made by the composition through Create, which runs the first update; Dispose unsubscribes
+// everything and cancels the scheduled update, after which nothing reaches the controller.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/play/game_manager_services.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/task.h"
+#include "platform/runtime/time_span.h"
+
+namespace Game {
+
+class GameEvent;
+class GameEventSettings;
+class GameEventsData;
+class GameEventsSettings;
+class GameManager;
+class MissionsManager;
+
+class GameEventsController final : public IGameEventsController,
+                                   public std::enable_shared_from_this<GameEventsController> {
+public:
+    // Seconds within which a coming date is waited for by a scheduled update.
+    static constexpr double kScheduleHorizonSeconds = 86'400;
+    // The events data's version the cycle brings every save to; older than kRefreshTimeVersion
+    // gets fresh refresh times for its active records.
+    static constexpr int kDataVersion = 26;
+    static constexpr int kRefreshTimeVersion = 19;
+
+    // Subscribes to the missions manager (when there is one) and the manager's level loads, marks
+    // the configured records' store and offer badges, runs the first update and starts waiting
+    // for the first running session.
+    // The settings and the save are read through their instances, so that replaced ones are
+    // seen at once.
+    [[nodiscard]] static std::shared_ptr<GameEventsController>
+    Create(GameManager& gameManager, MissionsManager* missionsManager);
+
+    GameEventsController(const GameEventsController&) = delete;
+    GameEventsController& operator=(const GameEventsController&) = delete;
+    ~GameEventsController() override;
+
+    void Dispose() override;
+
+    // One run of the cycle; its server-time step runs when the time arrives (at once on local
+    // time). Asked for while a step runs, it runs once after that step.
+    void UpdateEvents() override;
+
+    // Nothing to release until the leaderboard challenge is there.
+    void TryReleaseChallengeMissions() override {}
+
+    bool IsEventsEnabled() const;
+    // True when the current event's UI content is loaded or not required.
+    bool IsEventActive() const override;
+    std::string ActiveEventId() const override;
+    void SetActiveEventId(std::string eventId);
+
+    const std::string& ActiveEventIdWithoutConditions() const {
+        return _activeEventIdWithoutConditions;
+    }
+
+    bool IsEventCompleted() const { return !_eventReadyToComplete.empty(); }
+
+    // A current game session runs.
+    bool IsUpdateEventsStateAvailable() const;
+
+    bool IsFirstShowAfterLaunch() const { return _isFirstShowAfterLaunch; }
+
+    void SetIsFirstShowAfterLaunch(bool value) { _isFirstShowAfterLaunch = value; }
+
+    Runtime::DateTime EventEndDateTime() const { return _eventEndDateTime; }
+
+    std::string GetActiveEventIslandName() const override;
+    bool IsActiveEventForceCompleteEnabled() const override;
+    bool IsEventStoreOverrideActive() const override;
+
+    // The configured settings of an event (also while a developer override is in force); none
+    // for an empty or unknown id.
+    const GameEventSettings* GetGameEventSettings(const std::string& eventId) const;
+    const GameEventSettings* GetActiveGameEventSettings() const;
+    // The events the cycle walks: the developer override's clones when it holds any (development
+    // builds), else the configured ones.
+    std::vector<const GameEventSettings*> GetEvents() const;
+
+    // The current record while the event is active; the current record whatever its content;
+    // any event's record. None for an empty id.
+    std::shared_ptr<GameEvent> GetActiveGameEvent() const;
+    std::shared_ptr<GameEvent> GetCurrenGameEvent() const;
+    std::shared_ptr<GameEvent> GetEventData(const std::string& eventId) const;
+
+    bool IsContentNotRequired(const std::string& eventId) const;
+    bool IsEventStoreNotRequired(const std::string& eventId) const;
+    bool IsEventRewardNotRequired(const std::string& eventId) const;
+
+    // Server time of the last step moved on by real time since.
+    Runtime::DateTime GetCurrentDateTime() const;
+    // Time left of the current event since the last step; never negative.
+    Runtime::TimeSpan GetEventRemainingTime() const override;
+    // Minutes to EventEndDateTime on the game clock, cut toward zero.
+    long long GetTimeToEventEndInMinutes() const;
+    // The current record's next daily refresh minus the game clock's now (negative when due).
+    Runtime::TimeSpan GetTimeLeftToDailyDataUpdate() const;
+
+    bool IsTravelButtonTutorialCompleted() const;
+    bool IsEventDailyMissionTutorialCompleted() const;
+    void CompleteTravelButtonTutorial();
+    void CompleteDailyMissionsButtonTutorial();
+
+    // The delay of the scheduled next update, none when the last step scheduled none.
+    std::optional<double> NextUpdateDelaySeconds() const { return _nextUpdateDelay; }
+
+    // The player save's live-events part replaced: updates against it.
+    void ReinitGameSave();
+
+    // Developer operations.
+    void RemoveGameEventData(const std::string& eventId);
+    void RemoveAllEventsData();
+    void ResetPerDayEventData();
+
+    // Stops the event's record, takes its resources from the player, forgets it as current and
+    // starts the waiting event (or updates when none waits). The id is taken by value: the
+    // controller's own waiting ids change on the way.
+    void RemoveEvent(std::string eventId);
+
+    // The end reward of an event: its convert entries over the player's amounts, each at least 0.
+    [[nodiscard]] std::int32_t CalculateEventReward(const GameEventSettings& settings) const;
+
+    // The save reports the data version it was stored with, before its own migrations.
+    static void SyncDataVersion(GameEventsData& data, int dataVersion);
+
+    // Raised with the controller and an event id.
+    Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
+    Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
+    Runtime::Event<IGameEventsController&, const std::string&> EventUIContentLoaded;
+    Runtime::Event<IGameEventsController&, const std::string&> EventPropsContentLoaded;
+    Runtime::Event<const std::string&> EventUiContentAsyncDownloaded;
+    Runtime::Event<IGameEventsController&> EventPerDayDataReset;
+    Runtime::Event<IGameEventsController&> EventNotificationsStateChanged;
+
+private:
+    enum class ContentState {
+        Downloading,
+        Loaded,
+        NotRequired,
+    };
+
+    GameEventsController(GameManager& gameManager, MissionsManager* missionsManager);
+
+    void Initialize();
+    const GameEventsSettings& Settings() const;
+    GameEventsData& Data() const;
+    void ServerTimeStep(std::optional<Runtime::DateTime> now);
+    void Step(Runtime::DateTime now);
+    void TryShowOnFirstLaunch(Runtime::DateTime now);
+    void DoMigrations();
+    void UpdateEventRefreshTime(const std::string& eventId);
+    void ScheduleUpdate(double seconds);
+    void StartRoutine(Engine::RoutineHandle& handle, Engine::Routine routine);
+    void StopRoutine(Engine::RoutineHandle& handle);
+    Engine::Routine WaitSessionReady();
+    Engine::Routine WaitForInternetReachability();
+    Engine::Routine WaitInternetDisabled();
+    void OnInternetDisconnected();
+    void OnLevelLoaded();
+    void TryDownloadEventUIContent(const std::string& eventId);
+    void TryDownloadEventPropsContent(const std::string& eventId);
+    void TryOpenGameEventIsland();
+    bool IsContentReady(const std::string& eventId) const;
+    bool TryCompleteEvent(std::string eventId);
+    bool TryStartNewEvent(std::string eventId);
+    void RunEventStartAction(std::function<void()> callback);
+    void TryClearEvent(const std::string& eventId);
+    int PrimaryResourcesAmount(const GameEventSettings& settings) const;
+    double RealTimeSeconds() const;
+
+    Engine::Ref<GameManager> _gameManager;
+    MissionsManager* _missionsManager;
+    std::string _eventReadyToComplete;
+    std::string _eventReadyToStart;
+    std::optional<Runtime::CancellationTokenSource> _updateEventsCts;
+    std::optional<Runtime::Task<>> _updateEventsTask;
+    std::optional<double> _nextUpdateDelay;
+    Engine::RoutineHandle _waitSessionReady;
+    Engine::RoutineHandle _waitForInternet;
+    Engine::RoutineHandle _waitInternetDisabled;
+    Runtime::DateTime _eventLastSyncDateTime;
+    double _eventLastSyncTime = 0;
+    double _eventDuration = 0;
+    bool _isFirstShowAfterLaunch = true;
+    std::string _activeEventIdWithoutConditions;
+    Runtime::DateTime _eventEndDateTime;
+    std::map<std::string, ContentState, std::less<>> _uiContentStates;
+    std::map<std::string, ContentState, std::less<>> _propsContentStates;
+    // A step is running; an update asked for meanwhile runs after it.
+    bool _inStep = false;
+    bool _updateAskedInStep = false;
+    bool _disposed = false;
+    Runtime::ScopedSubscription _missionCompleted;
+    Runtime::ScopedSubscription _levelLoaded;
+    Runtime::ScopedSubscription _uiContentDownloaded;
+};
+
+}  // namespace Game
