@@ -118,7 +118,7 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
            {"ResourceTypeToConvert", "Gold"},
            {"CaptionText", "change_shells_key"}}},
          "ExchangeShellScreen ShellConch ShellStar > Gold change_shells_key"},
-        {{"ResearchLabScreen"}, "none"},
+        {{"LibraryScreen"}, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.Text());
