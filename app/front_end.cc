@@ -26,6 +26,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHeader(*this);
     WatchWorldButtons(*this);
     WatchResourceOffers(*this);
+    WatchVipChest(*this);
     WatchCamera(*this);
     WatchEffects(*this);
     WatchAlerts(*this);

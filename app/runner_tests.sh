@@ -1493,6 +1493,27 @@ CHECK
     expect_no_log "Resource offer: Level_Bridge_1_ResourceOffer offers" \
         "the offer showed before the device clock passed its saved time"
     ;;
+GameRunner.TheHudsVipChestOpensOnceAPeriod)
+    # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood and counts
+    # down to 18:00 the same day; a second press only shows the wait message. The save keeps the
+    # ready time.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/vip_chest.json"
+    expect_in_order "VIP chest: vip_chest is ready." \
+        "Script: goal 2 (press: open the ready chest) begins" \
+        "analytics: vip_chest_taken 0 0 0 0 Level_001_Level_Harvest_Wood | | |" \
+        "; ready again at 2027-01-01T18:00:00.0000000Z." \
+        'Alert: "Please wait" shows.'
+    grep -qE "^VIP chest: vip_chest opens in 17:59:[0-9]{2}\.$" "$log" || fail "no countdown to 18:00"
+    grep -qE "^VIP chest: vip_chest gives [0-9]+ Money, [0-9]+ Wood;" "$log" || fail "the chest gave no money and wood"
+    [[ $(grep -c "^analytics: vip_chest_taken" "$log") == 1 ]] || fail "the chest opened more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the chest's ready time"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_vipChestReadyTimes"] == {"vip_chest": 1798826400}, save["_vipChestReadyTimes"]
+CHECK
+    ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
     # ladder skips its first chance to open by itself, so it opens on a later visit, hours on,
