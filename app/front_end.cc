@@ -27,6 +27,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchWorldButtons(*this);
     WatchResourceOffers(*this);
     WatchVipChest(*this);
+    WatchRewardPopups(*this);
     WatchCamera(*this);
     WatchEffects(*this);
     WatchAlerts(*this);

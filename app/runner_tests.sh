@@ -1493,10 +1493,10 @@ CHECK
     expect_no_log "Resource offer: Level_Bridge_1_ResourceOffer offers" \
         "the offer showed before the device clock passed its saved time"
     ;;
-GameRunner.TheHudsVipChestOpensOnceAPeriod)
+GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
     # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood and counts
     # down to 18:00 the same day; a second press only shows the wait message. The save keeps the
-    # ready time.
+    # ready time. A new game's first daily rewards come without their popups.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/vip_chest.json"
     expect_in_order "VIP chest: vip_chest is ready." \
@@ -1512,6 +1512,26 @@ GameRunner.TheHudsVipChestOpensOnceAPeriod)
 import json, sys
 save = json.load(open(sys.argv[1]))
 assert save["_vipChestReadyTimes"] == {"vip_chest": 1798826400}, save["_vipChestReadyTimes"]
+CHECK
+    # The next day the daily tickets and the mine's daily set are announced, each granted once its
+    # popup is taken, and the chest, ready since 18:00, opens again until 18:00 that day.
+    run_game --data "$data" --start-time 2027-01-02T01:00:00Z --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/vip_daily_reward.json"
+    expect_in_order "Reward popup: VipDailyRewardScreen shows x30." \
+        "Reward popup: MinerVipDailyRewardScreen shows x" \
+        "Script: goal 1 (press: take the daily tickets) begins" \
+        "Screen: VipDailyRewardScreen closes." \
+        "Script: goal 3 (press: take the mine's daily set) begins" \
+        "Screen: MinerVipDailyRewardScreen closes." \
+        "; ready again at 2027-01-02T18:00:00.0000000Z."
+    expect_log "analytics: Ticket_income 30 30 0 0 VipDailyReward"
+    expect_log " MinerVipDailyReward | |"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the day's tickets and stamp"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][1] == 60, save["_currencies"]
+assert save["dtts"] >= 1798851600, save["dtts"]
 CHECK
     ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)

@@ -41,6 +41,7 @@
 #include "publisher/quill_kit_component_types.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
+#include "store/popups/reward_popup_screens.h"
 #include "store/vip/vip_chest.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
@@ -84,6 +85,7 @@ void RegisterShippedComponentTypes() {
     RegisterFreePaidOfferComponentTypes();
     RegisterStoreIconsComponentTypes();
     RegisterStoreVipComponentTypes();
+    RegisterRewardPopupComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

@@ -41,9 +41,8 @@ Runtime::DateTime VipChestNextReadyTime(Runtime::DateTime utcNow, int updateHour
     const bool beforeTheHour = (local - midnight) / 3600 < hour;
     const std::int64_t next =
         midnight + hour * 3600 + (period - (beforeTheHour ? 1 : 0)) * kSecondsPerDay - offset;
-    return Runtime::FromUnixTimeSeconds(
-        std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return Runtime::FromUnixTimeSeconds(std::clamp<std::int64_t>(
+        next, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void VipChestNotificationsHandler::Awake() {
@@ -60,8 +59,8 @@ void VipChestNotificationsHandler::Update() {
     }
 }
 
-std::shared_ptr<VipChestContainer> VipChestNotificationsHandler::GetContainer(
-    const std::string& id) {
+std::shared_ptr<VipChestContainer>
+VipChestNotificationsHandler::GetContainer(const std::string& id) {
     if (const auto found = _chests.find(id); found != _chests.end()) {
         return found->second;
     }

@@ -16,9 +16,10 @@ namespace Game {
 
 class VipChestContainer;
 
-// When a chest opened at `utcNow` is ready again: the local day's `updateHour` o'clock, `periodDays`
-// days on, one day less when opened before that hour. A period below 1 counts as 1 and the hour
-// is clamped to 0..23, so every opening waits; the result is saturated to the save's 32-bit seconds.
+// When a chest opened at `utcNow` is ready again: the local day's `updateHour` o'clock,
+// `periodDays` days on, one day less when opened before that hour. A period below 1 counts as 1 and
+// the hour is clamped to 0..23, so every opening waits; the result is saturated to the save's
+// 32-bit seconds.
 [[nodiscard]] Runtime::DateTime VipChestNextReadyTime(Runtime::DateTime utcNow, int updateHour,
                                                       int periodDays);
 

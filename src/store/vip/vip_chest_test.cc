@@ -46,11 +46,11 @@ TEST(VipChestNextReadyTimeTest, TheLocalHourComesOnePeriodLater) {
         {Utc(1, 18), 18, 1, 0, Utc(2, 18)},  // at the hour: the next day
         {Utc(1, 10), 18, 2, 0, Utc(2, 18)},
         {Utc(1, 20), 18, 2, 0, Utc(3, 18)},
-        {Utc(1, 20), 18, 0, 0, Utc(2, 18)},   // no period reads as one day
+        {Utc(1, 20), 18, 0, 0, Utc(2, 18)},  // no period reads as one day
         {Utc(1, 20), 18, -5, 0, Utc(2, 18)},
-        {Utc(1, 10), 30, 1, 0, Utc(1, 23)},   // the hour clamped
-        {Utc(1, 15), 18, 1, 2, Utc(1, 16)},   // 17:00 local: 18:00 local is 16:00 UTC
-        {Utc(2, 1), 18, 1, -2, Utc(2, 20)},   // 23:00 local, the day before the UTC day
+        {Utc(1, 10), 30, 1, 0, Utc(1, 23)},  // the hour clamped
+        {Utc(1, 15), 18, 1, 2, Utc(1, 16)},  // 17:00 local: 18:00 local is 16:00 UTC
+        {Utc(2, 1), 18, 1, -2, Utc(2, 20)},  // 23:00 local, the day before the UTC day
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.openedAt.ToString("o") + " hour " + std::to_string(each.hour) + " period "
