@@ -1485,7 +1485,8 @@ assert save["_lastResourcePackOfferTimes"]["Level_WoodPack_1"]["$date"].startswi
 assert save["_currencies"][1] == 28, save["_currencies"]
 CHECK
     # With the device clock set back a day, the offer waits for the clock to pass its saved
-    # time, while the pack stands again at once with its next level's amount.
+    # time, while the pack stands again at once with its next level's amount. The daily rewards,
+    # stamped on a day the clock has not reached, are due and announced first.
     run_game --data "$data" --start-time 2026-12-31T00:00:00Z --seed 1 \
         --script "$(dirname "$0")/testdata/resource_offers_clock_back.json"
     expect_log "Resource offer: Level_WoodPack_1 stands with 20 Wood."
@@ -2217,16 +2218,16 @@ GameRunner.TheIslandCountersListTakesResourcesInAtTheirPlaceAndHidesOnTheHub)
     expect_in_order "Level: Hub is loaded." "HUD: the island counters list is hidden."
     ;;
 GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
-    # A year away fills the workshops' stone mine: the markers screen opens at the start. Its
-    # marker shows at the top edge (0.95 of 1920) once the hero walks south and the mine leaves
+    # A year away fills the workshops' stone mine: the markers screen opens at the start, with the
+    # day's reward popups, which the player takes first. Its marker shows at the top edge (0.95 of 1920) once the hero walks south and the mine leaves
     # the screen, and hides as the mine comes back in sight.
     run_game --data "$data"
     expect_no_log "Screen: MarkersScreen opens." "a new save's storages counted as full"
     run_game --data "$data" --away 365d --script "$(dirname "$0")/testdata/markers.json"
     expect_in_order "Screen: MarkersScreen opens." \
-        "Script: goal 1 (walk: south to the offers, the workshops out of sight) begins" \
+        "Script: goal 3 (walk: south to the offers, the workshops out of sight) begins" \
         "Markers: marker 1 shows at (696, 1824)." \
-        "Script: goal 3 (walk: back north, the workshops in sight) begins" \
+        "Script: goal 5 (walk: back north, the workshops in sight) begins" \
         "Markers: marker 1 hides." "Screen: MarkersScreen closes."
     ;;
 GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
