@@ -105,8 +105,10 @@ void VIPChest::ApplyState(bool ready) {
     if (_timer) {
         _timer->SceneObject()->SetActive(!ready);
     }
-    if (_icon) {
-        _icon->SetSprite(ready ? _readyIcon : _notReadyIcon);
+    // A panel without the state's picture keeps the one it shows.
+    if (const Engine::Ref<Engine::Sprite>& picture = ready ? _readyIcon : _notReadyIcon;
+        _icon && picture) {
+        _icon->SetSprite(picture);
     }
     if (_animator) {
         _animator->SetTrigger(ready ? "Active" : "Inactive");
