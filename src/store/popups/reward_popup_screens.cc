@@ -14,17 +14,6 @@ namespace Game {
 
 namespace {
 
-// Back closes the popup once it takes input; during the entrance and the close it is swallowed.
-template <class Screen>
-void OnBack(Screen& screen, const RewardPopupMotion& motion, const RewardPopupParts& parts,
-            Loomwork::IBackButtonPressedEventArgs& args) {
-    if (screen.State() == Loomwork::UI::ScreenState::Active && motion.IsInteractable(parts)) {
-        screen.Close();
-    } else {
-        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
-    }
-}
-
 void ShowIcon(const Engine::Ref<Engine::UI::Image>& image, ResourceType type) {
     if (!image) {
         return;
@@ -50,71 +39,59 @@ std::string RewardPopupAmountText(int amount) {
     return "x" + std::to_string(amount);
 }
 
-void VipDailyRewardScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
-    UIScreen::OnLoaded(parameters);
-    const int tickets = GameSettings::Get().VipDailyTickets();
-    ShowAmount(_ticketsText, tickets);
+template <class TScreen, class TParameters>
+void RewardPopupScreen<TScreen, TParameters>::Enter(std::string screenName, int amount) {
     _motion.Enter(Parts(), Engine::Ref<Engine::Object>::From(this), this, [this] { Close(); });
-    RewardPopupsShown().Raise({"VipDailyRewardScreen", RewardPopupAmountText(tickets)});
+    RewardPopupsShown().Raise({std::move(screenName), RewardPopupAmountText(amount)});
 }
 
-void VipDailyRewardScreen::Close() {
-    Close(nullptr);
-}
-
-void VipDailyRewardScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (State() != Loomwork::UI::ScreenState::Active || _motion.IsLeaving()) {
+template <class TScreen, class TParameters>
+void RewardPopupScreen<TScreen, TParameters>::Close(
+    const Loomwork::UI::UntypedScreenValue& result) {
+    if (this->State() != Loomwork::UI::ScreenState::Active || _motion.IsLeaving()) {
         return;
     }
-    ClosingStarted();
-    _motion.Leave(Parts(), [self = Engine::Ref<VipDailyRewardScreen>::From(this), result] {
+    this->ClosingStarted();
+    _motion.Leave(Parts(), [self = Engine::Ref<RewardPopupScreen>::From(this), result] {
         if (self) {
-            self->UIScreen::Close(result);
+            self->OnGone();
+            self->Loomwork::UI::template UIScreen<TScreen, TParameters>::Close(result);
         }
     });
 }
 
-void VipDailyRewardScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    OnBack(*this, _motion, Parts(), args);
+template <class TScreen, class TParameters>
+void RewardPopupScreen<TScreen, TParameters>::OnBackButtonPressed(
+    Loomwork::IBackButtonPressedEventArgs& args) {
+    if (this->State() == Loomwork::UI::ScreenState::Active && _motion.IsInteractable(Parts())) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
 }
 
-void VipDailyRewardScreen::OnDestroy() {
+template <class TScreen, class TParameters>
+void RewardPopupScreen<TScreen, TParameters>::OnDestroy() {
     Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    Loomwork::UI::UIScreen<TScreen, TParameters>::OnDestroy();
+}
+
+template class RewardPopupScreen<VipDailyRewardScreen, Loomwork::UI::UntypedScreenValue>;
+template class RewardPopupScreen<MinerVipDailyRewardScreen, ResourceSet>;
+template class RewardPopupScreen<OfferWallRewardScreen, OfferWallRewardInput>;
+
+void VipDailyRewardScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
+    UIScreen::OnLoaded(parameters);
+    const int tickets = GameSettings::Get().VipDailyTickets();
+    ShowAmount(_ticketsText, tickets);
+    Enter("VipDailyRewardScreen", tickets);
 }
 
 void MinerVipDailyRewardScreen::OnLoaded(const ResourceSet& parameters) {
     UIScreen::OnLoaded(parameters);
     ShowIcon(_icon, parameters.Type());
     ShowAmount(_count, parameters.Count());
-    _motion.Enter(Parts(), Engine::Ref<Engine::Object>::From(this), this, [this] { Close(); });
-    RewardPopupsShown().Raise(
-        {"MinerVipDailyRewardScreen", RewardPopupAmountText(parameters.Count())});
-}
-
-void MinerVipDailyRewardScreen::Close() {
-    Close(nullptr);
-}
-
-void MinerVipDailyRewardScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (State() != Loomwork::UI::ScreenState::Active || _motion.IsLeaving()) {
-        return;
-    }
-    ClosingStarted();
-    _motion.Leave(Parts(), [self = Engine::Ref<MinerVipDailyRewardScreen>::From(this), result] {
-        if (self) {
-            self->UIScreen::Close(result);
-        }
-    });
-}
-
-void MinerVipDailyRewardScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    OnBack(*this, _motion, Parts(), args);
-}
-
-void MinerVipDailyRewardScreen::OnDestroy() {
-    Engine::Tweens::Kill(this);
-    UIScreen::OnDestroy();
+    Enter("MinerVipDailyRewardScreen", parameters.Count());
 }
 
 void OfferWallRewardScreen::OnLoaded(const Input& parameters) {
@@ -125,9 +102,7 @@ void OfferWallRewardScreen::OnLoaded(const Input& parameters) {
     if (_useResourceIcon) {
         ShowIcon(_rewardIcon, parameters.RewardResource);
     }
-    _motion.Enter(Parts(), Engine::Ref<Engine::Object>::From(this), this, [this] { Close(); });
-    RewardPopupsShown().Raise(
-        {"OfferWallRewardScreen", RewardPopupAmountText(parameters.RewardAmount)});
+    Enter("OfferWallRewardScreen", parameters.RewardAmount);
 }
 
 void OfferWallRewardScreen::HandOver() {
@@ -138,31 +113,9 @@ void OfferWallRewardScreen::HandOver() {
     _parametres.Close();
 }
 
-void OfferWallRewardScreen::Close() {
-    Close(nullptr);
-}
-
-void OfferWallRewardScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (State() != Loomwork::UI::ScreenState::Active || _motion.IsLeaving()) {
-        return;
-    }
-    ClosingStarted();
-    _motion.Leave(Parts(), [self = Engine::Ref<OfferWallRewardScreen>::From(this), result] {
-        if (self) {
-            self->HandOver();
-            self->UIScreen::Close(result);
-        }
-    });
-}
-
-void OfferWallRewardScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    OnBack(*this, _motion, Parts(), args);
-}
-
 void OfferWallRewardScreen::OnDestroy() {
-    Engine::Tweens::Kill(this);
     HandOver();
-    UIScreen::OnDestroy();
+    RewardPopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(VipDailyRewardScreen)

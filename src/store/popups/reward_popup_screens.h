@@ -35,65 +35,77 @@ Runtime::Event<const RewardPopupShown&>& RewardPopupsShown();
 // "x<amount>", as the popups show an amount.
 [[nodiscard]] std::string RewardPopupAmountText(int amount);
 
-#define GAME_REWARD_POPUP_FIELDS                                                                   \
-    Field("_rootContent", &Self::_rootContent), Field("_getButton", &Self::_getButton),            \
-        Field("_touchBlocker", &Self::_touchBlocker), Field("_shade", &Self::_shade)
-
-class VipDailyRewardScreen final : public Loomwork::UI::UIScreen<VipDailyRewardScreen> {
+// The popups' shared parts and behaviour: the get button and the shade close once the entrance
+// is over, the back button likewise (swallowed before), and the opener's answer comes after the
+// window has gone.
+template <class TScreen, class TParameters>
+class RewardPopupScreen : public Loomwork::UI::UIScreen<TScreen, TParameters> {
 public:
-    void Close();
+    void Close() { Close(nullptr); }
+
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
-    template <class Self = VipDailyRewardScreen>
+    template <class Self = RewardPopupScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{GAME_REWARD_POPUP_FIELDS, Field("_ticketsText", &Self::_ticketsText)};
+        return std::tuple{
+            Field("_rootContent", &Self::_rootContent), Field("_getButton", &Self::_getButton),
+            Field("_touchBlocker", &Self::_touchBlocker), Field("_shade", &Self::_shade)};
+    }
+
+protected:
+    // After the content is filled: the entrance, and the report of what the popup shows.
+    void Enter(std::string screenName, int amount);
+
+    // The window has gone, before the opener's answer.
+    virtual void OnGone() {}
+
+    void OnDestroy() override;
+
+private:
+    RewardPopupParts Parts() const { return {_rootContent, _getButton, _touchBlocker, _shade}; }
+
+    Engine::Ref<Engine::UI::CanvasGroup> _rootContent;
+    Engine::Ref<Engine::UI::Button> _getButton;
+    Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::UI::Image> _shade;
+    RewardPopupMotion _motion;
+};
+
+class VipDailyRewardScreen final
+    : public RewardPopupScreen<VipDailyRewardScreen, Loomwork::UI::UntypedScreenValue> {
+public:
+    template <class Self = VipDailyRewardScreen>
+    static constexpr auto Fields() {
+        return std::tuple_cat(RewardPopupScreen::Fields(),
+                              std::tuple{Runtime::Field("_ticketsText", &Self::_ticketsText)});
     }
 
 protected:
     void OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) override;
-    void OnDestroy() override;
 
 private:
-    RewardPopupParts Parts() const { return {_rootContent, _getButton, _touchBlocker, _shade}; }
-
-    Engine::Ref<Engine::UI::CanvasGroup> _rootContent;
-    Engine::Ref<Engine::UI::Button> _getButton;
-    Engine::Ref<Engine::UI::Button> _touchBlocker;
-    Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::UIText> _ticketsText;
-    RewardPopupMotion _motion;
 };
 
 class MinerVipDailyRewardScreen final
-    : public Loomwork::UI::UIScreen<MinerVipDailyRewardScreen, ResourceSet> {
+    : public RewardPopupScreen<MinerVipDailyRewardScreen, ResourceSet> {
 public:
-    void Close();
-    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
-
     template <class Self = MinerVipDailyRewardScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{GAME_REWARD_POPUP_FIELDS, Field("_icon", &Self::_icon),
-                          Field("_count", &Self::_count)};
+        return std::tuple_cat(
+            RewardPopupScreen::Fields(),
+            std::tuple{Field("_icon", &Self::_icon), Field("_count", &Self::_count)});
     }
 
 protected:
     void OnLoaded(const ResourceSet& parameters) override;
-    void OnDestroy() override;
 
 private:
-    RewardPopupParts Parts() const { return {_rootContent, _getButton, _touchBlocker, _shade}; }
-
-    Engine::Ref<Engine::UI::CanvasGroup> _rootContent;
-    Engine::Ref<Engine::UI::Button> _getButton;
-    Engine::Ref<Engine::UI::Button> _touchBlocker;
-    Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::Image> _icon;
     Engine::Ref<Engine::UI::UIText> _count;
-    RewardPopupMotion _motion;
 };
 
 // The offer wall's payment; `OnClosed` learns the resource and amount once the popup has gone.
@@ -110,45 +122,40 @@ struct OfferWallRewardInput {
 };
 
 class OfferWallRewardScreen final
-    : public Loomwork::UI::UIScreen<OfferWallRewardScreen, OfferWallRewardInput> {
+    : public RewardPopupScreen<OfferWallRewardScreen, OfferWallRewardInput> {
 public:
     using Input = OfferWallRewardInput;
-
-    void Close();
-    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
-    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
     template <class Self = OfferWallRewardScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{GAME_REWARD_POPUP_FIELDS, Field("_ticketsText", &Self::_ticketsText),
-                          Field("_rewardIcon", &Self::_rewardIcon),
-                          Field("_useResourceIcon", &Self::_useResourceIcon)};
+        return std::tuple_cat(RewardPopupScreen::Fields(),
+                              std::tuple{Field("_ticketsText", &Self::_ticketsText),
+                                         Field("_rewardIcon", &Self::_rewardIcon),
+                                         Field("_useResourceIcon", &Self::_useResourceIcon)});
     }
 
 protected:
     void OnLoaded(const Input& parameters) override;
+
+    void OnGone() override { HandOver(); }
+
     // A popup torn down before its close still hands the payment on, once.
     void OnDestroy() override;
 
 private:
-    RewardPopupParts Parts() const { return {_rootContent, _getButton, _touchBlocker, _shade}; }
-
     void HandOver();
 
-    Engine::Ref<Engine::UI::CanvasGroup> _rootContent;
-    Engine::Ref<Engine::UI::Button> _getButton;
-    Engine::Ref<Engine::UI::Button> _touchBlocker;
-    Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::UIText> _ticketsText;
     Engine::Ref<Engine::UI::Image> _rewardIcon;
     bool _useResourceIcon = false;
     Input _parametres;
     bool _handedOver = true;
-    RewardPopupMotion _motion;
 };
 
-#undef GAME_REWARD_POPUP_FIELDS
+extern template class RewardPopupScreen<VipDailyRewardScreen, Loomwork::UI::UntypedScreenValue>;
+extern template class RewardPopupScreen<MinerVipDailyRewardScreen, ResourceSet>;
+extern template class RewardPopupScreen<OfferWallRewardScreen, OfferWallRewardInput>;
 
 RUNTIME_TYPE_NAME(VipDailyRewardScreen, "Game.VipDailyRewardScreen");
 RUNTIME_TYPE_NAME(MinerVipDailyRewardScreen, "Game.MinerVipDailyRewardScreen");

@@ -5,8 +5,6 @@
 
 #include "extensions/core/time_span_extensions.h"
 #include "game/clock/time_manager.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -34,17 +32,6 @@ std::shared_ptr<VipChestContainer> ActiveContainer(const std::string& id) {
         return nullptr;
     }
     return handler->GetContainer(id);
-}
-
-void ShowWaitMessage() {
-    const std::shared_ptr<Loomwork::IAlertsService> alerts =
-        Halden::AppHost::Instance() != nullptr
-            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()
-            : nullptr;
-    if (alerts) {
-        static_cast<void>(Loomwork::AlertsServiceExtensions::ShowMessage(
-            *alerts, "", VIPChest::WaitMessageKey, VIPChest::WaitMessageSeconds));
-    }
 }
 
 }  // namespace
@@ -132,7 +119,8 @@ void VIPChest::CollectVipChest() {
     // The saved time decides, not the container's last frame: a second click in the same frame
     // finds the chest already waiting.
     if (!handler || descriptor == nullptr || !VipChestNotificationsHandler::IsChestReadyNow(_id)) {
-        ShowWaitMessage();
+        Loomwork::AlertsServiceExtensions::TryShowLocalizedMessage(WaitMessageKey,
+                                                                   WaitMessageSeconds);
         return;
     }
     const std::shared_ptr<IProduct> product =
