@@ -1870,9 +1870,9 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Script: at the start, 'Level_PlankmillOutput' holds WoodenPlank $((planks + batches))."
         grep -qE "^Offline time credited to Level: $away[0-9]? s\.$" "$log" \
             || fail "the output lacks the credit of $away s"
-        expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
-        expect_log "Script: goal 13 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 20 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: goal 3 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
+        expect_log "Script: goal 15 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+        expect_log "Script: goal 22 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
         [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
