@@ -26,6 +26,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHeader(*this);
     WatchWorldButtons(*this);
     WatchResourceOffers(*this);
+    WatchVipChest(*this);
+    WatchRewardPopups(*this);
     WatchCamera(*this);
     WatchEffects(*this);
     WatchAlerts(*this);

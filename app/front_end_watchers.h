@@ -31,6 +31,10 @@ void WatchHeader(FrontEnd& frontEnd);
 void WatchWorldButtons(FrontEnd& frontEnd);
 // The world's free resource offers and packs: what each offers, its taking, a pack's cooldown.
 void WatchResourceOffers(FrontEnd& frontEnd);
+// The VIP chest panel's ready state and countdown, and what each opening gave.
+void WatchVipChest(FrontEnd& frontEnd);
+// The reward popups as they show, with the amount each announces.
+void WatchRewardPopups(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
 void WatchCamera(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the

@@ -1603,13 +1603,55 @@ assert save["_lastResourcePackOfferTimes"]["Level_WoodPack_1"]["$date"].startswi
 assert save["_currencies"][1] == 28, save["_currencies"]
 CHECK
     # With the device clock set back a day, the offer waits for the clock to pass its saved
-    # time, while the pack stands again at once with its next level's amount.
+    # time, while the pack stands again at once with its next level's amount. The daily rewards,
+    # stamped on a day the clock has not reached, are due and announced first.
     run_game --data "$data" --start-time 2026-12-31T00:00:00Z --seed 1 \
         --script "$(dirname "$0")/testdata/resource_offers_clock_back.json"
     expect_log "Resource offer: Level_WoodPack_1 stands with 20 Wood."
     expect_log "Resource offer: Level_WoodPack_1 offers +20 Wood."
     expect_no_log "Resource offer: Level_Bridge_1_ResourceOffer offers" \
         "the offer showed before the device clock passed its saved time"
+    ;;
+GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
+    # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood and counts
+    # down to 18:00 the same day; a second press only shows the wait message. The save keeps the
+    # ready time. A new game's first daily rewards come without their popups.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/vip_chest.json"
+    expect_in_order "VIP chest: vip_chest is ready." \
+        "Script: goal 2 (press: open the ready chest) begins" \
+        "analytics: vip_chest_taken 0 0 0 0 Level_001_Level_Harvest_Wood | | |" \
+        "; ready again at 2027-01-01T18:00:00.0000000Z." \
+        'Alert: "Please wait" shows.'
+    grep -qE "^VIP chest: vip_chest opens in 17:59:[0-9]{2}\.$" "$log" || fail "no countdown to 18:00"
+    grep -qE "^VIP chest: vip_chest gives [0-9]+ Money, [0-9]+ Wood;" "$log" || fail "the chest gave no money and wood"
+    [[ $(grep -c "^analytics: vip_chest_taken" "$log") == 1 ]] || fail "the chest opened more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the chest's ready time"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_vipChestReadyTimes"] == {"vip_chest": 1798826400}, save["_vipChestReadyTimes"]
+CHECK
+    # The next day the daily tickets and the mine's daily set are announced, each granted once its
+    # popup is taken, and the chest, ready since 18:00, opens again until 18:00 that day.
+    run_game --data "$data" --start-time 2027-01-02T01:00:00Z --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/vip_daily_reward.json"
+    expect_in_order "Reward popup: VipDailyRewardScreen shows x30." \
+        "Reward popup: MinerVipDailyRewardScreen shows x" \
+        "Script: goal 1 (press: take the daily tickets) begins" \
+        "Screen: VipDailyRewardScreen closes." \
+        "Script: goal 3 (press: take the mine's daily set) begins" \
+        "Screen: MinerVipDailyRewardScreen closes." \
+        "; ready again at 2027-01-02T18:00:00.0000000Z."
+    expect_log "analytics: Ticket_income 30 30 0 0 VipDailyReward"
+    expect_log " MinerVipDailyReward | |"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'CHECK' || fail "the save does not hold the day's tickets and stamp"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][1] == 60, save["_currencies"]
+assert save["dtts"] >= 1798851600, save["dtts"]
+CHECK
     ;;
 GameRunner.TheFreePaidLadderOpensByItselfAndItsCardsAreClaimed)
     # The ladder starts as the first island's wood harvest completes and its HUD widget shows; the
@@ -1946,9 +1988,9 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Script: at the start, 'Level_PlankmillOutput' holds WoodenPlank $((planks + batches))."
         grep -qE "^Offline time credited to Level: $away[0-9]? s\.$" "$log" \
             || fail "the output lacks the credit of $away s"
-        expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
-        expect_log "Script: goal 13 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 20 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: goal 3 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
+        expect_log "Script: goal 15 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+        expect_log "Script: goal 22 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
         [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
@@ -2297,16 +2339,16 @@ GameRunner.TheIslandCountersListTakesResourcesInAtTheirPlaceAndHidesOnTheHub)
     expect_in_order "Level: Hub is loaded." "HUD: the island counters list is hidden."
     ;;
 GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
-    # A year away fills the workshops' stone mine: the markers screen opens at the start. Its
-    # marker shows at the top edge (0.95 of 1920) once the hero walks south and the mine leaves
+    # A year away fills the workshops' stone mine: the markers screen opens at the start, with the
+    # day's reward popups, which the player takes first. Its marker shows at the top edge (0.95 of 1920) once the hero walks south and the mine leaves
     # the screen, and hides as the mine comes back in sight.
     run_game --data "$data"
     expect_no_log "Screen: MarkersScreen opens." "a new save's storages counted as full"
     run_game --data "$data" --away 365d --script "$(dirname "$0")/testdata/markers.json"
     expect_in_order "Screen: MarkersScreen opens." \
-        "Script: goal 1 (walk: south to the offers, the workshops out of sight) begins" \
+        "Script: goal 3 (walk: south to the offers, the workshops out of sight) begins" \
         "Markers: marker 1 shows at (696, 1824)." \
-        "Script: goal 3 (walk: back north, the workshops in sight) begins" \
+        "Script: goal 5 (walk: back north, the workshops in sight) begins" \
         "Markers: marker 1 hides." "Screen: MarkersScreen closes."
     ;;
 GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)

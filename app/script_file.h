@@ -10,6 +10,7 @@
 //   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
 //   {"goal": "level", "level": 2}                          waits for the island level
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
+//   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
@@ -72,6 +73,8 @@ struct ScriptGoal {
     float seconds = 0;
     std::string emitter;
     bool look = false;
+    // A press only when the button shows as the goal begins.
+    bool ifShown = false;
     // The top text of the console's toolbar button to click.
     std::string toolbar;
     // The offer wall's placement to show.
@@ -98,6 +101,7 @@ struct ScriptGoal {
                           Field("seconds", &Self::seconds),
                           Field("emitter", &Self::emitter),
                           Field("look", &Self::look),
+                          Field("ifShown", &Self::ifShown),
                           Field("hold", &Self::hold),
                           Field("toolbar", &Self::toolbar),
                           Field("placement", &Self::placement),

@@ -217,6 +217,11 @@ private:
             return RunUntil([&] { return Save().XPLevel() >= goal.level; });
         }
         if (goal.goal == "press") {
+            // A popup's button is tapped only when the popup is there.
+            if (goal.ifShown && !Pressable(goal.button)) {
+                Runtime::Console::Log("Script: '" + goal.button + "' does not show.");
+                return true;
+            }
             return Press(goal.button);
         }
         if (goal.goal == "action") {
@@ -370,19 +375,20 @@ private:
     }
 
     // Clicks the active, interactable screen button of that name once one is there.
+    // The interactable button of that name, or none.
+    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name) {
+        for (const Engine::Ref<Engine::UI::Button>& each :
+             Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (each->SceneObject()->Name() == name && each->IsInteractable()) {
+                return each;
+            }
+        }
+        return {};
+    }
+
     bool Press(const std::string& name) {
         Engine::Ref<Engine::UI::Button> button;
-        const bool found = RunUntil([&] {
-            for (const Engine::Ref<Engine::UI::Button>& each :
-                 Engine::FindObjectsByType<Engine::UI::Button>()) {
-                if (each->SceneObject()->Name() == name && each->IsInteractable()) {
-                    button = each;
-                    return true;
-                }
-            }
-            return false;
-        });
-        if (!found) {
+        if (!RunUntil([&] { return static_cast<bool>(button = Pressable(name)); })) {
             return false;
         }
         button->OnPointerClick({});

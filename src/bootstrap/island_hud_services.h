@@ -1,7 +1,8 @@
 #pragma once
 
-// The HUD widgets' analytics reports, sent to the publisher SDK.
+// The HUD widgets' analytics reports, sent to the publisher SDK, and the VIP chests' states.
 
+#include <memory>
 #include <string>
 
 #include "hud/hud_services.h"
@@ -12,6 +13,9 @@ class IslandHudServices : public HudServices {
 public:
     // A rewarded offer shown at the placement, with the SDK's event limit on.
     void TrackRewardedVideoOffer(const std::string& placement) override;
+
+    // The container of the level's VIP chest handler; none without one.
+    std::shared_ptr<IVipChestState> FindVipChestContainer(const std::string& id) override;
 };
 
 }  // namespace Game

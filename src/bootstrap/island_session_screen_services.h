@@ -22,6 +22,8 @@ public:
     // The hero screen; `closed` once it has closed.
     void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override;
     void CloseChestOfferScreen() override;
+    // The offer wall's reward popup; `closed` once the player has taken it (or it was torn down).
+    void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override;
     bool IsSeasonPassScreenOpen() const override;
     void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,
                               Closed closed) override;

@@ -46,6 +46,8 @@
 #include "publisher/quill_kit_component_types.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
+#include "store/popups/reward_popup_screens.h"
+#include "store/vip/vip_chest.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
@@ -92,6 +94,8 @@ void RegisterShippedComponentTypes() {
     RegisterGameLiveopsComponentTypes();
     RegisterFreePaidOfferComponentTypes();
     RegisterStoreIconsComponentTypes();
+    RegisterStoreVipComponentTypes();
+    RegisterRewardPopupComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

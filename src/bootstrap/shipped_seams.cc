@@ -15,6 +15,7 @@
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_daily_mission_services.h"
+#include "bootstrap/island_daily_reward_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_manager_services.h"
@@ -242,8 +243,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AddActiveEventPassPoints);
             GAME_SEAM_HOOK(EventRefreshTime);
         });
-    Describe<DailyRewardServices, DailyRewardServices>(
-        hooks, "src/game/play/daily_reward_handlers.h", Install::No, [](auto& table) {
+    Describe<DailyRewardServices, IslandDailyRewardServices>(
+        hooks, "src/game/play/daily_reward_handlers.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowVipDailyRewardScreen);
             GAME_SEAM_HOOK(ShowMinerVipDailyRewardScreen);

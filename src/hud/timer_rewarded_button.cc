@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
@@ -123,14 +121,8 @@ Engine::Routine TimerRewardedButton::Countdown() {
 }
 
 void TimerRewardedButton::TimerWasPressed() {
-    const std::shared_ptr<Loomwork::IAlertsService> alerts =
-        Halden::AppHost::Instance() != nullptr
-            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()
-            : nullptr;
-    if (alerts) {
-        static_cast<void>(Loomwork::AlertsServiceExtensions::ShowMessage(
-            *alerts, "", "wait_please_key", kWaitMessageSeconds));
-    }
+    Loomwork::AlertsServiceExtensions::TryShowLocalizedMessage("wait_please_key",
+                                                               kWaitMessageSeconds);
 }
 
 void TimerRewardedButton::OnTicketAdUseCompleted(bool, bool isWatched) {

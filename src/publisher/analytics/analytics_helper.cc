@@ -657,6 +657,10 @@ void AnalyticsHelper::ResourceOfferWasTaken(int amount, ResourceType type,
     });
 }
 
+void AnalyticsHelper::TrackVIPChestTaken(const std::string& id) {
+    Send([&] { QuillKit::trackEvent(id + "_taken", CurrentMissionTrackId()); });
+}
+
 void AnalyticsHelper::TrackUseEventPortal(const std::string& from, const std::string& to,
                                           const std::string& eventName) {
     Send([&] {

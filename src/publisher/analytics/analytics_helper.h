@@ -168,6 +168,8 @@ public:
     // A free resource offer or pack of the world taken; the source id is not sent.
     static void ResourceOfferWasTaken(int amount, ResourceType type,
                                       const std::string& offerSourceId, bool isPack);
+    // A VIP chest opened: the event "<id>_taken" with the current mission track id.
+    static void TrackVIPChestTaken(const std::string& id);
     static void TrackUseEventPortal(const std::string& from, const std::string& to,
                                     const std::string& eventName);
     // `id` names the product's key.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "host/app_host/app_host.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/missing_exceptions.h"
 #include "platform/engine/prefab.h"
@@ -118,6 +119,16 @@ std::shared_ptr<IAlert> Extensions::ShowMessage(IAlertsService& service, std::st
                                                 std::optional<std::string> tag, float duration) {
     return Show(service, Kind::Message, std::move(message), std::move(localizationKey),
                 std::move(tag), duration);
+}
+
+void Extensions::TryShowLocalizedMessage(std::string localizationKey, float duration) {
+    const std::shared_ptr<IAlertsService> alerts =
+        Halden::AppHost::Instance() != nullptr
+            ? Halden::Ioc::ServiceNullableSingleton<IAlertsService>::Instance()
+            : nullptr;
+    if (alerts) {
+        static_cast<void>(ShowMessage(*alerts, "", std::move(localizationKey), duration));
+    }
 }
 
 std::shared_ptr<IAlert> Extensions::ShowMessage(IAlertsService& service, std::string message,

@@ -120,6 +120,8 @@ public:
                                                float duration);
     static std::shared_ptr<IAlert> ShowMessage(IAlertsService& service, std::string message,
                                                std::string localizationKey, float duration);
+    // The message of `localizationKey` through the running host's service; nothing without one.
+    static void TryShowLocalizedMessage(std::string localizationKey, float duration);
     static std::shared_ptr<IAlert> ShowMessageWithTag(IAlertsService& service, std::string message,
                                                       std::string tag, float duration);
     static std::shared_ptr<IAlert> ShowMessageWithTag(IAlertsService& service, std::string message,
