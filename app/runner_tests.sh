@@ -1519,12 +1519,12 @@ GameRunner.TheSeasonPassesChestOpensOnTheChestLootScreen)
         "Chest loot: the chest waits for its open button." \
         "Chest loot: the chest opens and its cards fly to their slots." \
         "Chest loot: every card sits in its slot; the continue button shows." \
-        "Script: goal 9 (press: go on) begins" \
+        "Script: goal 11 (press: go on) begins" \
         "Chest loot: the cards fly to their counters and the chest hides." \
         "Screen: ChestLootScreen closes."
     (($(grep -c "^Chest loot: .* in the player's storage" "$log") == ${#cards[@]})) \
         || fail "the screen granted more than the pass gave"
-    expect_log "Script: goal 12 (closed) reached"
+    expect_log "Script: goal 14 (closed) reached"
     ;;
 GameRunner.TheHubsRaiderBringsItsHaulWhileThePlayerIsAway)
     # The first island's wood unlocks the hub's idle raider: walking into its zone opens the raid
