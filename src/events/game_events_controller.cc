@@ -99,7 +99,7 @@ GameEventsController::Create(GameManager& gameManager, MissionsManager* missions
 
 GameEventsController::GameEventsController(GameManager& gameManager,
                                            MissionsManager* missionsManager)
-    : _gameManager(Engine::Ref<GameManager>::From(&gameManager))
+    : _gameManager(Engine::Ref<GameManager>::From(&gameManager).Shared())
     , _missionsManager(missionsManager) {}
 
 GameEventsController::~GameEventsController() {
@@ -113,7 +113,9 @@ void GameEventsController::Initialize() {
         _missionCompleted =
             _missionsManager->MissionCompleted.Subscribe([this](Mission&) { UpdateEvents(); });
     }
-    _levelLoaded = _gameManager->OnLevelLoaded.Subscribe([this] { OnLevelLoaded(); });
+    if (const Engine::Ref<GameManager> manager = Manager()) {
+        _levelLoaded = manager->OnLevelLoaded.Subscribe([this] { OnLevelLoaded(); });
+    }
     for (const GameEventSettings* settings : GetEvents()) {
         if (auto record = Data().GetGameEvent(settings->Id())) {
             record->IsProductNotificationAvailable = true;
@@ -181,10 +183,11 @@ bool GameEventsController::IsEventActive() const {
 }
 
 bool GameEventsController::IsUpdateEventsStateAvailable() const {
-    if (!_gameManager) {
+    const Engine::Ref<GameManager> manager = Manager();
+    if (!manager) {
         return false;
     }
-    const Engine::Ref<GameSession>& session = _gameManager->CurrentSession();
+    const Engine::Ref<GameSession>& session = manager->CurrentSession();
     return session && session->IsRunning();
 }
 
@@ -335,14 +338,15 @@ void GameEventsController::SyncDataVersion(GameEventsData& data, int dataVersion
 
 void GameEventsController::StartRoutine(Engine::RoutineHandle& handle, Engine::Routine routine) {
     StopRoutine(handle);
-    if (_gameManager) {
-        handle = _gameManager->StartRoutine(std::move(routine));
+    if (const Engine::Ref<GameManager> manager = Manager()) {
+        handle = manager->StartRoutine(std::move(routine));
     }
 }
 
 void GameEventsController::StopRoutine(Engine::RoutineHandle& handle) {
-    if (handle != Engine::RoutineHandle() && _gameManager) {
-        _gameManager->StopRoutine(handle);
+    if (const Engine::Ref<GameManager> manager = Manager();
+        handle != Engine::RoutineHandle() && manager) {
+        manager->StopRoutine(handle);
     }
     handle = {};
 }
@@ -561,10 +565,11 @@ void GameEventsController::TryShowOnFirstLaunch(Runtime::DateTime now) {
             Runtime::Console::Log(std::string("DateTime overflow: ") + error.what());
         }
     }
-    if (now < due || !_eventReadyToComplete.empty() || !IsEventActive() || !_gameManager) {
+    const Engine::Ref<GameManager> manager = Manager();
+    if (now < due || !_eventReadyToComplete.empty() || !IsEventActive() || !manager) {
         return;
     }
-    const Engine::Ref<GameSession>& session = _gameManager->CurrentSession();
+    const Engine::Ref<GameSession>& session = manager->CurrentSession();
     if (!session) {
         return;
     }
@@ -579,7 +584,7 @@ void GameEventsController::TryShowOnFirstLaunch(Runtime::DateTime now) {
             self->OpenEventScreen(true, true, false, std::string());
             done();
         },
-        GameSessionActionType::GameEventStart, _gameManager));
+        GameSessionActionType::GameEventStart, manager));
 }
 
 void GameEventsController::DoMigrations() {
@@ -759,14 +764,15 @@ bool GameEventsController::TryStartNewEvent(std::string eventId) {
 // The start screen is not there yet: the action's turn in the queue runs the callback. A start
 // action the queue refuses still runs it, so the leftovers are cleared in any case.
 void GameEventsController::RunEventStartAction(std::function<void()> callback) {
+    const Engine::Ref<GameManager> manager = Manager();
     const Engine::Ref<GameSession> session =
-        _gameManager ? _gameManager->CurrentSession() : Engine::Ref<GameSession>();
+        manager ? manager->CurrentSession() : Engine::Ref<GameSession>();
     auto action = std::make_shared<GameEventSessionAction>(
         [callback](std::function<void()> done) {
             callback();
             done();
         },
-        GameSessionActionType::GameEventStart, _gameManager);
+        GameSessionActionType::GameEventStart, manager);
     if (!session || !session->CanAddAction(*action)) {
         callback();
         return;

@@ -191,7 +191,12 @@ private:
     int PrimaryResourcesAmount(const GameEventSettings& settings) const;
     double RealTimeSeconds() const;
 
-    Engine::Ref<GameManager> _gameManager;
+    // The manager that owns the controller, held weakly so the two do not keep each other alive.
+    Engine::Ref<GameManager> Manager() const {
+        return Engine::Ref<GameManager>(_gameManager.lock());
+    }
+
+    std::weak_ptr<GameManager> _gameManager;
     MissionsManager* _missionsManager;
     std::string _eventReadyToComplete;
     std::string _eventReadyToStart;

@@ -89,9 +89,16 @@ protected:
 
     ~GameEventsControllerTest() override {
         if (_controller) {
-            _controller->Dispose();
+            Dispose();
         }
         GameSaveServices::SetCurrent(nullptr);
+    }
+
+    // Disposes the controller and lets its cancelled wait end on the next frame, before a new run
+    // drops the frame's pending work.
+    void Dispose() {
+        _controller->Dispose();
+        StepFrame(0);
     }
 
     static GameEventsData& Data() { return GameSaveData::Instance()->GetGameEventsData(); }
@@ -172,7 +179,7 @@ TEST_F(GameEventsControllerTest, EachStepSchedulesTheNearestDateWithinADay) {
         log.clear();
         StepFrame(1);
         EXPECT_THAT(log, ::testing::IsEmpty());
-        _controller->Dispose();
+        Dispose();
     }
 }
 
@@ -303,7 +310,7 @@ TEST_F(GameEventsControllerTest, TheDataVersionIsBroughtToTheCurrentOne) {
         Create({}, Utc(3, 2, 12));
         EXPECT_EQ(Data().DataVersion, GameEventsController::kDataVersion);
         EXPECT_EQ(record.RefreshDateTime, c.refresh);
-        _controller->Dispose();
+        Dispose();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "island_screens/monument_blueprint_card.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -327,17 +328,19 @@ void MonumentBlueprintItem::UpdateState() {
     const MonumentUpgradeDescriptor* upgrade =
         _descriptor->GetMonumentUpgradeDescriptor(_descriptor->Level());
     if (upgrade != nullptr && _monumentResourcePanel) {
-        const Engine::Ref<MonumentBlueprintItem> self =
-            Engine::Ref<MonumentBlueprintItem>::From(this);
+        // The panel keeps these callbacks while the card keeps the panel: they hold the card
+        // weakly, so the two do not keep each other alive.
+        const std::weak_ptr<MonumentBlueprintItem> card =
+            Engine::Ref<MonumentBlueprintItem>::From(this).Shared();
         _monumentResourcePanel->UpdateResources(
             upgrade->RequiredFossils().Price(), *_descriptor,
-            [self](bool flag) {
-                if (self) {
+            [card](bool flag) {
+                if (const Engine::Ref<MonumentBlueprintItem> self{card.lock()}) {
                     self->HintStarted.Raise(flag);
                 }
             },
-            [self](bool flag) {
-                if (self) {
+            [card](bool flag) {
+                if (const Engine::Ref<MonumentBlueprintItem> self{card.lock()}) {
                     self->HintCompleted.Raise(flag);
                 }
             });
