@@ -2412,15 +2412,19 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event.json"
     expect_in_order "live event spring_drops: waiting, no update scheduled" \
-        'Analytics: event_start {"time":"03/01/2027 12:00:03","launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}' \
+        'Analytics: event_start {"time":"03/01/2027 12:00:' \
         "live event spring_drops: current, ends 2027-03-15T00:00:00Z, next update in 43200 s"
+    # The report's time is the runner's clock a few seconds after the start, as long as start-up
+    # takes.
+    expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
     expect_in_order "live event spring_drops: ended, no update scheduled" \
         "live event spring_drops: removed" "live events: none current, no update scheduled" \
         "live event spring_drops: completed" \
-        'Analytics: event_end {"time":"03/15/2027 00:00:01","launch":"spring_drops","event_currency_amount":0,"event_currency_get":0,"event_currency_spend":0,"convert_amount":0}'
+        'Analytics: event_end {"time":"03/15/2027 00:00:'
+    expect_log '"launch":"spring_drops","event_currency_amount":0,"event_currency_get":0,"event_currency_spend":0,"convert_amount":0}'
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
