@@ -43,7 +43,7 @@ public:
 
 // One event, "fair": anchored on 1 March at `hour`, lasting `days` (with `minutes` more), its
 // content downloaded `downloadHours` before its start.
-struct EventSpec {
+struct FairEvent {
     int hour = 0;
     int days = 14;
     int minutes = 0;
@@ -54,18 +54,18 @@ struct EventSpec {
     bool contentNotRequired = true;
 };
 
-std::string SettingsJson(const EventSpec& spec) {
+std::string SettingsJson(const FairEvent& fair) {
     return R"({"_gameEventsSettings": {"_isEventsEnabled": )"
-           + std::string(spec.enabled ? "true" : "false")
-           + R"(, "_events": [{"_id": "fair", "_lockMissionId": ")" + spec.lockMission
+           + std::string(fair.enabled ? "true" : "false")
+           + R"(, "_events": [{"_id": "fair", "_lockMissionId": ")" + fair.lockMission
            + R"(", "_eventDateTime": {"_month": 3, "_day": 1, "_hour": )"
-           + std::to_string(spec.hour)
+           + std::to_string(fair.hour)
            + R"(}, "_startEventOffsetDateTime": {}, "_endEventOffsetDateTime": {"_day": )"
-           + std::to_string(spec.days) + R"(, "_minute": )" + std::to_string(spec.minutes)
+           + std::to_string(fair.days) + R"(, "_minute": )" + std::to_string(fair.minutes)
            + R"(}, "_startDownloadEventContentOffsetDateTime": {"_hour": )"
-           + std::to_string(-spec.downloadHours) + R"(}, "_refreshInterval": )"
-           + std::to_string(spec.refresh) + R"(, "_isContentNotRequired": )"
-           + (spec.contentNotRequired ? "true" : "false") + "}]}}";
+           + std::to_string(-fair.downloadHours) + R"(}, "_refreshInterval": )"
+           + std::to_string(fair.refresh) + R"(, "_isContentNotRequired": )"
+           + (fair.contentNotRequired ? "true" : "false") + "}]}}";
 }
 
 class GameEventsControllerTest : public ::testing::Test, public Engine::Testing::SceneTest {
@@ -113,8 +113,8 @@ protected:
     }
 
     // The controller made at `now`, its events written to `log`.
-    void Create(const EventSpec& spec, DateTime now) {
-        Testing::InstallSettings(SettingsJson(spec));
+    void Create(const FairEvent& fair, DateTime now) {
+        Testing::InstallSettings(SettingsJson(fair));
         _time->time = now;
         _controller = GameEventsController::Create(*_manager, nullptr);
         Record();
@@ -151,7 +151,7 @@ protected:
 TEST_F(GameEventsControllerTest, EachStepSchedulesTheNearestDateWithinADay) {
     struct Case {
         const char* name;
-        EventSpec spec;
+        FairEvent fair;
         DateTime now;
         bool running;
         std::optional<double> next;
@@ -173,7 +173,7 @@ TEST_F(GameEventsControllerTest, EachStepSchedulesTheNearestDateWithinADay) {
         if (c.running) {
             Running();
         }
-        Create(c.spec, c.now);
+        Create(c.fair, c.now);
         EXPECT_EQ(_controller->NextUpdateDelaySeconds(), c.next);
         // Nothing runs before the scheduled time.
         log.clear();
