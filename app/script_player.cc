@@ -374,7 +374,6 @@ private:
         }
     }
 
-    // Clicks the active, interactable screen button of that name once one is there.
     // The interactable button of that name, or none.
     static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name) {
         for (const Engine::Ref<Engine::UI::Button>& each :
@@ -386,6 +385,7 @@ private:
         return {};
     }
 
+    // Clicks the active, interactable screen button of that name once one is there.
     bool Press(const std::string& name) {
         Engine::Ref<Engine::UI::Button> button;
         if (!RunUntil([&] { return static_cast<bool>(button = Pressable(name)); })) {

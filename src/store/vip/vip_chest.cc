@@ -133,8 +133,8 @@ void VIPChest::CollectVipChest() {
         TimeManager::UTCNow(), descriptor->UpdateHour(), descriptor->PeriodDays());
     handler->SetVipChestReadyTime(_id, next);
     AnalyticsHelper::TrackVIPChestTaken(_id);
-    // The timer shrinks while the loot shows; the chest loot screen is not part of this game
-    // yet, so the loot is shown as soon as it is given.
+    // The timer shrinks while the loot shows; the chest's loot is not shown on the chest loot
+    // screen yet, so it counts as shown as soon as it is given.
     if (_timer) {
         _timer->Transform().SetLocalScale({0, 0, 0});
     }
