@@ -1613,9 +1613,10 @@ CHECK
         "the offer showed before the device clock passed its saved time"
     ;;
 GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
-    # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood and counts
-    # down to 18:00 the same day; a second press only shows the wait message. The save keeps the
-    # ready time. A new game's first daily rewards come without their popups.
+    # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood, shows them
+    # on the chest loot screen, which grants nothing again, and counts down to 18:00 the same day;
+    # a second press only shows the wait message. The save keeps the ready time. A new game's
+    # first daily rewards come without their popups.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/vip_chest.json"
     expect_in_order "VIP chest: vip_chest is ready." \
@@ -1625,6 +1626,15 @@ GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
         'Alert: "Please wait" shows.'
     grep -qE "^VIP chest: vip_chest opens in 17:59:[0-9]{2}\.$" "$log" || fail "no countdown to 18:00"
     grep -qE "^VIP chest: vip_chest gives [0-9]+ Money, [0-9]+ Wood;" "$log" || fail "the chest gave no money and wood"
+    expect_in_order "VIP chest: vip_chest gives 150 Money, 70 Wood;" \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Money 150, Wood 70." \
+        "Chest loot: the chest waits for its open button." \
+        "Chest loot: the cards fly to their counters and the chest hides." \
+        'Alert: "Please wait" shows.'
+    for grant in "Money +150" "Wood +70"; do
+        (($(grep -c "^Chest loot: $grant in the player's storage (vip_chest)\.$" "$log") == 1)) \
+            || fail "the chest's $grant was not granted exactly once"
+    done
     [[ $(grep -c "^analytics: vip_chest_taken" "$log") == 1 ]] || fail "the chest opened more than once"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not hold the chest's ready time"

@@ -1,9 +1,15 @@
 #include "bootstrap/island_hud_services.h"
 
+#include <utility>
+
+#include "hero_screens/chest_loot/chest_loot_screen.h"
+#include "hero_screens/screen_loot_chest.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_config.h"
+#include "store/rewards/product.h"
 #include "store/vip/vip_chest_container.h"
 #include "store/vip/vip_chest_notifications_handler.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -16,6 +22,22 @@ std::shared_ptr<IVipChestState> IslandHudServices::FindVipChestContainer(const s
     const Engine::Ref<VipChestNotificationsHandler>& handler =
         VipChestNotificationsHandler::Instance();
     return handler ? handler->GetContainer(id) : nullptr;
+}
+
+void IslandHudServices::ShowGivenChestLoot(GivenChestLoot loot) {
+    ChestLootScreen::Parameters parameters;
+    parameters.Title =
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(loot.TitleKey);
+    if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
+        parameters.ScreenLootChestTemplate = chests->GetTemplate(loot.TemplateId);
+    }
+    parameters.ScreenChest = std::move(loot.ScreenChest);
+    parameters.ColorScheme = std::move(loot.ColorScheme);
+    parameters.ShowLoot = std::move(loot.LootShown);
+    ChestLootScreen::Loot& shown = parameters.Loot.emplace();
+    shown.Product = std::move(loot.Chest);
+    shown.Placement = std::move(loot.Placement);
+    ChestLootScreen::Show(std::move(parameters));
 }
 
 }  // namespace Game

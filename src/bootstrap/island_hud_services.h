@@ -1,6 +1,7 @@
 #pragma once
 
-// The HUD widgets' analytics reports, sent to the publisher SDK, and the VIP chests' states.
+// The HUD widgets' analytics reports, sent to the publisher SDK, the VIP chests' states and the
+// chest loot screen of a chest they gave.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ public:
 
     // The container of the level's VIP chest handler; none without one.
     std::shared_ptr<IVipChestState> FindVipChestContainer(const std::string& id) override;
+
+    // The chest loot screen with the chest's template, title and scheme; it grants nothing.
+    void ShowGivenChestLoot(GivenChestLoot loot) override;
 };
 
 }  // namespace Game

@@ -614,6 +614,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackRewardedVideoOffer);
             GAME_SEAM_HOOK(ContainsBadWords);
             GAME_SEAM_HOOK(FindVipChestContainer);
+            GAME_SEAM_HOOK(ShowGivenChestLoot);
             GAME_SEAM_HOOK(BundleTypeOfOffer);
             GAME_SEAM_HOOK(CreateOfferIcon);
             GAME_SEAM_HOOK(ReturnOfferIcon);

@@ -1,11 +1,12 @@
 #pragma once
 
 // What the HUD's widgets ask of areas above them: the analytics reports, the bad-word check, the
-// VIP chest's state, the store's bundle records and offer icons. The base answers mean "not
-// there" (nothing is sent, no bad word, no chest, no record, no icon); the composition registers
-// an implementation.
+// VIP chest's state, the chest loot screen, the store's bundle records and offer icons. The base
+// answers mean "not there" (nothing is sent, no bad word, no chest, no screen, no record, no
+// icon); the composition registers an implementation.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,25 @@ class Transform;
 
 namespace Game {
 
+class ChestLootScreenColorScheme;
+class IProduct;
 class IVipChestState;
 enum class IAPStoreBundleType : std::int32_t;
+
+// A chest the player has just been given, as the chest loot screen shows it.
+struct GivenChestLoot {
+    std::shared_ptr<IProduct> Chest;
+    // The screen's chest model, by its id in the screen's chest templates.
+    std::string TemplateId;
+    std::string Placement;
+    std::string TitleKey;
+    // Where the chest starts on the screen.
+    Engine::Ref<Engine::SceneObject> ScreenChest;
+    // The screen's own scheme when none.
+    std::shared_ptr<ChestLootScreenColorScheme> ColorScheme;
+    // Runs as the screen closes.
+    std::function<void()> LootShown;
+};
 
 class HudServices {
 public:
@@ -48,6 +66,14 @@ public:
     virtual std::shared_ptr<IVipChestState> FindVipChestContainer(const std::string& id) {
         (void)id;
         return nullptr;
+    }
+
+    // Shows a chest already given on the chest loot screen, which grants nothing again; without
+    // the screen the loot counts as shown at once.
+    virtual void ShowGivenChestLoot(GivenChestLoot loot) {
+        if (loot.LootShown) {
+            loot.LootShown();
+        }
     }
 
     // The bundle type of the store's bundle record of `offerId` (None for a record that is no

@@ -5,6 +5,7 @@
 
 #include "extensions/core/time_span_extensions.h"
 #include "game/clock/time_manager.h"
+#include "hud/hud_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -133,8 +134,7 @@ void VIPChest::CollectVipChest() {
         TimeManager::UTCNow(), descriptor->UpdateHour(), descriptor->PeriodDays());
     handler->SetVipChestReadyTime(_id, next);
     AnalyticsHelper::TrackVIPChestTaken(_id);
-    // The timer shrinks while the loot shows; the chest's loot is not shown on the chest loot
-    // screen yet, so it counts as shown as soon as it is given.
+    // The timer shrinks while the loot shows.
     if (_timer) {
         _timer->Transform().SetLocalScale({0, 0, 0});
     }
@@ -143,10 +143,22 @@ void VIPChest::CollectVipChest() {
     if (const auto* chest = dynamic_cast<const ChestProduct*>(product.get())) {
         opening.Content = chest->Content();
     }
-    if (_timer) {
-        _timer->Transform().SetLocalScale({1, 1, 1});
-    }
     Opened().Raise(opening);
+    GivenChestLoot loot;
+    loot.Chest = product;
+    loot.TemplateId = Default;
+    loot.Placement = _id;
+    loot.TitleKey = RewardTitleKey;
+    if (_icon) {
+        loot.ScreenChest = _icon->SceneObject();
+    }
+    loot.ColorScheme = ChestLootScreenColorScheme::Resolve(_vipChestColorScheme);
+    loot.LootShown = [timer = _timer] {
+        if (timer) {
+            timer->Transform().SetLocalScale({1, 1, 1});
+        }
+    };
+    HudServices::Current().ShowGivenChestLoot(std::move(loot));
 }
 
 void VIPChest::SetVipChestReady() {

@@ -2,9 +2,9 @@
 
 // The VIP chest's panel and its badge. The panel shows the countdown to the chest of its id or
 // its ready state and opens it: the chest of the same id in the reward chest settings goes to the
-// player's storage at once, and the chest is ready again at the descriptor's local hour one
-// period later. A chest id without an active descriptor hides the panel, its additional objects
-// and every badge of the id.
+// player's storage at once and then shows on the chest loot screen, and the chest is ready again
+// at the descriptor's local hour one period later. A chest id without an active descriptor hides
+// the panel, its additional objects and every badge of the id.
 
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
+#include "settings/chest_loot_screen_color_scheme.h"
 
 namespace Game {
 
@@ -37,6 +38,7 @@ public:
     static constexpr const char* Miner = "miner_vip_chest";
     static constexpr const char* Townhall = "townhall_chest";
     static constexpr const char* WaitMessageKey = "wait_please_key";
+    static constexpr const char* RewardTitleKey = "your_reward_key";
     static constexpr float WaitMessageSeconds = 0.8f;
 
     // What an opening gave and when the chest is ready again.
@@ -94,7 +96,8 @@ public:
                           Field("_additionalObjects", &Self::_additionalObjects),
                           Field("_notReadyIcon", &Self::_notReadyIcon),
                           Field("_readyIcon", &Self::_readyIcon),
-                          Field("_animator", &Self::_animator)};
+                          Field("_animator", &Self::_animator),
+                          Field("_vipChestColorScheme", &Self::_vipChestColorScheme)};
     }
 
 protected:
@@ -118,6 +121,7 @@ private:
     Engine::Ref<Engine::Sprite> _notReadyIcon;
     Engine::Ref<Engine::Sprite> _readyIcon;
     Engine::Ref<Engine::Animator> _animator;
+    ChestLootScreenColorSchemeReference _vipChestColorScheme;
     std::shared_ptr<VipChestContainer> _container;
     Runtime::ScopedSubscription _click;
     Runtime::ScopedSubscription _state;

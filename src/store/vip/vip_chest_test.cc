@@ -10,15 +10,18 @@
 
 #include "game/clock/time_manager.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/hud_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/store_area.h"
+#include "store/rewards/products.h"
 #include "store/vip/vip_chest_container.h"
 #include "store/vip/vip_chest_notifications_handler.h"
 
@@ -94,7 +97,10 @@ protected:
         Engine::SceneObject::Create("Chests")->AddComponent<VipChestNotificationsHandler>();
     }
 
-    ~VipChestTest() override { GameSaveServices::SetCurrent(nullptr); }
+    ~VipChestTest() override {
+        HudServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
 
     static void SetClock(DateTime utc) {
         TimeManager::SetUnixTimestamp(static_cast<std::int32_t>(Runtime::ToUnixTimeSeconds(utc)));
@@ -175,6 +181,36 @@ TEST_F(VipChestTest, AFreshChestOpensOnceAndCountsDownToTheNextHour) {
     StepFrame();
     EXPECT_TRUE(panel.readyLabel->ActiveSelf());
     EXPECT_TRUE(panel.badge->ActiveSelf());
+}
+
+// Keeps the chests handed to the loot screen.
+class LootScreenRecorder : public HudServices {
+public:
+    void ShowGivenChestLoot(GivenChestLoot loot) override { shown.push_back(std::move(loot)); }
+
+    std::vector<GivenChestLoot> shown;
+};
+
+TEST_F(VipChestTest, TheGivenChestShowsOnTheLootScreenWhileTheTimerHides) {
+    auto recorder = std::make_shared<LootScreenRecorder>();
+    HudServices::SetCurrent(recorder);
+    const Panel panel = MakePanel("vip_chest");
+    panel.button->OnPointerClick({});
+
+    ASSERT_EQ(recorder->shown.size(), 1U);
+    GivenChestLoot& loot = recorder->shown[0];
+    const auto* chest = dynamic_cast<const ChestProduct*>(loot.Chest.get());
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->ChestId(), "vip_chest");
+    EXPECT_EQ(loot.TemplateId, "vip_chest");
+    EXPECT_EQ(loot.Placement, "vip_chest");
+    EXPECT_EQ(loot.TitleKey, "your_reward_key");
+    // Given before the screen shows it, once.
+    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 200);
+    EXPECT_EQ(panel.timer->Transform().LocalScale().x, 0);
+    loot.LootShown();
+    EXPECT_EQ(panel.timer->Transform().LocalScale().x, 1);
+    EXPECT_EQ(Save().GetResourceForPlayer(ResourceType::Money), 200);
 }
 
 TEST_F(VipChestTest, AChestNotReadyWaitsAndSavesNothing) {
