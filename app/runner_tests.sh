@@ -14,7 +14,22 @@ fail() {
     echo "FAILED: $*" >&2
     echo "--- last output:" >&2
     cat "$log" >&2 || true
+    leak_digest >&2
     exit 1
+}
+
+# The leak sanitizer's direct leaks in $log, one line each with the game's own frames nearest the
+# allocation: the report itself runs to hundreds of lines, and a failure's last lines are what a
+# reader sees first.
+leak_digest() {
+    [[ -f $log ]] || return 0
+    awk '
+        /^Direct leak of / { if (line) print line; line = "leak: " $4 " bytes:"; frames = 0; next }
+        /^(Indirect leak of |SUMMARY: )/ { if (line) print line; line = "" }
+        line && / in / && frames < 4 && !/\/usr\/(include|lib)\// && !/libsanitizer|asan_/ {
+            for (i = 1; i <= NF; i++) if ($i == "in") { line = line " " $(i + 1); frames++; break }
+        }
+        END { if (line) print line }' "$log" | head -n 8
 }
 
 # Runs the game with the given options, its output into $log; fails unless it exits 0.
