@@ -36,10 +36,26 @@ leak_digest() {
 # Runs the game into $log. Unless the test names its own network-time server, the run asks none:
 # the public hosts' name lookups would make the start-up last as long as the network takes, and a
 # test neither leaves this machine nor depends on its timing.
+#
+# A run that names no time of its own goes on where the last run of its data folder stopped, or
+# starts a new folder at a fixed time: no test reads this machine's clock, so none crosses a
+# midnight, a daily reward or a season as the day goes on.
 run_game() {
-    local offline=(--ntp-server off)
+    local offline=(--ntp-server off) clock=()
     [[ " $* " != *" --ntp-server "* ]] || offline=()
-    "$game" "$@" "${offline[@]}" >"$log" 2>&1 || fail "the game exited with $? ($*)"
+    if [[ " $* " != *" --start-time "* && " $* " != *" --away "* ]]; then
+        local folder="" previous=""
+        for each in "$@"; do
+            [[ $previous != --data ]] || folder=$each
+            previous=$each
+        done
+        if [[ -n $folder && -s $folder/runner-clock.txt ]]; then
+            clock=(--away 0s)
+        else
+            clock=(--start-time 2026-12-30T10:00:00Z)
+        fi
+    fi
+    "$game" "$@" "${clock[@]}" "${offline[@]}" >"$log" 2>&1 || fail "the game exited with $? ($*)"
 }
 
 expect_log() {
