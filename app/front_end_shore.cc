@@ -146,6 +146,10 @@ private:
         if (_hero->IsDead() && !_died) {
             _died = true;
             Show("Hero", "the hero dies");
+        } else if (_died && !_hero->IsDead()) {
+            _died = false;
+            Show("Hero", "the hero revives at " + GroundPlace(_hero->Transform().Position())
+                             + " with " + Whole(health) + " health");
         }
     }
 

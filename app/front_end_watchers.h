@@ -92,6 +92,9 @@ void WatchChestLootScreens(FrontEnd& frontEnd);
 void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
+// The revival screen: its offers as it opens, its countdown's pauses and stop
+// (front_end_revive.cc).
+void WatchReviveScreen(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
 

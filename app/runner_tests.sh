@@ -546,13 +546,16 @@ GameRunner.TheHeroScreenShowsTheMaterialsPage)
     (($(grep -c "^Inventory: materials page" "$log") == 1)) || fail "the materials page changed"
     ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
-    # The island allows no revive: the hero that stood in the shore's poison trap dies, and the
-    # restarted level's hero stands at the spawn point; it is hurt crossing the trap, the fountain
-    # heals it to its full health (the gameplay values' 100 of the health upgrade and 10 of the
-    # first player level), then it boards at the landing's button, sails and lands.
+    # The hero that stood in the shore's poison trap dies; the revival screen offers the island's
+    # ticket (the player holds thirty) and price, and the player lets its countdown run out, so
+    # the restarted level's hero stands at the spawn point; it is hurt crossing the trap, the
+    # fountain heals it to its full health (the gameplay values' 100 of the health upgrade and 10
+    # of the first player level), then it boards at the landing's button, sails and lands.
     run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive.json"
     expect_in_order "Hero: the hero takes 30 damage; 80 of 110 health left." \
         "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the revival screen is gone." \
         "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
         "Hero: the hero takes 30 damage; 80 of 110 health left." \
         "Hero: the fountain heals the hero to 110 health." \
@@ -560,6 +563,21 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
         "Shore: the boat sails from (33.0, -10.0)." \
         "Shore: the hero lands on the beach at (30.0,"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
+    ;;
+GameRunner.ATicketRevivesTheHeroWhereItFell)
+    # The hero dies in the shore's poison trap; on the revival screen the player pays with one of
+    # the thirty tickets, so the hero stands up where it fell with its full health, walks out of
+    # the trap and the level never restarts.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive_ticket.json"
+    expect_in_order "Hero: the hero dies." \
+        "Revive: the revival screen opens for Dungeon: the video 'ad_rewarded_revive' (ticket 'Revive', with the ticket button), the price 10 Gold, a 5 s countdown." \
+        "Revive: the revival screen is gone." \
+        "Hero: the hero revives at (23.7, -16.9) with 110 health." \
+        "Analytics: Ticket_outcome Revive"
+    expect_no_log "Hero: the level restarts" "the revived hero's level restarted"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
+    [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the revival should have taken one of the thirty"
     ;;
 GameRunner.TheBundleTraderWaitsForTheStore)
     # The gems trader stands only where the player can buy: this build has neither the store's

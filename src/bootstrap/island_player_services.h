@@ -80,6 +80,9 @@ public:
     void StoreCaveResourceEmitters() override;
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackPlayerKill(std::string_view attackerId) override;
+
+    // The revival screen of the battle area (revive_screen_answers.cc).
+    void ShowRevivePlayerScreen(BattleAreaType area, std::function<void(bool)> closed) override;
 };
 
 }  // namespace Game

@@ -300,6 +300,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsScreenOpen);
             GAME_SEAM_HOOK(ShowStoreScreen);
             GAME_SEAM_HOOK(CloseStoreScreen);
+            GAME_SEAM_HOOK(ShowStoreScreenToBuy);
             GAME_SEAM_HOOK(CloseChestOfferScreen);
             GAME_SEAM_HOOK(ShowStoreTicketsScreen);
             GAME_SEAM_HOOK(ShowOfferWallScreen);

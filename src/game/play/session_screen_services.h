@@ -16,6 +16,7 @@
 
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
+#include "save/store_section_type.h"
 #include "settings/game_settings.h"
 
 namespace Engine {
@@ -60,6 +61,16 @@ public:
     }
 
     virtual void CloseStoreScreen(bool /*purchased*/) {}
+
+    // The store on a section's container, for a price the player is short of: `closed` hears
+    // whether the player bought there (false at once without a store).
+    virtual void ShowStoreScreenToBuy(StoreSectionType /*section*/,
+                                      const std::string& /*containerId*/,
+                                      const std::string& /*source*/,
+                                      ActionInitiator /*actionInitiator*/,
+                                      std::function<void(bool)> closed) {
+        closed(false);
+    }
 
     virtual void CloseChestOfferScreen() {}
 

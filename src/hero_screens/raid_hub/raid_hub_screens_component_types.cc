@@ -4,6 +4,7 @@
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
+#include "hero_screens/raid_hub/revive_player_screen.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<HeroRaidInfoScreen>();
     Engine::ComponentTypes::Register<RaidExitWarningScreen>();
     Engine::ComponentTypes::Register<FailScreen>();
+    Engine::ComponentTypes::Register<RevivePlayerScreen>();
 }
 
 }  // namespace Game
