@@ -14,6 +14,7 @@
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "meta_screens/mail_gift_item.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -77,6 +78,16 @@ protected:
             parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
             parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
             roots.front()->GetComponent<QuickEarningScreen>()->SetParts(std::move(parts));
+        });
+        Engine::SceneManager::AddSceneToApplication("AfkRaidScreen", [](Engine::Scene scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "AfkRaidScreen.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<AfkRaidScreen>()->SetParts(std::move(parts));
         });
         Loomwork::UI::Testing::AddQuietScreenScene<LootScreen>("LootScreen");
         // Quick earning is offered once the raid screen has asked, which fills the allowances.
@@ -168,6 +179,45 @@ TEST_F(QuickEarningScreenTest, PaymentsNeedATicketOrAWatchedAdAndTheLastOfBothCl
     Testing::EndAd(module, true);
     Settle();
     EXPECT_EQ(Patrol().PatrolQuickEarningCounter(), 2);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<QuickEarningScreen>());
+}
+
+TEST_F(QuickEarningScreenTest, TheRaidScreenOpensOneQuickEarningAndRefreshesAsItCloses) {
+    Begin(Settings(10, 1));
+    Storage().SetTickets(1, "test");
+    AfkRaidScreen::Show();
+    StepFrames(40, 0.01f);
+    const Engine::Ref<AfkRaidScreen> raid = UIScreenLayout::FindScreen<AfkRaidScreen>();
+    ASSERT_TRUE(raid);
+    ASSERT_TRUE(raid->IsQuickEarningEnabled());
+    const auto button = [&raid](const std::string& name) {
+        for (const auto& each :
+             raid->SceneObject()->GetComponentsInChildren<Loomwork::UI::LoomButton>(true)) {
+            if (each->SceneObject()->Name() == name) {
+                return each;
+            }
+        }
+        return Engine::Ref<Loomwork::UI::LoomButton>();
+    };
+    button("QuickEarning")->OnClick.Raise();
+    button("QuickEarning")->OnClick.Raise();
+    StepFrames(40, 0.01f);
+    button("QuickEarning")->OnClick.Raise();
+    StepFrames(40, 0.01f);
+    int open = 0;
+    for (const auto& each : Engine::FindObjectsByType<QuickEarningScreen>()) {
+        open += each ? 1 : 0;
+    }
+    EXPECT_EQ(open, 1);
+
+    const Engine::Ref<QuickEarningScreen> screen = UIScreenLayout::FindScreen<QuickEarningScreen>();
+    screen->PayWithTicket();
+    Testing::EndAd(Module(*screen), true);
+    // Both allowances spent: quick earning closes, and the raid screen shows its waiting twin at
+    // once, before the close's animation ends.
+    StepFrames(1, 0.01f);
+    EXPECT_FALSE(raid->IsQuickEarningEnabled());
+    StepFrames(40, 0.01f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<QuickEarningScreen>());
 }
 
