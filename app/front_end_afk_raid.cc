@@ -4,6 +4,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hero_screens/afk_raid/afk_raid_screen.h"
+#include "hero_screens/afk_raid/quick_earning_screen.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "meta_screens/mail_gift_item.h"
 #include "platform/engine/scene_object.h"
@@ -68,11 +69,53 @@ private:
     std::string _state;
 };
 
+// The quick-earning screen: its offer and which payments show, whenever either changes.
+class QuickEarningWatch {
+public:
+    explicit QuickEarningWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<QuickEarningScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<QuickEarningScreen>();
+        if (!screen || !screen->Interactable()) {
+            _state.clear();
+            return;
+        }
+        std::string offer;
+        for (const auto& view : screen->ResourceViews()) {
+            const std::string amount = view->AmountText() ? view->AmountText()->Text() : "?";
+            offer += (offer.empty() ? "" : ", ") + view->SceneObject()->Name() + " " + amount;
+        }
+        for (const auto& card : screen->ItemViews()) {
+            offer += (offer.empty() ? "" : ", ") + card->ItemID();
+        }
+        std::string state = screen->IsWaiting() ? "nothing to offer" : "offers " + offer;
+        const bool ticket = screen->IsTicketPaymentShown();
+        const bool ad = screen->IsAdPaymentShown();
+        state += ticket && ad ? "; pay with a ticket or an ad."
+                 : ticket     ? "; pay with a ticket."
+                 : ad         ? "; pay with an ad."
+                              : "; no payment left.";
+        if (state != _state) {
+            _state = state;
+            _frontEnd.Show("Quick earning", state);
+        }
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    std::string _state;
+};
+
 }  // namespace
 
 void WatchAfkRaidScreens(FrontEnd& frontEnd) {
     auto watch = std::make_shared<AfkRaidScreensWatch>(frontEnd);
-    frontEnd.EachFrame([watch] { watch->Look(); });
+    auto quickEarning = std::make_shared<QuickEarningWatch>(frontEnd);
+    frontEnd.EachFrame([watch, quickEarning] {
+        watch->Look();
+        quickEarning->Look();
+    });
 }
 
 }  // namespace Game

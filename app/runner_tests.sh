@@ -1599,9 +1599,38 @@ GameRunner.TheHubsRaiderBringsItsHaulWhileThePlayerIsAway)
         "Screen: AfkRaidScreen closes."
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":6,"amount_total":18,"source":"afk_patrol","location":"Hub"}'
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"Stone","amount":3,"amount_total":0,"source":"afk_patrol","location":"Hub"}'
+    expect_log 'Analytics: afk_patrol_claim_reward {"Wood":6,"Stone":3}'
     (($(grep -c "^Screen: AfkRaidScreen opens\.$" "$log") == 1)) || fail "a second raid screen opened"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_afkPatrolStepsCount": 0'
+    ;;
+GameRunner.TheHubsRaiderHandsOverAStretchOfPatrolAtOnce)
+    # Quick earning never used fills both allowances; the raid screen's button opens one
+    # quick-earning screen however often it is tapped. The designers' first offer (30 wood) goes
+    # for a ticket, their second (20 stone) for a watched ad; each lands in the bag with
+    # afk_patrol_quick_earning and shows on the loot screen, and the raid screen refreshes as
+    # quick earning closes. The running patrol is left alone.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 \
+        --script "$(dirname "$0")/testdata/afk_raid.json"
+    run_game --data "$data" --seed 2 --script "$(dirname "$0")/testdata/afk_raid_quick_earning.json"
+    expect_in_order "Screen: AfkRaidScreen opens." \
+        "Screen: QuickEarningScreen opens." \
+        "Quick earning: offers Wood x30; pay with a ticket or an ad." \
+        "Analytics: afk_patrol_skippet_use {\"Wood\":30}" \
+        "Quick earning: offers Stone x20; pay with a ticket or an ad." \
+        "Loot: Wood 30." \
+        "Analytics: afk_patrol_ad_use {\"Stone\":20}" \
+        "Quick earning: offers Wood x1; pay with a ticket or an ad." \
+        "Loot: Stone 20." \
+        "Screen: QuickEarningScreen closes." \
+        "Screen: AfkRaidScreen closes."
+    (($(grep -c "^Screen: QuickEarningScreen opens\.$" "$log") == 1)) \
+        || fail "a second quick-earning screen opened"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":30,'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_patrolQuickEarningCounter": 2'
+    expect_log '"_afkPatrolSkippetsCount": 2'
+    expect_log '"_afkPatrolAdCount": 2'
     ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -182,7 +183,10 @@ void AfkPatrolData::AddResource(ResourceType type, std::int32_t count) {
 }
 
 void AfkPatrolData::UsePatrolQuickEarning() {
-    ++_patrolQuickEarningCounter;
+    // A hostile save's count stays at the top instead of wrapping to the designers' first offer.
+    if (_patrolQuickEarningCounter < std::numeric_limits<std::int32_t>::max()) {
+        ++_patrolQuickEarningCounter;
+    }
     RewardsWasReceived.Raise(true);
 }
 

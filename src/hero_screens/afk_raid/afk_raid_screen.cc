@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "hero_screens/afk_raid/quick_earning_screen.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "meta_screens/mail_gift_item.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
+#include "publisher/analytics/analytics_helper.h"
 #include "save/afk_patrol_data.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -28,6 +30,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/afk_patrol_settings.h"
 #include "settings/game_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/timer_formatter.h"
 
@@ -71,6 +74,9 @@ void AfkRaidScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters)
     Subscribe(_claimRewardButton, &AfkRaidScreen::ClaimReward);
     Subscribe(_claimRewardWaitingButton, &AfkRaidScreen::ShowNoRewards);
     Subscribe(_quickEarningWaitingButton, &AfkRaidScreen::ShowQuickEarningWait);
+    Subscribe(_quickEarningButton, &AfkRaidScreen::OpenQuickEarning);
+    _views =
+        AfkPatrolRewardViews(_resourceViewTemplate, _equipmentItemCardTemplate, _rewardsParent);
     SetDefaults();
     if (AfkPatrolData* patrol = Patrol()) {
         patrol->UpdateAfkPatrolRewards();
@@ -113,53 +119,14 @@ void AfkRaidScreen::SetDefaults() {
 }
 
 void AfkRaidScreen::SetRewards() {
-    for (const auto& view : _resourceRewards) {
-        Engine::Object::Destroy(view->SceneObject().Get());
-    }
-    for (const auto& card : _itemRewards) {
-        Engine::Object::Destroy(card->SceneObject().Get());
-    }
-    _resourceRewards.clear();
-    _itemRewards.clear();
     const AfkPatrolData* patrol = Patrol();
     const AfkPatrolData::ResourceRewards resources =
         patrol ? patrol->AfkPatrolResourceRewards() : AfkPatrolData::ResourceRewards{};
     const bool hasItems = patrol && !patrol->AfkPatrolEquipmentRewards().empty();
     SetWaiting(resources.empty() && !hasItems);
-    if (resources.empty()) {
-        // Items without resources make no views, yet the claim gives them.
-        return;
-    }
-    Engine::Transform* parent = _rewardsParent ? &_rewardsParent->Transform() : nullptr;
-    using Tarn::Extensions::EngineClassesExtensions;
-    if (_resourceViewTemplate) {
-        for (const auto& [type, amount] : resources) {
-            Engine::Ref<MailGiftItem> view =
-                EngineClassesExtensions::Instantiate(*_resourceViewTemplate, parent);
-            view->SceneObject()->SetActive(true);
-            view->SceneObject()->SetName(Runtime::EnumName(type));
-            const SpriteReference* icon = GameSettings::Get().GetResourceIcon(type);
-            view->SetIcon(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset()) : nullptr);
-            view->SetAmount(amount);
-            _resourceRewards.push_back(view);
-        }
-    }
-    if (_equipmentItemCardTemplate) {
-        for (const EquipmentItem& item : patrol->AfkPatrolEquipmentRewards()) {
-            Engine::Ref<EquipmentItemCard> card =
-                EngineClassesExtensions::Instantiate(*_equipmentItemCardTemplate, parent);
-            card->Initialize(std::make_shared<EquipmentItem>(EquipmentItem::CopyOf(item)));
-            card->MarkedSeen();
-            card->SceneObject()->SetActive(true);
-            _itemRewards.push_back(card);
-        }
-    }
-    if (_rewardsParent) {
-        const std::size_t views = _resourceRewards.size() + _itemRewards.size();
-        // A long list grows down from the viewport's top; a short one sits in its middle.
-        _rewardsParent->SetPivot({0.5f, views > CentredViews ? 1.0f : 0.5f});
-        _rewardsParent->SetAnchoredPosition({0, 0});
-    }
+    // Items without resources make no views, yet the claim gives them.
+    _views.Show(resources,
+                patrol ? patrol->AfkPatrolEquipmentRewards() : std::vector<EquipmentItem>{});
 }
 
 void AfkRaidScreen::SetWaiting(bool waiting) {
@@ -296,9 +263,39 @@ void AfkRaidScreen::ClaimReward() {
     }
     loot.Title =
         Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(LootTitleKey);
+    AnalyticsHelper::TrackAfkPatrolClaimReward(Since(patrol->StartPatrolTime()),
+                                               patrol->AfkPatrolResourceRewards(),
+                                               patrol->AfkPatrolEquipmentRewards());
     LootScreen::Show(std::move(loot));
     patrol->AfkPatrolResetTime();
     UpdateScreen();
+}
+
+void AfkRaidScreen::OpenQuickEarning() {
+    // One quick-earning screen at a time: a second tap while one opens or shows does nothing.
+    if (_closing || _quickEarningOpening
+        || Loomwork::UI::UIScreenLayout::FindScreen<QuickEarningScreen>()) {
+        return;
+    }
+    _quickEarningOpening = true;
+    QuickEarningScreen::Show(
+        {}, false, {},
+        [weak = std::weak_ptr<AfkRaidScreen>(Engine::Ref<AfkRaidScreen>::From(this).Shared())](
+            QuickEarningScreen& quickEarning) {
+            const Engine::Ref<AfkRaidScreen> self(weak.lock());
+            if (!self) {
+                return;
+            }
+            self->_quickEarningOpening = false;
+            // Refreshed as the quick earning starts closing, so its payments show at once.
+            self->_quickEarningClosing =
+                quickEarning.ScreenClosing().Subscribe([weak](QuickEarningScreen&) {
+                    const Engine::Ref<AfkRaidScreen> raid(weak.lock());
+                    if (raid && !raid->_closing) {
+                        raid->UpdateScreen();
+                    }
+                });
+        });
 }
 
 void AfkRaidScreen::ShowNoRewards() {
@@ -336,6 +333,7 @@ void AfkRaidScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void AfkRaidScreen::OnDestroy() {
+    _quickEarningClosing.Reset();
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
 }
@@ -344,6 +342,7 @@ RUNTIME_RECORD_CONVERSIONS(AfkRaidScreen)
 
 void RegisterAfkRaidScreenComponentTypes() {
     Engine::ComponentTypes::Register<AfkRaidScreen>();
+    Engine::ComponentTypes::Register<QuickEarningScreen>();
 }
 
 }  // namespace Game

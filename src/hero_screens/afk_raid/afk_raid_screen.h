@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hero_screens/afk_raid/afk_patrol_reward_views.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -37,12 +38,13 @@ public:
     static constexpr const char* NoRewardsKey = "no_rewards_available_key";
     static constexpr const char* QuickEarningWaitKey = "active_day_not_reached_key";
     static constexpr float ToastSeconds = 0.8f;
-    static constexpr int CentredViews = 8;
 
     // The reward views in the order they show.
-    const std::vector<Engine::Ref<MailGiftItem>>& ResourceViews() const { return _resourceRewards; }
+    const std::vector<Engine::Ref<MailGiftItem>>& ResourceViews() const {
+        return _views.Resources();
+    }
 
-    const std::vector<Engine::Ref<EquipmentItemCard>>& ItemViews() const { return _itemRewards; }
+    const std::vector<Engine::Ref<EquipmentItemCard>>& ItemViews() const { return _views.Items(); }
 
     bool IsWaiting() const { return _waitingState && _waitingState->ActiveSelf(); }
 
@@ -108,6 +110,7 @@ private:
     void Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& button, void (AfkRaidScreen::*)());
     void ShowNoRewards();
     void ShowQuickEarningWait();
+    void OpenQuickEarning();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::CanvasGroup> _noInternetCanvas;
@@ -130,8 +133,7 @@ private:
     Engine::Ref<MailGiftItem> _resourceViewTemplate;
     Engine::Ref<EquipmentItemCard> _equipmentItemCardTemplate;
 
-    std::vector<Engine::Ref<MailGiftItem>> _resourceRewards;
-    std::vector<Engine::Ref<EquipmentItemCard>> _itemRewards;
+    AfkPatrolRewardViews _views;
     std::string _patrolTimerText;
     std::string _stepTimerText;
     std::string _quickEarningTimerText;
@@ -143,6 +145,9 @@ private:
     int _stepsAtRefresh = 0;
     bool _patrolRunning = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
+    // The open quick-earning screen's close, which refreshes this one.
+    Runtime::ScopedSubscription _quickEarningClosing;
+    bool _quickEarningOpening = false;
 };
 
 RUNTIME_TYPE_NAME(AfkRaidScreen, "Game.AfkRaidScreen");

@@ -943,6 +943,53 @@ void AnalyticsHelper::TrackTradePortTradeComplete(
     });
 }
 
+namespace {
+
+// The idle raid's rewards: resources as {"Wood": 3}, items as an array of their records.
+std::pair<std::string, std::string>
+AfkPatrolRewardTexts(const TolerantEnumMap<ResourceType, int>& resources,
+                     const std::vector<EquipmentItem>& items) {
+    Json resourceCounts = Json::object();
+    for (const auto& [type, count] : resources) {
+        resourceCounts[NameOf(type)] = count;
+    }
+    Json itemRecords = Json::array();
+    for (const EquipmentItem& item : items) {
+        itemRecords.push_back(Runtime::ToJson(Runtime::ConstRecordRef(item)));
+    }
+    return {Text(resourceCounts), Text(itemRecords)};
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackAfkPatrolClaimReward(Runtime::TimeSpan patrolDuration,
+                                                const TolerantEnumMap<ResourceType, int>& resources,
+                                                const std::vector<EquipmentItem>& items) {
+    Send([&] {
+        const auto [resourceText, itemText] = AfkPatrolRewardTexts(resources, items);
+        // A TimeSpan's minutes fit 64 bits; a clock set back reports 0.
+        const auto minutes =
+            static_cast<std::int64_t>(std::max(patrolDuration.TotalMinutes(), 0.0));
+        QuillKit::trackEvent("afk_patrol_claim_reward", Clamp32(minutes), resourceText, itemText);
+    });
+}
+
+void AnalyticsHelper::TrackAfkPatrolAdUse(const TolerantEnumMap<ResourceType, int>& resources,
+                                          const std::vector<EquipmentItem>& items) {
+    Send([&] {
+        const auto [resourceText, itemText] = AfkPatrolRewardTexts(resources, items);
+        QuillKit::trackEvent("afk_patrol_ad_use", resourceText, itemText);
+    });
+}
+
+void AnalyticsHelper::TrackAfkPatrolSkippetUse(const TolerantEnumMap<ResourceType, int>& resources,
+                                               const std::vector<EquipmentItem>& items) {
+    Send([&] {
+        const auto [resourceText, itemText] = AfkPatrolRewardTexts(resources, items);
+        QuillKit::trackEvent("afk_patrol_skippet_use", resourceText, itemText);
+    });
+}
+
 void AnalyticsHelper::TrackTradePortShipPurchased(const std::string& shipId) {
     Send([&] { QuillKit::trackEvent("trade_port_ship_purchased", shipId); });
 }

@@ -245,6 +245,15 @@ public:
     static void TrackMonumentUpgradeAvailable(const std::string& monumentId,
                                               int availableUpgradeLevel);
     static void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& tradePrice);
+    // The idle raid: a claim with the patrol's whole minutes (never below 0), and the two kinds of
+    // quick earning; each with the resources (type to count) and the items as JSON texts.
+    static void TrackAfkPatrolClaimReward(Runtime::TimeSpan patrolDuration,
+                                          const TolerantEnumMap<ResourceType, int>& resources,
+                                          const std::vector<EquipmentItem>& items);
+    static void TrackAfkPatrolAdUse(const TolerantEnumMap<ResourceType, int>& resources,
+                                    const std::vector<EquipmentItem>& items);
+    static void TrackAfkPatrolSkippetUse(const TolerantEnumMap<ResourceType, int>& resources,
+                                         const std::vector<EquipmentItem>& items);
     static void TrackTradePortShipPurchased(const std::string& shipId);
     static void TrackTradePortShipUpgrade(const std::string& shipId, int upgradeLevel,
                                           UpgradeMineType upgradeType);

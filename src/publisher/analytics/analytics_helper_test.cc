@@ -24,6 +24,7 @@
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
+#include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
@@ -327,6 +328,36 @@ TEST_F(AnalyticsHelperTest, BackpackPreviewsAndPurchasesCarryTheirCountsAndPayme
     EXPECT_EQ(purchases[0].extra1, "satchel");
     EXPECT_EQ(purchases[0].extra2,
               R"({"iap":"","rewarded_video":false,"resource":"Wood","resource_count":30})");
+}
+
+TEST_F(AnalyticsHelperTest, TheIdleRaidReportsItsWholeMinutesAndItsRewardsAsJson) {
+    TolerantEnumMap<ResourceType, int> resources;
+    resources.insert_or_assign(ResourceType::Wood, 6);
+    resources.insert_or_assign(ResourceType::Stone, 3);
+    const std::vector<EquipmentItem> items{EquipmentItem("axe", ItemRarity::Rare, 2)};
+    AnalyticsHelper::TrackAfkPatrolClaimReward(Runtime::TimeSpan::FromSeconds(130 * 60 + 59),
+                                               resources, items);
+    // A clock set back reports no time rather than a negative one.
+    AnalyticsHelper::TrackAfkPatrolClaimReward(Runtime::TimeSpan::FromMinutes(-5), {}, {});
+    AnalyticsHelper::TrackAfkPatrolAdUse(resources, {});
+    AnalyticsHelper::TrackAfkPatrolSkippetUse({}, items);
+
+    const auto claims = TrackedEvents("afk_patrol_claim_reward");
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(claims[0].param1, 130);
+    EXPECT_EQ(claims[0].extra1, R"({"Wood":6,"Stone":3})");
+    const auto claimedItems = nlohmann::ordered_json::parse(claims[0].extra2);
+    ASSERT_EQ(claimedItems.size(), 1u);
+    EXPECT_EQ(claimedItems[0]["_id"], "axe");
+    EXPECT_EQ(claims[1].param1, 0);
+    EXPECT_EQ(claims[1].extra1, "{}");
+    EXPECT_EQ(claims[1].extra2, "[]");
+    ASSERT_EQ(TrackedEvents("afk_patrol_ad_use").size(), 1u);
+    EXPECT_EQ(TrackedEvents("afk_patrol_ad_use")[0].extra1, R"({"Wood":6,"Stone":3})");
+    ASSERT_EQ(TrackedEvents("afk_patrol_skippet_use").size(), 1u);
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(TrackedEvents("afk_patrol_skippet_use")[0].extra2).size(),
+        1u);
 }
 
 TEST_F(AnalyticsHelperTest, BuildingsAndOrdersCarryTheirIdsAndResourceCounts) {
