@@ -10,22 +10,18 @@
 
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/shipped_screen_test_support.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
-#include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -40,13 +36,6 @@ using ::testing::IsEmpty;
 constexpr const char* kPlayer = "PlayerStorage";
 constexpr const char* kChest = "ContainerStorage";
 
-class Messages final : public MissionServices {
-public:
-    void ShowMessage(const std::string& key, float /*seconds*/) override { shown.push_back(key); }
-
-    std::vector<std::string> shown;
-};
-
 // The shipped container scene over a save whose storages the tests fill.
 class ContainerScreenTest : public Testing::BuildingsTest {
 protected:
@@ -59,16 +48,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterHeroScreensComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("ContainerScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "ContainerScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<ContainerScreen>()->SetParts(std::move(parts));
-        });
+        Testing::AddShippedScreenScene<ContainerScreen>("ContainerScreen");
         Storages().SetResourcesLimit(kPlayer, 100);
         Storages().SetResourcesLimit(kChest, 10);
     }
@@ -116,7 +96,7 @@ protected:
         return cells;
     }
 
-    std::shared_ptr<Messages> messages = std::make_shared<Messages>();
+    std::shared_ptr<Testing::RecordedToasts> messages = std::make_shared<Testing::RecordedToasts>();
 };
 
 // Every held kind but money gets a cell in value order; the page grows past its sixteen cells
