@@ -9,21 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "missions/story/mission_services.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "ui/screens/back_button_handler.h"
-#include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -42,12 +36,7 @@ protected:
     ContainerScreenTest() {
         Start("{}");
         MissionServices::SetCurrent(messages);
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        RegisterHeroScreensComponentTypes();
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::StartShippedScreens();
         Testing::AddShippedScreenScene<ContainerScreen>("ContainerScreen");
         Storages().SetResourcesLimit(kPlayer, 100);
         Storages().SetResourcesLimit(kChest, 10);

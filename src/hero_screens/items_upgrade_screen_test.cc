@@ -8,13 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "missions/story/mission_services.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "player/equipment/equipment_services.h"
 #include "player/equipment/equipment_test_support.h"
 #include "publisher/quill_kit_test_support.h"
@@ -22,10 +18,7 @@
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
 #include "save/save_test_support.h"
-#include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -49,12 +42,7 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         EquipmentServices::SetCurrent(equipmentServices);
         MissionServices::SetCurrent(messages);
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        RegisterHeroScreensComponentTypes();
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::StartShippedScreens();
         Testing::AddShippedScreenScene<ItemsUpgradeScreen>("ItemsUpgradeScreen");
         Testing::AddShippedScreenScene<ItemInfoScreen>("ItemInfoScreen");
     }

@@ -14,6 +14,9 @@
 
 namespace Game::Testing {
 
+// The tweens, the hero screens' component types and a built-in screen manager.
+void StartShippedScreens();
+
 // The roots of assets/scenes/<name>.json, instantiated into `scene`.
 [[nodiscard]] Engine::Ref<Engine::SceneObject> InstantiateShippedScene(const std::string& name,
                                                                        Engine::Scene scene);
