@@ -1555,7 +1555,7 @@ GameRunner.TheHubsRaiderBringsItsHaulWhileThePlayerIsAway)
     expect_log '"_afkPatrolStepsCount": 0'
     ;;
 GameRunner.TheHerosChestTakesTheWoodAndGivesItBack)
-    # The first island's chest beside the start opens its screen as the hero walks up: the bag's
+    # The first island's chest west of the start opens its screen as the hero walks up: the bag's
     # page lists the wood and the tickets (never money), the move asks for a choice first, then
     # moves the chosen wood whole into the chest (container_move); the chest's tab lists it, and
     # its move brings it back.
