@@ -44,6 +44,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchLootScreens(*this);
     WatchChestLootScreens(*this);
     WatchAfkRaidScreens(*this);
+    WatchContainerScreen(*this);
     WatchRaidHubScreens(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);

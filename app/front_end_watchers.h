@@ -90,6 +90,8 @@ std::string RewardCardName(const Engine::SceneObject& card);
 void WatchChestLootScreens(FrontEnd& frontEnd);
 // The idle raid's screen: its haul, state and timers (front_end_afk_raid.cc).
 void WatchAfkRaidScreens(FrontEnd& frontEnd);
+// The container chest's screen: its page's cells and both storages (front_end_container.cc).
+void WatchContainerScreen(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

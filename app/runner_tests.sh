@@ -1632,6 +1632,26 @@ GameRunner.TheHubsRaiderHandsOverAStretchOfPatrolAtOnce)
     expect_log '"_afkPatrolSkippetsCount": 2'
     expect_log '"_afkPatrolAdCount": 2'
     ;;
+GameRunner.TheHerosChestTakesTheWoodAndGivesItBack)
+    # The first island's chest west of the start opens its screen as the hero walks up: the bag's
+    # page lists the wood and the tickets (never money), the move asks for a choice first, then
+    # moves the chosen wood whole into the chest (container_move); the chest's tab lists it, and
+    # its move brings it back.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/container.json"
+    expect_in_order "Screen: ContainerScreen opens." \
+        "Container: PlayerStorage page: Wood 18, Ticket 30; 14 locked. PlayerStorage 18 / 150 (active) ContainerStorage 0 / 30" \
+        'Alert: "Choose resources to move" shows.' \
+        "Container: PlayerStorage page: Wood 18 (chosen), Ticket 30; 14 locked." \
+        "Container: PlayerStorage page: Ticket 30; 15 locked. PlayerStorage 0 / 150 (active) ContainerStorage 18 / 30" \
+        "Container: ContainerStorage page: Wood 18; 15 locked. PlayerStorage 0 / 150 ContainerStorage 18 / 30 (active)" \
+        "Container: ContainerStorage page: nothing; 16 locked. PlayerStorage 18 / 150 ContainerStorage 0 / 30 (active)" \
+        "Screen: ContainerScreen closes."
+    ! grep -q "^Container: .*Money" "$log" || fail "the chest's pages listed money"
+    expect_log '"resource":"Wood","amount":18,"amount_total":18,"source":"container_move"'
+    expect_log "Script: goal 16 (walk: away from the chest) reached"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"ContainerStorage"'
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row

@@ -25,6 +25,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterCraftResourceCounterComponentTypes();
     RegisterBuildingSkinCardComponentTypes();
     RegisterScreenLootChestComponentTypes();
+    RegisterContainerScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -30,5 +30,6 @@ void RegisterInventoryEquipmentTabComponentTypes();
 void RegisterCraftResourceCounterComponentTypes();
 void RegisterBuildingSkinCardComponentTypes();
 void RegisterScreenLootChestComponentTypes();
+void RegisterContainerScreenComponentTypes();
 
 }  // namespace Game

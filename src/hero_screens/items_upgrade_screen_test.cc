@@ -8,15 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/shipped_screen_test_support.h"
 #include "missions/story/mission_services.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "player/equipment/equipment_services.h"
 #include "player/equipment/equipment_test_support.h"
 #include "publisher/quill_kit_test_support.h"
@@ -24,12 +18,7 @@
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
 #include "save/save_test_support.h"
-#include "testing/source_tree.h"
-#include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -43,13 +32,6 @@ const std::string kUpgradeSettings = R"({"_inventorySettings": {
                          {"_type": "Rare", "_value": 10}, {"_type": "Epic", "_value": 10},
                          {"_type": "EpicPlus", "_value": 10}, {"_type": "Legendary", "_value": 10}]}})";
 
-class Messages final : public MissionServices {
-public:
-    void ShowMessage(const std::string& key, float /*seconds*/) override { shown.push_back(key); }
-
-    std::vector<std::string> shown;
-};
-
 // The shipped merge scene over a save of caps and vests.
 class ItemsUpgradeScreenTest : public Testing::BuildingsTest {
 protected:
@@ -60,27 +42,9 @@ protected:
         QuillKitInternal::Testing::StartQuillKit();
         EquipmentServices::SetCurrent(equipmentServices);
         MissionServices::SetCurrent(messages);
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        RegisterHeroScreensComponentTypes();
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        AddShippedScene<ItemsUpgradeScreen>("ItemsUpgradeScreen");
-        AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
-    }
-
-    template <class TScreen>
-    static void AddShippedScene(const std::string& name) {
-        Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
-            const auto roots = Engine::SceneFile::Read(
-                                   (SourceTree::Assets() / "scenes" / (name + ".json")).string())
-                                   ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<TScreen>()->SetParts(std::move(parts));
-        });
+        Testing::StartShippedScreens();
+        Testing::AddShippedScreenScene<ItemsUpgradeScreen>("ItemsUpgradeScreen");
+        Testing::AddShippedScreenScene<ItemInfoScreen>("ItemInfoScreen");
     }
 
     // Clicks the button of that name, then lets the screens move.
@@ -122,7 +86,7 @@ protected:
 
     std::shared_ptr<Testing::RecordingEquipmentServices> equipmentServices =
         std::make_shared<Testing::RecordingEquipmentServices>();
-    std::shared_ptr<Messages> messages = std::make_shared<Messages>();
+    std::shared_ptr<Testing::RecordedToasts> messages = std::make_shared<Testing::RecordedToasts>();
 };
 
 // Without a price (the built-in answer) nothing merges: two copies show an empty slot, and the

@@ -1,0 +1,44 @@
+#include "hero_screens/shipped_screen_test_support.h"
+
+#include <memory>
+
+#include "hero_screens/hero_screens_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Testing {
+
+void StartShippedScreens() {
+    Engine::Tweens::Install();
+    Engine::UI::RegisterComponentTypes();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    RegisterHeroScreensComponentTypes();
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+}
+
+Engine::Ref<Engine::SceneObject> InstantiateShippedScene(const std::string& name,
+                                                         Engine::Scene scene) {
+    return Engine::SceneFile::Read((SourceTree::Assets() / "scenes" / (name + ".json")).string())
+        ->Instantiate(scene, nullptr)
+        .front();
+}
+
+Loomwork::UI::UIScreenBase::Parts ShippedScreenParts(Engine::SceneObject& root) {
+    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+    parts.canvas = root.GetComponent<Engine::UI::Canvas>();
+    parts.rootCanvasGroup = root.GetComponent<Engine::UI::CanvasGroup>();
+    return parts;
+}
+
+}  // namespace Game::Testing
