@@ -1,0 +1,10 @@
+#include "mechanics/construction/construction_component_types.h"
+
+namespace Game {
+
+void RegisterConstructionComponentTypes() {
+    RegisterConstructionPieceComponentTypes();
+    RegisterConstructionControllerComponentTypes();
+}
+
+}  // namespace Game

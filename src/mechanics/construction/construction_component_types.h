@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Game {
+
+// Every component type of the construction area, for scene files
+// (RegisterConstructionComponentTypes() calls each file's registration in order).
+void RegisterConstructionComponentTypes();
+void RegisterConstructionPieceComponentTypes();
+void RegisterConstructionControllerComponentTypes();
+
+}  // namespace Game
