@@ -6,21 +6,32 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "app/runner_frame.h"
 #include "mechanics/construction/construction_controller.h"
+#include "mechanics/construction/pipe_flow.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
 
 namespace Game {
 
 namespace {
 
-// "3 pieces (PlumbingPipeStart, PlumbingPipeLaid, ...), open"
+// "2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
 std::string Describe(const ConstructionController& controller, const std::string& start,
                      const ConstructionSequence& sequence) {
     std::string ids;
     for (const Engine::Ref<Construction>& piece : sequence) {
         ids += (ids.empty() ? "" : ", ") + (piece ? piece->Id() : std::string("?"));
     }
-    return std::to_string(sequence.size()) + (sequence.size() == 1 ? " piece (" : " pieces (") + ids
-           + "), " + (controller.IsConstructionFinished(start) ? "finished" : "open");
+    std::string text = std::to_string(sequence.size())
+                       + (sequence.size() == 1 ? " piece (" : " pieces (") + ids + "), "
+                       + (controller.IsConstructionFinished(start) ? "finished" : "open");
+    const auto flows = controller.SceneObject()->GetComponent<PipeFlowComponent>();
+    if (const Engine::Ref<PipeFlow> flow = flows ? flows->Flow(start) : Engine::Ref<PipeFlow>()) {
+        text += ", pouring " + Runtime::EnumName(flow->Type()) + " at "
+                + GroundPlace(flow->Transform().Position());
+    }
+    return text;
 }
 
 }  // namespace

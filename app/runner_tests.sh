@@ -747,10 +747,10 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
     # and, two cells on, its end, which nothing joins yet. The chain shows open with its two
-    # pieces while the hero walks to the lava pool beside it, every piece built from the corner's
-    # templates in its colour.
+    # pieces, pouring lava out of the laid piece's open face, while the hero walks to the lava
+    # pool beside it, every piece built from the corner's templates in its colour.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
-    expect_log "Plumbing: chain PlumbingPipeStart: 2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open"
+    expect_log "Plumbing: chain PlumbingPipeStart: 2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
     expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
     grep -qE "No construction colour set|has no template|was wrong PreviousId" "$log" \
         && fail "a piece of the chain was not built as laid out"

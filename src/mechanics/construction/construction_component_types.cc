@@ -5,6 +5,7 @@ namespace Game {
 void RegisterConstructionComponentTypes() {
     RegisterConstructionPieceComponentTypes();
     RegisterConstructionControllerComponentTypes();
+    RegisterPipeFlowComponentTypes();
 }
 
 }  // namespace Game

@@ -7,5 +7,6 @@ namespace Game {
 void RegisterConstructionComponentTypes();
 void RegisterConstructionPieceComponentTypes();
 void RegisterConstructionControllerComponentTypes();
+void RegisterPipeFlowComponentTypes();
 
 }  // namespace Game
