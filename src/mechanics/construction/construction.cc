@@ -88,6 +88,10 @@ void Construction::OnDisable() {
     _disabled.Raise(*this);
 }
 
+void Construction::OnDestroy() {
+    _components.clear();
+}
+
 void Construction::Initialize(std::shared_ptr<ConstructionContainer> record) {
     _container = std::move(record);
     Transform().SetPositionAndRotation(_container->position, _container->rotation);
@@ -311,6 +315,10 @@ Construction* ConstructionComponent::GetConstruction() {
         _construction = SceneObject()->GetComponent<Construction>();
     }
     return _construction.Get();
+}
+
+void ConstructionComponent::OnDestroy() {
+    _construction = {};
 }
 
 void ConveyorConstructionComponent::FinishedStateChanged(bool finished) {

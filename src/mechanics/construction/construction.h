@@ -159,6 +159,8 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    // Lets go of the gathered components, which hold the piece.
+    void OnDestroy() override;
 
 private:
     void InitializeColor(ConstructionColor color);
@@ -190,6 +192,10 @@ public:
     virtual void ConnectionStateChanged(bool connected) { (void)connected; }
 
     virtual void FinishedStateChanged(bool finished) { (void)finished; }
+
+protected:
+    // Lets go of the piece, which holds its components.
+    void OnDestroy() override;
 
 private:
     Engine::Ref<Construction> _construction;

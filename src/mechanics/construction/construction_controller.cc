@@ -159,13 +159,11 @@ void ConstructionController::Uninstall(const std::string& id) {
     const Engine::Ref<Construction> start = GetStart(piece);
     ConstructionSequence forward = HangingSide(*piece, true);
     ConstructionSequence backward = HangingSide(*piece, false);
-    RemoveRecord(*piece->Container());
-    _removed.insert(id);
+    Remove(*piece);
     piece->Destroy();
     for (const ConstructionSequence* side : {&forward, &backward}) {
         for (const Engine::Ref<Construction>& hanging : *side) {
-            RemoveRecord(*hanging->Container());
-            _removed.insert(hanging->Id());
+            Remove(*hanging);
             hanging->DropResources();
             hanging->Destroy();
         }
@@ -209,6 +207,13 @@ void ConstructionController::Start() {
     Initialized.Raise();
 }
 
+void ConstructionController::OnDestroy() {
+    _components.clear();
+    _constructions.clear();
+    _constructionSequenceMap.clear();
+    Loomwork::Singleton<ConstructionController>::OnDestroy();
+}
+
 void ConstructionController::ConstructionSequenceChanged(const Engine::Ref<Construction>& start) {
     if (!start || start->Function() != ConstructionFunction::Start) {
         return;
@@ -227,7 +232,8 @@ void ConstructionController::ConstructionSequenceChanged(const Engine::Ref<Const
     }
     const std::string& startId = start->Id();
     for (auto it = _constructionStartMap.begin(); it != _constructionStartMap.end();) {
-        const Engine::Ref<Construction> mapped = TryGetConstruction(it->first);
+        const Engine::Ref<Construction> mapped =
+            IsLive(it->first) ? TryGetConstruction(it->first) : Engine::Ref<Construction>();
         if (it->second == startId && (!mapped || !Contains(sequence, *mapped))) {
             if (mapped) {
                 mapped->SetConnected(false);
@@ -315,6 +321,15 @@ bool ConstructionController::IsIdSetValid(const Construction& piece) const {
 
 bool ConstructionController::IsLive(const std::string& id) const {
     return !id.empty() && _constructions.contains(id) && !_removed.contains(id);
+}
+
+void ConstructionController::Remove(Construction& piece) {
+    RemoveRecord(*piece.Container());
+    // The factory may hand the object out again for a new piece: nothing of the old one stays.
+    _removed.insert(piece.Id());
+    _constructionStartMap.erase(piece.Id());
+    piece.SetConnected(false);
+    piece.SetFinished(false);
 }
 
 void ConstructionController::RemoveRecord(const ConstructionContainer& record) {

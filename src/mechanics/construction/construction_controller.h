@@ -116,6 +116,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // Rebuilds the chain of `start` (a start piece) and tells everyone.
@@ -127,6 +128,8 @@ private:
     ConstructionSequence HangingSide(const Construction& piece, bool forward) const;
     bool IsIdSetValid(const Construction& piece) const;
     bool IsLive(const std::string& id) const;
+    // Unlinks the piece's record and marks the piece removed.
+    void Remove(Construction& piece);
     void RemoveRecord(const ConstructionContainer& record);
     void Register(const Engine::Ref<Construction>& piece);
 

@@ -111,9 +111,19 @@ TEST_F(ControllerTest, JoiningTheEndFinishesAndRemovingALaidPieceOpensAgain) {
     EXPECT_FALSE(controller->TryGetConstruction("e")->Connected());
     EXPECT_FALSE(controller->TryGetConstruction("e")->Finished());
     // A second report of the removed piece changes nothing.
-    controller->Uninstall(joint->Id());
+    const std::string removed = joint->Id();
+    controller->Uninstall(removed);
     EXPECT_EQ(events.size(), 3u);
     EXPECT_TRUE(controller->TryGetContainer("a"));
+    // A new joint may reuse the removed one's object; the old id stays gone.
+    auto again = controller->Install(ConstructionType::IPipe, ConstructionColor::Red, {0, 3, 4},
+                                     Engine::Quaternion::Identity(), "a", end);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Ids(*controller, "s"), (std::vector<std::string>{"s", "a", again->Id(), "e"}));
+    EXPECT_TRUE(again->Connected());
+    controller->Uninstall(removed);
+    EXPECT_EQ(events.back(), "finished s true");
+    EXPECT_TRUE(controller->IsConstructionFinished("s"));
 }
 
 TEST_F(ControllerTest, AnOpenSideInTheAirGoesWithItsDropsUnlessOnePieceRests) {
