@@ -64,6 +64,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchLiveEvents(*this);
+    WatchPlumbing(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -129,5 +129,8 @@ void WatchResearchLab(FrontEnd& frontEnd);
 // The live events: the update cycle's decision as it changes, each completion and removal
 // (front_end_live_events.cc).
 void WatchLiveEvents(FrontEnd& frontEnd);
+// The island's pipe and conveyor chains: their pieces and whether they are finished
+// (front_end_plumbing.cc).
+void WatchPlumbing(FrontEnd& frontEnd);
 
 }  // namespace Game

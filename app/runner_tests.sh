@@ -793,6 +793,18 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
         || fail "the pool was not owed the two hours away"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
     ;;
+GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
+    # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
+    # and, two cells on, its end, which nothing joins yet. The chain shows open with its two
+    # pieces, pouring lava out of the laid piece's open face, while the hero walks to the lava
+    # pool beside it, every piece built from the corner's templates in its colour.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
+    expect_log "Plumbing: chain PlumbingPipeStart: 2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
+    expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
+    grep -qE "No construction colour set|has no template|was wrong PreviousId" "$log" \
+        && fail "a piece of the chain was not built as laid out"
+    (($(grep -c "^Plumbing: chain " "$log") == 1)) || fail "the chain changed without the player"
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a

@@ -11,6 +11,7 @@
 #include "island_screens/search_buttons.h"
 #include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
+#include "mechanics/construction/construction_controller.h"
 #include "missions/story/island_mission_link.h"
 #include "missions/story/island_resource_receiver.h"
 #include "missions/story/mission.h"
@@ -214,6 +215,17 @@ std::shared_ptr<ISearchButton> IslandProductionServices::CreateSearchButton(
 void IslandProductionServices::LogProductPurchase(const std::string& productId,
                                                   std::string_view receiverType) {
     GameEventLog::Log(GameEventType::ProductPurchase, productId, std::string(receiverType));
+}
+
+bool IslandProductionServices::IsDeconstructionMode() {
+    const Engine::Ref<ConstructionController> controller = ConstructionController::Instance();
+    return controller && controller->DeconstructionMode();
+}
+
+void IslandProductionServices::UninstallConstruction(const std::string& id) {
+    if (const Engine::Ref<ConstructionController> controller = ConstructionController::Instance()) {
+        controller->Uninstall(id);
+    }
 }
 
 }  // namespace Game

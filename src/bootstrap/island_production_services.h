@@ -101,6 +101,9 @@ public:
     void PlayResourceFeedback(ResourceType type) override;
     void PlayPutAnimalFeedback() override;
     void PlayResourceFarmFeedback(ResourceType type, ResourceCollector& collector) override;
+    // The level's construction controller: its mode, and the removal of a broken piece.
+    bool IsDeconstructionMode() override;
+    void UninstallConstruction(const std::string& id) override;
 };
 
 }  // namespace Game

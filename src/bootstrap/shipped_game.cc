@@ -32,6 +32,7 @@
 #include "level/pets/pets_component_types.h"
 #include "level/travel/travel_component_types.h"
 #include "level/workers/workers_component_types.h"
+#include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/mail_gift_item.h"
 #include "missions/story/mission_component_types.h"
@@ -77,6 +78,7 @@ void RegisterShippedComponentTypes() {
     RegisterWorkersComponentTypes();
     RegisterAnimalsComponentTypes();
     RegisterLiquidsComponentTypes();
+    RegisterConstructionComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
+
 namespace Game {
 
 namespace {
@@ -35,6 +38,14 @@ std::optional<ConstructionPieces> ResourceTypeToConstruction(ResourceType type) 
     default:
         return std::nullopt;
     }
+}
+
+Engine::Ref<Engine::Material> ColorSetMaterial(const AssetReference<Engine::Material>& reference) {
+    if (reference.Asset()) {
+        return Engine::Ref<Engine::Material>(reference.Asset());
+    }
+    return reference.Name().empty() ? Engine::Ref<Engine::Material>()
+                                    : Engine::Resources::Load<Engine::Material>(reference.Name());
 }
 
 }  // namespace Game

@@ -7,8 +7,14 @@
 #include <optional>
 #include <span>
 
+#include "platform/engine/ref.h"
 #include "resources/resource_type.h"
+#include "settings/asset_reference.h"
 #include "settings/world_mechanics_settings.h"
+
+namespace Engine {
+class Material;
+}  // namespace Engine
 
 namespace Game {
 
@@ -19,5 +25,9 @@ struct ConstructionPieces {
 
 // The pieces and colour of a painted pipe or conveyor resource; none for any other resource.
 [[nodiscard]] std::optional<ConstructionPieces> ResourceTypeToConstruction(ResourceType type);
+
+// A colour set's material: the asset it was given, else the built-in material of its name.
+[[nodiscard]] Engine::Ref<Engine::Material>
+ColorSetMaterial(const AssetReference<Engine::Material>& reference);
 
 }  // namespace Game

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/engine/component_types.h"
-#include "platform/engine/resources.h"
 #include "platform/runtime/data_value.h"
 #include "production/construction_resources.h"
 #include "production/production_component_types.h"
@@ -28,19 +27,6 @@ void ResourceConvertingFactoryResourceView::SetCounts(const std::map<ResourceTyp
         }
     }
 }
-
-namespace {
-
-// The colour set's material: the asset it was given, else the built-in material of its name.
-Engine::Ref<Engine::Material> ColorSetMaterial(const AssetReference<Engine::Material>& reference) {
-    if (reference.Asset()) {
-        return Engine::Ref<Engine::Material>(reference.Asset());
-    }
-    return reference.Name().empty() ? Engine::Ref<Engine::Material>()
-                                    : Engine::Resources::Load<Engine::Material>(reference.Name());
-}
-
-}  // namespace
 
 void OutcomeResourceView::SetMaterial(ResourceType type) {
     if (type == _resourceType) {

@@ -1,0 +1,11 @@
+#include "mechanics/construction/construction_component_types.h"
+
+namespace Game {
+
+void RegisterConstructionComponentTypes() {
+    RegisterConstructionPieceComponentTypes();
+    RegisterConstructionControllerComponentTypes();
+    RegisterPipeFlowComponentTypes();
+}
+
+}  // namespace Game
