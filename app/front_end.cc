@@ -61,6 +61,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
+    WatchIslandMap(*this);
     WatchLiveEvents(*this);
 }
 

@@ -930,6 +930,18 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
     ;;
+GameRunner.TheIslandMapBoardShowsTheMarkersCells)
+    # The map board by the healing fountain opens the schematic island map as the hero walks up:
+    # one cell per marker of the island's scene with a cell of its id, 19 map units a world
+    # unit, the lighthouse's marker left out as the map has no cell for it. Its close button
+    # closes it; walking up again opens it again, and walking off the board closes it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/island_map.json"
+    map="Island map: the map shows Grove at (304, 304), Home at (0, -190), Market at (114, -304), Monument at (-228, 114), Quarry at (418, 190), ResearchLab at (95, -437)."
+    expect_in_order "Screen: MapScreen opens." "$map" "Screen: MapScreen closes." \
+        "Screen: MapScreen opens." "$map" "Screen: MapScreen closes."
+    expect_log "Script: 2 screens opened, every one closed."
+    expect_no_log "Lighthouse" "the lighthouse's marker was drawn"
+    ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
