@@ -62,6 +62,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchIslandMap(*this);
+    WatchMysteryMap(*this);
     WatchLiveEvents(*this);
 }
 

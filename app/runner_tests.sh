@@ -942,6 +942,20 @@ GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     expect_log "Script: 2 screens opened, every one closed."
     expect_no_log "Lighthouse" "the lighthouse's marker was drawn"
     ;;
+GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
+    # The wreck's chest by the farm, broken open with the pickaxe, gives one mystery map part; a
+    # second later the map's notice opens on the one piece owned, flies it in with its burst and
+    # only then shows its ok button, which closes it. One part makes no map: no loot opens.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/mystery_map.json"
+    expect_in_order "HUD: the bag holds SpecialMapPart 1." \
+        "Screen: MysteryMapInfoScreen opens." \
+        "Mystery map: the notice shows 1 of 5 pieces." \
+        "Effect: Burst plays." \
+        "Mystery map: the notice's ok button shows." \
+        "Screen: MysteryMapInfoScreen closes."
+    expect_no_log "Screen: LootScreen opens." "one part opened the map's loot"
+    expect_log "Script: 1 screens opened, every one closed."
+    ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships

@@ -18,6 +18,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResearchLabScreenComponentTypes();
     RegisterFirstFindBubblesComponentTypes();
     RegisterMapScreenComponentTypes();
+    RegisterMysteryMapInfoScreenComponentTypes();
 }
 
 }  // namespace Game

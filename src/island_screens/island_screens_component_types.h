@@ -22,5 +22,6 @@ void RegisterResearchLabBlueprintItemsComponentTypes();
 void RegisterResearchLabScreenComponentTypes();
 void RegisterFirstFindBubblesComponentTypes();
 void RegisterMapScreenComponentTypes();
+void RegisterMysteryMapInfoScreenComponentTypes();
 
 }  // namespace Game
