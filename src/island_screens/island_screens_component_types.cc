@@ -19,6 +19,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterFirstFindBubblesComponentTypes();
     RegisterMapScreenComponentTypes();
     RegisterMysteryMapInfoScreenComponentTypes();
+    RegisterLibraryScreenComponentTypes();
 }
 
 }  // namespace Game

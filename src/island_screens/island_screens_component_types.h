@@ -23,5 +23,6 @@ void RegisterResearchLabScreenComponentTypes();
 void RegisterFirstFindBubblesComponentTypes();
 void RegisterMapScreenComponentTypes();
 void RegisterMysteryMapInfoScreenComponentTypes();
+void RegisterLibraryScreenComponentTypes();
 
 }  // namespace Game
