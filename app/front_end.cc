@@ -63,6 +63,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
+    WatchIslandMap(*this);
+    WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchPlumbing(*this);
 }

@@ -126,6 +126,11 @@ void WatchHudLists(FrontEnd& frontEnd);
 // The research lab: its button, its screen's blueprints and their changes, the celebration and
 // the blueprint pickups (front_end_research_lab.cc).
 void WatchResearchLab(FrontEnd& frontEnd);
+// The schematic island map's cells as it opens (front_end_island_map.cc).
+void WatchIslandMap(FrontEnd& frontEnd);
+// The mystery map's notice: its pieces as it opens, its ok button as it comes up
+// (front_end_mystery_map.cc).
+void WatchMysteryMap(FrontEnd& frontEnd);
 // The live events: the update cycle's decision as it changes, each completion and removal
 // (front_end_live_events.cc).
 void WatchLiveEvents(FrontEnd& frontEnd);

@@ -991,6 +991,32 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
     ;;
+GameRunner.TheIslandMapBoardShowsTheMarkersCells)
+    # The map board by the healing fountain opens the schematic island map as the hero walks up:
+    # one cell per marker of the island's scene with a cell of its id, 19 map units a world
+    # unit, the lighthouse's marker left out as the map has no cell for it. Its close button
+    # closes it; walking up again opens it again, and walking off the board closes it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/island_map.json"
+    map="Island map: the map shows Grove at (304, 304), Home at (0, -190), Market at (114, -304), Monument at (-228, 114), Quarry at (418, 190), ResearchLab at (95, -437)."
+    expect_in_order "Screen: MapScreen opens." "$map" "Screen: MapScreen closes." \
+        "Screen: MapScreen opens." "$map" "Screen: MapScreen closes."
+    expect_log "Script: 2 screens opened, every one closed."
+    expect_no_log "Lighthouse" "the lighthouse's marker was drawn"
+    ;;
+GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
+    # The wreck's chest by the farm, broken open with the pickaxe, gives one mystery map part; a
+    # second later the map's notice opens on the one piece owned, flies it in with its burst and
+    # only then shows its ok button, which closes it. One part makes no map: no loot opens.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/mystery_map.json"
+    expect_in_order "HUD: the bag holds SpecialMapPart 1." \
+        "Screen: MysteryMapInfoScreen opens." \
+        "Mystery map: the notice shows 1 of 5 pieces." \
+        "Effect: Burst plays." \
+        "Mystery map: the notice's ok button shows." \
+        "Screen: MysteryMapInfoScreen closes."
+    expect_no_log "Screen: LootScreen opens." "one part opened the map's loot"
+    expect_log "Script: 1 screens opened, every one closed."
+    ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships

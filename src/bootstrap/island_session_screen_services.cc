@@ -8,6 +8,8 @@
 #include "game/play/game_session.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/hero_screen.h"
+#include "hero_screens/loot/loot_screen.h"
+#include "island_screens/mystery_map_info_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
@@ -46,6 +48,24 @@ void IslandSessionScreenServices::ShowHeroScreen(bool showBackpacksCollection, C
                              closed();
                          }
                      });
+}
+
+void IslandSessionScreenServices::ShowMysteryMapInfoScreen(bool mapCompleted, Closed closed) {
+    MysteryMapInfoScreen::Input input;
+    input.AnimateMerge = true;
+    input.MapCompleted = mapCompleted;
+    if (mapCompleted) {
+        input.ShowMapLoot = [] {
+            LootScreen::Parameters loot;
+            loot.Resources = {{ResourceType::SpecialMap, 1}};
+            LootScreen::Show(std::move(loot));
+        };
+    }
+    MysteryMapInfoScreen::Show(std::move(input), [closed = std::move(closed)](const auto&) {
+        if (closed) {
+            closed();
+        }
+    });
 }
 
 bool IslandSessionScreenServices::IsInterstitialAvailable(const std::string& placement) const {

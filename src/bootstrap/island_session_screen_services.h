@@ -2,8 +2,9 @@
 
 // The island session's screens of the island game: the hero screen, the pass screens (a season the
 // save does not hold, or a screen that cannot open, closes at once), the hero screens' chest offer
-// (open while the layout holds one, closed unearned on request) and the interstitials, which go to
-// the ads service. The store's screens are not built: none of them is ever open.
+// (open while the layout holds one, closed unearned on request), the mystery map's notice (its
+// completed map shown as loot) and the interstitials, which go to the ads service. The store's
+// screens are not built: none of them is ever open.
 
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // The hero screen; `closed` once it has closed.
     void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override;
     void CloseChestOfferScreen() override;
+    // The notice animates the newest part; `closed` once it has closed.
+    void ShowMysteryMapInfoScreen(bool mapCompleted, Closed closed) override;
     // The offer wall's reward popup; `closed` once the player has taken it (or it was torn down).
     void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override;
     bool IsSeasonPassScreenOpen() const override;

@@ -300,6 +300,7 @@ RUNTIME_RECORD_CONVERSIONS(ExchangeScreenTrigger)
 RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintScreenTrigger)
 RUNTIME_RECORD_CONVERSIONS(TradePortUpgradeScreenTrigger)
 RUNTIME_RECORD_CONVERSIONS(UpgradeEquipmentScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(MapScreenTrigger)
 RUNTIME_RECORD_CONVERSIONS(UpgradeHomeScteenTrigger)
 RUNTIME_RECORD_CONVERSIONS(HavenloftScreenTrigger)
 RUNTIME_RECORD_CONVERSIONS(SettlementLibraryTrigger)
@@ -317,6 +318,7 @@ void RegisterScreenOpeningTriggersComponentTypes() {
     ComponentTypes::Register<MonumentBlueprintScreenTrigger>();
     ComponentTypes::Register<TradePortUpgradeScreenTrigger>();
     ComponentTypes::Register<UpgradeEquipmentScreenTrigger>();
+    ComponentTypes::Register<MapScreenTrigger>();
     ComponentTypes::Register<UpgradeHomeScteenTrigger>();
     ComponentTypes::Register<HavenloftScreenTrigger>();
     ComponentTypes::Register<SettlementLibraryTrigger>();

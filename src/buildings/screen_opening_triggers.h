@@ -13,9 +13,10 @@
 //   button behind to reopen it; leaving removes the button and, when the zone says so, hides the
 //   screen.
 // - The market zones (ShopScreen, also as the black market), the exchange stalls, the monument
-//   blueprint and trade port upgrade places, the equipment upgrade place: enter opens, leave
-//   closes. The market's zone takes no second enter while its screen loads, and forgets that
-//   wait when the hero leaves (a screen that never loads would otherwise leave it dead).
+//   blueprint and trade port upgrade places, the equipment upgrade place, the map board: enter
+//   opens, leave closes. The market's zone takes no second enter while its screen loads, and
+//   forgets that wait when the hero leaves (a screen that never loads would otherwise leave it
+//   dead).
 // - HavenloftScreenTrigger: the island flag; its button opens the flag and name screen, whose
 //   confirmed result renames and reflags the island that was current when it opened.
 // - The settlement buildings: library, clan house, museum (its button's badge refreshes when the
@@ -258,6 +259,12 @@ protected:
     ScreenRequest Request() const override { return {"ItemsUpgradeScreen"}; }
 };
 
+// The island's map board: the schematic island map while the hero stands at it.
+class MapScreenTrigger final : public ForeignScreenTrigger {
+protected:
+    ScreenRequest Request() const override { return {"MapScreen"}; }
+};
+
 // The home upgrade place's zone: it does nothing of its own.
 class UpgradeHomeScteenTrigger final : public ResourceCollectorTrigger {};
 
@@ -361,6 +368,7 @@ RUNTIME_TYPE_NAME(ExchangeScreenTrigger, "Game.ExchangeScreenTrigger");
 RUNTIME_TYPE_NAME(MonumentBlueprintScreenTrigger, "Game.MonumentBlueprintScreenTrigger");
 RUNTIME_TYPE_NAME(TradePortUpgradeScreenTrigger, "Game.TradePortUpgradeScreenTrigger");
 RUNTIME_TYPE_NAME(UpgradeEquipmentScreenTrigger, "Game.UpgradeEquipmentScreenTrigger");
+RUNTIME_TYPE_NAME(MapScreenTrigger, "Game.MapScreenTrigger");
 RUNTIME_TYPE_NAME(UpgradeHomeScteenTrigger, "Game.UpgradeHomeScteenTrigger");
 RUNTIME_TYPE_NAME(HavenloftScreenTrigger, "Game.HavenloftScreenTrigger");
 RUNTIME_TYPE_NAME(SettlementLibraryTrigger, "Game.SettlementLibraryTrigger");
@@ -377,6 +385,7 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ExchangeScreenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintScreenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortUpgradeScreenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeEquipmentScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MapScreenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeHomeScteenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HavenloftScreenTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementLibraryTrigger);

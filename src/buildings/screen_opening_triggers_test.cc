@@ -203,6 +203,7 @@ TEST_F(ScreenOpeningTriggersTest, PlainZonesOpenTheirScreenOnceAndCloseItOnLeave
          "show TradePortUpgradeScreen", "close TradePortUpgradeScreen"},
         {"equipment", [this] { NewZone<UpgradeEquipmentScreenTrigger>(); },
          "show ItemsUpgradeScreen", "close ItemsUpgradeScreen"},
+        {"map board", [this] { NewZone<MapScreenTrigger>(); }, "show MapScreen", "close MapScreen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,8 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResearchLabScreenComponentTypes();
     RegisterFirstFindBubblesComponentTypes();
     RegisterMapScreenComponentTypes();
+    RegisterMysteryMapInfoScreenComponentTypes();
+    RegisterLibraryScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -22,5 +22,7 @@ void RegisterResearchLabBlueprintItemsComponentTypes();
 void RegisterResearchLabScreenComponentTypes();
 void RegisterFirstFindBubblesComponentTypes();
 void RegisterMapScreenComponentTypes();
+void RegisterMysteryMapInfoScreenComponentTypes();
+void RegisterLibraryScreenComponentTypes();
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 // loaded island scenes, of the marker's cell id, at the marker's place scaled from world units to
 // map units (114 map units for 6 world units; world z is the map's vertical axis). A marker whose
 // id has no cell template is left out. Road pieces of sixteen shapes can be laid on the same map.
-// Nothing in the game opens it: it stands ready to be opened by its scene name.
+// The island's map board opens it by its scene name while the hero stands at it.
 
 #include <cstdint>
 #include <string>

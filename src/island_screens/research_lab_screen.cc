@@ -8,6 +8,7 @@
 #include "hud/ads_banner.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/research_lab_blueprint_items.h"
+#include "island_screens/vertical_list_scroll.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -150,14 +151,9 @@ Engine::Tween ResearchLabScreen::ScrollToItem(int index, bool animated) {
 }
 
 float ResearchLabScreen::GetScrollPosition(int index) const {
-    const float y = _itemHeight * static_cast<float>(1 - index);
     const float viewport = _blueprintItemsViewport ? _blueprintItemsViewport->Rect().height : 0;
-    const float lowest =
-        viewport - _itemHeight * static_cast<float>(_blueprintItems.size()) - ScreenBottomOffset;
-    if (y < lowest) {
-        return lowest;
-    }
-    return y > 0 ? 0 : y;
+    return VerticalListScrollPosition(_itemHeight, index, static_cast<int>(_blueprintItems.size()),
+                                      viewport, ScreenBottomOffset);
 }
 
 void ResearchLabScreen::OnBlueprintPurchased(const std::string& id) {
