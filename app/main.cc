@@ -56,8 +56,21 @@
 namespace Game {
 
 constexpr int kMaxStartupFrames = 600;
+constexpr int kMaxSettleFrames = 60;
 // The runner's touchscreen, as a phone's: ten fingers.
 constexpr int kTouchSlots = 10;
+
+// A screen that closes as the game quits still unloads its scene, and its close waits for the
+// frame after the unload: cut short at exit, that task would stay suspended, never freed. The
+// frames run until no load or unload is left, and one more.
+void SettleSceneOperations() {
+    if (!Engine::SceneManager::HasPendingOperations()) {
+        return;
+    }
+    Engine::FrameLoop::RunUntil([] { return !Engine::SceneManager::HasPendingOperations(); },
+                                kMaxSettleFrames, kFrameSeconds);
+    Engine::FrameLoop::Step(kFrameSeconds);
+}
 
 // Each seam with the class installed for it, and each of its hooks with the class that answers
 // it ("base: not there" for the seam's own answer).
@@ -209,6 +222,7 @@ int main(int argc, char** argv) {
     Engine::FrameLoop::RunUntil(&Engine::Application::IsQuitRequested, Game::kMaxStartupFrames,
                                 Game::kFrameSeconds);
     Engine::ApplicationMessages::SendQuit();
+    Game::SettleSceneOperations();
     Game::RunnerClock::Keep();
 
     int exitCode = 1;

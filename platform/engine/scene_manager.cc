@@ -256,6 +256,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     return operation;
 }
 
+bool SceneManager::HasPendingOperations() {
+    const State& state = GetState();
+    return !state.loads.empty() || !state.unloads.empty();
+}
+
 void SceneManager::CompleteUnloads() {
     // Unloads started by the completion handlers complete next frame.
     auto unloads = std::move(GetState().unloads);

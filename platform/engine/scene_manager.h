@@ -100,6 +100,9 @@ public:
     // objects are destroyed; null when the unload is refused.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 
+    // Whether a load or unload started earlier has yet to complete.
+    [[nodiscard]] static bool HasPendingOperations();
+
     // Moves a root object (and its tree) into another loaded scene, as its last root; it then
     // unloads with that scene. An object with a parent or a scene that is not loaded is an
     // argument error.
