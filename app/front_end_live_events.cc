@@ -9,6 +9,8 @@
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 
@@ -19,8 +21,8 @@ std::string UtcText(Runtime::DateTime time) {
     return time.ToString("o").substr(0, 19) + "Z";
 }
 
-// The update cycle's decisions, one line whenever it changes, and each event's completion and
-// removal.
+// The update cycle's decisions, one line whenever it changes, each event's completion and
+// removal, and every change of a running event's resource in the player's storage.
 class LiveEventsWatch {
 public:
     explicit LiveEventsWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -49,6 +51,13 @@ public:
         _subscriptions[2] =
             events.EventRemoved.Subscribe([this](IGameEventsController&, const std::string& id) {
                 _frontEnd.Show("live event " + id, "removed");
+            });
+        _subscriptions[3] = events.EventResourceUpdated.Subscribe(
+            [this, &events](IGameEventsController&, ResourceType type, int count, int previous) {
+                const long long change = static_cast<long long>(count) - previous;
+                _frontEnd.Show("live event " + events.ActiveEventId(),
+                               Runtime::EnumName(type) + " " + std::to_string(count) + " ("
+                                   + (change >= 0 ? "+" : "") + std::to_string(change) + ")");
             });
     }
 
@@ -81,7 +90,7 @@ private:
 
     FrontEnd& _frontEnd;
     const GameEventsController* _controller = nullptr;
-    std::array<Runtime::ScopedSubscription, 3> _subscriptions;
+    std::array<Runtime::ScopedSubscription, 4> _subscriptions;
     std::string _shown;
 };
 

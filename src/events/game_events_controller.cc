@@ -107,6 +107,7 @@ GameEventsController::~GameEventsController() {
 }
 
 void GameEventsController::Initialize() {
+    SubscribeStorage();
     _uiContentDownloaded =
         EventUiContentAsyncDownloaded.Subscribe([this](const std::string&) { UpdateEvents(); });
     if (_missionsManager != nullptr) {
@@ -141,6 +142,7 @@ void GameEventsController::Dispose() {
     _missionCompleted.Reset();
     _missionsManager = nullptr;
     _uiContentDownloaded.Reset();
+    _storageUpdates.clear();
     if (_updateEventsCts) {
         _updateEventsCts->Cancel();
         _updateEventsCts.reset();
@@ -310,6 +312,7 @@ void GameEventsController::CompleteDailyMissionsButtonTutorial() {
 }
 
 void GameEventsController::ReinitGameSave() {
+    SubscribeStorage();
     UpdateEvents();
 }
 
