@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "events/game_event_missions.h"
 #include "game/play/game_manager_services.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -43,7 +44,8 @@ class MissionsManager;
 enum class AIEnemyClass : std::int32_t;
 
 class GameEventsController final : public IGameEventsController,
-                                   public std::enable_shared_from_this<GameEventsController> {
+                                   public std::enable_shared_from_this<GameEventsController>,
+                                   private GameEventMissions::Host {
 public:
     // Seconds within which a coming date is waited for by a scheduled update.
     static constexpr double kScheduleHorizonSeconds = 86'400;
@@ -146,6 +148,15 @@ public:
     // controller's own waiting ids change on the way.
     void RemoveEvent(std::string eventId);
 
+    // The running event's daily missions, synchronised on every update cycle.
+    GameEventMissions& Missions() { return *_missions; }
+
+    const GameEventMissions& Missions() const { return *_missions; }
+
+    // The missions settings and record of the events data's last event; none without them.
+    const GameEventMissionsSettings* GetActiveEventMissionsSettings() const;
+    std::shared_ptr<GameEventMissionsData> GetActiveEventMissionsData() const;
+
     // The end reward of an event: its convert entries over the player's amounts, each at least 0.
     [[nodiscard]] std::int32_t CalculateEventReward(const GameEventSettings& settings) const;
 
@@ -238,6 +249,13 @@ private:
     // The settings of the current event, else of the ended one waiting to complete.
     const GameEventSettings* ActiveIdSettings() const;
 
+    // The missions' view of the running event.
+    std::string MissionsEventId() const override;
+    const GameEventMissionsSettings* MissionsSettings() const override;
+    std::shared_ptr<GameEvent> MissionsRecord() const override;
+    bool IsTriplePass() const override;
+    void MissionsNotificationsChanged() override;
+
     // The manager that owns the controller, held weakly so the two do not keep each other alive.
     Engine::Ref<GameManager> Manager() const {
         return Engine::Ref<GameManager>(_gameManager.lock());
@@ -269,6 +287,8 @@ private:
     Runtime::ScopedSubscription _levelLoaded;
     Runtime::ScopedSubscription _uiContentDownloaded;
     std::vector<Runtime::ScopedSubscription> _storageUpdates;
+    std::unique_ptr<GameEventMissions> _missions =
+        std::make_unique<GameEventMissions>(static_cast<GameEventMissions::Host&>(*this));
 };
 
 }  // namespace Game
