@@ -2405,7 +2405,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it
     # starts once the island runs, is reported, and waits for its next daily refresh at midnight.
-    # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag.
+    # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag,
+    # and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
     # taking the eggs, and the save keeps the stopped record with no current event.
     start_time_server
@@ -2422,6 +2423,15 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     eggs=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood [0-9]*, EasterEgg \([0-9]*\)\.$/\1/p" "$log")
     [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
     expect_log "live event spring_drops: EasterEgg $eggs (+"
+    # The day's missions come with the start: the wood the hero harvests counts for the first,
+    # which completes at ten; the second is the premium tier's.
+    expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \
+        "live event spring_drops: mission collect_coins 0/30 (premium)" \
+        "live event spring_drops: mission collect_wood_event 1/10" \
+        "live event spring_drops: mission collect_wood_event 9/10" \
+        'Analytics: event_pass_mission_done {"eventId":"spring_drops","missionId":"collect_wood_event"}' \
+        "live event spring_drops: mission collect_wood_event 10/10, done"
+    (($(grep -c "mission collect_wood_event 10/10, done" "$log") == 1)) || fail "the wood mission completed twice"
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"

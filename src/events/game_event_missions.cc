@@ -128,7 +128,12 @@ void GameEventMissions::Connect(const std::shared_ptr<GameEventMission>& entry) 
             OnMissionRewardTaken(taken, isManual);
         });
     connection->progress = connection->holder->ProgressChanged.Subscribe(
-        [this](GameEventMissionHolder& holder) { RaiseChanged(*holder.Record()); });
+        [this](GameEventMissionHolder& holder) {
+            // A report that completes the mission is told by the completion.
+            if (!holder.IsCompleted()) {
+                RaiseChanged(*holder.Record());
+            }
+        });
     _connections[&mission] = std::move(connection);
 }
 
