@@ -127,8 +127,8 @@ void GameEventMissions::Connect(const std::shared_ptr<GameEventMission>& entry) 
         mission.WasRewardTaken.Subscribe([this](GameEventActiveMission& taken, bool isManual) {
             OnMissionRewardTaken(taken, isManual);
         });
-    connection->progress = connection->holder->ProgressChanged.Subscribe(
-        [this](GameEventMissionHolder& holder) {
+    connection->progress =
+        connection->holder->ProgressChanged.Subscribe([this](GameEventMissionHolder& holder) {
             // A report that completes the mission is told by the completion.
             if (!holder.IsCompleted()) {
                 RaiseChanged(*holder.Record());
