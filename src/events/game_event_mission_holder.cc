@@ -18,30 +18,11 @@ GameEventMissionHolder::~GameEventMissionHolder() {
 }
 
 void GameEventMissionHolder::BindLogic(std::shared_ptr<DailyMissionLogic> logic) {
-    UnbindLogic();
-    if (!logic) {
-        return;
-    }
-    _logic = std::move(logic);
-    _logic->Subscribe();
-    _progressChanged =
-        _logic->ProgressChanged.Subscribe(this, &GameEventMissionHolder::OnProgressChanged);
+    _logic.Bind(std::move(logic),
+                [this](int value, ProgressType type) { OnProgressChanged(value, type); });
 }
 
-void GameEventMissionHolder::UnbindLogic() {
-    if (!_logic) {
-        return;
-    }
-    const std::shared_ptr<DailyMissionLogic> logic = std::move(_logic);
-    _progressChanged.Reset();
-    logic->Unsubscribe();
-}
-
-void GameEventMissionHolder::OnProgressChanged(DailyMissionLogic& logic, int value,
-                                               ProgressType type) {
-    if (&logic != _logic.get()) {
-        return;
-    }
+void GameEventMissionHolder::OnProgressChanged(int value, ProgressType type) {
     _record->SetProgressChecked(
         type == ProgressType::Value ? value : Runtime::SafePlus(_record->Progress(), value));
     ProgressChanged.Raise(*this);

@@ -430,18 +430,9 @@ ResourceType GameEventMissions::GetRandomResource(const DailyMission& mission) c
         for (const std::shared_ptr<GameEventMission>& entry : ActiveMissions()) {
             std::ranges::copy(entry->Mission->GetActiveResources(), std::back_inserter(used));
         }
-        auto isUsed = [&used](ResourceType resource) {
-            return std::ranges::find(used, resource) != used.end();
-        };
-        if (!used.empty() && !std::ranges::all_of(candidates, isUsed)) {
-            std::erase_if(candidates, isUsed);
-        }
+        DailyMissionsHelper::DropUsedResources(candidates, used);
     }
-    if (candidates.empty()) {
-        return ResourceType::Money;
-    }
-    return candidates[static_cast<std::size_t>(
-        _random->Next(0, static_cast<int>(candidates.size())))];
+    return DailyMissionsHelper::PickResource(candidates, *_random);
 }
 
 void GameEventMissions::CompleteMission(GameEventActiveMission& mission) {
