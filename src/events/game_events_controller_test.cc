@@ -15,6 +15,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -488,6 +489,42 @@ TEST_F(GameEventsControllerTest, ThePlayersEventResourcesAreCountedAsTheyChange)
     _controller->Dispose();
     save->AddResource("PlayerStorage", ResourceType::EasterEgg, 1, "hunt");
     EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLeaveWithTheSave) {
+    GameEvent& record = Running(DateTime::MinValue());
+    const std::string library = R"("_dailyMissionsLibrary": {"_missionGroups": [
+        {"_group": "Misc", "_missions": [{"_id": "holes", "_type": "DigHole"}]}]}, )";
+    std::string json =
+        SettingsJson({.hour = 10, .more = R"(, "_missionsSettings": {"_missionsSequences": [
+                                         {"_loopedMissionsPacks": [{"_missions": [
+                                             {"_id": "holes", "_target": 2, "_quality": 0}],
+                                           "_premiumMissions": 0}]}]})"});
+    json.insert(1, library);
+    Testing::InstallSettings(json);
+    _time->time = Utc(3, 3, 9);
+    _controller = GameEventsController::Create(*_manager, nullptr);
+    GameEventMissionsData& missions = *record.MissionsData;
+    ASSERT_EQ(missions.ActiveMissions.size(), 1U);
+    EXPECT_EQ(_controller->GetActiveEventMissionsData().get(), &missions);
+    EXPECT_EQ(missions.MissionsPackIndex, 1);
+
+    // Another step of the same day chooses nothing; the next day's refresh does.
+    _controller->UpdateEvents();
+    EXPECT_EQ(missions.MissionsPackIndex, 1);
+    _time->time = Utc(3, 4, 10);
+    _controller->UpdateEvents();
+    EXPECT_EQ(missions.MissionsPackIndex, 2);
+
+    // A replaced save leaves the old record's mission unbound.
+    const std::shared_ptr<GameEventActiveMission> old = missions.ActiveMissions.front()->Mission;
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    _controller->ReinitGameSave();
+    old->SetProgressChecked(old->Target());
+    EXPECT_EQ(missions.CompletedMissionsNumber, 0);
+    EXPECT_TRUE(_controller->Missions().ActiveMissions().empty());
 }
 
 }  // namespace
