@@ -9,6 +9,7 @@
 #include "missions/passes/pass_missions_manager.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
@@ -329,7 +330,7 @@ void GameEventMissions::UpdateMissions(const GameEventMissionsSettings& settings
         }
     }
     data.SetIsMissionsUpdated(true);
-    data.MissionsPackIndex = data.MissionsPackIndex < INT32_MAX ? data.MissionsPackIndex + 1 : 0;
+    data.MissionsPackIndex = Runtime::SafePlus(data.MissionsPackIndex, 1);
 }
 
 void GameEventMissions::RemoveOldMissions(const std::set<std::string>& keptIds) {
@@ -456,9 +457,7 @@ void GameEventMissions::CompleteMission(GameEventActiveMission& mission) {
             }
         }
     }
-    if (_data->CompletedMissionsNumber < INT32_MAX) {
-        ++_data->CompletedMissionsNumber;
-    }
+    _data->CompletedMissionsNumber = Runtime::SafePlus(_data->CompletedMissionsNumber, 1);
     AnalyticsHelper::TrackGameEventMissionCompleted(
         _eventId, mission.Id(), _data->CompletedMissionsNumber, mission.GetPremiumIndex(), 0);
     RaiseChanged(mission);
@@ -466,19 +465,21 @@ void GameEventMissions::CompleteMission(GameEventActiveMission& mission) {
 }
 
 void GameEventMissions::OnMissionRewardTaken(GameEventActiveMission& mission, bool /*isManual*/) {
-    if (const GameEventMissionsSettings* settings = _host.MissionsSettings()) {
-        const RewardSettings& reward =
-            settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
-                                       mission.IsMegaPremium(), mission.IsSuperPremium());
-        if (const auto product =
-                ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
-                                           reward.Amount(), reward.Level())) {
-            product->Give(nullptr, "event_screen_missions", false);
-        }
+    const GameEventMissionsSettings* settings = _host.MissionsSettings();
+    if (settings == nullptr || _data == nullptr) {
+        return;
     }
-    AnalyticsHelper::TrackGameEventMissionClaimReward(_eventId, mission.Id(),
-                                                      _data ? _data->CompletedMissionsNumber : 0,
-                                                      mission.GetPremiumIndex());
+    const RewardSettings& reward =
+        settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
+                                   mission.IsMegaPremium(), mission.IsSuperPremium());
+    // A reward without a product is skipped; the report and the release still happen.
+    if (const auto product =
+            ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
+                                       reward.Amount(), reward.Level())) {
+        product->Give(nullptr, "event_screen_missions", false);
+    }
+    AnalyticsHelper::TrackGameEventMissionClaimReward(
+        _eventId, mission.Id(), _data->CompletedMissionsNumber, mission.GetPremiumIndex());
     RaiseChanged(mission);
     Disconnect(mission);
     _host.MissionsNotificationsChanged();

@@ -1,5 +1,7 @@
 #include "events/game_event_missions.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -288,6 +290,11 @@ TEST_F(GameEventMissionsTest, HostileSettingsAndSavesChooseWhatTheyCan) {
     NextDay();
     EXPECT_THAT(Ids(), ElementsAre("", "holes", "travel", "mount"));
     EXPECT_THAT(*Data().PredefinedCompletedMissions, ElementsAre(ElementsAre(0)));
+
+    // The count of days saturates.
+    Data().MissionsPackIndex = std::numeric_limits<std::int32_t>::max();
+    NextDay();
+    EXPECT_EQ(Data().MissionsPackIndex, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(GameEventMissionsTest, AResetLeavesNoMissionBoundToTheOldRecord) {
