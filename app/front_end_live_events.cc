@@ -6,9 +6,14 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/resource_type.h"
+#include "save/game_event_active_mission.h"
+#include "save/game_events_data.h"
 
 namespace Game {
 
@@ -19,8 +24,8 @@ std::string UtcText(Runtime::DateTime time) {
     return time.ToString("o").substr(0, 19) + "Z";
 }
 
-// The update cycle's decisions, one line whenever it changes, and each event's completion and
-// removal.
+// The update cycle's decisions, one line whenever it changes, each event's completion and
+// removal, and every change of a running event's resource in the player's storage.
 class LiveEventsWatch {
 public:
     explicit LiveEventsWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -50,9 +55,34 @@ public:
             events.EventRemoved.Subscribe([this](IGameEventsController&, const std::string& id) {
                 _frontEnd.Show("live event " + id, "removed");
             });
+        _subscriptions[3] = events.EventResourceUpdated.Subscribe(
+            [this, &events](IGameEventsController&, ResourceType type, int count, int previous) {
+                const long long change = static_cast<long long>(count) - previous;
+                _frontEnd.Show("live event " + events.ActiveEventId(),
+                               Runtime::EnumName(type) + " " + std::to_string(count) + " ("
+                                   + (change >= 0 ? "+" : "") + std::to_string(change) + ")");
+            });
+        _subscriptions[4] = events.Missions().MissionChanged.Subscribe(
+            [this, &events](const GameEventMission& entry) {
+                OnMissionChanged(events, *entry.Mission);
+            });
     }
 
 private:
+    // "mission collect_wood 3/10 (premium), done": the tier and the state only when there.
+    void OnMissionChanged(const GameEventsController& events,
+                          const GameEventActiveMission& mission) {
+        static constexpr std::array<const char*, 4> kTiers = {"", " (premium)", " (mega premium)",
+                                                              " (super premium)"};
+        const auto tier = static_cast<std::size_t>(mission.GetPremiumIndex()) % kTiers.size();
+        const char* state = mission.RewardWasTaken() ? ", rewarded"
+                            : mission.IsCompleted()  ? ", done"
+                                                     : "";
+        _frontEnd.Show("live event " + events.ActiveEventId(),
+                       "mission " + mission.Id() + " " + std::to_string(mission.Progress()) + "/"
+                           + std::to_string(mission.Target()) + kTiers[tier] + state);
+    }
+
     void OnUpdated(const GameEventsController& events) {
         const std::optional<double> next = events.NextUpdateDelaySeconds();
         const std::string schedule =
@@ -81,7 +111,7 @@ private:
 
     FrontEnd& _frontEnd;
     const GameEventsController* _controller = nullptr;
-    std::array<Runtime::ScopedSubscription, 3> _subscriptions;
+    std::array<Runtime::ScopedSubscription, 5> _subscriptions;
     std::string _shown;
 };
 

@@ -2551,8 +2551,10 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it
     # starts once the island runs, is reported, and waits for its next daily refresh at midnight.
+    # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag,
+    # and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
-    # and the save keeps the stopped record with no current event.
+    # taking the eggs, and the save keeps the stopped record with no current event.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -2563,14 +2565,30 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The report's time is the runner's clock a few seconds after the start, as long as start-up
     # takes.
     expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'
+    expect_in_order "live event spring_drops: current, ends" "live event spring_drops: EasterEgg 1 (+"
+    eggs=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood [0-9]*, EasterEgg \([0-9]*\)\.$/\1/p" "$log")
+    [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
+    expect_log "live event spring_drops: EasterEgg $eggs (+"
+    # The day's missions come with the start: the wood the hero harvests counts for the first,
+    # which completes at ten; the second is the premium tier's.
+    expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \
+        "live event spring_drops: mission collect_coins 0/30 (premium)" \
+        "live event spring_drops: mission collect_wood_event 1/10" \
+        "live event spring_drops: mission collect_wood_event 9/10" \
+        'Analytics: event_pass_mission_done {"eventId":"spring_drops","missionId":"collect_wood_event"}' \
+        "live event spring_drops: mission collect_wood_event 10/10, done"
+    (($(grep -c "mission collect_wood_event 10/10, done" "$log") == 1)) || fail "the wood mission completed twice"
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
     expect_in_order "live event spring_drops: ended, no update scheduled" \
+        "live event spring_drops: EasterEgg 0 (-$eggs)" \
         "live event spring_drops: removed" "live events: none current, no update scheduled" \
         "live event spring_drops: completed" \
         'Analytics: event_end {"time":"03/15/2027 00:00:'
-    expect_log '"launch":"spring_drops","event_currency_amount":0,"event_currency_get":0,"event_currency_spend":0,"convert_amount":0}'
+    # The eggs held at the end, all of them received, none spent, two coins' worth each.
+    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs,\"event_currency_get\":$eggs,\"event_currency_spend\":0,\"convert_amount\":$((eggs * 2))}"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 15."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'

@@ -20,6 +20,9 @@ public:
     // The hero's bubble with the animal kind's icon.
     void ShowAnimalMessage(AIAnimalType type) override;
     void HideAnimalMessage() override;
+
+    // The live event's hunt drops (island_game_events_controller.cc).
+    std::vector<ResourceType> GetHuntEventResources() override;
 };
 
 }  // namespace Game

@@ -15,6 +15,8 @@ public:
     // The research lab's celebration of the mine key (island_research_lab_answers.cc).
     void ShowMineKeyPreview(const std::string& descriptionKey,
                             std::function<void()> closed) override;
+    // The live event's enemy and boss drops (island_game_events_controller.cc).
+    std::vector<ResourceType> GetEnemyEventResources(AIEnemyClass enemyClass) override;
 };
 
 }  // namespace Game

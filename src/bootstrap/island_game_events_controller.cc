@@ -1,8 +1,16 @@
+#include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_manager_services.h"
+#include "bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
+#include "bootstrap/island_world_object_services.h"
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "missions/story/missions_manager.h"
+#include "save/game_events_data.h"
+#include "settings/ai_enemy_type.h"
+#include "settings/game_event_settings.h"
 
 namespace Game {
 namespace {
@@ -12,6 +20,18 @@ std::shared_ptr<GameEventsController> Controller() {
     return manager
                ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
                : nullptr;
+}
+
+// The running event's drops at an occasion of `source`; none without a controller.
+std::vector<ResourceType> EventDrops(GameEventResourceSource source, int tier = -1,
+                                     ResourceType linkedType = ResourceType::None,
+                                     AIEnemyClass enemyClass = AIEnemyClass::None) {
+    const auto controller = Controller();
+    if (controller == nullptr) {
+        return {};
+    }
+    return controller->GetEventResources(source, tier, linkedType, enemyClass)
+        .value_or(std::vector<ResourceType>());
 }
 
 }  // namespace
@@ -32,6 +52,63 @@ double IslandSaveServices::ActiveGameEventMinutesLeft() const {
     return controller && !controller->ActiveEventId().empty()
                ? static_cast<double>(controller->GetTimeToEventEndInMinutes())
                : 0;
+}
+
+std::vector<ResourceType>
+IslandProductionServices::GetEmitterEventResources(ResourceType linkedType) {
+    return EventDrops(GameEventResourceSource::ResourceEmitter, -1, linkedType);
+}
+
+std::vector<ResourceType> IslandAnimalServices::GetHuntEventResources() {
+    return EventDrops(GameEventResourceSource::Hunt);
+}
+
+// A boss asks with the boss source and without its class.
+std::vector<ResourceType> IslandDropServices::GetEnemyEventResources(AIEnemyClass enemyClass) {
+    return enemyClass == AIEnemyClass::Boss
+               ? EventDrops(GameEventResourceSource::EnemyBoss)
+               : EventDrops(GameEventResourceSource::Enemy, -1, ResourceType::None, enemyClass);
+}
+
+std::vector<ResourceType> IslandWorldObjectServices::PortTradeEventResources() {
+    std::vector<ResourceType> resources;
+    if (const auto controller = Controller()) {
+        controller->AddActiveEventRewards([&](ResourceType type) { resources.push_back(type); });
+    }
+    return resources;
+}
+
+bool IslandWorldObjectServices::IsPastEventResource(ResourceType type) {
+    bool past = false;
+    if (const auto controller = Controller()) {
+        controller->RemoveInactiveEventRewards([&](ResourceType other) { past |= other == type; });
+    }
+    return past;
+}
+
+std::string IslandGameZoneServices::ActiveGameEventId() {
+    const auto controller = Controller();
+    return controller && controller->IsEventActive() ? controller->ActiveEventId() : std::string();
+}
+
+std::optional<GameEventSpawnCondition> IslandGameZoneServices::GetSpawnPointCondition(int tier) {
+    const auto controller = Controller();
+    if (controller == nullptr) {
+        return std::nullopt;
+    }
+    const GameEventResourceCondition* condition =
+        controller->GetEventResourceCondition(tier, GameEventResourceSource::SpawnPoint);
+    GameEventResourceConditionData* data =
+        controller->GetEventResourceConditionData(tier, GameEventResourceSource::SpawnPoint);
+    if (condition == nullptr) {
+        return std::nullopt;
+    }
+    return GameEventSpawnCondition{condition->Cooldown(),
+                                   data != nullptr ? &data->UpdateContainer() : nullptr};
+}
+
+std::vector<ResourceType> IslandGameZoneServices::GetSpawnPointEventResources(int tier) {
+    return EventDrops(GameEventResourceSource::SpawnPoint, tier);
 }
 
 }  // namespace Game

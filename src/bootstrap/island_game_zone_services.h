@@ -75,6 +75,11 @@ public:
     bool CreateFarmAnimal(AIAnimalType type, const Engine::Vector3& position,
                           const Engine::Quaternion& rotation,
                           std::function<void()> returnedToFactory) override;
+
+    // The live event's spawn points (island_game_events_controller.cc).
+    std::string ActiveGameEventId() override;
+    std::optional<GameEventSpawnCondition> GetSpawnPointCondition(int tier) override;
+    std::vector<ResourceType> GetSpawnPointEventResources(int tier) override;
 };
 
 }  // namespace Game

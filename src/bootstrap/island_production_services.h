@@ -28,6 +28,9 @@ class IslandProductionServices : public ProductionServices {
 public:
     bool IsToolBoostActive(UpgradeType type) override;
 
+    // The live event's emitter drops (island_game_events_controller.cc).
+    std::vector<ResourceType> GetEmitterEventResources(ResourceType linkedType) override;
+
     // Analytics, through the catalogue.
     void TrackBuild(const std::string& id, const std::string& productId) override;
     void TrackGameEventCharacterOrderAvailable(const std::string& id,

@@ -36,6 +36,11 @@ public:
     std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                           TradePortOrderContainer& berth) override;
 
+    // The live event's share of a trade and the past events' resources
+    // (island_game_events_controller.cc).
+    std::vector<ResourceType> PortTradeEventResources() override;
+    bool IsPastEventResource(ResourceType type) override;
+
     // The island screens' ship waiting and ship reward screens.
     void OpenShipWaitingScreen(TradePortShipContainer& container, const std::string& owner,
                                std::function<void(bool)> closed) override;

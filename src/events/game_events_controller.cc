@@ -107,6 +107,7 @@ GameEventsController::~GameEventsController() {
 }
 
 void GameEventsController::Initialize() {
+    SubscribeStorage();
     _uiContentDownloaded =
         EventUiContentAsyncDownloaded.Subscribe([this](const std::string&) { UpdateEvents(); });
     if (_missionsManager != nullptr) {
@@ -141,6 +142,8 @@ void GameEventsController::Dispose() {
     _missionCompleted.Reset();
     _missionsManager = nullptr;
     _uiContentDownloaded.Reset();
+    _storageUpdates.clear();
+    _missions->Reset();
     if (_updateEventsCts) {
         _updateEventsCts->Cancel();
         _updateEventsCts.reset();
@@ -310,6 +313,9 @@ void GameEventsController::CompleteDailyMissionsButtonTutorial() {
 }
 
 void GameEventsController::ReinitGameSave() {
+    // No mission stays bound to a record of the replaced save.
+    _missions->Reset();
+    SubscribeStorage();
     UpdateEvents();
 }
 
@@ -328,6 +334,7 @@ void GameEventsController::ResetPerDayEventData() {
     }
     record->LeaderboardChallengeData->Clear();
     record->ResetPerDayData();
+    _missions->Sync();
     EventPerDayDataReset.Raise(*this);
     EventNotificationsStateChanged.Raise(*this);
 }
@@ -540,6 +547,8 @@ void GameEventsController::Step(Runtime::DateTime now) {
         _nextUpdateDelay = interval;
         _updateEventsTask = DelayedUpdate(weak_from_this(), interval, _updateEventsCts->Token());
     }
+    // Chooses the day's missions of a newly started event and after each daily refresh.
+    _missions->Sync();
     if (IsEventActive()) {
         TryOpenGameEventIsland();
         TryShowOnFirstLaunch(now);

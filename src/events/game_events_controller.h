@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "events/game_event_missions.h"
 #include "game/play/game_manager_services.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -26,18 +28,24 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/time_span.h"
+#include "resources/resource_type.h"
+#include "settings/game_event_types.h"
 
 namespace Game {
 
 class GameEvent;
+class GameEventResourceCondition;
+class GameEventResourceConditionData;
 class GameEventSettings;
 class GameEventsData;
 class GameEventsSettings;
 class GameManager;
 class MissionsManager;
+enum class AIEnemyClass : std::int32_t;
 
 class GameEventsController final : public IGameEventsController,
-                                   public std::enable_shared_from_this<GameEventsController> {
+                                   public std::enable_shared_from_this<GameEventsController>,
+                                   private GameEventMissions::Host {
 public:
     // Seconds within which a coming date is waited for by a scheduled update.
     static constexpr double kScheduleHorizonSeconds = 86'400;
@@ -140,11 +148,54 @@ public:
     // controller's own waiting ids change on the way.
     void RemoveEvent(std::string eventId);
 
+    // The running event's daily missions, synchronised on every update cycle.
+    GameEventMissions& Missions() { return *_missions; }
+
+    const GameEventMissions& Missions() const { return *_missions; }
+
+    // The missions settings and record of the events data's last event; none without them.
+    const GameEventMissionsSettings* GetActiveEventMissionsSettings() const;
+    std::shared_ptr<GameEventMissionsData> GetActiveEventMissionsData() const;
+
     // The end reward of an event: its convert entries over the player's amounts, each at least 0.
     [[nodiscard]] std::int32_t CalculateEventReward(const GameEventSettings& settings) const;
 
     // The save reports the data version it was stored with, before its own migrations.
     static void SyncDataVersion(GameEventsData& data, int dataVersion);
+
+    // Event resources live in "PlayerStorage" like any other. The "active" queries read the
+    // current event, or the ended one waiting to complete when none is current.
+    [[nodiscard]] int AddGameEventResource(ResourceType resourceType, int value,
+                                           const std::string& placement);
+    int GetEventResource(ResourceType resourceType) const;
+    std::vector<ResourceType> GetEventAllResources(const std::string& eventId) const;
+    std::vector<ResourceType> GetActiveEventAllResources() const;
+    std::vector<ResourceType> GetEventAllPrimaryResources(const std::string& eventId) const;
+    std::vector<ResourceType> GetActiveEventAllPrimaryResources() const;
+    int GetActiveEventPrimaryResourcesAmount() const;
+    std::vector<ResourceType> GetActiveEventExchangeResources() const;
+    std::vector<ResourceType> GetActiveEventResourceIndicatorResources() const;
+
+    // The running event's resource of `resourceTier`, its first condition of `source`, and that
+    // condition's bookkeeping in the event's record (made on first use); None or none without a
+    // running event or a resource of the tier.
+    ResourceType GetEventResourceType(int resourceTier) const;
+    const GameEventResourceCondition*
+    GetEventResourceCondition(int resourceTier, GameEventResourceSource source) const;
+    GameEventResourceConditionData* GetEventResourceConditionData(int resourceTier,
+                                                                  GameEventResourceSource source);
+
+    // The drop rule: the running event's resources that drop now at a drop occasion of `source`
+    // (-1 for no tier, `ResourceType::None` and enemy class -1 for no filter), one entry per unit.
+    // None outside the event's drop cooldown, without a running event or when no condition
+    // passes; an empty list when the passing conditions rolled no units.
+    [[nodiscard]] std::optional<std::vector<ResourceType>>
+    GetEventResources(GameEventResourceSource source, int resourceTier,
+                      ResourceType linkedResourceType, AIEnemyClass enemyClass);
+    // A trade-port order's share: `add` once per unit of the port-trade drop.
+    void AddActiveEventRewards(const std::function<void(ResourceType)>& add);
+    // Every resource of the configured events other than the current one, in order.
+    void RemoveInactiveEventRewards(const std::function<void(ResourceType)>& remove) const;
 
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
@@ -154,6 +205,8 @@ public:
     Runtime::Event<const std::string&> EventUiContentAsyncDownloaded;
     Runtime::Event<IGameEventsController&> EventPerDayDataReset;
     Runtime::Event<IGameEventsController&> EventNotificationsStateChanged;
+    // A running event's resource changed in the player storage: type, new and previous amount.
+    Runtime::Event<IGameEventsController&, ResourceType, int, int> EventResourceUpdated;
 
 private:
     enum class ContentState {
@@ -190,6 +243,18 @@ private:
     void TryClearEvent(const std::string& eventId);
     int PrimaryResourcesAmount(const GameEventSettings& settings) const;
     double RealTimeSeconds() const;
+    void SubscribeStorage();
+    void GameSaveData_OnResourceUpdated(ResourceType resourceType, int count, int previousValue,
+                                        const std::string& placement);
+    // The settings of the current event, else of the ended one waiting to complete.
+    const GameEventSettings* ActiveIdSettings() const;
+
+    // The missions' view of the running event.
+    std::string MissionsEventId() const override;
+    const GameEventMissionsSettings* MissionsSettings() const override;
+    std::shared_ptr<GameEvent> MissionsRecord() const override;
+    bool IsTriplePass() const override;
+    void MissionsNotificationsChanged() override;
 
     // The manager that owns the controller, held weakly so the two do not keep each other alive.
     Engine::Ref<GameManager> Manager() const {
@@ -221,6 +286,9 @@ private:
     Runtime::ScopedSubscription _missionCompleted;
     Runtime::ScopedSubscription _levelLoaded;
     Runtime::ScopedSubscription _uiContentDownloaded;
+    std::vector<Runtime::ScopedSubscription> _storageUpdates;
+    std::unique_ptr<GameEventMissions> _missions =
+        std::make_unique<GameEventMissions>(static_cast<GameEventMissions::Host&>(*this));
 };
 
 }  // namespace Game

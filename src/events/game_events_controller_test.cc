@@ -14,16 +14,20 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/save_test_support.h"
+#include "settings/ai_enemy_type.h"
 
 namespace Game {
 namespace {
 
 using Runtime::DateTime;
 using ::testing::ElementsAre;
+using ::testing::Optional;
 
 DateTime Utc(int month, int day, int hour = 0, int minute = 0) {
     return DateTime(2027, month, day, hour, minute, 0, Runtime::DateTimeKind::Utc);
@@ -52,6 +56,8 @@ struct FairEvent {
     std::string lockMission = {};
     bool enabled = true;
     bool contentNotRequired = true;
+    // More members of the event, each after a comma.
+    std::string more = {};
 };
 
 std::string SettingsJson(const FairEvent& fair) {
@@ -65,7 +71,7 @@ std::string SettingsJson(const FairEvent& fair) {
            + R"(}, "_startDownloadEventContentOffsetDateTime": {"_hour": )"
            + std::to_string(-fair.downloadHours) + R"(}, "_refreshInterval": )"
            + std::to_string(fair.refresh) + R"(, "_isContentNotRequired": )"
-           + (fair.contentNotRequired ? "true" : "false") + "}]}}";
+           + (fair.contentNotRequired ? "true" : "false") + fair.more + "}]}}";
 }
 
 class GameEventsControllerTest : public ::testing::Test, public Engine::Testing::SceneTest {
@@ -338,6 +344,187 @@ TEST_F(GameEventsControllerTest, SwitchedOffOrDisposedItNeverUpdates) {
     StepFrames(2);
     EXPECT_EQ(_time->asked, 2);
     EXPECT_THAT(log, ::testing::IsEmpty());
+}
+
+// The egg of the drop tests: `conditions` are its drop conditions, `more` further event members.
+FairEvent EggFair(const std::string& conditions, const std::string& more = {}) {
+    return {.more = R"(, "_dropCooldown": 3, "_dropCap": 100, "_eventResources": [
+                 {"_resourceType": "EasterEgg", "_resourceTier": 1, "_conditions": [)"
+                    + conditions + "]}]" + more};
+}
+
+TEST_F(GameEventsControllerTest, TheDropRuleAnswersEachOccasionOfTheRunningEvent) {
+    using Source = GameEventResourceSource;
+    using Drops = std::optional<std::vector<ResourceType>>;
+    constexpr ResourceType kEgg = ResourceType::EasterEgg;
+    constexpr auto kNoClass = AIEnemyClass::None;
+    // Sure chances: a roll passes below chance x multiplier, and every roll is below 1.
+    const std::string hunt = R"({"_resourceSource": "Hunt", "_possibility": 1})";
+    // Today's rate: 1 below half the cap, 0 from half, 1 again from the cap.
+    const std::string rates = R"(, "_dropRateMultipliers": [
+        {"normalizedDropCap": 0, "dropRateMultiplier": 1},
+        {"normalizedDropCap": 0.5, "dropRateMultiplier": 0},
+        {"normalizedDropCap": 1, "dropRateMultiplier": 1}])";
+
+    struct Case {
+        const char* name;
+        FairEvent fair;
+        Source source;
+        ResourceType linked;
+        int collectedToday;
+        double secondsSinceLastDrop;
+        Drops drops;
+    };
+
+    const Case cases[] = {
+        {"a hunt", EggFair(hunt), Source::Hunt, ResourceType::None, 0, 60, Drops{{kEgg}}},
+        {"another source", EggFair(hunt), Source::Enemy, ResourceType::None, 0, 60, std::nullopt},
+        // Inside the event's drop cooldown nothing of any source drops.
+        {"drop cooldown", EggFair(hunt), Source::Hunt, ResourceType::None, 0, 2, std::nullopt},
+        {"49 today", EggFair(hunt, rates), Source::Hunt, ResourceType::None, 49, 60, Drops{{kEgg}}},
+        {"50 today", EggFair(hunt, rates), Source::Hunt, ResourceType::None, 50, 60, std::nullopt},
+        {"120 today", EggFair(hunt, rates), Source::Hunt, ResourceType::None, 120, 60,
+         Drops{{kEgg}}},
+        // The first override listing the emitter's type gives the chance.
+        {"first override", EggFair(R"({"_resourceSource": "ResourceEmitter", "_possibility": 1,
+                     "_overriddenResourceTypes": [{"_resourceTypes": ["Wood"], "_possibility": 0},
+                                                  {"_resourceTypes": ["Wood"], "_possibility": 1}]})"),
+         Source::ResourceEmitter, ResourceType::Wood, 0, 60, std::nullopt},
+        {"another type's override",
+         EggFair(R"({"_resourceSource": "ResourceEmitter", "_possibility": 1,
+                     "_overriddenResourceTypes": [{"_resourceTypes": ["Stone"], "_possibility": 0}]})"),
+         Source::ResourceEmitter, ResourceType::Wood, 0, 60, Drops{{kEgg}}},
+        {"a pickup it does not replace",
+         EggFair(R"({"_resourceSource": "Resource", "_possibility": 1,
+                     "_replacedResourceTypes": ["Stone"]})"),
+         Source::Resource, ResourceType::Wood, 0, 60, std::nullopt},
+        // A passing condition that rolls no unit: an empty list.
+        {"no units", EggFair(R"({"_resourceSource": "Hunt", "_possibility": 1,
+                                 "_count": {"x": 0, "y": 0}})"),
+         Source::Hunt, ResourceType::None, 0, 60, Drops{std::vector<ResourceType>{}}},
+        // Listed once per condition of the source, each listing tests both conditions.
+        {"two conditions of one source", EggFair(hunt + ", " + hunt), Source::Hunt,
+         ResourceType::None, 0, 60, Drops{{kEgg, kEgg, kEgg, kEgg}}},
+        {"three units", EggFair(R"({"_resourceSource": "PortTrade", "_possibility": 1,
+                                    "_count": {"x": 3, "y": 3}})"),
+         Source::PortTrade, ResourceType::None, 0, 60, Drops{{kEgg, kEgg, kEgg}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        GameEvent& record = Running();
+        const DateTime now = Utc(3, 2, 12);
+        const DateTime lastDrop = now.AddSeconds(-c.secondsSinceLastDrop);
+        record.LastSpawnResourceDateTime = lastDrop;
+        record.GetEventResourceData(kEgg).CollectedResourceCountPerDay = c.collectedToday;
+        Create(c.fair, now);
+        EXPECT_EQ(_controller->GetEventResources(c.source, -1, c.linked, kNoClass), c.drops);
+        // Only units dropped move the event's last drop.
+        const bool dropped = c.drops && !c.drops->empty();
+        EXPECT_EQ(record.LastSpawnResourceDateTime != lastDrop, dropped);
+        Dispose();
+    }
+
+    // A hostile count range gives no more than the cap of units.
+    NewRun();
+    Running();
+    Create(EggFair(R"({"_resourceSource": "Hunt", "_possibility": 1,
+                       "_count": {"x": 2147483647, "y": 2147483647}})"),
+           Utc(3, 2, 12));
+    const Drops many =
+        _controller->GetEventResources(Source::Hunt, -1, ResourceType::None, kNoClass);
+    ASSERT_TRUE(many.has_value());
+    EXPECT_EQ(many->size(), 10'000u);
+    Dispose();
+
+    // Without a running event nothing drops.
+    NewRun();
+    Create(EggFair(hunt), Utc(3, 2, 12));
+    EXPECT_EQ(_controller->GetEventResources(Source::Hunt, -1, ResourceType::None, kNoClass),
+              std::nullopt);
+}
+
+TEST_F(GameEventsControllerTest, SpawnPointsAskByTheirTierAndKeepTheirCooldown) {
+    using Source = GameEventResourceSource;
+    Running();
+    Create(EggFair(R"({"_resourceSource": "SpawnPoint", "_cooldown": 600})"), Utc(3, 2, 12));
+    EXPECT_EQ(_controller->GetEventResourceType(1), ResourceType::EasterEgg);
+    EXPECT_EQ(_controller->GetEventResourceType(2), ResourceType::None);
+    ASSERT_NE(_controller->GetEventResourceCondition(1, Source::SpawnPoint), nullptr);
+    EXPECT_EQ(_controller->GetEventResourceCondition(1, Source::SpawnPoint)->Cooldown(), 600);
+    EXPECT_EQ(_controller->GetEventResourceConditionData(2, Source::SpawnPoint), nullptr);
+    EXPECT_NE(_controller->GetEventResourceConditionData(1, Source::SpawnPoint), nullptr);
+    EXPECT_EQ(_controller->GetEventResources(Source::SpawnPoint, 2, ResourceType::None,
+                                             AIEnemyClass::None),
+              std::nullopt);
+    EXPECT_THAT(_controller->GetEventResources(Source::SpawnPoint, 1, ResourceType::None,
+                                               AIEnemyClass::None),
+                Optional(ElementsAre(ResourceType::EasterEgg)));
+}
+
+TEST_F(GameEventsControllerTest, ThePlayersEventResourcesAreCountedAsTheyChange) {
+    GameEvent& record = Running();
+    Create(EggFair(R"({"_resourceSource": "Hunt"})"), Utc(3, 2, 12));
+    std::vector<std::string> changes;
+    _controller->EventResourceUpdated.Add(
+        [&](IGameEventsController&, ResourceType type, int count, int previous) {
+            changes.push_back(Runtime::EnumName(type) + " " + std::to_string(previous) + " to "
+                              + std::to_string(count));
+        });
+    log.clear();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    EXPECT_EQ(_controller->AddGameEventResource(ResourceType::EasterEgg, 5, "hunt"), 5);
+    // The store's spending is not today's count; any other spending is.
+    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 2, "event_store_screen");
+    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 1, "exchange");
+    save->AddResource("PlayerStorage", ResourceType::Wood, 4, "harvest");
+    EXPECT_THAT(changes, ElementsAre("EasterEgg 0 to 5", "EasterEgg 5 to 3", "EasterEgg 3 to 2"));
+    EXPECT_THAT(log, ElementsAre("badges", "badges", "badges"));
+    EXPECT_EQ(record.GetEventResourceData(ResourceType::EasterEgg).CollectedResourceCountPerDay, 4);
+    EXPECT_EQ(record.EventCurrencyGet(), 5);
+    EXPECT_EQ(record.EventCurrencySpend(), 3);
+    EXPECT_EQ(_controller->GetActiveEventPrimaryResourcesAmount(), 2);
+
+    // After Dispose the storage no longer reaches the controller.
+    _controller->Dispose();
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 1, "hunt");
+    EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLeaveWithTheSave) {
+    GameEvent& record = Running(DateTime::MinValue());
+    const std::string library = R"("_dailyMissionsLibrary": {"_missionGroups": [
+        {"_group": "Misc", "_missions": [{"_id": "holes", "_type": "DigHole"}]}]}, )";
+    std::string json =
+        SettingsJson({.hour = 10, .more = R"(, "_missionsSettings": {"_missionsSequences": [
+                                         {"_loopedMissionsPacks": [{"_missions": [
+                                             {"_id": "holes", "_target": 2, "_quality": 0}],
+                                           "_premiumMissions": 0}]}]})"});
+    json.insert(1, library);
+    Testing::InstallSettings(json);
+    _time->time = Utc(3, 3, 9);
+    _controller = GameEventsController::Create(*_manager, nullptr);
+    GameEventMissionsData& missions = *record.MissionsData;
+    ASSERT_EQ(missions.ActiveMissions.size(), 1U);
+    EXPECT_EQ(_controller->GetActiveEventMissionsData().get(), &missions);
+    EXPECT_EQ(missions.MissionsPackIndex, 1);
+
+    // Another step of the same day chooses nothing; the next day's refresh does.
+    _controller->UpdateEvents();
+    EXPECT_EQ(missions.MissionsPackIndex, 1);
+    _time->time = Utc(3, 4, 10);
+    _controller->UpdateEvents();
+    EXPECT_EQ(missions.MissionsPackIndex, 2);
+
+    // A replaced save leaves the old record's mission unbound.
+    const std::shared_ptr<GameEventActiveMission> old = missions.ActiveMissions.front()->Mission;
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    _controller->ReinitGameSave();
+    old->SetProgressChecked(old->Target());
+    EXPECT_EQ(missions.CompletedMissionsNumber, 0);
+    EXPECT_TRUE(_controller->Missions().ActiveMissions().empty());
 }
 
 }  // namespace

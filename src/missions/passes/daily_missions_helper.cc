@@ -14,6 +14,7 @@
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "settings/random_source.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/upgrade_settings.h"
 
@@ -173,6 +174,25 @@ bool DailyMissionsHelper::IsTheSameTarget(const DailyMission& mission, const Dai
     std::ranges::sort(own);
     std::ranges::sort(theirs);
     return own == theirs;
+}
+
+void DailyMissionsHelper::DropUsedResources(std::vector<ResourceType>& candidates,
+                                            std::span<const ResourceType> used) {
+    auto isUsed = [&used](ResourceType resource) {
+        return std::ranges::find(used, resource) != used.end();
+    };
+    if (!used.empty() && !std::ranges::all_of(candidates, isUsed)) {
+        std::erase_if(candidates, isUsed);
+    }
+}
+
+ResourceType DailyMissionsHelper::PickResource(std::span<const ResourceType> candidates,
+                                               RandomSource& random) {
+    if (candidates.empty()) {
+        return ResourceType::Money;
+    }
+    return candidates[static_cast<std::size_t>(
+        random.Next(0, static_cast<int>(candidates.size())))];
 }
 
 bool DailyMissionsHelper::IsMissionAvailable(const DailyMission& mission) {

@@ -21,6 +21,8 @@
 
 namespace Game {
 
+class RandomSource;
+
 class DailyMissionsHelper {
 public:
     using ResourcesGetter = std::function<std::vector<ResourceType>()>;
@@ -54,6 +56,13 @@ public:
 
     // Whether the mission can be done now, by its type.
     [[nodiscard]] static bool IsMissionAvailable(const DailyMission& mission);
+
+    // The candidates without the resources other missions ask for, unless that leaves none;
+    // then one of them at random, Money when there is none.
+    static void DropUsedResources(std::vector<ResourceType>& candidates,
+                                  std::span<const ResourceType> used);
+    [[nodiscard]] static ResourceType PickResource(std::span<const ResourceType> candidates,
+                                                   RandomSource& random);
 
     [[nodiscard]] static bool IsUpgradeMissionAvailable(UpgradeType upgrade);
     [[nodiscard]] static bool IsUpgradeMissionAvailable(std::span<const UpgradeType> upgrades);

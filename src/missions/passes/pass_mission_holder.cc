@@ -60,23 +60,8 @@ std::vector<ResourceType> PassMissionHolder::GetActiveResources() const {
 }
 
 void PassMissionHolder::BindLogic(std::shared_ptr<DailyMissionLogic> logic) {
-    UnbindLogic();
-    if (!logic) {
-        return;
-    }
-    _logic = std::move(logic);
-    _logic->Subscribe();
-    _progressChanged =
-        _logic->ProgressChanged.Subscribe(this, &PassMissionHolder::OnProgressChanged);
-}
-
-void PassMissionHolder::UnbindLogic() {
-    if (!_logic) {
-        return;
-    }
-    const std::shared_ptr<DailyMissionLogic> logic = std::move(_logic);
-    _progressChanged.Reset();
-    logic->Unsubscribe();
+    _logic.Bind(std::move(logic),
+                [this](int value, ProgressType type) { OnProgressChanged(value, type); });
 }
 
 void PassMissionHolder::OnRecordCompleted(ActivePassMission&) {
@@ -84,10 +69,7 @@ void PassMissionHolder::OnRecordCompleted(ActivePassMission&) {
     WasCompleted.Raise(*this);
 }
 
-void PassMissionHolder::OnProgressChanged(DailyMissionLogic& logic, int value, ProgressType type) {
-    if (&logic != _logic.get()) {
-        return;
-    }
+void PassMissionHolder::OnProgressChanged(int value, ProgressType type) {
     switch (type) {
     case ProgressType::Value:
         SetProgress(value);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "missions/passes/daily_mission_logic.h"
+#include "missions/passes/mission_logic_binding.h"
 #include "platform/runtime/event.h"
 #include "save/active_pass_mission.h"
 
@@ -67,18 +68,18 @@ public:
     }
 
     void BindLogic(std::shared_ptr<DailyMissionLogic> logic) override;
-    void UnbindLogic() override;
 
-    bool HasLogic() const { return _logic != nullptr; }
+    void UnbindLogic() override { _logic.Unbind(); }
+
+    bool HasLogic() const { return _logic.HasLogic(); }
 
 private:
     void OnRecordCompleted(ActivePassMission& record);
-    void OnProgressChanged(DailyMissionLogic& logic, int value, ProgressType type);
+    void OnProgressChanged(int value, ProgressType type);
 
     std::shared_ptr<ActivePassMission> _record;
     Runtime::ScopedSubscription _recordCompleted;
-    std::shared_ptr<DailyMissionLogic> _logic;
-    Runtime::ScopedSubscription _progressChanged;
+    MissionLogicBinding _logic;
 };
 
 }  // namespace Game

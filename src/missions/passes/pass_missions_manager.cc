@@ -333,18 +333,9 @@ ResourceType PassMissionsManager::GetRandomResource(const DailyMission& mission)
                 used.push_back(resource);
             }
         }
-        auto isUsed = [&used](ResourceType resource) {
-            return std::ranges::find(used, resource) != used.end();
-        };
-        if (!used.empty() && !std::ranges::all_of(candidates, isUsed)) {
-            std::erase_if(candidates, isUsed);
-        }
+        DailyMissionsHelper::DropUsedResources(candidates, used);
     }
-    if (candidates.empty()) {
-        return ResourceType::Money;
-    }
-    return candidates[static_cast<std::size_t>(
-        _random->Next(0, static_cast<int>(candidates.size())))];
+    return DailyMissionsHelper::PickResource(candidates, *_random);
 }
 
 bool PassMissionsManager::IsMissionAvailable(const DailyMission& mission) {

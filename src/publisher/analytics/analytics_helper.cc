@@ -776,6 +776,32 @@ void AnalyticsHelper::TrackGameEventEnd(Runtime::DateTime time, const std::strin
     });
 }
 
+void AnalyticsHelper::TrackGameEventNewMission(const std::string& eventId,
+                                               const std::string& missionId, int premiumIndex) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_available", premiumIndex, 0,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionCompleted(const std::string& eventId,
+                                                     const std::string& missionId, int number,
+                                                     int premiumIndex, int durationSeconds) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_done", number, premiumIndex, durationSeconds,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionClaimReward(const std::string& eventId,
+                                                       const std::string& missionId, int number,
+                                                       int premiumIndex) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_claim_reward", number, premiumIndex,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }

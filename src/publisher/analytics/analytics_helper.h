@@ -207,6 +207,16 @@ public:
     static void TrackGameEventEnd(Runtime::DateTime time, const std::string& launch,
                                   int eventCurrencyAmount, int eventCurrencyGet,
                                   int eventCurrencySpend, int convertAmount);
+    // A live event's daily mission was offered, completed (`number`: completions today) or its
+    // reward taken; `premiumIndex` 0 free, 1 premium, 2 mega, 3 super premium.
+    static void TrackGameEventNewMission(const std::string& eventId, const std::string& missionId,
+                                         int premiumIndex);
+    static void TrackGameEventMissionCompleted(const std::string& eventId,
+                                               const std::string& missionId, int number,
+                                               int premiumIndex, int durationSeconds);
+    static void TrackGameEventMissionClaimReward(const std::string& eventId,
+                                                 const std::string& missionId, int number,
+                                                 int premiumIndex);
     // The lottery's events; their extras are objects of texts.
     static void TrackLotteryOpen(const std::string& eventId);
     // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.
