@@ -62,6 +62,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchLiveEvents(*this);
+    WatchTaskCards(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

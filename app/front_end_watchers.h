@@ -124,5 +124,8 @@ void WatchResearchLab(FrontEnd& frontEnd);
 // The live events: the update cycle's decision as it changes, each completion and removal
 // (front_end_live_events.cc).
 void WatchLiveEvents(FrontEnd& frontEnd);
+// The HUD's task cards: what each card shows as it changes, the task-list button
+// (front_end_task_cards.cc).
+void WatchTaskCards(FrontEnd& frontEnd);
 
 }  // namespace Game

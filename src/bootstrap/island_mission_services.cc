@@ -1,7 +1,5 @@
 #include "bootstrap/island_mission_services.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -20,6 +18,7 @@
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_view.h"
@@ -29,9 +28,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/main_thread_context.h"
 #include "production/resource_sets_receiver.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
@@ -103,35 +100,35 @@ std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::Scen
     return handler ? std::make_shared<SettlementHouseWorker>(std::move(handler)) : nullptr;
 }
 
-IslandMissionServices::~IslandMissionServices() {
-    for (const std::unique_ptr<Card>& card : _cards) {
-        card->changed.Reset();
-        *card->kept = false;
+void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data,
+                                            bool start) {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->AddTaskCardData(data, start);
     }
-}
-
-void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool) {
-    if (!data || std::any_of(_cards.begin(), _cards.end(), [&](const std::unique_ptr<Card>& card) {
-            return card->data == data;
-        })) {
-        return;
-    }
-    Card& card = *_cards.emplace_back(std::make_unique<Card>());
-    card.data = data;
-    card.changed = data->Changed.Subscribe([this, &card](float delay) { OnChanged(card, delay); });
-    // A card that arrives performed (its mission was done before it started) claims as well.
-    OnChanged(card, 0);
 }
 
 void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::string& missionId) {
-    std::erase_if(_cards, [&](const std::unique_ptr<Card>& card) {
-        if (card->data->Type != type || card->data->MissionId != missionId) {
-            return false;
-        }
-        card->changed.Reset();
-        *card->kept = false;
-        return true;
-    });
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->RemoveTaskCardData(type, missionId);
+    }
+}
+
+void IslandMissionServices::ShowTaskCards() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->Show();
+    }
+}
+
+void IslandMissionServices::HideTaskCards() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->Hide();
+    }
+}
+
+void IslandMissionServices::FocusOnAdditionalTaskCard() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->FocusOnAdditionalTaskCard();
+    }
 }
 
 void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
@@ -145,24 +142,6 @@ void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
 Runtime::Event<const StartReverieMessage&>& IslandMissionServices::DialogLineShown() {
     static Runtime::Event<const StartReverieMessage&> shown;
     return shown;
-}
-
-void IslandMissionServices::OnChanged(Card& card, float delay) {
-    const TaskCardData& data = *card.data;
-    if (card.claimScheduled || data.TaskCardState != TaskCardStateType::Performed
-        || !data.IsAutoGetReward || !data.GetRewardAction) {
-        return;
-    }
-    card.claimScheduled = true;
-    const auto due = Runtime::Clock::MonotonicNanoseconds()
-                     + static_cast<std::int64_t>(std::llround(std::max(delay, 0.0f) * 1e9));
-    Runtime::MainThreadContext::AddTimer(
-        due, [weak = std::weak_ptr<TaskCardData>(card.data), kept = card.kept] {
-            const std::shared_ptr<TaskCardData> claimed = weak.lock();
-            if (claimed && *kept) {
-                claimed->GetRewardAction([] {});
-            }
-        });
 }
 
 Engine::Transform* IslandMissionServices::FindHintTarget(ResourcesHintScreenHintType hint,

@@ -34,6 +34,7 @@
 #include "level/workers/workers_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/mail_gift_item.h"
+#include "meta_screens/task_cards/task_cards_component_types.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
@@ -86,6 +87,7 @@ void RegisterShippedComponentTypes() {
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();
     RegisterMetaScreensComponentTypes();
+    RegisterTaskCardsComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();
