@@ -41,10 +41,10 @@ public:
         LookAt("additional", cards->AdditionalCard(), _additional);
         if (const bool shown = cards->IsTaskListButtonShown(); shown != _listShown) {
             _listShown = shown;
-            _frontEnd.Show("Task cards", std::string("the task-list button ")
-                                             + (shown ? "shows (" : "hides (")
-                                             + std::to_string(cards->AdditionalTaskCardDataSet().size())
-                                             + " tasks).");
+            _frontEnd.Show("Task cards",
+                           std::string("the task-list button ") + (shown ? "shows (" : "hides (")
+                               + std::to_string(cards->AdditionalTaskCardDataSet().size())
+                               + " tasks).");
         }
     }
 
@@ -55,10 +55,10 @@ private:
             return;
         }
         if (text.empty()) {
-            _frontEnd.Show("Task cards", std::string(which) + " card: "
-                                             + (last.find(" performed") != std::string::npos
-                                                    ? "collected."
-                                                    : "hidden."));
+            _frontEnd.Show(
+                "Task cards",
+                std::string(which) + " card: "
+                    + (last.find(" performed") != std::string::npos ? "collected." : "hidden."));
         } else {
             _frontEnd.Show("Task cards", std::string(which) + " card: " + text + ".");
         }

@@ -100,8 +100,7 @@ std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::Scen
     return handler ? std::make_shared<SettlementHouseWorker>(std::move(handler)) : nullptr;
 }
 
-void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data,
-                                            bool start) {
+void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) {
     if (const auto& cards = TaskCardsHandler::Instance()) {
         cards->AddTaskCardData(data, start);
     }

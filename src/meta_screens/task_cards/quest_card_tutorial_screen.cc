@@ -1,10 +1,10 @@
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
 

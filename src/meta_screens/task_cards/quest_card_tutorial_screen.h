@@ -27,6 +27,7 @@ public:
     static constexpr const char* SceneName = "QuestCardTutorialScreen";
 
     void Close() { Close(nullptr); }
+
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -5,12 +5,12 @@
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
@@ -224,15 +224,20 @@ void TaskCard::SetForm(float width, float x, bool immediately, float delay) {
     const Engine::Ref<Engine::Object> owner(_body);
     Engine::Tweens::To(
         owner, [body] { return body->SizeDelta().x; },
-        [body](float w) { body->SetSizeDelta({w, body->SizeDelta().y}); }, width, FormChangeTime)
+        [body](float w) {
+            body->SetSizeDelta({w, body->SizeDelta().y});
+        },
+        width, FormChangeTime)
         .SetEase(Engine::Ease::OutSine)
         .SetDelay(delay)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
     Engine::Tweens::To(
         owner, [body] { return body->AnchoredPosition().x; },
-        [body](float v) { body->SetAnchoredPosition({v, body->AnchoredPosition().y}); }, x,
-        FormChangeTime)
+        [body](float v) {
+            body->SetAnchoredPosition({v, body->AnchoredPosition().y});
+        },
+        x, FormChangeTime)
         .SetDelay(delay)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
@@ -253,9 +258,9 @@ void TaskCard::FocusOn() {
             Engine::TransformTweens::Scale(transform, 1, kFocusHalf).SetEase(Engine::Ease::InSine));
         pulse.AppendInterval(kFocusPause);
     }
-    pulse.SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(_canvasGroup.Get())
-        .OnComplete([this] { _focused = false; });
+    pulse.SetTimeMode(Engine::TimeMode::Unscaled).SetId(_canvasGroup.Get()).OnComplete([this] {
+        _focused = false;
+    });
 }
 
 void TaskCard::FocusOff() {

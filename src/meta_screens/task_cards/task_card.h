@@ -59,11 +59,16 @@ public:
     void OnButtonPressed();
 
     [[nodiscard]] bool IsInitialized() const { return _data != nullptr; }
+
     [[nodiscard]] bool IsCollapsed() const { return _collapsed; }
+
     [[nodiscard]] bool IsPerformed() const { return _state == TaskCardStateType::Performed; }
+
     [[nodiscard]] TaskCardStateType State() const { return _state; }
+
     // The record shown, or none.
     [[nodiscard]] const std::shared_ptr<TaskCardData>& Data() const { return _data; }
+
     [[nodiscard]] bool IsUpgradeInProgress() const;
     // The collapsed card's performed marker is on.
     [[nodiscard]] bool IsMarkerShown() const;

@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "missions/story/task_card_data.h"
 #include "host/framework/singleton.h"
+#include "missions/story/task_card_data.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -57,16 +57,24 @@ public:
     // The cards' reward hints after `delay`, `shift` apart; the delay after both.
     [[nodiscard]] float TryShowTaskCardTutorials(float delay, float shift);
 
-    [[nodiscard]] const std::vector<std::shared_ptr<TaskCardData>>& AdditionalTaskCardDataSet()
-        const {
+    [[nodiscard]] const std::vector<std::shared_ptr<TaskCardData>>&
+    AdditionalTaskCardDataSet() const {
         return _additional;
     }
+
     // The record on the additional card, or none.
     [[nodiscard]] std::shared_ptr<TaskCardData> AdditionalTaskCardData() const;
+
     [[nodiscard]] const Engine::Ref<TaskCard>& MainCard() const { return _taskCard; }
-    [[nodiscard]] const Engine::Ref<TaskCard>& AdditionalCard() const { return _additionalTaskCard; }
+
+    [[nodiscard]] const Engine::Ref<TaskCard>& AdditionalCard() const {
+        return _additionalTaskCard;
+    }
+
     [[nodiscard]] bool IsTaskListButtonShown() const;
+
     [[nodiscard]] float CollapsedAreaTarget() const { return _areaTarget; }
+
     [[nodiscard]] Engine::UI::RectTransform* ScreenAnchor() const { return _screenAnchor.Get(); }
 
     Runtime::Event<const std::shared_ptr<TaskCardData>&> TaskCardDataAdded;

@@ -163,7 +163,9 @@ TEST_F(TaskCardsHandlerTest, APerformedCollapsedCardShowsItsMarkerUntilItExpands
     StepFrames(4, 0.25f);
     EXPECT_TRUE(additional->IsMarkerShown());
     int collected = 0;
-    side->GetRewardAction = [&](std::function<void()>) { ++collected; };
+    side->GetRewardAction = [&](std::function<void()>) {
+        ++collected;
+    };
     additional->OnButtonPressed();  // expands only
     StepFrames(4, 0.25f);
     EXPECT_EQ(collected, 0);
@@ -179,7 +181,9 @@ TEST_F(TaskCardsHandlerTest, AnAutomaticRewardIsCollectedOnceWhileTheCardHoldsIt
     int second = 0;
     const auto record = Record(TaskCardType::Mission, "m1");
     record->IsAutoGetReward = true;
-    record->GetRewardAction = [&](std::function<void()>) { ++first; };
+    record->GetRewardAction = [&](std::function<void()>) {
+        ++first;
+    };
     handler->AddTaskCardData(record, true);
     record->SetState(0.4f, TaskCardStateType::Performed);
     StepFrames(30, 0.05f);  // 1.5 s: not yet
@@ -191,12 +195,16 @@ TEST_F(TaskCardsHandlerTest, AnAutomaticRewardIsCollectedOnceWhileTheCardHoldsIt
 
     const auto late = Record(TaskCardType::Mission, "m2");
     late->IsAutoGetReward = true;
-    late->GetRewardAction = [&](std::function<void()>) { ++first; };
+    late->GetRewardAction = [&](std::function<void()>) {
+        ++first;
+    };
     handler->AddTaskCardData(late, true);
     late->SetState(0, TaskCardStateType::Performed);
     StepFrame(0.5f);
     const auto next = Record(TaskCardType::Mission, "m3");
-    next->GetRewardAction = [&](std::function<void()>) { ++second; };
+    next->GetRewardAction = [&](std::function<void()>) {
+        ++second;
+    };
     handler->AddTaskCardData(next, true);
     StepFrames(10, 0.5f);
     EXPECT_EQ(first, 1);
@@ -207,13 +215,20 @@ TEST_F(TaskCardsHandlerTest, AnAutomaticRewardIsCollectedOnceWhileTheCardHoldsIt
 TEST_F(TaskCardsHandlerTest, ATapInProgressSkipsARunningTimerElseShowsTheWay) {
     struct Timer final : Loomwork::Timer::ITimeContainer {
         Runtime::TimeSpan GetCurrentTimeSpan() const override { return left; }
+
         Runtime::TimeSpan GetStartingTimeSpan() const override { return Runtime::TimeSpan(600); }
+
         Runtime::TimeSpan left = Runtime::TimeSpan(300);
     };
+
     std::vector<std::string> taps;
     const auto record = Record(TaskCardType::Mission, "m");
-    record->TipAction = [&](std::function<void()>) { taps.push_back("tip"); };
-    record->SkipTimeAction = [&](std::function<void()>) { taps.push_back("skip"); };
+    record->TipAction = [&](std::function<void()>) {
+        taps.push_back("tip");
+    };
+    record->SkipTimeAction = [&](std::function<void()>) {
+        taps.push_back("skip");
+    };
     handler->AddTaskCardData(record, true);
     main->OnButtonPressed();
     auto timer = std::make_shared<Timer>();

@@ -27,15 +27,22 @@ using ::testing::IsEmpty;
 // A card view that hears only the record's state changes, while it lives.
 struct StateListener final : TaskCardListener {
     StateListener(std::shared_ptr<TaskCardData> record, std::function<void(float)> changed)
-        : record(std::move(record)), changed(std::move(changed)) {
+        : record(std::move(record))
+        , changed(std::move(changed)) {
         this->record->AddTaskCard(*this);
     }
+
     StateListener(const StateListener&) = delete;
     StateListener& operator=(const StateListener&) = delete;
+
     ~StateListener() { record->RemoveTaskCard(*this); }
+
     void UpdateValue(int) override {}
+
     void SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>&) override {}
+
     void UpdateState(float delay, TaskCardData&) override { changed(delay); }
+
     std::shared_ptr<TaskCardData> record;
     std::function<void(float)> changed;
 };
@@ -212,8 +219,7 @@ TEST_F(MissionTest, ConditionPerformedBeforeAnEarlierShowIsToldOnceMore) {
     ConditionOf(*mission).Raise(5);
     ConditionOf(*mission).Raise(6);  // a second value above the target tells nobody
     int states = 0;
-    const StateListener view(mission->TaskCardData(),
-                             [&](float delay) { states += delay > 0; });
+    const StateListener view(mission->TaskCardData(), [&](float delay) { states += delay > 0; });
     mission->Unlink();
     mission->StartMission(true, true);  // relinked on another level
     EXPECT_EQ(states, 1);

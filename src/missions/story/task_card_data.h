@@ -55,8 +55,8 @@ class TaskCardData;
 class TaskCardListener {
 public:
     virtual void UpdateValue(int value) = 0;
-    virtual void SetTimeContainer(
-        const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& container) = 0;
+    virtual void
+    SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& container) = 0;
     // `delay`: seconds before the view shows the new state.
     virtual void UpdateState(float delay, TaskCardData& data) = 0;
 
@@ -104,6 +104,7 @@ public:
     // "SideMission.m7" for side and clan-race missions (and None); the type's name alone for
     // missions and quests, so that every quest shares the key "Quest".
     [[nodiscard]] static std::string GetTaskCardKey(TaskCardType type, std::string_view id);
+
     [[nodiscard]] std::string TaskCardKey() const { return GetTaskCardKey(Type, MissionId); }
 
     void UpdateValue(int value);

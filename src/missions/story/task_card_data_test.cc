@@ -21,6 +21,7 @@ TEST(TaskCardDataTest, KeysNameTheIdOnlyForSideAndClanRaceMissions) {
         {TaskCardType::Quest, "", "Quest"},
         {TaskCardType::Mission, "Level_Harvest_Wood", "Mission"},
     };
+
     for (const auto& c : cases) {
         EXPECT_EQ(TaskCardData::GetTaskCardKey(c.type, c.id), c.key) << c.id;
     }
@@ -30,14 +31,20 @@ TEST(TaskCardDataTest, KeysNameTheIdOnlyForSideAndClanRaceMissions) {
 // take another view off it, while it is told.
 struct Journal final : TaskCardListener {
     Journal(TaskCardData& record, std::vector<std::string>& lines, std::string name)
-        : record(record), lines(lines), name(std::move(name)) {}
+        : record(record)
+        , lines(lines)
+        , name(std::move(name)) {}
+
     void UpdateValue(int value) override {
         lines.push_back(name + " value " + std::to_string(value) + " field "
                         + std::to_string(record.CurrentValue));
     }
-    void SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& c) override {
+
+    void
+    SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& c) override {
         lines.push_back(name + " timer " + (c == record.TimeContainer ? "set" : "stale"));
     }
+
     void UpdateState(float delay, TaskCardData& data) override {
         lines.push_back(name + " state " + Runtime::EnumName(data.TaskCardState) + " after "
                         + std::to_string(static_cast<int>(delay * 10)));
@@ -45,6 +52,7 @@ struct Journal final : TaskCardListener {
             record.RemoveTaskCard(*leaveOnState);
         }
     }
+
     TaskCardData& record;
     std::vector<std::string>& lines;
     std::string name;
