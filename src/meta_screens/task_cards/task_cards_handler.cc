@@ -144,6 +144,17 @@ std::shared_ptr<TaskCardData> TaskCardsHandler::AdditionalTaskCardData() const {
     return _additionalTaskCard ? _additionalTaskCard->Data() : nullptr;
 }
 
+Engine::UI::RectTransform* TaskCardsHandler::TaskCardTransform() const {
+    return _taskCard ? _taskCard->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get()
+                     : nullptr;
+}
+
+Engine::UI::RectTransform* TaskCardsHandler::AdditionalTaskCardTransform() const {
+    return _additionalTaskCard
+               ? _additionalTaskCard->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get()
+               : nullptr;
+}
+
 bool TaskCardsHandler::IsTaskListButtonShown() const {
     return _taskListButton && _taskListButton->SceneObject()->ActiveSelf();
 }
@@ -156,9 +167,11 @@ void TaskCardsHandler::UpdateTaskListButton() {
 
 void TaskCardsHandler::OnVisibilityChanged(TaskCard& card, bool visible) {
     Engine::Tweens::Kill(this);
-    std::erase(_visible, &card);
+    std::erase_if(_visible, [&card](const Engine::Ref<TaskCard>& shown) {
+        return !shown || shown.Get() == &card;
+    });
     if (visible) {
-        _visible.push_back(&card);
+        _visible.push_back(Engine::Ref<TaskCard>::From(&card));
     }
     const auto quests = CurrentSaveArea<QuestsArea>();
     const bool additionalInFocus = quests && quests->IsAdditionalCardInFocus();
@@ -177,7 +190,7 @@ void TaskCardsHandler::OnVisibilityChanged(TaskCard& card, bool visible) {
         TweenCollapsedArea(CollapsedAreaSize);
     } else {
         TweenCollapsedArea(0);
-        for (TaskCard* shown : _visible) {
+        for (const Engine::Ref<TaskCard>& shown : _visible) {
             if (shown->IsCollapsed()) {
                 shown->Expand(false, AreaTime);
             } else {

@@ -77,6 +77,10 @@ public:
 
     [[nodiscard]] Engine::UI::RectTransform* ScreenAnchor() const { return _screenAnchor.Get(); }
 
+    // The cards' rectangles, which hint arrows point at; none without the card.
+    [[nodiscard]] Engine::UI::RectTransform* TaskCardTransform() const;
+    [[nodiscard]] Engine::UI::RectTransform* AdditionalTaskCardTransform() const;
+
     Runtime::Event<const std::shared_ptr<TaskCardData>&> TaskCardDataAdded;
     Runtime::Event<const std::shared_ptr<TaskCardData>&> TaskCardDataRemoved;
     Runtime::Event<const std::shared_ptr<TaskCardData>&> TaskCardDataActive;
@@ -116,7 +120,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _taskListButton;
     Engine::Ref<Engine::UI::RectTransform> _screenAnchor;
 
-    std::vector<TaskCard*> _visible;
+    std::vector<Engine::Ref<TaskCard>> _visible;
     std::vector<std::shared_ptr<TaskCardData>> _additional;
     float _areaTarget = 0;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
