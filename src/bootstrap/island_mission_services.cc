@@ -1,5 +1,8 @@
 #include "bootstrap/island_mission_services.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -28,7 +31,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/main_thread_context.h"
 #include "production/resource_sets_receiver.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
@@ -100,13 +105,71 @@ std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::Scen
     return handler ? std::make_shared<SettlementHouseWorker>(std::move(handler)) : nullptr;
 }
 
+// Claims a performed card's reward once, `delay` after the change that performed it.
+class IslandMissionServices::AutomaticClaim final : public TaskCardListener {
+public:
+    explicit AutomaticClaim(std::shared_ptr<TaskCardData> data) : _data(std::move(data)) {
+        _data->AddTaskCard(*this);
+    }
+
+    AutomaticClaim(const AutomaticClaim&) = delete;
+    AutomaticClaim& operator=(const AutomaticClaim&) = delete;
+
+    ~AutomaticClaim() {
+        _data->RemoveTaskCard(*this);
+        *_kept = false;
+    }
+
+    const TaskCardData& Data() const { return *_data; }
+
+    void UpdateValue(int) override {}
+
+    void SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>&) override {}
+
+    void UpdateState(float delay, TaskCardData&) override {
+        if (_scheduled || _data->TaskCardState != TaskCardStateType::Performed
+            || !_data->IsAutoGetReward || !_data->GetRewardAction) {
+            return;
+        }
+        _scheduled = true;
+        const auto due = Runtime::Clock::MonotonicNanoseconds()
+                         + static_cast<std::int64_t>(std::llround(std::max(delay, 0.0f) * 1e9));
+        Runtime::MainThreadContext::AddTimer(
+            due, [weak = std::weak_ptr<TaskCardData>(_data), kept = _kept] {
+                const std::shared_ptr<TaskCardData> claimed = weak.lock();
+                if (claimed && *kept) {
+                    claimed->GetRewardAction([] {});
+                }
+            });
+    }
+
+private:
+    std::shared_ptr<TaskCardData> _data;
+    bool _scheduled = false;
+    // Shared with the claim's timer: false once the card is removed.
+    std::shared_ptr<bool> _kept = std::make_shared<bool>(true);
+};
+
+IslandMissionServices::IslandMissionServices() = default;
+IslandMissionServices::~IslandMissionServices() = default;
+
 void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) {
+    if (data && std::none_of(_claims.begin(), _claims.end(), [&](const auto& claim) {
+            return &claim->Data() == data.get();
+        })) {
+        AutomaticClaim& claim = *_claims.emplace_back(std::make_unique<AutomaticClaim>(data));
+        // A card that arrives performed (its task was done before it started) claims as well.
+        claim.UpdateState(0, *data);
+    }
     if (const auto& cards = TaskCardsHandler::Instance()) {
         cards->AddTaskCardData(data, start);
     }
 }
 
 void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::string& missionId) {
+    std::erase_if(_claims, [&](const std::unique_ptr<AutomaticClaim>& claim) {
+        return claim->Data().Type == type && claim->Data().MissionId == missionId;
+    });
     if (const auto& cards = TaskCardsHandler::Instance()) {
         cards->RemoveTaskCardData(type, missionId);
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 // The missions' services of the island game. The task cards go to the HUD's task-card panel
-// (TaskCardsHandler; nothing while no HUD is loaded). The story dialog screen is not built yet:
-// until it is, a dialog tells its lines (DialogLineShown) and is read at once.
+// (TaskCardsHandler; nothing while no HUD is loaded). A card that claims its reward by itself
+// still does so here too, once it turns performed, after the delay its card takes to show that
+// (on a main-thread timer, never inside the change that performed it), so that the island keeps
+// its pace; the HUD card's own later claim then finds the task gone. The story dialog screen is
+// not built yet: until it is, a dialog tells its lines (DialogLineShown) and is read at once.
 //
 // The rest goes to the island's own objects: the session (its queue, tween id, running state and
 // HUD buttons), the game camera's focus, the alerts, the interstitial and the review prompt, the
@@ -29,6 +32,11 @@ public:
 
     // The tutorial layer's lock over the HUD.
     void LockUIByTutorial(bool locked) override;
+
+    IslandMissionServices();
+    IslandMissionServices(const IslandMissionServices&) = delete;
+    IslandMissionServices& operator=(const IslandMissionServices&) = delete;
+    ~IslandMissionServices() override;
 
     // The HUD's task-card panel.
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
@@ -153,6 +161,11 @@ public:
     // The version lock re-evaluates and shows or hides its screen; a failure is logged, never
     // thrown into the shown mission.
     void ClaimGameUpdateIfRequired() override;
+
+private:
+    class AutomaticClaim;
+
+    std::vector<std::unique_ptr<AutomaticClaim>> _claims;
 };
 
 }  // namespace Game
