@@ -67,6 +67,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchPlumbing(*this);
+    WatchTaskCards(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -138,4 +138,8 @@ void WatchLiveEvents(FrontEnd& frontEnd);
 // (front_end_plumbing.cc).
 void WatchPlumbing(FrontEnd& frontEnd);
 
+// The HUD's task cards: what each card shows as it changes, the task-list button
+// (front_end_task_cards.cc).
+void WatchTaskCards(FrontEnd& frontEnd);
+
 }  // namespace Game

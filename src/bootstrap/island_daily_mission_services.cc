@@ -6,6 +6,7 @@
 #include "buildings/upgrade_screen_trigger.h"
 #include "level/pets/character_pet_spawn_point.h"
 #include "level/travel/teleport.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/nearest_selection.h"
 #include "platform/engine/scene_object.h"
 #include "production/resource_emitter.h"
@@ -58,6 +59,16 @@ IslandDailyMissionServices::FindMissionTarget(DailyMission::MissionType type,
     default:
         return nullptr;
     }
+}
+
+Engine::UI::RectTransform* IslandDailyMissionServices::MissionTaskCardRect() {
+    const auto& cards = TaskCardsHandler::Instance();
+    return cards ? cards->TaskCardTransform() : nullptr;
+}
+
+Engine::UI::RectTransform* IslandDailyMissionServices::QuestTaskCardRect() {
+    const auto& cards = TaskCardsHandler::Instance();
+    return cards ? cards->AdditionalTaskCardTransform() : nullptr;
 }
 
 }  // namespace Game

@@ -2,9 +2,9 @@
 
 // The repeatable missions' services of the island game: the world places their hints point at,
 // found in the loaded scenes (inactive objects included, nearest to the hero, ties keeping scene
-// order). The mine kinds, the live event's mine pass, the HUD's task cards and the
-// available-quests tour keep their base answers until the mine, the live events and the meta
-// screens are built.
+// order); the arrows to the HUD's task cards point at the task-card panel's cards. The mine
+// kinds, the live event's mine pass and the available-quests tour keep their base answers until
+// the mine, the live events and the tour are built.
 
 #include <vector>
 
@@ -22,6 +22,8 @@ public:
     Engine::Transform* FindMissionTarget(DailyMission::MissionType type,
                                          const std::vector<ResourceType>& resources,
                                          AIAnimalType animal, AIEnemyType enemy) override;
+    Engine::UI::RectTransform* MissionTaskCardRect() override;
+    Engine::UI::RectTransform* QuestTaskCardRect() override;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_view.h"
@@ -103,35 +105,92 @@ std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::Scen
     return handler ? std::make_shared<SettlementHouseWorker>(std::move(handler)) : nullptr;
 }
 
-IslandMissionServices::~IslandMissionServices() {
-    for (const std::unique_ptr<Card>& card : _cards) {
-        card->changed.Reset();
-        *card->kept = false;
+// Claims a performed card's reward once, `delay` after the change that performed it.
+class IslandMissionServices::AutomaticClaim final : public TaskCardListener {
+public:
+    explicit AutomaticClaim(std::shared_ptr<TaskCardData> data) : _data(std::move(data)) {
+        _data->AddTaskCard(*this);
     }
-}
 
-void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool) {
-    if (!data || std::any_of(_cards.begin(), _cards.end(), [&](const std::unique_ptr<Card>& card) {
-            return card->data == data;
-        })) {
-        return;
+    AutomaticClaim(const AutomaticClaim&) = delete;
+    AutomaticClaim& operator=(const AutomaticClaim&) = delete;
+
+    ~AutomaticClaim() {
+        _data->RemoveTaskCard(*this);
+        *_kept = false;
     }
-    Card& card = *_cards.emplace_back(std::make_unique<Card>());
-    card.data = data;
-    card.changed = data->Changed.Subscribe([this, &card](float delay) { OnChanged(card, delay); });
-    // A card that arrives performed (its mission was done before it started) claims as well.
-    OnChanged(card, 0);
+
+    const TaskCardData& Data() const { return *_data; }
+
+    void UpdateValue(int) override {}
+
+    void SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>&) override {}
+
+    void UpdateState(float delay, TaskCardData&) override {
+        if (_scheduled || _data->TaskCardState != TaskCardStateType::Performed
+            || !_data->IsAutoGetReward || !_data->GetRewardAction) {
+            return;
+        }
+        _scheduled = true;
+        const auto due = Runtime::Clock::MonotonicNanoseconds()
+                         + static_cast<std::int64_t>(std::llround(std::max(delay, 0.0f) * 1e9));
+        Runtime::MainThreadContext::AddTimer(
+            due, [weak = std::weak_ptr<TaskCardData>(_data), kept = _kept] {
+                const std::shared_ptr<TaskCardData> claimed = weak.lock();
+                if (claimed && *kept) {
+                    claimed->GetRewardAction([] {});
+                }
+            });
+    }
+
+private:
+    std::shared_ptr<TaskCardData> _data;
+    bool _scheduled = false;
+    // Shared with the claim's timer: false once the card is removed.
+    std::shared_ptr<bool> _kept = std::make_shared<bool>(true);
+};
+
+IslandMissionServices::IslandMissionServices() = default;
+IslandMissionServices::~IslandMissionServices() = default;
+
+void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) {
+    if (data && std::none_of(_claims.begin(), _claims.end(), [&](const auto& claim) {
+            return &claim->Data() == data.get();
+        })) {
+        AutomaticClaim& claim = *_claims.emplace_back(std::make_unique<AutomaticClaim>(data));
+        // A card that arrives performed (its task was done before it started) claims as well.
+        claim.UpdateState(0, *data);
+    }
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->AddTaskCardData(data, start);
+    }
 }
 
 void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::string& missionId) {
-    std::erase_if(_cards, [&](const std::unique_ptr<Card>& card) {
-        if (card->data->Type != type || card->data->MissionId != missionId) {
-            return false;
-        }
-        card->changed.Reset();
-        *card->kept = false;
-        return true;
+    std::erase_if(_claims, [&](const std::unique_ptr<AutomaticClaim>& claim) {
+        return claim->Data().Type == type && claim->Data().MissionId == missionId;
     });
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->RemoveTaskCardData(type, missionId);
+    }
+}
+
+void IslandMissionServices::ShowTaskCards() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->Show();
+    }
+}
+
+void IslandMissionServices::HideTaskCards() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->Hide();
+    }
+}
+
+void IslandMissionServices::FocusOnAdditionalTaskCard() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->FocusOnAdditionalTaskCard();
+    }
 }
 
 void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
@@ -145,24 +204,6 @@ void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
 Runtime::Event<const StartReverieMessage&>& IslandMissionServices::DialogLineShown() {
     static Runtime::Event<const StartReverieMessage&> shown;
     return shown;
-}
-
-void IslandMissionServices::OnChanged(Card& card, float delay) {
-    const TaskCardData& data = *card.data;
-    if (card.claimScheduled || data.TaskCardState != TaskCardStateType::Performed
-        || !data.IsAutoGetReward || !data.GetRewardAction) {
-        return;
-    }
-    card.claimScheduled = true;
-    const auto due = Runtime::Clock::MonotonicNanoseconds()
-                     + static_cast<std::int64_t>(std::llround(std::max(delay, 0.0f) * 1e9));
-    Runtime::MainThreadContext::AddTimer(
-        due, [weak = std::weak_ptr<TaskCardData>(card.data), kept = card.kept] {
-            const std::shared_ptr<TaskCardData> claimed = weak.lock();
-            if (claimed && *kept) {
-                claimed->GetRewardAction([] {});
-            }
-        });
 }
 
 Engine::Transform* IslandMissionServices::FindHintTarget(ResourcesHintScreenHintType hint,

@@ -1,11 +1,11 @@
 #pragma once
 
-// The missions' services of the island game. The HUD's task cards are not built yet: until they
-// are, these keep the cards the missions add, and a card that claims its reward by itself does so
-// once it turns performed, after the delay its card takes to show that. The claim runs on a
-// main-thread timer, never inside the change that performed the card (a condition's event).
-// Nor is the story dialog screen: until it is, a dialog tells its lines (DialogLineShown) and is
-// read at once.
+// The missions' services of the island game. The task cards go to the HUD's task-card panel
+// (TaskCardsHandler; nothing while no HUD is loaded). A card that claims its reward by itself
+// still does so here too, once it turns performed, after the delay its card takes to show that
+// (on a main-thread timer, never inside the change that performed it), so that the island keeps
+// its pace; the HUD card's own later claim then finds the task gone. The story dialog screen is
+// not built yet: until it is, a dialog tells its lines (DialogLineShown) and is read at once.
 //
 // The rest goes to the island's own objects: the session (its queue, tween id, running state and
 // HUD buttons), the game camera's focus, the alerts, the interstitial and the review prompt, the
@@ -33,14 +33,17 @@ public:
     // The tutorial layer's lock over the HUD.
     void LockUIByTutorial(bool locked) override;
 
-    IslandMissionServices() = default;
+    IslandMissionServices();
     IslandMissionServices(const IslandMissionServices&) = delete;
     IslandMissionServices& operator=(const IslandMissionServices&) = delete;
     ~IslandMissionServices() override;
 
-    // A card added again is kept once.
+    // The HUD's task-card panel.
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
     void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
+    void ShowTaskCards() override;
+    void HideTaskCards() override;
+    void FocusOnAdditionalTaskCard() override;
 
     // Raises DialogLineShown for each line, then calls `closed`.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
@@ -160,17 +163,9 @@ public:
     void ClaimGameUpdateIfRequired() override;
 
 private:
-    struct Card {
-        std::shared_ptr<TaskCardData> data;
-        Runtime::ScopedSubscription changed;
-        bool claimScheduled = false;
-        // Shared with the claim's timer: false once the card is removed.
-        std::shared_ptr<bool> kept = std::make_shared<bool>(true);
-    };
+    class AutomaticClaim;
 
-    void OnChanged(Card& card, float delay);
-
-    std::vector<std::unique_ptr<Card>> _cards;
+    std::vector<std::unique_ptr<AutomaticClaim>> _claims;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "ai/enemies/active_enemies.h"
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_manager.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
@@ -159,6 +160,12 @@ IToolBoostOffers* IslandPlayerServices::ToolBoostOffers() {
 
 void IslandPlayerServices::StoreCaveResourceEmitters() {
     CaveResourceEmitter::StoreStateAll();
+}
+
+void IslandPlayerServices::SetTaskCardsVisible(bool visible) {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->SetCardsVisible(visible);
+    }
 }
 
 }  // namespace Game

@@ -34,6 +34,9 @@ public:
 
     void ShakeCamera(ShakeType type, float power, float delay) override;
 
+    // The HUD's task-card panel on or off (a boss's health bar covers it).
+    void SetTaskCardsVisible(bool visible) override;
+
     // Into the element's parent rectangle; an element without one, or a point behind the game
     // camera, stays where it is.
     void PlaceWorldToRectPoint(Engine::UI::RectTransform& element,

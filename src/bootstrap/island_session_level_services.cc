@@ -5,6 +5,7 @@
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/controller_loom_binding.h"
 #include "level/objects/resource.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
@@ -142,6 +143,18 @@ void IslandSessionLevelServices::EnableJoystick() {
     if (const auto joystick = Joystick::Instance()) {
         joystick->SetEnabled(true);
     }
+}
+
+void IslandSessionLevelServices::RemoveQuestTaskCard() {
+    if (const auto& cards = TaskCardsHandler::Instance()) {
+        cards->RemoveTaskCardData(TaskCardType::Quest, "");
+    }
+}
+
+float IslandSessionLevelServices::TryShowTaskCardTutorials(float delay, float step) {
+    const auto& cards = TaskCardsHandler::Instance();
+    return cards ? cards->TryShowTaskCardTutorials(delay, step)
+                 : SessionLevelServices::TryShowTaskCardTutorials(delay, step);
 }
 
 }  // namespace Game

@@ -23,6 +23,9 @@ public:
     bool IsQuestOwnerInPriority(const std::string& owner) const override;
     bool HasQuestMissionTrigger(const std::string& owner) const override;
     int IncompleteMissionsCount() const override;
+    // The HUD's task-card panel (nothing and the plain delay without one).
+    void RemoveQuestTaskCard() override;
+    float TryShowTaskCardTutorials(float delay, float step) override;
 
     // False without a level root with a hero, or when the resource has no pickup template.
     bool DropResourceAtHero(ResourceType resourceType, int amount,

@@ -35,6 +35,7 @@
 #include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/mail_gift_item.h"
+#include "meta_screens/task_cards/task_cards_component_types.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
@@ -88,6 +89,7 @@ void RegisterShippedComponentTypes() {
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();
     RegisterMetaScreensComponentTypes();
+    RegisterTaskCardsComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

@@ -1,7 +1,10 @@
 #include "missions/story/mission.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +23,29 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// A card view that hears only the record's state changes, while it lives.
+struct StateListener final : TaskCardListener {
+    StateListener(std::shared_ptr<TaskCardData> record, std::function<void(float)> changed)
+        : record(std::move(record))
+        , changed(std::move(changed)) {
+        this->record->AddTaskCard(*this);
+    }
+
+    StateListener(const StateListener&) = delete;
+    StateListener& operator=(const StateListener&) = delete;
+
+    ~StateListener() { record->RemoveTaskCard(*this); }
+
+    void UpdateValue(int) override {}
+
+    void SetTimeContainer(const std::shared_ptr<const Loomwork::Timer::ITimeContainer>&) override {}
+
+    void UpdateState(float delay, TaskCardData&) override { changed(delay); }
+
+    std::shared_ptr<TaskCardData> record;
+    std::function<void(float)> changed;
+};
 
 class MissionTest : public MissionsTest {
 protected:
@@ -176,7 +202,7 @@ TEST_F(MissionTest, CachedProgressThatReachesTheTargetPerformsOnceAtTheStart) {
     mission->Initialize(0, "Level");
     mission->UpdateLink();
     int performed = 0;
-    mission->TaskCardData()->Changed.Add([&](float) {
+    const StateListener view(mission->TaskCardData(), [&](float) {
         performed += mission->TaskCardData()->TaskCardState == TaskCardStateType::Performed;
     });
     mission->StartMission(true, true);
@@ -193,7 +219,7 @@ TEST_F(MissionTest, ConditionPerformedBeforeAnEarlierShowIsToldOnceMore) {
     ConditionOf(*mission).Raise(5);
     ConditionOf(*mission).Raise(6);  // a second value above the target tells nobody
     int states = 0;
-    mission->TaskCardData()->Changed.Add([&](float delay) { states += delay > 0; });
+    const StateListener view(mission->TaskCardData(), [&](float delay) { states += delay > 0; });
     mission->Unlink();
     mission->StartMission(true, true);  // relinked on another level
     EXPECT_EQ(states, 1);

@@ -465,6 +465,13 @@ void AnalyticsHelper::TrackCancelQuestEvent(const std::string& questId) {
     Send([&] { QuillKitAnalytics::TrackEvent("cancel_quest", LevelNumber(), 0, 0, questId); });
 }
 
+void AnalyticsHelper::TrackActiveTaskWindow(bool isQuestCard, bool byPlayer) {
+    Send([&] {
+        QuillKit::trackEvent("active_task_window", isQuestCard ? "quest" : "level",
+                             byPlayer ? "1" : "0");
+    });
+}
+
 void AnalyticsHelper::TrackIslandEvent(std::string_view eventType) {
     if (eventType != "mission_complete") {
         return;

@@ -134,6 +134,10 @@ public:
     static void TrackSpecialQuestStageCompleted(const std::string& questSequenceId,
                                                 const std::string& questId, int stage);
     static void TrackCancelQuestEvent(const std::string& questId);
+    // "active_task_window": which HUD task card is expanded ("quest" for the additional card,
+    // "level" for the story's) and whether the player swapped them ("1") or the cards changed
+    // by themselves ("0").
+    static void TrackActiveTaskWindow(bool isQuestCard, bool byPlayer);
     static void TrackIslandEvent(std::string_view eventType);
     static void TrackIslandQuestStepEvent();
     static void TrackIslandInfoEvent();

@@ -1,0 +1,81 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
+#include "platform/runtime/enum_traits.h"
+
+namespace Game {
+
+namespace {
+
+// What one HUD card shows: "Mission Level_Harvest_Wood 6/10", "... performed", none when empty.
+std::string CardText(const TaskCard& card) {
+    const std::shared_ptr<TaskCardData>& data = card.Data();
+    if (!data) {
+        return {};
+    }
+    std::string text = Runtime::EnumName(data->Type) + " " + data->MissionId + " "
+                       + std::to_string(data->CurrentValue) + "/"
+                       + std::to_string(data->TargetValue);
+    if (card.IsPerformed()) {
+        text += " performed";
+    }
+    return text + (card.IsCollapsed() ? ", collapsed" : "");
+}
+
+// The HUD's two task cards as they change, a performed card's record leaving as "collected",
+// and the task-list button.
+class TaskCardsWatcher {
+public:
+    explicit TaskCardsWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<TaskCardsHandler>& cards = TaskCardsHandler::Instance();
+        if (!cards) {
+            return;
+        }
+        LookAt("main", cards->MainCard(), _main);
+        LookAt("additional", cards->AdditionalCard(), _additional);
+        if (const bool shown = cards->IsTaskListButtonShown(); shown != _listShown) {
+            _listShown = shown;
+            _frontEnd.Show("Task cards",
+                           std::string("the task-list button ") + (shown ? "shows (" : "hides (")
+                               + std::to_string(cards->AdditionalTaskCardDataSet().size())
+                               + " tasks).");
+        }
+    }
+
+private:
+    void LookAt(const char* which, const Engine::Ref<TaskCard>& card, std::string& last) {
+        const std::string text = card ? CardText(*card) : std::string();
+        if (text == last) {
+            return;
+        }
+        if (text.empty()) {
+            _frontEnd.Show(
+                "Task cards",
+                std::string(which) + " card: "
+                    + (last.find(" performed") != std::string::npos ? "collected." : "hidden."));
+        } else {
+            _frontEnd.Show("Task cards", std::string(which) + " card: " + text + ".");
+        }
+        last = text;
+    }
+
+    FrontEnd& _frontEnd;
+    std::string _main;
+    std::string _additional;
+    bool _listShown = false;
+};
+
+}  // namespace
+
+void WatchTaskCards(FrontEnd& frontEnd) {
+    auto watcher = std::make_shared<TaskCardsWatcher>(frontEnd);
+    frontEnd.EachFrame([watcher] { watcher->Look(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,135 @@
+#pragma once
+
+// The HUD's task card: it shows one task record (TaskCardData) and follows its changes. It pops
+// in when it takes a record and fades out when it drops it; expanded it is 466 wide at x 233,
+// collapsed a 164-wide tab at x -85 that shows its marker while its task is performed. A tap on
+// the collapsed card asks the handler to expand it; on the expanded card it runs the record's
+// action for its state: the tip (or the timer's skip while the task's upgrade timer runs), the
+// reward, the failure. A state change shows after the record's delay (game time); a performed
+// record that collects by itself does so 0.2 s plus the missions' auto-complete delay later, once,
+// and only while the card still holds that record.
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+#include "missions/story/task_card_data.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Game {
+
+class TaskCard final : public Engine::Behaviour, public TaskCardListener {
+public:
+    static constexpr float ExpandedWidth = 466;
+    static constexpr float ExpandedX = 233;
+    static constexpr float CollapsedWidth = 164;
+    static constexpr float CollapsedX = -85;
+    static constexpr float FormChangeTime = 0.25f;
+
+    // Takes `data` (dropping the record it held) and pops in. `show` is the producer's wish; the
+    // card shows in every case.
+    void Initialize(const std::shared_ptr<TaskCardData>& data, bool show);
+    // Drops the record and fades out after `delay`.
+    void HideCard(float delay);
+    // With a record, pops in again after `delay` (the HUD's entrance).
+    void TryShowTaskCardTutorial(float delay);
+
+    void Expand(bool immediately, float delay = 0);
+    void Collapse(bool immediately);
+    // A pulse of the card (three times 1.1 and back); a second call while it runs starts it anew.
+    void FocusOn();
+
+    // The tip of the record: its timer's skip while its upgrade timer runs, else its tip; the
+    // callback alone when the record has neither (none without a record).
+    void ShowTarget(std::function<void()> callback = {});
+    // The record's reward; nothing without a record.
+    void GetReward(std::function<void()> callback = {});
+
+    // The main button's press.
+    void OnButtonPressed();
+
+    [[nodiscard]] bool IsInitialized() const { return _data != nullptr; }
+
+    [[nodiscard]] bool IsCollapsed() const { return _collapsed; }
+
+    [[nodiscard]] bool IsPerformed() const { return _state == TaskCardStateType::Performed; }
+
+    [[nodiscard]] TaskCardStateType State() const { return _state; }
+
+    // The record shown, or none.
+    [[nodiscard]] const std::shared_ptr<TaskCardData>& Data() const { return _data; }
+
+    [[nodiscard]] bool IsUpgradeInProgress() const;
+    // The collapsed card's performed marker is on.
+    [[nodiscard]] bool IsMarkerShown() const;
+
+    // The show (true) or the hide (false) starts.
+    Runtime::Event<TaskCard&, bool> VisibilityChanged;
+    // The player tapped the collapsed card.
+    Runtime::Event<> NeedToExpand;
+
+    // The record's listeners.
+    void UpdateValue(int value) override;
+    void SetTimeContainer(
+        const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& container) override;
+    void UpdateState(float delay, TaskCardData& data) override;
+
+    // The scene's references, for a card built in code (before it wakes).
+    void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
+                  Engine::Ref<Engine::UI::CanvasGroup> notification,
+                  Engine::Ref<Engine::UI::RectTransform> body,
+                  Engine::Ref<Loomwork::UI::LoomButton> mainButton);
+
+    template <class Self = TaskCard>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_notification", &Self::_notification),
+                          Field("_body", &Self::_body), Field("_mainButton", &Self::_mainButton)};
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine ChangeState(float delay, std::shared_ptr<TaskCardData> record);
+    Engine::Routine CollectLater(std::shared_ptr<TaskCardData> record);
+    void ShowCard(float delay);
+    void RemoveTaskCardData();
+    void StopRoutines();
+    void UpdateMarker();
+    void SetForm(float width, float x, bool immediately, float delay);
+    void FocusOff();
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    // The marker on a collapsed card whose task is performed.
+    Engine::Ref<Engine::UI::CanvasGroup> _notification;
+    Engine::Ref<Engine::UI::RectTransform> _body;
+    Engine::Ref<Loomwork::UI::LoomButton> _mainButton;
+
+    std::shared_ptr<TaskCardData> _data;
+    TaskCardStateType _state = TaskCardStateType::None;
+    bool _collapsed = false;
+    bool _focused = false;
+    Engine::RoutineHandle _stateChange;
+    Engine::RoutineHandle _collect;
+    Runtime::ScopedSubscription _click;
+};
+
+RUNTIME_TYPE_NAME(TaskCard, "TaskCard")
+
+// The conversions of the component's fields compile once, in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaskCard);
+
+}  // namespace Game

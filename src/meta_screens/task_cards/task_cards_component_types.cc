@@ -1,0 +1,16 @@
+#include "meta_screens/task_cards/task_cards_component_types.h"
+
+#include "meta_screens/task_cards/quest_card_tutorial_screen.h"
+#include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_cards_handler.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterTaskCardsComponentTypes() {
+    Engine::ComponentTypes::Register<TaskCard>();
+    Engine::ComponentTypes::Register<TaskCardsHandler>();
+    Engine::ComponentTypes::Register<QuestCardTutorialScreen>();
+}
+
+}  // namespace Game
