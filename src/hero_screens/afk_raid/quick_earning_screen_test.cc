@@ -10,24 +10,21 @@
 #include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/shipped_screen_test_support.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "meta_screens/mail_gift_item.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/afk_patrol_data.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -69,26 +66,8 @@ protected:
         RegisterMetaScreensComponentTypes();
         RegisterAfkRaidScreenComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("QuickEarningScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "QuickEarningScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<QuickEarningScreen>()->SetParts(std::move(parts));
-        });
-        Engine::SceneManager::AddSceneToApplication("AfkRaidScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "AfkRaidScreen.json").string())
-                    ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<AfkRaidScreen>()->SetParts(std::move(parts));
-        });
+        Testing::AddShippedScreenScene<QuickEarningScreen>("QuickEarningScreen");
+        Testing::AddShippedScreenScene<AfkRaidScreen>("AfkRaidScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<LootScreen>("LootScreen");
         // Quick earning is offered once the raid screen has asked, which fills the allowances.
         (void)Patrol().IsPatrolQuickEarningAvailable();
