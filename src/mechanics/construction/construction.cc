@@ -311,14 +311,12 @@ void Construction::SetupEmitter() {
 }
 
 Construction* ConstructionComponent::GetConstruction() {
-    if (!_construction) {
-        _construction = SceneObject()->GetComponent<Construction>();
+    std::shared_ptr<Construction> construction = _construction.lock();
+    if (!construction || construction->IsDestroyed()) {
+        construction = SceneObject()->GetComponent<Construction>().Shared();
+        _construction = construction;
     }
-    return _construction.Get();
-}
-
-void ConstructionComponent::OnDestroy() {
-    _construction = {};
+    return construction.get();
 }
 
 void ConveyorConstructionComponent::FinishedStateChanged(bool finished) {

@@ -193,12 +193,9 @@ public:
 
     virtual void FinishedStateChanged(bool finished) { (void)finished; }
 
-protected:
-    // Lets go of the piece, which holds its components.
-    void OnDestroy() override;
-
 private:
-    Engine::Ref<Construction> _construction;
+    // Held weakly: the piece holds its components.
+    std::weak_ptr<Construction> _construction;
 };
 
 RUNTIME_TYPE_NAME(ConstructionComponent, "Game.ConstructionComponent");
