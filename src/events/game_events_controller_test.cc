@@ -504,7 +504,9 @@ TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLea
     Testing::InstallSettings(json);
     _time->time = Utc(3, 3, 9);
     _controller = GameEventsController::Create(*_manager, nullptr);
-    GameEventMissionsData& missions = *record.MissionsData;
+    // Held here: the replaced save below takes the record with it.
+    const std::shared_ptr<GameEventMissionsData> held = record.MissionsData;
+    GameEventMissionsData& missions = *held;
     ASSERT_EQ(missions.ActiveMissions.size(), 1U);
     EXPECT_EQ(_controller->GetActiveEventMissionsData().get(), &missions);
     EXPECT_EQ(missions.MissionsPackIndex, 1);
