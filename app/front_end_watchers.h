@@ -35,6 +35,8 @@ void WatchResourceOffers(FrontEnd& frontEnd);
 void WatchVipChest(FrontEnd& frontEnd);
 // The reward popups as they show, with the amount each announces.
 void WatchRewardPopups(FrontEnd& frontEnd);
+// The server offers' popups: what each shows, its last chance, what a purchase gave.
+void WatchRemoteOffers(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
 void WatchCamera(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the

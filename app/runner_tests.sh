@@ -191,11 +191,12 @@ SERVER
 }
 
 # The project's own game server (game-server-standin, built beside the game) on a free port of
-# 127.0.0.1 with the runner's state file; game_server holds the option that reaches it.
+# 127.0.0.1 with the runner's state file (or the one given); game_server holds the option that
+# reaches it.
 start_game_server() {
     local standin
     standin="$(dirname "$game")/game-server-standin"
-    "$standin" --state "$(dirname "$0")/testdata/game_server_state.json" \
+    "$standin" --state "${1:-$(dirname "$0")/testdata/game_server_state.json}" \
         --port-file "$scratch/game-server-port" >"$scratch/game-server.log" 2>&1 &
     local pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
@@ -1759,6 +1760,40 @@ CHECK
     expect_log "Resource offer: Level_WoodPack_1 offers +20 Wood."
     expect_no_log "Resource offer: Level_Bridge_1_ResourceOffer offers" \
         "the offer showed before the device clock passed its saved time"
+    ;;
+GameRunner.TheServersOffersAreSoldInTheirPopups)
+    # The game server offers a builder pack and a one-time mega pack, each with its popup's look.
+    # As play starts each opens in turn: the store stand-in answers the builder pack's purchase
+    # paid, its goods are given once and the inbox consumes it; the mega pack's close shows its
+    # last chance, "no" goes back, and "yes" lets it go, dismissed for good. The next start
+    # offers neither again.
+    start_game_server "$(dirname "$0")/testdata/remote_offers_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/remote_offers.json"
+    expect_in_order "Screen: RemoteOfferScreen opens." \
+        'Remote offer: island_builder_pack shows "SPECIAL PACK" (23 hours 59 minutes): x200 Wood (grid 1), x100 Stone (grid 1), x500 Money (grid 1) for $4.99, 50% off.' \
+        "Analytics: iap_offer_old iap_offer_pressed" \
+        "Remote offer: island_builder_pack is bought and gives Wood:200, Stone:100, Money:500 with IAPRemoteOffer." \
+        "Screen: RemoteOfferScreen closes." "Analytics: iap_offer_old iap_offer_taken" \
+        'Remote offer: island_mega_pack shows "MEGA PACK" (ONE-TIME OFFER): x300 Wood (grid 2), x200 Stone (grid 2), x1000 Money (grid 2), x5 Ticket (grid 1), x20 Gold (grid 1) for $19.99.' \
+        'Remote offer: island_mega_pack shows "MEGA PACK" (last chance): ' \
+        'Remote offer: island_mega_pack shows "MEGA PACK" (ONE-TIME OFFER): ' \
+        'Remote offer: island_mega_pack shows "MEGA PACK" (last chance): ' \
+        "Screen: RemoteOfferScreen closes." "Script: 2 screens opened, every one closed."
+    expect_log '"offerId":"offer_builder_pack","iapId":"offer_builder_pack","location":"Level","source":"remote_offer"'
+    expect_no_log "island_mega_pack is bought" "the let-go offer was given"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 200, Stone 100."
+    grep -qF '"ConsumedOfferIds":["island_builder_pack"],"DismissedOfferIds":["island_mega_pack"]' \
+        "$data/offers-service.json" || fail "the inbox did not keep the bought and the let-go offer"
+    python3 - "$(dirname "$0")/testdata/remote_offers.json" "$scratch/walk.json" <<'SPLIT'
+import json, sys
+script = json.load(open(sys.argv[1]))
+script["goals"] = script["goals"][:1] + [{"goal": "wait", "note": "for any offer", "seconds": 2}]
+json.dump(script, open(sys.argv[2], "w"))
+SPLIT
+    run_game --data "$data" "${game_server[@]}" --script "$scratch/walk.json"
+    expect_log "Offers inbox: offer island_mega_pack (OneTime): Unchanged."
+    expect_no_log "Screen: RemoteOfferScreen opens." "a bought or let-go offer came back"
     ;;
 GameRunner.TheVipChestOpensOnceAPeriodAndTheNextDaysRewardsAreAnnounced)
     # A new save's VIP chest is ready. Opened at midnight, it gives its money and wood, shows them

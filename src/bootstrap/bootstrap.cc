@@ -77,6 +77,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
+#include "platform/sdk/in_app_store.h"
 #include "platform/sdk/tapjoy.h"
 #include "publisher/ads/ads_service_module.h"
 #include "publisher/game/ads_service_helper.h"
@@ -151,13 +152,17 @@ std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
 }
 
 // The inbox's provider of the offers the server makes for the player, over the registered
-// services client. The store's product ids, the player's data and the sync rules of the themed
-// stores come with the store's offers set-up.
+// services client. A server offer names the store's product as the store sells it; one the
+// store does not sell resolves to none, so the offer cannot be sold. The player's data and the
+// sync rules of the themed stores come with the store's offers set-up.
 std::shared_ptr<Loomwork::Offers::IOffersProvider> CreateServerOffersProvider() {
     Loomwork::Offers::QuillbayOffersProviderConfig config;
     config.Client = [] {
         return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
             Halden::AppHost::ServiceContainer());
+    };
+    config.IapProductIdResolver = [](const std::string& storeId) {
+        return Sdk::InAppStore::FindProduct(storeId) ? storeId : std::string();
     };
     return Loomwork::Offers::QuillbayOffersProvider::Create(std::move(config));
 }

@@ -49,6 +49,7 @@
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
+#include "store/remote_offers/remote_offer_screen.h"
 #include "store/vip/vip_chest.h"
 #include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
@@ -100,6 +101,7 @@ void RegisterShippedComponentTypes() {
     RegisterStoreIconsComponentTypes();
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();
+    RegisterRemoteOfferComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
