@@ -107,7 +107,9 @@ void RemoteOfferFullScreenPopup::Init(const RemoteOffer& offer) {
     }
     if (_iapButton) {
         _wiring.push_back(_iapButton->OnClick.Subscribe([this] {
-            if (_isInited && !IsInLastChanceState()) {
+            // One purchase at a time: a second tap while the store answers buys nothing more.
+            if (_isInited && !IsInLastChanceState() && !_purchasing) {
+                _purchasing = true;
                 _control->Buy();
             }
         }));
@@ -316,6 +318,7 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
         return;
     }
     if (!result.IsPaid()) {
+        _purchasing = false;
         PurchaseFailed.Raise(*_offer, result.Details());
         return;
     }
@@ -370,6 +373,7 @@ void RemoteOfferFullScreenPopup::OnDisable() {
         _timer->Stop(true);
     }
     _isInited = false;
+    _purchasing = false;
     _offer.reset();
     _offerId.clear();
     _rewards.clear();

@@ -158,6 +158,7 @@ private:
     Engine::Ref<Engine::UI::Button> _lastChanceNoButton;
 
     bool _isInited = false;
+    bool _purchasing = false;
     std::optional<RemoteOffer> _offer;
     std::string _offerId;
     std::vector<std::shared_ptr<IProduct>> _rewards;
