@@ -8,6 +8,7 @@
 #include "game/play/game_session.h"
 #include "hud/ads_banner.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
@@ -19,6 +20,7 @@
 #include "store/purchases/purchase_service.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
+#include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/timer_formatter.h"
@@ -141,6 +143,7 @@ void RemoteOfferFullScreenPopup::Init(const RemoteOffer& offer) {
         LiftBy(_lastChanceDescription, BannerLift);
         LiftBy(_lastChanceButtonsRoot, BannerLift);
     }
+    AnimateRewards();
     Shown().Raise(Report());
 }
 
@@ -217,6 +220,9 @@ void RemoteOfferFullScreenPopup::AddTile(int grid, const std::string& text) {
         Tarn::Extensions::EngineClassesExtensions::Instantiate(*_rewardItemSource,
                                                                &root->Transform());
     tile->SetActive(true);
+    if (const auto image = tile->GetComponent<Engine::UI::Image>()) {
+        _tileImages.push_back(image);
+    }
     for (const Engine::Ref<Engine::UI::UIText>& label :
          tile->GetComponentsInChildren<Engine::UI::UIText>(true)) {
         label->SetText(text);
@@ -301,7 +307,46 @@ void RemoteOfferFullScreenPopup::SetLastChanceView(bool shown) {
     Shown().Raise(Report());
 }
 
+void RemoteOfferFullScreenPopup::AnimateRewards() {
+    using Loomwork::TweeningExtensions;
+    constexpr float kSeconds = 0.3f;
+    constexpr float kMaxScale = 1.1f;
+    float delay = 0.05f;
+    if (_titleUp && _titleUp->SceneObject()->ActiveInHierarchy()) {
+        TweeningExtensions::DOShowBounce(*_titleUp, kSeconds, kMaxScale, 0.1f);
+        delay = 0.1f;
+    }
+    if (_titleDown && _titleDown->SceneObject()->ActiveInHierarchy()) {
+        delay += 0.05f;
+        TweeningExtensions::DOShowBounce(*_titleDown, kSeconds, kMaxScale, delay);
+    }
+    if (_timerZoneCanvas && _timerZoneCanvas->SceneObject()->ActiveInHierarchy()) {
+        delay += 0.05f;
+        TweeningExtensions::DOShowBounce(*_timerZoneCanvas, kSeconds, kMaxScale, delay);
+    }
+    for (const Engine::Ref<Engine::UI::Image>& tile : _tileImages) {
+        delay += 0.05f;
+        TweeningExtensions::DOShowBounce(*tile, kSeconds, kMaxScale, delay);
+    }
+    float prices = delay + 0.1f;
+    if (_priceText) {
+        TweeningExtensions::DOShowBounce(*_priceText, kSeconds, kMaxScale, prices);
+    }
+    if (_fullPriceGroup && _fullPriceGroup->SceneObject()->ActiveInHierarchy()) {
+        prices += 0.05f;
+        TweeningExtensions::DOShowBounce(*_fullPriceGroup, kSeconds, kMaxScale, prices);
+    }
+    if (_discountLabel && _discountLabel->SceneObject()->ActiveInHierarchy()) {
+        TweeningExtensions::DOShowBounce(*_discountLabel, kSeconds, kMaxScale, prices + 0.05f);
+    }
+}
+
 void RemoteOfferFullScreenPopup::InvokeClosing() {
+    for (const Engine::Ref<Engine::UI::Image>& tile : _tileImages) {
+        if (tile) {
+            Engine::Tweens::Kill(tile.Get());
+        }
+    }
     ClosingInvoked.Raise(false);
 }
 
@@ -378,6 +423,7 @@ void RemoteOfferFullScreenPopup::OnDisable() {
     _offerId.clear();
     _rewards.clear();
     _tiles.clear();
+    _tileImages.clear();
     for (const auto& grid : {_resourcesGrid1, _resourcesGrid2}) {
         if (grid) {
             TransformEx::Clear(grid->Transform());

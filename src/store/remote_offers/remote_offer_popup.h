@@ -16,6 +16,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
@@ -89,6 +91,7 @@ public:
                           Field("_titleUp", &Self::_titleUp),
                           Field("_titleDown", &Self::_titleDown),
                           Field("_timerZone", &Self::_timerZone),
+                          Field("_timerZoneCanvas", &Self::_timerZoneCanvas),
                           Field("_subtitle", &Self::_subtitle),
                           Field("_timerView", &Self::_timerView),
                           Field("_timerText", &Self::_timerText),
@@ -103,6 +106,7 @@ public:
                           Field("_iapStatesRoot", &Self::_iapStatesRoot),
                           Field("_discountLabel", &Self::_discountLabel),
                           Field("_priceText", &Self::_priceText),
+                          Field("_fullPriceGroup", &Self::_fullPriceGroup),
                           Field("_fullPriceText", &Self::_fullPriceText),
                           Field("_fullPriceFakeButton", &Self::_fullPriceFakeButton),
                           Field("_lastChanceTitle", &Self::_lastChanceTitle),
@@ -125,6 +129,8 @@ private:
     void ShowIcon(const RemoteOffer& offer);
     void ShowPrices(const RemoteOffer& offer);
     void SetLastChanceView(bool shown);
+    // The parts pop in one after another: the titles, the timer, the tiles, then the prices.
+    void AnimateRewards();
     void OnPurchaseStarted();
     void OnPurchaseCompleted(const PurchaseResult& result);
     RemoteOfferPopupReport Report() const;
@@ -135,6 +141,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _titleUp;
     Engine::Ref<Engine::UI::UIText> _titleDown;
     Engine::Ref<Engine::SceneObject> _timerZone;
+    Engine::Ref<Engine::UI::CanvasGroup> _timerZoneCanvas;
     Engine::Ref<Engine::UI::UIText> _subtitle;
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
     Engine::Ref<Engine::UI::UIText> _timerText;
@@ -149,6 +156,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _iapStatesRoot;
     Engine::Ref<Engine::UI::UIText> _discountLabel;
     Engine::Ref<Engine::UI::UIText> _priceText;
+    Engine::Ref<Engine::UI::CanvasGroup> _fullPriceGroup;
     Engine::Ref<Engine::UI::UIText> _fullPriceText;
     Engine::Ref<Engine::SceneObject> _fullPriceFakeButton;
     Engine::Ref<Engine::SceneObject> _lastChanceTitle;
@@ -163,6 +171,7 @@ private:
     std::string _offerId;
     std::vector<std::shared_ptr<IProduct>> _rewards;
     std::vector<std::pair<int, std::string>> _tiles;
+    std::vector<Engine::Ref<Engine::UI::Image>> _tileImages;
     Engine::Ref<ResourceSpecialOfferIcon> _icon;
     std::shared_ptr<IapPurchaseControl> _control;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
