@@ -29,6 +29,8 @@ public:
     // To the scene's gamepad controller, which listens from then on; nothing without one.
     void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& input) override;
     void RemoveOpenScreens() override;
+    // The island's server offers are queued no more (island_remote_offers.cc).
+    void ForbidRemoteOffersSync() override;
     // The cloud-save service has run (it runs with the game server's client).
     bool IsCloudSaveReady() const override;
     // The game's first-sync hook and the automatic sync.

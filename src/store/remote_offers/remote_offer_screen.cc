@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/offers/quillbay_offer.h"
+#include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_action.h"
 #include "liveops/offers/offers_service.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "store/remote_offers/remote_offer.h"
 #include "store/remote_offers/remote_offer_popup.h"
 
@@ -27,6 +29,16 @@ std::set<std::string>& RemoteOffersQueuedThisRun() {
     static std::set<std::string> queued;
     return queued;
 }
+
+bool& RemoteOffersQueueingForbidden() {
+    static bool forbidden = false;
+    return forbidden;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    RemoteOffersQueuedThisRun().clear();
+    RemoteOffersQueueingForbidden() = false;
+});
 
 class ShowRemoteOfferAction final : public GameSessionAction {
 public:
@@ -75,6 +87,11 @@ void RemoteOfferScreen::OnLoaded(const Parameters& parameters) {
     }
     UIScreen::OnLoaded(parameters);
     _popupWiring.clear();
+    GameManagerServices& services = GameManagerServices::Current();
+    _tutorialVisible = services.AnyTutorialActive();
+    if (_tutorialVisible) {
+        services.SetTutorialsVisible(false);
+    }
     if (!_fullScreenPopup || !parameters.Offer->Data) {
         Runtime::Console::LogWarning("The server offer " + parameters.Offer->Id
                                      + " has no popup and closes unbought.");
@@ -101,12 +118,24 @@ Engine::Routine RemoteOfferScreen::CloseUnbought() {
     Close(Result{.Purchased = false});
 }
 
+void RemoteOfferScreen::OnClosing() {
+    if (_tutorialVisible) {
+        _tutorialVisible = false;
+        GameManagerServices::Current().SetTutorialsVisible(true);
+    }
+}
+
 void RemoteOfferScreen::OnDestroy() {
     _popupWiring.clear();
     PopupScreen::OnDestroy();
 }
 
+void RemoteOffersOpener::ForbidQueueing() {
+    RemoteOffersQueueingForbidden() = true;
+}
+
 void RemoteOffersOpener::Start() {
+    RemoteOffersQueueingForbidden() = false;
     _synced = OffersService::Instance().SyncOffersCompleted().Subscribe(
         [this](const Loomwork::Offers::SyncOffersResultPtr&) { QueueNewOffers(); });
     QueueNewOffers();
@@ -114,7 +143,7 @@ void RemoteOffersOpener::Start() {
 
 void RemoteOffersOpener::QueueNewOffers() {
     const Engine::Ref<GameSession>& session = GameSession::Instance();
-    if (!session) {
+    if (!session || RemoteOffersQueueingForbidden()) {
         return;
     }
     const Loomwork::Offers::OffersPtr offers = OffersService::Instance().Offers();

@@ -65,6 +65,7 @@ public:
 protected:
     void OnLoaded(const Parameters& parameters) override;
     void OnDestroy() override;
+    void OnClosing() override;
 
     const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
 
@@ -79,11 +80,17 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<RemoteOfferFullScreenPopup> _fullScreenPopup;
     std::vector<Runtime::ScopedSubscription> _popupWiring;
+    // The tutorial overlay showed as the screen opened: it is hidden until the screen closes.
+    bool _tutorialVisible = false;
 };
 
 // Placed on the island: queues the screen of each available server offer with display data,
 // once per run, as the offers inbox holds or brings them.
 class RemoteOffersOpener final : public Engine::Behaviour {
+public:
+    // The game's teardown: nothing more is queued until the next island's opener starts.
+    static void ForbidQueueing();
+
 protected:
     void Start() override;
     void OnDestroy() override;
