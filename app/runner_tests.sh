@@ -487,6 +487,28 @@ GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
         fail "the early tap closed the info screen"
     expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
+GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
+    # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
+    # and the merge stays off; a second press changes nothing; the legendary ones make nothing.
+    # The where-to-get popup closed with nothing leaves the altar open; a place chosen in it
+    # closes the altar too.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/spheres_altar.json"
+    expect_in_order "Level: Hub is loaded." "Analytics: sphere_evolve_open" \
+        "Screen: AscensionSpheresMergeScreen opens." \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0." \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0; OrbUncommon chosen, costs 10 (short), makes the next sphere; merge inactive." \
+        "Script: goal 7 (press: choose them again) reached" \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0; OrbLegend chosen, makes nothing; merge inactive." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Script: goal 13 (press: ask again) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: AscensionSpheresMergeScreen closes." \
+        "Script: goal 17 (walk: off the altar) reached"
+    (($(grep -c "^Spheres altar: " "$log") == 3)) || fail "the second press changed the altar"
+    (($(grep -c "^Screen: AscensionSpheresMergeScreen closes\.$" "$log") == 1)) ||
+        fail "the altar closed more than once"
+    ;;
 GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     # The game HUD of the first scene covers the trip through the gate with its transition
     # splash in the default look, and uncovers the hub once it is loaded.
