@@ -487,6 +487,29 @@ GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
         fail "the early tap closed the info screen"
     expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
+GameRunner.TheHubsAscensionAltarGuidesTheFirstAscension)
+    # The first visit of the hub's ascension altar guides an ascension: the new save's empty
+    # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
+    # guide points at its card, then at the button; the ascension pays (item_ascension), raises
+    # the sword to Uncommon and completes the hub's mission action; half a second later the
+    # altar shows the next step's price, short.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/ascension_altar.json"
+    expect_in_order "Level: Hub is loaded." \
+        "Equipment: the hero collects 'steel_sword_new' (ascension_tutorial)" \
+        "Analytics: ascension_open" "Screen: ItemsAscensionScreen opens." \
+        "Ascension altar: picks from steel_sword_new Common 1; the guide points at the card." \
+        "Tutorial: pointer on AscensionButton." \
+        "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
+        "Analytics: ascension_done steel_sword_new" \
+        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
+        "Screen: ItemsAscensionScreen closes." "Script: 1 screens opened, every one closed."
+    expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
+    expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_isFirstAscensionTutorial": false'
+    expect_log '"HUB_AscendWeapon"'
+    ;;
 GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
     # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
     # and the merge stays off; a second press changes nothing; the legendary ones make nothing.

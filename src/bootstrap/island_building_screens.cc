@@ -21,6 +21,7 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
@@ -209,6 +210,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             std::move(closed));
     } else if (name == "MapScreen") {
         Open<MapScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
+    } else if (name == "ItemsAscensionScreen") {
+        Open<ItemsAscensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                   std::move(closed));
     } else if (name == "AscensionSpheresMergeScreen") {
         Open<AscensionSpheresMergeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                           std::move(closed));
