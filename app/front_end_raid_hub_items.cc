@@ -5,6 +5,7 @@
 #include "app/front_end_watchers.h"
 #include "hero_screens/inventory_material_card.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
+#include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/equipment_item.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kSpheresTopic = "Spheres altar";
 constexpr const char* kAscensionTopic = "Ascension altar";
+constexpr const char* kDescensionTopic = "Descension altar";
 
 // "OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0": the altar's cards as they count.
 std::string SphereCards(const AscensionSpheresMergeScreen& screen) {
@@ -140,14 +142,61 @@ private:
     std::string _state;
 };
 
+// The descension altar: the items to pick, the picked one with its button and refund.
+class DescensionScreenWatch {
+public:
+    explicit DescensionScreenWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<ItemsDescensionScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<ItemsDescensionScreen>();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            _state.clear();
+            return;
+        }
+        std::string items;
+        if (const auto& selector = screen->Selector(); selector && selector->EquipmentTab()) {
+            for (const auto& card : selector->EquipmentTab()->Cards()) {
+                if (card && card->GetItem()) {
+                    items += (items.empty() ? "" : ", ") + ItemText(*card->GetItem());
+                }
+            }
+        }
+        std::string state = "picks from " + (items.empty() ? std::string("nothing") : items);
+        if (screen->SelectedItem()) {
+            std::string refund;
+            for (const ResourcePrice& entry : screen->Resources()) {
+                refund += (refund.empty() ? "" : ", ")
+                          + std::string(Runtime::EnumName(entry.Type())) + " "
+                          + std::to_string(entry.Amount());
+            }
+            state += "; " + ItemText(*screen->SelectedItem()) + ": \"" + screen->ButtonKey()
+                     + "\" gives " + (refund.empty() ? std::string("nothing") : refund);
+            if (screen->FixedColumns() > 0) {
+                state += " in " + std::to_string(screen->FixedColumns()) + " columns";
+            }
+        }
+        if (state != _state) {
+            _state = state;
+            _frontEnd.Show(kDescensionTopic, state + ".");
+        }
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    std::string _state;
+};
+
 }  // namespace
 
 void WatchRaidHubItemScreens(FrontEnd& frontEnd) {
     auto spheres = std::make_shared<SpheresMergeScreenWatch>(frontEnd);
     auto ascension = std::make_shared<AscensionScreenWatch>(frontEnd);
-    frontEnd.EachFrame([spheres, ascension] {
+    auto descension = std::make_shared<DescensionScreenWatch>(frontEnd);
+    frontEnd.EachFrame([spheres, ascension, descension] {
         spheres->Look();
         ascension->Look();
+        descension->Look();
     });
 }
 

@@ -487,12 +487,14 @@ GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
         fail "the early tap closed the info screen"
     expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
-GameRunner.TheHubsAscensionAltarGuidesTheFirstAscension)
+GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     # The first visit of the hub's ascension altar guides an ascension: the new save's empty
     # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
     # guide points at its card, then at the button; the ascension pays (item_ascension), raises
     # the sword to Uncommon and completes the hub's mission action; half a second later the
-    # altar shows the next step's price, short.
+    # altar shows the next step's price, short. The descension altar then gives the Uncommon
+    # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
+    # its runes and leaves the inventory.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/ascension_altar.json"
     expect_in_order "Level: Hub is loaded." \
@@ -503,9 +505,18 @@ GameRunner.TheHubsAscensionAltarGuidesTheFirstAscension)
         "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
         "Analytics: ascension_done steel_sword_new" \
         "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
-        "Screen: ItemsAscensionScreen closes." "Script: 1 screens opened, every one closed."
+        "Screen: ItemsAscensionScreen closes." \
+        "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
+        'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
+        "Analytics: descension_done steel_sword_new" \
+        "Descension altar: picks from steel_sword_new Common 1." \
+        'Descension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1: "destroy_key" gives RuneWeaponSword 10.' \
+        "Analytics: descension_done steel_sword_new" "Descension altar: picks from nothing." \
+        "Screen: ItemsDescensionScreen closes." "Script: 2 screens opened, every one closed."
     expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
     expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
+    expect_log "Analytics: trackHardIncome 20 0 item_descension"
+    expect_log '"resource":"RuneWeaponSword","amount":10,"amount_total":0,"source":"item_descension"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstAscensionTutorial": false'
     expect_log '"HUB_AscendWeapon"'

@@ -22,6 +22,7 @@
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
+#include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
@@ -213,6 +214,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "ItemsAscensionScreen") {
         Open<ItemsAscensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                    std::move(closed));
+    } else if (name == "ItemsDescensionScreen") {
+        Open<ItemsDescensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                    std::move(closed));
     } else if (name == "AscensionSpheresMergeScreen") {
         Open<AscensionSpheresMergeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                           std::move(closed));

@@ -4,6 +4,7 @@
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
+#include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
@@ -25,6 +26,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<AscensionSpheresMergeScreen>();
     Engine::ComponentTypes::Register<AscensionOrbOddsScreen>();
     Engine::ComponentTypes::Register<ItemsAscensionScreen>();
+    Engine::ComponentTypes::Register<ItemsDescensionScreen>();
 }
 
 }  // namespace Game
