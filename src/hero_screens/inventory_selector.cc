@@ -1,5 +1,6 @@
 #include "hero_screens/inventory_selector.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/component_types.h"
@@ -29,6 +30,15 @@ void InventorySelector::SetTitle(TitleText text) {
     if (_title) {
         _title->SetKey(text == TitleText::NoItems ? NoItemsTitleKey : SelectItemTitleKey);
     }
+}
+
+void InventorySelector::RefreshTitle() {
+    const bool any = _equipmentTab
+                     && std::ranges::any_of(
+                         _equipmentTab->Cards(), [](const Engine::Ref<EquipmentItemCard>& card) {
+                             return card && !card->IsEmpty() && card->IsAvailable();
+                         });
+    SetTitle(any ? TitleText::SelectItem : TitleText::NoItems);
 }
 
 void InventorySelector::ResortInventory() {

@@ -48,6 +48,9 @@ public:
 
     void SetTitle(TitleText text);
 
+    // The title for the page as it stands: NoItems while no card with an item may be picked.
+    void RefreshTitle();
+
     void ResortInventory();
 
     [[nodiscard]] bool GetAvailability(const EquipmentItem& item) const;

@@ -1,9 +1,9 @@
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "hero_screens/raid_hub/spheres_hint.h"
 #include "hud/item_ascension_vfx_brush.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
@@ -127,20 +127,6 @@ void ItemsAscensionScreen::SetUp() {
     AnalyticsHelper::AscensionOpen();
 }
 
-void ItemsAscensionScreen::UpdateTitle() {
-    if (!_inventorySelector) {
-        return;
-    }
-    bool any = false;
-    if (const auto& tab = _inventorySelector->EquipmentTab()) {
-        any = std::ranges::any_of(tab->Cards(), [](const Engine::Ref<EquipmentItemCard>& card) {
-            return card && !card->IsEmpty() && card->IsAvailable();
-        });
-    }
-    _inventorySelector->SetTitle(any ? InventorySelector::TitleText::SelectItem
-                                     : InventorySelector::TitleText::NoItems);
-}
-
 void ItemsAscensionScreen::SetUpItemView() {
     if (!_selectedItem) {
         return;
@@ -208,7 +194,9 @@ void ItemsAscensionScreen::DeselectedView() {
             card.UpdateState();
         });
     }
-    UpdateTitle();
+    if (_inventorySelector) {
+        _inventorySelector->RefreshTitle();
+    }
 }
 
 void ItemsAscensionScreen::Ascend() {
@@ -298,22 +286,15 @@ void ItemsAscensionScreen::ShowSpheresHint() {
         return;
     }
     _hintOpen = true;
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    HubResourceHintScreen::Show(
-        HubResourceHintScreen::AscensionSpheresSceneName,
-        [self = Engine::Ref<ItemsAscensionScreen>::From(this)](ResourceHintResult result) {
-            if (!self) {
-                return;
-            }
+    ShowSpheresHintOver(_canvasGroup, [self = Engine::Ref<ItemsAscensionScreen>::From(this)](
+                                          ResourceHintResult result) {
+        if (self) {
             self->_hintOpen = false;
             if (result != ResourceHintResult::None) {
                 self->Close(result);
-            } else if (self->_canvasGroup && !self->IsClosing()) {
-                self->_canvasGroup->SetInteractable(true);
             }
-        });
+        }
+    });
 }
 
 void ItemsAscensionScreen::PointAt(const Engine::Ref<Engine::SceneObject>& target) {

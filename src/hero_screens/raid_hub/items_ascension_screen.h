@@ -94,7 +94,6 @@ private:
     void PrepareTutorial();
     void SetUpItemView();
     void DeselectedView();
-    void UpdateTitle();
     void Ascend();
     void Refresh();
     void ShowSpheresHint();

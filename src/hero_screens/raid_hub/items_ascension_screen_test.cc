@@ -12,9 +12,7 @@
 #include "hero_screens/shipped_screen_test_support.h"
 #include "hud/item_ascension_vfx_brush.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/button.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
@@ -81,13 +79,7 @@ protected:
     }
 
     void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                button->OnClick.Raise();
-                break;
-            }
-        }
+        Testing::ClickShownButton(name);
         StepFrames(3, 0.2f);
     }
 

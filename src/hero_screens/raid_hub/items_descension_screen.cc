@@ -179,14 +179,7 @@ void ItemsDescensionScreen::DeselectedView() {
         _resourcesGrid->SetConstraintCount(_flexibleColumns);
     }
     if (_inventorySelector) {
-        bool any = false;
-        if (const auto& tab = _inventorySelector->EquipmentTab()) {
-            any = std::ranges::any_of(tab->Cards(), [](const Engine::Ref<EquipmentItemCard>& card) {
-                return card && !card->IsEmpty() && card->IsAvailable();
-            });
-        }
-        _inventorySelector->SetTitle(any ? InventorySelector::TitleText::SelectItem
-                                         : InventorySelector::TitleText::NoItems);
+        _inventorySelector->RefreshTitle();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "hero_screens/raid_hub/spheres_hint.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -305,22 +306,15 @@ void AscensionSpheresMergeScreen::ShowSpheresHint() {
         return;
     }
     _hintOpen = true;
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-    }
-    HubResourceHintScreen::Show(
-        HubResourceHintScreen::AscensionSpheresSceneName,
-        [self = Engine::Ref<AscensionSpheresMergeScreen>::From(this)](ResourceHintResult result) {
-            if (!self) {
-                return;
-            }
+    ShowSpheresHintOver(_canvasGroup, [self = Engine::Ref<AscensionSpheresMergeScreen>::From(this)](
+                                          ResourceHintResult result) {
+        if (self) {
             self->_hintOpen = false;
             if (result != ResourceHintResult::None) {
                 self->Close(result);
-            } else if (self->_canvasGroup && !self->IsClosing()) {
-                self->_canvasGroup->SetInteractable(true);
             }
-        });
+        }
+    });
 }
 
 // --- AscensionOrbOddsScreen ----------------------------------------------------------------

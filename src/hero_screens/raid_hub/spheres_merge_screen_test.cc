@@ -10,9 +10,7 @@
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/button.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -60,13 +58,7 @@ protected:
 
     // Clicks the shown button of that name, interactable or not, then lets the screens move.
     void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                button->OnClick.Raise();
-                break;
-            }
-        }
+        Testing::ClickShownButton(name);
         StepFrames(3, 0.2f);
     }
 
