@@ -153,7 +153,7 @@ void ItemsAscensionScreen::SetUpItemView() {
     _costInfo.clear();
     if (_costView) {
         _costView->Init(price, [this, &storage](InventoryMaterialCard& card,
-                                                const ResourcePrice& entry, int, bool isNew) {
+                                                const ResourcePrice& entry, int, bool) {
             const int held = storage ? storage->GetResource(StorageName(), entry.Type()) : 0;
             card.SceneObject()->SetName(std::string(Runtime::EnumName(entry.Type())));
             card.SetResourceType(entry.Type());
@@ -161,9 +161,7 @@ void ItemsAscensionScreen::SetUpItemView() {
             card.SetCount(entry.Amount());
             card.SetCounterRed(held < entry.Amount());
             card.UpdateState();
-            if (isNew) {
-                _costInfo.push_back(card.InfoRequested.Subscribe([this] { ShowSpheresHint(); }));
-            }
+            _costInfo.push_back(card.InfoRequested.Subscribe([this] { ShowSpheresHint(); }));
         });
     }
     if (_ascensionVfxBrush) {
