@@ -47,6 +47,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchAfkRaidScreens(*this);
     WatchContainerScreen(*this);
     WatchRaidHubScreens(*this);
+    WatchRaidHubItemScreens(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);
     WatchSettlement(*this);

@@ -94,6 +94,9 @@ void WatchChestLootScreens(FrontEnd& frontEnd);
 void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The container chest's screen: its page's cells and both storages (front_end_container.cc).
 void WatchContainerScreen(FrontEnd& frontEnd);
+// The raid hub's item altars: the sphere altar's cards and merge, the ascension altar's
+// items, price and guide, the descension altar's refund (front_end_raid_hub_items.cc).
+void WatchRaidHubItemScreens(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

@@ -488,6 +488,62 @@ GameRunner.TheHubsPortalAsksBeforeTheHeroRaid)
         fail "the early tap closed the info screen"
     expect_no_log "Travel: from Hub" "the closed dialog entered the raid"
     ;;
+GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
+    # The first visit of the hub's ascension altar guides an ascension: the new save's empty
+    # inventory gets the arena's default weapon (ascension_tutorial) and its missing price, the
+    # guide points at its card, then at the button; the ascension pays (item_ascension), raises
+    # the sword to Uncommon and completes the hub's mission action; half a second later the
+    # altar shows the next step's price, short. The descension altar then gives the Uncommon
+    # step's gold back for the sword, which returns to Common; the basic sword is destroyed for
+    # its runes and leaves the inventory.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/ascension_altar.json"
+    expect_in_order "Level: Hub is loaded." \
+        "Equipment: the hero collects 'steel_sword_new' (ascension_tutorial)" \
+        "Analytics: ascension_open" "Screen: ItemsAscensionScreen opens." \
+        "Ascension altar: picks from steel_sword_new Common 1; the guide points at the card." \
+        "Tutorial: pointer on AscensionButton." \
+        "Ascension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1 becomes Uncommon for Gold 20/20; the guide points at the button." \
+        "Analytics: ascension_done steel_sword_new" \
+        "Ascension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1 becomes Rare for Gold 0/50 (short); the guide is done." \
+        "Screen: ItemsAscensionScreen closes." \
+        "Screen: ItemsDescensionScreen opens." "Analytics: descension_open" \
+        'Descension altar: picks from steel_sword_new Uncommon 1; steel_sword_new Uncommon 1: "descend_key" gives Gold 20.' \
+        "Analytics: descension_done steel_sword_new" \
+        "Descension altar: picks from steel_sword_new Common 1." \
+        'Descension altar: picks from steel_sword_new Common 1; steel_sword_new Common 1: "destroy_key" gives RuneWeaponSword 10.' \
+        "Analytics: descension_done steel_sword_new" "Descension altar: picks from nothing." \
+        "Screen: ItemsDescensionScreen closes." "Script: 2 screens opened, every one closed."
+    expect_log "Analytics: trackHardIncome 20 0 ascension_tutorial"
+    expect_log "Analytics: trackHardOutcome 20 20 item_ascension"
+    expect_log "Analytics: trackHardIncome 20 0 item_descension"
+    expect_log '"resource":"RuneWeaponSword","amount":10,"amount_total":0,"source":"item_descension"'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_isFirstAscensionTutorial": false'
+    expect_log '"HUB_AscendWeapon"'
+    ;;
+GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
+    # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
+    # and the merge stays off; a second press changes nothing; the legendary ones make nothing.
+    # The where-to-get popup closed with nothing leaves the altar open; a place chosen in it
+    # closes the altar too.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/spheres_altar.json"
+    expect_in_order "Level: Hub is loaded." "Analytics: sphere_evolve_open" \
+        "Screen: AscensionSpheresMergeScreen opens." \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0." \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0; OrbUncommon chosen, costs 10 (short), makes the next sphere; merge inactive." \
+        "Script: goal 7 (press: choose them again) reached" \
+        "Spheres altar: OrbUncommon 0, OrbRare 0, OrbEpic 0, OrbLegend 0; OrbLegend chosen, makes nothing; merge inactive." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Script: goal 13 (press: ask again) reached" \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: AscensionSpheresMergeScreen closes." \
+        "Script: goal 17 (walk: off the altar) reached"
+    (($(grep -c "^Spheres altar: " "$log") == 3)) || fail "the second press changed the altar"
+    (($(grep -c "^Screen: AscensionSpheresMergeScreen closes\.$" "$log") == 1)) ||
+        fail "the altar closed more than once"
+    ;;
 GameRunner.TheHudsCurtainCoversTheTripToTheHub)
     # The game HUD of the first scene covers the trip through the gate with its transition
     # splash in the default look, and uncovers the hub once it is loaded.

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/items_ascension_screen.h"
+#include "hero_screens/raid_hub/items_descension_screen.h"
+#include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
 #include "island_screens/museum_screen.h"
@@ -83,6 +87,17 @@ E Enum(const Parameters& parameters, std::string_view name, E fallback) {
     return Runtime::TryParseEnum<E>(Text(parameters, name)).value_or(fallback);
 }
 
+// The hub place a raid-hub screen's result names for its opener; 0 for any other result.
+template <class TResult>
+int ClosedResult(const TResult& result) {
+    if constexpr (std::is_same_v<TResult, ResourceHintResult>) {
+        return static_cast<int>(result);
+    } else {
+        (void)result;
+        return 0;
+    }
+}
+
 // Opens a `TScreen` with `parameters` as the screen `name`, remembered until it has closed.
 template <class TScreen, class TParameters>
 void Open(const std::shared_ptr<Opened>& opened, const std::string& name, TParameters parameters,
@@ -102,10 +117,10 @@ void Open(const std::shared_ptr<Opened>& opened, const std::string& name, TParam
     };
     TScreen::Show(
         std::move(parameters),
-        [isThisOne, closed = std::move(closed)](const auto&) {
+        [isThisOne, closed = std::move(closed)](const auto& result) {
             isThisOne([](Opened& kept, auto found) { kept.screens.erase(found); });
             if (closed) {
-                closed(0);
+                closed(ClosedResult(result));
             }
         },
         false, {},
@@ -196,6 +211,15 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             std::move(closed));
     } else if (name == "MapScreen") {
         Open<MapScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
+    } else if (name == "ItemsAscensionScreen") {
+        Open<ItemsAscensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                   std::move(closed));
+    } else if (name == "ItemsDescensionScreen") {
+        Open<ItemsDescensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                    std::move(closed));
+    } else if (name == "AscensionSpheresMergeScreen") {
+        Open<AscensionSpheresMergeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                          std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

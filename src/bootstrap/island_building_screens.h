@@ -3,8 +3,9 @@
 // The screens the buildings open by name, as the island game answers them: the screens of the
 // buildings' own area (the upgrade, home upgrade, market, trade-port information and gem mines'
 // screens), the hero screens' gem exchange and shell change and the island screens' exchanger,
-// trade-port upgrade screen, research lab, island map, museum, monument screen and the hub's idle
-// raid screen open from their scenes with the request's text parameters, and a screen opened so
+// trade-port upgrade screen, research lab, island map, museum, monument screen, the hub's idle
+// raid screen and its sphere altar open from their scenes with the request's text parameters (the
+// altar's chosen hub place goes to its opener), and a screen opened so
 // closes on request and tells its opener when it has closed. Whether a screen of a name is open is
 // asked of the open-screen layout, whoever opened it; those screens are the layout's, so no screen
 // of another area is ever open. The gem mines are the loaded scenes' special mines, a mine's camera

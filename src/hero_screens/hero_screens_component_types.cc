@@ -26,6 +26,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterBuildingSkinCardComponentTypes();
     RegisterScreenLootChestComponentTypes();
     RegisterContainerScreenComponentTypes();
+    RegisterInventorySelectorComponentTypes();
 }
 
 }  // namespace Game

@@ -31,5 +31,6 @@ void RegisterCraftResourceCounterComponentTypes();
 void RegisterBuildingSkinCardComponentTypes();
 void RegisterScreenLootChestComponentTypes();
 void RegisterContainerScreenComponentTypes();
+void RegisterInventorySelectorComponentTypes();
 
 }  // namespace Game

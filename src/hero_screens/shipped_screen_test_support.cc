@@ -4,8 +4,10 @@
 
 #include "hero_screens/hero_screens_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -39,6 +41,15 @@ Loomwork::UI::UIScreenBase::Parts ShippedScreenParts(Engine::SceneObject& root) 
     parts.canvas = root.GetComponent<Engine::UI::Canvas>();
     parts.rootCanvasGroup = root.GetComponent<Engine::UI::CanvasGroup>();
     return parts;
+}
+
+void ClickShownButton(const std::string& name) {
+    for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+        if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveInHierarchy()) {
+            button->OnClick.Raise();
+            return;
+        }
+    }
 }
 
 }  // namespace Game::Testing

@@ -33,6 +33,9 @@ void AddShippedScreenScene(const std::string& name) {
     });
 }
 
+// Clicks the first shown button of that name, whether it takes input or not.
+void ClickShownButton(const std::string& name);
+
 class RecordedToasts final : public MissionServices {
 public:
     void ShowMessage(const std::string& key, float /*seconds*/) override { shown.push_back(key); }

@@ -3,8 +3,11 @@
 #include "hero_screens/raid_hub/fail_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hero_screens/raid_hub/items_ascension_screen.h"
+#include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
+#include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -20,6 +23,10 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RaidExitWarningScreen>();
     Engine::ComponentTypes::Register<FailScreen>();
     Engine::ComponentTypes::Register<RevivePlayerScreen>();
+    Engine::ComponentTypes::Register<AscensionSpheresMergeScreen>();
+    Engine::ComponentTypes::Register<AscensionOrbOddsScreen>();
+    Engine::ComponentTypes::Register<ItemsAscensionScreen>();
+    Engine::ComponentTypes::Register<ItemsDescensionScreen>();
 }
 
 }  // namespace Game

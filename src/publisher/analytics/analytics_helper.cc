@@ -627,6 +627,32 @@ void AnalyticsHelper::RaidIslandOpen() {
     Send([] { QuillKit::trackEvent("raid_island_open"); });
 }
 
+void AnalyticsHelper::SphereEvolveOpen() {
+    Send([] { QuillKit::trackEvent("sphere_evolve_open"); });
+}
+
+void AnalyticsHelper::SphereEvolve(ResourceType made) {
+    Send([&] { QuillKit::trackEvent("sphere_evolve", NameOf(made), GameContext()); });
+}
+
+void AnalyticsHelper::AscensionOpen() {
+    Send([] { QuillKit::trackEvent("ascension_open"); });
+}
+
+void AnalyticsHelper::AscensionDone(const std::string& itemId, const std::string& rarity,
+                                    int level) {
+    Send([&] { QuillKit::trackEvent("ascension_done", level, itemId, rarity); });
+}
+
+void AnalyticsHelper::DescensionOpen() {
+    Send([] { QuillKit::trackEvent("descension_open"); });
+}
+
+void AnalyticsHelper::DescensionDone(const std::string& itemId, const std::string& rarity,
+                                     int level) {
+    Send([&] { QuillKit::trackEvent("descension_done", level, itemId, rarity); });
+}
+
 void AnalyticsHelper::PrincessWasSaved() {
     Send([] { QuillKit::trackEvent("princess_release", "", GameContext()); });
 }

@@ -164,6 +164,15 @@ public:
                                   int totalEnemies, int enemiesKilled, int secondsInside,
                                   int waveNumber);
     static void RaidIslandOpen();
+    // The raid hub's item altars: "sphere_evolve_open", "sphere_evolve" with the sphere made,
+    // "ascension_open", "ascension_done" and "descension_done" with the item's id, the name of
+    // its rarity (after an ascension, before a descension) and its level, "descension_open".
+    static void SphereEvolveOpen();
+    static void SphereEvolve(ResourceType made);
+    static void AscensionOpen();
+    static void AscensionDone(const std::string& itemId, const std::string& rarity, int level);
+    static void DescensionOpen();
+    static void DescensionDone(const std::string& itemId, const std::string& rarity, int level);
     static void PrincessWasSaved();
     static void PortalStoneWasFount(ResourceType type);
     static void OpenChest(const std::string& placement);
