@@ -59,6 +59,32 @@ IslandProductionServices::GetEmitterEventResources(ResourceType linkedType) {
     return EventDrops(GameEventResourceSource::ResourceEmitter, -1, linkedType);
 }
 
+// The world's pass bridges feed the running event's pass.
+std::optional<std::string> IslandProductionServices::ActiveGameEventId() {
+    const auto controller = Controller();
+    return controller && controller->IsEventActive()
+               ? std::optional<std::string>(controller->ActiveEventId())
+               : std::nullopt;
+}
+
+std::optional<std::string> IslandProductionServices::ActiveGameEventIsland() {
+    const auto controller = Controller();
+    std::string island = controller ? controller->GetActiveEventIslandName() : std::string();
+    return island.empty() ? std::nullopt : std::optional<std::string>(std::move(island));
+}
+
+void IslandProductionServices::AddGameEventPassPoints(int points) {
+    if (const auto controller = Controller()) {
+        controller->AddActiveEventPassPoints(points);
+    }
+}
+
+void IslandProductionServices::InvokeGameEventPassLevelChanged() {
+    if (const auto controller = Controller()) {
+        controller->InvokePassLevelChanged();
+    }
+}
+
 std::vector<ResourceType> IslandAnimalServices::GetHuntEventResources() {
     return EventDrops(GameEventResourceSource::Hunt);
 }

@@ -547,6 +547,7 @@ void GameEventsController::Step(Runtime::DateTime now) {
         _nextUpdateDelay = interval;
         _updateEventsTask = DelayedUpdate(weak_from_this(), interval, _updateEventsCts->Token());
     }
+    SyncActiveEventPassProgress();
     // Chooses the day's missions of a newly started event and after each daily refresh.
     _missions->Sync();
     if (IsEventActive()) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/game_event_missions.h"
@@ -36,6 +37,9 @@ namespace Game {
 class GameEvent;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
+class GameEventPassData;
+class GameEventPassProduct;
+struct GameEventPassSettings;
 class GameEventSettings;
 class GameEventsData;
 class GameEventsSettings;
@@ -197,6 +201,42 @@ public:
     // Every resource of the configured events other than the current one, in order.
     void RemoveInactiveEventRewards(const std::function<void(ResourceType)>& remove) const;
 
+    // The pass: levels climbed by pass points (levels count from 1), each with one reward per
+    // track; slot 0 is the free track, 1 the premium (or mega premium) one, 2 the super premium.
+    const GameEventPassSettings* GetEventPassSettings(const std::string& eventId) const;
+    const GameEventPassSettings* GetActiveEventPassSettings() const;
+    std::shared_ptr<GameEventPassData> GetEventPassData(const std::string& eventId) const;
+    std::shared_ptr<GameEventPassData> GetActiveEventPassData() const;
+    // The smaller of the levels' point entries and their reward sets; 0 without settings.
+    [[nodiscard]] static int GetEventMaxPassLevel(const GameEventPassSettings* settings);
+    int GetEventMaxPassLevel(const std::string& eventId) const;
+    int GetActiveEventMaxPassLevel() const;
+    // The level `points` reach; every level needs its entry's points on top of the last one.
+    [[nodiscard]] static int GetEventPassLevel(const GameEventPassSettings& settings, int points);
+    int GetEventPassLevel(const std::string& eventId, int points) const;
+    int GetActiveEventPassLevel(int points) const;
+    int GetActiveEventCurrentPassLevel() const;
+    // (points inside the level `points` reach, points that level needs); a full bar at the top.
+    std::pair<int, int> GetActiveEventPassLevelPoints(int points) const;
+    std::pair<int, int> GetActiveEventCurrentPassLevelPoints() const;
+    // The points entry before the pass slot's level; 0 outside the list.
+    int GetCurrenPassLevelStartPoints(int slotIdx) const;
+    // Adds (or, negative, takes) pass points of the running event; a level reached is reported.
+    void AddActiveEventPassPoints(int passPoints);
+    void InvokePassLevelChanged();
+    // Brings the pass points to what the world's multi-stage pass product has absorbed.
+    void SyncActiveEventPassProgress();
+    // The player claims one reward of a reached level on a track the player owns: shown, then
+    // given, marked taken and saved. False (nothing happens) for a taken slot, a claim of the
+    // slot still being shown, a level not reached, a track not bought or no running pass.
+    bool TryGetActiveEventPassReward(const GameEventPassProduct& product, int passLevel,
+                                     int slotIndex);
+    // Gives one reward without screens and marks it taken, so that it is given once.
+    void AutoClaimEventPassReward(const GameEventPassProduct& product, int passLevel,
+                                  int slotIndex);
+    bool IsAnyUnclaimedEventPassRewards() const;
+    bool IsAllPassRewardsTaken() const;
+
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
     Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
@@ -205,6 +245,10 @@ public:
     Runtime::Event<const std::string&> EventUiContentAsyncDownloaded;
     Runtime::Event<IGameEventsController&> EventPerDayDataReset;
     Runtime::Event<IGameEventsController&> EventNotificationsStateChanged;
+    // The running event's pass points now; the level they reached; a claimed (level, slot).
+    Runtime::Event<IGameEventsController&, int> PassPointsChanged;
+    Runtime::Event<IGameEventsController&, int> PassLevelChanged;
+    Runtime::Event<int, int> EventRewardTaken;
     // A running event's resource changed in the player storage: type, new and previous amount.
     Runtime::Event<IGameEventsController&, ResourceType, int, int> EventResourceUpdated;
 
@@ -248,6 +292,9 @@ private:
                                         const std::string& placement);
     // The settings of the current event, else of the ended one waiting to complete.
     const GameEventSettings* ActiveIdSettings() const;
+
+    bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
+    void GivePassReward(const GameEventPassProduct& product, bool skipChests);
 
     // The missions' view of the running event.
     std::string MissionsEventId() const override;

@@ -15,10 +15,14 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "settings/ai_enemy_type.h"
 
@@ -527,6 +531,172 @@ TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLea
     old->SetProgressChecked(old->Target());
     EXPECT_EQ(missions.CompletedMissionsNumber, 0);
     EXPECT_TRUE(_controller->Missions().ActiveMissions().empty());
+}
+
+// A running "fair" whose pass of [10, 20, 30] points is fed by eggs, its three levels each with
+// a free and a premium reward of wood, stone or a chest; `more` further event members.
+FairEvent PassFair(const std::string& more = {}) {
+    return {.more = R"(, "_passSettings": {"_passPointsResource": "EasterEgg",
+                 "_isGetPassPointOnResourceReceived": true, "_passLevelPoints": [10, 20, 30],
+                 "_productsSets": [
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 5}]},
+                                  {"_rewards": [{"_resourceType": "Stone", "_amount": 7}]}]},
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 6}]},
+                                  {"_rewards": [{"_rewardType": "Chest", "_id": "pass_chest"}]}]},
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 7}]},
+                                  {"_rewards": [{"_resourceType": "Stone", "_amount": 8}]},
+                                  {"_rewards": [{"_resourceType": "Gold", "_amount": 9}]}]}]})"
+                    + more};
+}
+
+TEST_F(GameEventsControllerTest, PassLevelsAreReachedByTheirPointsOnTopOfEachOther) {
+    Running();
+    Create(PassFair(), Utc(3, 2));
+    GameEventsController& c = *_controller;
+
+    struct Case {
+        int points;
+        int level;
+        std::pair<int, int> inLevel;
+    };
+
+    const Case cases[] = {{0, 0, {0, 10}},   {9, 0, {9, 10}},   {10, 1, {0, 20}},
+                          {29, 1, {19, 20}}, {30, 2, {0, 30}},  {35, 2, {5, 30}},
+                          {59, 2, {29, 30}}, {60, 3, {30, 30}}, {70, 3, {30, 30}}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.points);
+        EXPECT_EQ(c.GetActiveEventPassLevel(one.points), one.level);
+        EXPECT_EQ(c.GetActiveEventPassLevelPoints(one.points), one.inLevel);
+    }
+    EXPECT_EQ(c.GetActiveEventMaxPassLevel(), 3);
+    // The points before a slot's level; nothing outside the list.
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(1), 0);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(2), 20);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(3), 30);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(4), 0);
+    EXPECT_EQ(c.GetEventPassLevel("unknown", 100), 0);
+
+    // A fourth points entry without its reward set adds no level.
+    GameEventPassSettings longer = *c.GetActiveEventPassSettings();
+    longer._passLevelPoints.push_back(40);
+    EXPECT_EQ(GameEventsController::GetEventMaxPassLevel(&longer), 3);
+    EXPECT_EQ(GameEventsController::GetEventPassLevel(longer, 1'000), 3);
+    EXPECT_EQ(GameEventsController::GetEventMaxPassLevel(nullptr), 0);
+}
+
+TEST_F(GameEventsControllerTest, PassPointsComeFromThePassResourceAndReportEachNewLevel) {
+    QuillKitInternal::Testing::StartQuillKit();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PassFair(), Utc(3, 2));
+    std::vector<std::string> pass;
+    _controller->PassPointsChanged.Add(
+        [&](IGameEventsController&, int points) { pass.push_back(std::to_string(points)); });
+    _controller->PassLevelChanged.Add([&](IGameEventsController&, int level) {
+        pass.push_back("level " + std::to_string(level));
+    });
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 4, "hunt");
+    // Spending the resource takes no points; crossing two levels at once reports the last.
+    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 4, "exchange");
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 30, "hunt");
+    _controller->AddActiveEventPassPoints(0);
+    EXPECT_THAT(pass, ElementsAre("4", "level 2", "34"));
+    EXPECT_EQ(record.PassData->PassPoints, 34);
+    const auto ranks = QuillKitInternal::Testing::TrackedEvents("event_pass_rank_new");
+    ASSERT_EQ(ranks.size(), 1U);
+    EXPECT_EQ(ranks[0].param1, 2);
+    EXPECT_EQ(ranks[0].extra1, "fair");
+
+    // Hostile amounts saturate.
+    _controller->AddActiveEventPassPoints(std::numeric_limits<int>::max());
+    EXPECT_EQ(record.PassData->PassPoints, std::numeric_limits<int>::max());
+}
+
+TEST_F(GameEventsControllerTest, ThePassFollowsWhatTheWorldsPassProductAbsorbed) {
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    record.PassData->PassPoints = 50;
+    std::string json = SettingsJson(PassFair());
+    json.insert(1, R"("_productsSettings": {"_multyStagePriceDescriptors": [{"_id": "Totem",
+        "_prices": [{"_price": [{"_type": "EasterEgg", "_count": 10}, {"_type": "Wood", "_count": 3}]},
+                    {"_price": [{"_type": "EasterEgg", "_count": 15}]}]}]}, )");
+    const std::string sync =
+        R"("_ingamePassProductId": "Totem", "_ingamePassEntityId": "totem_1", )";
+    json.insert(json.find("\"_passPointsResource\""), sync);
+    Testing::InstallSettings(json);
+    CurrentSaveArea<PurchasesArea>()->PurchaseMultyStageProduct("totem_1");
+    GameSaveData::Instance()->AddResource("totem_1", ResourceType::EasterEgg, 4, "receiver");
+    _time->time = Utc(3, 2);
+    _controller = GameEventsController::Create(*_manager, nullptr);
+    // One stage of 10 eggs bought and 4 more stored: 14 points, fewer than before, no level event.
+    EXPECT_EQ(record.PassData->PassPoints, 14);
+    EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("event_pass_rank_new").empty());
+}
+
+TEST_F(GameEventsControllerTest, PassRewardsAreClaimedOncePerReachedLevelAndOwnedTrack) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    std::string json = SettingsJson(PassFair());
+    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "pass_chest", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 2, "Max": 2},
+                        "_round": 0}]}]}]}, )");
+    Testing::InstallSettings(json);
+    _time->time = Utc(3, 2);
+    _controller = GameEventsController::Create(*_manager, nullptr);
+    GameEventsController& c = *_controller;
+    std::vector<std::string> taken;
+    c.EventRewardTaken.Add([&](int level, int slot) {
+        taken.push_back(std::to_string(level) + "/" + std::to_string(slot));
+    });
+    const auto& sets = c.GetActiveEventPassSettings()->_productsSets;
+    const auto product = [&](int level, int slot) {
+        return *sets[static_cast<std::size_t>(level - 1)].GetProduct(slot);
+    };
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto amount = [&](ResourceType type) {
+        return save->GetResource("PlayerStorage", type);
+    };
+
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+    c.AddActiveEventPassPoints(30);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(1, 0), 1, 0));
+    EXPECT_EQ(amount(ResourceType::Wood), 5);
+    // A taken slot, a level not reached and a track not bought are refused.
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(1, 0), 1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(3, 0), 3, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(1, 1), 1, 1));
+    EXPECT_EQ(amount(ResourceType::Wood), 5);
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(2, 0), 2, 0));
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+
+    // With the premium the second track opens; its chest is given once.
+    record.IsPremiumPurchased = true;
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(2, 1), 2, 1));
+    EXPECT_EQ(amount(ResourceType::Ruby), 2);
+    EXPECT_THAT(taken, ElementsAre("1/0", "2/0", "2/1"));
+    const auto given = QuillKitInternal::Testing::TrackedEvents("event_pass_get_rewards");
+    ASSERT_EQ(given.size(), 3U);
+    EXPECT_EQ(given[2].param1, 2);
+    EXPECT_EQ(given[2].param2, 1);
+    EXPECT_EQ(given[2].extra1, "fair");
+
+    // A single-track level of three products counts slots 0 and 1 under the premium, never 2.
+    c.AddActiveEventPassPoints(30);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    c.AutoClaimEventPassReward(product(3, 0), 3, 0);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    c.AutoClaimEventPassReward(product(3, 1), 3, 1);
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+    EXPECT_EQ(amount(ResourceType::Stone), 8);
+    // A single-track level's last product is not counted: level 1's premium reward may still be
+    // taken, and is not waited for.
+    EXPECT_TRUE(c.IsAllPassRewardsTaken());
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(1, 1), 1, 1));
+    EXPECT_EQ(amount(ResourceType::Stone), 15);
 }
 
 }  // namespace

@@ -809,6 +809,15 @@ void AnalyticsHelper::TrackGameEventMissionClaimReward(const std::string& eventI
     });
 }
 
+void AnalyticsHelper::TrackGameEventNewPassLevel(const std::string& eventId, int passLevel) {
+    Send([&] { QuillKit::trackEvent("event_pass_rank_new", passLevel, 0, eventId); });
+}
+
+void AnalyticsHelper::TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
+                                                  int rewardIndex) {
+    Send([&] { QuillKit::trackEvent("event_pass_get_rewards", passLevel, rewardIndex, eventId); });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }

@@ -221,6 +221,11 @@ public:
     static void TrackGameEventMissionClaimReward(const std::string& eventId,
                                                  const std::string& missionId, int number,
                                                  int premiumIndex);
+    // A live event's pass reached a level; one of its rewards was given (`rewardIndex`: the
+    // track's slot).
+    static void TrackGameEventNewPassLevel(const std::string& eventId, int passLevel);
+    static void TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
+                                            int rewardIndex);
     // The lottery's events; their extras are objects of texts.
     static void TrackLotteryOpen(const std::string& eventId);
     // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.
