@@ -37,7 +37,13 @@ namespace Game {
 class GameEvent;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
+class BackpackProduct;
 class GameEventPassData;
+class IGameEventProduct;
+class IProduct;
+class RewardSettings;
+struct GameEventStorePreviewParameters;
+enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
 struct GameEventPassSettings;
 class GameEventSettings;
@@ -237,6 +243,35 @@ public:
     bool IsAnyUnclaimedEventPassRewards() const;
     bool IsAllPassRewardsTaken() const;
 
+    // Reward showing: the rewards of a product are shown one screen after the other (resources,
+    // outfits or items all alike on one screen) before the caller hands them over; a chest is
+    // given as its loot screen opens. `onComplete(true)` once all were shown.
+    void ShowProductLoot(const IGameEventProduct& product, std::vector<RewardSettings> rewardList,
+                         std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
+    // The products a preview grid lists: a chest's content as resources, the rest as they are.
+    void CollectProductRewards(const std::vector<std::shared_ptr<IProduct>>& productRewards);
+
+    const std::vector<std::shared_ptr<IProduct>>& ProductRewards() const { return _productRewards; }
+
+    // The preview of a list of rewards (by the first one's type) and of one reward.
+    [[nodiscard]] static GameEventStorePreviewParameters
+    GetProductPreviewParameters(const std::vector<RewardSettings>& rewards,
+                                const std::string& contentCharacterPose,
+                                bool shouldCharacterWithPet);
+    [[nodiscard]] static GameEventStorePreviewParameters
+    GetProductPreviewScreenParameters(const RewardSettings& currentReward,
+                                      const std::string& contentCharacterPose,
+                                      bool shouldCharacterWithPet);
+    // A backpack reward for the hero (or no character) is put on: after the equip show over an
+    // open full event screen, at once otherwise. Anything else is left alone.
+    static void TryEquipProduct(WardrobeCharacterType characterType,
+                                const std::shared_ptr<IProduct>& product);
+    // Makes the backpack the active one and reports the change as automatic.
+    static void TryEquipBackpack(const BackpackProduct* backpack);
+    // TryEquipProduct without any show.
+    static void TryEquipProductInternal(WardrobeCharacterType characterType,
+                                        const std::shared_ptr<IProduct>& product);
+
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
     Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
@@ -293,6 +328,9 @@ private:
     // The settings of the current event, else of the ended one waiting to complete.
     const GameEventSettings* ActiveIdSettings() const;
 
+    void ContinueProductLoot(const std::string& contentCharacterPose,
+                             std::vector<RewardSettings> remaining,
+                             std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
     void GivePassReward(const GameEventPassProduct& product, bool skipChests);
 
@@ -330,6 +368,9 @@ private:
     bool _inStep = false;
     bool _updateAskedInStep = false;
     bool _disposed = false;
+    std::vector<std::shared_ptr<IProduct>> _productRewards;
+    // The pass claims being shown and not yet given, by (level, slot).
+    std::vector<std::pair<int, int>> _pendingPassClaims;
     Runtime::ScopedSubscription _missionCompleted;
     Runtime::ScopedSubscription _levelLoaded;
     Runtime::ScopedSubscription _uiContentDownloaded;

@@ -15,6 +15,7 @@
 #include "save/game_save_data.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
+#include "save/wardrobe_data.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -98,8 +99,8 @@ int GameEventsController::GetEventPassLevel(const GameEventPassSettings& setting
 }
 
 int GameEventsController::GetEventPassLevel(const std::string& eventId, int points) const {
-    const GameEventPassSettings* settings = eventId.empty() ? nullptr
-                                                            : GetEventPassSettings(eventId);
+    const GameEventPassSettings* settings =
+        eventId.empty() ? nullptr : GetEventPassSettings(eventId);
     return settings != nullptr ? GetEventPassLevel(*settings, points) : 0;
 }
 
@@ -220,11 +221,13 @@ bool GameEventsController::IsPassSlotOwned(const GameEvent& record, int passLeve
 }
 
 void GameEventsController::GivePassReward(const GameEventPassProduct& product, bool skipChests) {
+    const auto character = static_cast<WardrobeCharacterType>(product.ContentCharacter());
     for (const std::shared_ptr<IProduct>& reward : PassRewardProducts(product)) {
-        if (skipChests && dynamic_cast<const ChestProduct*>(reward.get()) != nullptr) {
-            continue;
+        // The loot sequence gave the chests as their screens opened.
+        if (!skipChests || dynamic_cast<const ChestProduct*>(reward.get()) == nullptr) {
+            reward->Give(nullptr, kPassRewardPlacement, false);
         }
-        reward->Give(nullptr, kPassRewardPlacement, false);
+        TryEquipProduct(character, reward);
     }
 }
 
@@ -232,17 +235,39 @@ bool GameEventsController::TryGetActiveEventPassReward(const GameEventPassProduc
                                                        int passLevel, int slotIndex) {
     const std::shared_ptr<GameEvent> record = GetActiveGameEvent();
     const std::shared_ptr<GameEventPassData> data = GetActiveEventPassData();
+    const std::pair<int, int> slot{passLevel, slotIndex};
     if (record == nullptr || data == nullptr || data->IsRewardTaken(passLevel, slotIndex)
+        || std::ranges::find(_pendingPassClaims, slot) != _pendingPassClaims.end()
         || !IsPassSlotOwned(*record, passLevel, slotIndex)) {
         return false;
     }
-    // The reward preview is not there yet: the claim completes at once.
-    data->TakeReward(passLevel, slotIndex);
-    GivePassReward(product, false);
-    EventNotificationsStateChanged.Raise(*this);
-    AnalyticsHelper::TrackGameEventPassGetReward(ActiveEventId(), passLevel, slotIndex);
-    EventRewardTaken.Raise(passLevel, slotIndex);
-    GameSaveData::SaveSafely();
+    _pendingPassClaims.push_back(slot);
+    std::vector<RewardSettings> shown;
+    for (const RewardSettings& reward : product.Rewards()) {
+        if (ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
+                                       reward.Amount(), reward.Level())
+            != nullptr) {
+            shown.push_back(reward);
+        }
+    }
+    // The settings may be replaced while the screens show: the completion keeps its own copy.
+    ShowProductLoot(
+        product, std::move(shown),
+        [weak = weak_from_this(), product, data, slot](bool) {
+            const auto self = weak.lock();
+            if (self == nullptr || self->_disposed) {
+                return;
+            }
+            std::erase(self->_pendingPassClaims, slot);
+            data->TakeReward(slot.first, slot.second);
+            self->GivePassReward(product, true);
+            self->EventNotificationsStateChanged.Raise(*self);
+            AnalyticsHelper::TrackGameEventPassGetReward(self->ActiveEventId(), slot.first,
+                                                         slot.second);
+            self->EventRewardTaken.Raise(slot.first, slot.second);
+            GameSaveData::SaveSafely();
+        },
+        false);
     return true;
 }
 
@@ -260,7 +285,8 @@ bool GameEventsController::IsAnyUnclaimedEventPassRewards() const {
     const std::shared_ptr<GameEvent> record = GetActiveGameEvent();
     const GameEventSettings* settings = GetActiveGameEventSettings();
     const GameEventPassSettings* pass = GetActiveEventPassSettings();
-    if (record == nullptr || settings == nullptr || pass == nullptr || record->PassData == nullptr) {
+    if (record == nullptr || settings == nullptr || pass == nullptr
+        || record->PassData == nullptr) {
         return false;
     }
     const GameEventPassData& data = *record->PassData;

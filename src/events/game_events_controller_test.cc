@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/game_event_reward_screens.h"
+#include "events/game_event_store_preview_parameters.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/internet_reachability.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
@@ -22,9 +25,12 @@
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
+#include "store/rewards/products.h"
 
 namespace Game {
 namespace {
@@ -697,6 +703,179 @@ TEST_F(GameEventsControllerTest, PassRewardsAreClaimedOncePerReachedLevelAndOwne
     EXPECT_TRUE(c.IsAllPassRewardsTaken());
     EXPECT_TRUE(c.TryGetActiveEventPassReward(product(1, 1), 1, 1));
     EXPECT_EQ(amount(ResourceType::Stone), 15);
+}
+
+// The reward screens as a player meets them: each opening recorded, each left open until the
+// test closes it.
+class RecordedRewardScreens final : public GameEventRewardScreens {
+public:
+    bool ShowStorePreview(const GameEventStorePreviewParameters& parameters,
+                          std::function<void()> closed) override {
+        previews.push_back(parameters);
+        close = std::move(closed);
+        return true;
+    }
+
+    bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) override {
+        chests.push_back(loot.chestId);
+        close = std::move(continued);
+        return true;
+    }
+
+    bool PlayBackpackEquipShow(std::function<void()> equip) override {
+        if (!fullScreenOpen) {
+            return false;
+        }
+        reachHero = std::move(equip);
+        return true;
+    }
+
+    // Closes the open screen, which may open the next.
+    void Close() { std::exchange(close, {})(); }
+
+    std::vector<GameEventStorePreviewParameters> previews;
+    std::vector<std::string> chests;
+    std::function<void()> close;
+    bool fullScreenOpen = false;
+    std::function<void()> reachHero;
+};
+
+RewardSettings Reward(RewardType type, const std::string& id,
+                      ResourceType resource = ResourceType::None, int amount = 0) {
+    RewardSettings reward;
+    Runtime::PopulateFromJsonText(R"({"_rewardType": ")" + Runtime::EnumName(type)
+                                      + R"(", "_id": ")" + id + R"(", "_resourceType": ")"
+                                      + Runtime::EnumName(resource) + R"(", "_amount": )"
+                                      + std::to_string(amount) + "}",
+                                  Runtime::RecordRef(reward));
+    return reward;
+}
+
+TEST_F(GameEventsControllerTest, ARewardListIsShownScreenByScreenBeforeItIsHandedOver) {
+    RegisterCurrentSaveQueries();
+    std::string json = SettingsJson({});
+    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "box", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 3, "Max": 3},
+                        "_round": 0}]}]}]}, )");
+    Testing::InstallSettings(json);
+    _time->time = Utc(3, 2);
+    _controller = GameEventsController::Create(*_manager, nullptr);
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    const GameEventPassProduct product;
+    int completed = 0;
+    const auto show = [&](std::vector<RewardSettings> rewards) {
+        screens->previews.clear();
+        screens->chests.clear();
+        completed = 0;
+        _controller->ShowProductLoot(
+            product, std::move(rewards), [&](bool shown) { completed += shown ? 1 : 0; }, false);
+    };
+    using Type = RewardType;
+
+    // Two outfits: one preview with both on the princess.
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Outfit, "hat")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_EQ(screens->previews[0].CharacterType, WardrobeCharacterType::Princess);
+    EXPECT_THAT(screens->previews[0].OutfitItems, ElementsAre("dress", "hat"));
+    EXPECT_EQ(completed, 0);
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // An outfit and an item: one preview each, the second after the first closes.
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Item, "sword")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    ASSERT_EQ(screens->previews.size(), 2U);
+    EXPECT_EQ(screens->previews[1].CharacterType, WardrobeCharacterType::Hero);
+    EXPECT_THAT(screens->previews[1].EquipmentItems, ElementsAre("sword"));
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // Resources alone: one grid without a model.
+    show({Reward(Type::Resource, "", ResourceType::Wood, 5),
+          Reward(Type::Resource, "", ResourceType::Stone, 2)});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_FALSE(screens->previews[0].IsPreviewEnabled);
+    EXPECT_TRUE(screens->previews[0].IsRewardsEnabled);
+    EXPECT_EQ(screens->previews[0].ProductRewards.size(), 2U);
+    screens->Close();
+
+    // A chest in a mixed list is given as its loot screen opens; the next waits for the player.
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    show({Reward(Type::Chest, "box"), Reward(Type::Item, "sword")});
+    EXPECT_THAT(screens->chests, ElementsAre("box"));
+    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 3);
+    EXPECT_TRUE(screens->previews.empty());
+    screens->Close();
+    EXPECT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // A building skin alone waits for the player's tap.
+    show({Reward(Type::BuildingSkin, "gold_mill")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_TRUE(screens->previews[0].IsPreviewEnabled);
+    EXPECT_FALSE(screens->previews[0].IsRewardsEnabled);
+    EXPECT_EQ(screens->previews[0].BuildingSkinId, "gold_mill");
+    screens->Close();
+
+    // Without the screens the sequence goes on at once.
+    GameEventRewardScreens::SetCurrent(nullptr);
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Item, "sword")});
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameEventsControllerTest, ABackpackRewardIsPutOnTheHeroOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    Testing::InstallSettings(SettingsJson({}));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    const std::string first = backpacks->GetActivePlayerBackpack();
+    const auto sack = std::make_shared<BackpackProduct>("sack", 4, nullptr);
+    const auto satchel = std::make_shared<BackpackProduct>("satchel", 6, nullptr);
+
+    // The princess never wears one.
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::Princess, sack);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), first);
+    // With the full event screen closed, at once.
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::Hero, sack);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "sack");
+    // Over the full screen, when the show reaches the hero (or is cut short).
+    screens->fullScreenOpen = true;
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::None, satchel);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "sack");
+    screens->reachHero();
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "satchel");
+    const auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
+    ASSERT_EQ(changes.size(), 2U);
+    EXPECT_EQ(changes[0].param1, 1);
+    EXPECT_EQ(changes[0].extra1, first);
+    EXPECT_EQ(changes[1].extra1, "sack");
+    EXPECT_EQ(changes[1].extra2, "satchel");
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, APassRewardBeingShownCannotBeClaimedAgain) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PassFair(), Utc(3, 2));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    c.AddActiveEventPassPoints(10);
+    const GameEventPassProduct& free =
+        *c.GetActiveEventPassSettings()->_productsSets[0].GetProduct(0);
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(free, 1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 0);
+    screens->Close();
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 5);
+    EXPECT_TRUE(record.PassData->IsRewardTaken(1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
+    GameEventRewardScreens::SetCurrent(nullptr);
 }
 
 }  // namespace
