@@ -46,6 +46,7 @@ struct GameEventStorePreviewParameters;
 enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
 struct GameEventPassSettings;
+class GameEventPremiumSettings;
 class GameEventSettings;
 class GameEventsData;
 class GameEventsSettings;
@@ -272,6 +273,47 @@ public:
     static void TryEquipProductInternal(WardrobeCharacterType characterType,
                                         const std::shared_ptr<IProduct>& product);
 
+    // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
+    // mega and super premium. All false, none or -1 without a running event.
+    bool IsActiveEventPremiumPurchased() const;
+    bool IsActiveEventMegaPremiumPurchased() const;
+    bool IsActiveEventSuperPremiumPurchased() const;
+    // The premium upgrade level while the premium tier is bought, else -1.
+    int GetActiveEventPremiumLevel() const override;
+    const GameEventPremiumSettings* GetActiveEventPremiumSettings() const;
+    bool IsTriplePassEnabled() const;
+    bool IsActiveEventPremiumAvailable() const;
+    bool IsActivePremiumHasUpgrades() const;
+    bool AllPremiumUpgradesPurchased() const;
+    bool IsEventCharacterAvailable(const std::string& gameEventId) const;
+    // Records a tier on the running event; a tier newly recorded gives the immediate rewards.
+    void SetActiveEventPremiumTypePurchased(IAPPremiumPassType passType);
+    void SetEventPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void SetEventMegaPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void SetEventSuperPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void GiveImmediatePremiumRewards();
+    // The grant of a paid premium product: records the tiers of `premiumTypes` on the record of
+    // `eventId` (through the controller when that event is the running one), gives each newly
+    // recorded tier's immediate rewards, and stores `level` as the upgrade level. True only when
+    // the record exists and the tiers were recorded.
+    [[nodiscard]] static bool CompletePurchasePremium(const std::string& eventId,
+                                                      const std::string& productId,
+                                                      GameEventPremiumType premiumTypes,
+                                                      std::optional<int> level,
+                                                      const std::string& placement, bool silently);
+    static void TryOpenEmblem(const GameEvent& gameEvent,
+                              const GameEventPremiumSettings& premiumSettings);
+    // Repairs the tier flags of a running record to its pass: a triple pass with premium gets
+    // mega premium, a single tier with mega or super premium gets premium.
+    void ValidatePremiums(GameEvent& gameEvent, const GameEventSettings& eventSettings);
+    void ForcePremiumEnable(GameEvent& gameEvent);
+    void ForceMegaPremiumEnable(GameEvent& gameEvent);
+    // The premium's backpacks are seen and new in the collection.
+    void MarkRewardsSeen() const;
+
+    Runtime::Event<IGameEventsController&> MegaPremiumPurchased;
+    Runtime::Event<IGameEventsController&> SuperPremiumPurchased;
+
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
     Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
@@ -331,6 +373,8 @@ private:
     void ContinueProductLoot(const std::string& contentCharacterPose,
                              std::vector<RewardSettings> remaining,
                              std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
+    // The event's screen has a mega-pass section: its pass has the triple track.
+    static bool HasMegaPassSection(const GameEventSettings& settings);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
     void GivePassReward(const GameEventPassProduct& product, bool skipChests);
 

@@ -41,12 +41,6 @@ std::vector<std::shared_ptr<IProduct>> PassRewardProducts(const GameEventPassPro
     return products;
 }
 
-bool IsTriplePassSettings(const GameEventSettings& settings) {
-    return std::ranges::any_of(settings.SectionConfigs(), [](const auto& section) {
-        return section.sectionType == GameEventScreenSectionType::MegaPass;
-    });
-}
-
 }  // namespace
 
 const GameEventPassSettings*
@@ -211,10 +205,10 @@ bool GameEventsController::IsPassSlotOwned(const GameEvent& record, int passLeve
     case 0:
         return true;
     case 1:
-        return IsTriplePassSettings(*settings) ? record.IsMegaPremiumPurchased
-                                               : record.IsPremiumPurchased;
+        return HasMegaPassSection(*settings) ? record.IsMegaPremiumPurchased
+                                             : record.IsPremiumPurchased;
     case 2:
-        return IsTriplePassSettings(*settings) && record.IsSuperPremiumPurchased;
+        return HasMegaPassSection(*settings) && record.IsSuperPremiumPurchased;
     default:
         return false;
     }
@@ -290,7 +284,7 @@ bool GameEventsController::IsAnyUnclaimedEventPassRewards() const {
         return false;
     }
     const GameEventPassData& data = *record->PassData;
-    const bool triple = IsTriplePassSettings(*settings);
+    const bool triple = HasMegaPassSection(*settings);
     const int levels =
         std::min(GetActiveEventCurrentPassLevel(), static_cast<int>(pass->_productsSets.size()));
     for (int level = 1; level <= levels; ++level) {
@@ -330,7 +324,7 @@ bool GameEventsController::IsAllPassRewardsTaken() const {
     if (settings == nullptr || pass == nullptr || data == nullptr) {
         return true;
     }
-    const int spare = IsTriplePassSettings(*settings) ? 1 : 2;
+    const int spare = HasMegaPassSection(*settings) ? 1 : 2;
     for (std::size_t i = 0; i < pass->_productsSets.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
         const int last = static_cast<int>(pass->_productsSets[i].Products().size()) - spare;

@@ -25,6 +25,7 @@
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/islands_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
@@ -876,6 +877,118 @@ TEST_F(GameEventsControllerTest, APassRewardBeingShownCannotBeClaimedAgain) {
     EXPECT_TRUE(record.PassData->IsRewardTaken(1, 0));
     EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
     GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+// "fair" with a single premium tier whose immediate reward is 100 coins and whose emblem opens
+// at upgrade level 2; `more` further event members.
+FairEvent PremiumFair(const std::string& more = {}) {
+    return PassFair(R"(, "_premiumSettings": {"_tiers": [{"_premiumIapID": "fair_premium",
+        "_megaPremiumIapID": "fair_mega", "_superPremiumIapID": "fair_super"}],
+        "_immidiateRewards": [{"_resourceType": "Money", "_amount": 100}],
+        "_emblemType": "Emblem_2", "_emblemPremiumLevel": 2})"
+                    + more);
+}
+
+TEST_F(GameEventsControllerTest, EachNewlyRecordedTierGivesTheImmediateRewards) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PremiumFair(), Utc(3, 2));
+    GameEventsController& c = *_controller;
+    int purchased = 0;
+    c.PremiumPurchased.Add([&] { ++purchased; });
+    const auto money = [] {
+        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+    };
+    const int before = money();
+    EXPECT_EQ(c.GetActiveEventPremiumLevel(), -1);
+    c.AddActiveEventPassPoints(10);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::SinglePass);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(money() - before, 100);
+    EXPECT_EQ(purchased, 2);
+    EXPECT_EQ(c.GetActiveEventPremiumLevel(), 0);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::MegaPass);
+    EXPECT_EQ(money() - before, 200);
+    const auto paid = QuillKitInternal::Testing::TrackedEvents("event_pass_premium_paid");
+    ASSERT_EQ(paid.size(), 3U);
+    EXPECT_EQ(paid[0], (QuillKitInternal::Testing::NativeEvent{.name = "event_pass_premium_paid",
+                                                               .param1 = 1,
+                                                               .param2 = 1,
+                                                               .extra1 = "fair",
+                                                               .extra2 = "fair_premium"}));
+    EXPECT_EQ(paid[2].extra2, "fair_mega");
+
+    // A single-tier event's record with mega premium and no premium gets premium on opening.
+    record.IsPremiumPurchased = false;
+    c.ValidatePremiums(record, *c.GetActiveGameEventSettings());
+    EXPECT_TRUE(record.IsPremiumPurchased);
+    EXPECT_EQ(purchased, 3);
+    EXPECT_EQ(money() - before, 200);
+}
+
+TEST_F(GameEventsControllerTest, APaidPremiumIsRecordedOnItsOwnEventsRecordOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PremiumFair(), Utc(3, 2));
+    using Type = GameEventPremiumType;
+    const auto money = [] {
+        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+    };
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    const auto emblem = [&] {
+        return islands->IsConditionalEmblemUnlocked(HavenloftEmblemType::Emblem_2,
+                                                    HavenloftSettingsDataType::Island);
+    };
+    std::vector<int> upgraded;
+    record.PremiumUpgraded.Add([&](int level) { upgraded.push_back(level); });
+
+    // Refused without tiers or settings (and, below, without a record).
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::None,
+                                                               1, "store", false));
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium("unknown", "p", Type::Premium, 1,
+                                                               "store", false));
+    EXPECT_FALSE(record.IsPremiumPurchased);
+
+    // Through the controller for its running event; without a level the upgrade stays.
+    const int before = money();
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::Premium,
+                                                              std::nullopt, "store", false));
+    EXPECT_TRUE(record.IsPremiumPurchased);
+    EXPECT_EQ(money() - before, 100);
+    EXPECT_THAT(upgraded, ElementsAre(0));
+    EXPECT_FALSE(emblem());
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::Premium,
+                                                              2, "store", false));
+    EXPECT_THAT(upgraded, ElementsAre(0, 2));
+    EXPECT_TRUE(emblem());
+    EXPECT_EQ(money() - before, 100);
+
+    // A repeated silent delivery of a recorded tier gives nothing again; a new tier gives once.
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_premium", Type::Premium | Type::SuperPremium, std::nullopt, "store", true));
+    EXPECT_TRUE(record.IsSuperPremiumPurchased);
+    EXPECT_EQ(money() - before, 200);
+
+    // An event that is not running (here: waiting for its content) records on its own record.
+    NewRun();
+    QuillKitInternal::Testing::StartQuillKit();
+    Testing::InstallSettings(SettingsJson(PremiumFair()));
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_mega", Type::MegaPremium, std::nullopt, "store", false));
+    GameEvent& waiting = Running();
+    Create(PremiumFair(), Utc(3, 2));
+    _controller->SetActiveEventId("");
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_mega", Type::MegaPremium, std::nullopt, "store", false));
+    EXPECT_TRUE(waiting.IsMegaPremiumPurchased);
+    const auto paid = QuillKitInternal::Testing::TrackedEvents("event_pass_premium_paid");
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(paid.back().extra2, "fair_mega");
+    EXPECT_EQ(paid.back().param2, 2);
 }
 
 }  // namespace

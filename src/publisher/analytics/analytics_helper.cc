@@ -818,6 +818,14 @@ void AnalyticsHelper::TrackGameEventPassGetReward(const std::string& eventId, in
     Send([&] { QuillKit::trackEvent("event_pass_get_rewards", passLevel, rewardIndex, eventId); });
 }
 
+void AnalyticsHelper::TrackGameEventPremiumPurchased(const std::string& eventId,
+                                                     const std::string& productId, int passLevel,
+                                                     int passType) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_premium_paid", passLevel, passType, eventId, productId);
+    });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }
