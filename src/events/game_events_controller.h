@@ -373,6 +373,10 @@ private:
     void ContinueProductLoot(const std::string& contentCharacterPose,
                              std::vector<RewardSettings> remaining,
                              std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
+    void RecordHigherTier(const std::string& eventId, IAPPremiumPassType passType,
+                          bool GameEvent::*flag,
+                          const std::string& (GameEventPremiumSettings::*productId)(int) const,
+                          Runtime::Event<IGameEventsController&>& purchased);
     // The event's screen has a mega-pass section: its pass has the triple track.
     static bool HasMegaPassSection(const GameEventSettings& settings);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;

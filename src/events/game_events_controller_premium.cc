@@ -160,36 +160,34 @@ void GameEventsController::SetEventPremiumPurchased(const std::string& eventId,
 
 void GameEventsController::SetEventMegaPremiumPurchased(const std::string& eventId,
                                                         IAPPremiumPassType passType) {
-    const std::shared_ptr<GameEvent> record = GetEventData(eventId);
-    if (record == nullptr) {
-        return;
-    }
-    record->IsMegaPremiumPurchased = true;
-    EventNotificationsStateChanged.Raise(*this);
-    const GameEventSettings* settings = GetGameEventSettings(eventId);
-    if (settings != nullptr && settings->PremiumSettings() && eventId == ActiveEventId()) {
-        AnalyticsHelper::TrackGameEventPremiumPurchased(
-            eventId, settings->PremiumSettings()->MegaPremiumIapID(PlayersUserTier()),
-            GetActiveEventCurrentPassLevel(), static_cast<int>(passType));
-    }
-    MegaPremiumPurchased.Raise(*this);
+    RecordHigherTier(eventId, passType, &GameEvent::IsMegaPremiumPurchased,
+                     &GameEventPremiumSettings::MegaPremiumIapID, MegaPremiumPurchased);
 }
 
 void GameEventsController::SetEventSuperPremiumPurchased(const std::string& eventId,
                                                          IAPPremiumPassType passType) {
+    RecordHigherTier(eventId, passType, &GameEvent::IsSuperPremiumPurchased,
+                     &GameEventPremiumSettings::SuperPremiumIapID, SuperPremiumPurchased);
+}
+
+// Mega and super premium are recorded also without premium settings, and open no emblem.
+void GameEventsController::RecordHigherTier(
+    const std::string& eventId, IAPPremiumPassType passType, bool GameEvent::*flag,
+    const std::string& (GameEventPremiumSettings::*productId)(int) const,
+    Runtime::Event<IGameEventsController&>& purchased) {
     const std::shared_ptr<GameEvent> record = GetEventData(eventId);
     if (record == nullptr) {
         return;
     }
-    record->IsSuperPremiumPurchased = true;
+    (*record).*flag = true;
     EventNotificationsStateChanged.Raise(*this);
     const GameEventSettings* settings = GetGameEventSettings(eventId);
     if (settings != nullptr && settings->PremiumSettings() && eventId == ActiveEventId()) {
         AnalyticsHelper::TrackGameEventPremiumPurchased(
-            eventId, settings->PremiumSettings()->SuperPremiumIapID(PlayersUserTier()),
+            eventId, ((*settings->PremiumSettings()).*productId)(PlayersUserTier()),
             GetActiveEventCurrentPassLevel(), static_cast<int>(passType));
     }
-    SuperPremiumPurchased.Raise(*this);
+    purchased.Raise(*this);
 }
 
 void GameEventsController::GiveImmediatePremiumRewards() {

@@ -130,8 +130,10 @@ protected:
     }
 
     // The controller made at `now`, its events written to `log`.
-    void Create(const FairEvent& fair, DateTime now) {
-        Testing::InstallSettings(SettingsJson(fair));
+    void Create(const FairEvent& fair, DateTime now) { CreateFrom(SettingsJson(fair), now); }
+
+    void CreateFrom(const std::string& settingsJson, DateTime now) {
+        Testing::InstallSettings(settingsJson);
         _time->time = now;
         _controller = GameEventsController::Create(*_manager, nullptr);
         Record();
@@ -556,6 +558,16 @@ FairEvent PassFair(const std::string& more = {}) {
                     + more};
 }
 
+// The settings of `fair` with a reward chest `id` of `rubies` rubies.
+std::string WithRubyChest(const FairEvent& fair, const std::string& id, int rubies) {
+    std::string json = SettingsJson(fair);
+    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": ")" + id + R"(", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": )"
+                       + std::to_string(rubies) + R"(, "Max": )" + std::to_string(rubies)
+                       + R"(}, "_round": 0}]}]}]}, )");
+    return json;
+}
+
 TEST_F(GameEventsControllerTest, PassLevelsAreReachedByTheirPointsOnTopOfEachOther) {
     Running();
     Create(PassFair(), Utc(3, 2));
@@ -631,11 +643,9 @@ TEST_F(GameEventsControllerTest, ThePassFollowsWhatTheWorldsPassProductAbsorbed)
     const std::string sync =
         R"("_ingamePassProductId": "Totem", "_ingamePassEntityId": "totem_1", )";
     json.insert(json.find("\"_passPointsResource\""), sync);
-    Testing::InstallSettings(json);
     CurrentSaveArea<PurchasesArea>()->PurchaseMultyStageProduct("totem_1");
     GameSaveData::Instance()->AddResource("totem_1", ResourceType::EasterEgg, 4, "receiver");
-    _time->time = Utc(3, 2);
-    _controller = GameEventsController::Create(*_manager, nullptr);
+    CreateFrom(json, Utc(3, 2));
     // One stage of 10 eggs bought and 4 more stored: 14 points, fewer than before, no level event.
     EXPECT_EQ(record.PassData->PassPoints, 14);
     EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("event_pass_rank_new").empty());
@@ -646,13 +656,7 @@ TEST_F(GameEventsControllerTest, PassRewardsAreClaimedOncePerReachedLevelAndOwne
     RegisterCurrentSaveQueries();
     GameEvent& record = Running();
     record.PassData = std::make_shared<GameEventPassData>();
-    std::string json = SettingsJson(PassFair());
-    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "pass_chest", "_slots": [
-        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 2, "Max": 2},
-                        "_round": 0}]}]}]}, )");
-    Testing::InstallSettings(json);
-    _time->time = Utc(3, 2);
-    _controller = GameEventsController::Create(*_manager, nullptr);
+    CreateFrom(WithRubyChest(PassFair(), "pass_chest", 2), Utc(3, 2));
     GameEventsController& c = *_controller;
     std::vector<std::string> taken;
     c.EventRewardTaken.Add([&](int level, int slot) {
@@ -754,13 +758,7 @@ RewardSettings Reward(RewardType type, const std::string& id,
 
 TEST_F(GameEventsControllerTest, ARewardListIsShownScreenByScreenBeforeItIsHandedOver) {
     RegisterCurrentSaveQueries();
-    std::string json = SettingsJson({});
-    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "box", "_slots": [
-        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 3, "Max": 3},
-                        "_round": 0}]}]}]}, )");
-    Testing::InstallSettings(json);
-    _time->time = Utc(3, 2);
-    _controller = GameEventsController::Create(*_manager, nullptr);
+    CreateFrom(WithRubyChest({}, "box", 3), Utc(3, 2));
     auto screens = std::make_shared<RecordedRewardScreens>();
     GameEventRewardScreens::SetCurrent(screens);
     const GameEventPassProduct product;
