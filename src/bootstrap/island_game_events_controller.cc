@@ -1,4 +1,5 @@
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
@@ -83,6 +84,11 @@ void IslandProductionServices::InvokeGameEventPassLevelChanged() {
     if (const auto controller = Controller()) {
         controller->InvokePassLevelChanged();
     }
+}
+
+std::optional<std::string> IslandDailyMissionServices::ActiveEventMinePassId() {
+    const auto controller = Controller();
+    return controller ? controller->ActiveEventMinePassId() : std::nullopt;
 }
 
 std::vector<ResourceType> IslandAnimalServices::GetHuntEventResources() {

@@ -51,6 +51,7 @@ class GameEventSettings;
 class GameEventsData;
 class GameEventsSettings;
 class GameManager;
+class MinePassContainer;
 class MissionsManager;
 enum class AIEnemyClass : std::int32_t;
 
@@ -314,6 +315,13 @@ public:
     Runtime::Event<IGameEventsController&> MegaPremiumPurchased;
     Runtime::Event<IGameEventsController&> SuperPremiumPurchased;
 
+    // The mine pass: the running event's container in the save (made at level 1 when missing),
+    // whose level the event's pass follows once held; the premium rewards of the levels reached
+    // before the premium, given once while a level runs.
+    void TryCreateMinePassContainer();
+    std::optional<std::string> ActiveEventMinePassId() const;
+    void TryGiveMinePremiumRewards();
+
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
     Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
@@ -419,6 +427,9 @@ private:
     std::vector<std::shared_ptr<IProduct>> _productRewards;
     // The pass claims being shown and not yet given, by (level, slot).
     std::vector<std::pair<int, int>> _pendingPassClaims;
+    std::shared_ptr<MinePassContainer> _minePassContainer;
+    Runtime::ScopedSubscription _minePremiumOnUpdate;
+    Runtime::ScopedSubscription _minePremiumOnPurchase;
     Runtime::ScopedSubscription _missionCompleted;
     Runtime::ScopedSubscription _levelLoaded;
     Runtime::ScopedSubscription _uiContentDownloaded;

@@ -13,6 +13,7 @@
 #include "save/current_save.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
+#include "save/mine_pass_container.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/wardrobe_data.h"
@@ -95,7 +96,14 @@ int GameEventsController::GetEventPassLevel(const GameEventPassSettings& setting
 int GameEventsController::GetEventPassLevel(const std::string& eventId, int points) const {
     const GameEventPassSettings* settings =
         eventId.empty() ? nullptr : GetEventPassSettings(eventId);
-    return settings != nullptr ? GetEventPassLevel(*settings, points) : 0;
+    if (settings == nullptr) {
+        return 0;
+    }
+    // A mine event's pass follows its mine pass.
+    if (_minePassContainer != nullptr) {
+        return std::max(_minePassContainer->Level() - 1, 1);
+    }
+    return GetEventPassLevel(*settings, points);
 }
 
 int GameEventsController::GetActiveEventPassLevel(int points) const {

@@ -26,6 +26,8 @@
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/islands_area.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
@@ -987,6 +989,38 @@ TEST_F(GameEventsControllerTest, APaidPremiumIsRecordedOnItsOwnEventsRecordOnce)
     ASSERT_FALSE(paid.empty());
     EXPECT_EQ(paid.back().extra2, "fair_mega");
     EXPECT_EQ(paid.back().param2, 2);
+}
+
+TEST_F(GameEventsControllerTest, AMineEventsPassFollowsItsMinePass) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    record.IsPremiumPurchased = true;
+    std::string json = SettingsJson(PassFair(R"(, "_minePassSettings": {"_minePassId": "dig"})"));
+    json.insert(1, R"("_minePassSettings": {"_minePasses": [{"_minePassId": "dig",
+        "_loadAmountTargets": [5, 8], "_predefinedRewards": [{"_rewards": [
+            {"_resourceType": "Wood", "_amount": 1}], "_premiumRewards": [
+            {"_resourceType": "Ruby", "_amount": 4}]}]}]}, )");
+    CreateFrom(json, Utc(3, 2));
+    GameEventsController& c = *_controller;
+    EXPECT_EQ(c.ActiveEventMinePassId(), "dig");
+    // Made at level 1 with its target on the first update.
+    const auto container = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("dig");
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Level(), 1);
+    // Levels 1 and 2 of the mine pass are the pass's level 1, whatever the points.
+    EXPECT_EQ(c.GetActiveEventPassLevel(0), 1);
+    EXPECT_EQ(c.GetActiveEventPassLevel(1'000), 1);
+    container->LevelUp();
+    container->LevelUp();
+    EXPECT_EQ(c.GetActiveEventPassLevel(0), 2);
+
+    // The premium rewards of the levels reached wait for a running level.
+    container->AddRewardsToHistory(
+        *c.GetActiveGameEventSettings()->GetMinePassConfig()->GetReward(1));
+    c.TryGiveMinePremiumRewards();
+    EXPECT_FALSE(container->IsPremiumRewardsReceived());
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Ruby), 0);
 }
 
 }  // namespace
