@@ -25,7 +25,8 @@ std::string UtcText(Runtime::DateTime time) {
 }
 
 // The update cycle's decisions, one line whenever it changes, each event's completion and
-// removal, and every change of a running event's resource in the player's storage.
+// removal, every change of a running event's resource in the player's storage, and its pass
+// points and levels.
 class LiveEventsWatch {
 public:
     explicit LiveEventsWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -65,6 +66,16 @@ public:
         _subscriptions[4] = events.Missions().MissionChanged.Subscribe(
             [this, &events](const GameEventMission& entry) {
                 OnMissionChanged(events, *entry.Mission);
+            });
+        _subscriptions[5] =
+            events.PassPointsChanged.Subscribe([this, &events](IGameEventsController&, int points) {
+                _frontEnd.Show("live event " + events.ActiveEventId(),
+                               "pass points " + std::to_string(points));
+            });
+        _subscriptions[6] =
+            events.PassLevelChanged.Subscribe([this, &events](IGameEventsController&, int level) {
+                _frontEnd.Show("live event " + events.ActiveEventId(),
+                               "pass level " + std::to_string(level));
             });
     }
 
@@ -111,7 +122,7 @@ private:
 
     FrontEnd& _frontEnd;
     const GameEventsController* _controller = nullptr;
-    std::array<Runtime::ScopedSubscription, 5> _subscriptions;
+    std::array<Runtime::ScopedSubscription, 7> _subscriptions;
     std::string _shown;
 };
 

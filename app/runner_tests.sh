@@ -2654,8 +2654,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it
     # starts once the island runs, is reported, and waits for its next daily refresh at midnight.
-    # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag,
-    # and the wood counts for the day's event mission.
+    # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag and
+    # raise the event's pass, and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
     # taking the eggs, and the save keeps the stopped record with no current event.
     start_time_server
@@ -2681,6 +2681,10 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'Analytics: event_pass_mission_done {"eventId":"spring_drops","missionId":"collect_wood_event"}' \
         "live event spring_drops: mission collect_wood_event 10/10, done"
     (($(grep -c "mission collect_wood_event 10/10, done" "$log") == 1)) || fail "the wood mission completed twice"
+    # Each egg is a pass point; the second reaches the pass's first level.
+    expect_in_order "live event spring_drops: pass points 1" "live event spring_drops: EasterEgg 1 (+1)" \
+        "Analytics: event_pass_rank_new spring_drops" "live event spring_drops: pass level 1" \
+        "live event spring_drops: pass points 2" "live event spring_drops: EasterEgg 2 (+1)"
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"

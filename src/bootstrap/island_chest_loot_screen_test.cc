@@ -1,11 +1,12 @@
-// The pass chests shown on the chest loot screen: the chest the pass just gave, opened from
-// the chest template of its id.
+// The pass chests and the live events' chests shown on the chest loot screen: the chest just
+// given, opened from the chest template of its id.
 
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_event_reward_screens.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/shipped_game.h"
 #include "buildings/buildings_test_support.h"
@@ -18,6 +19,8 @@
 #include "production/loot_resource_indicator.h"
 #include "resources/reward_settings.h"
 #include "save/current_save_queries.h"
+#include "store/rewards/product.h"
+#include "store/rewards/products_helper.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -91,6 +94,26 @@ TEST_F(IslandChestLootScreenTest, AChestWithoutTemplateReportsTheLootShownAndClo
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<ChestLootScreen>());
     EXPECT_EQ(Held(ResourceType::Wood), 0);
+}
+
+TEST_F(IslandChestLootScreenTest, AnEventsChestIsShownAsGivenAndThePlayersContinueGoesOn) {
+    AddChestTemplates();
+    const auto chest =
+        ProductsHelper::GetProduct(RewardType::Chest, ResourceType::None, "box", 1, 0);
+    chest->Give(nullptr, "event_store_screen", false);
+    const int given = Held(ResourceType::Wood);
+    ASSERT_TRUE(IslandGameEventRewardScreens().ShowChestLoot({chest, "box", "event_store_screen"},
+                                                             [this] { ++shown; }));
+    StepFrames(300, 0.01f);
+    const Engine::Ref<ChestLootScreen> screen = UIScreenLayout::FindScreen<ChestLootScreen>();
+    ASSERT_TRUE(screen);
+    screen->OpenChestButtonClicked();
+    StepFrames(300, 0.01f);
+    EXPECT_EQ(shown, 0);
+    screen->TapToContinueButtonClicked();
+    StepFrames(300, 0.01f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Held(ResourceType::Wood), given);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 // The repeatable missions' services of the island game: the world places their hints point at,
 // found in the loaded scenes (inactive objects included, nearest to the hero, ties keeping scene
-// order); the arrows to the HUD's task cards point at the task-card panel's cards. The mine
-// kinds, the live event's mine pass and the available-quests tour keep their base answers until
-// the mine, the live events and the tour are built.
+// order); the arrows to the HUD's task cards point at the task-card panel's cards; the live
+// event's mine pass is the events controller's. The mine kinds and the available-quests tour
+// keep their base answers until the mine and the tour are built.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "missions/passes/daily_mission_services.h"
@@ -22,6 +24,7 @@ public:
     Engine::Transform* FindMissionTarget(DailyMission::MissionType type,
                                          const std::vector<ResourceType>& resources,
                                          AIAnimalType animal, AIEnemyType enemy) override;
+    std::optional<std::string> ActiveEventMinePassId() override;
     Engine::UI::RectTransform* MissionTaskCardRect() override;
     Engine::UI::RectTransform* QuestTaskCardRect() override;
 };

@@ -1,4 +1,5 @@
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
@@ -57,6 +58,37 @@ double IslandSaveServices::ActiveGameEventMinutesLeft() const {
 std::vector<ResourceType>
 IslandProductionServices::GetEmitterEventResources(ResourceType linkedType) {
     return EventDrops(GameEventResourceSource::ResourceEmitter, -1, linkedType);
+}
+
+// The world's pass bridges feed the running event's pass.
+std::optional<std::string> IslandProductionServices::ActiveGameEventId() {
+    const auto controller = Controller();
+    return controller && controller->IsEventActive()
+               ? std::optional<std::string>(controller->ActiveEventId())
+               : std::nullopt;
+}
+
+std::optional<std::string> IslandProductionServices::ActiveGameEventIsland() {
+    const auto controller = Controller();
+    std::string island = controller ? controller->GetActiveEventIslandName() : std::string();
+    return island.empty() ? std::nullopt : std::optional<std::string>(std::move(island));
+}
+
+void IslandProductionServices::AddGameEventPassPoints(int points) {
+    if (const auto controller = Controller()) {
+        controller->AddActiveEventPassPoints(points);
+    }
+}
+
+void IslandProductionServices::InvokeGameEventPassLevelChanged() {
+    if (const auto controller = Controller()) {
+        controller->InvokePassLevelChanged();
+    }
+}
+
+std::optional<std::string> IslandDailyMissionServices::ActiveEventMinePassId() {
+    const auto controller = Controller();
+    return controller ? controller->ActiveEventMinePassId() : std::nullopt;
 }
 
 std::vector<ResourceType> IslandAnimalServices::GetHuntEventResources() {

@@ -30,6 +30,10 @@ public:
 
     // The live event's emitter drops (island_game_events_controller.cc).
     std::vector<ResourceType> GetEmitterEventResources(ResourceType linkedType) override;
+    std::optional<std::string> ActiveGameEventId() override;
+    std::optional<std::string> ActiveGameEventIsland() override;
+    void AddGameEventPassPoints(int points) override;
+    void InvokeGameEventPassLevelChanged() override;
 
     // Analytics, through the catalogue.
     void TrackBuild(const std::string& id, const std::string& productId) override;

@@ -18,6 +18,7 @@
 #include "bootstrap/island_daily_reward_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_event_log_services.h"
+#include "bootstrap/island_game_event_reward_screens.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -913,6 +914,13 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ArenaWaveNumber);
             GAME_SEAM_HOOK(OnLocationExit);
             GAME_SEAM_HOOK(FollowPlayerCharacterLife);
+        });
+    Describe<GameEventRewardScreens, IslandGameEventRewardScreens>(
+        hooks, "src/events/game_event_reward_screens.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(ShowStorePreview);
+            GAME_SEAM_HOOK(ShowChestLoot);
+            GAME_SEAM_HOOK(PlayBackpackEquipShow);
         });
 }
 

@@ -124,6 +124,10 @@ void GameEventsController::Initialize() {
             EventNotificationsStateChanged.Raise(*this);
         }
     }
+    // The mine pass's premium rewards wait for a running level and for the premium.
+    TryGiveMinePremiumRewards();
+    _minePremiumOnUpdate = EventsUpdated.Subscribe([this] { TryGiveMinePremiumRewards(); });
+    _minePremiumOnPurchase = PremiumPurchased.Subscribe([this] { TryGiveMinePremiumRewards(); });
     UpdateEvents();
     StartRoutine(_waitSessionReady, WaitSessionReady());
 }
@@ -142,6 +146,8 @@ void GameEventsController::Dispose() {
     _missionCompleted.Reset();
     _missionsManager = nullptr;
     _uiContentDownloaded.Reset();
+    _minePremiumOnUpdate.Reset();
+    _minePremiumOnPurchase.Reset();
     _storageUpdates.clear();
     _missions->Reset();
     if (_updateEventsCts) {
@@ -547,6 +553,8 @@ void GameEventsController::Step(Runtime::DateTime now) {
         _nextUpdateDelay = interval;
         _updateEventsTask = DelayedUpdate(weak_from_this(), interval, _updateEventsCts->Token());
     }
+    TryCreateMinePassContainer();
+    SyncActiveEventPassProgress();
     // Chooses the day's missions of a newly started event and after each daily refresh.
     _missions->Sync();
     if (IsEventActive()) {
@@ -713,6 +721,7 @@ void GameEventsController::RemoveEvent(std::string eventId) {
     if (const std::shared_ptr<GameEvent> record = GetEventData(eventId)) {
         record->Stop();
     }
+    _minePassContainer.reset();
     TryReleaseChallengeMissions();
     SetActiveEventId({});
     _activeEventIdWithoutConditions.clear();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/game_event_missions.h"
@@ -36,10 +37,21 @@ namespace Game {
 class GameEvent;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
+class BackpackProduct;
+class GameEventPassData;
+class IGameEventProduct;
+class IProduct;
+class RewardSettings;
+struct GameEventStorePreviewParameters;
+enum class WardrobeCharacterType : std::int32_t;
+class GameEventPassProduct;
+struct GameEventPassSettings;
+class GameEventPremiumSettings;
 class GameEventSettings;
 class GameEventsData;
 class GameEventsSettings;
 class GameManager;
+class MinePassContainer;
 class MissionsManager;
 enum class AIEnemyClass : std::int32_t;
 
@@ -197,6 +209,119 @@ public:
     // Every resource of the configured events other than the current one, in order.
     void RemoveInactiveEventRewards(const std::function<void(ResourceType)>& remove) const;
 
+    // The pass: levels climbed by pass points (levels count from 1), each with one reward per
+    // track; slot 0 is the free track, 1 the premium (or mega premium) one, 2 the super premium.
+    const GameEventPassSettings* GetEventPassSettings(const std::string& eventId) const;
+    const GameEventPassSettings* GetActiveEventPassSettings() const;
+    std::shared_ptr<GameEventPassData> GetEventPassData(const std::string& eventId) const;
+    std::shared_ptr<GameEventPassData> GetActiveEventPassData() const;
+    // The smaller of the levels' point entries and their reward sets; 0 without settings.
+    [[nodiscard]] static int GetEventMaxPassLevel(const GameEventPassSettings* settings);
+    int GetEventMaxPassLevel(const std::string& eventId) const;
+    int GetActiveEventMaxPassLevel() const;
+    // The level `points` reach; every level needs its entry's points on top of the last one.
+    [[nodiscard]] static int GetEventPassLevel(const GameEventPassSettings& settings, int points);
+    int GetEventPassLevel(const std::string& eventId, int points) const;
+    int GetActiveEventPassLevel(int points) const;
+    int GetActiveEventCurrentPassLevel() const;
+    // (points inside the level `points` reach, points that level needs); a full bar at the top.
+    std::pair<int, int> GetActiveEventPassLevelPoints(int points) const;
+    std::pair<int, int> GetActiveEventCurrentPassLevelPoints() const;
+    // The points entry before the pass slot's level; 0 outside the list.
+    int GetCurrenPassLevelStartPoints(int slotIdx) const;
+    // Adds (or, negative, takes) pass points of the running event; a level reached is reported.
+    void AddActiveEventPassPoints(int passPoints);
+    void InvokePassLevelChanged();
+    // Brings the pass points to what the world's multi-stage pass product has absorbed.
+    void SyncActiveEventPassProgress();
+    // The player claims one reward of a reached level on a track the player owns: shown, then
+    // given, marked taken and saved. False (nothing happens) for a taken slot, a claim of the
+    // slot still being shown, a level not reached, a track not bought or no running pass.
+    bool TryGetActiveEventPassReward(const GameEventPassProduct& product, int passLevel,
+                                     int slotIndex);
+    // Gives one reward without screens and marks it taken, so that it is given once.
+    void AutoClaimEventPassReward(const GameEventPassProduct& product, int passLevel,
+                                  int slotIndex);
+    bool IsAnyUnclaimedEventPassRewards() const;
+    bool IsAllPassRewardsTaken() const;
+
+    // Reward showing: the rewards of a product are shown one screen after the other (resources,
+    // outfits or items all alike on one screen) before the caller hands them over; a chest is
+    // given as its loot screen opens. `onComplete(true)` once all were shown.
+    void ShowProductLoot(const IGameEventProduct& product, std::vector<RewardSettings> rewardList,
+                         std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
+    // The products a preview grid lists: a chest's content as resources, the rest as they are.
+    void CollectProductRewards(const std::vector<std::shared_ptr<IProduct>>& productRewards);
+
+    const std::vector<std::shared_ptr<IProduct>>& ProductRewards() const { return _productRewards; }
+
+    // The preview of a list of rewards (by the first one's type) and of one reward.
+    [[nodiscard]] static GameEventStorePreviewParameters
+    GetProductPreviewParameters(const std::vector<RewardSettings>& rewards,
+                                const std::string& contentCharacterPose,
+                                bool shouldCharacterWithPet);
+    [[nodiscard]] static GameEventStorePreviewParameters
+    GetProductPreviewScreenParameters(const RewardSettings& currentReward,
+                                      const std::string& contentCharacterPose,
+                                      bool shouldCharacterWithPet);
+    // A backpack reward for the hero (or no character) is put on: after the equip show over an
+    // open full event screen, at once otherwise. Anything else is left alone.
+    static void TryEquipProduct(WardrobeCharacterType characterType,
+                                const std::shared_ptr<IProduct>& product);
+    // Makes the backpack the active one and reports the change as automatic.
+    static void TryEquipBackpack(const BackpackProduct* backpack);
+    // TryEquipProduct without any show.
+    static void TryEquipProductInternal(WardrobeCharacterType characterType,
+                                        const std::shared_ptr<IProduct>& product);
+
+    // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
+    // mega and super premium. All false, none or -1 without a running event.
+    bool IsActiveEventPremiumPurchased() const;
+    bool IsActiveEventMegaPremiumPurchased() const;
+    bool IsActiveEventSuperPremiumPurchased() const;
+    // The premium upgrade level while the premium tier is bought, else -1.
+    int GetActiveEventPremiumLevel() const override;
+    const GameEventPremiumSettings* GetActiveEventPremiumSettings() const;
+    bool IsTriplePassEnabled() const;
+    bool IsActiveEventPremiumAvailable() const;
+    bool IsActivePremiumHasUpgrades() const;
+    bool AllPremiumUpgradesPurchased() const;
+    bool IsEventCharacterAvailable(const std::string& gameEventId) const;
+    // Records a tier on the running event; a tier newly recorded gives the immediate rewards.
+    void SetActiveEventPremiumTypePurchased(IAPPremiumPassType passType);
+    void SetEventPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void SetEventMegaPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void SetEventSuperPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);
+    void GiveImmediatePremiumRewards();
+    // The grant of a paid premium product: records the tiers of `premiumTypes` on the record of
+    // `eventId` (through the controller when that event is the running one), gives each newly
+    // recorded tier's immediate rewards, and stores `level` as the upgrade level. True only when
+    // the record exists and the tiers were recorded.
+    [[nodiscard]] static bool CompletePurchasePremium(const std::string& eventId,
+                                                      const std::string& productId,
+                                                      GameEventPremiumType premiumTypes,
+                                                      std::optional<int> level,
+                                                      const std::string& placement, bool silently);
+    static void TryOpenEmblem(const GameEvent& gameEvent,
+                              const GameEventPremiumSettings& premiumSettings);
+    // Repairs the tier flags of a running record to its pass: a triple pass with premium gets
+    // mega premium, a single tier with mega or super premium gets premium.
+    void ValidatePremiums(GameEvent& gameEvent, const GameEventSettings& eventSettings);
+    void ForcePremiumEnable(GameEvent& gameEvent);
+    void ForceMegaPremiumEnable(GameEvent& gameEvent);
+    // The premium's backpacks are seen and new in the collection.
+    void MarkRewardsSeen() const;
+
+    Runtime::Event<IGameEventsController&> MegaPremiumPurchased;
+    Runtime::Event<IGameEventsController&> SuperPremiumPurchased;
+
+    // The mine pass: the running event's container in the save (made at level 1 when missing),
+    // whose level the event's pass follows once held; the premium rewards of the levels reached
+    // before the premium, given once while a level runs.
+    void TryCreateMinePassContainer();
+    std::optional<std::string> ActiveEventMinePassId() const;
+    void TryGiveMinePremiumRewards();
+
     // Raised with the controller and an event id.
     Runtime::Event<IGameEventsController&, const std::string&> EventRemoved;
     Runtime::Event<IGameEventsController&, const std::string&> InternetDisabled;
@@ -205,6 +330,10 @@ public:
     Runtime::Event<const std::string&> EventUiContentAsyncDownloaded;
     Runtime::Event<IGameEventsController&> EventPerDayDataReset;
     Runtime::Event<IGameEventsController&> EventNotificationsStateChanged;
+    // The running event's pass points now; the level they reached; a claimed (level, slot).
+    Runtime::Event<IGameEventsController&, int> PassPointsChanged;
+    Runtime::Event<IGameEventsController&, int> PassLevelChanged;
+    Runtime::Event<int, int> EventRewardTaken;
     // A running event's resource changed in the player storage: type, new and previous amount.
     Runtime::Event<IGameEventsController&, ResourceType, int, int> EventResourceUpdated;
 
@@ -249,6 +378,18 @@ private:
     // The settings of the current event, else of the ended one waiting to complete.
     const GameEventSettings* ActiveIdSettings() const;
 
+    void ContinueProductLoot(const std::string& contentCharacterPose,
+                             std::vector<RewardSettings> remaining,
+                             std::function<void(bool)> onComplete, bool shouldCharacterWithPet);
+    void RecordHigherTier(const std::string& eventId, IAPPremiumPassType passType,
+                          bool GameEvent::*flag,
+                          const std::string& (GameEventPremiumSettings::*productId)(int) const,
+                          Runtime::Event<IGameEventsController&>& purchased);
+    // The event's screen has a mega-pass section: its pass has the triple track.
+    static bool HasMegaPassSection(const GameEventSettings& settings);
+    bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
+    void GivePassReward(const GameEventPassProduct& product, bool skipChests);
+
     // The missions' view of the running event.
     std::string MissionsEventId() const override;
     const GameEventMissionsSettings* MissionsSettings() const override;
@@ -283,6 +424,12 @@ private:
     bool _inStep = false;
     bool _updateAskedInStep = false;
     bool _disposed = false;
+    std::vector<std::shared_ptr<IProduct>> _productRewards;
+    // The pass claims being shown and not yet given, by (level, slot).
+    std::vector<std::pair<int, int>> _pendingPassClaims;
+    std::shared_ptr<MinePassContainer> _minePassContainer;
+    Runtime::ScopedSubscription _minePremiumOnUpdate;
+    Runtime::ScopedSubscription _minePremiumOnPurchase;
     Runtime::ScopedSubscription _missionCompleted;
     Runtime::ScopedSubscription _levelLoaded;
     Runtime::ScopedSubscription _uiContentDownloaded;

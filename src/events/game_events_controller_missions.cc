@@ -1,8 +1,6 @@
 // The live-events controller's part in the daily event missions: what the missions ask of the
 // running event.
 
-#include <algorithm>
-
 #include "events/game_events_controller.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
@@ -33,11 +31,7 @@ std::shared_ptr<GameEvent> GameEventsController::MissionsRecord() const {
 }
 
 bool GameEventsController::IsTriplePass() const {
-    const GameEventSettings* settings = GetActiveGameEventSettings();
-    return settings != nullptr
-           && std::ranges::any_of(settings->SectionConfigs(), [](const auto& section) {
-                  return section.sectionType == GameEventScreenSectionType::MegaPass;
-              });
+    return IsTriplePassEnabled();
 }
 
 void GameEventsController::MissionsNotificationsChanged() {

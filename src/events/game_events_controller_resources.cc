@@ -244,11 +244,17 @@ void GameEventsController::GameSaveData_OnResourceUpdated(ResourceType resourceT
         return;
     }
     const std::string id = ActiveEventId();
+    const std::int32_t change =
+        Runtime::SaturateToInt32(std::int64_t{count} - std::int64_t{previousValue});
+    // The pass resource feeds the pass whether or not it is one of the event's own.
+    if (const GameEventPassSettings* pass = GetEventPassSettings(id);
+        change > 0 && pass != nullptr && pass->_passPointsResource == resourceType
+        && pass->_isGetPassPointOnResourceReceived) {
+        AddActiveEventPassPoints(change);
+    }
     if (!Contains(GetEventAllResources(id), resourceType)) {
         return;
     }
-    const std::int32_t change =
-        Runtime::SaturateToInt32(std::int64_t{count} - std::int64_t{previousValue});
     const std::shared_ptr<GameEvent> record = GetEventData(id);
     if (record != nullptr && Contains(GetEventAllPrimaryResources(id), resourceType)) {
         if (change > 0) {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/game_event_reward_screens.h"
+#include "events/game_event_store_preview_parameters.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/internet_reachability.h"
@@ -15,12 +17,23 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/islands_area.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
+#include "store/rewards/products.h"
 
 namespace Game {
 namespace {
@@ -119,8 +132,10 @@ protected:
     }
 
     // The controller made at `now`, its events written to `log`.
-    void Create(const FairEvent& fair, DateTime now) {
-        Testing::InstallSettings(SettingsJson(fair));
+    void Create(const FairEvent& fair, DateTime now) { CreateFrom(SettingsJson(fair), now); }
+
+    void CreateFrom(const std::string& settingsJson, DateTime now) {
+        Testing::InstallSettings(settingsJson);
         _time->time = now;
         _controller = GameEventsController::Create(*_manager, nullptr);
         Record();
@@ -527,6 +542,485 @@ TEST_F(GameEventsControllerTest, TheRunningEventsMissionsAreChosenOnceADayAndLea
     old->SetProgressChecked(old->Target());
     EXPECT_EQ(missions.CompletedMissionsNumber, 0);
     EXPECT_TRUE(_controller->Missions().ActiveMissions().empty());
+}
+
+// A running "fair" whose pass of [10, 20, 30] points is fed by eggs, its three levels each with
+// a free and a premium reward of wood, stone or a chest; `more` further event members.
+FairEvent PassFair(const std::string& more = {}) {
+    return {.more = R"(, "_passSettings": {"_passPointsResource": "EasterEgg",
+                 "_isGetPassPointOnResourceReceived": true, "_passLevelPoints": [10, 20, 30],
+                 "_productsSets": [
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 5}]},
+                                  {"_rewards": [{"_resourceType": "Stone", "_amount": 7}]}]},
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 6}]},
+                                  {"_rewards": [{"_rewardType": "Chest", "_id": "pass_chest"}]}]},
+                   {"_products": [{"_rewards": [{"_resourceType": "Wood", "_amount": 7}]},
+                                  {"_rewards": [{"_resourceType": "Stone", "_amount": 8}]},
+                                  {"_rewards": [{"_resourceType": "Gold", "_amount": 9}]}]}]})"
+                    + more};
+}
+
+// The settings of `fair` with a reward chest `id` of `rubies` rubies.
+std::string WithRubyChest(const FairEvent& fair, const std::string& id, int rubies) {
+    std::string json = SettingsJson(fair);
+    json.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": ")" + id + R"(", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": )"
+                       + std::to_string(rubies) + R"(, "Max": )" + std::to_string(rubies)
+                       + R"(}, "_round": 0}]}]}]}, )");
+    return json;
+}
+
+TEST_F(GameEventsControllerTest, PassLevelsAreReachedByTheirPointsOnTopOfEachOther) {
+    Running();
+    Create(PassFair(), Utc(3, 2));
+    GameEventsController& c = *_controller;
+
+    struct Case {
+        int points;
+        int level;
+        std::pair<int, int> inLevel;
+    };
+
+    const Case cases[] = {{0, 0, {0, 10}},   {9, 0, {9, 10}},   {10, 1, {0, 20}},
+                          {29, 1, {19, 20}}, {30, 2, {0, 30}},  {35, 2, {5, 30}},
+                          {59, 2, {29, 30}}, {60, 3, {30, 30}}, {70, 3, {30, 30}}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.points);
+        EXPECT_EQ(c.GetActiveEventPassLevel(one.points), one.level);
+        EXPECT_EQ(c.GetActiveEventPassLevelPoints(one.points), one.inLevel);
+    }
+    EXPECT_EQ(c.GetActiveEventMaxPassLevel(), 3);
+    // The points before a slot's level; nothing outside the list.
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(1), 0);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(2), 20);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(3), 30);
+    EXPECT_EQ(c.GetCurrenPassLevelStartPoints(4), 0);
+    EXPECT_EQ(c.GetEventPassLevel("unknown", 100), 0);
+
+    // A fourth points entry without its reward set adds no level.
+    GameEventPassSettings longer = *c.GetActiveEventPassSettings();
+    longer._passLevelPoints.push_back(40);
+    EXPECT_EQ(GameEventsController::GetEventMaxPassLevel(&longer), 3);
+    EXPECT_EQ(GameEventsController::GetEventPassLevel(longer, 1'000), 3);
+    EXPECT_EQ(GameEventsController::GetEventMaxPassLevel(nullptr), 0);
+}
+
+TEST_F(GameEventsControllerTest, PassPointsComeFromThePassResourceAndReportEachNewLevel) {
+    QuillKitInternal::Testing::StartQuillKit();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PassFair(), Utc(3, 2));
+    std::vector<std::string> pass;
+    _controller->PassPointsChanged.Add(
+        [&](IGameEventsController&, int points) { pass.push_back(std::to_string(points)); });
+    _controller->PassLevelChanged.Add([&](IGameEventsController&, int level) {
+        pass.push_back("level " + std::to_string(level));
+    });
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 4, "hunt");
+    // Spending the resource takes no points; crossing two levels at once reports the last.
+    save->RemoveResource("PlayerStorage", ResourceType::EasterEgg, 4, "exchange");
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 30, "hunt");
+    _controller->AddActiveEventPassPoints(0);
+    EXPECT_THAT(pass, ElementsAre("4", "level 2", "34"));
+    EXPECT_EQ(record.PassData->PassPoints, 34);
+    const auto ranks = QuillKitInternal::Testing::TrackedEvents("event_pass_rank_new");
+    ASSERT_EQ(ranks.size(), 1U);
+    EXPECT_EQ(ranks[0].param1, 2);
+    EXPECT_EQ(ranks[0].extra1, "fair");
+
+    // Hostile amounts saturate.
+    _controller->AddActiveEventPassPoints(std::numeric_limits<int>::max());
+    EXPECT_EQ(record.PassData->PassPoints, std::numeric_limits<int>::max());
+}
+
+TEST_F(GameEventsControllerTest, ThePassFollowsWhatTheWorldsPassProductAbsorbed) {
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    record.PassData->PassPoints = 50;
+    std::string json = SettingsJson(PassFair());
+    json.insert(1, R"("_productsSettings": {"_multyStagePriceDescriptors": [{"_id": "Totem",
+        "_prices": [{"_price": [{"_type": "EasterEgg", "_count": 10}, {"_type": "Wood", "_count": 3}]},
+                    {"_price": [{"_type": "EasterEgg", "_count": 15}]}]}]}, )");
+    const std::string sync =
+        R"("_ingamePassProductId": "Totem", "_ingamePassEntityId": "totem_1", )";
+    json.insert(json.find("\"_passPointsResource\""), sync);
+    CurrentSaveArea<PurchasesArea>()->PurchaseMultyStageProduct("totem_1");
+    GameSaveData::Instance()->AddResource("totem_1", ResourceType::EasterEgg, 4, "receiver");
+    CreateFrom(json, Utc(3, 2));
+    // One stage of 10 eggs bought and 4 more stored: 14 points, fewer than before, no level event.
+    EXPECT_EQ(record.PassData->PassPoints, 14);
+    EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("event_pass_rank_new").empty());
+}
+
+TEST_F(GameEventsControllerTest, PassRewardsAreClaimedOncePerReachedLevelAndOwnedTrack) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    CreateFrom(WithRubyChest(PassFair(), "pass_chest", 2), Utc(3, 2));
+    GameEventsController& c = *_controller;
+    std::vector<std::string> taken;
+    c.EventRewardTaken.Add([&](int level, int slot) {
+        taken.push_back(std::to_string(level) + "/" + std::to_string(slot));
+    });
+    const auto& sets = c.GetActiveEventPassSettings()->_productsSets;
+    const auto product = [&](int level, int slot) {
+        return *sets[static_cast<std::size_t>(level - 1)].GetProduct(slot);
+    };
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto amount = [&](ResourceType type) {
+        return save->GetResource("PlayerStorage", type);
+    };
+
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+    c.AddActiveEventPassPoints(30);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(1, 0), 1, 0));
+    EXPECT_EQ(amount(ResourceType::Wood), 5);
+    // A taken slot, a level not reached and a track not bought are refused.
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(1, 0), 1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(3, 0), 3, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(product(1, 1), 1, 1));
+    EXPECT_EQ(amount(ResourceType::Wood), 5);
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(2, 0), 2, 0));
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+
+    // With the premium the second track opens; its chest is given once.
+    record.IsPremiumPurchased = true;
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(2, 1), 2, 1));
+    EXPECT_EQ(amount(ResourceType::Ruby), 2);
+    EXPECT_THAT(taken, ElementsAre("1/0", "2/0", "2/1"));
+    const auto given = QuillKitInternal::Testing::TrackedEvents("event_pass_get_rewards");
+    ASSERT_EQ(given.size(), 3U);
+    EXPECT_EQ(given[2].param1, 2);
+    EXPECT_EQ(given[2].param2, 1);
+    EXPECT_EQ(given[2].extra1, "fair");
+
+    // A single-track level of three products counts slots 0 and 1 under the premium, never 2.
+    c.AddActiveEventPassPoints(30);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    c.AutoClaimEventPassReward(product(3, 0), 3, 0);
+    EXPECT_TRUE(c.IsAnyUnclaimedEventPassRewards());
+    c.AutoClaimEventPassReward(product(3, 1), 3, 1);
+    EXPECT_FALSE(c.IsAnyUnclaimedEventPassRewards());
+    EXPECT_EQ(amount(ResourceType::Stone), 8);
+    // A single-track level's last product is not counted: level 1's premium reward may still be
+    // taken, and is not waited for.
+    EXPECT_TRUE(c.IsAllPassRewardsTaken());
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(product(1, 1), 1, 1));
+    EXPECT_EQ(amount(ResourceType::Stone), 15);
+}
+
+// The reward screens as a player meets them: each opening recorded, each left open until the
+// test closes it.
+class RecordedRewardScreens final : public GameEventRewardScreens {
+public:
+    bool ShowStorePreview(const GameEventStorePreviewParameters& parameters,
+                          std::function<void()> closed) override {
+        previews.push_back(parameters);
+        close = std::move(closed);
+        return true;
+    }
+
+    bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) override {
+        chests.push_back(loot.chestId);
+        close = std::move(continued);
+        return true;
+    }
+
+    bool PlayBackpackEquipShow(std::function<void()> equip) override {
+        if (!fullScreenOpen) {
+            return false;
+        }
+        reachHero = std::move(equip);
+        return true;
+    }
+
+    // Closes the open screen, which may open the next.
+    void Close() { std::exchange(close, {})(); }
+
+    std::vector<GameEventStorePreviewParameters> previews;
+    std::vector<std::string> chests;
+    std::function<void()> close;
+    bool fullScreenOpen = false;
+    std::function<void()> reachHero;
+};
+
+RewardSettings Reward(RewardType type, const std::string& id,
+                      ResourceType resource = ResourceType::None, int amount = 0) {
+    RewardSettings reward;
+    Runtime::PopulateFromJsonText(R"({"_rewardType": ")" + Runtime::EnumName(type)
+                                      + R"(", "_id": ")" + id + R"(", "_resourceType": ")"
+                                      + Runtime::EnumName(resource) + R"(", "_amount": )"
+                                      + std::to_string(amount) + "}",
+                                  Runtime::RecordRef(reward));
+    return reward;
+}
+
+TEST_F(GameEventsControllerTest, ARewardListIsShownScreenByScreenBeforeItIsHandedOver) {
+    RegisterCurrentSaveQueries();
+    CreateFrom(WithRubyChest({}, "box", 3), Utc(3, 2));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    const GameEventPassProduct product;
+    int completed = 0;
+    const auto show = [&](std::vector<RewardSettings> rewards) {
+        screens->previews.clear();
+        screens->chests.clear();
+        completed = 0;
+        _controller->ShowProductLoot(
+            product, std::move(rewards), [&](bool shown) { completed += shown ? 1 : 0; }, false);
+    };
+    using Type = RewardType;
+
+    // Two outfits: one preview with both on the princess.
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Outfit, "hat")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_EQ(screens->previews[0].CharacterType, WardrobeCharacterType::Princess);
+    EXPECT_THAT(screens->previews[0].OutfitItems, ElementsAre("dress", "hat"));
+    EXPECT_EQ(completed, 0);
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // An outfit and an item: one preview each, the second after the first closes.
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Item, "sword")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    ASSERT_EQ(screens->previews.size(), 2U);
+    EXPECT_EQ(screens->previews[1].CharacterType, WardrobeCharacterType::Hero);
+    EXPECT_THAT(screens->previews[1].EquipmentItems, ElementsAre("sword"));
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // Resources alone: one grid without a model.
+    show({Reward(Type::Resource, "", ResourceType::Wood, 5),
+          Reward(Type::Resource, "", ResourceType::Stone, 2)});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_FALSE(screens->previews[0].IsPreviewEnabled);
+    EXPECT_TRUE(screens->previews[0].IsRewardsEnabled);
+    EXPECT_EQ(screens->previews[0].ProductRewards.size(), 2U);
+    screens->Close();
+
+    // A chest in a mixed list is given as its loot screen opens; the next waits for the player.
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    show({Reward(Type::Chest, "box"), Reward(Type::Item, "sword")});
+    EXPECT_THAT(screens->chests, ElementsAre("box"));
+    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 3);
+    EXPECT_TRUE(screens->previews.empty());
+    screens->Close();
+    EXPECT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    EXPECT_EQ(completed, 1);
+
+    // A building skin alone waits for the player's tap.
+    show({Reward(Type::BuildingSkin, "gold_mill")});
+    ASSERT_EQ(screens->previews.size(), 1U);
+    EXPECT_TRUE(screens->previews[0].IsPreviewEnabled);
+    EXPECT_FALSE(screens->previews[0].IsRewardsEnabled);
+    EXPECT_EQ(screens->previews[0].BuildingSkinId, "gold_mill");
+    screens->Close();
+
+    // Without the screens the sequence goes on at once.
+    GameEventRewardScreens::SetCurrent(nullptr);
+    show({Reward(Type::Outfit, "dress"), Reward(Type::Item, "sword")});
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameEventsControllerTest, ABackpackRewardIsPutOnTheHeroOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    Testing::InstallSettings(SettingsJson({}));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    const std::string first = backpacks->GetActivePlayerBackpack();
+    const auto sack = std::make_shared<BackpackProduct>("sack", 4, nullptr);
+    const auto satchel = std::make_shared<BackpackProduct>("satchel", 6, nullptr);
+
+    // The princess never wears one.
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::Princess, sack);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), first);
+    // With the full event screen closed, at once.
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::Hero, sack);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "sack");
+    // Over the full screen, when the show reaches the hero (or is cut short).
+    screens->fullScreenOpen = true;
+    GameEventsController::TryEquipProduct(WardrobeCharacterType::None, satchel);
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "sack");
+    screens->reachHero();
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "satchel");
+    const auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
+    ASSERT_EQ(changes.size(), 2U);
+    EXPECT_EQ(changes[0].param1, 1);
+    EXPECT_EQ(changes[0].extra1, first);
+    EXPECT_EQ(changes[1].extra1, "sack");
+    EXPECT_EQ(changes[1].extra2, "satchel");
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, APassRewardBeingShownCannotBeClaimedAgain) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PassFair(), Utc(3, 2));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    c.AddActiveEventPassPoints(10);
+    const GameEventPassProduct& free =
+        *c.GetActiveEventPassSettings()->_productsSets[0].GetProduct(0);
+    EXPECT_TRUE(c.TryGetActiveEventPassReward(free, 1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 0);
+    screens->Close();
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 5);
+    EXPECT_TRUE(record.PassData->IsRewardTaken(1, 0));
+    EXPECT_FALSE(c.TryGetActiveEventPassReward(free, 1, 0));
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+// "fair" with a single premium tier whose immediate reward is 100 coins and whose emblem opens
+// at upgrade level 2; `more` further event members.
+FairEvent PremiumFair(const std::string& more = {}) {
+    return PassFair(R"(, "_premiumSettings": {"_tiers": [{"_premiumIapID": "fair_premium",
+        "_megaPremiumIapID": "fair_mega", "_superPremiumIapID": "fair_super"}],
+        "_immidiateRewards": [{"_resourceType": "Money", "_amount": 100}],
+        "_emblemType": "Emblem_2", "_emblemPremiumLevel": 2})"
+                    + more);
+}
+
+TEST_F(GameEventsControllerTest, EachNewlyRecordedTierGivesTheImmediateRewards) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PremiumFair(), Utc(3, 2));
+    GameEventsController& c = *_controller;
+    int purchased = 0;
+    c.PremiumPurchased.Add([&] { ++purchased; });
+    const auto money = [] {
+        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+    };
+    const int before = money();
+    EXPECT_EQ(c.GetActiveEventPremiumLevel(), -1);
+    c.AddActiveEventPassPoints(10);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::SinglePass);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(money() - before, 100);
+    EXPECT_EQ(purchased, 2);
+    EXPECT_EQ(c.GetActiveEventPremiumLevel(), 0);
+    c.SetActiveEventPremiumTypePurchased(IAPPremiumPassType::MegaPass);
+    EXPECT_EQ(money() - before, 200);
+    const auto paid = QuillKitInternal::Testing::TrackedEvents("event_pass_premium_paid");
+    ASSERT_EQ(paid.size(), 3U);
+    EXPECT_EQ(paid[0], (QuillKitInternal::Testing::NativeEvent{.name = "event_pass_premium_paid",
+                                                               .param1 = 1,
+                                                               .param2 = 1,
+                                                               .extra1 = "fair",
+                                                               .extra2 = "fair_premium"}));
+    EXPECT_EQ(paid[2].extra2, "fair_mega");
+
+    // A single-tier event's record with mega premium and no premium gets premium on opening.
+    record.IsPremiumPurchased = false;
+    c.ValidatePremiums(record, *c.GetActiveGameEventSettings());
+    EXPECT_TRUE(record.IsPremiumPurchased);
+    EXPECT_EQ(purchased, 3);
+    EXPECT_EQ(money() - before, 200);
+}
+
+TEST_F(GameEventsControllerTest, APaidPremiumIsRecordedOnItsOwnEventsRecordOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(PremiumFair(), Utc(3, 2));
+    using Type = GameEventPremiumType;
+    const auto money = [] {
+        return GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Money);
+    };
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    const auto emblem = [&] {
+        return islands->IsConditionalEmblemUnlocked(HavenloftEmblemType::Emblem_2,
+                                                    HavenloftSettingsDataType::Island);
+    };
+    std::vector<int> upgraded;
+    record.PremiumUpgraded.Add([&](int level) { upgraded.push_back(level); });
+
+    // Refused without tiers or settings (and, below, without a record).
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::None,
+                                                               1, "store", false));
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium("unknown", "p", Type::Premium, 1,
+                                                               "store", false));
+    EXPECT_FALSE(record.IsPremiumPurchased);
+
+    // Through the controller for its running event; without a level the upgrade stays.
+    const int before = money();
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::Premium,
+                                                              std::nullopt, "store", false));
+    EXPECT_TRUE(record.IsPremiumPurchased);
+    EXPECT_EQ(money() - before, 100);
+    EXPECT_THAT(upgraded, ElementsAre(0));
+    EXPECT_FALSE(emblem());
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium("fair", "fair_premium", Type::Premium,
+                                                              2, "store", false));
+    EXPECT_THAT(upgraded, ElementsAre(0, 2));
+    EXPECT_TRUE(emblem());
+    EXPECT_EQ(money() - before, 100);
+
+    // A repeated silent delivery of a recorded tier gives nothing again; a new tier gives once.
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_premium", Type::Premium | Type::SuperPremium, std::nullopt, "store", true));
+    EXPECT_TRUE(record.IsSuperPremiumPurchased);
+    EXPECT_EQ(money() - before, 200);
+
+    // An event that is not running (here: waiting for its content) records on its own record.
+    NewRun();
+    QuillKitInternal::Testing::StartQuillKit();
+    Testing::InstallSettings(SettingsJson(PremiumFair()));
+    EXPECT_FALSE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_mega", Type::MegaPremium, std::nullopt, "store", false));
+    GameEvent& waiting = Running();
+    Create(PremiumFair(), Utc(3, 2));
+    _controller->SetActiveEventId("");
+    EXPECT_TRUE(GameEventsController::CompletePurchasePremium(
+        "fair", "fair_mega", Type::MegaPremium, std::nullopt, "store", false));
+    EXPECT_TRUE(waiting.IsMegaPremiumPurchased);
+    const auto paid = QuillKitInternal::Testing::TrackedEvents("event_pass_premium_paid");
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(paid.back().extra2, "fair_mega");
+    EXPECT_EQ(paid.back().param2, 2);
+}
+
+TEST_F(GameEventsControllerTest, AMineEventsPassFollowsItsMinePass) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    record.IsPremiumPurchased = true;
+    std::string json = SettingsJson(PassFair(R"(, "_minePassSettings": {"_minePassId": "dig"})"));
+    json.insert(1, R"("_minePassSettings": {"_minePasses": [{"_minePassId": "dig",
+        "_loadAmountTargets": [5, 8], "_predefinedRewards": [{"_rewards": [
+            {"_resourceType": "Wood", "_amount": 1}], "_premiumRewards": [
+            {"_resourceType": "Ruby", "_amount": 4}]}]}]}, )");
+    CreateFrom(json, Utc(3, 2));
+    GameEventsController& c = *_controller;
+    EXPECT_EQ(c.ActiveEventMinePassId(), "dig");
+    // Made at level 1 with its target on the first update.
+    const auto container = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("dig");
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Level(), 1);
+    // Levels 1 and 2 of the mine pass are the pass's level 1, whatever the points.
+    EXPECT_EQ(c.GetActiveEventPassLevel(0), 1);
+    EXPECT_EQ(c.GetActiveEventPassLevel(1'000), 1);
+    container->LevelUp();
+    container->LevelUp();
+    EXPECT_EQ(c.GetActiveEventPassLevel(0), 2);
+
+    // The premium rewards of the levels reached wait for a running level.
+    container->AddRewardsToHistory(
+        *c.GetActiveGameEventSettings()->GetMinePassConfig()->GetReward(1));
+    c.TryGiveMinePremiumRewards();
+    EXPECT_FALSE(container->IsPremiumRewardsReceived());
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Ruby), 0);
 }
 
 }  // namespace

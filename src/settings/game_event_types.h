@@ -99,6 +99,14 @@ RUNTIME_FLAG_ENUM(GameEventPremiumType)
 RUNTIME_TYPE_NAME(GameEventPremiumType, "Game.GameEventPremiumType");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameEventPremiumType);
 
+// The premium tier one purchase records.
+enum class IAPPremiumPassType : std::int32_t {
+    None = 0,
+    SinglePass = 1,
+    MegaPass = 2,
+    SuperPass = 3,
+};
+
 enum class GameEventPassProductColorScheme : std::int32_t {
     Yellow,
     Green,

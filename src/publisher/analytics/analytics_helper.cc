@@ -835,6 +835,23 @@ void AnalyticsHelper::TrackGameEventMissionClaimReward(const std::string& eventI
     });
 }
 
+void AnalyticsHelper::TrackGameEventNewPassLevel(const std::string& eventId, int passLevel) {
+    Send([&] { QuillKit::trackEvent("event_pass_rank_new", passLevel, 0, eventId); });
+}
+
+void AnalyticsHelper::TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
+                                                  int rewardIndex) {
+    Send([&] { QuillKit::trackEvent("event_pass_get_rewards", passLevel, rewardIndex, eventId); });
+}
+
+void AnalyticsHelper::TrackGameEventPremiumPurchased(const std::string& eventId,
+                                                     const std::string& productId, int passLevel,
+                                                     int passType) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_premium_paid", passLevel, passType, eventId, productId);
+    });
+}
+
 void AnalyticsHelper::TrackLotteryOpen(const std::string& eventId) {
     Send([&] { QuillKit::trackEvent("event_lottery_open", Text(Json{{"launch", eventId}})); });
 }

@@ -230,6 +230,15 @@ public:
     static void TrackGameEventMissionClaimReward(const std::string& eventId,
                                                  const std::string& missionId, int number,
                                                  int premiumIndex);
+    // A live event's pass reached a level; one of its rewards was given (`rewardIndex`: the
+    // track's slot).
+    static void TrackGameEventNewPassLevel(const std::string& eventId, int passLevel);
+    static void TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
+                                            int rewardIndex);
+    // A premium tier of a live event was recorded (`passType`: 1 premium, 2 mega, 3 super).
+    static void TrackGameEventPremiumPurchased(const std::string& eventId,
+                                               const std::string& productId, int passLevel,
+                                               int passType);
     // The lottery's events; their extras are objects of texts.
     static void TrackLotteryOpen(const std::string& eventId);
     // "reward" is "<rewardType>:<amount>"; "skip" is "1" when the animations are off.

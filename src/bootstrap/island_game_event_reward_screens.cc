@@ -1,0 +1,28 @@
+#include "bootstrap/island_game_event_reward_screens.h"
+
+#include <utility>
+
+#include "hero_screens/chest_loot/chest_loot_screen.h"
+#include "hero_screens/screen_loot_chest.h"
+#include "ui/widgets/localization/localization_service.h"
+
+namespace Game {
+
+// The chest was given already: the screen only shows it, and the player's continue goes on.
+bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,
+                                                 std::function<void()> continued) {
+    ChestLootScreen::Parameters parameters;
+    parameters.Title = Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+        "fossil_utilization_reward_key");
+    if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
+        parameters.ScreenLootChestTemplate = chests->GetTemplate(loot.chestId);
+    }
+    ChestLootScreen::Loot& shown = parameters.Loot.emplace();
+    shown.Product = loot.product;
+    shown.Placement = loot.placement;
+    ChestLootScreen::Show(std::move(parameters),
+                          [continued = std::move(continued)](const auto&) { continued(); });
+    return true;
+}
+
+}  // namespace Game

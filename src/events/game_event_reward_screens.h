@@ -1,0 +1,57 @@
+#pragma once
+
+// The screens that show what a live event gave the player, which sit above the events: the
+// store's product preview, the chest loot screen and the backpack's equip show over the full
+// event screen. Every hook reports whether it opened; the base answers mean "not there": nothing
+// opens, no callback runs, and the controller goes on at once as if the player had closed it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class IProduct;
+struct GameEventStorePreviewParameters;
+
+// One chest of an event reward, already given, for the chest loot screen.
+struct GameEventChestLoot {
+    std::shared_ptr<IProduct> product;
+    // The reward's chest id, whose event look the screen may show.
+    std::string chestId;
+    std::string placement;
+};
+
+class GameEventRewardScreens {
+public:
+    virtual ~GameEventRewardScreens() = default;
+
+    // The registered screens, or the base answers when none are.
+    static GameEventRewardScreens& Current();
+    static void SetCurrent(std::shared_ptr<GameEventRewardScreens> screens);
+
+    // Opens the product preview; `closed` runs once when it closes.
+    virtual bool ShowStorePreview(const GameEventStorePreviewParameters& parameters,
+                                  std::function<void()> closed) {
+        (void)parameters;
+        (void)closed;
+        return false;
+    }
+
+    // Opens the chest loot screen; `continued` runs once when the player goes on.
+    virtual bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) {
+        (void)loot;
+        (void)continued;
+        return false;
+    }
+
+    // Over an open full event screen: fades the event screens, flies the camera to the hero and
+    // calls `equip` exactly once, when the camera is on the hero or at once when the show is cut
+    // short. False, without calling `equip`, when no full event screen is open.
+    virtual bool PlayBackpackEquipShow(std::function<void()> equip) {
+        (void)equip;
+        return false;
+    }
+};
+
+}  // namespace Game
