@@ -1,5 +1,6 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
-// it runs from its start to its end, printed whenever that changes. Looked at after each frame.
+// it runs from its start to its end, printed whenever that changes, and each batch a conveyor
+// brings to its end. Looked at after each frame.
 #include <map>
 #include <memory>
 #include <string>
@@ -7,10 +8,14 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
+#include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
 #include "mechanics/construction/pipe_flow.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "production/resource_storage.h"
+#include "save/world_object_containers.h"
 
 namespace Game {
 
@@ -34,17 +39,41 @@ std::string Describe(const ConstructionController& controller, const std::string
     return text;
 }
 
+// "PlumbingConveyor brought Lava to PlumbingMarketStorage: 3 there, 2 on the belt" per delivery.
+void WatchConveyors(FrontEnd& frontEnd, std::map<std::string, int>& delivered) {
+    for (const auto& transport : Engine::FindObjectsByType<ConstructionTransport>()) {
+        const Engine::Ref<ResourceStorage>& target = transport->TargetStorage();
+        if (!target) {
+            continue;
+        }
+        const std::string name = transport->SceneObject()->Name();
+        const int there = target->GetResource(transport->TransportResourceType());
+        const auto [last, first] = delivered.try_emplace(name, there);
+        if (!first && there > last->second) {
+            frontEnd.Show("Conveyor",
+                          name + " brought " + Runtime::EnumName(transport->TransportResourceType())
+                              + " to " + target->Id() + ": " + std::to_string(there) + " there, "
+                              + std::to_string(transport->Resources().size()) + " on the belt");
+        }
+        last->second = there;
+    }
+}
+
 }  // namespace
 
 void WatchPlumbing(FrontEnd& frontEnd) {
     // The last line printed per chain, by its start's id.
     auto seen = std::make_shared<std::map<std::string, std::string>>();
-    frontEnd.EachFrame([&frontEnd, seen] {
+    // What each conveyor's target held of its resource last frame, by the conveyor's name.
+    auto delivered = std::make_shared<std::map<std::string, int>>();
+    frontEnd.EachFrame([&frontEnd, seen, delivered] {
         const Engine::Ref<ConstructionController> controller = ConstructionController::Instance();
         if (!controller) {
             seen->clear();
+            delivered->clear();
             return;
         }
+        WatchConveyors(frontEnd, *delivered);
         for (const auto& [start, sequence] : controller->Sequences()) {
             std::string text = Describe(*controller, start, sequence);
             std::string& last = (*seen)[start];

@@ -803,7 +803,27 @@ GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
     grep -qE "No construction colour set|has no template|was wrong PreviousId" "$log" \
         && fail "a piece of the chain was not built as laid out"
-    (($(grep -c "^Plumbing: chain " "$log") == 1)) || fail "the chain changed without the player"
+    (($(grep -c "^Plumbing: chain PlumbingPipeStart: " "$log") == 1)) ||
+        fail "the chain changed without the player"
+    ;;
+GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
+    # The plumbing corner's finished conveyor runs from the lava hopper to the market's lava
+    # store. The hero drains the pool, stands on the hopper, which takes the lava, and the belt
+    # brings it over batch by batch; the belt's load is kept at quit, and a run two hours later
+    # catches up at once through the island's offline production.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json"
+    expect_log "Plumbing: chain PlumbingConveyorStart: 3 pieces (PlumbingConveyorStart, PlumbingConveyorLaid, PlumbingConveyorEnd), finished"
+    expect_in_order "Script: goal 3 (walk: onto the conveyor's lava hopper) reached" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 1 there, 2 on the belt" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 6 there, 2 on the belt"
+    grep -qE "has no template|was wrong PreviousId" "$log" && fail "a piece or batch has no look"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
+        || fail "the belt's load was not kept"
+    expect_log '"_isBuilded": true'
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json" --away 2h
+    grep -qE "^Transport offset 720[0-9]" "$log" || fail "the belt was not owed the two hours away"
+    expect_log "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 20 there, 0 on the belt"
     ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives

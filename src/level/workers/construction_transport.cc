@@ -212,9 +212,9 @@ void ConstructionTransport::LoadMoveResources(float passedTime) {
         seconds = (TimeManager::UTCNow() - container.LastTime().ToUniversalTime()).TotalSeconds();
     }
     const double offset = std::max(seconds, 0.0) * _speedMultiplier;
-    _distanceOffset = std::isfinite(offset) ? static_cast<float>(std::min<double>(
-                                                  offset, kTransportMaxDistance))
-                                            : 0.0f;
+    _distanceOffset = std::isfinite(offset)
+                          ? static_cast<float>(std::min<double>(offset, kTransportMaxDistance))
+                          : 0.0f;
     int free = FreePlace();
     std::vector<TransportResourceElement>& elements = container.Resources();
     for (std::size_t index = 0; index < elements.size(); ++index) {
@@ -281,7 +281,7 @@ void ConstructionTransport::LoadCreateResources() {
 
 void ConstructionTransport::ForceLoadResources(double seconds) {
     if (!_sequenceKnown) {
-        _heldCatchUp = _heldCatchUp.value_or(0) + std::max(seconds, 0.0);
+        _heldCatchUps.push_back(seconds);
         return;
     }
     LoadMoveResources(static_cast<float>(std::max(seconds, 0.0)));
@@ -334,7 +334,9 @@ void ConstructionTransport::StopTransporting() {
 Engine::Routine ConstructionTransport::WaitTimeSyncRoutine(bool paused) {
     if (Container().IsBuilded() && !paused) {
         co_yield nullptr;
-        co_yield Engine::WaitUntil{[] { return TimeManager::IsSynchronized(); }};
+        co_yield Engine::WaitUntil{[] {
+            return TimeManager::IsSynchronized();
+        }};
         LoadMoveResources(-1);
         LoadCreateResources();
     }
@@ -393,16 +395,18 @@ void ConstructionTransport::OnSequenceUpdated(const std::string& startId,
         } else if (!_sequence.empty() && _sequence.back()) {
             where = _sequence.back()->OutputPosition();
         }
-        ResourcePickups::Current().CreateDrop(_resourceType, where, _resourceCountPerTransportedUnit,
-                                              ResourceBehaviourType::DontDestroy,
-                                              std::string(Placement));
+        ResourcePickups::Current().CreateDrop(
+            _resourceType, where, _resourceCountPerTransportedUnit,
+            ResourceBehaviourType::DontDestroy, std::string(Placement));
         RemoveResourceView(element);
         elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    if (first && _heldCatchUp) {
-        const double held = *_heldCatchUp;
-        _heldCatchUp.reset();
-        ForceLoadResources(held);
+    if (first) {
+        const std::vector<double> held = std::move(_heldCatchUps);
+        _heldCatchUps.clear();
+        for (const double seconds : held) {
+            ForceLoadResources(seconds);
+        }
     }
 }
 
@@ -454,10 +458,20 @@ void ConstructionTransport::OnDisable() {
     Container().SetLastTime(TimeManager::UTCNow());
 }
 
+void ConstructionTransportTest::OnEnable() {
+    for (const Engine::Ref<ResourceStorage>* storage : {&_sourceStorage, &_targetStorage}) {
+        if (*storage) {
+            (*storage)->SetResourceLimit(_resourceLimit);
+        }
+    }
+}
+
 RUNTIME_RECORD_CONVERSIONS(ConstructionTransport)
+RUNTIME_RECORD_CONVERSIONS(ConstructionTransportTest)
 
 void RegisterConstructionTransportComponentTypes() {
     Engine::ComponentTypes::Register<ConstructionTransport>();
+    Engine::ComponentTypes::Register<ConstructionTransportTest>();
 }
 
 }  // namespace Game

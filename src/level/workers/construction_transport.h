@@ -15,7 +15,6 @@
 // end there (a full target kept them waiting when the game stopped); a later, shorter chain
 // drops them as pickups. A catch-up asked before the chain's length is known waits for it.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -87,19 +86,22 @@ public:
 
     void SetAutoSaveLoad(bool value) { _isAutoSaveLoad = value; }
 
+    const Engine::Ref<ResourceStorage>& TargetStorage() const { return _targetStorage; }
+
     template <class Self = ConstructionTransport>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_entityId", &Self::_entityId), Field("_startId", &Self::_startId),
-                          Field("_sourceStorage", &Self::_sourceStorage),
-                          Field("_targetStorage", &Self::_targetStorage),
-                          Field("_resourceType", &Self::_resourceType),
-                          Field("_resourceTemplate", &Self::_resourceTemplate),
-                          Field("_speedMultiplier", &Self::_speedMultiplier),
-                          Field("_distanceBetweenResources", &Self::_distanceBetweenResources),
-                          Field("_resourceCountPerTransportedUnit",
-                                &Self::_resourceCountPerTransportedUnit),
-                          Field("_isAutoSaveLoad", &Self::_isAutoSaveLoad)};
+        return std::tuple{
+            Field("_entityId", &Self::_entityId),
+            Field("_startId", &Self::_startId),
+            Field("_sourceStorage", &Self::_sourceStorage),
+            Field("_targetStorage", &Self::_targetStorage),
+            Field("_resourceType", &Self::_resourceType),
+            Field("_resourceTemplate", &Self::_resourceTemplate),
+            Field("_speedMultiplier", &Self::_speedMultiplier),
+            Field("_distanceBetweenResources", &Self::_distanceBetweenResources),
+            Field("_resourceCountPerTransportedUnit", &Self::_resourceCountPerTransportedUnit),
+            Field("_isAutoSaveLoad", &Self::_isAutoSaveLoad)};
     }
 
 protected:
@@ -147,8 +149,8 @@ private:
     mutable float _distance = -1;
     bool _sequenceKnown = false;
     float _distanceOffset = 0;
-    // A catch-up asked for before the chain's length was known, in seconds.
-    std::optional<double> _heldCatchUp;
+    // The catch-ups asked for before the chain's length was known, in seconds, in order.
+    std::vector<double> _heldCatchUps;
     bool _shouldEnableTransports = true;
     bool _shouldMoveOffline = true;
     int _lastElementId = 0;
@@ -161,7 +163,31 @@ private:
 
 RUNTIME_TYPE_NAME(ConstructionTransport, "Game.ConstructionTransport");
 
-// The conversions of ConstructionTransport's fields compile once, in construction_transport.cc.
+// Gives a conveyor's storages their limit when enabled, so a belt can be tried out where no
+// upgrade sets one.
+class ConstructionTransportTest final : public Engine::Behaviour {
+public:
+    template <class Self = ConstructionTransportTest>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_sourceStorage", &Self::_sourceStorage),
+                          Field("_targetStorage", &Self::_targetStorage),
+                          Field("_resourceLimit", &Self::_resourceLimit)};
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Ref<ResourceStorage> _sourceStorage;
+    Engine::Ref<ResourceStorage> _targetStorage;
+    int _resourceLimit = 30;
+};
+
+RUNTIME_TYPE_NAME(ConstructionTransportTest, "Game.ConstructionTransportTest");
+
+// The conversions of these components' fields compile once, in construction_transport.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConstructionTransport);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConstructionTransportTest);
 
 }  // namespace Game

@@ -46,8 +46,8 @@ protected:
         unit->SetType(ConstructionVisualType::ConveyorForward);
         auto piece = unitObject->AddComponent<Construction>();
         piece->SetType(ConstructionType::ConveyorForward);
-        piece->SetParts({{0, 0, Construction::Size}, Engine::Quaternion::Identity()}, false, {},
-                        {}, 0, {});
+        piece->SetParts({{0, 0, Construction::Size}, Engine::Quaternion::Identity()}, false, {}, {},
+                        0, {});
         unit->SetConstruction(piece);
         unitObject->SetActive(false);
         factory->SetTemplates({unit});
@@ -135,7 +135,8 @@ TEST_F(TransportTest, AResumeFillsTheBeltOfAFullTargetDownToItsStart) {
     // The catch-up does not ask whether the chain is finished; this one stands, so nothing but
     // the catch-up moves it.
     Target(10, 0);
-    Level({Piece("s", 0, "", "m", F::Start), Piece("m", 2, "s", "b"), Piece("b", 4, "m", "")}, 0.5f);
+    Level({Piece("s", 0, "", "m", F::Start), Piece("m", 2, "s", "b"), Piece("b", 4, "m", "")},
+          0.5f);
     Engine::ApplicationMessages::SendPause(true);
     SetClock(kStart + 3600);
     Engine::ApplicationMessages::SendPause(false);
