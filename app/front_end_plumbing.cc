@@ -10,6 +10,7 @@
 #include "app/runner_frame.h"
 #include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
+#include "mechanics/construction/construction_mode_button.h"
 #include "mechanics/construction/pipe_flow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -59,6 +60,15 @@ void WatchConveyors(FrontEnd& frontEnd, std::map<std::string, int>& delivered) {
     }
 }
 
+// "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
+std::string ModeButtonState() {
+    const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
+    if (buttons.empty()) {
+        return "is hidden";
+    }
+    return buttons.front()->ShowsDeconstruction() ? "shows breaking" : "shows building";
+}
+
 }  // namespace
 
 void WatchPlumbing(FrontEnd& frontEnd) {
@@ -66,7 +76,12 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto seen = std::make_shared<std::map<std::string, std::string>>();
     // What each conveyor's target held of its resource last frame, by the conveyor's name.
     auto delivered = std::make_shared<std::map<std::string, int>>();
-    frontEnd.EachFrame([&frontEnd, seen, delivered] {
+    auto modeButton = std::make_shared<std::string>("is hidden");
+    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton] {
+        if (std::string state = ModeButtonState(); state != *modeButton) {
+            *modeButton = state;
+            frontEnd.Show("Plumbing", "the construction mode button " + state);
+        }
         const Engine::Ref<ConstructionController> controller = ConstructionController::Instance();
         if (!controller) {
             seen->clear();

@@ -810,13 +810,20 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
     # The plumbing corner's finished conveyor runs from the lava hopper to the market's lava
     # store. The hero drains the pool, stands on the hopper, which takes the lava, and the belt
     # brings it over batch by batch; the belt's load is kept at quit, and a run two hours later
-    # catches up at once through the island's offline production.
+    # catches up at once through the island's offline production. The HUD's mode button switches
+    # to breaking pieces and back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json"
     expect_log "Plumbing: chain PlumbingConveyorStart: 3 pieces (PlumbingConveyorStart, PlumbingConveyorLaid, PlumbingConveyorEnd), finished"
     expect_in_order "Script: goal 3 (walk: onto the conveyor's lava hopper) reached" \
         "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 1 there, 2 on the belt" \
         "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 6 there, 2 on the belt"
     grep -qE "has no template|was wrong PreviousId" "$log" && fail "a piece or batch has no look"
+    # The level offers breaking pieces: its mode button flips the mode and its icon.
+    expect_in_order "Plumbing: the construction mode button shows building" \
+        "Script: goal 6 (press: to break pieces) begins" \
+        "Plumbing: the construction mode button shows breaking" \
+        "Script: goal 7 (press: to build again) begins" \
+        "Plumbing: the construction mode button shows building"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
         || fail "the belt's load was not kept"

@@ -8,5 +8,6 @@ void RegisterConstructionComponentTypes();
 void RegisterConstructionPieceComponentTypes();
 void RegisterConstructionControllerComponentTypes();
 void RegisterPipeFlowComponentTypes();
+void RegisterConstructionModeButtonComponentTypes();
 
 }  // namespace Game
