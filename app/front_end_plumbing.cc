@@ -11,6 +11,7 @@
 #include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
 #include "mechanics/construction/construction_mode_button.h"
+#include "mechanics/construction/pipe_damage_vfx.h"
 #include "mechanics/construction/pipe_flow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -60,6 +61,30 @@ void WatchConveyors(FrontEnd& frontEnd, std::map<std::string, int>& delivered) {
     }
 }
 
+// "PlumbingPipeLaid shows damage stage 1" per pipe piece whose stage changed.
+void WatchPipeDamage(FrontEnd& frontEnd, const ConstructionController& controller,
+                     std::map<std::string, int>& stages) {
+    const auto flows = controller.SceneObject()->GetComponent<PipeFlowComponent>();
+    if (!flows) {
+        return;
+    }
+    for (const auto& [start, sequence] : controller.Sequences()) {
+        for (const Engine::Ref<Construction>& piece : sequence) {
+            const Engine::Ref<PipeDamageVfx> effect =
+                piece ? flows->DamageVfx(piece->Id()) : Engine::Ref<PipeDamageVfx>();
+            if (!effect) {
+                continue;
+            }
+            const auto [last, first] = stages.try_emplace(piece->Id(), effect->Stage());
+            if (first || last->second != effect->Stage()) {
+                last->second = effect->Stage();
+                frontEnd.Show("Plumbing", "pipe " + piece->Id() + " shows damage stage "
+                                              + std::to_string(effect->Stage()));
+            }
+        }
+    }
+}
+
 // "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
 std::string ModeButtonState() {
     const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
@@ -77,7 +102,9 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     // What each conveyor's target held of its resource last frame, by the conveyor's name.
     auto delivered = std::make_shared<std::map<std::string, int>>();
     auto modeButton = std::make_shared<std::string>("is hidden");
-    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton] {
+    // The damage stage each pipe piece showed last, by its id.
+    auto stages = std::make_shared<std::map<std::string, int>>();
+    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages] {
         if (std::string state = ModeButtonState(); state != *modeButton) {
             *modeButton = state;
             frontEnd.Show("Plumbing", "the construction mode button " + state);
@@ -86,6 +113,7 @@ void WatchPlumbing(FrontEnd& frontEnd) {
         if (!controller) {
             seen->clear();
             delivered->clear();
+            stages->clear();
             return;
         }
         WatchConveyors(frontEnd, *delivered);
@@ -97,6 +125,7 @@ void WatchPlumbing(FrontEnd& frontEnd) {
                 frontEnd.Show("Plumbing", "chain " + start + ": " + text);
             }
         }
+        WatchPipeDamage(frontEnd, *controller, *stages);
     });
 }
 

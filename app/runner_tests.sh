@@ -800,6 +800,9 @@ GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # pool beside it, every piece built from the corner's templates in its colour.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
     expect_log "Plumbing: chain PlumbingPipeStart: 2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
+    # Both pieces stand whole: the last of their lava damage looks' two stages.
+    expect_log "Plumbing: pipe PlumbingPipeStart shows damage stage 1"
+    expect_log "Plumbing: pipe PlumbingPipeLaid shows damage stage 1"
     expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
     grep -qE "No construction colour set|has no template|was wrong PreviousId" "$log" \
         && fail "a piece of the chain was not built as laid out"

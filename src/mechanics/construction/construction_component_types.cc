@@ -6,6 +6,7 @@ void RegisterConstructionComponentTypes() {
     RegisterConstructionPieceComponentTypes();
     RegisterConstructionControllerComponentTypes();
     RegisterPipeFlowComponentTypes();
+    RegisterPipeDamageVfxComponentTypes();
     RegisterConstructionModeButtonComponentTypes();
 }
 

@@ -8,6 +8,7 @@ void RegisterConstructionComponentTypes();
 void RegisterConstructionPieceComponentTypes();
 void RegisterConstructionControllerComponentTypes();
 void RegisterPipeFlowComponentTypes();
+void RegisterPipeDamageVfxComponentTypes();
 void RegisterConstructionModeButtonComponentTypes();
 
 }  // namespace Game
