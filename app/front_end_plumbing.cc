@@ -1,6 +1,7 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
 // it runs from its start to its end, printed whenever that changes, and each batch a conveyor
 // brings to its end. Looked at after each frame.
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
 #include "mechanics/construction/construction_mode_button.h"
+#include "mechanics/construction/liquid_tank.h"
 #include "mechanics/construction/pipe_damage_vfx.h"
 #include "mechanics/construction/pipe_flow.h"
 #include "platform/engine/find_objects.h"
@@ -85,6 +87,25 @@ void WatchPipeDamage(FrontEnd& frontEnd, const ConstructionController& controlle
     }
 }
 
+// "PlumbingLavaTank shows 0.4 full" whenever a tank's shown level changes by a tenth.
+void WatchTanks(FrontEnd& frontEnd, std::map<std::string, int>& tenths) {
+    for (const auto& tank : Engine::FindObjectsByType<LiquidTankBase>()) {
+        const Engine::Ref<ResourceStorage>& storage = tank->GetResourceStorage();
+        if (!storage) {
+            continue;
+        }
+        const int shown = static_cast<int>(std::lround(tank->ShownLevel() * 10));
+        const auto [last, first] = tenths.try_emplace(storage->Id(), shown);
+        if (first || last->second != shown) {
+            last->second = shown;
+            frontEnd.Show("Plumbing", "tank " + storage->Id() + " shows "
+                                          + std::to_string(shown / 10) + "."
+                                          + std::to_string(shown % 10) + " full"
+                                          + (tank->IsPouringOut() ? ", pouring out" : ""));
+        }
+    }
+}
+
 // "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
 std::string ModeButtonState() {
     const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
@@ -104,7 +125,9 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto modeButton = std::make_shared<std::string>("is hidden");
     // The damage stage each pipe piece showed last, by its id.
     auto stages = std::make_shared<std::map<std::string, int>>();
-    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages] {
+    // The tenths of each tank's shown level, by its storage's id.
+    auto tanks = std::make_shared<std::map<std::string, int>>();
+    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks] {
         if (std::string state = ModeButtonState(); state != *modeButton) {
             *modeButton = state;
             frontEnd.Show("Plumbing", "the construction mode button " + state);
@@ -114,8 +137,10 @@ void WatchPlumbing(FrontEnd& frontEnd) {
             seen->clear();
             delivered->clear();
             stages->clear();
+            tanks->clear();
             return;
         }
+        WatchTanks(frontEnd, *tanks);
         WatchConveyors(frontEnd, *delivered);
         for (const auto& [start, sequence] : controller->Sequences()) {
             std::string text = Describe(*controller, start, sequence);

@@ -809,6 +809,18 @@ GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     (($(grep -c "^Plumbing: chain PlumbingPipeStart: " "$log") == 1)) ||
         fail "the chain changed without the player"
     ;;
+GameRunner.TheLavaTankTakesTheHerosLava)
+    # The plumbing corner's lava tank stands empty; the hero drains the pool and stands at the
+    # tank, which takes the lava into its storage, its level rising with it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tank.json"
+    expect_in_order "Plumbing: tank PlumbingLavaTank shows 0.0 full" \
+        "Script: goal 3 (walk: to the lava tank) reached" \
+        "Plumbing: tank PlumbingLavaTank shows 0.1 full" \
+        "Plumbing: tank PlumbingLavaTank shows 0.2 full"
+    grep -q "pouring out" "$log" && fail "a tank below its limit poured out"
+    grep -qE "^Script summary: 'PlumbingLavaTank' holds Lava [1-9][0-9]*\.$" "$log" ||
+        fail "the tank took no lava"
+    ;;
 GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
     # The plumbing corner's finished conveyor runs from the lava hopper to the market's lava
     # store. The hero drains the pool, stands on the hopper, which takes the lava, and the belt

@@ -7,6 +7,7 @@ void RegisterConstructionComponentTypes() {
     RegisterConstructionControllerComponentTypes();
     RegisterPipeFlowComponentTypes();
     RegisterPipeDamageVfxComponentTypes();
+    RegisterLiquidTankComponentTypes();
     RegisterConstructionModeButtonComponentTypes();
 }
 

@@ -9,6 +9,7 @@ void RegisterConstructionPieceComponentTypes();
 void RegisterConstructionControllerComponentTypes();
 void RegisterPipeFlowComponentTypes();
 void RegisterPipeDamageVfxComponentTypes();
+void RegisterLiquidTankComponentTypes();
 void RegisterConstructionModeButtonComponentTypes();
 
 }  // namespace Game
