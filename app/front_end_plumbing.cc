@@ -1,5 +1,7 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
-// it runs from its start to its end, printed whenever that changes. Looked at after each frame.
+// it runs from its start to its end, printed whenever that changes, and each batch a conveyor
+// brings to its end. Looked at after each frame.
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,10 +9,17 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
+#include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
+#include "mechanics/construction/construction_mode_button.h"
+#include "mechanics/construction/liquid_tank.h"
+#include "mechanics/construction/pipe_damage_vfx.h"
 #include "mechanics/construction/pipe_flow.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "production/resource_storage.h"
+#include "save/world_object_containers.h"
 
 namespace Game {
 
@@ -34,17 +43,105 @@ std::string Describe(const ConstructionController& controller, const std::string
     return text;
 }
 
+// "PlumbingConveyor brought Lava to PlumbingMarketStorage: 3 there, 2 on the belt" per delivery.
+void WatchConveyors(FrontEnd& frontEnd, std::map<std::string, int>& delivered) {
+    for (const auto& transport : Engine::FindObjectsByType<ConstructionTransport>()) {
+        const Engine::Ref<ResourceStorage>& target = transport->TargetStorage();
+        if (!target) {
+            continue;
+        }
+        const std::string name = transport->SceneObject()->Name();
+        const int there = target->GetResource(transport->TransportResourceType());
+        const auto [last, first] = delivered.try_emplace(name, there);
+        if (!first && there > last->second) {
+            frontEnd.Show("Conveyor",
+                          name + " brought " + Runtime::EnumName(transport->TransportResourceType())
+                              + " to " + target->Id() + ": " + std::to_string(there) + " there, "
+                              + std::to_string(transport->Resources().size()) + " on the belt");
+        }
+        last->second = there;
+    }
+}
+
+// "PlumbingPipeLaid shows damage stage 1" per pipe piece whose stage changed.
+void WatchPipeDamage(FrontEnd& frontEnd, const ConstructionController& controller,
+                     std::map<std::string, int>& stages) {
+    const auto flows = controller.SceneObject()->GetComponent<PipeFlowComponent>();
+    if (!flows) {
+        return;
+    }
+    for (const auto& [start, sequence] : controller.Sequences()) {
+        for (const Engine::Ref<Construction>& piece : sequence) {
+            const Engine::Ref<PipeDamageVfx> effect =
+                piece ? flows->DamageVfx(piece->Id()) : Engine::Ref<PipeDamageVfx>();
+            if (!effect) {
+                continue;
+            }
+            const auto [last, first] = stages.try_emplace(piece->Id(), effect->Stage());
+            if (first || last->second != effect->Stage()) {
+                last->second = effect->Stage();
+                frontEnd.Show("Plumbing", "pipe " + piece->Id() + " shows damage stage "
+                                              + std::to_string(effect->Stage()));
+            }
+        }
+    }
+}
+
+// "PlumbingLavaTank shows 0.4 full" whenever a tank's shown level changes by a tenth.
+void WatchTanks(FrontEnd& frontEnd, std::map<std::string, int>& tenths) {
+    for (const auto& tank : Engine::FindObjectsByType<LiquidTankBase>()) {
+        const Engine::Ref<ResourceStorage>& storage = tank->GetResourceStorage();
+        if (!storage) {
+            continue;
+        }
+        const int shown = static_cast<int>(std::lround(tank->ShownLevel() * 10));
+        const auto [last, first] = tenths.try_emplace(storage->Id(), shown);
+        if (first || last->second != shown) {
+            last->second = shown;
+            frontEnd.Show("Plumbing", "tank " + storage->Id() + " shows "
+                                          + std::to_string(shown / 10) + "."
+                                          + std::to_string(shown % 10) + " full"
+                                          + (tank->IsPouringOut() ? ", pouring out" : ""));
+        }
+    }
+}
+
+// "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
+std::string ModeButtonState() {
+    const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
+    if (buttons.empty()) {
+        return "is hidden";
+    }
+    return buttons.front()->ShowsDeconstruction() ? "shows breaking" : "shows building";
+}
+
 }  // namespace
 
 void WatchPlumbing(FrontEnd& frontEnd) {
     // The last line printed per chain, by its start's id.
     auto seen = std::make_shared<std::map<std::string, std::string>>();
-    frontEnd.EachFrame([&frontEnd, seen] {
+    // What each conveyor's target held of its resource last frame, by the conveyor's name.
+    auto delivered = std::make_shared<std::map<std::string, int>>();
+    auto modeButton = std::make_shared<std::string>("is hidden");
+    // The damage stage each pipe piece showed last, by its id.
+    auto stages = std::make_shared<std::map<std::string, int>>();
+    // The tenths of each tank's shown level, by its storage's id.
+    auto tanks = std::make_shared<std::map<std::string, int>>();
+    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks] {
+        if (std::string state = ModeButtonState(); state != *modeButton) {
+            *modeButton = state;
+            frontEnd.Show("Plumbing", "the construction mode button " + state);
+        }
         const Engine::Ref<ConstructionController> controller = ConstructionController::Instance();
         if (!controller) {
             seen->clear();
+            delivered->clear();
+            stages->clear();
+            tanks->clear();
             return;
         }
+        WatchTanks(frontEnd, *tanks);
+        WatchConveyors(frontEnd, *delivered);
         for (const auto& [start, sequence] : controller->Sequences()) {
             std::string text = Describe(*controller, start, sequence);
             std::string& last = (*seen)[start];
@@ -53,6 +150,7 @@ void WatchPlumbing(FrontEnd& frontEnd) {
                 frontEnd.Show("Plumbing", "chain " + start + ": " + text);
             }
         }
+        WatchPipeDamage(frontEnd, *controller, *stages);
     });
 }
 

@@ -857,10 +857,52 @@ GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # pool beside it, every piece built from the corner's templates in its colour.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing.json"
     expect_log "Plumbing: chain PlumbingPipeStart: 2 pieces (PlumbingPipeStart, PlumbingPipeLaid), open, pouring Lava at (-30.0, 24.0)"
+    # Both pieces stand whole: the last of their lava damage looks' two stages.
+    expect_log "Plumbing: pipe PlumbingPipeStart shows damage stage 1"
+    expect_log "Plumbing: pipe PlumbingPipeLaid shows damage stage 1"
     expect_log "Script: goal 1 (walk: to the lava pool in the plumbing corner) reached"
     grep -qE "No construction colour set|has no template|was wrong PreviousId" "$log" \
         && fail "a piece of the chain was not built as laid out"
-    (($(grep -c "^Plumbing: chain " "$log") == 1)) || fail "the chain changed without the player"
+    (($(grep -c "^Plumbing: chain PlumbingPipeStart: " "$log") == 1)) ||
+        fail "the chain changed without the player"
+    ;;
+GameRunner.TheLavaTankTakesTheHerosLava)
+    # The plumbing corner's lava tank stands empty; the hero drains the pool and stands at the
+    # tank, which takes the lava into its storage, its level rising with it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tank.json"
+    expect_in_order "Plumbing: tank PlumbingLavaTank shows 0.0 full" \
+        "Script: goal 3 (walk: to the lava tank) reached" \
+        "Plumbing: tank PlumbingLavaTank shows 0.1 full" \
+        "Plumbing: tank PlumbingLavaTank shows 0.2 full"
+    grep -q "pouring out" "$log" && fail "a tank below its limit poured out"
+    grep -qE "^Script summary: 'PlumbingLavaTank' holds Lava [1-9][0-9]*\.$" "$log" ||
+        fail "the tank took no lava"
+    ;;
+GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
+    # The plumbing corner's finished conveyor runs from the lava hopper to the market's lava
+    # store. The hero drains the pool, stands on the hopper, which takes the lava, and the belt
+    # brings it over batch by batch; the belt's load is kept at quit, and a run two hours later
+    # catches up at once through the island's offline production. The HUD's mode button switches
+    # to breaking pieces and back.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json"
+    expect_log "Plumbing: chain PlumbingConveyorStart: 3 pieces (PlumbingConveyorStart, PlumbingConveyorLaid, PlumbingConveyorEnd), finished"
+    expect_in_order "Script: goal 3 (walk: onto the conveyor's lava hopper) reached" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 1 there, 2 on the belt" \
+        "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 6 there, 2 on the belt"
+    grep -qE "has no template|was wrong PreviousId" "$log" && fail "a piece or batch has no look"
+    # The level offers breaking pieces: its mode button flips the mode and its icon.
+    expect_in_order "Plumbing: the construction mode button shows building" \
+        "Script: goal 6 (press: to break pieces) begins" \
+        "Plumbing: the construction mode button shows breaking" \
+        "Script: goal 7 (press: to build again) begins" \
+        "Plumbing: the construction mode button shows building"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A4 -F '"PlumbingConveyor": {' "$log" | grep -qF '"_resourceType": 567' \
+        || fail "the belt's load was not kept"
+    expect_log '"_isBuilded": true'
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_conveyor.json" --away 2h
+    grep -qE "^Transport offset 720[0-9]" "$log" || fail "the belt was not owed the two hours away"
+    expect_log "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 20 there, 0 on the belt"
     ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives

@@ -4,7 +4,7 @@
 #include "buildings/resource_exchanger_trigger.h"
 #include "level/workers/ai_resource_collector.h"
 #include "level/workers/ai_resource_quarry_handler.h"
-#include "level/workers/construction_transport.h"
+#include "level/workers/construction_transport_base.h"
 #include "level/workers/settlement_worker.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -34,7 +34,7 @@ IslandQuarryTutorialObjects::Create(const Engine::Ref<Engine::SceneObject>& quar
     }
     auto storehouse = quarryStorehouse->GetComponent<ResourceStorage>();
     auto handler = quarry->GetComponent<AiResourceQuarryHandler>();
-    auto conveyor = transporter->GetComponent<ConstructionTransport>();
+    auto conveyor = transporter->GetComponent<ConstructionTransportBase>();
     if (!storehouse || !handler || !conveyor) {
         return nullptr;
     }
@@ -45,7 +45,7 @@ IslandQuarryTutorialObjects::Create(const Engine::Ref<Engine::SceneObject>& quar
 
 IslandQuarryTutorialObjects::IslandQuarryTutorialObjects(
     Engine::Ref<ResourceStorage> storehouse, Engine::Ref<AiResourceQuarryHandler> quarry,
-    Engine::Ref<ConstructionTransport> transporter, Engine::Ref<AIResourceCollector> worker)
+    Engine::Ref<ConstructionTransportBase> transporter, Engine::Ref<AIResourceCollector> worker)
     : _storehouse(std::move(storehouse))
     , _quarry(std::move(quarry))
     , _transporter(std::move(transporter))

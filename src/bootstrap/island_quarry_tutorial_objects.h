@@ -24,7 +24,7 @@ namespace Game {
 class AIResourceCollector;
 class AiResourceQuarryHandler;
 class CameraTarget;
-class ConstructionTransport;
+class ConstructionTransportBase;
 class ResourceStorage;
 
 class IslandQuarryTutorialObjects final : public QuarryTutorialObjects {
@@ -38,7 +38,7 @@ public:
     // Over `worker` (the one the quarry's house employs, when made by Create).
     IslandQuarryTutorialObjects(Engine::Ref<ResourceStorage> storehouse,
                                 Engine::Ref<AiResourceQuarryHandler> quarry,
-                                Engine::Ref<ConstructionTransport> transporter,
+                                Engine::Ref<ConstructionTransportBase> transporter,
                                 Engine::Ref<AIResourceCollector> worker);
     IslandQuarryTutorialObjects(const IslandQuarryTutorialObjects&) = delete;
     IslandQuarryTutorialObjects& operator=(const IslandQuarryTutorialObjects&) = delete;
@@ -67,7 +67,7 @@ private:
 
     Engine::Ref<ResourceStorage> _storehouse;
     Engine::Ref<AiResourceQuarryHandler> _quarry;
-    Engine::Ref<ConstructionTransport> _transporter;
+    Engine::Ref<ConstructionTransportBase> _transporter;
     Engine::Ref<AIResourceCollector> _worker;
     std::vector<Engine::Ref<CameraTarget>> _cameraTargets;
     Runtime::ScopedSubscription _spawned;

@@ -12,14 +12,14 @@
 #include "bootstrap/island_mission_services.h"
 #include "buildings/resource_exchanger_trigger.h"
 #include "level/workers/ai_resource_quarry_handler.h"
-#include "level/workers/construction_transport.h"
+#include "level/workers/construction_transport_base.h"
 #include "level/workers/workers_test_support.h"
 #include "world/camera_target.h"
 
 namespace Game::Testing {
 
 // A conveyor whose elements the test sends; each element shows on a child "Element <id>".
-class TestConveyor final : public ConstructionTransport {
+class TestConveyor final : public ConstructionTransportBase {
 public:
     ResourceType TransportResourceType() const override { return ResourceType::Sand; }
 

@@ -119,7 +119,7 @@ TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
         "_rewardedPlacementUsedTime": {"shop": 1767225600}, "_rewardedPlacementUsedCount": {"shop": 2},
         "_resourceConvertingFactories": {"mill": {"_queue": [{"_type": 1, "_count": 4}]}},
         "_liquidZoneContainers": {"lava": {"liquidAmount": 3.5, "collectCounter": 1.0}},
-        "_constructionTransportContainer": {"cart": {"_resources": [{"anything": 1}],
+        "_constructionTransportContainer": {"cart": {"_resources": [{"_resourceType": 7, "_distance": 1.5}],
             "t": {"$date": {"$numberLong": "1767225600000"}}, "_isBuilded": true}},
         "_saveContainer": {"_saveContainers": {"q": {"currentResourceCollector": null,
             "timeContainer": {"t": {"$date": {"$numberLong": "1767225600000"}}, "i": 30.0},

@@ -15,7 +15,6 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
-#include "platform/runtime/raw_value.h"
 #include "resources/resource_set.h"
 #include "save/time_container.h"
 
@@ -89,13 +88,30 @@ struct LiquidZoneContainer {
     }
 };
 
-// A construction transport: what it carries (kept as it was read: the transport's own elements
-// are not built yet), when it last moved and whether its building is done.
+// One batch of a resource riding a conveyor: its type and how far it has come, in pieces from the
+// belt's start. `id` names it while the game runs and is not saved.
+struct TransportResourceElement {
+    ResourceType resourceType = ResourceType::None;
+    float distance = 0;
+    int id = 0;
+
+    template <class Self = TransportResourceElement>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_resourceType", &Self::resourceType),
+                          Field("_distance", &Self::distance)};
+    }
+};
+
+// A construction transport: the batches on its belt, oldest first, when it last moved and
+// whether its building is done.
 class ConstructionTransportContainer {
 public:
     ConstructionTransportContainer() = default;
 
     explicit ConstructionTransportContainer(Runtime::DateTime start) : _lastTime(start) {}
+
+    std::vector<TransportResourceElement>& Resources() { return _resources; }
 
     Runtime::DateTime LastTime() const { return _lastTime; }
 
@@ -108,12 +124,12 @@ public:
     template <class Self = ConstructionTransportContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resources", &Self::_resources, Runtime::kIgnoreNull),
-                          Field("t", &Self::_lastTime), Field("_isBuilded", &Self::_isBuilded)};
+        return std::tuple{Field("_resources", &Self::_resources), Field("t", &Self::_lastTime),
+                          Field("_isBuilded", &Self::_isBuilded)};
     }
 
 private:
-    Runtime::RawValue _resources;
+    std::vector<TransportResourceElement> _resources;
     Runtime::DateTime _lastTime = Runtime::DateTime::MinValue().ToUniversalTime();
     bool _isBuilded = false;
 };

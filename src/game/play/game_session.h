@@ -245,6 +245,9 @@ public:
     // The fight's buttons, shown by the level load on battle zones and the raid hub.
     void ToggleBattleButtonsRoot(bool active);
 
+    // The construction-mode button, shown by a level's construction controller.
+    void ToggleConstructionModeButton(bool active);
+
     // Plain values that level features set and read.
     int Reward = 0;
     int RewardMultiplier = 0;
@@ -407,6 +410,7 @@ public:
                           Field("_buttonCanvasGroups", &Self::_buttonCanvasGroups),
                           Field("_canvas", &Self::_canvas),
                           Field("_battleButtonsRoot", &Self::_battleButtonsRoot),
+                          Field("_constructionModeButton", &Self::_constructionModeButton),
                           Field("_redVignette", &Self::_redVignette),
                           Field("_neonVignette", &Self::_neonVignette),
                           Field("_caveTimer", &Self::_caveTimer),
@@ -470,6 +474,7 @@ private:
     std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _buttonCanvasGroups;
     Engine::Ref<Engine::UI::Canvas> _canvas;
     Engine::Ref<Engine::UI::RectTransform> _battleButtonsRoot;
+    Engine::Ref<Engine::UI::RectTransform> _constructionModeButton;
     Engine::Ref<Engine::UI::Image> _redVignette;
     Engine::Ref<Engine::UI::Image> _neonVignette;
     Engine::Ref<Engine::UI::UIText> _caveTimer;

@@ -115,6 +115,10 @@ void GameSession::ToggleBattleButtonsRoot(bool active) {
     SessionButtons::SetActive(_battleButtonsRoot, active);
 }
 
+void GameSession::ToggleConstructionModeButton(bool active) {
+    SessionButtons::SetActive(_constructionModeButton, active);
+}
+
 void GameSession::OnNewHomeItemCountChange(bool /*addNew*/) {
     if (!_homeFakeButton || Settings().HideHomeFakeButton() || !SceneObject()->ActiveInHierarchy()
         || _homeFakeButton->SceneObject()->ActiveSelf()) {

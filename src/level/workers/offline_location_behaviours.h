@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-#include "level/workers/construction_transport.h"
+#include "level/workers/construction_transport_base.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
@@ -91,7 +91,7 @@ public:
     void DoResourceCollectorWork(double offlineTime) override;
 
     struct Parts {
-        Engine::Ref<ConstructionTransport> transport = {};
+        Engine::Ref<ConstructionTransportBase> transport = {};
         Engine::Ref<EntityId> quarryStorageName = {};
         Engine::Ref<EntityId> targetStorage = {};
         UpgradeType quarryStorageUpgradeType = UpgradeType::None;
@@ -113,7 +113,7 @@ public:
     }
 
 private:
-    Engine::Ref<ConstructionTransport> _transport;
+    Engine::Ref<ConstructionTransportBase> _transport;
     Engine::Ref<EntityId> _quarryStorageName;
     Engine::Ref<EntityId> _targetStorage;
     UpgradeType _quarryStorageUpgradeType = UpgradeType::None;

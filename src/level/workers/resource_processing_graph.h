@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "level/workers/ai_resource_collector.h"
-#include "level/workers/construction_transport.h"
+#include "level/workers/construction_transport_base.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -169,7 +169,7 @@ private:
 
 class ConveyorProcessingGraphElement final : public ResourceProcessingGraphElement {
 public:
-    void SetTransport(Engine::Ref<ConstructionTransport> transport) {
+    void SetTransport(Engine::Ref<ConstructionTransportBase> transport) {
         _transport = std::move(transport);
     }
 
@@ -186,7 +186,7 @@ public:
     }
 
 private:
-    Engine::Ref<ConstructionTransport> _transport;
+    Engine::Ref<ConstructionTransportBase> _transport;
     int _offered = 0;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr double kTenHours = 10 * 3600;
 
 // A conveyor that is built or not and carries wood.
-class TestConveyor final : public ConstructionTransport {
+class TestConveyor final : public ConstructionTransportBase {
 public:
     bool constructed = true;
 

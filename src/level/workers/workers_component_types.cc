@@ -22,6 +22,7 @@ void RegisterWorkersComponentTypes() {
     RegisterAiResourceQuarryHandlerComponentTypes();
     RegisterOfflineLocationBehavioursComponentTypes();
     RegisterResourceProcessingGraphComponentTypes();
+    RegisterConstructionTransportComponentTypes();
     ComponentTypes::Register<WaterForAIResourceCollectors>();
 }
 

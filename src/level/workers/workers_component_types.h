@@ -17,5 +17,6 @@ void RegisterAiCollectorTargetsComponentTypes();
 void RegisterAiResourceQuarryHandlerComponentTypes();
 void RegisterOfflineLocationBehavioursComponentTypes();
 void RegisterResourceProcessingGraphComponentTypes();
+void RegisterConstructionTransportComponentTypes();
 
 }  // namespace Game

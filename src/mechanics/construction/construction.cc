@@ -339,9 +339,10 @@ RUNTIME_RECORD_CONVERSIONS(ConstructionPreviewFactory)
 RUNTIME_RECORD_CONVERSIONS(ConstructionLevelData)
 
 void RegisterConstructionPieceComponentTypes() {
-    // The built-in colour materials the construction colour sets name.
-    for (const char* name : {"Construction_Green", "Construction_Blue", "Construction_Red",
-                             "Construction_Yellow", "Construction_Unpainted"}) {
+    // The built-in colour materials the construction colour sets name, and the belt's two looks.
+    for (const char* name :
+         {"Construction_Green", "Construction_Blue", "Construction_Red", "Construction_Yellow",
+          "Construction_Unpainted", "ConveyorBelt_Running", "ConveyorBelt_Still"}) {
         if (!Engine::Resources::IsRegistered(name)) {
             Engine::Resources::Register(name,
                                         [name] { return Engine::Material::Create(name).Shared(); });

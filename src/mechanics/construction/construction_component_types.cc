@@ -6,6 +6,9 @@ void RegisterConstructionComponentTypes() {
     RegisterConstructionPieceComponentTypes();
     RegisterConstructionControllerComponentTypes();
     RegisterPipeFlowComponentTypes();
+    RegisterPipeDamageVfxComponentTypes();
+    RegisterLiquidTankComponentTypes();
+    RegisterConstructionModeButtonComponentTypes();
 }
 
 }  // namespace Game

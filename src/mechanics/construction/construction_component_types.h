@@ -8,5 +8,8 @@ void RegisterConstructionComponentTypes();
 void RegisterConstructionPieceComponentTypes();
 void RegisterConstructionControllerComponentTypes();
 void RegisterPipeFlowComponentTypes();
+void RegisterPipeDamageVfxComponentTypes();
+void RegisterLiquidTankComponentTypes();
+void RegisterConstructionModeButtonComponentTypes();
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/play/game_session.h"
 #include "mechanics/construction/construction_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
@@ -189,6 +190,9 @@ void ConstructionController::Awake() {
 }
 
 void ConstructionController::Start() {
+    if (const Engine::Ref<GameSession> session = GameSession::Instance()) {
+        session->ToggleConstructionModeButton(_deconstructionAvailable);
+    }
     std::vector<Engine::Ref<Construction>> starts;
     for (const auto& record : Container().constructions) {
         Engine::Ref<Construction> piece = Construction::Create(record);
@@ -208,6 +212,10 @@ void ConstructionController::Start() {
 }
 
 void ConstructionController::OnDestroy() {
+    // The next level may have no pieces to break.
+    if (const Engine::Ref<GameSession> session = GameSession::Instance()) {
+        session->ToggleConstructionModeButton(false);
+    }
     _components.clear();
     _constructions.clear();
     _constructionSequenceMap.clear();

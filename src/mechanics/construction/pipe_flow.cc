@@ -1,8 +1,10 @@
 #include "mechanics/construction/pipe_flow.h"
 
 #include <cmath>
+#include <set>
 
 #include "mechanics/construction/construction_component_types.h"
+#include "mechanics/construction/pipe_damage_vfx.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/physics/physics.h"
@@ -113,6 +115,7 @@ void PipeFlowComponent::ConstructionSequenceChanged(const ConstructionSequence& 
     if (sequence.empty() || !sequence.front() || !IsPipe(*sequence.front())) {
         return;
     }
+    UpdateStartSequence(sequence);
     const Construction& start = *sequence.front();
     const Construction& end = *sequence.back();
     const auto found = _flows.find(start.Id());
@@ -129,6 +132,70 @@ void PipeFlowComponent::ConstructionSequenceChanged(const ConstructionSequence& 
         }
         _flows.erase(found);
     }
+}
+
+void PipeFlowComponent::UpdateStartSequence(const ConstructionSequence& sequence) {
+    const Construction& start = *sequence.front();
+    if (start.Function() != ConstructionFunction::Start) {
+        return;
+    }
+    std::set<std::string> ids;
+    for (const Engine::Ref<Construction>& piece : sequence) {
+        if (piece) {
+            ids.insert(piece->Id());
+        }
+    }
+    std::vector<std::string> gone;
+    for (const auto& [id, effect] : _pipeDamageVfxs) {
+        if (effect && effect->Start() == start.Id() && !ids.contains(id)) {
+            gone.push_back(id);
+        }
+    }
+    for (const std::string& id : gone) {
+        RemoveDamageVfx(id);
+    }
+    const PipeFlowType flowType = GetPipeFlow(start);
+    for (const Engine::Ref<Construction>& piece : sequence) {
+        if (!piece || _pipeDamageVfxs.contains(piece->Id())) {
+            continue;
+        }
+        Engine::Ref<PipeDamageVfx> effect = PipeDamageVfx::Create(flowType, *piece, start.Id());
+        if (!effect) {
+            continue;
+        }
+        _pipeDamageVfxs[piece->Id()] = effect;
+        if (const Engine::Ref<ConstructionResourceEmitter>& emitter = piece->Emitter()) {
+            _damageSubscriptions[piece->Id()] = emitter->DamagePartIndexChanged.Subscribe(
+                [this, id = piece->Id()](BaseResourceEmitter&, int index) {
+                    if (const auto found = _pipeDamageVfxs.find(id);
+                        found != _pipeDamageVfxs.end() && found->second) {
+                        found->second->SetStage(index);
+                    }
+                });
+        }
+    }
+}
+
+void PipeFlowComponent::RemoveDamageVfx(const std::string& pieceId) {
+    _damageSubscriptions.erase(pieceId);
+    const auto found = _pipeDamageVfxs.find(pieceId);
+    if (found == _pipeDamageVfxs.end()) {
+        return;
+    }
+    if (found->second) {
+        found->second->Destroy();
+    }
+    _pipeDamageVfxs.erase(found);
+}
+
+Engine::Ref<PipeDamageVfx> PipeFlowComponent::DamageVfx(const std::string& pieceId) const {
+    const auto found = _pipeDamageVfxs.find(pieceId);
+    return found != _pipeDamageVfxs.end() ? found->second : Engine::Ref<PipeDamageVfx>();
+}
+
+void PipeFlowComponent::OnDestroy() {
+    _damageSubscriptions.clear();
+    _pipeDamageVfxs.clear();
 }
 
 PipeFlowType PipeFlowComponent::GetPipeFlow(const Construction& piece) const {

@@ -7,7 +7,8 @@
 //   sideways with its waves), shown by the direction of the opening; the waves follow the ground
 //   under them once a second and hide while the probe finds none.
 // - PipeFlowComponent: on the construction controller's object, one flow per open pipe chain, of
-//   the liquid its end piece's colour carries.
+//   the liquid its end piece's colour carries, and on every pipe piece of a chain from a start
+//   piece the damage effect of the start's liquid, its stage following the piece's emitter.
 
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -28,6 +30,8 @@ class ParticleSystem;
 }  // namespace Engine
 
 namespace Game {
+
+class PipeDamageVfx;
 
 class PipeFlow final : public TypedFactoryProduct<PipeFlowType> {
 public:
@@ -118,15 +122,27 @@ public:
     // The flow of the chain that starts with `startId`, if it pours.
     [[nodiscard]] Engine::Ref<PipeFlow> Flow(const std::string& startId) const;
 
+    // The damage effect of the piece `pieceId`, if it has one.
+    [[nodiscard]] Engine::Ref<PipeDamageVfx> DamageVfx(const std::string& pieceId) const;
+
     template <class Self = PipeFlowComponent>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_pipeColorFlows", &Self::_pipeColorFlows)};
     }
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void UpdateStartSequence(const ConstructionSequence& sequence);
+    void RemoveDamageVfx(const std::string& pieceId);
+
     std::vector<PipeColorFlowDescriptor> _pipeColorFlows;
     // By the start piece's id.
     std::map<std::string, Engine::Ref<PipeFlow>> _flows;
+    // By the piece's id, with the listening to the piece's emitter.
+    std::map<std::string, Engine::Ref<PipeDamageVfx>> _pipeDamageVfxs;
+    std::map<std::string, Runtime::ScopedSubscription> _damageSubscriptions;
 };
 
 RUNTIME_TYPE_NAME(PipeFlowComponent, "Game.PipeFlowComponent");

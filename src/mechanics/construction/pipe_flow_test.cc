@@ -1,11 +1,14 @@
 #include "mechanics/construction/pipe_flow.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "mechanics/construction/construction_test_support.h"
+#include "mechanics/construction/pipe_damage_vfx.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/physics/box_collider.h"
@@ -40,6 +43,21 @@ protected:
         }
         flow->SetParts(effects[0], effects[1], effects[2], effects[3], effects[4]);
         flows->SetTemplates({flow});
+
+        // The straight pipe's lava damage look: three stages.
+        auto damages = Engine::SceneObject::Create("PipeDamageVfxFactory")
+                           ->AddComponent<PipeDamageVfxFactory>();
+        auto damageObject = Engine::SceneObject::Create("IPipeLavaDamage");
+        damageObject->SetActive(false);
+        auto damage = damageObject->AddComponent<PipeDamageVfx>();
+        damage->SetType({ConstructionType::IPipe, PipeFlowType::Lava});
+        std::vector<Engine::Ref<Engine::ParticleSystem>> stages;
+        for (const char* name : {"Stage0", "Stage1", "Stage2"}) {
+            stages.push_back(Engine::SceneObject::Create(name, damageObject->Transform())
+                                 ->AddComponent<Engine::ParticleSystem>());
+        }
+        damage->SetStages(std::move(stages));
+        damages->SetTemplates({damage});
     }
 
     Engine::Ref<ConstructionController> Controller(std::vector<ConstructionContainer> records) {
@@ -104,6 +122,36 @@ TEST_F(PipeFlowTest, TheOpeningsDirectionChoosesTheEffectsAndTheWavesFollowTheGr
     // Over the edge of the ground the probe finds nothing: the waves hide until it does.
     flow->SetPose({0, 3, 30}, {0, 0, 1});
     EXPECT_EQ(Shown(*flow), std::vector<std::string>{"Side"});
+}
+
+TEST_F(PipeFlowTest, EveryPieceOfAStartedPipeChainShowsItsDamageStage) {
+    using F = ConstructionFunction;
+    auto controller =
+        Controller({Record("s", {0, 3, 0}, "", "a", F::Start), Record("a", {0, 3, 2}, "s", ""),
+                    Record("loose", {9, 3, 0}, "", "")});
+    // Each starts at its emitter's damage index. A chain without a start shows none.
+    for (const char* id : {"s", "a"}) {
+        ASSERT_TRUE(component->DamageVfx(id)) << id;
+        const int index = controller->TryGetConstruction(id)->Emitter()->DamagePartIndex();
+        EXPECT_EQ(component->DamageVfx(id)->Stage(), std::clamp(index, 0, 2)) << id;
+        EXPECT_EQ(component->DamageVfx(id)->Start(), "s");
+    }
+    EXPECT_FALSE(component->DamageVfx("loose"));
+    // The stage follows the emitter's damage index, clamped to the stages.
+    auto effect = component->DamageVfx("a");
+    auto emitter = controller->TryGetConstruction("a")->Emitter();
+    emitter->DamagePartIndexChanged.Raise(*emitter, 1);
+    EXPECT_EQ(effect->Stage(), 1);
+    for (const auto& [index, stage] : std::vector<std::pair<int, int>>{{1, 1}, {7, 2}, {-1, 0}}) {
+        effect->SetStage(index);
+        EXPECT_EQ(effect->Stage(), stage) << index;
+        EXPECT_TRUE(
+            effect->Transform().Find("Stage" + std::to_string(stage))->SceneObject()->ActiveSelf());
+    }
+    // A piece that leaves the chain takes its effect along.
+    controller->Uninstall("a");
+    EXPECT_FALSE(component->DamageVfx("a"));
+    EXPECT_TRUE(component->DamageVfx("s"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ void RegisterLiquidsComponentTypes() {
     RegisterLiquidZoneRegenerateComponentTypes();
     RegisterLiquidZoneFlowComponentTypes();
     RegisterPlayerLiquidZoneCollectorComponentTypes();
+    RegisterPlayerLiquidStoragesComponentTypes();
 }
 
 }  // namespace Game

@@ -9,5 +9,6 @@ void RegisterLiquidZoneComponentTypes();
 void RegisterLiquidZoneRegenerateComponentTypes();
 void RegisterLiquidZoneFlowComponentTypes();
 void RegisterPlayerLiquidZoneCollectorComponentTypes();
+void RegisterPlayerLiquidStoragesComponentTypes();
 
 }  // namespace Game
