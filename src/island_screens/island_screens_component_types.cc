@@ -20,6 +20,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterMapScreenComponentTypes();
     RegisterMysteryMapInfoScreenComponentTypes();
     RegisterLibraryScreenComponentTypes();
+    RegisterFossilDecompositionSectionComponentTypes();
 }
 
 }  // namespace Game

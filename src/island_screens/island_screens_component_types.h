@@ -24,5 +24,6 @@ void RegisterFirstFindBubblesComponentTypes();
 void RegisterMapScreenComponentTypes();
 void RegisterMysteryMapInfoScreenComponentTypes();
 void RegisterLibraryScreenComponentTypes();
+void RegisterFossilDecompositionSectionComponentTypes();
 
 }  // namespace Game

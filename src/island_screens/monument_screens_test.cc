@@ -24,6 +24,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
+#include "production/resource_indicator.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
@@ -79,6 +80,7 @@ protected:
         RegisterIslandScreensComponentTypes();
         RegisterHudWidgetComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
+        Engine::ComponentTypes::Register<ResourceIndicator>();
         QuillKitInternal::Testing::StartQuillKit();
         MonumentManager::Initialize();
         manager = MonumentManager::Get();
