@@ -76,11 +76,11 @@ public:
     std::vector<std::function<void()>> pending;
 };
 
-class FossilRecyclerTest : public Testing::BuildingScreensTest {
+class FossilDecompositionSectionTest : public Testing::BuildingScreensTest {
 protected:
-    FossilRecyclerTest() { Start(kRecycler); }
+    FossilDecompositionSectionTest() { Start(kRecycler); }
 
-    ~FossilRecyclerTest() override { HudServices::SetCurrent(nullptr); }
+    ~FossilDecompositionSectionTest() override { HudServices::SetCurrent(nullptr); }
 
     void Start(const std::string& settings) {
         StartScreens(settings, {{FossilDecompositionSelectionSlot::CooldownKey, "Next in {0}"}});
@@ -155,7 +155,7 @@ protected:
 
 // 7 of 10 still needed: all 7 go, the tile goes and nothing stays picked; the bar shows the
 // progress. No chest, no cooldown.
-TEST_F(FossilRecyclerTest, ARecycleBelowTheTargetTakesEveryFossilOfTheKind) {
+TEST_F(FossilDecompositionSectionTest, ARecycleBelowTheTargetTakesEveryFossilOfTheKind) {
     Start(kTenForGold);
     Give(ResourceType::FossilArmor1, 7);
     Give(ResourceType::FossilDagger1, 2);
@@ -182,7 +182,7 @@ TEST_F(FossilRecyclerTest, ARecycleBelowTheTargetTakesEveryFossilOfTheKind) {
 // 30 of a kind and 5 still needed: exactly 5 go, the chest is given at once, the pick stays and
 // shows what the next recycle takes; the chest loot screen follows, the countdown replaces the
 // button for 24 h and tapping it says to wait. The records: the opening and the chest.
-TEST_F(FossilRecyclerTest, AChestIsGivenWhenReachedAndTheCooldownFollows) {
+TEST_F(FossilDecompositionSectionTest, AChestIsGivenWhenReachedAndTheCooldownFollows) {
     Give(ResourceType::FossilDinosaur1, 30);
     const auto section = OpenRecycler();
     ASSERT_TRUE(section);
@@ -217,7 +217,7 @@ TEST_F(FossilRecyclerTest, AChestIsGivenWhenReachedAndTheCooldownFollows) {
 // After a chest of 10 the next recycle takes the 10 the stored target asks, which reach two
 // chests of 5: both are given at once and shown one after the other; leaving the tab while the
 // first shows loses neither.
-TEST_F(FossilRecyclerTest, TwoChestsInOneRecycleAreBothGiven) {
+TEST_F(FossilDecompositionSectionTest, TwoChestsInOneRecycleAreBothGiven) {
     Start(kTenThenFives);
     Give(ResourceType::FossilGear1, 30);
     const auto section = OpenRecycler();
@@ -247,7 +247,7 @@ TEST_F(FossilRecyclerTest, TwoChestsInOneRecycleAreBothGiven) {
 // The opening's flag: 0 at exactly the timeout, 1 just after, 0 without fossils; a save that
 // never reached a chest has no cooldown, and a last chest dated ahead of the clock waits at most
 // the timeout.
-TEST_F(FossilRecyclerTest, TheCooldownAndTheOpeningFlagFollowTheLastChest) {
+TEST_F(FossilDecompositionSectionTest, TheCooldownAndTheOpeningFlagFollowTheLastChest) {
     Give(ResourceType::FossilArmor1, 6);
     auto section = OpenRecycler();
     ASSERT_TRUE(section);
@@ -277,7 +277,7 @@ TEST_F(FossilRecyclerTest, TheCooldownAndTheOpeningFlagFollowTheLastChest) {
 }
 
 // With no fossils the empty text shows and the help button brings only the bubble, for 3 s.
-TEST_F(FossilRecyclerTest, WithoutFossilsTheHelpShowsTheBubble) {
+TEST_F(FossilDecompositionSectionTest, WithoutFossilsTheHelpShowsTheBubble) {
     const auto section = OpenRecycler();
     ASSERT_TRUE(section);
     EXPECT_TRUE(section->Tiles().empty());
