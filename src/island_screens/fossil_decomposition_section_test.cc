@@ -109,18 +109,9 @@ protected:
         return museum->Tabs().back().Section.As<FossilDecompositionSection>();
     }
 
-    static Engine::Ref<Engine::UI::Button> Button(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                return button;
-            }
-        }
-        return {};
-    }
-
+    // Taps the button when it shows.
     static void Press(const std::string& name) {
-        if (const Engine::Ref<Engine::UI::Button> button = Button(name)) {
+        if (const Engine::Ref<Engine::UI::Button> button = Testing::ShownButton(name)) {
             button->OnClick.Raise();
         }
     }
@@ -135,11 +126,7 @@ protected:
     }
 
     static std::vector<std::string> Events(const std::string& name) {
-        std::vector<std::string> texts;
-        for (const auto& event : QuillKitInternal::Testing::TrackedEvents(name)) {
-            texts.push_back(event.extra1);
-        }
-        return texts;
+        return Testing::TrackedEventTexts(name);
     }
 
     static FossilUtilizationData& Progress() {

@@ -107,13 +107,7 @@ protected:
     }
 
     static Engine::Ref<Engine::UI::Button> Button(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                return button;
-            }
-        }
-        return {};
+        return Testing::ShownButton(name);
     }
 
     static void Press(const std::string& name) {
@@ -129,11 +123,7 @@ protected:
     }
 
     static std::vector<std::string> Events(const std::string& name) {
-        std::vector<std::string> texts;
-        for (const auto& event : QuillKitInternal::Testing::TrackedEvents(name)) {
-            texts.push_back(event.extra1);
-        }
-        return texts;
+        return Testing::TrackedEventTexts(name);
     }
 
     static std::vector<std::string> Counters(const MonumentResourcePanel& panel) {
