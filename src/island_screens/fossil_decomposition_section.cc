@@ -196,9 +196,12 @@ void FossilDecompositionSelectionSlot::Select(ResourceType type) {
     if (_pickedFossil) {
         _pickedFossil->SceneObject()->SetActive(picked);
     }
-    SetRecyclerButtonShown(_decomposeButton, picked);
+    // A ladder with nothing left to reach takes no fossils: the help stays instead.
+    const FossilUtilizationData* data = FossilDecompositionSection::GetFossilUtilizationData();
+    const bool recyclable = picked && data != nullptr && data->GetNextReward() != nullptr;
+    SetRecyclerButtonShown(_decomposeButton, recyclable);
     SetRecyclerActive(_nothingSelectedElement, !picked);
-    SetRecyclerButtonShown(_unknownFossilButton, !picked);
+    SetRecyclerButtonShown(_unknownFossilButton, !recyclable);
 }
 
 void FossilDecompositionSelectionSlot::UpdateResourceView() {

@@ -263,6 +263,22 @@ TEST_F(FossilDecompositionSectionTest, TheCooldownAndTheOpeningFlagFollowTheLast
     EXPECT_EQ(Slot(*section).CountdownText(), "Next in 24:00:00");
 }
 
+// A ladder without rewards takes nothing: the picked fossil gets the help button, and a recycle
+// asked for anyway keeps every fossil.
+TEST_F(FossilDecompositionSectionTest, AnEmptyLadderRecyclesNothing) {
+    Start(R"({"_monumentSettings": {"_fossilRecycleRewards": []}})");
+    Give(ResourceType::FossilArmor1, 3);
+    const auto section = OpenRecycler();
+    ASSERT_TRUE(section);
+    Press("FossilArmor1");
+    EXPECT_EQ(Slot(*section).CurrentSelected(), ResourceType::FossilArmor1);
+    EXPECT_FALSE(Slot(*section).ShowsRecycleButton());
+    EXPECT_TRUE(Slot(*section).ShowsHelpButton());
+    EXPECT_FALSE(section->OnFossilDecomposed(ResourceType::FossilArmor1));
+    EXPECT_EQ(Held(ResourceType::FossilArmor1), 3);
+    EXPECT_EQ(Progress().Distance(), 0);
+}
+
 // With no fossils the empty text shows and the help button brings only the bubble, for 3 s.
 TEST_F(FossilDecompositionSectionTest, WithoutFossilsTheHelpShowsTheBubble) {
     const auto section = OpenRecycler();
