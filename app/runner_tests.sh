@@ -2584,6 +2584,14 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 2'
     ;;
+GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
+    # The hero walks onto the museum's site holding no wood: the site's tip says the wood it
+    # still needs grows here on the island, and goes as the hero walks off.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/resource_tip.json"
+    expect_in_order 'Bubble: "local_island_collect_tip_key" shows.' \
+        "Script: goal 1 (walk: onto the museum's site with no wood) reached" \
+        'Bubble: "local_island_collect_tip_key" goes.'
+    ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it
     # starts once the island runs, is reported, and waits for its next daily refresh at midnight.

@@ -21,6 +21,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterMysteryMapInfoScreenComponentTypes();
     RegisterLibraryScreenComponentTypes();
     RegisterFossilDecompositionSectionComponentTypes();
+    RegisterResourceTipBubblesComponentTypes();
 }
 
 }  // namespace Game

@@ -25,5 +25,6 @@ void RegisterMapScreenComponentTypes();
 void RegisterMysteryMapInfoScreenComponentTypes();
 void RegisterLibraryScreenComponentTypes();
 void RegisterFossilDecompositionSectionComponentTypes();
+void RegisterResourceTipBubblesComponentTypes();
 
 }  // namespace Game
