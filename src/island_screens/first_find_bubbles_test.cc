@@ -12,11 +12,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 

@@ -12,11 +12,7 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "platform/engine/ui/ui_text.h"
 #include "production/limited_resource_receiver.h"
 #include "production/resource_collector.h"
 
