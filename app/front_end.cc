@@ -56,6 +56,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMail(*this);
     WatchIslandScreens(*this);
     WatchMonuments(*this);
+    WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
     WatchOfferwall(*this);
     WatchLocalization(*this);

@@ -291,8 +291,9 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     ;;
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
     # The arena's holes, dug by the hero standing at them: a fresh save's first hole gives the
-    # first inventory item, which the hero takes, the next one a weighted drop; an hour later both
-    # have grown back and each gives a weighted drop, the item only once per save.
+    # first inventory item, which the hero takes, the next one a starter fossil; an hour later both
+    # have grown back and give the other starter fossil and a weighted drop, the item only once
+    # per save.
     drops=(--script "$(dirname "$0")/testdata/drops.json")
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z "${drops[@]}"
     expect_log "Drops: the hole gives the item 'leaf_cap'."
@@ -1177,10 +1178,13 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     }
     for start in 2027-01-01T00:00:00Z 2027-01-01T01:00:00Z; do
         run_game --data "$data" --seed 1 --start-time "$start" "${drops[@]}"
-        # Whatever the seeded draw gave last, as resources.
-        read -r given kind < <(sed -n 's/^Drops: the hole gives \([0-9]*\) \([A-Za-z]*\)\.$/\1 \2/p' "$log" | tail -1)
-        ((${given:-0} > 0)) || fail "the last hole gave no resources"
-        before=$(bag_of 5 "$kind") after=$(bag_of 6 "$kind")
+        # Whatever the seeded draw gave last for the bag (Money goes to the wallet), with the
+        # goal that dug it.
+        read -r goal given kind < <(awk '/^Script: goal [0-9]+ .* begins/ { goal = $3 }
+            /^Drops: the hole gives [0-9]+ [A-Za-z0-9]+\.$/ && $6 != "Money." {
+                print goal, $5, substr($6, 1, length($6) - 1) }' "$log" | tail -1)
+        ((${given:-0} > 0)) || fail "no hole gave resources for the bag"
+        before=$(bag_of "$goal" "$kind") after=$(bag_of $((goal + 1)) "$kind")
         ((after == before + given)) || fail "the bag went from $before to $after $kind for $given"
     done
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -2692,6 +2696,34 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     expect_no_log "Camera: a focus flies" "the camera toured to a monument that lies nowhere here"
     (($(grep -c "^Museum: the tutorial card reads" "$log") == 1)) || fail "the museum's card showed again"
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
+    ;;
+GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
+    # The new museum's recycler tab has nothing to take until the holes of the dig site beside
+    # the museum give the two starter fossils (the first hole gives the save's first item). Back
+    # in the museum the help button brings the bubble for 3 s; each fossil picked and recycled
+    # moves the bar towards the first chest (5) and leaves the list, which ends empty.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/fossil_recycler.json"
+    expect_in_order 'Analytics: fossil_recycler_screen_open {"is_recycle_possible":0,"current_progress":0,"max_progress":5}' \
+        "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 0/5; the help button shows." \
+        "Drops: the hole gives the item 'leaf_cap'." \
+        "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
+        'Analytics: fossil_recycler_screen_open {"is_recycle_possible":1,"current_progress":0,"max_progress":5}' \
+        "Fossil recycler: the list holds FossilArmor1 1, FossilDagger1 1; nothing picked; the chest's bar at 0/5; the help button shows." \
+        "Fossil recycler: the help bubble shows." "Fossil recycler: the help bubble goes." \
+        "Fossil recycler: the list holds FossilArmor1 1, FossilDagger1 1; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
+        "Fossil recycler: the list holds FossilDagger1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
+        "Fossil recycler: the list holds FossilDagger1 1; FossilDagger1 picked, 1 to recycle; the chest's bar at 1/5; the recycle button shows." \
+        "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 2/5; the help button shows."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_distance": 2'
+    ;;
+GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
+    # The hero walks onto the museum's site holding no wood: the site's tip says the wood it
+    # still needs grows here on the island, and goes as the hero walks off.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/resource_tip.json"
+    expect_in_order 'Bubble: "local_island_collect_tip_key" shows.' \
+        "Script: goal 1 (walk: onto the museum's site with no wood) reached" \
+        'Bubble: "local_island_collect_tip_key" goes.'
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it

@@ -7,15 +7,12 @@
 
 #include "buildings/buildings_test_support.h"
 #include "island_screens/island_screens_component_types.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 
@@ -39,20 +36,7 @@ protected:
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<MessageInfo>();
         RegisterIslandScreensComponentTypes();
-        auto factoryObject = Engine::SceneObject::Create("MessageInfoFactory");
-        factoryObject->SetActive(false);
-        factoryObject->AddComponent<Engine::UI::RectTransform>();
-        auto templates = Element("Templates", factoryObject->Transform());
-        templates->SetActive(false);
-        auto bubble = Element("Bubble", templates->Transform());
-        bubble->AddComponent<Engine::UI::CanvasGroup>();
-        auto info = bubble->AddComponent<MessageInfo>();
-        info->SetType(MessageInfoType::Base);
-        info->SetParts(Element("Text", bubble->Transform())->AddComponent<Engine::UI::UIText>(),
-                       Element("Icon", bubble->Transform())->AddComponent<Engine::UI::Image>(), {});
-        _factory = factoryObject->AddComponent<MessageInfoFactory>();
-        _factory->SetTemplates({info});
-        factoryObject->SetActive(true);
+        _factory = CreateMessageInfoFactory(MessageInfoType::Base);
         _handler = Engine::SceneObject::Create("FirstFinds")
                        ->AddComponent<MessageInfoHandlerFirstTimeFoundResource>();
         _handler->SetAutoHide(true, 3);

@@ -20,6 +20,8 @@ void RegisterIslandScreensComponentTypes() {
     RegisterMapScreenComponentTypes();
     RegisterMysteryMapInfoScreenComponentTypes();
     RegisterLibraryScreenComponentTypes();
+    RegisterFossilDecompositionSectionComponentTypes();
+    RegisterResourceTipBubblesComponentTypes();
 }
 
 }  // namespace Game

@@ -24,5 +24,7 @@ void RegisterFirstFindBubblesComponentTypes();
 void RegisterMapScreenComponentTypes();
 void RegisterMysteryMapInfoScreenComponentTypes();
 void RegisterLibraryScreenComponentTypes();
+void RegisterFossilDecompositionSectionComponentTypes();
+void RegisterResourceTipBubblesComponentTypes();
 
 }  // namespace Game

@@ -4,12 +4,20 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "hud/message_bubbles.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "publisher/quill_kit_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene_test_support.h"
 
@@ -31,6 +39,50 @@ void AddShippedScreenScene(const std::string& name) {
             }
         }
     });
+}
+
+// The HUD's bubble factory with one bubble template of `type`, a text and an icon.
+inline Engine::Ref<MessageInfoFactory> CreateMessageInfoFactory(MessageInfoType type) {
+    const auto element = [](const std::string& name, Engine::Transform& parent) {
+        auto object = Engine::SceneObject::Create(name, parent);
+        object->AddComponent<Engine::UI::RectTransform>();
+        return object;
+    };
+    auto factoryObject = Engine::SceneObject::Create("MessageInfoFactory");
+    factoryObject->SetActive(false);
+    factoryObject->AddComponent<Engine::UI::RectTransform>();
+    auto templates = element("Templates", factoryObject->Transform());
+    templates->SetActive(false);
+    auto bubble = element("Bubble", templates->Transform());
+    bubble->AddComponent<Engine::UI::CanvasGroup>();
+    auto info = bubble->AddComponent<MessageInfo>();
+    info->SetType(type);
+    info->SetParts(element("Text", bubble->Transform())->AddComponent<Engine::UI::UIText>(),
+                   element("Icon", bubble->Transform())->AddComponent<Engine::UI::Image>(), {});
+    auto factory = factoryObject->AddComponent<MessageInfoFactory>();
+    factory->SetTemplates({info});
+    factoryObject->SetActive(true);
+    return factory;
+}
+
+// The button of that name that is active in the hierarchy, as a player could tap it; none
+// without one.
+inline Engine::Ref<Engine::UI::Button> ShownButton(const std::string& name) {
+    for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+        if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return {};
+}
+
+// The texts of the analytics events of that name sent so far, in order.
+inline std::vector<std::string> TrackedEventTexts(const std::string& name) {
+    std::vector<std::string> texts;
+    for (const auto& event : QuillKitInternal::Testing::TrackedEvents(name)) {
+        texts.push_back(event.extra1);
+    }
+    return texts;
 }
 
 }  // namespace Game::Testing

@@ -18,6 +18,7 @@
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "store/rewards/product.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -105,6 +106,16 @@ void MonumentAnalytics::FossilRecycleScreenOpened(bool isRecyclePossible, int cu
          nlohmann::ordered_json{{"is_recycle_possible", isRecyclePossible ? 1 : 0},
                                 {"current_progress", currentProgress},
                                 {"max_progress", maxProgress}});
+}
+
+void MonumentAnalytics::TrackFossilRecycleRewardReceived(const IProduct* product,
+                                                         int rewardIndex) const {
+    if (product == nullptr) {
+        return;
+    }
+    Send("fossil_recycler_chest_taken",
+         nlohmann::ordered_json{{"rewards", product->AnalyticsRepresentation()},
+                                {"reward_index", rewardIndex}});
 }
 
 void MonumentManager::Initialize() {

@@ -52,6 +52,7 @@ public:
 
 RUNTIME_TYPE_NAME(IMonumentLocator, "Game.IMonumentLocator");
 
+class IProduct;
 class MonumentManager;
 
 // The museum's analytics records, each event with its values as one JSON text.
@@ -77,6 +78,10 @@ public:
     // "max_progress"}.
     void FossilRecycleScreenOpened(bool isRecyclePossible, int currentProgress,
                                    int maxProgress) const;
+
+    // "fossil_recycler_chest_taken" {"rewards": the product as analytics name it,
+    // "reward_index"}; nothing without a product.
+    void TrackFossilRecycleRewardReceived(const IProduct* product, int rewardIndex) const;
 
 private:
     const MonumentManager& _manager;

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
+#include "production/resource_indicator.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
@@ -79,6 +80,7 @@ protected:
         RegisterIslandScreensComponentTypes();
         RegisterHudWidgetComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
+        Engine::ComponentTypes::Register<ResourceIndicator>();
         QuillKitInternal::Testing::StartQuillKit();
         MonumentManager::Initialize();
         manager = MonumentManager::Get();
@@ -105,13 +107,7 @@ protected:
     }
 
     static Engine::Ref<Engine::UI::Button> Button(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                return button;
-            }
-        }
-        return {};
+        return Testing::ShownButton(name);
     }
 
     static void Press(const std::string& name) {
@@ -127,11 +123,7 @@ protected:
     }
 
     static std::vector<std::string> Events(const std::string& name) {
-        std::vector<std::string> texts;
-        for (const auto& event : QuillKitInternal::Testing::TrackedEvents(name)) {
-            texts.push_back(event.extra1);
-        }
-        return texts;
+        return Testing::TrackedEventTexts(name);
     }
 
     static std::vector<std::string> Counters(const MonumentResourcePanel& panel) {
