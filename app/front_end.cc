@@ -45,6 +45,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchChestLootScreens(*this);
     WatchAfkRaidScreens(*this);
     WatchContainerScreen(*this);
+    WatchBackpackResourcesScreen(*this);
     WatchRaidHubScreens(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);

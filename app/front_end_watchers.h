@@ -3,6 +3,9 @@
 // The front end's watchers, one area each; the front end starts them in this order.
 
 #include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
 
 namespace Engine {
 class SceneObject;
@@ -11,6 +14,7 @@ class SceneObject;
 namespace Game {
 
 class FrontEnd;
+class InventoryElement;
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);
@@ -92,6 +96,12 @@ void WatchChestLootScreens(FrontEnd& frontEnd);
 void WatchAfkRaidScreens(FrontEnd& frontEnd);
 // The container chest's screen: its page's cells and both storages (front_end_container.cc).
 void WatchContainerScreen(FrontEnd& frontEnd);
+// A storage grid's cells in grid order, "Wood 10 (chosen), Stone 5; 3 locked"
+// (front_end_container.cc).
+std::string InventoryCells(const std::vector<Engine::Ref<InventoryElement>>& elements);
+// The backpack's resources screen: its tab, cells, counter and drop button
+// (front_end_backpack_resources.cc).
+void WatchBackpackResourcesScreen(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

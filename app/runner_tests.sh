@@ -1702,6 +1702,21 @@ GameRunner.TheHerosChestTakesTheWoodAndGivesItBack)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"ContainerStorage"'
     ;;
+GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
+    # The HUD's inventory button opens the backpack's resources: the common tab lists the wood
+    # with its count and the places used; the drop asks for a choice first; the special tab only
+    # gives hints (no drop button); the chosen wood is dropped whole beside the hero, and the
+    # empty backpack closes by itself.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_drop.json"
+    expect_in_order "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Common tab: Wood 15; 15 locked. <color=#FFFFFFFF>15</color> / <color=#FFEB04FF>150</color>, with the drop button." \
+        'Alert: "Choose resources to drop" shows.' \
+        "Backpack: Special tab: nothing; 16 locked. <color=#FFFFFFFF>15</color> / <color=#FFEB04FF>150</color>, without the drop button." \
+        "Backpack: Common tab: Wood 15 (chosen); 15 locked." \
+        "Backpack: Common tab: nothing; 16 locked. <color=#FFFFFFFF>0</color> / <color=#FFEB04FF>150</color>, with the drop button." \
+        "Screen: BackpackResourcesScreen closes."
+    expect_log '"resource":"Wood","amount":15,"amount_total":15,"source":"inventory_screen_drop"'
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row
