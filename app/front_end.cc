@@ -46,6 +46,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchAfkRaidScreens(*this);
     WatchContainerScreen(*this);
     WatchBackpackResourcesScreen(*this);
+    WatchRaidShops(*this);
     WatchRaidHubScreens(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);

@@ -102,6 +102,9 @@ std::string InventoryCells(const std::vector<Engine::Ref<InventoryElement>>& ele
 // The backpack's resources screen: its tab, cells, counter and drop button
 // (front_end_backpack_resources.cc).
 void WatchBackpackResourcesScreen(FrontEnd& frontEnd);
+// The raid hub's heal and orb-shard stalls: their tiles' quantities, countdowns and availability
+// (front_end_raid_shops.cc).
+void WatchRaidShops(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

@@ -20,6 +20,7 @@
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
+#include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
 #include "island_screens/museum_screen.h"
@@ -199,6 +200,17 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));
+    } else if (name == "RaidHealShopScreen") {
+        // One at a time: the stall's button asks again while its screen is open.
+        if (!IsScreenOpen(name)) {
+            Open<RaidHealShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                     std::move(closed));
+        }
+    } else if (name == "RaidOrbsShardsShopScreen") {
+        if (!IsScreenOpen(name)) {
+            Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                           std::move(closed));
+        }
     } else {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
+#include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
 #include "platform/engine/component_types.h"
 
@@ -20,6 +21,8 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RaidExitWarningScreen>();
     Engine::ComponentTypes::Register<FailScreen>();
     Engine::ComponentTypes::Register<RevivePlayerScreen>();
+    Engine::ComponentTypes::Register<RaidHealShopScreen>();
+    Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
 }
 
 }  // namespace Game

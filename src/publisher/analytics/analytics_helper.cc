@@ -1080,6 +1080,14 @@ void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) 
     Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
 }
 
+void AnalyticsHelper::ShardsTradeOpen() {
+    Send([] { QuillKit::trackEvent("shards_trader_open"); });
+}
+
+void AnalyticsHelper::ShardsTradeBuy(const std::string& slotName, int amount) {
+    Send([&] { QuillKit::trackEvent("shards_trader_buy", amount, slotName, std::string()); });
+}
+
 void AnalyticsHelper::GetPet(int petSource, const std::string& petType) {
     Send([&] {
         const Location* location = Location::Instance().Get();
