@@ -1,5 +1,6 @@
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 
+#include "hero_screens/raid_hub/confirm_battle_special_zone_screen.h"
 #include "hero_screens/raid_hub/fail_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
@@ -23,6 +24,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RevivePlayerScreen>();
     Engine::ComponentTypes::Register<RaidHealShopScreen>();
     Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
+    Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
 }
 
 }  // namespace Game
