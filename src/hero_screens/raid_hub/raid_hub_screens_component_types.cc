@@ -4,6 +4,7 @@
 #include "hero_screens/raid_hub/fail_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hero_screens/raid_hub/hub_store_item.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
 #include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
@@ -25,6 +26,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RaidHealShopScreen>();
     Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
     Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
+    Engine::ComponentTypes::Register<HubStoreItem>();
 }
 
 }  // namespace Game

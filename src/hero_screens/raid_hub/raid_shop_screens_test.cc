@@ -27,7 +27,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-constexpr const char* kBag = "PlayerStorage";
+constexpr const char* kRaidShopBag = "PlayerStorage";
 
 // The orb-shard packs priced in wood; the heal shop's small pack has no price.
 constexpr const char* kShopSettings = R"({"_arenaSettings": {
@@ -45,7 +45,7 @@ protected:
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
         Testing::AddShippedScreenScene<RaidHealShopScreen>("RaidHealShopScreen");
         Testing::AddShippedScreenScene<RaidOrbsShardsShopScreen>("RaidOrbsShardsShopScreen");
-        Bag().SetResourcesLimit(kBag, 100);
+        Bag().SetResourcesLimit(kRaidShopBag, 100);
     }
 
     static ResourceStorageArea& Bag() { return *CurrentSaveArea<ResourceStorageArea>(); }
@@ -105,33 +105,33 @@ TEST_F(RaidShopScreensTest, TheStallsDifferInTheirGoodsPlacementsAndPackCooldown
 }
 
 TEST_F(RaidShopScreensTest, APaidShardPackIsGivenWholeAndCoolsDownAlone) {
-    Bag().SetResourceAmount(kBag, ResourceType::Wood, 60, "test");
+    Bag().SetResourceAmount(kRaidShopBag, ResourceType::Wood, 60, "test");
     const auto screen = Open<RaidOrbsShardsShopScreen>();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->Rewarded()->IsCountingDown());  // never taken: available at once
     Press("SmallPack");
     // 125 shards into a backpack of 100 places: the price is paid, so all of them.
-    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::OrbsShards), 125);
-    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::Wood), 20);
+    EXPECT_EQ(Bag().GetResource(kRaidShopBag, ResourceType::OrbsShards), 125);
+    EXPECT_EQ(Bag().GetResource(kRaidShopBag, ResourceType::Wood), 20);
     EXPECT_TRUE(screen->SmallPack()->IsCountingDown());
     EXPECT_FALSE(screen->BigPack()->IsCountingDown());
     EXPECT_GT(CurrentSaveArea<ArenaHubArea>()->GetLastOrbsShardsRewardedTime(1),
               Runtime::DateTime::UnixEpoch());
 
     Press("BigPack");  // 150 wood wanted, 20 held: nothing is bought
-    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::OrbsShards), 125);
-    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::Wood), 20);
+    EXPECT_EQ(Bag().GetResource(kRaidShopBag, ResourceType::OrbsShards), 125);
+    EXPECT_EQ(Bag().GetResource(kRaidShopBag, ResourceType::Wood), 20);
     EXPECT_FALSE(screen->BigPack()->IsCountingDown());
 }
 
 TEST_F(RaidShopScreensTest, AnUnpricedPackIsUnavailableAndHealPacksNeverCoolDown) {
-    Bag().SetResourceAmount(kBag, ResourceType::Wood, 60, "test");
+    Bag().SetResourceAmount(kRaidShopBag, ResourceType::Wood, 60, "test");
     const auto screen = Open<RaidHealShopScreen>();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(Available(screen->SmallPack()));
     EXPECT_TRUE(Available(screen->BigPack()));
     Press("BigPack");
-    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::HealthPotion), 3);
+    EXPECT_EQ(Bag().GetResource(kRaidShopBag, ResourceType::HealthPotion), 3);
     EXPECT_FALSE(screen->BigPack()->IsCountingDown());
 }
 

@@ -1088,6 +1088,10 @@ void AnalyticsHelper::ShardsTradeBuy(const std::string& slotName, int amount) {
     Send([&] { QuillKit::trackEvent("shards_trader_buy", amount, slotName, std::string()); });
 }
 
+void AnalyticsHelper::SphereMarketBuy(int index, int amount, const std::string& resourceName) {
+    Send([&] { QuillKit::trackEvent("spheres_market_buy", index, amount, resourceName); });
+}
+
 void AnalyticsHelper::GetPet(int petSource, const std::string& petType) {
     Send([&] {
         const Location* location = Location::Instance().Get();
