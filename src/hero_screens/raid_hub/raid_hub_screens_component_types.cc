@@ -8,6 +8,7 @@
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
 #include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
+#include "hero_screens/raid_hub/runes_circle_controller.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -27,6 +28,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
     Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
     Engine::ComponentTypes::Register<HubStoreItem>();
+    Engine::ComponentTypes::Register<RunesCircleController>();
 }
 
 }  // namespace Game
