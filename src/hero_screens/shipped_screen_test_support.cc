@@ -4,6 +4,7 @@
 
 #include "hero_screens/hero_screens_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -39,6 +40,15 @@ Loomwork::UI::UIScreenBase::Parts ShippedScreenParts(Engine::SceneObject& root) 
     parts.canvas = root.GetComponent<Engine::UI::Canvas>();
     parts.rootCanvasGroup = root.GetComponent<Engine::UI::CanvasGroup>();
     return parts;
+}
+
+void PressShownButton(const std::string& name) {
+    for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+        if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveInHierarchy()) {
+            button->OnClick.Raise();
+            return;
+        }
+    }
 }
 
 }  // namespace Game::Testing

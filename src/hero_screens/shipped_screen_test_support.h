@@ -33,6 +33,9 @@ void AddShippedScreenScene(const std::string& name) {
     });
 }
 
+// Clicks the first button of that name whose object shows, as a tap on it would.
+void PressShownButton(const std::string& name);
+
 class RecordedToasts final : public MissionServices {
 public:
     void ShowMessage(const std::string& key, float /*seconds*/) override { shown.push_back(key); }

@@ -11,7 +11,6 @@
 #include "hero_screens/shipped_screen_test_support.h"
 #include "hud/hud_widget_component_types.h"
 #include "level/objects/world_objects_test_support.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -64,13 +63,7 @@ protected:
     }
 
     static void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                button->OnClick.Raise();
-                break;
-            }
-        }
+        Testing::PressShownButton(name);
         StepFrames(1, 0.01f);
     }
 

@@ -10,7 +10,6 @@
 #include "buildings/building_screens_test_support.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -40,15 +39,6 @@ protected:
         return UIScreenLayout::FindScreen<ConfirmBattleSpecialZoneScreen>();
     }
 
-    static void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name) {
-                button->OnClick.Raise();
-                break;
-            }
-        }
-    }
-
     std::vector<int> results;
 };
 
@@ -64,8 +54,8 @@ TEST_F(ConfirmBattleSpecialZoneScreenTest, EachControlAnswersItsResultOnce) {
         SCOPED_TRACE(c.button);
         results.clear();
         ASSERT_TRUE(Open());
-        Press(c.button);
-        Press(c.button);
+        Testing::PressShownButton(c.button);
+        Testing::PressShownButton(c.button);
         StepFrames(8, 0.1f);
         EXPECT_THAT(results, ElementsAre(static_cast<int>(c.result)));
         EXPECT_FALSE(UIScreenLayout::FindScreen<ConfirmBattleSpecialZoneScreen>());
@@ -74,11 +64,11 @@ TEST_F(ConfirmBattleSpecialZoneScreenTest, EachControlAnswersItsResultOnce) {
 
 TEST_F(ConfirmBattleSpecialZoneScreenTest, TheButtonsAreDeadWhileThePopupPopsIn) {
     ASSERT_TRUE(Open({}, false));
-    Press("FightButton");
-    Press("PeaceButton");
+    Testing::PressShownButton("FightButton");
+    Testing::PressShownButton("PeaceButton");
     StepFrames(8, 0.1f);
     EXPECT_THAT(results, IsEmpty());
-    Press("PeaceButton");
+    Testing::PressShownButton("PeaceButton");
     StepFrames(8, 0.1f);
     EXPECT_THAT(results, ElementsAre(static_cast<int>(ConfirmResult::Cancel)));
 }
@@ -91,10 +81,10 @@ TEST_F(ConfirmBattleSpecialZoneScreenTest, TheAltarHintWithoutAnAltarOrCameraDoe
           std::optional(ConfirmBattleSpecialZoneInput{.ResourceCollectHintObject = altar})}) {
         const auto screen = Open(input);
         ASSERT_TRUE(screen);
-        Press("AltarHintButton");
+        Testing::PressShownButton("AltarHintButton");
         StepFrames(8, 0.1f);
         EXPECT_FALSE(screen->IsHintShowing());
-        Press("PeaceButton");
+        Testing::PressShownButton("PeaceButton");
         StepFrames(8, 0.1f);
     }
     EXPECT_EQ(results.size(), 3u);

@@ -14,7 +14,6 @@
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "save/arena_hub_area.h"
@@ -58,13 +57,7 @@ protected:
     }
 
     static void Press(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                button->OnClick.Raise();
-                break;
-            }
-        }
+        Testing::PressShownButton(name);
         StepFrames(1, 0.1f);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "extensions/core/color_extensions.h"
 #include "extensions/sound/haptic_feedback_type.h"
 #include "extensions/sound/i_haptic_service.h"
 #include "platform/engine/random.h"
@@ -13,14 +14,7 @@
 
 namespace Game {
 
-namespace {
-
-Engine::Color RuneColorWithAlpha(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
-}  // namespace
+using Tarn::Extensions::ColorExtensions;
 
 void RunesCircleController::SetParts(std::vector<Engine::Ref<Engine::UI::Image>> runes,
                                      std::vector<Engine::Color> colors) {
@@ -31,7 +25,7 @@ void RunesCircleController::SetParts(std::vector<Engine::Ref<Engine::UI::Image>>
 void RunesCircleController::Start() {
     for (const auto& rune : _runes) {
         if (rune) {
-            rune->SetColor(RuneColorWithAlpha(rune->Color(), 0));
+            rune->SetColor(ColorExtensions::SetA(rune->Color(), 0));
         }
     }
 }
@@ -134,8 +128,8 @@ void RunesCircleController::Blink(int blink) {
     _colorIdx = std::clamp(color, 0, colors - 1);
     for (int i = 0; i < static_cast<int>(_runes.size()); ++i) {
         if (const auto& rune = _runes[i]) {
-            rune->SetColor(IsPlacement(i) ? RuneColorWithAlpha(rune->Color(), 1)
-                                          : RuneColorWithAlpha(_colors[_colorIdx], 1));
+            rune->SetColor(IsPlacement(i) ? ColorExtensions::SetA(rune->Color(), 1)
+                                          : ColorExtensions::SetA(_colors[_colorIdx], 1));
         }
     }
     using Loomwork::HapticFeedbackType;
@@ -165,15 +159,15 @@ Engine::Routine RunesCircleController::Fade() {
             const Engine::Color lap =
                 _colors[std::clamp(_colorIdx, 0, static_cast<int>(_colors.size()) - 1)];
             if (_isCycling && i == _runeIdx) {
-                rune->SetColor(placement ? RuneColorWithAlpha(rune->Color(), 1)
-                                         : RuneColorWithAlpha(lap, 1));
+                rune->SetColor(placement ? ColorExtensions::SetA(rune->Color(), 1)
+                                         : ColorExtensions::SetA(lap, 1));
                 if (placement) {
                     Haptic(Loomwork::HapticFeedbackType::Selection);
                 }
             } else {
                 const float alpha = rune->Color().a * factor;
-                rune->SetColor(placement ? RuneColorWithAlpha(rune->Color(), alpha)
-                                         : RuneColorWithAlpha(lap, alpha));
+                rune->SetColor(placement ? ColorExtensions::SetA(rune->Color(), alpha)
+                                         : ColorExtensions::SetA(lap, alpha));
             }
         }
         co_yield nullptr;
