@@ -46,6 +46,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchChestLootScreens(*this);
     WatchAfkRaidScreens(*this);
     WatchContainerScreen(*this);
+    WatchBackpackResourcesScreen(*this);
+    WatchRaidShops(*this);
     WatchRaidHubScreens(*this);
     WatchRaidHubItemScreens(*this);
     WatchReviveScreen(*this);

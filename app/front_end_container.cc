@@ -14,22 +14,6 @@ namespace {
 
 constexpr const char* kTopic = "Container";
 
-// "Wood 10 (chosen), Stone 5; 3 locked": the shown page's cells in grid order.
-std::string Cells(const ContainerPage& page) {
-    std::string cells;
-    int locked = 0;
-    for (const auto& element : page.Elements()) {
-        if (element->IsLocked()) {
-            ++locked;
-            continue;
-        }
-        cells += (cells.empty() ? "" : ", ")
-                 + std::string(Runtime::EnumName(element->GetResourceType())) + " "
-                 + element->CounterText() + (element->IsChosen() ? " (chosen)" : "");
-    }
-    return (cells.empty() ? "nothing" : cells) + "; " + std::to_string(locked) + " locked";
-}
-
 // The container screen's shown page and both tabs' counters, whenever one of them changes.
 class ContainerScreenWatch {
 public:
@@ -45,7 +29,7 @@ public:
         std::string state;
         for (const auto& page : screen->Pages()) {
             if (page && page->SceneObject()->ActiveInHierarchy()) {
-                state += page->StorageName() + " page: " + Cells(*page) + ".";
+                state += page->StorageName() + " page: " + InventoryCells(page->Elements()) + ".";
             }
         }
         if (state.empty()) {
@@ -69,6 +53,21 @@ private:
 };
 
 }  // namespace
+
+std::string InventoryCells(const std::vector<Engine::Ref<InventoryElement>>& elements) {
+    std::string cells;
+    int locked = 0;
+    for (const auto& element : elements) {
+        if (element->IsLocked()) {
+            ++locked;
+            continue;
+        }
+        cells += (cells.empty() ? "" : ", ")
+                 + std::string(Runtime::EnumName(element->GetResourceType())) + " "
+                 + element->CounterText() + (element->IsChosen() ? " (chosen)" : "");
+    }
+    return (cells.empty() ? "nothing" : cells) + "; " + std::to_string(locked) + " locked";
+}
 
 void WatchContainerScreen(FrontEnd& frontEnd) {
     auto watch = std::make_shared<ContainerScreenWatch>(frontEnd);

@@ -3,6 +3,9 @@
 // The front end's watchers, one area each; the front end starts them in this order.
 
 #include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
 
 namespace Engine {
 class SceneObject;
@@ -11,6 +14,7 @@ class SceneObject;
 namespace Game {
 
 class FrontEnd;
+class InventoryElement;
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);
@@ -97,6 +101,15 @@ void WatchContainerScreen(FrontEnd& frontEnd);
 // The raid hub's item altars: the sphere altar's cards and merge, the ascension altar's
 // items, price and guide, the descension altar's refund (front_end_raid_hub_items.cc).
 void WatchRaidHubItemScreens(FrontEnd& frontEnd);
+// A storage grid's cells in grid order, "Wood 10 (chosen), Stone 5; 3 locked"
+// (front_end_container.cc).
+std::string InventoryCells(const std::vector<Engine::Ref<InventoryElement>>& elements);
+// The backpack's resources screen: its tab, cells, counter and drop button
+// (front_end_backpack_resources.cc).
+void WatchBackpackResourcesScreen(FrontEnd& frontEnd);
+// The raid hub's heal and orb-shard stalls: their tiles' quantities, countdowns and availability
+// (front_end_raid_shops.cc).
+void WatchRaidShops(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

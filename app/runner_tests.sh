@@ -1805,6 +1805,44 @@ GameRunner.TheHerosChestTakesTheWoodAndGivesItBack)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"ContainerStorage"'
     ;;
+GameRunner.TheBackpackDropsTheChosenWoodBesideTheHero)
+    # The HUD's inventory button opens the backpack's resources: the common tab lists the wood
+    # with its count and the places used; the drop asks for a choice first; the special tab only
+    # gives hints (no drop button); the chosen wood is dropped whole beside the hero, and the
+    # empty backpack closes by itself.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpack_drop.json"
+    expect_in_order "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Common tab: Wood 15; 15 locked. <color=#FFFFFFFF>15</color> / <color=#FFEB04FF>150</color>, with the drop button." \
+        'Alert: "Choose resources to drop" shows.' \
+        "Backpack: Special tab: nothing; 16 locked. <color=#FFFFFFFF>15</color> / <color=#FFEB04FF>150</color>, without the drop button." \
+        "Backpack: Common tab: Wood 15 (chosen); 15 locked." \
+        "Backpack: Common tab: nothing; 16 locked. <color=#FFFFFFFF>0</color> / <color=#FFEB04FF>150</color>, with the drop button." \
+        "Screen: BackpackResourcesScreen closes."
+    expect_log '"resource":"Wood","amount":15,"amount_total":15,"source":"inventory_screen_drop"'
+    ;;
+GameRunner.TheRaidHubsStallsSellShardsAndPotions)
+    # The hub's orb-shard stall opens as the hero walks up (shards_trader_open): a ticket takes
+    # the free 25 shards (shards_trader_buy) and starts its six-minute countdown; the small pack
+    # wants gold the new save lacks, so nothing is bought. The heal stall's button opens the heal
+    # shop, whose small pack takes 50 money for a potion. A minute later the free shards are
+    # still cooling down.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/raid_stalls.json"
+    expect_in_order "Screen: RaidOrbsShardsShopScreen opens." \
+        "Analytics: shards_trader_open" \
+        "Raid shop: the orb-shard stall: free x25, small pack x125, big pack x600." \
+        "Analytics: shards_trader_buy shards_video_pack" \
+        "Raid shop: the orb-shard stall: free x25 (5 minutes 59 seconds left), small pack x125, big pack x600." \
+        "Screen: RaidOrbsShardsShopScreen closes." \
+        "Screen: RaidHealShopScreen opens." \
+        "Raid shop: the heal stall: free x1, small pack x1, big pack x3." \
+        "Screen: RaidHealShopScreen closes."
+    expect_log "Script summary: 'PlayerStorage' holds OrbsShards 25, HealthPotion 1."
+    expect_log "Analytics: trackSoftOutcome 50 168 health_potion_purchase"
+    expect_no_log " orbs_shards_purchase" "the short small pack was paid"
+    run_game --data "$data" --away 1m --seed 1 \
+        --script "$(dirname "$0")/testdata/raid_stalls_return.json"
+    expect_log "Raid shop: the orb-shard stall: free x25 (4 minutes 52 seconds left), small pack x125, big pack x600."
+    ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
     # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row

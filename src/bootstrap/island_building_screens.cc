@@ -23,6 +23,7 @@
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
+#include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
@@ -223,6 +224,17 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));
+    } else if (name == "RaidHealShopScreen") {
+        // One at a time: the stall's button asks again while its screen is open.
+        if (!IsScreenOpen(name)) {
+            Open<RaidHealShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                     std::move(closed));
+        }
+    } else if (name == "RaidOrbsShardsShopScreen") {
+        if (!IsScreenOpen(name)) {
+            Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                           std::move(closed));
+        }
     } else {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_session.h"
+#include "hero_screens/backpacks/backpack_resources_screen.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/loot/loot_screen.h"
@@ -13,6 +14,7 @@
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
+#include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
 #include "store/offers/free_paid_offer_screen.h"
@@ -48,6 +50,16 @@ void IslandSessionScreenServices::ShowHeroScreen(bool showBackpacksCollection, C
                              closed();
                          }
                      });
+}
+
+void IslandSessionScreenServices::ShowBackpackResourcesScreen(
+    std::function<void(Engine::Transform*)> closed) {
+    BackpackResourcesScreen::Show(
+        std::nullopt, [closed = std::move(closed)](const BackpackResourcesScreen::Result& result) {
+            if (closed) {
+                closed(result.Target ? &result.Target->Transform() : nullptr);
+            }
+        });
 }
 
 void IslandSessionScreenServices::ShowMysteryMapInfoScreen(bool mapCompleted, Closed closed) {

@@ -1,11 +1,12 @@
 #pragma once
 
-// The island session's screens of the island game: the hero screen, the pass screens (a season the
-// save does not hold, or a screen that cannot open, closes at once), the hero screens' chest offer
-// (open while the layout holds one, closed unearned on request), the mystery map's notice (its
-// completed map shown as loot) and the interstitials, which go to the ads service. The store's
-// screens are not built: none of them is ever open.
+// The island session's screens of the island game: the hero screen, the backpack's resources,
+// the pass screens (a season the save does not hold, or a screen that cannot open, closes at
+// once), the hero screens' chest offer (open while the layout holds one, closed unearned on
+// request), the mystery map's notice (its completed map shown as loot) and the interstitials,
+// which go to the ads service. The store's screens are not built: none of them is ever open.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     // The ads service's answer; false without one.
     bool IsInterstitialAvailable(const std::string& placement) const override;
     bool IsScreenOpen(SessionScreen screen) const override;
+    // The backpack's resources; `closed` with the transform of the hub place a hint pointed at.
+    void ShowBackpackResourcesScreen(std::function<void(Engine::Transform*)> closed) override;
     // The hero screen; `closed` once it has closed.
     void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override;
     void CloseChestOfferScreen() override;

@@ -79,6 +79,10 @@ void InventoryElement::UpdateSelection() {
 }
 
 void InventoryElement::Click() {
+    if (_clickAction == ClickAction::ShowHint) {
+        HintPressed.Raise(_resourceType);
+        return;
+    }
     if (_clickAction != ClickAction::Select) {
         return;
     }

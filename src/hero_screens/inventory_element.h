@@ -2,7 +2,8 @@
 
 // One cell of a storage grid: a resource icon with its amount, or the lock look of an empty
 // cell. A press of a selectable cell chooses it, asking its handler first, which may refuse with
-// the toast "not_enough_storage_key"; a cell without a handler flips by itself.
+// the toast "not_enough_storage_key"; a cell without a handler flips by itself. A press of a hint
+// cell raises HintPressed with its resource: the screen that owns the grid opens the hint.
 
 #include <cstdint>
 #include <string>
@@ -35,8 +36,11 @@ class InventoryElement final : public Engine::Behaviour {
 public:
     enum class ClickAction : std::int32_t {
         None = -1,
-        Select = 0
+        Select = 0,
+        ShowHint = 1
     };
+
+    Runtime::Event<ResourceType> HintPressed;
 
     static constexpr const char* RefusedKey = "not_enough_storage_key";
     static constexpr float RefusedSeconds = 0.8f;
@@ -48,6 +52,8 @@ public:
                        InventoryElementHandler* handler);
 
     ResourceType GetResourceType() const { return _resourceType; }
+
+    ClickAction GetClickAction() const { return _clickAction; }
 
     bool IsChosen() const { return _isChosen; }
 

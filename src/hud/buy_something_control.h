@@ -64,6 +64,14 @@ public:
     // Whether a countdown is running.
     bool IsCountingDown() const { return _timerRoutine.IsRunning(); }
 
+    // What the tile shows: "x{0}" and the countdown's text (empty while none shows).
+    std::string QuantityText() const { return _quantity ? _quantity->Text() : std::string(); }
+
+    std::string TimerText() const {
+        return _timerText && _timerText->SceneObject()->ActiveInHierarchy() ? _timerText->Text()
+                                                                            : std::string();
+    }
+
     float Alpha() const override { return _canvasGroup ? _canvasGroup->Alpha() : 1; }
 
     void SetAlpha(float alpha) override {

@@ -25,6 +25,7 @@
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/graphic_alpha.h"
 #include "world/shake_type.h"
 
 namespace Game {
@@ -37,12 +38,6 @@ constexpr float kMergeWaitSeconds = 0.8f;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kFlyScale = 3;
 constexpr float kHighlightSeconds = 0.35f;
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
-}
 
 void Hide(const Engine::Ref<Engine::UI::CanvasGroup>& group) {
     if (group) {
@@ -83,7 +78,7 @@ void MysteryMapInfoScreen::OnLoaded(const Input& parameters) {
 
     EnableInteraction(false);
     if (_shade) {
-        SetAlpha(*_shade, 0);
+        Loomwork::UI::SetGraphicAlpha(*_shade, 0);
     }
     for (const auto& group : {_icon, _caption, _info1, _mapCanvas, _okButtonCanvas}) {
         Hide(group);
@@ -119,7 +114,7 @@ void MysteryMapInfoScreen::SetHighlight(float value) {
     const float alpha = _highlightCurve.Evaluate(value);
     for (const auto& shade : _mapPiecesShade) {
         if (shade) {
-            SetAlpha(*shade, alpha);
+            Loomwork::UI::SetGraphicAlpha(*shade, alpha);
         }
     }
 }
@@ -136,7 +131,7 @@ Engine::Routine MysteryMapInfoScreen::Merge() {
     }
     if (piece) {
         piece->Transform().SetAsLastSibling();
-        SetAlpha(*piece, 0);
+        Loomwork::UI::SetGraphicAlpha(*piece, 0);
         piece->Transform().SetLocalScale({kFlyScale, kFlyScale, kFlyScale});
     }
     SetHighlight(0);

@@ -84,6 +84,11 @@ std::vector<TimeLimitedPurchaseData>& ArenaHubArea::Purchases() {
     return *_arenaHubStorePurchases;
 }
 
+TimeLimitedPurchaseData* ArenaHubArea::FindArenaHubStorePurchaseData(std::int32_t idx) {
+    std::vector<TimeLimitedPurchaseData>& records = Purchases();
+    return idx >= 0 && static_cast<std::size_t>(idx) < records.size() ? &records[idx] : nullptr;
+}
+
 const std::vector<TimeLimitedPurchaseData>& ArenaHubArea::GetArenaHubStorePurchasesData() {
     const std::int32_t products = ProductCount();
     if (!_arenaHubStorePurchases) {

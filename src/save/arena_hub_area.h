@@ -88,6 +88,9 @@ public:
     // products replaces every record and fills the slots anew.
     const std::vector<TimeLimitedPurchaseData>& GetArenaHubStorePurchasesData();
 
+    // The record of product `idx`, where its purchases are counted; none past the list.
+    TimeLimitedPurchaseData* FindArenaHubStorePurchaseData(std::int32_t idx);
+
     // The product index of each slot, grown from the free products, trimmed to the slot count,
     // or with each product that may no longer stay replaced.
     const std::vector<std::int32_t>& GetArenaHubStoreActiveProductsIdx();

@@ -8,6 +8,7 @@ void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackCardComponentTypes();
     RegisterBuyBackpackModuleComponentTypes();
     RegisterBuyBackpackScreenComponentTypes();
+    RegisterBackpackResourcesScreenComponentTypes();
 }
 
 }  // namespace Game

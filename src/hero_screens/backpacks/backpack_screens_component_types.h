@@ -13,5 +13,6 @@ void RegisterBackpacksManagerComponentTypes();
 void RegisterBackpackCardComponentTypes();
 void RegisterBuyBackpackModuleComponentTypes();
 void RegisterBuyBackpackScreenComponentTypes();
+void RegisterBackpackResourcesScreenComponentTypes();
 
 }  // namespace Game

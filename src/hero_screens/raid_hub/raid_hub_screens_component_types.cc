@@ -1,12 +1,16 @@
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 
+#include "hero_screens/raid_hub/confirm_battle_special_zone_screen.h"
 #include "hero_screens/raid_hub/fail_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hero_screens/raid_hub/hub_store_item.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_exit_warning_screen.h"
+#include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
+#include "hero_screens/raid_hub/runes_circle_controller.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "platform/engine/component_types.h"
 
@@ -27,6 +31,11 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<AscensionOrbOddsScreen>();
     Engine::ComponentTypes::Register<ItemsAscensionScreen>();
     Engine::ComponentTypes::Register<ItemsDescensionScreen>();
+    Engine::ComponentTypes::Register<RaidHealShopScreen>();
+    Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
+    Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
+    Engine::ComponentTypes::Register<HubStoreItem>();
+    Engine::ComponentTypes::Register<RunesCircleController>();
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "save/store_section_type.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
+#include "ui/widgets/graphic_alpha.h"
 #include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
@@ -24,12 +25,6 @@ namespace {
 constexpr float kShadeSeconds = 0.2f;
 constexpr float kGroupSeconds = 0.2f;
 constexpr float kShadeAlpha = 0.9f;
-
-void SetShadeAlpha(Engine::UI::Image& shade, float alpha) {
-    Engine::Color color = shade.Color();
-    color.a = alpha;
-    shade.SetColor(color);
-}
 
 }  // namespace
 
@@ -163,7 +158,7 @@ void RevivePlayerScreen::PlayOpening() {
     const float lastDelay = groups.back().second;
     Engine::Sequence sequence = Engine::Tweens::Sequence();
     if (_shade) {
-        SetShadeAlpha(*_shade, 0);
+        Loomwork::UI::SetGraphicAlpha(*_shade, 0);
         sequence.Append(Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kShadeSeconds));
     } else {
         sequence.AppendInterval(kShadeSeconds);

@@ -1123,6 +1123,18 @@ void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) 
     Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
 }
 
+void AnalyticsHelper::ShardsTradeOpen() {
+    Send([] { QuillKit::trackEvent("shards_trader_open"); });
+}
+
+void AnalyticsHelper::ShardsTradeBuy(const std::string& slotName, int amount) {
+    Send([&] { QuillKit::trackEvent("shards_trader_buy", amount, slotName, std::string()); });
+}
+
+void AnalyticsHelper::SphereMarketBuy(int index, int amount, const std::string& resourceName) {
+    Send([&] { QuillKit::trackEvent("spheres_market_buy", index, amount, resourceName); });
+}
+
 void AnalyticsHelper::GetPet(int petSource, const std::string& petType) {
     Send([&] {
         const Location* location = Location::Instance().Get();

@@ -306,6 +306,12 @@ public:
                                bool wasAutoEquip);
     // The backpack's offer was shown for the `count`th time.
     static void BackpackPreview(const std::string& backpackId, int count);
+    // "shards_trader_open" as the orb-shard stall opens; "shards_trader_buy" with the amount and
+    // the pack's slot name per purchase there.
+    static void ShardsTradeOpen();
+    static void ShardsTradeBuy(const std::string& slotName, int amount);
+    // "spheres_market_buy": the hub store's product `index` bought, `amount` of `resourceName`.
+    static void SphereMarketBuy(int index, int amount, const std::string& resourceName);
     // A backpack was bought: the places it added and how it was paid.
     static void BackpackPurchase(int bonus, const std::string& backpackId, const std::string& iap,
                                  bool rewardedVideo, ResourceType resource, int resourceCount);

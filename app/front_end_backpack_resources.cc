@@ -1,0 +1,57 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hero_screens/backpacks/backpack_resources_screen.h"
+#include "hud/backpack_filter.h"
+#include "platform/runtime/enum_traits.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kBackpackResourcesTopic = "Backpack";
+
+// The backpack's resources screen, whenever its tab, cells, counter or drop button change:
+// "Common tab: Wood 18 (chosen); 15 locked. 18 / 150, with the drop button."
+class BackpackResourcesScreenWatch {
+public:
+    explicit BackpackResourcesScreenWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<BackpackResourcesScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<BackpackResourcesScreen>();
+        if (!screen) {
+            _state.clear();
+            return;
+        }
+        if (screen->Elements().empty()) {
+            return;  // still loading
+        }
+        const std::optional<BackpackFilterType> tab = screen->ActiveFilterType();
+        std::string state = (tab ? std::string(Runtime::EnumName(*tab)) : std::string("No"))
+                            + " tab: " + InventoryCells(screen->Elements()) + ". "
+                            + screen->Counter()
+                            + (screen->DropButtonShown() ? ", with the drop button."
+                                                         : ", without the drop button.");
+        if (state != _state) {
+            _state = state;
+            _frontEnd.Show(kBackpackResourcesTopic, state);
+        }
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    std::string _state;
+};
+
+}  // namespace
+
+void WatchBackpackResourcesScreen(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<BackpackResourcesScreenWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,324 @@
+#include "hero_screens/backpacks/backpack_resources_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "extensions/core/color_extensions.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/loomwork_enum_utils.h"
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/raid_hub/hub_resource_hint_screen.h"
+#include "hud/backpack_filter.h"
+#include "island_screens/mystery_map_info_screen.h"
+#include "level/objects/resource.h"
+#include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/format.h"
+#include "save/current_save.h"
+#include "save/player_storage.h"
+#include "save/resource_storage_area.h"
+#include "save/resource_storage_container.h"
+
+namespace Game {
+
+namespace {
+
+const std::string& BackpackScreenStorage() {
+    static const std::string storage(PlayerStorage::kPlayerStorageId);
+    return storage;
+}
+
+bool IsAscensionSphere(ResourceType type) {
+    return type == ResourceType::OrbUncommon || type == ResourceType::OrbRare
+           || type == ResourceType::OrbEpic || type == ResourceType::OrbLegend;
+}
+
+}  // namespace
+
+void BackpackResourcesScreen::OnLoaded(const std::optional<Parameters>& parameters) {
+    PopupScreen::OnLoaded(parameters);
+    CloseOnPress(_closeButton);
+    CloseOnTouchBlocker(_touchBlocker);
+    _buttons.clear();
+    if (_dropButton) {
+        _buttons.push_back(_dropButton->OnClick.Subscribe([this] { Drop(); }));
+    }
+    _tabSelections.clear();
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        const Engine::Ref<Sunmeadow::BackpackFilteredTab>& tab = _tabs[i];
+        if (!tab) {
+            continue;
+        }
+        tab->SetIsSelected(i == 0);
+        _tabSelections.push_back(tab->Selected.Subscribe([this](Loomwork::UI::TabButton& pressed) {
+            SelectTab(static_cast<Sunmeadow::BackpackFilteredTab&>(pressed));
+        }));
+    }
+    _activeTab = _tabs.empty() ? Engine::Ref<Sunmeadow::BackpackFilteredTab>() : _tabs.front();
+    ApplyTabOptions();
+    for (int row = 0; row < RowsFull; ++row) {
+        AddRow();
+    }
+    OnResourceUpdated();
+    if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
+        _resourceUpdates = save->SubscribeResourceUpdates(
+            BackpackScreenStorage(), this, &BackpackResourcesScreen::OnStorageChanged);
+    }
+    PopWindowIn();
+    if (parameters) {
+        const BackpackFilterType wanted = parameters->SwitchToTab;
+        Engine::Tweens::Sequence()
+            .AppendInterval(OpenSeconds)
+            .AppendCallback([self = Engine::Ref<BackpackResourcesScreen>::From(this), wanted] {
+                if (!self) {
+                    return;
+                }
+                for (const auto& tab : self->_tabs) {
+                    if (tab && tab->Filter().FilterType() == wanted) {
+                        tab->SetIsSelected(true);
+                        return;
+                    }
+                }
+            })
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+}
+
+void BackpackResourcesScreen::SelectTab(Sunmeadow::BackpackFilteredTab& tab) {
+    for (const auto& other : _tabs) {
+        if (other && other.Get() != &tab) {
+            other->SetIsSelected(false);
+        }
+    }
+    _activeTab = Engine::Ref<Sunmeadow::BackpackFilteredTab>::From(&tab);
+    if (!tab.IsSelected()) {
+        tab.SetIsSelected(true);
+    }
+    OnResourceUpdated();
+    ApplyTabOptions();
+}
+
+Sunmeadow::BackpackFilter* BackpackResourcesScreen::ActiveFilter() const {
+    return _activeTab ? &_activeTab->Filter() : nullptr;
+}
+
+std::optional<BackpackFilterType> BackpackResourcesScreen::ActiveFilterType() const {
+    const Sunmeadow::BackpackFilter* filter = ActiveFilter();
+    return filter != nullptr ? std::optional(filter->FilterType()) : std::nullopt;
+}
+
+bool BackpackResourcesScreen::DropButtonShown() const {
+    return _dropButton && _dropButton->SceneObject()->ActiveSelf();
+}
+
+void BackpackResourcesScreen::ApplyTabOptions() {
+    const Sunmeadow::BackpackFilter* filter = ActiveFilter();
+    if (_grid) {
+        _grid->SetCellSize({_grid->CellSize().x, _fullCellHeight});
+    }
+    if (_dropButton) {
+        _dropButton->SceneObject()->SetActive(filter == nullptr || filter->ShowTrashButton());
+    }
+    if (_backPackTitle) {
+        _backPackTitle->SetActive(filter != nullptr && !filter->IsRarityFilterVisible());
+    }
+    if (_counters) {
+        _counters->SceneObject()->SetActive(filter == nullptr || filter->IsCounterVisible());
+    }
+}
+
+void BackpackResourcesScreen::AddRow() {
+    if (!_elementTemplate) {
+        return;
+    }
+    for (int i = 0; i < ElementInRow; ++i) {
+        Engine::Ref<InventoryElement> element =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_elementTemplate, _elementContainer ? &_elementContainer->Transform() : nullptr);
+        element->SceneObject()->SetActive(true);
+        element->UpdateElement(true, InventoryElement::ClickAction::None, ResourceType::None, 0,
+                               nullptr);
+        _hintPresses.push_back(
+            element->HintPressed.Subscribe([this](ResourceType type) { OnHintPressed(type); }));
+        _elements.push_back(std::move(element));
+    }
+}
+
+void BackpackResourcesScreen::RemoveRows(std::size_t count) {
+    for (std::size_t i = 0; i < count * ElementInRow && !_elements.empty(); ++i) {
+        _hintPresses.pop_back();
+        Engine::Object::Destroy(_elements.back()->SceneObject().Get());
+        _elements.pop_back();
+    }
+}
+
+void BackpackResourcesScreen::OnStorageChanged(ResourceType, int, int, const std::string&) {
+    OnResourceUpdated();
+}
+
+void BackpackResourcesScreen::OnResourceUpdated() {
+    auto save = CurrentSaveArea<ResourceStorageArea>();
+    if (!save) {
+        return;
+    }
+    Sunmeadow::BackpackFilter* filter = ActiveFilter();
+    const bool showCounts = filter == nullptr || filter->ShowCounters();
+    const bool hintOnly = filter == nullptr || !filter->ShowTrashButton();
+    const std::string& storage = BackpackScreenStorage();
+    std::size_t used = 0;
+    for (const ResourceType type : Loomwork::EnumUtils::GetValues<ResourceType>()) {
+        if (type == ResourceType::None || ResourceStorageContainer::IsCurrency(type)
+            || (filter != nullptr && !filter->IsAllowed(type))) {
+            continue;
+        }
+        const int amount = save->GetResource(storage, type);
+        if (amount <= 0) {
+            continue;
+        }
+        if (used >= _elements.size()) {
+            AddRow();
+            if (used >= _elements.size()) {
+                break;
+            }
+        }
+        const bool hint = hintOnly || ResourceStorageContainer::IsZeroPlaceResource(type);
+        _elements[used]->UpdateElement(false,
+                                       hint ? InventoryElement::ClickAction::ShowHint
+                                            : InventoryElement::ClickAction::Select,
+                                       type, showCounts ? amount : -1, nullptr);
+        ++used;
+    }
+    const std::size_t kept = std::max(used, static_cast<std::size_t>(RowsFull * ElementInRow));
+    if (_elements.size() >= kept + ElementInRow) {
+        RemoveRows((_elements.size() - kept) / ElementInRow);
+    }
+    for (std::size_t i = used; i < _elements.size(); ++i) {
+        _elements[i]->SetIsChosen(false);
+        _elements[i]->UpdateElement(true, InventoryElement::ClickAction::None, ResourceType::None,
+                                    0, nullptr);
+    }
+    if (_counters) {
+        _counters->SetText(
+            CounterText(save->GetResourcesTotal(storage), save->GetResourcesLimit(storage)));
+    }
+    if (_elementContainer) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_elementContainer);
+    }
+}
+
+std::string BackpackResourcesScreen::CounterText(int total, int limit) const {
+    using Tarn::Extensions::ColorExtensions;
+    return Runtime::Format(_totalTextFormat, ColorExtensions::ToHex(_currentBackPackColor), total,
+                           ColorExtensions::ToHex(_maxBackPackColor), limit);
+}
+
+void BackpackResourcesScreen::Drop() {
+    auto save = CurrentSaveArea<ResourceStorageArea>();
+    if (!save || IsClosing()) {
+        return;
+    }
+    const std::string& storage = BackpackScreenStorage();
+    const Engine::Vector3 point = Resource::GetSpawnPositionAroundPlayer(DropRadius);
+    std::vector<std::pair<ResourceType, int>> dropped;
+    bool anyChosen = false;
+    for (const Engine::Ref<InventoryElement>& element : _elements) {
+        const ResourceType type = element->GetResourceType();
+        if (!element->IsChosen() || type == ResourceType::None) {
+            continue;
+        }
+        anyChosen = true;
+        element->SetIsChosen(false);
+        const int amount = save->GetResource(storage, type);
+        // Only what landed on the ground leaves the backpack.
+        int spawned = 0;
+        for (const Engine::Ref<Resource>& pickup : Resource::CreateSet(
+                 type, point, amount, ResourceBehaviourType::DontDestroy, DroppedPlacement)) {
+            if (pickup) {
+                spawned += std::max(pickup->BaseAmount(), 0);
+            }
+        }
+        if (spawned > 0) {
+            dropped.emplace_back(type, std::min(spawned, amount));
+        }
+    }
+    for (const auto& [type, amount] : dropped) {
+        save->RemoveResource(storage, type, amount, DropPlacement);
+    }
+    OnResourceUpdated();
+    if (!anyChosen) {
+        MissionServices::Current().ShowMessage(NothingChosenKey, NothingChosenSeconds);
+        return;
+    }
+    if (!dropped.empty() && save->GetResourcesTotal(storage) == 0) {
+        Engine::Tweens::Sequence()
+            .AppendInterval(EmptyCloseSeconds)
+            .AppendCallback([self = Engine::Ref<BackpackResourcesScreen>::From(this)] {
+                if (self) {
+                    self->Close();
+                }
+            })
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(_closeButton.Get());
+    }
+}
+
+void BackpackResourcesScreen::OnHintPressed(ResourceType type) {
+    auto forward =
+        [self = Engine::Ref<BackpackResourcesScreen>::From(this)](ResourceHintResult result) {
+            if (self) {
+                self->OnElementHintRequested(result);
+            }
+        };
+    if (IsAscensionSphere(type)) {
+        HubResourceHintScreen::Show(HubResourceHintScreen::AscensionSpheresSceneName,
+                                    std::move(forward));
+    } else if (type == ResourceType::SpecialMapPart || type == ResourceType::SpecialMap) {
+        MysteryMapInfoScreen::Input input;
+        input.MapCompleted = type == ResourceType::SpecialMap;
+        MysteryMapInfoScreen::Show(std::move(input));
+    }
+}
+
+void BackpackResourcesScreen::OnElementHintRequested(ResourceHintResult result) {
+    if (result == ResourceHintResult::None) {
+        return;
+    }
+    if (Engine::Ref<Engine::SceneObject> target =
+            HubResourceHintScreen::GetTargetHintObject(result)) {
+        Close(Result{std::move(target)});
+    }
+}
+
+void BackpackResourcesScreen::OnClosing() {
+    if (_root) {
+        _root->SetInteractable(false);
+    }
+    Engine::Tweens::Kill(_closeButton.Get());
+    _resourceUpdates.clear();
+}
+
+void BackpackResourcesScreen::OnDestroy() {
+    _resourceUpdates.clear();
+    _hintPresses.clear();
+    _tabSelections.clear();
+    _buttons.clear();
+    Engine::Tweens::Kill(_closeButton.Get());
+    PopupScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(BackpackResourcesScreen)
+
+void RegisterBackpackResourcesScreenComponentTypes() {
+    Engine::ComponentTypes::Register<BackpackResourcesScreen>();
+}
+
+}  // namespace Game

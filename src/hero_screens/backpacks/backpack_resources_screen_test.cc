@@ -1,0 +1,174 @@
+#include "hero_screens/backpacks/backpack_resources_screen.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/shipped_screen_test_support.h"
+#include "hud/hud_widget_component_types.h"
+#include "level/objects/world_objects_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kBag = "PlayerStorage";
+
+// The shipped screen over a save the tests fill: the common tab lists wood, stone, iron ore,
+// the zero-place map and money; the special tab (drop button hidden) the two map kinds.
+class BackpackResourcesScreenTest : public Testing::WorldObjectsTest {
+protected:
+    BackpackResourcesScreenTest() {
+        ApplySettings(R"({"_playerCharacterSettings": {"_backpackFilters": [
+            {"_type": "Common", "_resources": ["Wood", "Stone", "IronOre", "Map", "Money"]},
+            {"_type": "Special", "_resources": ["SpecialMapPart", "SpecialMap"]}]}})");
+        MissionServices::SetCurrent(toasts);
+        Testing::StartShippedScreens();
+        RegisterHudWidgetComponentTypes();
+        RegisterBackpackScreensComponentTypes();
+        Testing::AddShippedScreenScene<BackpackResourcesScreen>("BackpackResourcesScreen");
+        AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
+        AddTemplate(ResourceType::Stone, Testing::TestMotion::None);
+        Bag().SetResourcesLimit(kBag, 300);
+    }
+
+    ~BackpackResourcesScreenTest() override { MissionServices::SetCurrent(nullptr); }
+
+    static ResourceStorageArea& Bag() { return *CurrentSaveArea<ResourceStorageArea>(); }
+
+    static void Put(ResourceType type, int count) {
+        Bag().SetResourceAmount(kBag, type, count, "test");
+    }
+
+    Engine::Ref<BackpackResourcesScreen>
+    Open(std::optional<BackpackResourcesParameters> with = {}) {
+        BackpackResourcesScreen::Show(with, [this](const BackpackResourcesResult& result) {
+            results.push_back(result.Target ? result.Target->Name() : "none");
+        });
+        StepFrames(4, 0.1f);
+        return UIScreenLayout::FindScreen<BackpackResourcesScreen>();
+    }
+
+    static void Press(const std::string& name) {
+        Testing::ClickShownButton(name);
+        StepFrames(1, 0.01f);
+    }
+
+    // "Wood 100", "Wood 100*" when chosen, "Map ?" for a hint cell, "-" for a locked one.
+    static std::vector<std::string> Cells(const BackpackResourcesScreen& screen) {
+        std::vector<std::string> cells;
+        for (const auto& cell : screen.Elements()) {
+            if (cell->IsLocked()) {
+                cells.emplace_back("-");
+                continue;
+            }
+            const bool hint = cell->GetClickAction() == InventoryElement::ClickAction::ShowHint;
+            cells.push_back(std::string(Runtime::EnumName(cell->GetResourceType())) + " "
+                            + (hint ? "?" : cell->CounterText()));
+        }
+        std::erase(cells, "-");
+        cells.push_back(std::to_string(screen.Elements().size()) + " cells");
+        return cells;
+    }
+
+    int PickupsOf(ResourceType type) const {
+        int amount = 0;
+        for (const auto& pickup : factory->ActiveProducts()) {
+            if (pickup->Type() == type) {
+                amount += pickup->BaseAmount();
+            }
+        }
+        return amount;
+    }
+
+    std::shared_ptr<Testing::RecordedToasts> toasts = std::make_shared<Testing::RecordedToasts>();
+    std::vector<std::string> results;
+};
+
+TEST_F(BackpackResourcesScreenTest, TheCommonTabListsTheHeldResourcesInKindOrderWithTheCounter) {
+    Put(ResourceType::Stone, 20);
+    Put(ResourceType::Wood, 93);
+    Put(ResourceType::Map, 1);
+    Put(ResourceType::Money, 50);
+    Put(ResourceType::Ruby, 7);  // not in the tab's list
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ActiveFilterType(), BackpackFilterType::Common);
+    EXPECT_TRUE(screen->DropButtonShown());
+    // The map takes no place, so it only gives its hint; money is a currency. The counter is
+    // the whole backpack's, the ruby's places included.
+    EXPECT_THAT(Cells(*screen), ElementsAre("Wood 93", "Stone 20", "Map ?", "16 cells"));
+    EXPECT_EQ(screen->Counter(), "<color=#FFFFFFFF>120</color> / <color=#FFEB04FF>300</color>");
+}
+
+TEST_F(BackpackResourcesScreenTest, TheSpecialTabOnlyGivesHintsAndHidesTheDropButton) {
+    Put(ResourceType::Wood, 5);
+    Put(ResourceType::SpecialMapPart, 2);
+    const auto screen =
+        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+    ASSERT_TRUE(screen);
+    StepFrames(4, 0.1f);  // the tab switches once the window has popped in
+    EXPECT_EQ(screen->ActiveFilterType(), BackpackFilterType::Special);
+    EXPECT_FALSE(screen->DropButtonShown());
+    EXPECT_THAT(Cells(*screen), ElementsAre("SpecialMapPart ?", "16 cells"));
+    Press("CommonTab");
+    EXPECT_EQ(screen->ActiveFilterType(), BackpackFilterType::Common);
+    EXPECT_THAT(Cells(*screen), ElementsAre("Wood 5", "16 cells"));
+}
+
+TEST_F(BackpackResourcesScreenTest, TheDropSpawnsAndRemovesExactlyTheChosenResources) {
+    Put(ResourceType::Wood, 30);
+    Put(ResourceType::Stone, 12);
+    Put(ResourceType::IronOre, 4);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("Drop");
+    EXPECT_THAT(toasts->shown, ElementsAre(BackpackResourcesScreen::NothingChosenKey));
+    EXPECT_EQ(Bag().GetResourcesTotal(kBag), 46);
+
+    Press("Wood");
+    Press("Stone");
+    Press("Drop");
+    EXPECT_EQ(PickupsOf(ResourceType::Wood), 30);
+    EXPECT_EQ(PickupsOf(ResourceType::Stone), 12);
+    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::Wood), 0);
+    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::Stone), 0);
+    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::IronOre), 4);
+    EXPECT_THAT(Cells(*screen), ElementsAre("IronOre 4", "16 cells"));
+    StepFrames(10, 0.1f);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<BackpackResourcesScreen>());  // iron ore is left
+
+    // Iron ore has no pickup template: nothing lands, so nothing leaves the backpack.
+    Press("IronOre");
+    Press("Drop");
+    EXPECT_EQ(Bag().GetResource(kBag, ResourceType::IronOre), 4);
+    EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(BackpackResourcesScreenTest, DroppingEverythingClosesTheScreenHalfASecondLater) {
+    Put(ResourceType::Wood, 3);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    Press("Wood");
+    Press("Drop");
+    StepFrames(4, 0.1f);
+    EXPECT_THAT(results, IsEmpty());
+    StepFrames(6, 0.1f);
+    EXPECT_THAT(results, ElementsAre("none"));
+}
+
+}  // namespace
+}  // namespace Game
