@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "hud/ui_animation_extensions.h"
+#include "hud/ui_flare_fx.h"
+#include "hud/ui_progress_bar.h"
+#include "meta_screens/task_cards/task_card_settings.h"
+#include "platform/engine/color.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -10,10 +14,15 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -28,14 +37,6 @@ constexpr float kFocusHalf = 0.4f;
 constexpr float kFocusPause = 0.6f;
 constexpr int kFocusPulses = 3;
 
-void Run(const TaskCardData::CardAction& action, std::function<void()> callback) {
-    if (action) {
-        action(std::move(callback));
-    } else if (callback) {
-        callback();
-    }
-}
-
 }  // namespace
 
 void TaskCard::SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
@@ -45,14 +46,11 @@ void TaskCard::SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
     _canvasGroup = std::move(canvasGroup);
     _notification = std::move(notification);
     _body = std::move(body);
-    _mainButton = std::move(mainButton);
+    SetMainButton(std::move(mainButton));
 }
 
 void TaskCard::Awake() {
-    if (_mainButton) {
-        _click = _mainButton->OnClick.Subscribe([this] { OnButtonPressed(); });
-        _mainButton->SetInteractable(false);
-    }
+    TaskCardBase::Awake();
     if (_notification) {
         _notification->SetAlpha(0);
     }
@@ -64,22 +62,15 @@ void TaskCard::OnDestroy() {
     if (_canvasGroup) {
         Engine::Tweens::Kill(_canvasGroup.Get());
     }
-    RemoveTaskCardData();
-    _click.Reset();
+    TaskCardBase::OnDestroy();
 }
 
-void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool /*show*/) {
+void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool show) {
     if (!data) {
         return;
     }
     StopRoutines();
-    RemoveTaskCardData();
-    _data = data;
-    _state = data->TaskCardState;
-    data->AddTaskCard(*this);
-    if (_mainButton) {
-        _mainButton->SetInteractable(true);
-    }
+    TaskCardBase::Initialize(data, show);
     UpdateMarker();
     if (_canvasGroup) {
         Engine::Tweens::Kill(_canvasGroup.Get());
@@ -87,9 +78,6 @@ void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool /*show
         _canvasGroup->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
     ShowCard(kShowDelay);
-    if (_state != TaskCardStateType::None) {
-        UpdateState(0, *data);
-    }
 }
 
 void TaskCard::ShowCard(float delay) {
@@ -100,7 +88,7 @@ void TaskCard::ShowCard(float delay) {
 }
 
 void TaskCard::TryShowTaskCardTutorial(float delay) {
-    if (_data) {
+    if (IsInitialized()) {
         ShowCard(delay);
     }
 }
@@ -109,22 +97,11 @@ void TaskCard::HideCard(float delay) {
     StopRoutines();
     FocusOff();
     RemoveTaskCardData();
+    UpdateMarker();
     VisibilityChanged.Raise(*this, false);
     if (_canvasGroup) {
         UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, delay, kHideTime);
     }
-}
-
-void TaskCard::RemoveTaskCardData() {
-    if (_mainButton) {
-        _mainButton->SetInteractable(false);
-    }
-    if (_data) {
-        _data->RemoveTaskCard(*this);
-        _data = nullptr;
-    }
-    _state = TaskCardStateType::None;
-    UpdateMarker();
 }
 
 void TaskCard::StopRoutines() {
@@ -132,24 +109,19 @@ void TaskCard::StopRoutines() {
     StopRoutine(_collect);
 }
 
-void TaskCard::UpdateValue(int /*value*/) {}
-
-void TaskCard::SetTimeContainer(
-    const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& /*container*/) {}
-
-void TaskCard::UpdateState(float delay, TaskCardData& data) {
-    if (&data != _data.get()) {
-        return;
-    }
-    _state = data.TaskCardState;
+void TaskCard::StateChangedInternal(float delay) {
     // A newer change replaces the one still waiting, and the collection it would have started.
     StopRoutines();
-    _stateChange = StartRoutine(ChangeState(delay, _data));
+    _stateChange = StartRoutine(ChangeState(delay, Data()));
 }
 
 Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData> record) {
     co_yield Engine::WaitForSeconds{delay};
-    if (_state == TaskCardStateType::Performed) {
+    const auto& missions = GameSettings::Get().MissionSettingsInternal();
+    if (!IsPerformed()) {
+        UpdateTaskView();
+    } else if (!missions.IsAllMissionsAutoCompliteEnabled() || !missions.HideMissionRewardView()) {
+        UpdateTaskView();
         UpdateMarker();
         if (_canvasGroup) {
             _canvasGroup->SetAlpha(1);
@@ -158,7 +130,7 @@ Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData>
         }
     }
     co_yield Engine::WaitForSeconds{kAfterStateChange};
-    if (_data == record && _state == TaskCardStateType::Performed && record->IsAutoGetReward) {
+    if (Data() == record && IsPerformed() && record->IsAutoGetReward) {
         _collect = StartRoutine(CollectLater(std::move(record)));
     }
 }
@@ -166,14 +138,9 @@ Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData>
 Engine::Routine TaskCard::CollectLater(std::shared_ptr<TaskCardData> record) {
     co_yield Engine::WaitForSeconds{
         GameSettings::Get().MissionSettingsInternal().MissionAutoCompliteDelay()};
-    if (_data == record) {
+    if (Data() == record) {
         GetReward();
     }
-}
-
-bool TaskCard::IsUpgradeInProgress() const {
-    return _data && _data->TimeContainer
-           && _data->TimeContainer->GetCurrentTimeSpan() > Runtime::TimeSpan::Zero();
 }
 
 bool TaskCard::IsMarkerShown() const {
@@ -201,12 +168,14 @@ void TaskCard::UpdateMarker() {
 void TaskCard::Expand(bool immediately, float delay) {
     _collapsed = false;
     UpdateMarker();
+    UpdateTaskColorSet(State());
     SetForm(ExpandedWidth, ExpandedX, immediately, delay);
 }
 
 void TaskCard::Collapse(bool immediately) {
     _collapsed = true;
     UpdateMarker();
+    UpdateTaskColorSet(State());
     SetForm(CollapsedWidth, CollapsedX, immediately, 0);
 }
 
@@ -274,50 +243,52 @@ void TaskCard::FocusOff() {
     }
 }
 
-void TaskCard::ShowTarget(std::function<void()> callback) {
-    if (!_data) {
-        if (callback) {
-            callback();
-        }
-        return;
-    }
-    Run(IsUpgradeInProgress() && _data->SkipTimeAction ? _data->SkipTimeAction : _data->TipAction,
-        std::move(callback));
-}
-
-void TaskCard::GetReward(std::function<void()> callback) {
-    if (!_data) {
-        return;
-    }
-    // The action may end the task, which takes the record away from this card.
-    const std::shared_ptr<TaskCardData> record = _data;
-    Run(record->GetRewardAction, std::move(callback));
-}
-
-void TaskCard::OnButtonPressed() {
+void TaskCard::OnTipButtonClicked() {
     FocusOff();
-    if (!_data) {
+    if (_collapsed) {
+        NeedToExpand.Raise();
+    }
+    ShowTarget();
+}
+
+void TaskCard::OnRewardButtonClicked() {
+    FocusOff();
+    if (_collapsed) {
+        NeedToExpand.Raise();
+    } else {
+        GetReward();
+    }
+}
+
+void TaskCard::OnFailedButtonClicked() {
+    FocusOff();
+    FailedLogic();
+}
+
+void TaskCard::UpdateTaskColorSet(TaskCardStateType state) {
+    TaskCardBase::UpdateTaskColorSet(state);
+    const TaskCardColorset* colors = GetColorSet(ColorSetType());
+    if (colors == nullptr) {
         return;
     }
-    switch (_state) {
-    case TaskCardStateType::None:
-        if (_collapsed) {
-            NeedToExpand.Raise();
-        }
-        ShowTarget();
-        break;
-    case TaskCardStateType::Performed:
-        if (_collapsed) {
-            NeedToExpand.Raise();
-        } else {
-            GetReward();
-        }
-        break;
-    case TaskCardStateType::Failed:
-        if (const std::shared_ptr<TaskCardData> record = _data; record->FailedAction) {
-            record->FailedAction({});
-        }
-        break;
+    const bool expanded = !_collapsed;
+    Engine::Color back = expanded ? colors->BackgroundColor : colors->CollapsedBackgroundColor;
+    Engine::Color side =
+        expanded ? colors->SideBackgroundColor : colors->CollapsedSideBackgroundColor;
+    if (state == TaskCardStateType::Performed) {
+        back = expanded ? colors->RewardBackgroundColor : colors->CollapsedRewardBackgroundColor;
+        side = expanded ? colors->RewardSideBackgroundColor
+                        : colors->CollapsedRewardSideBackgroundColor;
+    } else if (state == TaskCardStateType::Failed) {
+        back = expanded ? colors->FailedBackgroundColor : colors->CollapsedFailedBackgroundColor;
+        side = expanded ? colors->FailedSideBackgroundColor
+                        : colors->CollapsedFailedSideBackgroundColor;
+    }
+    if (Background()) {
+        Background()->SetColor(back);
+    }
+    if (_sideImage) {
+        _sideImage->SetColor(side);
     }
 }
 
