@@ -26,8 +26,16 @@ std::string CardText(const TaskCard& card) {
     return text + (card.IsCollapsed() ? ", collapsed" : "");
 }
 
+// What one HUD card's text reads: the task's description, its completion message once performed.
+std::string CardReading(const TaskCard& card) {
+    if (!card.IsInitialized()) {
+        return {};
+    }
+    return card.IsPerformed() ? card.CompletionText() : card.DescriptionText();
+}
+
 // The HUD's two task cards as they change, a performed card's record leaving as "collected",
-// and the task-list button.
+// what each card reads, and the task-list button.
 class TaskCardsWatcher {
 public:
     explicit TaskCardsWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -39,6 +47,8 @@ public:
         }
         LookAt("main", cards->MainCard(), _main);
         LookAt("additional", cards->AdditionalCard(), _additional);
+        Read("main", cards->MainCard(), _mainReading);
+        Read("additional", cards->AdditionalCard(), _additionalReading);
         if (const bool shown = cards->IsTaskListButtonShown(); shown != _listShown) {
             _listShown = shown;
             _frontEnd.Show("Task cards",
@@ -65,9 +75,19 @@ private:
         last = text;
     }
 
+    void Read(const char* which, const Engine::Ref<TaskCard>& card, std::string& last) {
+        const std::string text = card ? CardReading(*card) : std::string();
+        if (text != last && !text.empty()) {
+            _frontEnd.Show("Task cards", std::string(which) + " card reads \"" + text + "\".");
+        }
+        last = text;
+    }
+
     FrontEnd& _frontEnd;
     std::string _main;
     std::string _additional;
+    std::string _mainReading;
+    std::string _additionalReading;
     bool _listShown = false;
 };
 

@@ -1479,13 +1479,17 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
     # The HUD's cards: the story's missions on the main card, the quest on the additional card,
     # which takes the focus; the two cards together open the two-card tutorial once.
-    expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 6/10." \
+    expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
+        "Task cards: main card reads \"Collect 10 wood\"." \
+        "Task cards: main card: Mission Level_Harvest_Wood 6/10." \
         "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed." \
         "Screen: QuestScreenView closes." \
         "Task cards: main card: Mission Level_Unlock_Bridge 0/1, collapsed." \
         "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
+        "Task cards: additional card reads \"Collect 20 wood\"." \
         "Screen: QuestCardTutorialScreen opens." "Screen: QuestCardTutorialScreen closes." \
         "Task cards: additional card: Quest Level_Quest_Wood 20/20 performed." \
+        "Task cards: additional card reads \"Quest complete! Collect your reward\"." \
         "Task cards: additional card: collected." \
         "Task cards: additional card: Quest Level_Quest_Stone 0/"
     run_game --data "$data" --seed 4 --start-time 2027-01-01T01:00:00Z \
