@@ -1478,11 +1478,13 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 40)) || fail "the wood quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
     # The HUD's cards: the story's missions on the main card, the quest on the additional card,
-    # which takes the focus; the two cards together open the two-card tutorial once.
+    # which takes the focus; each reads its task, then its completion message; the first reward
+    # of the run is pointed at; the two cards together open the two-card tutorial once.
     expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
         "Task cards: main card reads \"Collect 10 wood\"." \
         "Task cards: main card: Mission Level_Harvest_Wood 6/10." \
         "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed." \
+        "Tutorial: pointer on RewardView." \
         "Screen: QuestScreenView closes." \
         "Task cards: main card: Mission Level_Unlock_Bridge 0/1, collapsed." \
         "Task cards: additional card: Quest Level_Quest_Wood 0/20." \

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_overlays.h"
 #include "hud/ui_animation_extensions.h"
 #include "hud/ui_flare_fx.h"
 #include "hud/ui_progress_bar.h"
@@ -19,6 +23,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -36,6 +41,8 @@ constexpr float kFocusScale = 1.1f;
 constexpr float kFocusHalf = 0.4f;
 constexpr float kFocusPause = 0.6f;
 constexpr int kFocusPulses = 3;
+constexpr float kRepeatedTutorialDelay = 5;
+const Engine::Vector3 kPointerOffset{0, -40, 0};
 
 }  // namespace
 
@@ -58,6 +65,7 @@ void TaskCard::Awake() {
 
 void TaskCard::OnDestroy() {
     StopRoutines();
+    HideCardTutorial();
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {
         Engine::Tweens::Kill(_canvasGroup.Get());
@@ -90,11 +98,57 @@ void TaskCard::ShowCard(float delay) {
 void TaskCard::TryShowTaskCardTutorial(float delay) {
     if (IsInitialized()) {
         ShowCard(delay);
+        ShowCardTutorial();
+    }
+}
+
+bool TaskCard::CanShowCardTutorial() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return GameManager::CurrentLevelName() == "Level" && save
+           && save->LevelNumber()
+                  <= GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel();
+}
+
+void TaskCard::ShowCardTutorial() {
+    StopRoutine(_tutorial);
+    _tutorial = StartRoutine(CardTutorial());
+}
+
+Engine::Routine TaskCard::CardTutorial() {
+    if (!IsPerformed()
+        || GameSettings::Get().MissionSettingsInternal().IsAllMissionsAutoCompliteEnabled()
+        || !CanShowCardTutorial()) {
+        co_return;
+    }
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    if (manager && manager->IsGetRewardTutorialWasShown) {
+        co_yield Engine::WaitForSeconds{kRepeatedTutorialDelay};
+    }
+    const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance();
+    Engine::UI::RectTransform* rewardView = RewardViewButtonTransform();
+    if (!IsPerformed() || !tutorials || rewardView == nullptr) {
+        co_return;
+    }
+    if (const Engine::Ref<GameManager>& now = GameManager::Instance()) {
+        now->IsGetRewardTutorialWasShown = true;
+    }
+    tutorials->HideAll();
+    if (const Engine::Ref<ClickTutorial> pointer = tutorials->GetClick(this)) {
+        ClickTutorialExtensions::ShowBindedToUiObject(*pointer, rewardView->SceneObject(),
+                                                      kPointerOffset);
+    }
+}
+
+void TaskCard::HideCardTutorial() {
+    StopRoutine(_tutorial);
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->HideClick(this);
     }
 }
 
 void TaskCard::HideCard(float delay) {
     StopRoutines();
+    HideCardTutorial();
     FocusOff();
     RemoveTaskCardData();
     UpdateMarker();
@@ -127,6 +181,10 @@ Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData>
             _canvasGroup->SetAlpha(1);
             UIAnimationExtensions::LightBounce(_canvasGroup->Transform(), 1, 1.1f, 0.95f, 0.1f,
                                                0.15f);
+        }
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance();
+            session && session->IsRunning()) {
+            ShowCardTutorial();
         }
     }
     co_yield Engine::WaitForSeconds{kAfterStateChange};

@@ -40,8 +40,13 @@ public:
     void Initialize(const std::shared_ptr<TaskCardData>& data, bool show) override;
     // Drops the record and fades out after `delay`.
     void HideCard(float delay);
-    // With a record, pops in again after `delay` (the HUD's entrance).
+    // With a record, pops in again after `delay` (the HUD's entrance) and points at a waiting
+    // reward.
     void TryShowTaskCardTutorial(float delay);
+    // Points at the reward of a performed task on the home island up to the settings' last
+    // tutorial level: at once the first time in a run of the game, 5 s later afterwards.
+    void ShowCardTutorial();
+    [[nodiscard]] static bool CanShowCardTutorial();
 
     void Expand(bool immediately, float delay = 0);
     void Collapse(bool immediately);
@@ -88,6 +93,8 @@ protected:
 private:
     Engine::Routine ChangeState(float delay, std::shared_ptr<TaskCardData> record);
     Engine::Routine CollectLater(std::shared_ptr<TaskCardData> record);
+    Engine::Routine CardTutorial();
+    void HideCardTutorial();
     void ShowCard(float delay);
     void StopRoutines();
     void UpdateMarker();
@@ -104,6 +111,7 @@ private:
     bool _focused = false;
     Engine::RoutineHandle _stateChange;
     Engine::RoutineHandle _collect;
+    Engine::RoutineHandle _tutorial;
 };
 
 RUNTIME_TYPE_NAME(TaskCard, "TaskCard")

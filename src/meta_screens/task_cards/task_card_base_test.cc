@@ -7,20 +7,29 @@
 #include <gtest/gtest.h>
 
 #include "game/clock/time_manager.h"
+#include "game/play/game_manager.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_overlays.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "meta_screens/task_cards/task_card_settings.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/culture_info.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
+#include "settings/mission_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
@@ -58,6 +67,7 @@ protected:
         openLook = Child(object, "OpenLook");
         rewardLook = Child(object, "RewardLook");
         questLook = Child(object, "QuestRewardLook");
+        rewardView = Child(object, "RewardView");
         card = object->AddComponent<TaskCard>();
         card->SetParts(group, {}, body, button);
         TaskCardBase::Parts parts;
@@ -69,6 +79,7 @@ protected:
         parts.completionMessage = completion;
         parts.iconBackgrounds = {iconBack};
         parts.countdown = countdown;
+        parts.rewardView = rewardView->GetComponent<Engine::UI::RectTransform>();
         parts.visuals = {{TaskCardStateType::None, {openLook}},
                          {TaskCardStateType::Performed, {rewardLook}}};
         parts.visualsByType = {{TaskCardType::Quest, {{TaskCardStateType::Performed, {questLook}}}},
@@ -115,6 +126,42 @@ protected:
     Engine::Ref<Engine::SceneObject> openLook;
     Engine::Ref<Engine::SceneObject> rewardLook;
     Engine::Ref<Engine::SceneObject> questLook;
+    Engine::Ref<Engine::SceneObject> rewardView;
+};
+
+// The card on the home island of a level-1 save, with the HUD's tutorial layer (its pointer
+// only), logging where the pointer shows.
+class TaskCardRewardPointerTest : public TaskCardBaseTest {
+protected:
+    TaskCardRewardPointerTest() {
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<ClickTutorial>();
+        Engine::ComponentTypes::Register<TutorialController>();
+        save->SetCurrentLocation("Level", TravelType::ForceTravel, "");
+        Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        const auto layer = Engine::SceneObject::Create("Tutorials");
+        layer->SetActive(false);
+        layer->AddComponent<Engine::UI::RectTransform>();
+        const auto canvas = layer->AddComponent<Engine::UI::Canvas>();
+        const auto pointer = Child(layer, "ClickPointer");
+        const auto click = pointer->AddComponent<ClickTutorial>();
+        click->SetParts({.image = pointer->AddComponent<Engine::UI::Image>(),
+                         .handNormal = {},
+                         .handPress = {}});
+        layer->AddComponent<TutorialController>()->SetParts({.canvas = canvas,
+                                                             .shade = {},
+                                                             .clickTutorial = click,
+                                                             .slideTutorial = {},
+                                                             .lockTutorial = {}});
+        layer->SetActive(true);
+        shown =
+            ClickTutorial::Changed().Subscribe([this](const std::optional<std::string>& target) {
+                pointers.push_back(target ? *target : "hidden");
+            });
+    }
+
+    std::vector<std::string> pointers;
+    Runtime::ScopedSubscription shown;
 };
 
 TEST(TaskCardSettingsTest, TheBuiltInAssetHoldsOneColourSetOfEveryType) {
@@ -220,6 +267,42 @@ TEST_F(TaskCardBaseTest, AnUpgradeMissionShowsItsBadgeAndAFailedTapRunsTheFailur
     card->RemoveTaskCardData();
     card->OnButtonPressed();
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(TaskCardRewardPointerTest, TheFirstRewardIsPointedAtAtOnceAndLaterOnesFiveSecondsOn) {
+    const auto first = Record(TaskCardType::Mission, "m1");
+    first->TaskCardState = TaskCardStateType::Performed;
+    card->Initialize(first, true);
+    card->ShowCardTutorial();
+    StepFrame(0);
+    EXPECT_EQ(pointers, std::vector<std::string>{"RewardView"});
+    card->GetReward();  // hides every pointer
+    EXPECT_EQ(pointers.back(), "hidden");
+
+    pointers.clear();
+    const auto second = Record(TaskCardType::Mission, "m2");
+    second->TaskCardState = TaskCardStateType::Performed;
+    card->Initialize(second, true);
+    card->ShowCardTutorial();
+    StepFrames(19, 0.25f);
+    EXPECT_TRUE(pointers.empty());
+    StepFrames(2, 0.25f);
+    EXPECT_EQ(pointers, std::vector<std::string>{"RewardView"});
+
+    // An open task gets no pointer; a performed one past the tutorial levels neither.
+    card->HideCard(0);
+    pointers.clear();
+    card->Initialize(Record(TaskCardType::Mission, "m3"), true);
+    card->ShowCardTutorial();
+    StepFrames(24, 0.25f);
+    EXPECT_TRUE(pointers.empty());
+    save->SetLevelIndex(GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel());
+    const auto late = Record(TaskCardType::Mission, "m4");
+    late->TaskCardState = TaskCardStateType::Performed;
+    card->Initialize(late, true);
+    card->ShowCardTutorial();
+    StepFrames(24, 0.25f);
+    EXPECT_TRUE(pointers.empty());
 }
 
 }  // namespace
