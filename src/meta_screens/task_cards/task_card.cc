@@ -9,6 +9,7 @@
 #include "hud/ui_animation_extensions.h"
 #include "hud/ui_flare_fx.h"
 #include "hud/ui_progress_bar.h"
+#include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card_settings.h"
 #include "platform/engine/color.h"
 #include "platform/engine/routine.h"
@@ -85,13 +86,33 @@ void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool show) 
         _canvasGroup->SetAlpha(0);
         _canvasGroup->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
+    TryCreateRequiments(data->MissionId, data->PurchaseMissionCondition);
     ShowCard(kShowDelay);
+}
+
+void TaskCard::SetResourcePanel(Engine::Ref<ResourcesRequimentPanel> panel) {
+    _resourcePanel = std::move(panel);
+}
+
+void TaskCard::TryCreateRequiments(const std::string& missionId,
+                                   const MissionCondition* condition) {
+    if (!_resourcePanel) {
+        return;
+    }
+    _resourcePanel->ReleasePanelData();
+    if (GameSettings::Get().MissionSettingsInternal().IsRequiredResourceIndicatorVisible()) {
+        _resourcePanel->Initialize(missionId, condition);
+    }
 }
 
 void TaskCard::ShowCard(float delay) {
     VisibilityChanged.Raise(*this, true);
     if (_canvasGroup) {
-        UIAnimationExtensions::ShowCanvasGroupBounced(*_canvasGroup, 1.15f, 0.95f, delay, 0.1f);
+        Engine::Sequence show =
+            UIAnimationExtensions::ShowCanvasGroupBounced(*_canvasGroup, 1.15f, 0.95f, delay, 0.1f);
+        if (_resourcePanel) {
+            show.Append(_resourcePanel->ShowCounters());
+        }
     }
 }
 
@@ -150,6 +171,9 @@ void TaskCard::HideCard(float delay) {
     StopRoutines();
     HideCardTutorial();
     FocusOff();
+    if (_resourcePanel) {
+        _resourcePanel->ReleasePanelData();
+    }
     RemoveTaskCardData();
     UpdateMarker();
     VisibilityChanged.Raise(*this, false);

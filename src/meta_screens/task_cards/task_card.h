@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "meta_screens/task_cards/task_card_base.h"
@@ -26,6 +27,8 @@ class RectTransform;
 }  // namespace Engine::UI
 
 namespace Game {
+
+class ResourcesRequimentPanel;
 
 class TaskCard final : public TaskCardBase {
 public:
@@ -56,6 +59,16 @@ public:
 
     [[nodiscard]] bool IsCollapsed() const { return _collapsed; }
 
+    // The panel of a purchase task's missing resources, set up for `missionId` when the settings
+    // show such indicators.
+    void TryCreateRequiments(const std::string& missionId, const MissionCondition* condition);
+
+    [[nodiscard]] const Engine::Ref<ResourcesRequimentPanel>& ResourcePanel() const {
+        return _resourcePanel;
+    }
+
+    void SetResourcePanel(Engine::Ref<ResourcesRequimentPanel> panel);
+
     // The collapsed card's performed marker is on.
     [[nodiscard]] bool IsMarkerShown() const;
 
@@ -77,7 +90,8 @@ public:
                               std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
                                          Field("_notification", &Self::_notification),
                                          Field("_body", &Self::_body),
-                                         Field("_sideImage", &Self::_sideImage)});
+                                         Field("_sideImage", &Self::_sideImage),
+                                         Field("_resourcePanel", &Self::_resourcePanel)});
     }
 
 protected:
@@ -106,6 +120,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _notification;
     Engine::Ref<Engine::UI::RectTransform> _body;
     Engine::Ref<Engine::UI::Graphic> _sideImage;
+    Engine::Ref<ResourcesRequimentPanel> _resourcePanel;
 
     bool _collapsed = false;
     bool _focused = false;
