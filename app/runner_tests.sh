@@ -1502,6 +1502,19 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
+GameRunner.TheAvailableQuestsButtonQueuesTheQuestGiversTour)
+    # Beside the lone mission card the HUD offers the available-quests button; once the first
+    # mission is done the hero taps it, which queues the island's camera tour over the waiting
+    # quest givers (none wait yet), and the island goes on.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/available_quests.json"
+    expect_in_order "HUD: AvailableQuestsButton shows." \
+        "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
+        "Script: goal 4 (press: the available-quests button) begins" \
+        "Action</color>: ShowAvailableQuests" \
+        "Script: goal 4 (press: the available-quests button) reached" \
+        "Script: goal 5 (wait: the camera's tour) reached"
+    ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # With a time server, the first sale (the mission after the farm pass's unlock) starts the
     # passes: the farm pass's day is drawn, the hero's gathering completes its collect missions,

@@ -6,6 +6,7 @@
 // kinds, the live event's mine pass and the available-quests tour keep their base answers until
 // the mine, the live events and the tour are built.
 
+#include <functional>
 #include <vector>
 
 #include "missions/passes/daily_mission_services.h"
@@ -24,6 +25,7 @@ public:
                                          AIAnimalType animal, AIEnemyType enemy) override;
     Engine::UI::RectTransform* MissionTaskCardRect() override;
     Engine::UI::RectTransform* QuestTaskCardRect() override;
+    void QueueShowAvailableQuests(std::function<void()> done) override;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "meta_screens/task_cards/task_cards_component_types.h"
 
+#include "meta_screens/task_cards/available_quests_button.h"
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 #include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
 #include "meta_screens/task_cards/resources_requiment_panel.h"
@@ -13,6 +14,7 @@ void RegisterTaskCardsComponentTypes() {
     Engine::ComponentTypes::Register<TaskCard>();
     Engine::ComponentTypes::Register<TaskCardsHandler>();
     Engine::ComponentTypes::Register<QuestCardTutorialScreen>();
+    Engine::ComponentTypes::Register<AvailableQuestsButton>();
     Engine::ComponentTypes::Register<ResourcesRequimentPanel>();
     Engine::ComponentTypes::Register<QuestTaskCardResourceIndicator>();
 }
