@@ -3,6 +3,8 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
+#include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "platform/runtime/enum_traits.h"
@@ -26,8 +28,28 @@ std::string CardText(const TaskCard& card) {
     return text + (card.IsCollapsed() ? ", collapsed" : "");
 }
 
+// What one HUD card's text reads: the task's description, its completion message once performed.
+std::string CardReading(const TaskCard& card) {
+    if (!card.IsInitialized()) {
+        return {};
+    }
+    return card.IsPerformed() ? card.CompletionText() : card.DescriptionText();
+}
+
+// What one HUD card's resource row shows: "Wood 7, Stone 3", none while it shows nothing.
+std::string CardNeeds(const TaskCard& card) {
+    std::string text;
+    if (const Engine::Ref<ResourcesRequimentPanel>& panel = card.ResourcePanel()) {
+        for (const QuestTaskCardResourceIndicator* indicator : panel->ShownIndicators()) {
+            text += (text.empty() ? "" : ", ") + Runtime::EnumName(indicator->Type()) + " "
+                    + std::to_string(indicator->Amount());
+        }
+    }
+    return text;
+}
+
 // The HUD's two task cards as they change, a performed card's record leaving as "collected",
-// and the task-list button.
+// what each card reads and still needs, and the task-list button.
 class TaskCardsWatcher {
 public:
     explicit TaskCardsWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -39,6 +61,10 @@ public:
         }
         LookAt("main", cards->MainCard(), _main);
         LookAt("additional", cards->AdditionalCard(), _additional);
+        Read("main", cards->MainCard(), _mainReading);
+        Read("additional", cards->AdditionalCard(), _additionalReading);
+        Needs("main", cards->MainCard(), _mainNeeds);
+        Needs("additional", cards->AdditionalCard(), _additionalNeeds);
         if (const bool shown = cards->IsTaskListButtonShown(); shown != _listShown) {
             _listShown = shown;
             _frontEnd.Show("Task cards",
@@ -65,9 +91,31 @@ private:
         last = text;
     }
 
+    void Read(const char* which, const Engine::Ref<TaskCard>& card, std::string& last) {
+        const std::string text = card ? CardReading(*card) : std::string();
+        if (text != last && !text.empty()) {
+            _frontEnd.Show("Task cards", std::string(which) + " card reads \"" + text + "\".");
+        }
+        last = text;
+    }
+
+    void Needs(const char* which, const Engine::Ref<TaskCard>& card, std::string& last) {
+        const std::string text = card ? CardNeeds(*card) : std::string();
+        if (text != last) {
+            _frontEnd.Show("Task cards",
+                           std::string(which) + " card "
+                               + (text.empty() ? "needs nothing more." : "needs " + text + "."));
+        }
+        last = text;
+    }
+
     FrontEnd& _frontEnd;
     std::string _main;
     std::string _additional;
+    std::string _mainReading;
+    std::string _additionalReading;
+    std::string _mainNeeds;
+    std::string _additionalNeeds;
     bool _listShown = false;
 };
 

@@ -1581,14 +1581,20 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 40)) || fail "the wood quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
     # The HUD's cards: the story's missions on the main card, the quest on the additional card,
-    # which takes the focus; the two cards together open the two-card tutorial once.
-    expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 6/10." \
+    # which takes the focus; each reads its task, then its completion message; the first reward
+    # of the run is pointed at; the two cards together open the two-card tutorial once.
+    expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
+        "Task cards: main card reads \"Collect 10 wood\"." \
+        "Task cards: main card: Mission Level_Harvest_Wood 6/10." \
         "Task cards: main card: Mission Level_Harvest_Wood 10/10 performed." \
+        "Tutorial: pointer on RewardView." \
         "Screen: QuestScreenView closes." \
         "Task cards: main card: Mission Level_Unlock_Bridge 0/1, collapsed." \
         "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
+        "Task cards: additional card reads \"Collect 20 wood\"." \
         "Screen: QuestCardTutorialScreen opens." "Screen: QuestCardTutorialScreen closes." \
         "Task cards: additional card: Quest Level_Quest_Wood 20/20 performed." \
+        "Task cards: additional card reads \"Quest complete! Collect your reward\"." \
         "Task cards: additional card: collected." \
         "Task cards: additional card: Quest Level_Quest_Stone 0/"
     run_game --data "$data" --seed 4 --start-time 2027-01-01T01:00:00Z \
@@ -1598,6 +1604,19 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     read -r from to <<<"$(quest_paid Level_Quest_Stone)"
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
+    ;;
+GameRunner.TheAvailableQuestsButtonQueuesTheQuestGiversTour)
+    # Beside the lone mission card the HUD offers the available-quests button; once the first
+    # mission is done the hero taps it, which queues the island's camera tour over the waiting
+    # quest givers (none wait yet), and the island goes on.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/available_quests.json"
+    expect_in_order "HUD: AvailableQuestsButton shows." \
+        "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
+        "Script: goal 4 (press: the available-quests button) begins" \
+        "Action</color>: ShowAvailableQuests" \
+        "Script: goal 4 (press: the available-quests button) reached" \
+        "Script: goal 5 (wait: the camera's tour) reached"
     ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # With a time server, the first sale (the mission after the farm pass's unlock) starts the

@@ -1,11 +1,13 @@
 #include "bootstrap/island_daily_mission_services.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bootstrap/island_scene_search.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "level/pets/character_pet_spawn_point.h"
 #include "level/travel/teleport.h"
+#include "meta_screens/task_cards/show_available_quests_action.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/nearest_selection.h"
 #include "platform/engine/scene_object.h"
@@ -69,6 +71,10 @@ Engine::UI::RectTransform* IslandDailyMissionServices::MissionTaskCardRect() {
 Engine::UI::RectTransform* IslandDailyMissionServices::QuestTaskCardRect() {
     const auto& cards = TaskCardsHandler::Instance();
     return cards ? cards->AdditionalTaskCardTransform() : nullptr;
+}
+
+void IslandDailyMissionServices::QueueShowAvailableQuests(std::function<void()> done) {
+    ShowAvailableQuestsAction::Queue(true, std::move(done));
 }
 
 }  // namespace Game

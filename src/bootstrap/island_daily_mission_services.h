@@ -6,6 +6,7 @@
 // event's mine pass is the events controller's. The mine kinds and the available-quests tour
 // keep their base answers until the mine and the tour are built.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     std::optional<std::string> ActiveEventMinePassId() override;
     Engine::UI::RectTransform* MissionTaskCardRect() override;
     Engine::UI::RectTransform* QuestTaskCardRect() override;
+    void QueueShowAvailableQuests(std::function<void()> done) override;
 };
 
 }  // namespace Game

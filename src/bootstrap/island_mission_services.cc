@@ -21,6 +21,7 @@
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
+#include "meta_screens/task_cards/show_available_quests_action.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
@@ -499,6 +500,10 @@ void IslandMissionServices::ClaimGameUpdateIfRequired() {
     } catch (...) {
         Runtime::Console::LogException(std::current_exception());
     }
+}
+
+void IslandMissionServices::QueueShowAvailableQuestsAction() {
+    ShowAvailableQuestsAction::Queue(true);
 }
 
 }  // namespace Game

@@ -144,6 +144,8 @@ public:
     // set at the position, on the loaded level; nothing without a level.
     void ShowCreditedQuestReward(const Engine::Vector3& position,
                                  const GameSettings::QuestReward& reward) override;
+    // The camera tour over the waiting quest givers, queued.
+    void QueueShowAvailableQuestsAction() override;
     // A receiver zone on `container` over the storage `storageId`, asking for `required`.
     void AttachQuestResourceReceiver(Engine::SceneObject& container, const std::string& storageId,
                                      const ResourceSet& required) override;

@@ -11,6 +11,7 @@
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "island_screens/mystery_map_info_screen.h"
+#include "meta_screens/task_cards/show_available_quests_action.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
@@ -151,6 +152,10 @@ void IslandSessionScreenServices::ShowFarmPassScreen(
         FarmPassScreen::Parameters{std::move(held), &set, focusRewardId.value_or(""),
                                    PassMissionsManager::Instance()},
         [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+void IslandSessionScreenServices::ShowAvailableQuests(bool shouldShowOnExit) {
+    ShowAvailableQuestsAction::Queue(shouldShowOnExit);
 }
 
 }  // namespace Game

@@ -34,6 +34,8 @@ public:
     void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,
                               Closed closed) override;
     bool IsFarmPassScreenOpen() const override;
+    // The camera tour over the waiting quest givers, queued.
+    void ShowAvailableQuests(bool shouldShowOnExit) override;
     void ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,
                             const std::optional<std::string>& focusRewardId,
                             Closed closed) override;

@@ -148,11 +148,18 @@ bool MissionsArea::TryGetMissionPurchaseInfo(const std::string& missionId,
 MissionsArea::MissionPurchaseInfo
 MissionsArea::UpdateMissionPurchaseInfo(const std::string& missionId,
                                         const IResourceReceiver& receiver) {
+    return UpdateMissionPurchaseInfo(missionId, receiver.ProductId(), receiver.Id(),
+                                     receiver.IsPriceVisible());
+}
+
+MissionsArea::MissionPurchaseInfo
+MissionsArea::UpdateMissionPurchaseInfo(const std::string& missionId, const std::string& productId,
+                                        const std::string& receiverId, bool priceVisible) {
     MissionPurchaseInfo info;
     TryGetMissionPurchaseInfo(missionId, info);
-    info.ProductId = receiver.ProductId();
-    info.ReceiverId = receiver.Id();
-    info.PriceVisible = info.PriceVisible || receiver.IsPriceVisible();
+    info.ProductId = productId;
+    info.ReceiverId = receiverId;
+    info.PriceVisible = info.PriceVisible || priceVisible;
     _missionPurchaseInfoMap.insert_or_assign(missionId, info);
     return info;
 }

@@ -108,6 +108,10 @@ public:
     // Stores and returns what `receiver` shows now, keeping PriceVisible once it was true.
     MissionPurchaseInfo UpdateMissionPurchaseInfo(const std::string& missionId,
                                                   const IResourceReceiver& receiver);
+    // The same from what a receiver shows: its product, its storage id, its price shown now.
+    MissionPurchaseInfo UpdateMissionPurchaseInfo(const std::string& missionId,
+                                                  const std::string& productId,
+                                                  const std::string& receiverId, bool priceVisible);
     void RemoveMissionPurchaseInfo(const std::string& missionId);
 
     const std::string& CurrentMission() const { return _currentMission; }

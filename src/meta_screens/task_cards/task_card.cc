@@ -2,7 +2,16 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_overlays.h"
 #include "hud/ui_animation_extensions.h"
+#include "hud/ui_flare_fx.h"
+#include "hud/ui_progress_bar.h"
+#include "meta_screens/task_cards/resources_requiment_panel.h"
+#include "meta_screens/task_cards/task_card_settings.h"
+#include "platform/engine/color.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -10,10 +19,16 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -27,14 +42,8 @@ constexpr float kFocusScale = 1.1f;
 constexpr float kFocusHalf = 0.4f;
 constexpr float kFocusPause = 0.6f;
 constexpr int kFocusPulses = 3;
-
-void Run(const TaskCardData::CardAction& action, std::function<void()> callback) {
-    if (action) {
-        action(std::move(callback));
-    } else if (callback) {
-        callback();
-    }
-}
+constexpr float kRepeatedTutorialDelay = 5;
+const Engine::Vector3 kPointerOffset{0, -40, 0};
 
 }  // namespace
 
@@ -45,14 +54,11 @@ void TaskCard::SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
     _canvasGroup = std::move(canvasGroup);
     _notification = std::move(notification);
     _body = std::move(body);
-    _mainButton = std::move(mainButton);
+    SetMainButton(std::move(mainButton));
 }
 
 void TaskCard::Awake() {
-    if (_mainButton) {
-        _click = _mainButton->OnClick.Subscribe([this] { OnButtonPressed(); });
-        _mainButton->SetInteractable(false);
-    }
+    TaskCardBase::Awake();
     if (_notification) {
         _notification->SetAlpha(0);
     }
@@ -60,71 +66,120 @@ void TaskCard::Awake() {
 
 void TaskCard::OnDestroy() {
     StopRoutines();
+    HideCardTutorial();
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {
         Engine::Tweens::Kill(_canvasGroup.Get());
     }
-    RemoveTaskCardData();
-    _click.Reset();
+    TaskCardBase::OnDestroy();
 }
 
-void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool /*show*/) {
+void TaskCard::Initialize(const std::shared_ptr<TaskCardData>& data, bool show) {
     if (!data) {
         return;
     }
     StopRoutines();
-    RemoveTaskCardData();
-    _data = data;
-    _state = data->TaskCardState;
-    data->AddTaskCard(*this);
-    if (_mainButton) {
-        _mainButton->SetInteractable(true);
-    }
+    TaskCardBase::Initialize(data, show);
     UpdateMarker();
     if (_canvasGroup) {
         Engine::Tweens::Kill(_canvasGroup.Get());
         _canvasGroup->SetAlpha(0);
         _canvasGroup->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
+    TryCreateRequiments(data->MissionId, data->PurchaseMissionCondition);
     ShowCard(kShowDelay);
-    if (_state != TaskCardStateType::None) {
-        UpdateState(0, *data);
+}
+
+void TaskCard::SetResourcePanel(Engine::Ref<ResourcesRequimentPanel> panel) {
+    _resourcePanel = std::move(panel);
+}
+
+void TaskCard::TryCreateRequiments(const std::string& missionId,
+                                   const MissionCondition* condition) {
+    if (!_resourcePanel) {
+        return;
+    }
+    _resourcePanel->ReleasePanelData();
+    if (GameSettings::Get().MissionSettingsInternal().IsRequiredResourceIndicatorVisible()) {
+        _resourcePanel->Initialize(missionId, condition);
     }
 }
 
 void TaskCard::ShowCard(float delay) {
     VisibilityChanged.Raise(*this, true);
     if (_canvasGroup) {
-        UIAnimationExtensions::ShowCanvasGroupBounced(*_canvasGroup, 1.15f, 0.95f, delay, 0.1f);
+        Engine::Sequence show =
+            UIAnimationExtensions::ShowCanvasGroupBounced(*_canvasGroup, 1.15f, 0.95f, delay, 0.1f);
+        if (_resourcePanel) {
+            show.Append(_resourcePanel->ShowCounters());
+        }
     }
 }
 
 void TaskCard::TryShowTaskCardTutorial(float delay) {
-    if (_data) {
+    if (IsInitialized()) {
         ShowCard(delay);
+        ShowCardTutorial();
+    }
+}
+
+bool TaskCard::CanShowCardTutorial() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return GameManager::CurrentLevelName() == "Level" && save
+           && save->LevelNumber()
+                  <= GameSettings::Get().MissionSettingsInternal().MaxTaskCardTutorialLevel();
+}
+
+void TaskCard::ShowCardTutorial() {
+    StopRoutine(_tutorial);
+    _tutorial = StartRoutine(CardTutorial());
+}
+
+Engine::Routine TaskCard::CardTutorial() {
+    if (!IsPerformed()
+        || GameSettings::Get().MissionSettingsInternal().IsAllMissionsAutoCompliteEnabled()
+        || !CanShowCardTutorial()) {
+        co_return;
+    }
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    if (manager && manager->IsGetRewardTutorialWasShown) {
+        co_yield Engine::WaitForSeconds{kRepeatedTutorialDelay};
+    }
+    const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance();
+    Engine::UI::RectTransform* rewardView = RewardViewButtonTransform();
+    if (!IsPerformed() || !tutorials || rewardView == nullptr) {
+        co_return;
+    }
+    if (const Engine::Ref<GameManager>& now = GameManager::Instance()) {
+        now->IsGetRewardTutorialWasShown = true;
+    }
+    tutorials->HideAll();
+    if (const Engine::Ref<ClickTutorial> pointer = tutorials->GetClick(this)) {
+        ClickTutorialExtensions::ShowBindedToUiObject(*pointer, rewardView->SceneObject(),
+                                                      kPointerOffset);
+    }
+}
+
+void TaskCard::HideCardTutorial() {
+    StopRoutine(_tutorial);
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->HideClick(this);
     }
 }
 
 void TaskCard::HideCard(float delay) {
     StopRoutines();
+    HideCardTutorial();
     FocusOff();
+    if (_resourcePanel) {
+        _resourcePanel->ReleasePanelData();
+    }
     RemoveTaskCardData();
+    UpdateMarker();
     VisibilityChanged.Raise(*this, false);
     if (_canvasGroup) {
         UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, delay, kHideTime);
     }
-}
-
-void TaskCard::RemoveTaskCardData() {
-    if (_mainButton) {
-        _mainButton->SetInteractable(false);
-    }
-    if (_data) {
-        _data->RemoveTaskCard(*this);
-        _data = nullptr;
-    }
-    _state = TaskCardStateType::None;
-    UpdateMarker();
 }
 
 void TaskCard::StopRoutines() {
@@ -132,33 +187,32 @@ void TaskCard::StopRoutines() {
     StopRoutine(_collect);
 }
 
-void TaskCard::UpdateValue(int /*value*/) {}
-
-void TaskCard::SetTimeContainer(
-    const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& /*container*/) {}
-
-void TaskCard::UpdateState(float delay, TaskCardData& data) {
-    if (&data != _data.get()) {
-        return;
-    }
-    _state = data.TaskCardState;
+void TaskCard::StateChangedInternal(float delay) {
     // A newer change replaces the one still waiting, and the collection it would have started.
     StopRoutines();
-    _stateChange = StartRoutine(ChangeState(delay, _data));
+    _stateChange = StartRoutine(ChangeState(delay, Data()));
 }
 
 Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData> record) {
     co_yield Engine::WaitForSeconds{delay};
-    if (_state == TaskCardStateType::Performed) {
+    const auto& missions = GameSettings::Get().MissionSettingsInternal();
+    if (!IsPerformed()) {
+        UpdateTaskView();
+    } else if (!missions.IsAllMissionsAutoCompliteEnabled() || !missions.HideMissionRewardView()) {
+        UpdateTaskView();
         UpdateMarker();
         if (_canvasGroup) {
             _canvasGroup->SetAlpha(1);
             UIAnimationExtensions::LightBounce(_canvasGroup->Transform(), 1, 1.1f, 0.95f, 0.1f,
                                                0.15f);
         }
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance();
+            session && session->IsRunning()) {
+            ShowCardTutorial();
+        }
     }
     co_yield Engine::WaitForSeconds{kAfterStateChange};
-    if (_data == record && _state == TaskCardStateType::Performed && record->IsAutoGetReward) {
+    if (Data() == record && IsPerformed() && record->IsAutoGetReward) {
         _collect = StartRoutine(CollectLater(std::move(record)));
     }
 }
@@ -166,14 +220,9 @@ Engine::Routine TaskCard::ChangeState(float delay, std::shared_ptr<TaskCardData>
 Engine::Routine TaskCard::CollectLater(std::shared_ptr<TaskCardData> record) {
     co_yield Engine::WaitForSeconds{
         GameSettings::Get().MissionSettingsInternal().MissionAutoCompliteDelay()};
-    if (_data == record) {
+    if (Data() == record) {
         GetReward();
     }
-}
-
-bool TaskCard::IsUpgradeInProgress() const {
-    return _data && _data->TimeContainer
-           && _data->TimeContainer->GetCurrentTimeSpan() > Runtime::TimeSpan::Zero();
 }
 
 bool TaskCard::IsMarkerShown() const {
@@ -201,12 +250,14 @@ void TaskCard::UpdateMarker() {
 void TaskCard::Expand(bool immediately, float delay) {
     _collapsed = false;
     UpdateMarker();
+    UpdateTaskColorSet(State());
     SetForm(ExpandedWidth, ExpandedX, immediately, delay);
 }
 
 void TaskCard::Collapse(bool immediately) {
     _collapsed = true;
     UpdateMarker();
+    UpdateTaskColorSet(State());
     SetForm(CollapsedWidth, CollapsedX, immediately, 0);
 }
 
@@ -274,50 +325,52 @@ void TaskCard::FocusOff() {
     }
 }
 
-void TaskCard::ShowTarget(std::function<void()> callback) {
-    if (!_data) {
-        if (callback) {
-            callback();
-        }
-        return;
-    }
-    Run(IsUpgradeInProgress() && _data->SkipTimeAction ? _data->SkipTimeAction : _data->TipAction,
-        std::move(callback));
-}
-
-void TaskCard::GetReward(std::function<void()> callback) {
-    if (!_data) {
-        return;
-    }
-    // The action may end the task, which takes the record away from this card.
-    const std::shared_ptr<TaskCardData> record = _data;
-    Run(record->GetRewardAction, std::move(callback));
-}
-
-void TaskCard::OnButtonPressed() {
+void TaskCard::OnTipButtonClicked() {
     FocusOff();
-    if (!_data) {
+    if (_collapsed) {
+        NeedToExpand.Raise();
+    }
+    ShowTarget();
+}
+
+void TaskCard::OnRewardButtonClicked() {
+    FocusOff();
+    if (_collapsed) {
+        NeedToExpand.Raise();
+    } else {
+        GetReward();
+    }
+}
+
+void TaskCard::OnFailedButtonClicked() {
+    FocusOff();
+    FailedLogic();
+}
+
+void TaskCard::UpdateTaskColorSet(TaskCardStateType state) {
+    TaskCardBase::UpdateTaskColorSet(state);
+    const TaskCardColorset* colors = GetColorSet(ColorSetType());
+    if (colors == nullptr) {
         return;
     }
-    switch (_state) {
-    case TaskCardStateType::None:
-        if (_collapsed) {
-            NeedToExpand.Raise();
-        }
-        ShowTarget();
-        break;
-    case TaskCardStateType::Performed:
-        if (_collapsed) {
-            NeedToExpand.Raise();
-        } else {
-            GetReward();
-        }
-        break;
-    case TaskCardStateType::Failed:
-        if (const std::shared_ptr<TaskCardData> record = _data; record->FailedAction) {
-            record->FailedAction({});
-        }
-        break;
+    const bool expanded = !_collapsed;
+    Engine::Color back = expanded ? colors->BackgroundColor : colors->CollapsedBackgroundColor;
+    Engine::Color side =
+        expanded ? colors->SideBackgroundColor : colors->CollapsedSideBackgroundColor;
+    if (state == TaskCardStateType::Performed) {
+        back = expanded ? colors->RewardBackgroundColor : colors->CollapsedRewardBackgroundColor;
+        side = expanded ? colors->RewardSideBackgroundColor
+                        : colors->CollapsedRewardSideBackgroundColor;
+    } else if (state == TaskCardStateType::Failed) {
+        back = expanded ? colors->FailedBackgroundColor : colors->CollapsedFailedBackgroundColor;
+        side = expanded ? colors->FailedSideBackgroundColor
+                        : colors->CollapsedFailedSideBackgroundColor;
+    }
+    if (Background()) {
+        Background()->SetColor(back);
+    }
+    if (_sideImage) {
+        _sideImage->SetColor(side);
     }
 }
 

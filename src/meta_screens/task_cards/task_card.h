@@ -11,24 +11,26 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 
-#include "missions/story/task_card_data.h"
-#include "platform/engine/behaviour.h"
+#include "meta_screens/task_cards/task_card_base.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Engine::UI {
 class CanvasGroup;
+class Graphic;
 class RectTransform;
 }  // namespace Engine::UI
 
 namespace Game {
 
-class TaskCard final : public Engine::Behaviour, public TaskCardListener {
+class ResourcesRequimentPanel;
+
+class TaskCard final : public TaskCardBase {
 public:
     static constexpr float ExpandedWidth = 466;
     static constexpr float ExpandedX = 233;
@@ -38,38 +40,35 @@ public:
 
     // Takes `data` (dropping the record it held) and pops in. `show` is the producer's wish; the
     // card shows in every case.
-    void Initialize(const std::shared_ptr<TaskCardData>& data, bool show);
+    void Initialize(const std::shared_ptr<TaskCardData>& data, bool show) override;
     // Drops the record and fades out after `delay`.
     void HideCard(float delay);
-    // With a record, pops in again after `delay` (the HUD's entrance).
+    // With a record, pops in again after `delay` (the HUD's entrance) and points at a waiting
+    // reward.
     void TryShowTaskCardTutorial(float delay);
+    // Points at the reward of a performed task on the home island up to the settings' last
+    // tutorial level: at once the first time in a run of the game, 5 s later afterwards.
+    void ShowCardTutorial();
+    [[nodiscard]] static bool CanShowCardTutorial();
 
     void Expand(bool immediately, float delay = 0);
     void Collapse(bool immediately);
-    // A pulse of the card (three times 1.1 and back); a second call while it runs starts it anew.
+    // A pulse of the card (three times 1.1 and back); a second call while it runs does
+    // nothing.
     void FocusOn();
-
-    // The tip of the record: its timer's skip while its upgrade timer runs, else its tip; the
-    // callback alone when the record has neither (none without a record).
-    void ShowTarget(std::function<void()> callback = {});
-    // The record's reward; nothing without a record.
-    void GetReward(std::function<void()> callback = {});
-
-    // The main button's press.
-    void OnButtonPressed();
-
-    [[nodiscard]] bool IsInitialized() const { return _data != nullptr; }
 
     [[nodiscard]] bool IsCollapsed() const { return _collapsed; }
 
-    [[nodiscard]] bool IsPerformed() const { return _state == TaskCardStateType::Performed; }
+    // The panel of a purchase task's missing resources, set up for `missionId` when the settings
+    // show such indicators.
+    void TryCreateRequiments(const std::string& missionId, const MissionCondition* condition);
 
-    [[nodiscard]] TaskCardStateType State() const { return _state; }
+    [[nodiscard]] const Engine::Ref<ResourcesRequimentPanel>& ResourcePanel() const {
+        return _resourcePanel;
+    }
 
-    // The record shown, or none.
-    [[nodiscard]] const std::shared_ptr<TaskCardData>& Data() const { return _data; }
+    void SetResourcePanel(Engine::Ref<ResourcesRequimentPanel> panel);
 
-    [[nodiscard]] bool IsUpgradeInProgress() const;
     // The collapsed card's performed marker is on.
     [[nodiscard]] bool IsMarkerShown() const;
 
@@ -77,12 +76,6 @@ public:
     Runtime::Event<TaskCard&, bool> VisibilityChanged;
     // The player tapped the collapsed card.
     Runtime::Event<> NeedToExpand;
-
-    // The record's listeners.
-    void UpdateValue(int value) override;
-    void SetTimeContainer(
-        const std::shared_ptr<const Loomwork::Timer::ITimeContainer>& container) override;
-    void UpdateState(float delay, TaskCardData& data) override;
 
     // The scene's references, for a card built in code (before it wakes).
     void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
@@ -93,20 +86,30 @@ public:
     template <class Self = TaskCard>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_notification", &Self::_notification),
-                          Field("_body", &Self::_body), Field("_mainButton", &Self::_mainButton)};
+        return std::tuple_cat(TaskCardBase::Fields<Self>(),
+                              std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                                         Field("_notification", &Self::_notification),
+                                         Field("_body", &Self::_body),
+                                         Field("_sideImage", &Self::_sideImage),
+                                         Field("_resourcePanel", &Self::_resourcePanel)});
     }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
+    void OnTipButtonClicked() override;
+    void OnRewardButtonClicked() override;
+    void OnFailedButtonClicked() override;
+    void UpdateTaskColorSet(TaskCardStateType state) override;
+    void StateChangedInternal(float delay) override;
+
 private:
     Engine::Routine ChangeState(float delay, std::shared_ptr<TaskCardData> record);
     Engine::Routine CollectLater(std::shared_ptr<TaskCardData> record);
+    Engine::Routine CardTutorial();
+    void HideCardTutorial();
     void ShowCard(float delay);
-    void RemoveTaskCardData();
     void StopRoutines();
     void UpdateMarker();
     void SetForm(float width, float x, bool immediately, float delay);
@@ -116,15 +119,14 @@ private:
     // The marker on a collapsed card whose task is performed.
     Engine::Ref<Engine::UI::CanvasGroup> _notification;
     Engine::Ref<Engine::UI::RectTransform> _body;
-    Engine::Ref<Loomwork::UI::LoomButton> _mainButton;
+    Engine::Ref<Engine::UI::Graphic> _sideImage;
+    Engine::Ref<ResourcesRequimentPanel> _resourcePanel;
 
-    std::shared_ptr<TaskCardData> _data;
-    TaskCardStateType _state = TaskCardStateType::None;
     bool _collapsed = false;
     bool _focused = false;
     Engine::RoutineHandle _stateChange;
     Engine::RoutineHandle _collect;
-    Runtime::ScopedSubscription _click;
+    Engine::RoutineHandle _tutorial;
 };
 
 RUNTIME_TYPE_NAME(TaskCard, "TaskCard")

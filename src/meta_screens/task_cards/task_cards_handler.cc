@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hud/ui_animation_extensions.h"
+#include "meta_screens/task_cards/available_quests_button.h"
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "platform/engine/scene_object.h"
@@ -48,6 +49,7 @@ void TaskCardsHandler::Awake() {
 
 void TaskCardsHandler::Start() {
     UpdateTaskListButton();
+    PlaceAvailableQuestsButton();
 }
 
 void TaskCardsHandler::OnDisable() {
@@ -198,7 +200,39 @@ void TaskCardsHandler::OnVisibilityChanged(TaskCard& card, bool visible) {
             }
         }
     }
+    PlaceAvailableQuestsButton();
     AnalyticsHelper::TrackActiveTaskWindow(additionalInFocus, false);
+}
+
+void TaskCardsHandler::SetAvailableQuestsButton(Engine::Ref<AvailableQuestsButton> button) {
+    _availableQuestsButton = std::move(button);
+}
+
+void TaskCardsHandler::ShowAvailableQuests(bool shouldShowOnExit) {
+    AvailableQuestsButton::ShowAvailableQuests(shouldShowOnExit);
+}
+
+void TaskCardsHandler::PlaceAvailableQuestsButton() {
+    if (!_availableQuestsButton) {
+        return;
+    }
+    _availableQuestsButton->SetActive(_visible.size() < 2);
+    const auto rect =
+        _availableQuestsButton->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    if (!rect || _visible.size() >= 2) {
+        return;
+    }
+    Engine::UI::RectTransform* place = rect.Get();
+    const float x = _visible.empty() ? AvailableQuestsAloneX : AvailableQuestsBesideCardX;
+    Engine::Tweens::Kill(place);
+    Engine::Tweens::To(
+        Engine::Ref<Engine::Object>(rect), [place] { return place->AnchoredPosition().x; },
+        [place](float value) {
+            place->SetAnchoredPosition({value, place->AnchoredPosition().y});
+        },
+        x, AreaTime)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(place);
 }
 
 void TaskCardsHandler::OnNeedToExpand() {

@@ -33,6 +33,7 @@ class RectTransform;
 
 namespace Game {
 
+class AvailableQuestsButton;
 class TaskCard;
 
 class TaskCardsHandler final : public Loomwork::Singleton<TaskCardsHandler> {
@@ -40,6 +41,9 @@ public:
     static constexpr float HideDelay = 0.15f;
     static constexpr float AreaTime = 0.2f;
     static constexpr float CollapsedAreaSize = 1000;
+    // The available-quests button's place beside no card and beside one.
+    static constexpr float AvailableQuestsAloneX = 0;
+    static constexpr float AvailableQuestsBesideCardX = -318;
 
     // A Mission goes to the main card; any other record is listed once (a null one is ignored).
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start);
@@ -54,6 +58,8 @@ public:
     void Show();
     void Hide();
     void FocusOnAdditionalTaskCard();
+    // Queues the camera tour over the waiting quest givers.
+    void ShowAvailableQuests(bool shouldShowOnExit);
     // The cards' reward hints after `delay`, `shift` apart; the delay after both.
     [[nodiscard]] float TryShowTaskCardTutorials(float delay, float shift);
 
@@ -74,6 +80,12 @@ public:
     [[nodiscard]] bool IsTaskListButtonShown() const;
 
     [[nodiscard]] float CollapsedAreaTarget() const { return _areaTarget; }
+
+    [[nodiscard]] const Engine::Ref<AvailableQuestsButton>& AvailableQuests() const {
+        return _availableQuestsButton;
+    }
+
+    void SetAvailableQuestsButton(Engine::Ref<AvailableQuestsButton> button);
 
     [[nodiscard]] Engine::UI::RectTransform* ScreenAnchor() const { return _screenAnchor.Get(); }
 
@@ -97,7 +109,8 @@ public:
                           Field("_additionalTaskCard", &Self::_additionalTaskCard),
                           Field("_collapsedArea", &Self::_collapsedArea),
                           Field("_taskListButton", &Self::_taskListButton),
-                          Field("_screenAnchor", &Self::_screenAnchor)};
+                          Field("_screenAnchor", &Self::_screenAnchor),
+                          Field("_availableQuestsButton", &Self::_availableQuestsButton)};
     }
 
 protected:
@@ -112,6 +125,7 @@ private:
     void OnNeedToExpand();
     void TweenCollapsedArea(float size);
     void UpdateTaskListButton();
+    void PlaceAvailableQuestsButton();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<TaskCard> _taskCard;
@@ -119,6 +133,7 @@ private:
     Engine::Ref<Engine::UI::LayoutElement> _collapsedArea;
     Engine::Ref<Loomwork::UI::LoomButton> _taskListButton;
     Engine::Ref<Engine::UI::RectTransform> _screenAnchor;
+    Engine::Ref<AvailableQuestsButton> _availableQuestsButton;
 
     std::vector<Engine::Ref<TaskCard>> _visible;
     std::vector<std::shared_ptr<TaskCardData>> _additional;

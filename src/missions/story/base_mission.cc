@@ -2,6 +2,7 @@
 
 #include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/receiver_purchase_mission_conditions.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
@@ -17,6 +18,10 @@ namespace Game {
 void BaseMission::DeInitialize() {
     if (MissionCondition* condition = Condition()) {
         condition->DeInitialize();
+    }
+    // The card may outlive the condition; the shown purchase follows only a live one.
+    if (_taskCardData) {
+        _taskCardData->PurchaseMissionCondition = nullptr;
     }
 }
 
@@ -37,6 +42,10 @@ void BaseMission::ShowAction(bool showTarget, bool useCameraFallback) {
     const bool performedBefore = condition != nullptr && condition->WasPerformed();
     if (condition != nullptr) {
         condition->Initialize();
+    }
+    if (_taskCardData) {
+        _taskCardData->PurchaseMissionCondition =
+            dynamic_cast<const PurchaseMissionCondition*>(condition);
     }
     if (condition != nullptr && condition->WasPerformed()) {
         if (performedBefore) {
@@ -152,6 +161,7 @@ const std::shared_ptr<TaskCardData>& BaseMission::TaskCardData() {
     data->CurrentValue = condition != nullptr ? condition->CurrentValue() : 0;
     data->TargetValue = condition != nullptr ? condition->TargetValue() : 0;
     data->DescriptionTargetValue = condition != nullptr ? condition->DescriptionTargetValue() : 0;
+    data->PurchaseMissionCondition = dynamic_cast<const PurchaseMissionCondition*>(condition);
     // The card may outlive the mission, which owns it: its actions hold the mission weakly and
     // only call back once it is gone.
     const std::weak_ptr<BaseMission> weak =
