@@ -13,8 +13,8 @@
 # A file keeps its helpers in an anonymous namespace, which a batch shares: two files of one
 # batch must not define the same name there (the compiler reports the second one as a
 # redefinition), nor leave a macro or a using-directive behind. A file with options of its own
-# (a COMPILE_OPTIONS or SKIP_PRECOMPILE_HEADERS property, set before its folder's game_area)
-# compiles alone. Configure with -DGAME_UNITY_BUILD=OFF to compile every file alone.
+# (a COMPILE_OPTIONS or SKIP_PRECOMPILE_HEADERS property, set before its folder's game_area, or
+# GAME_COMPILED_ALONE where another folder gives it its definitions) compiles alone. Configure with -DGAME_UNITY_BUILD=OFF to compile every file alone.
 option(GAME_UNITY_BUILD "Compile the files of each library and test program in batches" ON)
 set(GAME_UNITY_BATCH_SIZE 4 CACHE STRING "Test files per batch of a test program")
 set(GAME_LIBRARY_BATCH_SIZE 4 CACHE STRING "Files per batch of a library")
@@ -38,7 +38,8 @@ function(game_unity_sources target)
     foreach(source IN LISTS sources)
         get_source_file_property(options ${source} COMPILE_OPTIONS)
         get_source_file_property(no_pch ${source} SKIP_PRECOMPILE_HEADERS)
-        if(options OR no_pch)
+        get_source_file_property(compiled_alone ${source} GAME_COMPILED_ALONE)
+        if(options OR no_pch OR compiled_alone)
             list(APPEND alone ${source})
         endif()
     endforeach()

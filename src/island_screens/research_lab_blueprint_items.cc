@@ -192,7 +192,7 @@ Engine::Sequence ResearchLabBlueprintUnlockedState::Show(Callback callback) {
             icon->Transform().SetLocalScale(Engine::Vector3::Zero());
         }
         if (button) {
-            button->SetBlueprintAlpha(0);
+            button->SetAlpha(0);
             button->Transform().SetLocalScale(Engine::Vector3::Zero());
             UiTweens::Fade(*button, 1, 0.3f).SetId(this);
         }
@@ -493,7 +493,7 @@ Engine::Sequence ResearchLabBlueprintPurchasingPreview::Show() {
             SetBlueprintAlpha(*self->_shade, 0);
         }
         if (self->_canvasGroup) {
-            self->_canvasGroup->SetBlueprintAlpha(0);
+            self->_canvasGroup->SetAlpha(0);
             self->_canvasGroup->Transform().SetLocalScale(Engine::Vector3::Zero());
         }
         self->SceneObject()->SetActive(true);
