@@ -6,16 +6,17 @@
 # leaves them out, since no library sees them. A unit still includes what it uses: a build with
 # GAME_PRECOMPILED_HEADERS=OFF shows where one does not.
 #
-# GCC 12 warns of bounds in the standard library's inlined string copies (known false alarms,
-# which it keeps quiet in system headers) once those headers come from a precompiled header, whose
-# locations no longer count as a system header's: units that use one leave these warnings to the
-# build without it.
+# GCC 12 warns of bounds and uninitialised reads in the standard library's inlined string copies
+# (known false alarms, which it keeps quiet in system headers, seen in strings held by variants)
+# once those headers come from a precompiled header, whose locations no longer count as a system
+# header's: units that use one leave these warnings to the build without it.
 option(GAME_PRECOMPILED_HEADERS "Compile the standard and third-party headers once per configuration" ON)
 if(NOT GAME_PRECOMPILED_HEADERS)
     return()
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(GAME_PCH_QUIET_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    set(GAME_PCH_QUIET_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+        -Wno-maybe-uninitialized)
 endif()
 
 # What most units read, and no more: a header that few units need (the JSON library, files and

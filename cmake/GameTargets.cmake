@@ -4,9 +4,9 @@
 # goes into <target>; the *_test_support.cc files, which define what the folder's test-support
 # headers declare, go into <target>_test_support, a library that the test programs of this and
 # other folders link (those of other folders name it in their TEST_DEPS); every *_test.cc goes
-# into one test executable <target>_tests, compiled in batches (GameUnityBuild.cmake), whose cases
-# are registered with CTest one by one (each runs in its own process, so process-wide state never
-# leaks between tests).
+# into one test executable <target>_tests, whose cases are registered with CTest one by one (each
+# runs in its own process, so process-wide state never leaks between tests). The library and the
+# test program compile their files in batches (GameUnityBuild.cmake).
 function(game_area target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
 
@@ -19,7 +19,8 @@ function(game_area target)
     endif()
 
     if(sources)
-        add_library(${target} ${sources})
+        add_library(${target})
+        game_unity_sources(${target} LIBRARY ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
         game_warnings(${target})

@@ -61,7 +61,7 @@ struct Paths {
     std::optional<std::string> data;
 };
 
-Paths& State() {
+Paths& PathsState() {
     static Paths paths;
     return paths;
 }
@@ -69,7 +69,7 @@ Paths& State() {
 }  // namespace
 
 const std::string& ApplicationPaths::PersistentDataPath() {
-    Paths& paths = State();
+    Paths& paths = PathsState();
     if (!paths.persistent) {
         paths.persistent = WithoutTrailingSlash(DefaultPersistentDataPath());
     }
@@ -77,7 +77,7 @@ const std::string& ApplicationPaths::PersistentDataPath() {
 }
 
 const std::string& ApplicationPaths::DataPath() {
-    Paths& paths = State();
+    Paths& paths = PathsState();
     if (!paths.data) {
         paths.data = WithoutTrailingSlash(DefaultDataPath());
     }
@@ -85,15 +85,15 @@ const std::string& ApplicationPaths::DataPath() {
 }
 
 void ApplicationPaths::SetPersistentDataPath(std::string path) {
-    State().persistent = WithoutTrailingSlash(std::move(path));
+    PathsState().persistent = WithoutTrailingSlash(std::move(path));
 }
 
 void ApplicationPaths::SetDataPath(std::string path) {
-    State().data = WithoutTrailingSlash(std::move(path));
+    PathsState().data = WithoutTrailingSlash(std::move(path));
 }
 
 void ApplicationPaths::Reset() {
-    State() = Paths{};
+    PathsState() = Paths{};
 }
 
 }  // namespace Engine

@@ -42,6 +42,9 @@ struct Color {
 
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
+    // The same colour with another opacity.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
     static Color From(const Color32& color);
 
     // Perceived brightness: 0.299 r + 0.587 g + 0.114 b.

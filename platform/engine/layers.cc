@@ -32,16 +32,16 @@ struct Table {
     }
 };
 
-Table& State() {
+Table& LayerTable() {
     static Table table;
     return table;
 }
 
 // The version keeps growing, so that a cache never mistakes the reset table for its own.
 RUNTIME_PROCESS_RESET(Engine, [] {
-    const unsigned version = State().matrixVersion + 1;
-    State() = Table();
-    State().matrixVersion = version;
+    const unsigned version = LayerTable().matrixVersion + 1;
+    LayerTable() = Table();
+    LayerTable().matrixVersion = version;
 });
 
 bool IsLayer(int layer) {
@@ -91,11 +91,11 @@ void SetPair(Table& table, int a, int b, bool collide) {
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
-    return LayerOf(State(), std::string(name));
+    return LayerOf(LayerTable(), std::string(name));
 }
 
 std::string_view Layers::LayerToName(int layer) {
-    return IsLayer(layer) ? std::string_view(State().names[static_cast<std::size_t>(layer)])
+    return IsLayer(layer) ? std::string_view(LayerTable().names[static_cast<std::size_t>(layer)])
                           : std::string_view();
 }
 
@@ -112,19 +112,19 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
 
 void Layers::SetName(int layer, std::string name) {
     CheckLayer(layer, "layer");
-    State().names[static_cast<std::size_t>(layer)] = std::move(name);
+    LayerTable().names[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 bool Layers::Collide(int layerA, int layerB) {
     CheckLayer(layerA, "layerA");
     CheckLayer(layerB, "layerB");
-    return (State().collide[static_cast<std::size_t>(layerA)] >> layerB & 1u) != 0;
+    return (LayerTable().collide[static_cast<std::size_t>(layerA)] >> layerB & 1u) != 0;
 }
 
 void Layers::SetCollide(int layerA, int layerB, bool collide) {
     CheckLayer(layerA, "layerA");
     CheckLayer(layerB, "layerB");
-    SetPair(State(), layerA, layerB, collide);
+    SetPair(LayerTable(), layerA, layerB, collide);
 }
 
 void Layers::Load(const std::string& path) {
@@ -144,7 +144,7 @@ void Layers::Load(const std::string& path) {
         fail(error.Message());
     }
     // Built into a copy, so a bad entry leaves the table as it was.
-    Table table = State();
+    Table table = LayerTable();
     for (const auto& [index, name] : file.layers) {
         int layer = -1;
         try {
@@ -173,11 +173,11 @@ void Layers::Load(const std::string& path) {
         SetPair(table, a, b, false);
     }
     ++table.matrixVersion;
-    State() = std::move(table);
+    LayerTable() = std::move(table);
 }
 
 unsigned Layers::MatrixVersion() {
-    return State().matrixVersion;
+    return LayerTable().matrixVersion;
 }
 
 std::string Layers::ProjectFile() {

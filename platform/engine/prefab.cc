@@ -14,12 +14,12 @@ namespace Engine {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>& Loaded() {
+std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>& LoadedPrefabs() {
     static std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> loaded;
     return loaded;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { Loaded().clear(); });
+RUNTIME_PROCESS_RESET(Engine, [] { LoadedPrefabs().clear(); });
 
 // Plain file names, optionally in folders ("AppSplash/DefaultAppSplash").
 bool IsPrefabName(std::string_view name) {
@@ -42,19 +42,19 @@ std::string PrefabPath(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<const Prefab> Prefab::Load(std::string_view name) {
-    if (auto it = Loaded().find(name); it != Loaded().end()) {
+    if (auto it = LoadedPrefabs().find(name); it != LoadedPrefabs().end()) {
         return it->second;
     }
     if (!IsPrefabName(name)) {
         throw Runtime::ArgumentException("'" + std::string(name) + "' is no prefab name.", "name");
     }
     auto prefab = std::make_shared<const Prefab>(SceneFile::Read(PrefabPath(name)));
-    Loaded().emplace(std::string(name), prefab);
+    LoadedPrefabs().emplace(std::string(name), prefab);
     return prefab;
 }
 
 std::shared_ptr<const Prefab> Prefab::Find(std::string_view name) {
-    if (Loaded().contains(name)
+    if (LoadedPrefabs().contains(name)
         || (IsPrefabName(name) && FileSystem::FileExists(PrefabPath(name)))) {
         return Load(name);
     }
@@ -62,7 +62,7 @@ std::shared_ptr<const Prefab> Prefab::Find(std::string_view name) {
 }
 
 void Prefab::Register(std::string name, std::shared_ptr<const Prefab> prefab) {
-    Loaded().insert_or_assign(std::move(name), std::move(prefab));
+    LoadedPrefabs().insert_or_assign(std::move(name), std::move(prefab));
 }
 
 Prefab::Prefab(std::shared_ptr<const SceneFile> file) : _file(std::move(file)) {

@@ -50,7 +50,7 @@ int NewSceneHandle() {
     return ++next;
 }
 
-struct State {
+struct ScenesState {
     std::map<int, SceneData> scenes;
     // Loaded scenes in the order they were loaded (the kept scene excluded).
     std::vector<int> loaded;
@@ -60,7 +60,7 @@ struct State {
     std::vector<PendingLoad> loads;
     std::vector<std::shared_ptr<AsyncOperation>> unloads;
 
-    State() : activeScene(AddScene("")), keptScene(NewSceneHandle()) {
+    ScenesState() : activeScene(AddScene("")), keptScene(NewSceneHandle()) {
         scenes[keptScene].name = "DontDestroyOnLoad";
     }
 
@@ -97,8 +97,8 @@ std::string SceneFilePath(std::string_view name) {
     return ApplicationPaths::DataPath() + "/scenes/" + std::string(name) + ".json";
 }
 
-State& GetState() {
-    static State state;
+ScenesState& Scenes() {
+    static ScenesState state;
     return state;
 }
 
@@ -108,26 +108,26 @@ State& GetState() {
 // callbacks.
 RUNTIME_PROCESS_RESET(Engine, [] {
     SceneManager::DropAllObjects();
-    GetState() = State();
+    Scenes() = ScenesState();
 });
 
 bool Scene::IsLoaded() const {
-    return GetState().Find(_handle) != nullptr;
+    return Scenes().Find(_handle) != nullptr;
 }
 
 std::string Scene::Name() const {
-    const SceneData* scene = GetState().Find(_handle);
+    const SceneData* scene = Scenes().Find(_handle);
     return scene ? scene->name : std::string();
 }
 
 int Scene::RootCount() const {
-    const SceneData* scene = GetState().Find(_handle);
+    const SceneData* scene = Scenes().Find(_handle);
     return scene ? static_cast<int>(scene->roots.size()) : 0;
 }
 
 std::vector<Ref<SceneObject>> Scene::GetRootSceneObjects() const {
     std::vector<Ref<SceneObject>> roots;
-    if (const SceneData* scene = GetState().Find(_handle)) {
+    if (const SceneData* scene = Scenes().Find(_handle)) {
         for (const auto& root : scene->roots) {
             roots.emplace_back(root);
         }
@@ -136,15 +136,15 @@ std::vector<Ref<SceneObject>> Scene::GetRootSceneObjects() const {
 }
 
 void SceneManager::AddSceneToApplication(std::string name, SceneContent content, int loadFrames) {
-    GetState().application[std::move(name)] = {std::move(content), std::max(loadFrames, 1)};
+    Scenes().application[std::move(name)] = {std::move(content), std::max(loadFrames, 1)};
 }
 
 int SceneManager::SceneCount() {
-    return static_cast<int>(GetState().loaded.size());
+    return static_cast<int>(Scenes().loaded.size());
 }
 
 Scene SceneManager::GetSceneAt(int index) {
-    const auto& loaded = GetState().loaded;
+    const auto& loaded = Scenes().loaded;
     if (index < 0 || index >= static_cast<int>(loaded.size())) {
         throw Runtime::ArgumentOutOfRangeException("index");
     }
@@ -152,7 +152,7 @@ Scene SceneManager::GetSceneAt(int index) {
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     for (int handle : state.loaded) {
         if (state.scenes.at(handle).name == name) {
             return Scene(handle);
@@ -162,15 +162,15 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
 }
 
 Scene SceneManager::KeptObjectsScene() {
-    return Scene(GetState().keptScene);
+    return Scene(Scenes().keptScene);
 }
 
 Scene SceneManager::GetActiveScene() {
-    return Scene(GetState().activeScene);
+    return Scene(Scenes().activeScene);
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     if (std::find(state.loaded.begin(), state.loaded.end(), scene.Handle()) == state.loaded.end()) {
         return false;
     }
@@ -180,7 +180,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
                                                              LoadSceneMode mode) {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     auto it = state.application.find(name);
     if (it == state.application.end()) {
         // A scene file of the data folder is a scene of the application too.
@@ -214,18 +214,18 @@ std::shared_ptr<AsyncOperation>
 SceneManager::LoadSceneAsync(std::string name, SceneContent content,
                              const LoadSceneParameters& parameters) {
     auto operation = std::make_shared<AsyncOperation>();
-    GetState().loads.push_back({std::move(name), NewSceneHandle(), parameters.loadSceneMode, 1, 1,
+    Scenes().loads.push_back({std::move(name), NewSceneHandle(), parameters.loadSceneMode, 1, 1,
                                 operation, std::move(content)});
     return operation;
 }
 
 int SceneManager::OpenSceneCount() {
-    const State& state = GetState();
+    const ScenesState& state = Scenes();
     return static_cast<int>(state.loaded.size() + state.loads.size());
 }
 
 Scene SceneManager::GetOpenSceneAt(int index) {
-    const State& state = GetState();
+    const ScenesState& state = Scenes();
     if (index < 0 || index >= OpenSceneCount()) {
         throw Runtime::ArgumentOutOfRangeException("index");
     }
@@ -235,7 +235,7 @@ Scene SceneManager::GetOpenSceneAt(int index) {
 }
 
 bool SceneManager::UnloadScene(Scene scene) {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     auto it = std::find(state.loaded.begin(), state.loaded.end(), scene.Handle());
     if (it == state.loaded.end() || state.loaded.size() == 1) {
         return false;
@@ -252,19 +252,19 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    GetState().unloads.push_back(operation);
+    Scenes().unloads.push_back(operation);
     return operation;
 }
 
 bool SceneManager::HasPendingOperations() {
-    const State& state = GetState();
+    const ScenesState& state = Scenes();
     return !state.loads.empty() || !state.unloads.empty();
 }
 
 void SceneManager::CompleteUnloads() {
     // Unloads started by the completion handlers complete next frame.
-    auto unloads = std::move(GetState().unloads);
-    GetState().unloads.clear();
+    auto unloads = std::move(Scenes().unloads);
+    Scenes().unloads.clear();
     for (const auto& operation : unloads) {
         operation->Complete();
     }
@@ -286,11 +286,11 @@ void SceneManager::MoveGameObjectToScene(SceneObject& object, Scene scene) {
 
 void SceneManager::AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object) {
     object->_sceneHandle = sceneHandle;
-    GetState().scenes.at(sceneHandle).roots.push_back(std::move(object));
+    Scenes().scenes.at(sceneHandle).roots.push_back(std::move(object));
 }
 
 std::shared_ptr<SceneObject> SceneManager::RemoveRoot(int sceneHandle, const SceneObject* object) {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     auto sceneIt = state.scenes.find(sceneHandle);
     if (sceneIt == state.scenes.end()) {
         return nullptr;
@@ -310,15 +310,15 @@ std::shared_ptr<SceneObject> SceneManager::RemoveRoot(int sceneHandle, const Sce
 }
 
 std::vector<std::shared_ptr<SceneObject>>& SceneManager::Roots(int sceneHandle) {
-    return GetState().scenes.at(sceneHandle).roots;
+    return Scenes().scenes.at(sceneHandle).roots;
 }
 
 int SceneManager::DontDestroyOnLoadHandle() {
-    return GetState().keptScene;
+    return Scenes().keptScene;
 }
 
 void SceneManager::AdvanceLoads() {
-    State& state = GetState();
+    ScenesState& state = Scenes();
     // Loads started by the content of a scene being loaded begin counting on the next frame.
     auto loads = std::move(state.loads);
     state.loads.clear();
@@ -362,7 +362,7 @@ Runtime::Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
 RUNTIME_PROCESS_RESET(Engine, [] { SceneManager::SceneLoaded().Clear(); });
 
 void SceneManager::DropAllObjects() {
-    for (const auto& [handle, scene] : GetState().scenes) {
+    for (const auto& [handle, scene] : Scenes().scenes) {
         for (const auto& root : scene.roots) {
             root->Drop();
         }
@@ -370,7 +370,7 @@ void SceneManager::DropAllObjects() {
 }
 
 void SceneManager::DestroyAllObjects() {
-    for (const auto& [handle, scene] : GetState().scenes) {
+    for (const auto& [handle, scene] : Scenes().scenes) {
         for (const auto& root : scene.roots) {
             Object::Destroy(root.get());
         }

@@ -25,7 +25,7 @@ struct ConsoleState {
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
-ConsoleState& State() {
+ConsoleState& CurrentConsole() {
     static ConsoleState state;
     return state;
 }
@@ -37,7 +37,7 @@ void Console::LogException(const std::exception_ptr& error) {
 }
 
 void Console::Write(LogType type, std::string_view message) {
-    ConsoleState& state = State();
+    ConsoleState& state = CurrentConsole();
     bool withStackTrace = GetStackTraceLogType(type) != StackTraceLogType::None;
     if (state.capture != nullptr) {
         state.capture->_entries.push_back({type, std::string(message), withStackTrace});
@@ -69,25 +69,25 @@ void Console::Write(LogType type, std::string_view message) {
 }
 
 Event<const std::string&, const std::string&, LogType>& LogMessageReceived() {
-    return State().received;
+    return CurrentConsole().received;
 }
 
 StackTraceLogType Console::GetStackTraceLogType(LogType type) {
-    return State().modes[static_cast<int>(type)];
+    return CurrentConsole().modes[static_cast<int>(type)];
 }
 
 void Console::SetStackTraceLogType(LogType type, StackTraceLogType mode) {
-    State().modes[static_cast<int>(type)] = mode;
+    CurrentConsole().modes[static_cast<int>(type)] = mode;
 }
 
-ConsoleCapture::ConsoleCapture() : _previous(State().capture) {
-    ConsoleState& state = State();
+ConsoleCapture::ConsoleCapture() : _previous(CurrentConsole().capture) {
+    ConsoleState& state = CurrentConsole();
     std::copy(std::begin(state.modes), std::end(state.modes), std::begin(_savedModes));
     state.capture = this;
 }
 
 ConsoleCapture::~ConsoleCapture() {
-    ConsoleState& state = State();
+    ConsoleState& state = CurrentConsole();
     std::copy(std::begin(_savedModes), std::end(_savedModes), std::begin(state.modes));
     state.capture = _previous;
 }

@@ -46,21 +46,21 @@ Document ReadDocument(const std::string& path) {
     return document;
 }
 
-struct State {
+struct StoreState {
     std::optional<OrdersDocument> orders;
     std::optional<CatalogueDocument> catalogue;
     StoreAnswer answer = StoreAnswer::Paid;
 };
 
-State& Held() {
-    static State state;
+StoreState& HeldStore() {
+    static StoreState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { Held() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] { HeldStore() = StoreState(); });
 
 OrdersDocument& Orders() {
-    std::optional<OrdersDocument>& orders = Held().orders;
+    std::optional<OrdersDocument>& orders = HeldStore().orders;
     if (!orders) {
         orders = ReadDocument<OrdersDocument>(InAppStore::OrdersFilePath());
     }
@@ -68,7 +68,7 @@ OrdersDocument& Orders() {
 }
 
 const CatalogueDocument& Catalogue() {
-    std::optional<CatalogueDocument>& catalogue = Held().catalogue;
+    std::optional<CatalogueDocument>& catalogue = HeldStore().catalogue;
     if (!catalogue) {
         catalogue = ReadDocument<CatalogueDocument>(InAppStore::CatalogueFilePath());
     }
@@ -91,11 +91,11 @@ std::optional<StoreProduct> InAppStore::FindProduct(const std::string& productId
 }
 
 StoreAnswer InAppStore::Answer() {
-    return Held().answer;
+    return HeldStore().answer;
 }
 
 void InAppStore::SetAnswer(StoreAnswer answer) {
-    Held().answer = answer;
+    HeldStore().answer = answer;
 }
 
 void InAppStore::Purchase(const std::string& productId, const std::string& payload,

@@ -25,7 +25,7 @@ namespace {
 
 using Args = std::vector<Engine::JavaValue>;
 
-struct State {
+struct NativeState {
     QuillKitNative::Script script;
     std::vector<QuillKitNative::Call> calls;
     std::shared_ptr<Engine::AndroidJavaProxy> callback;
@@ -34,12 +34,12 @@ struct State {
         std::make_unique<Runtime::Event<const QuillKitNative::Call&>>();
 };
 
-State& Current() {
-    static State state;
+NativeState& CurrentNative() {
+    static NativeState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { Current() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] { CurrentNative() = NativeState(); });
 
 std::string ArgText(const Engine::JavaValue& value) {
     struct {
@@ -88,7 +88,7 @@ std::string RuntimeInfoJson() {
         {"idfv", Engine::SystemInfo::DeviceUniqueIdentifier()},
         {"deviceOs", Engine::SystemInfo::OperatingSystem()},
         {"deviceModel", Engine::SystemInfo::DeviceModel()},
-        {"language", Current().script.currentLanguage},
+        {"language", CurrentNative().script.currentLanguage},
     }
         .dump();
 }
@@ -100,7 +100,7 @@ bool Available(const std::map<std::string, bool>& scripted, const std::string& p
 
 // A shown ad: accepted or not, and closed after the scripted frames.
 bool Show(const char* closeMethod, Args closeArgs) {
-    const QuillKitNative::Script& script = Current().script;
+    const QuillKitNative::Script& script = CurrentNative().script;
     if (!script.showAccepted) {
         return false;
     }
@@ -131,7 +131,7 @@ std::string FirstSubtag(const std::string& code) {
 // without the table.
 std::optional<std::string> LocalizationsJson() {
     const std::optional<std::string> text =
-        Engine::Resources::LoadText(Current().script.localizationsTable);
+        Engine::Resources::LoadText(CurrentNative().script.localizationsTable);
     if (!text) {
         return std::nullopt;
     }
@@ -148,7 +148,7 @@ std::optional<std::string> LocalizationsJson() {
             tables[column][row[0]] = row[column];
         }
     }
-    const std::string current = NativeCode(Current().script.currentLanguage);
+    const std::string current = NativeCode(CurrentNative().script.currentLanguage);
     std::vector<std::size_t> order;
     for (const bool full : {true, false}) {
         for (std::size_t column = 1; column < header.size() && order.empty(); ++column) {
@@ -184,8 +184,8 @@ void StartInit() {
                                      {state, static_cast<float>(state) / 7.0f});
             if (state == 3) {
                 const std::optional<std::string> text =
-                    Current().script.remoteConfig
-                        ? Current().script.remoteConfig
+                    CurrentNative().script.remoteConfig
+                        ? CurrentNative().script.remoteConfig
                         : Engine::Resources::LoadText(QuillKitNative::kBuiltInRemoteConfig);
                 QuillKitNative::DeliverRemoteConfig(text.value_or(""));
                 SendLocalizations();
@@ -199,7 +199,7 @@ using Answer = std::function<Engine::JavaValue(const Args&)>;
 // The bridge class's static methods and what each answers (none: nothing).
 std::vector<std::pair<const char*, Answer>> Methods() {
     auto script = []() -> QuillKitNative::Script& {
-        return Current().script;
+        return CurrentNative().script;
     };
     const auto setPremium = [script](bool premium) -> Answer {
         return [script, premium](const Args&) {
@@ -217,7 +217,7 @@ std::vector<std::pair<const char*, Answer>> Methods() {
              if (!args.empty()) {
                  if (const auto* proxy =
                          std::get_if<std::shared_ptr<Engine::AndroidJavaProxy>>(&args[0])) {
-                     Current().callback = *proxy;
+                     CurrentNative().callback = *proxy;
                  }
              }
              return Engine::JavaValue();
@@ -381,30 +381,30 @@ void QuillKitNative::Install() {
                     call.texts.push_back(std::holds_alternative<std::string>(arg)
                                          || std::holds_alternative<std::monostate>(arg));
                 }
-                Current().calls.push_back(call);
-                Current().received->Raise(call);
+                CurrentNative().calls.push_back(call);
+                CurrentNative().received->Raise(call);
                 return answer ? answer(args) : Engine::JavaValue();
             });
     }
 }
 
 QuillKitNative::Script& QuillKitNative::Scripted() {
-    return Current().script;
+    return CurrentNative().script;
 }
 
 const std::vector<QuillKitNative::Call>& QuillKitNative::Calls() {
-    return Current().calls;
+    return CurrentNative().calls;
 }
 
 Runtime::Event<const QuillKitNative::Call&>& QuillKitNative::CallReceived() {
-    return *Current().received;
+    return *CurrentNative().received;
 }
 
 void QuillKitNative::DeliverRemoteConfig(const std::string& json) {
     const std::string folder =
         Engine::FileSystem::Combine(Engine::ApplicationPaths::PersistentDataPath(), "quillkit");
     const std::string path = Engine::FileSystem::Combine(
-        folder, "remote_config_" + std::to_string(++Current().remoteConfigFiles) + ".json");
+        folder, "remote_config_" + std::to_string(++CurrentNative().remoteConfigFiles) + ".json");
     try {
         Engine::ReplaceFileText(path, json);
     } catch (...) {
@@ -416,7 +416,7 @@ void QuillKitNative::DeliverRemoteConfig(const std::string& json) {
 
 void QuillKitNative::CallBack(std::string method, std::vector<Engine::JavaValue> args) {
     Runtime::MainThreadContext::Post([method = std::move(method), args = std::move(args)] {
-        if (const std::shared_ptr<Engine::AndroidJavaProxy> callback = Current().callback) {
+        if (const std::shared_ptr<Engine::AndroidJavaProxy> callback = CurrentNative().callback) {
             callback->Invoke(method, args);
         }
     });

@@ -11,7 +11,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<BuildingScreens>& Registered() {
+std::shared_ptr<BuildingScreens>& RegisteredBuildingScreens() {
     static std::shared_ptr<BuildingScreens> services;
     return services;
 }
@@ -72,12 +72,12 @@ void BuildingScreens::TravelToArena(const std::string& sceneName, EnemyLevelMode
 
 BuildingScreens& BuildingScreens::Current() {
     static BuildingScreens absent;
-    const std::shared_ptr<BuildingScreens>& services = Registered();
+    const std::shared_ptr<BuildingScreens>& services = RegisteredBuildingScreens();
     return services != nullptr ? *services : absent;
 }
 
 void BuildingScreens::SetCurrent(std::shared_ptr<BuildingScreens> services) {
-    Registered() = std::move(services);
+    RegisteredBuildingScreens() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<BuildingsServices>& Registered() {
+std::shared_ptr<BuildingsServices>& RegisteredBuildingsServices() {
     static std::shared_ptr<BuildingsServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<BuildingsServices>& Registered() {
 
 BuildingsServices& BuildingsServices::Current() {
     static BuildingsServices absent;
-    const std::shared_ptr<BuildingsServices>& services = Registered();
+    const std::shared_ptr<BuildingsServices>& services = RegisteredBuildingsServices();
     return services != nullptr ? *services : absent;
 }
 
 void BuildingsServices::SetCurrent(std::shared_ptr<BuildingsServices> services) {
-    Registered() = std::move(services);
+    RegisteredBuildingsServices() = std::move(services);
 }
 
 }  // namespace Game

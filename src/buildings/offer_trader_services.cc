@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<OfferTraderServices>& Registered() {
+std::shared_ptr<OfferTraderServices>& RegisteredOfferTraderServices() {
     static std::shared_ptr<OfferTraderServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<OfferTraderServices>& Registered() {
 
 OfferTraderServices& OfferTraderServices::Current() {
     static OfferTraderServices absent;
-    const std::shared_ptr<OfferTraderServices>& services = Registered();
+    const std::shared_ptr<OfferTraderServices>& services = RegisteredOfferTraderServices();
     return services != nullptr ? *services : absent;
 }
 
 void OfferTraderServices::SetCurrent(std::shared_ptr<OfferTraderServices> services) {
-    Registered() = std::move(services);
+    RegisteredOfferTraderServices() = std::move(services);
 }
 
 RUNTIME_ENUM_MEMBERS(IAPStoreColorType, BundleGreen, BundleMagenta, BundleYellow, BundleBlue,

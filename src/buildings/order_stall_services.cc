@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<OrderStallServices>& Registered() {
+std::shared_ptr<OrderStallServices>& RegisteredOrderStallServices() {
     static std::shared_ptr<OrderStallServices> services;
     return services;
 }
@@ -16,12 +16,12 @@ std::shared_ptr<OrderStallServices>& Registered() {
 std::shared_ptr<OrderStallServices> OrderStallServices::Shared() {
     static const std::shared_ptr<OrderStallServices> absent =
         std::make_shared<OrderStallServices>();
-    const std::shared_ptr<OrderStallServices>& services = Registered();
+    const std::shared_ptr<OrderStallServices>& services = RegisteredOrderStallServices();
     return services != nullptr ? services : absent;
 }
 
 void OrderStallServices::SetCurrent(std::shared_ptr<OrderStallServices> services) {
-    Registered() = std::move(services);
+    RegisteredOrderStallServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "hero_screens/change_counters.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/localized_format.h"
+#include "hud/adaptive_color_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -71,23 +72,6 @@ void EquipmentRarityBorder::SetUpFor(ItemRarity rarity) {
 
 void EquipmentRarityBorder::Disable() {
     SceneObject()->SetActive(false);
-}
-
-void AdaptiveColorBadge::SetColor(const Engine::Color& back, const Engine::Color& lightText,
-                                  const Engine::Color& darkText) {
-    if (_back) {
-        _back->SetColor(back);
-    }
-    for (const auto& text : _lightTexts) {
-        if (text) {
-            text->SetColor(lightText);
-        }
-    }
-    for (const auto& text : _darkTexts) {
-        if (text) {
-            text->SetColor(darkText);
-        }
-    }
 }
 
 void EquipmentItemCardBase::SetBaseParts(Parts parts) {
@@ -349,14 +333,12 @@ void EquipmentSummary::Initialize(const std::vector<StatType>* types) {
 }
 
 RUNTIME_RECORD_CONVERSIONS(EquipmentRarityBorder)
-RUNTIME_RECORD_CONVERSIONS(AdaptiveColorBadge)
 RUNTIME_RECORD_CONVERSIONS(EquipmentItemCard)
 RUNTIME_RECORD_CONVERSIONS(EquipmentItemSlot)
 RUNTIME_RECORD_CONVERSIONS(EquipmentSummary)
 
 void RegisterEquipmentItemCardsComponentTypes() {
     Engine::ComponentTypes::Register<EquipmentRarityBorder>();
-    Engine::ComponentTypes::Register<AdaptiveColorBadge>();
     Engine::ComponentTypes::Register<EquipmentItemCard>();
     Engine::ComponentTypes::Register<EquipmentItemSlot>();
     Engine::ComponentTypes::Register<EquipmentSummary>();

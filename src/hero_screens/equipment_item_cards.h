@@ -9,7 +9,6 @@
 // - EquipmentItemSlot: an inventory card bound to one equipment kind, showing the kind's icon
 //   while empty.
 // - EquipmentSummary: a hero stat next to its boost icons; a change flies a change counter.
-// - AdaptiveColorBadge: a badge coloured by its card (background, light and dark texts).
 
 #include <memory>
 #include <string>
@@ -37,6 +36,8 @@
 
 namespace Game {
 
+class AdaptiveColorBadge;
+
 class EquipmentRarityBorder final : public Engine::Behaviour {
 public:
     void SetUpFor(ItemRarity rarity);
@@ -59,32 +60,6 @@ public:
 private:
     std::vector<Engine::Ref<Engine::UI::Image>> _borders;
     std::vector<Engine::Ref<Engine::Sprite>> _raritySprites;
-};
-
-class AdaptiveColorBadge final : public Engine::Behaviour {
-public:
-    void SetColor(const Engine::Color& back, const Engine::Color& lightText,
-                  const Engine::Color& darkText);
-
-    void SetParts(Engine::Ref<Engine::UI::Graphic> back,
-                  std::vector<Engine::Ref<Engine::UI::Graphic>> lightTexts,
-                  std::vector<Engine::Ref<Engine::UI::Graphic>> darkTexts) {
-        _back = std::move(back);
-        _lightTexts = std::move(lightTexts);
-        _darkTexts = std::move(darkTexts);
-    }
-
-    template <class Self = AdaptiveColorBadge>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_back", &Self::_back), Field("_lightTexts", &Self::_lightTexts),
-                          Field("_darkTexts", &Self::_darkTexts)};
-    }
-
-private:
-    Engine::Ref<Engine::UI::Graphic> _back;
-    std::vector<Engine::Ref<Engine::UI::Graphic>> _lightTexts;
-    std::vector<Engine::Ref<Engine::UI::Graphic>> _darkTexts;
 };
 
 class EquipmentItemCardBase : public Engine::Behaviour {
@@ -329,7 +304,6 @@ private:
 };
 
 RUNTIME_TYPE_NAME(EquipmentRarityBorder, "Game.EquipmentRarityBorder");
-RUNTIME_TYPE_NAME(AdaptiveColorBadge, "Game.AdaptiveColorBadge");
 RUNTIME_TYPE_NAME(EquipmentItemCardBase, "Game.EquipmentItemCardBase");
 RUNTIME_TYPE_NAME(EquipmentItemCard, "Game.EquipmentItemCard");
 RUNTIME_TYPE_NAME(EquipmentItemSlot, "Game.EquipmentItemSlot");
@@ -337,7 +311,6 @@ RUNTIME_TYPE_NAME(EquipmentSummary, "Game.EquipmentSummary");
 
 // The conversions of these components' fields compile once, in equipment_item_cards.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentRarityBorder);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AdaptiveColorBadge);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentItemCard);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentItemSlot);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentSummary);

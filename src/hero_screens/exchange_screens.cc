@@ -40,7 +40,7 @@ int Held(ResourceType type) {
 }
 
 template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
+void SetExchangePartShown(const Engine::Ref<T>& component, bool shown) {
     if (component) {
         component->SceneObject()->SetActive(shown);
     }

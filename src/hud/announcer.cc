@@ -16,11 +16,6 @@ namespace {
 
 using Loomwork::TweeningExtensions;
 
-Engine::Color WithAlpha(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // The outline's colour alpha and its distance (the same in x and y) move together.
 void TweenOutline(Engine::UI::Outline& outline, float alpha, float width, Engine::Ease ease,
                   float delay) {
@@ -28,7 +23,7 @@ void TweenOutline(Engine::UI::Outline& outline, float alpha, float width, Engine
     Engine::UI::Outline* target = &outline;
     Engine::Tweens::To(
         owner, [target] { return target->EffectColor().a; },
-        [target](float a) { target->SetEffectColor(WithAlpha(target->EffectColor(), a)); }, alpha,
+        [target](float a) { target->SetEffectColor(target->EffectColor().WithAlpha(a)); }, alpha,
         Announcer::OutlineDuration)
         .SetEase(ease)
         .SetDelay(delay)
@@ -64,10 +59,10 @@ void Announcer::SetParts(Parts parts) {
 
 void Announcer::Awake() {
     if (_text) {
-        _text->SetColor(WithAlpha(_text->Color(), 0));
+        _text->SetColor(_text->Color().WithAlpha(0));
     }
     if (_outline) {
-        _outline->SetEffectColor(WithAlpha(_outline->EffectColor(), 0));
+        _outline->SetEffectColor(_outline->EffectColor().WithAlpha(0));
         _outlineWidth = _outline->EffectDistance().x;
         _outline->SetEffectDistance({0, 0});
     }
@@ -94,7 +89,7 @@ void Announcer::Show(const std::string& text, float time,
     TweeningExtensions::DOShowBounce(*graphic, ShowDuration, ShowPeakScale);
     if (_outline) {
         Engine::Tweens::Kill(_outline.Get());
-        _outline->SetEffectColor(WithAlpha(color, 0));
+        _outline->SetEffectColor(color.WithAlpha(0));
         TweenOutline(*_outline, 1, _outlineWidth, Engine::Ease::InQuad, OutlineDelay);
     }
     if (time > 0) {

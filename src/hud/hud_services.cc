@@ -9,7 +9,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<HudServices>& Registered() {
+std::shared_ptr<HudServices>& RegisteredHudServices() {
     static std::shared_ptr<HudServices> services;
     return services;
 }
@@ -18,7 +18,7 @@ std::shared_ptr<HudServices>& Registered() {
 
 HudServices& HudServices::Current() {
     static HudServices absent;
-    const std::shared_ptr<HudServices>& services = Registered();
+    const std::shared_ptr<HudServices>& services = RegisteredHudServices();
     return services != nullptr ? *services : absent;
 }
 
@@ -31,7 +31,7 @@ void HudServices::ReportRewardedVideoOffer(const std::string& placement) {
 }
 
 void HudServices::SetCurrent(std::shared_ptr<HudServices> services) {
-    Registered() = std::move(services);
+    RegisteredHudServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -11,11 +11,6 @@ namespace Game {
 
 namespace {
 
-Engine::Color WithAlpha(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 }  // namespace
 
 Engine::Ref<TutorialMessage> TutorialMessage::Create(const std::string& text, bool hideByClick) {
@@ -48,7 +43,7 @@ void TutorialMessage::Initialize(const std::string& text, bool hideByClick) {
     }
     Engine::Tweens::Kill(this);
     _text->SetText(text);
-    _text->SetColor(WithAlpha(_text->Color(), 0));
+    _text->SetColor(_text->Color().WithAlpha(0));
     Engine::UI::UiTweens::Fade(*_text, 1, FadeTime)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);

@@ -37,11 +37,6 @@ Vector3 PositionOf(const Engine::Ref<Engine::SceneObject>& target, const Vector3
     return target->Transform().Position() + offset;
 }
 
-Engine::Color WithAlpha(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // The world rectangle between a rect transform's corners.
 Engine::Rect WorldRectOf(const Engine::UI::RectTransform& rect) {
     const auto corners = rect.WorldCorners();
@@ -246,7 +241,7 @@ void SlideTutorial::ShowImpl() {
     if (!_handImage) {
         return;
     }
-    _handImage->SetColor(WithAlpha(Engine::Color::White(), 0));
+    _handImage->SetColor(Engine::Color::White().WithAlpha(0));
     Engine::Transform& hand = _handImage->Transform();
     Engine::UI::Graphic& graphic = *_handImage;
     // A speed of 0 or less would make the slide endless: it then jumps.
@@ -271,7 +266,7 @@ void SlideTutorial::ShowImpl() {
 
 void TutorialShade::SetAlpha(float alpha) {
     if (_shade) {
-        _shade->SetColor(WithAlpha(_shade->Color(), alpha));
+        _shade->SetColor(_shade->Color().WithAlpha(alpha));
     }
 }
 

@@ -56,7 +56,7 @@ Engine::Tween LineWidth(const Engine::Ref<Engine::UI::RectTransform>& line, floa
         Engine::Vector2{width, rect->SizeDelta().y}, seconds);
 }
 
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
+void SetBlueprintAlpha(Engine::UI::Graphic& graphic, float alpha) {
     Engine::Color color = graphic.Color();
     color.a = alpha;
     graphic.SetColor(color);
@@ -188,7 +188,7 @@ Engine::Sequence ResearchLabBlueprintUnlockedState::Show(Callback callback) {
     Engine::Sequence sequence = Engine::Tweens::Sequence();
     sequence.AppendCallback([button = _buttonCanvasGroup, icon = _blueprintIcon, this] {
         if (icon) {
-            SetAlpha(*icon, 0);
+            SetBlueprintAlpha(*icon, 0);
             icon->Transform().SetLocalScale(Engine::Vector3::Zero());
         }
         if (button) {
@@ -248,7 +248,7 @@ Engine::Sequence ResearchLabBlueprintPurchasedState::Show(Callback callback) {
     if (_blueprintIcon) {
         sequence.AppendCallback([icon = _blueprintIcon, this] {
             if (icon) {
-                SetAlpha(*icon, 0);
+                SetBlueprintAlpha(*icon, 0);
                 icon->Transform().SetLocalScale(Engine::Vector3::Zero());
                 UiTweens::Fade(*icon, 1, 0.3f).SetId(this);
             }
@@ -490,7 +490,7 @@ Engine::Sequence ResearchLabBlueprintPurchasingPreview::Show() {
             return;
         }
         if (self->_shade) {
-            SetAlpha(*self->_shade, 0);
+            SetBlueprintAlpha(*self->_shade, 0);
         }
         if (self->_canvasGroup) {
             self->_canvasGroup->SetAlpha(0);

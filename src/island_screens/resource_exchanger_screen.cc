@@ -54,7 +54,7 @@ const Rate* UsableRate(ResourceType resource) {
     return rate != nullptr && IsUsable(*rate) ? rate : nullptr;
 }
 
-int Held(ResourceType type) {
+int HeldByPlayer(ResourceType type) {
     const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
     return storage ? storage->GetResource(std::string(PlayerStorage::kPlayerStorageId), type) : 0;
 }
@@ -192,7 +192,7 @@ void ResourceExchangerScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& p
     UIScreen::OnLoaded(parameters);
     const ResourceType universal = Exchanger().UniversalResource();
     if (_universalCountText) {
-        _universalCountText->SetText(std::to_string(Held(universal)));
+        _universalCountText->SetText(std::to_string(HeldByPlayer(universal)));
     }
     if (_universalIcon) {
         SetResourceIcon(*_universalIcon, universal);
@@ -352,7 +352,7 @@ void ResourceExchangerScreen::UpdateValues(bool moved) {
         return;
     }
     const ExchangeLots lots =
-        ComputeExchangeLots(Held(Exchanger().UniversalResource()), rate->SendCount(),
+        ComputeExchangeLots(HeldByPlayer(Exchanger().UniversalResource()), rate->SendCount(),
                             rate->ReceiveCount(), _slider ? _slider->Value() : 0);
     if (lots.short_ && moved) {
         ShowNotEnoughAlert();

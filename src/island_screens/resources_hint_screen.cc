@@ -46,8 +46,8 @@ namespace {
 using HintType = ResourcesHintScreen::HintType;
 
 constexpr float kShadeAlpha = 0.5f;
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCloseSeconds = 0.2f;
+constexpr float kHintOpenSeconds = 0.3f;
+constexpr float kHintCloseSeconds = 0.2f;
 constexpr const char* kUndergroundLevel = "UndergroundLevel";
 constexpr const char* kMainLevel = "Level";
 constexpr const char* kHub = "Hub";
@@ -196,15 +196,15 @@ void ResourcesHintScreen::OnLoaded(const Input& input) {
         return;
     }
     if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kHintOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
     if (_content) {
-        Engine::UI::UiTweens::Fade(*_content, 1, kOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_content, 1, kHintOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
-        Engine::TransformTweens::Scale(_content->Transform(), 1.0f, kOpenSeconds)
+        Engine::TransformTweens::Scale(_content->Transform(), 1.0f, kHintOpenSeconds)
             .SetEase(Engine::Ease::OutBack)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this)
@@ -576,7 +576,7 @@ void ResourcesHintScreen::Close(const Result& result) {
     Engine::Tweens::Kill(this);
     ClosingStarted();
     if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, kCloseSeconds)
+        Engine::UI::UiTweens::Fade(*_shade, 0, kHintCloseSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
     }
@@ -587,13 +587,13 @@ void ResourcesHintScreen::Close(const Result& result) {
     };
     if (!_content) {
         Engine::Tweens::Sequence()
-            .AppendInterval(kCloseSeconds)
+            .AppendInterval(kHintCloseSeconds)
             .AppendCallback(finish)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
         return;
     }
-    AnimatePopup({}, _content, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+    AnimatePopup({}, _content, this, 0, 0, kHintCloseSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::Unset, finish);
 }
 

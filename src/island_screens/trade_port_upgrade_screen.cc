@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCaptionDelaySeconds = 0.2f;
-constexpr float kCloseSeconds = 0.3f;
+constexpr float kUpgradeCloseSeconds = 0.3f;
 constexpr float kStartScale = 0.1f;
 
 }  // namespace
@@ -99,7 +99,7 @@ void TradePortUpgradeScreen::OnHintStarted(bool shown) {
     }
     Engine::Tweens::Kill(this);
     SetInteractable(false);
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kUpgradeCloseSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::Unset, nullptr);
 }
 
@@ -146,7 +146,7 @@ void TradePortUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& resul
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kCloseSeconds, Engine::Ease::OutExpo,
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kUpgradeCloseSeconds, Engine::Ease::OutExpo,
                  Engine::Ease::Unset,
                  [self = Engine::Ref<TradePortUpgradeScreen>::From(this), result] {
                      if (self) {

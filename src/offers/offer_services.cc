@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<OfferServices>& Registered() {
+std::shared_ptr<OfferServices>& RegisteredOfferServices() {
     static std::shared_ptr<OfferServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<OfferServices>& Registered() {
 
 OfferServices& OfferServices::Current() {
     static OfferServices absent;
-    const std::shared_ptr<OfferServices>& services = Registered();
+    const std::shared_ptr<OfferServices>& services = RegisteredOfferServices();
     return services != nullptr ? *services : absent;
 }
 
 void OfferServices::SetCurrent(std::shared_ptr<OfferServices> services) {
-    Registered() = std::move(services);
+    RegisteredOfferServices() = std::move(services);
 }
 
 }  // namespace Game

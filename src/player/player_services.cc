@@ -9,7 +9,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<PlayerServices>& Registered() {
+std::shared_ptr<PlayerServices>& RegisteredPlayerServices() {
     static std::shared_ptr<PlayerServices> services;
     return services;
 }
@@ -29,7 +29,7 @@ Runtime::Event<>& PlayerServices::EnemyCountChanged() {
 
 PlayerServices& PlayerServices::Current() {
     static PlayerServices absent;
-    const std::shared_ptr<PlayerServices>& services = Registered();
+    const std::shared_ptr<PlayerServices>& services = RegisteredPlayerServices();
     return services != nullptr ? *services : absent;
 }
 
@@ -47,7 +47,7 @@ void PlayerServices::RestartLevel(bool raidTransition) {
 }
 
 void PlayerServices::SetCurrent(std::shared_ptr<PlayerServices> services) {
-    Registered() = std::move(services);
+    RegisteredPlayerServices() = std::move(services);
 }
 
 }  // namespace Game

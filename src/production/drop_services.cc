@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<DropServices>& Registered() {
+std::shared_ptr<DropServices>& RegisteredDropServices() {
     static std::shared_ptr<DropServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<DropServices>& Registered() {
 
 DropServices& DropServices::Current() {
     static DropServices absent;
-    const std::shared_ptr<DropServices>& services = Registered();
+    const std::shared_ptr<DropServices>& services = RegisteredDropServices();
     return services != nullptr ? *services : absent;
 }
 
 void DropServices::SetCurrent(std::shared_ptr<DropServices> services) {
-    Registered() = std::move(services);
+    RegisteredDropServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<ProductionServices>& Registered() {
+std::shared_ptr<ProductionServices>& RegisteredProductionServices() {
     static std::shared_ptr<ProductionServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<ProductionServices>& Registered() {
 
 ProductionServices& ProductionServices::Current() {
     static ProductionServices absent;
-    const std::shared_ptr<ProductionServices>& services = Registered();
+    const std::shared_ptr<ProductionServices>& services = RegisteredProductionServices();
     return services != nullptr ? *services : absent;
 }
 
 void ProductionServices::SetCurrent(std::shared_ptr<ProductionServices> services) {
-    Registered() = std::move(services);
+    RegisteredProductionServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<ResourcePickups>& Registered() {
+std::shared_ptr<ResourcePickups>& RegisteredResourcePickups() {
     static std::shared_ptr<ResourcePickups> pickups;
     return pickups;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<ResourcePickups>& Registered() {
 
 ResourcePickups& ResourcePickups::Current() {
     static ResourcePickups absent;
-    const std::shared_ptr<ResourcePickups>& pickups = Registered();
+    const std::shared_ptr<ResourcePickups>& pickups = RegisteredResourcePickups();
     return pickups != nullptr ? *pickups : absent;
 }
 
 void ResourcePickups::SetCurrent(std::shared_ptr<ResourcePickups> pickups) {
-    Registered() = std::move(pickups);
+    RegisteredResourcePickups() = std::move(pickups);
 }
 
 }  // namespace Game

@@ -48,7 +48,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Request = std::shared_ptr<Net::HttpRequest>;
 
-struct State {
+struct CrossPromoState {
     std::optional<std::string> promoHost;
     std::optional<std::string> storePageAddress;
     bool wasInitialized = false;
@@ -65,12 +65,12 @@ struct State {
     Runtime::ScopedSubscription click;
 };
 
-State& Current() {
-    static State state;
+CrossPromoState& CurrentCrossPromo() {
+    static CrossPromoState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { Current() = State(); });
+RUNTIME_PROCESS_RESET(Game, [] { CurrentCrossPromo() = CrossPromoState(); });
 
 std::filesystem::path Folder() {
     return Engine::ApplicationPaths::PersistentDataPath();
@@ -186,7 +186,7 @@ void DeleteOldSchemeFiles() {
 }
 
 void EvictStaleCreatives() {
-    const State& state = Current();
+    const CrossPromoState& state = CurrentCrossPromo();
     if (state.lines.empty() || state.cachedExternalIds.empty()) {
         return;
     }
@@ -246,7 +246,7 @@ bool IsAppInstalled(const std::string&) {
 }
 
 void CheckAppInstalledAndCachedCreatives() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     if (state.lines.empty()) {
         Runtime::Console::LogWarning(
             "[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
@@ -327,7 +327,7 @@ bool SaveDownload(const CrossPromoResponseLine& line, const Net::HttpRequest& re
 std::vector<CrossPromoResponseLine> CreativesToDownload() {
     std::vector<CrossPromoResponseLine> wanted;
     std::set<std::string> seen;
-    for (const auto& line : Current().lines) {
+    for (const auto& line : CurrentCrossPromo().lines) {
         if (!seen.insert(line.ExternalId).second) {
             continue;
         }
@@ -366,7 +366,7 @@ Engine::Routine DownloadCreatives() {
 
 // True when the answer was processed; a parse failure stops here.
 bool ProcessResponse(const std::string& body) {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     try {
         state.lines = ParseLines(body);
     } catch (const std::exception& error) {
@@ -388,8 +388,8 @@ Request RequestConfiguration() {
     DeleteOldSchemeFiles();
     const std::string url = CrossPromoService::RequestUrl();
     Runtime::Console::Log("[CrossPromo] Request: " + url);
-    Current().cachedExternalIds = CachedExternalIds();
-    const std::vector<std::string>& cached = Current().cachedExternalIds;
+    CurrentCrossPromo().cachedExternalIds = CachedExternalIds();
+    const std::vector<std::string>& cached = CurrentCrossPromo().cachedExternalIds;
     Net::HttpMessage message;
     message.method = "POST";
     message.headers = {{"Content-Type", "application/json; charset=utf-8"}};
@@ -423,11 +423,11 @@ Engine::Routine Startup() {
     }
     co_yield DownloadCreatives();
     CheckAppInstalledAndCachedCreatives();
-    Current().isInitialized = true;
+    CurrentCrossPromo().isInitialized = true;
 }
 
 void NextLine() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     const int count = static_cast<int>(state.lines.size());
     for (int step = 0; step < 100; ++step) {
         state.currentLine = (state.currentLine + 1) % count;
@@ -451,7 +451,7 @@ Engine::Routine TrackImpression(std::string url) {
                                    + request->Error());
         co_return;
     }
-    Current().skadData = request->Body();
+    CurrentCrossPromo().skadData = request->Body();
     if (!request->Body().empty()) {
         Runtime::Console::Log("[CrossPromo] Impression: " + request->Body());
     }
@@ -471,7 +471,7 @@ void OpenAddress(const std::string& url) {
 
 // The line's result address, else its store page.
 void OpenResult(const CrossPromoResponseLine& line) {
-    OpenAddress(line.ResultUrl.empty() ? Current().storePageAddress.value_or("")
+    OpenAddress(line.ResultUrl.empty() ? CurrentCrossPromo().storePageAddress.value_or("")
                                              + Runtime::EscapeDataString(line.AppStoreId)
                                        : line.ResultUrl);
 }
@@ -485,7 +485,7 @@ Engine::Routine ClickThrough(CrossPromoResponseLine line, std::string clickId) {
         }
     }
     OpenResult(line);
-    Current().isClickProcessing = false;
+    CurrentCrossPromo().isClickProcessing = false;
 }
 
 std::string NewClickId() {
@@ -505,11 +505,11 @@ std::string CrossPromoResponseLine::LocalFileName() const {
 }
 
 void CrossPromoService::SetPromoHost(std::string host) {
-    Current().promoHost = std::move(host);
+    CurrentCrossPromo().promoHost = std::move(host);
 }
 
 const std::string& CrossPromoService::PromoHost() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     if (!state.promoHost) {
         const Engine::Ref<QuillKitAssets> assets = QuillKitAssets::Instance();
         state.promoHost = assets ? assets->PromoHost() : std::string();
@@ -518,11 +518,11 @@ const std::string& CrossPromoService::PromoHost() {
 }
 
 void CrossPromoService::SetStorePageAddress(std::string address) {
-    Current().storePageAddress = std::move(address);
+    CurrentCrossPromo().storePageAddress = std::move(address);
 }
 
 void CrossPromoService::Init() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     if (state.wasInitialized) {
         Runtime::Console::Log("[CrossPromo] init was started earlier.");
         return;
@@ -543,11 +543,11 @@ void CrossPromoService::Init() {
 }
 
 bool CrossPromoService::IsInitialized() {
-    return Current().isInitialized;
+    return CurrentCrossPromo().isInitialized;
 }
 
 bool CrossPromoService::IsAvailable() {
-    const State& state = Current();
+    const CrossPromoState& state = CurrentCrossPromo();
     if (!state.isInitialized || QuillKit::isPremium() || state.lines.empty()) {
         return false;
     }
@@ -556,7 +556,7 @@ bool CrossPromoService::IsAvailable() {
 }
 
 const std::vector<CrossPromoResponseLine>& CrossPromoService::Lines() {
-    return Current().lines;
+    return CurrentCrossPromo().lines;
 }
 
 std::string CrossPromoService::RequestUrl() {
@@ -581,7 +581,7 @@ std::string CrossPromoService::RequestUrl() {
 void CrossPromoService::Show(Engine::Ref<Engine::SceneObject> promoBox,
                              Engine::Ref<Engine::UI::Button> button,
                              Engine::Ref<Engine::VideoPlayer> videoPlayer) {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     if (!state.isInitialized) {
         Runtime::Console::LogWarning("[CrossPromo] service not initialized.");
         return;
@@ -639,7 +639,7 @@ void CrossPromoService::Show(Engine::Ref<Engine::SceneObject> promoBox,
 }
 
 void CrossPromoService::Hide() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     state.click.Reset();
     if (state.videoPlayer) {
         state.videoPlayer->Stop();
@@ -653,7 +653,7 @@ void CrossPromoService::Hide() {
 }
 
 void CrossPromoService::Click() {
-    State& state = Current();
+    CrossPromoState& state = CurrentCrossPromo();
     if (!state.promoBox || !state.promoBox->ActiveInHierarchy() || state.isClickProcessing
         || state.lines.empty() || state.currentLine < 0) {
         return;
@@ -674,8 +674,8 @@ void CrossPromoService::Click() {
 
 void CrossPromoService::OnVideoPlayerError(Engine::VideoPlayer&, const std::string& message) {
     Runtime::Console::LogError("[CrossPromo] Video player error: " + message);
-    if (Current().promoBox) {
-        Current().promoBox->SetActive(false);
+    if (CurrentCrossPromo().promoBox) {
+        CurrentCrossPromo().promoBox->SetActive(false);
     }
     Send("cross_error", message);
 }

@@ -4,7 +4,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<GameSaveServices>& Registered() {
+std::shared_ptr<GameSaveServices>& RegisteredGameSaveServices() {
     static std::shared_ptr<GameSaveServices> services;
     return services;
 }
@@ -13,12 +13,12 @@ std::shared_ptr<GameSaveServices>& Registered() {
 
 GameSaveServices& GameSaveServices::Current() {
     static GameSaveServices absent;
-    std::shared_ptr<GameSaveServices>& services = Registered();
+    std::shared_ptr<GameSaveServices>& services = RegisteredGameSaveServices();
     return services != nullptr ? *services : absent;
 }
 
 void GameSaveServices::SetCurrent(std::shared_ptr<GameSaveServices> services) {
-    Registered() = std::move(services);
+    RegisteredGameSaveServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<GameplayDataServices>& Registered() {
+std::shared_ptr<GameplayDataServices>& RegisteredGameplayDataServices() {
     static std::shared_ptr<GameplayDataServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<GameplayDataServices>& Registered() {
 
 GameplayDataServices& GameplayDataServices::Current() {
     static GameplayDataServices absent;
-    const std::shared_ptr<GameplayDataServices>& services = Registered();
+    const std::shared_ptr<GameplayDataServices>& services = RegisteredGameplayDataServices();
     return services != nullptr ? *services : absent;
 }
 
 void GameplayDataServices::SetCurrent(std::shared_ptr<GameplayDataServices> services) {
-    Registered() = std::move(services);
+    RegisteredGameplayDataServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -9,7 +9,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<LocationSetupServices>& Registered() {
+std::shared_ptr<LocationSetupServices>& RegisteredLocationSetupServices() {
     static std::shared_ptr<LocationSetupServices> registered;
     return registered;
 }
@@ -26,12 +26,12 @@ Runtime::Task<bool> LocationSetupServices::DownloadInBackground(std::string key)
 
 LocationSetupServices& LocationSetupServices::Current() {
     static LocationSetupServices none;
-    const auto& registered = Registered();
+    const auto& registered = RegisteredLocationSetupServices();
     return registered ? *registered : none;
 }
 
 void LocationSetupServices::SetCurrent(std::shared_ptr<LocationSetupServices> services) {
-    Registered() = std::move(services);
+    RegisteredLocationSetupServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<LocationVisitServices>& Registered() {
+std::shared_ptr<LocationVisitServices>& RegisteredLocationVisitServices() {
     static std::shared_ptr<LocationVisitServices> registered;
     return registered;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<LocationVisitServices>& Registered() {
 
 LocationVisitServices& LocationVisitServices::Current() {
     static LocationVisitServices none;
-    const auto& registered = Registered();
+    const auto& registered = RegisteredLocationVisitServices();
     return registered ? *registered : none;
 }
 
 void LocationVisitServices::SetCurrent(std::shared_ptr<LocationVisitServices> services) {
-    Registered() = std::move(services);
+    RegisteredLocationVisitServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -4,7 +4,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<GameEventLogServices>& Registered() {
+std::shared_ptr<GameEventLogServices>& RegisteredGameEventLogServices() {
     static std::shared_ptr<GameEventLogServices> services;
     return services;
 }
@@ -13,12 +13,12 @@ std::shared_ptr<GameEventLogServices>& Registered() {
 
 GameEventLogServices& GameEventLogServices::Current() {
     static GameEventLogServices absent;
-    std::shared_ptr<GameEventLogServices>& services = Registered();
+    std::shared_ptr<GameEventLogServices>& services = RegisteredGameEventLogServices();
     return services != nullptr ? *services : absent;
 }
 
 void GameEventLogServices::SetCurrent(std::shared_ptr<GameEventLogServices> services) {
-    Registered() = std::move(services);
+    RegisteredGameEventLogServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -28,12 +28,12 @@ struct ClockState {
     int lastAdvancedFrame = -1;
 };
 
-ClockState& State() {
+ClockState& SharedClockState() {
     static ClockState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+RUNTIME_PROCESS_RESET(Game, [] { SharedClockState() = {}; });
 
 bool IsDevelopmentBuild() {
     return Loomwork::LoomGameSettings<>::Instance()->IsDevelopmentBuild();
@@ -48,7 +48,7 @@ Runtime::DateTime TimeManager::UTCNow() {
             .AddHours(Engine::PlayerPrefs::GetInt(kLocalTimeHour))
             .AddMinutes(Engine::PlayerPrefs::GetInt(kLocalTimeMinute));
     }
-    return State().utcNow;
+    return SharedClockState().utcNow;
 }
 
 std::int32_t TimeManager::UnixTimestamp() {
@@ -69,7 +69,7 @@ void TimeManager::SetShouldUseLocalTime(bool value) {
 }
 
 bool TimeManager::IsSynchronized() {
-    const Runtime::Task<>& sync = State().syncTaks;
+    const Runtime::Task<>& sync = SharedClockState().syncTaks;
     return !sync || sync.IsCompleted();
 }
 
@@ -77,7 +77,7 @@ void TimeManager::SynchronizeTime() {
     if (!IsSynchronized()) {
         return;
     }
-    State().syncTaks = SynchronizeTimeAsync();
+    SharedClockState().syncTaks = SynchronizeTimeAsync();
 }
 
 Runtime::Task<> TimeManager::SynchronizeTimeAsync() {
@@ -117,7 +117,7 @@ Runtime::Task<> TimeManager::SynchronizeTimeAsync() {
 }
 
 void TimeManager::LoadSavedTime() {
-    State().utcNow = Runtime::DateTime::UnixEpoch().AddSeconds(UnixTimestamp());
+    SharedClockState().utcNow = Runtime::DateTime::UnixEpoch().AddSeconds(UnixTimestamp());
 }
 
 void TimeManager::SaveTime(Runtime::DateTime time) {
@@ -143,7 +143,7 @@ void TimeManager::Initialize() {
 }
 
 void TimeManager::Update() {
-    ClockState& state = State();
+    ClockState& state = SharedClockState();
     if (state.lastAdvancedFrame == Engine::Time::FrameCount()) {
         return;
     }

@@ -27,12 +27,12 @@ struct TimeUtilsState {
     bool toldNoServer = false;
 };
 
-TimeUtilsState& State() {
+TimeUtilsState& SharedTimeUtilsState() {
     static TimeUtilsState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+RUNTIME_PROCESS_RESET(Game, [] { SharedTimeUtilsState() = {}; });
 
 // The answer is outside input: a "timestamp" that is missing, not an integer or outside the
 // date range fails the query instead of moving the clock somewhere arbitrary.
@@ -86,15 +86,15 @@ Runtime::Task<> DeliverAsync(Runtime::Task<T> query, std::function<void(T)> call
 }  // namespace
 
 const std::string& TimeUtils::Url() {
-    return State().url;
+    return SharedTimeUtilsState().url;
 }
 
 bool TimeUtils::HasServer() {
-    return !State().url.empty();
+    return !SharedTimeUtilsState().url.empty();
 }
 
 void TimeUtils::SetUrl(std::string url) {
-    State().url = std::move(url);
+    SharedTimeUtilsState().url = std::move(url);
 }
 
 std::string TimeUtils::UrlForHost(const std::string& host) {
@@ -138,7 +138,7 @@ Runtime::Task<ResponseModel> TimeUtils::RequestDataAsync(Runtime::CancellationTo
 
 Runtime::Task<ResponseModel> TimeUtils::RequestDataAsync(float timeout,
                                                          Runtime::CancellationToken cancellation) {
-    TimeUtilsState& state = State();
+    TimeUtilsState& state = SharedTimeUtilsState();
     if (!state.requestDataTask || state.requestDataTask.IsCompleted()) {
         state.requestDataTask = RequestDataInternalAsync(timeout, cancellation);
     }
@@ -148,7 +148,7 @@ Runtime::Task<ResponseModel> TimeUtils::RequestDataAsync(float timeout,
 Runtime::Task<ResponseModel>
 TimeUtils::RequestDataInternalAsync(float timeout, Runtime::CancellationToken cancellation) {
     {
-        const TimeUtilsState& state = State();
+        const TimeUtilsState& state = SharedTimeUtilsState();
         if (state.cachedModel
             && Engine::Time::RealtimeSinceStartup() < state.cacheTimestamp + CacheTTL) {
             co_return *state.cachedModel;
@@ -158,8 +158,8 @@ TimeUtils::RequestDataInternalAsync(float timeout, Runtime::CancellationToken ca
         throw Runtime::InvalidOperationException("The time server's host is not set.");
     }
     ResponseModel model = co_await GetJsonObjectAsync(Url(), timeout, cancellation);
-    State().cachedModel = model;
-    State().cacheTimestamp = Engine::Time::RealtimeSinceStartup();
+    SharedTimeUtilsState().cachedModel = model;
+    SharedTimeUtilsState().cacheTimestamp = Engine::Time::RealtimeSinceStartup();
     co_return model;
 }
 
@@ -183,7 +183,7 @@ TimeUtils::TryGetServerTimeAsync(Runtime::CancellationToken cancellation) {
 Runtime::Task<std::optional<Runtime::DateTime>>
 TimeUtils::TryGetServerTimeAsync(float timeout, Runtime::CancellationToken cancellation) {
     if (!HasServer()) {
-        if (!std::exchange(State().toldNoServer, true)) {
+        if (!std::exchange(SharedTimeUtilsState().toldNoServer, true)) {
             Runtime::Console::Log("No time server is set: the game clock keeps the device's time.");
         }
         co_return std::nullopt;

@@ -10,19 +10,19 @@
 namespace Game {
 namespace {
 
-std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()>& ServerProvider() {
+std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()>& OffersServerProvider() {
     static std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()> make;
     return make;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { ServerProvider() = nullptr; });
+RUNTIME_PROCESS_RESET(Game, [] { OffersServerProvider() = nullptr; });
 
 }  // namespace
 
 void OffersServiceHelper::Configure(Loomwork::Offers::OffersServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
-    if (ServerProvider()) {
-        config.Providers().push_back(ServerProvider()());
+    if (OffersServerProvider()) {
+        config.Providers().push_back(OffersServerProvider()());
     }
     config.Loggers().push_back(std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
         LogLevel::Error, Loomwork::Loggers::LogOption::NoStacktrace,
@@ -33,7 +33,7 @@ void OffersServiceHelper::Configure(Loomwork::Offers::OffersServiceConfig& confi
 
 void OffersServiceHelper::SetServerProvider(
     std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()> make) {
-    ServerProvider() = std::move(make);
+    OffersServerProvider() = std::move(make);
 }
 
 }  // namespace Game

@@ -35,7 +35,7 @@ Runtime::ScopedSubscription& MinMissionWatch() {
 
 RUNTIME_PROCESS_RESET(Game, [] { MinMissionWatch().Reset(); });
 
-const UserSegregationSettings& Settings() {
+const UserSegregationSettings& SegregationSettings() {
     return GameSettings::Get().UserSegregation();
 }
 
@@ -89,7 +89,7 @@ UserSegregationHelper::PurchaseSource(
 void UserSegregationHelper::Configure(
     Loomwork::UserSegregation::UserSegregationServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
-    config.Enabled = Settings().Enabled();
+    config.Enabled = SegregationSettings().Enabled();
     config.Resolver = &UserSegregationHelper::ResolveUserTier;
     config.Loggers.push_back(std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
         LogLevel::Error, Loomwork::Loggers::LogOption::NoStacktrace,
@@ -109,7 +109,7 @@ void UserSegregationHelper::Configure(
 }
 
 bool UserSegregationHelper::CheckMinMission() {
-    const std::string& mission = Settings().MinMission();
+    const std::string& mission = SegregationSettings().MinMission();
     if (mission.empty()) {
         return true;
     }
@@ -130,7 +130,7 @@ std::optional<int> UserSegregationHelper::ResolveUserTier(const LocalData& data)
         return std::nullopt;
     }
     int tier = 0;
-    switch (Settings().UserTierCalculator()) {
+    switch (SegregationSettings().UserTierCalculator()) {
     case UserTierCalculator::Ravik:
         tier = CalculateByRavik(data, Runtime::DateTime::UtcNow());
         break;
@@ -140,7 +140,7 @@ std::optional<int> UserSegregationHelper::ResolveUserTier(const LocalData& data)
     default:
         throw Runtime::NotImplementedException(
             "The user tier calculator "
-            + std::to_string(static_cast<int>(Settings().UserTierCalculator()))
+            + std::to_string(static_cast<int>(SegregationSettings().UserTierCalculator()))
             + " is not implemented.");
     }
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
@@ -160,7 +160,7 @@ int UserSegregationHelper::CalculateByRavik(const LocalData& data, Runtime::Date
     const int wholeDays = days >= 2147483647.0    ? 2147483647
                           : days <= -2147483648.0 ? -2147483647 - 1
                                                   : static_cast<int>(days);
-    const std::vector<RavikTierRecord>& rows = Settings().RavikTiers();
+    const std::vector<RavikTierRecord>& rows = SegregationSettings().RavikTiers();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const RavikTierRecord& row = rows[index];
         if (Loomwork::ComparisonUtils::Compare(data.MaxValue(),
@@ -175,7 +175,7 @@ int UserSegregationHelper::CalculateByRavik(const LocalData& data, Runtime::Date
 }
 
 int UserSegregationHelper::CalculateByTolmer(const LocalData& data) {
-    const std::vector<TolmerTierRecord>& rows = Settings().TolmerTiers();
+    const std::vector<TolmerTierRecord>& rows = SegregationSettings().TolmerTiers();
     const float spent = data.MoneySpent();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const TolmerTierRecord& row = rows[index];

@@ -17,7 +17,7 @@
 namespace Game {
 namespace {
 
-std::shared_ptr<DailyRewardServices>& Registered() {
+std::shared_ptr<DailyRewardServices>& RegisteredDailyRewardServices() {
     static std::shared_ptr<DailyRewardServices> services;
     return services;
 }
@@ -38,12 +38,12 @@ void DailyRewardServices::GiveMinerReward(const ResourceSet& reward, const std::
 
 DailyRewardServices& DailyRewardServices::Current() {
     static DailyRewardServices base;
-    const auto& services = Registered();
+    const auto& services = RegisteredDailyRewardServices();
     return services ? *services : base;
 }
 
 void DailyRewardServices::SetCurrent(std::shared_ptr<DailyRewardServices> services) {
-    Registered() = std::move(services);
+    RegisteredDailyRewardServices() = std::move(services);
 }
 
 bool IsDailyRewardDue(Runtime::DateTime last, Runtime::DateTime now) {

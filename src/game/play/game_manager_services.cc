@@ -10,7 +10,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<GameManagerServices>& Registered() {
+std::shared_ptr<GameManagerServices>& RegisteredGameManagerServices() {
     static std::shared_ptr<GameManagerServices> services;
     return services;
 }
@@ -69,11 +69,11 @@ void GameManagerServices::TrackMigrationIssues() {
 
 GameManagerServices& GameManagerServices::Current() {
     static GameManagerServices none;
-    return Registered() ? *Registered() : none;
+    return RegisteredGameManagerServices() ? *RegisteredGameManagerServices() : none;
 }
 
 void GameManagerServices::SetCurrent(std::shared_ptr<GameManagerServices> services) {
-    Registered() = std::move(services);
+    RegisteredGameManagerServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -14,7 +14,7 @@
 namespace Game {
 namespace {
 
-const std::string& PlayerStorageId() {
+const std::string& CountedStorageId() {
     static const std::string id(PlayerStorage::kPlayerStorageId);
     return id;
 }
@@ -36,12 +36,12 @@ void ResourceLiveCounter::Init(ResourceType resource) {
 
 void ResourceLiveCounter::UpdateCounter() {
     const auto save = CurrentSaveArea<ResourceStorageArea>();
-    Show(std::to_string(save ? save->GetResource(PlayerStorageId(), _trackedResource) : 0));
+    Show(std::to_string(save ? save->GetResource(CountedStorageId(), _trackedResource) : 0));
 }
 
 void ResourceLiveCounter::OnEnable() {
     if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
-        _resourceUpdates = save->SubscribeResourceUpdates(PlayerStorageId(), this,
+        _resourceUpdates = save->SubscribeResourceUpdates(CountedStorageId(), this,
                                                           &ResourceLiveCounter::OnResourceUpdated);
     }
     LiveCounterBase::OnEnable();

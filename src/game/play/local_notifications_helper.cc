@@ -27,7 +27,7 @@ namespace {
 
 using Loomwork::LocalNotifications::LocalNotification;
 
-std::shared_ptr<LocalNotificationsServices>& Registered() {
+std::shared_ptr<LocalNotificationsServices>& RegisteredLocalNotificationsServices() {
     static std::shared_ptr<LocalNotificationsServices> services;
     return services;
 }
@@ -104,11 +104,11 @@ void LocalNotificationsServices::RemoveNotification(std::int32_t id) {
 
 LocalNotificationsServices& LocalNotificationsServices::Current() {
     static LocalNotificationsServices base;
-    return Registered() ? *Registered() : base;
+    return RegisteredLocalNotificationsServices() ? *RegisteredLocalNotificationsServices() : base;
 }
 
 void LocalNotificationsServices::SetCurrent(std::shared_ptr<LocalNotificationsServices> services) {
-    Registered() = std::move(services);
+    RegisteredLocalNotificationsServices() = std::move(services);
 }
 
 void LocalNotificationsHelper::Configure(

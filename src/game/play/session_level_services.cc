@@ -9,7 +9,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<SessionLevelServices>& Registered() {
+std::shared_ptr<SessionLevelServices>& RegisteredSessionLevelServices() {
     static std::shared_ptr<SessionLevelServices> services;
     return services;
 }
@@ -27,11 +27,11 @@ void SessionLevelServices::DownloadContentInBackground(const std::string& key) {
 
 SessionLevelServices& SessionLevelServices::Current() {
     static SessionLevelServices none;
-    return Registered() ? *Registered() : none;
+    return RegisteredSessionLevelServices() ? *RegisteredSessionLevelServices() : none;
 }
 
 void SessionLevelServices::SetCurrent(std::shared_ptr<SessionLevelServices> services) {
-    Registered() = std::move(services);
+    RegisteredSessionLevelServices() = std::move(services);
 }
 
 }  // namespace Game

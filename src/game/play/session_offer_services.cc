@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<SessionOfferServices>& Registered() {
+std::shared_ptr<SessionOfferServices>& RegisteredSessionOfferServices() {
     static std::shared_ptr<SessionOfferServices> services;
     return services;
 }
@@ -15,11 +15,11 @@ std::shared_ptr<SessionOfferServices>& Registered() {
 
 SessionOfferServices& SessionOfferServices::Current() {
     static SessionOfferServices none;
-    return Registered() ? *Registered() : none;
+    return RegisteredSessionOfferServices() ? *RegisteredSessionOfferServices() : none;
 }
 
 void SessionOfferServices::SetCurrent(std::shared_ptr<SessionOfferServices> services) {
-    Registered() = std::move(services);
+    RegisteredSessionOfferServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<SessionScreenServices>& Registered() {
+std::shared_ptr<SessionScreenServices>& RegisteredSessionScreenServices() {
     static std::shared_ptr<SessionScreenServices> services;
     return services;
 }
@@ -15,11 +15,11 @@ std::shared_ptr<SessionScreenServices>& Registered() {
 
 SessionScreenServices& SessionScreenServices::Current() {
     static SessionScreenServices none;
-    return Registered() ? *Registered() : none;
+    return RegisteredSessionScreenServices() ? *RegisteredSessionScreenServices() : none;
 }
 
 void SessionScreenServices::SetCurrent(std::shared_ptr<SessionScreenServices> services) {
-    Registered() = std::move(services);
+    RegisteredSessionScreenServices() = std::move(services);
 }
 
 }  // namespace Game

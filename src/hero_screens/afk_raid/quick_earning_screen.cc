@@ -31,13 +31,13 @@ namespace Game {
 
 namespace {
 
-AfkPatrolData* Patrol() {
+AfkPatrolData* SavedPatrol() {
     const auto missions = CurrentSaveArea<MissionsArea>();
     return missions ? &missions->AfkPatrol() : nullptr;
 }
 
 template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
+void SetEarningPartShown(const Engine::Ref<T>& component, bool shown) {
     if (component) {
         component->SceneObject()->SetActive(shown);
     }
@@ -121,7 +121,7 @@ void QuickEarningScreen::Awake() {
     }
     if (_ticketsCount) {
         _ticketsCount->SetFormatter(CountFormatter(TicketsCountKey, [] {
-            const AfkPatrolData* patrol = Patrol();
+            const AfkPatrolData* patrol = SavedPatrol();
             return patrol ? patrol->AfkPatrolSkippetsCount() : 0;
         }));
     }
@@ -154,23 +154,23 @@ void QuickEarningScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parame
 }
 
 void QuickEarningScreen::UpdateScreen() {
-    SetShown(_resourceViewTemplate, false);
-    SetShown(_equipmentItemCardTemplate, false);
-    SetShown(_ticketButton, false);
-    SetShown(_ticketRewardedVideoButtonModule, false);
-    const AfkPatrolData* patrol = Patrol();
+    SetEarningPartShown(_resourceViewTemplate, false);
+    SetEarningPartShown(_equipmentItemCardTemplate, false);
+    SetEarningPartShown(_ticketButton, false);
+    SetEarningPartShown(_ticketRewardedVideoButtonModule, false);
+    const AfkPatrolData* patrol = SavedPatrol();
     _offer = patrol ? CurrentQuickEarningOffer(*patrol) : QuickEarningOffer{};
     if (_waitingState) {
         _waitingState->SetActive(_offer.resources.empty());
     }
     _views.Show(_offer.resources, _offer.items);
     RedrawTicketButton();
-    SetShown(_ticketRewardedVideoButtonModule, patrol && patrol->AfkPatrolAdCount() > 0);
+    SetEarningPartShown(_ticketRewardedVideoButtonModule, patrol && patrol->AfkPatrolAdCount() > 0);
 }
 
 void QuickEarningScreen::RedrawTicketButton() {
-    const AfkPatrolData* patrol = Patrol();
-    SetShown(_ticketButton, patrol && patrol->AfkPatrolSkippetsCount() > 0);
+    const AfkPatrolData* patrol = SavedPatrol();
+    SetEarningPartShown(_ticketButton, patrol && patrol->AfkPatrolSkippetsCount() > 0);
     if (_ticketsCount) {
         _ticketsCount->UpdateView(true);
     }
@@ -186,7 +186,7 @@ bool QuickEarningScreen::IsAdPaymentShown() const {
 }
 
 void QuickEarningScreen::PayWithTicket() {
-    AfkPatrolData* patrol = Patrol();
+    AfkPatrolData* patrol = SavedPatrol();
     const auto save = CurrentSave();
     if (patrol == nullptr || save == nullptr || IsClosing()) {
         return;
@@ -208,7 +208,7 @@ void QuickEarningScreen::PayWithTicket() {
 }
 
 void QuickEarningScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool watched) {
-    AfkPatrolData* patrol = Patrol();
+    AfkPatrolData* patrol = SavedPatrol();
     // An ad that ends after the allowance ran out, or after the close began, gives nothing.
     if (!watched || patrol == nullptr || patrol->AfkPatrolAdCount() <= 0 || IsClosing()) {
         return;

@@ -39,7 +39,7 @@ void SetActive(const auto& component, bool active) {
     }
 }
 
-void Paint(const Engine::Ref<Engine::UI::Graphic>& graphic, const Engine::Color& color) {
+void PaintLocked(const Engine::Ref<Engine::UI::Graphic>& graphic, const Engine::Color& color) {
     if (graphic) {
         graphic->SetColor(color);
     }
@@ -71,13 +71,13 @@ void PetEventLockedScreen::HeaderGraphics::SetColors(const Engine::Color& top,
                                                      const Engine::Color& bottom,
                                                      const Engine::Color& side,
                                                      const Engine::Color& outline) const {
-    Paint(_top, top);
-    Paint(_bottom, bottom);
+    PaintLocked(_top, top);
+    PaintLocked(_bottom, bottom);
     for (const auto& each : _sides) {
-        Paint(each, side);
+        PaintLocked(each, side);
     }
     for (const auto& each : _outlines) {
-        Paint(each, outline);
+        PaintLocked(each, outline);
     }
 }
 
@@ -245,15 +245,15 @@ void PetEventLockedScreen::ApplyColorScheme(const GameEventPetLockedColorSchemeD
     SetActive(_bluredImageBackground, blurred);
     SetActive(_topGradient, blurred);
     SetActive(_bottomGradient, blurred);
-    Paint(_topGradient, scheme.BluredBackGradientColorOne);
-    Paint(_bottomGradient, scheme.BluredBackGradientColorTwo);
-    Paint(_darkBackgroundFrame, scheme.BackFrameColorDark);
-    Paint(_lightBackgroundFrame, scheme.BackFrameColorLight);
-    Paint(_mainBackgroundFrame, scheme.BackMainColor);
-    Paint(_glow, scheme.GlowColor);
-    Paint(_closeButtonImage, scheme.CrossColor);
-    Paint(_raysShine, scheme.StarGlowColor);
-    Paint(_shadowElement, scheme.ShadowColor);
+    PaintLocked(_topGradient, scheme.BluredBackGradientColorOne);
+    PaintLocked(_bottomGradient, scheme.BluredBackGradientColorTwo);
+    PaintLocked(_darkBackgroundFrame, scheme.BackFrameColorDark);
+    PaintLocked(_lightBackgroundFrame, scheme.BackFrameColorLight);
+    PaintLocked(_mainBackgroundFrame, scheme.BackMainColor);
+    PaintLocked(_glow, scheme.GlowColor);
+    PaintLocked(_closeButtonImage, scheme.CrossColor);
+    PaintLocked(_raysShine, scheme.StarGlowColor);
+    PaintLocked(_shadowElement, scheme.ShadowColor);
     SetActive(_rayMaskRoot, scheme.HasVertivalRays);
     SetActive(_bottomLightSpot, scheme.HasBottomLightSpot);
     _headerGraphics.SetColors(scheme.HeaderTopColor, scheme.HeaderBottomColor,

@@ -17,13 +17,13 @@ namespace Game {
 
 namespace {
 
-void SetActive(const auto& component, bool active) {
+void SetVipPartActive(const auto& component, bool active) {
     if (component) {
         component->SceneObject()->SetActive(active);
     }
 }
 
-bool Shown(const auto& component) {
+bool IsVipPartShown(const auto& component) {
     return component && component->SceneObject()->ActiveInHierarchy();
 }
 
@@ -44,11 +44,11 @@ void PetVipScreen::SetViews(Views views) {
 }
 
 bool PetVipScreen::GetButtonShown() const {
-    return Shown(_getButton);
+    return IsVipPartShown(_getButton);
 }
 
 bool PetVipScreen::TakeOffButtonShown() const {
-    return Shown(_takeoffButton);
+    return IsVipPartShown(_takeoffButton);
 }
 
 void PetVipScreen::Awake() {
@@ -87,8 +87,8 @@ void PetVipScreen::OnLoaded(const Input& input) {
     }
     UIScreen::OnLoaded(input);
     PopWindowIn();
-    SetActive(_getButton, _input.FreePet);
-    SetActive(_ticketRewardedVideoButtonModule, !_input.FreePet);
+    SetVipPartActive(_getButton, _input.FreePet);
+    SetVipPartActive(_ticketRewardedVideoButtonModule, !_input.FreePet);
     if (_ticketRewardedVideoButtonModule && !_input.FreePet) {
         // Blank placements keep the ones set at wake-up.
         _ticketRewardedVideoButtonModule->Initialize("", "");

@@ -11,17 +11,17 @@ namespace Loomwork {
 
 namespace {
 
-std::optional<BuiltInAssetsRepository::AssetsRepository>& Cached() {
+std::optional<BuiltInAssetsRepository::AssetsRepository>& CachedRepository() {
     static std::optional<BuiltInAssetsRepository::AssetsRepository> repository;
     return repository;
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Host, [] { Cached().reset(); });
+RUNTIME_PROCESS_RESET(Host, [] { CachedRepository().reset(); });
 
 const BuiltInAssetsRepository::AssetsRepository& BuiltInAssetsRepository::Repository() {
-    auto& repository = Cached();
+    auto& repository = CachedRepository();
     if (!repository) {
         repository = LoadFromResources();
     }

@@ -9,7 +9,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<WorldObjectServices>& Registered() {
+std::shared_ptr<WorldObjectServices>& RegisteredWorldObjectServices() {
     static std::shared_ptr<WorldObjectServices> services;
     return services;
 }
@@ -18,11 +18,11 @@ std::shared_ptr<WorldObjectServices>& Registered() {
 
 WorldObjectServices& WorldObjectServices::Current() {
     static WorldObjectServices none;
-    return Registered() ? *Registered() : none;
+    return RegisteredWorldObjectServices() ? *RegisteredWorldObjectServices() : none;
 }
 
 void WorldObjectServices::SetCurrent(std::shared_ptr<WorldObjectServices> services) {
-    Registered() = std::move(services);
+    RegisteredWorldObjectServices() = std::move(services);
 }
 
 std::vector<Engine::Ref<IBaseResource>>

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<OfferPickupServices>& Registered() {
+std::shared_ptr<OfferPickupServices>& RegisteredOfferPickupServices() {
     static std::shared_ptr<OfferPickupServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<OfferPickupServices>& Registered() {
 
 OfferPickupServices& OfferPickupServices::Current() {
     static OfferPickupServices absent;
-    const std::shared_ptr<OfferPickupServices>& services = Registered();
+    const std::shared_ptr<OfferPickupServices>& services = RegisteredOfferPickupServices();
     return services != nullptr ? *services : absent;
 }
 
 void OfferPickupServices::SetCurrent(std::shared_ptr<OfferPickupServices> services) {
-    Registered() = std::move(services);
+    RegisteredOfferPickupServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<PetServices>& Registered() {
+std::shared_ptr<PetServices>& RegisteredPetServices() {
     static std::shared_ptr<PetServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<PetServices>& Registered() {
 
 PetServices& PetServices::Current() {
     static PetServices absent;
-    const std::shared_ptr<PetServices>& services = Registered();
+    const std::shared_ptr<PetServices>& services = RegisteredPetServices();
     return services != nullptr ? *services : absent;
 }
 
 void PetServices::SetCurrent(std::shared_ptr<PetServices> services) {
-    Registered() = std::move(services);
+    RegisteredPetServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -13,7 +13,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<TravelServices>& Registered() {
+std::shared_ptr<TravelServices>& RegisteredTravelServices() {
     static std::shared_ptr<TravelServices> registered;
     return registered;
 }
@@ -46,12 +46,12 @@ void TravelServices::TeleportPlayer(PlayerCharacterTarget& hero, const std::stri
 
 TravelServices& TravelServices::Current() {
     static TravelServices none;
-    const auto& registered = Registered();
+    const auto& registered = RegisteredTravelServices();
     return registered ? *registered : none;
 }
 
 void TravelServices::SetCurrent(std::shared_ptr<TravelServices> services) {
-    Registered() = std::move(services);
+    RegisteredTravelServices() = std::move(services);
 }
 
 }  // namespace Game

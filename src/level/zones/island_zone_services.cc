@@ -8,7 +8,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<IslandZoneServices>& Registered() {
+std::shared_ptr<IslandZoneServices>& RegisteredIslandZoneServices() {
     static std::shared_ptr<IslandZoneServices> services;
     return services;
 }
@@ -21,15 +21,15 @@ const std::shared_ptr<IslandZoneServices>& Absent() {
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Game, [] { Registered() = nullptr; });
+RUNTIME_PROCESS_RESET(Game, [] { RegisteredIslandZoneServices() = nullptr; });
 
 std::shared_ptr<IslandZoneServices> IslandZoneServices::Shared() {
-    const std::shared_ptr<IslandZoneServices>& services = Registered();
+    const std::shared_ptr<IslandZoneServices>& services = RegisteredIslandZoneServices();
     return services != nullptr ? services : Absent();
 }
 
 void IslandZoneServices::SetCurrent(std::shared_ptr<IslandZoneServices> services) {
-    Registered() = std::move(services);
+    RegisteredIslandZoneServices() = std::move(services);
 }
 
 }  // namespace Game

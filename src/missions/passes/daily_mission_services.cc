@@ -5,7 +5,7 @@
 namespace Game {
 namespace {
 
-std::shared_ptr<DailyMissionServices>& Registered() {
+std::shared_ptr<DailyMissionServices>& RegisteredDailyMissionServices() {
     static std::shared_ptr<DailyMissionServices> services;
     return services;
 }
@@ -14,12 +14,12 @@ std::shared_ptr<DailyMissionServices>& Registered() {
 
 DailyMissionServices& DailyMissionServices::Current() {
     static DailyMissionServices absent;
-    const std::shared_ptr<DailyMissionServices>& services = Registered();
+    const std::shared_ptr<DailyMissionServices>& services = RegisteredDailyMissionServices();
     return services != nullptr ? *services : absent;
 }
 
 void DailyMissionServices::SetCurrent(std::shared_ptr<DailyMissionServices> services) {
-    Registered() = std::move(services);
+    RegisteredDailyMissionServices() = std::move(services);
 }
 
 }  // namespace Game

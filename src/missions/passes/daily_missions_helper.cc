@@ -23,7 +23,7 @@ namespace {
 
 using Type = DailyMission::MissionType;
 
-const std::string kPlayerStorage(PlayerStorage::kPlayerStorageId);
+const std::string kHelperPlayerStorage(PlayerStorage::kPlayerStorageId);
 
 std::vector<ResourceType> ResourcesOf(const DailyMissionsHelper::ResourcesGetter& getter) {
     return getter ? getter() : std::vector<ResourceType>{};
@@ -248,7 +248,7 @@ bool DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType upgrade) {
     const float multiplier = settings.FarmPassMissionUpgradeCostMultiplier();
     return std::ranges::all_of(price, [&](const ResourceSet& set) {
         return multiplier * static_cast<float>(set.Count())
-               <= static_cast<float>(save->GetResource(kPlayerStorage, set.Type()));
+               <= static_cast<float>(save->GetResource(kHelperPlayerStorage, set.Type()));
     });
 }
 

@@ -10,7 +10,7 @@
 namespace Game {
 namespace {
 
-std::shared_ptr<PassScreenServices>& Registered() {
+std::shared_ptr<PassScreenServices>& RegisteredPassScreenServices() {
     static std::shared_ptr<PassScreenServices> services;
     return services;
 }
@@ -19,12 +19,12 @@ std::shared_ptr<PassScreenServices>& Registered() {
 
 PassScreenServices& PassScreenServices::Current() {
     static PassScreenServices base;
-    const std::shared_ptr<PassScreenServices>& registered = Registered();
+    const std::shared_ptr<PassScreenServices>& registered = RegisteredPassScreenServices();
     return registered ? *registered : base;
 }
 
 void PassScreenServices::SetCurrent(std::shared_ptr<PassScreenServices> services) {
-    Registered() = std::move(services);
+    RegisteredPassScreenServices() = std::move(services);
 }
 
 void PassScreenServices::GiveReward(const RewardSettings& reward, const std::string& placement) {

@@ -11,7 +11,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<MissionServices>& Registered() {
+std::shared_ptr<MissionServices>& RegisteredMissionServices() {
     static std::shared_ptr<MissionServices> services;
     return services;
 }
@@ -54,13 +54,13 @@ bool MissionServices::CanAddGameSessionAction(const GameSessionAction& action) {
 
 MissionServices& MissionServices::Current() {
     static MissionServices absent;
-    const std::shared_ptr<MissionServices>& services = Registered();
+    const std::shared_ptr<MissionServices>& services = RegisteredMissionServices();
     return services != nullptr ? *services : absent;
 }
 
 std::shared_ptr<MissionServices>
 MissionServices::SetCurrent(std::shared_ptr<MissionServices> services) {
-    return std::exchange(Registered(), std::move(services));
+    return std::exchange(RegisteredMissionServices(), std::move(services));
 }
 
 }  // namespace Game

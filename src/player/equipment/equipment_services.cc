@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<EquipmentServices>& Registered() {
+std::shared_ptr<EquipmentServices>& RegisteredEquipmentServices() {
     static std::shared_ptr<EquipmentServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<EquipmentServices>& Registered() {
 
 EquipmentServices& EquipmentServices::Current() {
     static EquipmentServices absent;
-    const std::shared_ptr<EquipmentServices>& services = Registered();
+    const std::shared_ptr<EquipmentServices>& services = RegisteredEquipmentServices();
     return services != nullptr ? *services : absent;
 }
 
 void EquipmentServices::SetCurrent(std::shared_ptr<EquipmentServices> services) {
-    Registered() = std::move(services);
+    RegisteredEquipmentServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<AnimalServices>& Registered() {
+std::shared_ptr<AnimalServices>& RegisteredAnimalServices() {
     static std::shared_ptr<AnimalServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<AnimalServices>& Registered() {
 
 AnimalServices& AnimalServices::Current() {
     static AnimalServices absent;
-    const std::shared_ptr<AnimalServices>& services = Registered();
+    const std::shared_ptr<AnimalServices>& services = RegisteredAnimalServices();
     return services != nullptr ? *services : absent;
 }
 
 void AnimalServices::SetCurrent(std::shared_ptr<AnimalServices> services) {
-    Registered() = std::move(services);
+    RegisteredAnimalServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<PurchaseServices>& Registered() {
+std::shared_ptr<PurchaseServices>& RegisteredPurchaseServices() {
     static std::shared_ptr<PurchaseServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<PurchaseServices>& Registered() {
 
 PurchaseServices& PurchaseServices::Current() {
     static PurchaseServices absent;
-    const std::shared_ptr<PurchaseServices>& services = Registered();
+    const std::shared_ptr<PurchaseServices>& services = RegisteredPurchaseServices();
     return services != nullptr ? *services : absent;
 }
 
 void PurchaseServices::SetCurrent(std::shared_ptr<PurchaseServices> services) {
-    Registered() = std::move(services);
+    RegisteredPurchaseServices() = std::move(services);
 }
 
 }  // namespace Game

@@ -6,7 +6,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<RewardServices>& Registered() {
+std::shared_ptr<RewardServices>& RegisteredRewardServices() {
     static std::shared_ptr<RewardServices> services;
     return services;
 }
@@ -15,12 +15,12 @@ std::shared_ptr<RewardServices>& Registered() {
 
 RewardServices& RewardServices::Current() {
     static RewardServices absent;
-    const std::shared_ptr<RewardServices>& services = Registered();
+    const std::shared_ptr<RewardServices>& services = RegisteredRewardServices();
     return services != nullptr ? *services : absent;
 }
 
 void RewardServices::SetCurrent(std::shared_ptr<RewardServices> services) {
-    Registered() = std::move(services);
+    RegisteredRewardServices() = std::move(services);
 }
 
 }  // namespace Game
