@@ -215,7 +215,7 @@ SceneManager::LoadSceneAsync(std::string name, SceneContent content,
                              const LoadSceneParameters& parameters) {
     auto operation = std::make_shared<AsyncOperation>();
     Scenes().loads.push_back({std::move(name), NewSceneHandle(), parameters.loadSceneMode, 1, 1,
-                                operation, std::move(content)});
+                              operation, std::move(content)});
     return operation;
 }
 

@@ -64,7 +64,7 @@ public:
 }  // namespace Runtime
 
 #define RUNTIME_PROCESS_RESET(layer, ...)                                                          \
-    [[maybe_unused]] static const bool RUNTIME_DETAIL_RESET_CAT(kProcessReset, __COUNTER__) =         \
+    [[maybe_unused]] static const bool RUNTIME_DETAIL_RESET_CAT(kProcessReset, __COUNTER__) =      \
         ::Runtime::ProcessResets::Register(::Runtime::ResetLayer::layer, __VA_ARGS__)
 #define RUNTIME_DETAIL_RESET_CAT(a, b) RUNTIME_DETAIL_RESET_CAT_(a, b)
 #define RUNTIME_DETAIL_RESET_CAT_(a, b) a##b

@@ -9,9 +9,7 @@
 
 namespace Game {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Engine::Ref<TutorialMessage> TutorialMessage::Create(const std::string& text, bool hideByClick) {
     const Engine::Ref<TutorialMessageFactory>& factory = TutorialMessageFactory::Instance();

@@ -61,7 +61,9 @@ private:
 
 class LiquidTank final : public LiquidTankBase {
 public:
-    void SetLevelObject(Engine::Ref<Engine::SceneObject> level) { _liquidVisual = std::move(level); }
+    void SetLevelObject(Engine::Ref<Engine::SceneObject> level) {
+        _liquidVisual = std::move(level);
+    }
 
     template <class Self = LiquidTank>
     static constexpr auto Fields() {
