@@ -30,7 +30,7 @@ using Loomwork::UI::UIScreenLayout;
 
 // A cap whose Uncommon step costs 5 gold and 1 OrbUncommon and whose Rare step has no price;
 // the arena's default weapon is a sword.
-constexpr const char* kSettings = R"({"_arenaSettings": {"_defaultWeapon": "test_sword"},
+constexpr const char* kAscensionSettings = R"({"_arenaSettings": {"_defaultWeapon": "test_sword"},
     "_inventorySettings": {
     "_inventoryItemEconomyDescriptors": [
         {"_id": "test_cap", "_type": "Helmet", "_tier": 1, "_minRarity": "Common"},
@@ -42,7 +42,7 @@ constexpr const char* kSettings = R"({"_arenaSettings": {"_defaultWeapon": "test
 class ItemsAscensionScreenTest : public Testing::BuildingsTest {
 protected:
     ItemsAscensionScreenTest() {
-        Start(kSettings);
+        Start(kAscensionSettings);
         StartEnglishTexts({});
         RegisterCurrentSaveQueries();
         Testing::StartShippedScreens();

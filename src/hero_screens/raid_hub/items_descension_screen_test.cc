@@ -28,7 +28,7 @@ using Loomwork::UI::UIScreenLayout;
 
 // A cap whose Uncommon step cost 15 gold and 3 wood and whose Rare step 5 iron ore; each
 // level-up 4 gold (and runes); only gold and iron ore count as important.
-constexpr const char* kSettings = R"({"_inventorySettings": {
+constexpr const char* kDescensionSettings = R"({"_inventorySettings": {
     "_importantResources": ["Gold", "IronOre"],
     "_inventoryItemEconomyDescriptors": [
         {"_id": "test_cap", "_type": "Helmet", "_tier": 1, "_minRarity": "Common"}],
@@ -51,7 +51,7 @@ std::vector<std::pair<ResourceType, int>> Pairs(const std::vector<ResourcePrice>
 class ItemsDescensionScreenTest : public Testing::BuildingsTest {
 protected:
     ItemsDescensionScreenTest() {
-        Start(kSettings);
+        Start(kDescensionSettings);
         StartEnglishTexts({});
         RegisterCurrentSaveQueries();
         Testing::StartShippedScreens();
