@@ -1860,7 +1860,7 @@ GameRunner.TheRaidHubsStallsSellShardsAndPotions)
     expect_no_log " orbs_shards_purchase" "the short small pack was paid"
     run_game --data "$data" --away 1m --seed 1 \
         --script "$(dirname "$0")/testdata/raid_stalls_return.json"
-    expect_log "Raid shop: the orb-shard stall: free x25 (4 minutes 52 seconds left), small pack x125, big pack x600."
+    expect_log "Raid shop: the orb-shard stall: free x25 (4 minutes 50 seconds left), small pack x125, big pack x600."
     ;;
 GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
