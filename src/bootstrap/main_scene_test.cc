@@ -366,6 +366,9 @@ TEST_F(MainSceneTest, TheGamepadPressesTheHudsButtonsThroughTheirBindings) {
     Engine::Input::InputSystem::Press("<Gamepad>/buttonWest");
     Engine::Input::InputSystem::Release("<Gamepad>/buttonWest");
     EXPECT_EQ(clicks, 1);
+    // The press opens the carried resources' screen, whose scene loads before the test ends:
+    // a load cut short would leave its task suspended.
+    EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::HasPendingOperations(); }));
 }
 
 // The missions' alerts and the quest screen open in the shipped game: the alert of a key from
