@@ -22,7 +22,7 @@ set(GAME_LIBRARY_BATCH_SIZE 4 CACHE STRING "Files per batch of a library")
 # game_unity_sources(<target> [LIBRARY] <sources...>): adds the sources to <target>, in batches of
 # GAME_UNITY_BATCH_SIZE files (GAME_LIBRARY_BATCH_SIZE for a LIBRARY's) in the order of their
 # names. A folder whose files are too heavy to share a unit sets the size 1 for itself
-# (set(GAME_UNITY_BATCH_SIZE 1) before its game_area).
+# (set(GAME_UNITY_BATCH_SIZE 1) or set(GAME_LIBRARY_BATCH_SIZE 1) before its game_area).
 function(game_unity_sources target)
     cmake_parse_arguments(ARG "LIBRARY" "" "" ${ARGN})
     set(sources ${ARG_UNPARSED_ARGUMENTS})

@@ -14,6 +14,7 @@
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/graphic_alpha.h"
 
 namespace Game {
 
@@ -22,12 +23,6 @@ namespace {
 ResourceType GlyphOf(GlyphSlot::State state) {
     return state == GlyphSlot::State::Special ? ResourceType::GlyphSpecial
                                               : ResourceType::GlyphCommon;
-}
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
 }
 
 }  // namespace
@@ -144,7 +139,7 @@ void GlyphSlot::SetGlyphsState(State state, bool animate) {
             if (animate) {
                 Loomwork::TweeningExtensions::DOShowDrop(*glyph, DropDuration, DropScale);
             } else {
-                SetAlpha(*glyph, 1);
+                Loomwork::UI::SetGraphicAlpha(*glyph, 1);
                 glyph->Transform().SetLocalScale(Engine::Vector3::One());
             }
         } else if (animate) {

@@ -27,6 +27,7 @@
 #include "settings/game_settings.h"
 #include "settings/product_descriptors.h"
 #include "settings/products_settings.h"
+#include "ui/widgets/graphic_alpha.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
@@ -54,12 +55,6 @@ Engine::Tween LineWidth(const Engine::Ref<Engine::UI::RectTransform>& line, floa
         line, [rect] { return rect->SizeDelta(); },
         [rect](Engine::Vector2 size) { rect->SetSizeDelta(size); },
         Engine::Vector2{width, rect->SizeDelta().y}, seconds);
-}
-
-void SetBlueprintAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
 }
 
 bool IsPurchased(const std::string& blueprint) {
@@ -188,7 +183,7 @@ Engine::Sequence ResearchLabBlueprintUnlockedState::Show(Callback callback) {
     Engine::Sequence sequence = Engine::Tweens::Sequence();
     sequence.AppendCallback([button = _buttonCanvasGroup, icon = _blueprintIcon, this] {
         if (icon) {
-            SetBlueprintAlpha(*icon, 0);
+            Loomwork::UI::SetGraphicAlpha(*icon, 0);
             icon->Transform().SetLocalScale(Engine::Vector3::Zero());
         }
         if (button) {
@@ -248,7 +243,7 @@ Engine::Sequence ResearchLabBlueprintPurchasedState::Show(Callback callback) {
     if (_blueprintIcon) {
         sequence.AppendCallback([icon = _blueprintIcon, this] {
             if (icon) {
-                SetBlueprintAlpha(*icon, 0);
+                Loomwork::UI::SetGraphicAlpha(*icon, 0);
                 icon->Transform().SetLocalScale(Engine::Vector3::Zero());
                 UiTweens::Fade(*icon, 1, 0.3f).SetId(this);
             }
@@ -490,7 +485,7 @@ Engine::Sequence ResearchLabBlueprintPurchasingPreview::Show() {
             return;
         }
         if (self->_shade) {
-            SetBlueprintAlpha(*self->_shade, 0);
+            Loomwork::UI::SetGraphicAlpha(*self->_shade, 0);
         }
         if (self->_canvasGroup) {
             self->_canvasGroup->SetAlpha(0);

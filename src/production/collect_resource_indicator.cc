@@ -9,6 +9,7 @@
 #include "production/production_component_types.h"
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
+#include "ui/widgets/graphic_alpha.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ void CollectResourceIndicator::Place() {
 }
 
 Engine::Routine CollectResourceIndicator::ShowRoutine() {
-    SetAlpha(*_graphic, 1);
+    Loomwork::UI::SetGraphicAlpha(*_graphic, 1);
     float t = 0;
     while (true) {
         co_yield nullptr;
@@ -39,7 +40,7 @@ Engine::Routine CollectResourceIndicator::ShowRoutine() {
         }
         t += Engine::Time::DeltaTime();
         _graphic->Transform().SetLocalPosition({0, 75 * t, 0});
-        SetAlpha(*_graphic, 1 - Engine::EvaluateEase(Engine::Ease::InExpo, t));
+        Loomwork::UI::SetGraphicAlpha(*_graphic, 1 - Engine::EvaluateEase(Engine::Ease::InExpo, t));
     }
     _initialized = false;
     Destroy();

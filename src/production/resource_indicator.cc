@@ -17,6 +17,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
+#include "ui/widgets/graphic_alpha.h"
 
 namespace Game {
 
@@ -323,7 +324,7 @@ void ResourceIconPopup::Initialize(ResourceType type, const Engine::Vector3& pos
     SetResourceIcon(*_image, type);
     Transform().SetPosition(position);
     Engine::UI::Image& image = *_image;
-    SetAlpha(image, 0);
+    Loomwork::UI::SetGraphicAlpha(image, 0);
     auto color = [&image] {
         return image.Color();
     };

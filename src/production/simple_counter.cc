@@ -6,6 +6,7 @@
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
 #include "production/widget_helpers.h"
+#include "ui/widgets/graphic_alpha.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/location.h"
 
@@ -53,7 +54,7 @@ Engine::Color SimpleCounter::TextColor() const {
 void SimpleCounter::OnDisable() {
     _initialized = false;
     if (_text) {
-        SetAlpha(*_text, 0);
+        Loomwork::UI::SetGraphicAlpha(*_text, 0);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/player_services.h"
 #include "ui/tweening/tweening_extensions.h"
@@ -14,12 +13,6 @@ void PlaceOverWorldPoint(Engine::SceneObject& widget, const Engine::Vector3& poi
             widget.GetComponent<Engine::UI::RectTransform>()) {
         PlayerServices::Current().PlaceWorldToRectPoint(*rect, point);
     }
-}
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
 }
 
 void Bounce(Engine::Transform& transform, float minScale, float time) {

@@ -8,10 +8,6 @@
 namespace Engine {
 class SceneObject;
 class Transform;
-
-namespace UI {
-class Graphic;
-}
 }  // namespace Engine
 
 namespace Game {
@@ -19,8 +15,6 @@ namespace Game {
 // Puts the widget's rectangle where the game camera sees `point`; nothing for an object
 // without a rectangle.
 void PlaceOverWorldPoint(Engine::SceneObject& widget, const Engine::Vector3& point);
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha);
 
 // The world objects' bounce: the transform's tweens stop, it shrinks to `minScale` at once,
 // swells to 1.2 times its scale and settles back over `time`.

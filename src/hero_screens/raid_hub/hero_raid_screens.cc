@@ -16,6 +16,7 @@
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/graphic_alpha.h"
 
 namespace Game {
 
@@ -39,12 +40,6 @@ void Prepare(const Engine::Ref<Engine::UI::CanvasGroup>& group, bool keepScale =
     if (!keepScale) {
         group->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
-}
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
 }
 
 }  // namespace
@@ -221,10 +216,10 @@ void HeroRaidInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parame
     UIScreen::OnLoaded(parameters);
     EnableInteraction(false);
     if (_shade) {
-        SetAlpha(*_shade, 0);
+        Loomwork::UI::SetGraphicAlpha(*_shade, 0);
     }
     if (_tapToSkipText) {
-        SetAlpha(*_tapToSkipText, 0);
+        Loomwork::UI::SetGraphicAlpha(*_tapToSkipText, 0);
     }
     float delay = InfoElementStep;
     for (const auto& group : ElementGroups()) {

@@ -57,11 +57,6 @@ Engine::Color SphereColor(ResourceType type, int entry) {
     return palette ? palette->GetRarityColors(SphereRarity(type))[entry] : Engine::Color::White();
 }
 
-Engine::Color WithAlpha(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // The image's colour towards `target` on unscaled time, tagged with the image.
 Engine::Tween SpheresTintTo(const Engine::Ref<Engine::UI::Image>& image, Engine::Color target,
                             float seconds) {
@@ -75,7 +70,7 @@ Engine::Tween SpheresTintTo(const Engine::Ref<Engine::UI::Image>& image, Engine:
 
 Engine::Tween SpheresFadeTo(const Engine::Ref<Engine::UI::Image>& image, float alpha,
                             float seconds) {
-    return SpheresTintTo(image, WithAlpha(image->Color(), alpha), seconds);
+    return SpheresTintTo(image, image->Color().WithAlpha(alpha), seconds);
 }
 
 void KillTweensOf(const Engine::Ref<Engine::UI::Image>& image) {
@@ -188,7 +183,7 @@ void AscensionSpheresMergeScreen::ShowSource(float delay) {
         SetResourceIcon(*_sourceIcon, _selectedType);
         _sourceIcon->SceneObject()->SetActive(true);
         KillTweensOf(_sourceIcon);
-        _sourceIcon->SetColor(WithAlpha(_sourceIcon->Color(), 0));
+        _sourceIcon->SetColor(_sourceIcon->Color().WithAlpha(0));
         _sourceIcon->Transform().SetLocalScale(Engine::Vector3::One() * 1.2f);
         SpheresFadeTo(_sourceIcon, 1, 0.3f).SetDelay(delay);
         Engine::Tweens::To(
@@ -228,7 +223,7 @@ void AscensionSpheresMergeScreen::ShowValidTarget(ResourceType type) {
     for (const auto* image : {&_targetImage, &_targetGlow}) {
         if (*image) {
             SetResourceIcon(**image, type);
-            (*image)->SetColor(WithAlpha(Engine::Color::White(), 0));
+            (*image)->SetColor(Engine::Color::White().WithAlpha(0));
         }
     }
     if (_targetImage) {
@@ -244,11 +239,11 @@ void AscensionSpheresMergeScreen::ShowValidTarget(ResourceType type) {
                 const Engine::Color dark = SphereColor(type, kSpheresDarkColor);
                 const Engine::Color light = SphereColor(type, kSpheresLightColor);
                 if (self->_glowSpotBack) {
-                    self->_glowSpotBack->SetColor(WithAlpha(dark, self->_glowSpotBack->Color().a));
+                    self->_glowSpotBack->SetColor(dark.WithAlpha(self->_glowSpotBack->Color().a));
                 }
                 for (const auto* image : {&self->_glowSpotFront, &self->_rays}) {
                     if (*image) {
-                        (*image)->SetColor(WithAlpha(light, (*image)->Color().a));
+                        (*image)->SetColor(light.WithAlpha((*image)->Color().a));
                     }
                 }
                 if (self->_raysMask && self->_raysMask->Color().a > 0) {
