@@ -1,10 +1,13 @@
 #include "meta_screens/task_cards/show_available_quests_action.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "game/play/game_session.h"
 #include "missions/guidance/nearest.h"
 #include "missions/quests/quest_mission_trigger.h"
+#include "platform/runtime/console.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "world/location.h"
@@ -15,6 +18,29 @@ namespace Game {
 namespace {
 
 constexpr const char* kKeeperOwner = "Level_Keeper";
+
+// Completes the tour's action however its routine ends: a level unloaded mid-flight destroys
+// the routine before its last step, and the island's queue would wait for the action for ever.
+class AvailableQuestsTourEnd {
+public:
+    explicit AvailableQuestsTourEnd(std::shared_ptr<ShowAvailableQuestsAction> action)
+        : _action(std::move(action)) {}
+
+    AvailableQuestsTourEnd(const AvailableQuestsTourEnd&) = delete;
+    AvailableQuestsTourEnd& operator=(const AvailableQuestsTourEnd&) = delete;
+
+    ~AvailableQuestsTourEnd() {
+        try {
+            _action->SetCompleted();
+        } catch (const std::exception& error) {
+            Runtime::Console::LogError(std::string("The available quests' tour ended badly: ")
+                                       + error.what());
+        }
+    }
+
+private:
+    std::shared_ptr<ShowAvailableQuestsAction> _action;
+};
 
 }  // namespace
 
@@ -74,6 +100,7 @@ std::vector<Engine::Ref<Engine::SceneObject>> ShowAvailableQuestsAction::Availab
 }
 
 Engine::Routine ShowAvailableQuestsAction::Tour(std::shared_ptr<ShowAvailableQuestsAction> self) {
+    const AvailableQuestsTourEnd end(self);
     co_yield Engine::WaitForSeconds{self->_delay};
     std::vector<Engine::Ref<Engine::SceneObject>> targets = AvailableQuestGivers();
     if (targets.empty()) {

@@ -2,7 +2,8 @@
 
 // The island action that flies the camera over every quest giver with a quest for the player,
 // the level's keeper last; with none waiting it can show the ship instead, the way off the
-// island. It completes once, when the flight is over (at once without a level).
+// island. It completes once, when the flight is over (at once without a level, and when its
+// level goes away mid-flight).
 
 #include <functional>
 #include <memory>

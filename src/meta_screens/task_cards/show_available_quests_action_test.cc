@@ -34,5 +34,19 @@ TEST_F(ShowAvailableQuestsActionTest, WithoutALevelOrAGiverTheTourEndsOnceWithou
     EXPECT_TRUE(ShowAvailableQuestsAction::AvailableQuestGivers().empty());
 }
 
+TEST_F(ShowAvailableQuestsActionTest, ALevelUnloadedMidFlightCompletesTheTourOnce) {
+    int called = 0;
+    const auto level = Engine::SceneObject::Create("Level");
+    level->AddComponent<Location>();
+    auto tour = std::make_shared<ShowAvailableQuestsAction>(true, 5, [&] { ++called; });
+    tour->Execute();
+    StepFrame(0.5f);
+    EXPECT_FALSE(tour->IsCompleted());
+    Engine::Object::Destroy(level.Get());
+    StepFrames(2, 0.5f);
+    EXPECT_TRUE(tour->IsCompleted());
+    EXPECT_EQ(called, 1);
+}
+
 }  // namespace
 }  // namespace Game::Testing
