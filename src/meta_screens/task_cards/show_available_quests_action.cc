@@ -7,9 +7,9 @@
 #include "game/play/game_session.h"
 #include "missions/guidance/nearest.h"
 #include "missions/quests/quest_mission_trigger.h"
-#include "platform/runtime/console.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
 
