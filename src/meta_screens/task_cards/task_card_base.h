@@ -203,6 +203,10 @@ protected:
 
     [[nodiscard]] TaskCardColorSetType ColorSetType() const { return _colorSetType; }
 
+    [[nodiscard]] const std::vector<Engine::Ref<Engine::UI::Graphic>>& IconBackgrounds() const {
+        return _iconBackgrounds;
+    }
+
     void SetMainButton(Engine::Ref<Loomwork::UI::LoomButton> button);
 
 private:

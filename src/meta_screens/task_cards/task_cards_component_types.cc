@@ -5,6 +5,8 @@
 #include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
 #include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_card_screen.h"
+#include "meta_screens/task_cards/task_card_screen_button.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "platform/engine/component_types.h"
 
@@ -17,6 +19,8 @@ void RegisterTaskCardsComponentTypes() {
     Engine::ComponentTypes::Register<AvailableQuestsButton>();
     Engine::ComponentTypes::Register<ResourcesRequimentPanel>();
     Engine::ComponentTypes::Register<QuestTaskCardResourceIndicator>();
+    Engine::ComponentTypes::Register<TaskCardScreen>();
+    Engine::ComponentTypes::Register<TaskCardScreenButton>();
 }
 
 }  // namespace Game

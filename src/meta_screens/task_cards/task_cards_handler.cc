@@ -7,8 +7,10 @@
 #include "meta_screens/task_cards/available_quests_button.h"
 #include "meta_screens/task_cards/quest_card_tutorial_screen.h"
 #include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_card_screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/layout_element.h"
@@ -45,6 +47,23 @@ void TaskCardsHandler::Awake() {
             [this](TaskCard& view, bool visible) { OnVisibilityChanged(view, visible); }));
         _subscriptions.push_back(card->NeedToExpand.Subscribe([this] { OnNeedToExpand(); }));
     }
+    if (_taskListButton) {
+        _subscriptions.push_back(
+            _taskListButton->OnClick.Subscribe([this] { OnTaskListButtonClicked(); }));
+    }
+}
+
+void TaskCardsHandler::OnTaskListButtonClicked() {
+    if (_taskListArrow) {
+        _taskListArrow->Transform().SetLocalScale(Engine::Vector3::One());
+    }
+    TaskCardScreen::Show(TaskCardScreen::SceneName,
+                         [self = Engine::Ref<TaskCardsHandler>::From(this)](
+                             const Loomwork::UI::UntypedScreenValue&) {
+                             if (self && self->_taskListArrow) {
+                                 self->_taskListArrow->Transform().SetLocalScale({1, -1, 1});
+                             }
+                         });
 }
 
 void TaskCardsHandler::Start() {

@@ -4,9 +4,9 @@
 // one of the other tasks (quests, side missions, clan-race missions), which wait in the order
 // they came in. A new task takes the additional card when it is empty or when the task's type is
 // the one the save prefers ("_additionalCardTypeInFocus"); the task-list button shows from two
-// waiting tasks. With both cards shown one is expanded and the other a collapsed tab, by the
-// save's focus flag; a tap on the tab swaps them. The first time both show, the two-card
-// tutorial opens once ("_isSideQuestCardTutorialCompleted").
+// waiting tasks and opens the list of them (TaskCardScreen). With both cards shown one is expanded
+// and the other a collapsed tab, by the save's focus flag; a tap on the tab swaps them. The first
+// time both show, the two-card tutorial opens once ("_isSideQuestCardTutorialCompleted").
 //
 // Records are the producers'; the handler shows them. Changes of the list happen before the
 // events that tell of them, and a listener may add or remove records while it is told.
@@ -109,6 +109,7 @@ public:
                           Field("_additionalTaskCard", &Self::_additionalTaskCard),
                           Field("_collapsedArea", &Self::_collapsedArea),
                           Field("_taskListButton", &Self::_taskListButton),
+                          Field("_taskListArrow", &Self::_taskListArrow),
                           Field("_screenAnchor", &Self::_screenAnchor),
                           Field("_availableQuestsButton", &Self::_availableQuestsButton)};
     }
@@ -125,6 +126,8 @@ private:
     void OnNeedToExpand();
     void TweenCollapsedArea(float size);
     void UpdateTaskListButton();
+    // Opens the card list; the arrow points down while it is open.
+    void OnTaskListButtonClicked();
     void PlaceAvailableQuestsButton();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
@@ -132,6 +135,7 @@ private:
     Engine::Ref<TaskCard> _additionalTaskCard;
     Engine::Ref<Engine::UI::LayoutElement> _collapsedArea;
     Engine::Ref<Loomwork::UI::LoomButton> _taskListButton;
+    Engine::Ref<Engine::UI::RectTransform> _taskListArrow;
     Engine::Ref<Engine::UI::RectTransform> _screenAnchor;
     Engine::Ref<AvailableQuestsButton> _availableQuestsButton;
 
