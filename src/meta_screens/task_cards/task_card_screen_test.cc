@@ -7,21 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/ui_progress_bar.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "meta_screens/task_cards/task_card_screen_button.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/game_save_data.h"
+#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game::Testing {
 namespace {
@@ -178,6 +183,39 @@ TEST_F(TaskCardScreenTest, TheSelectedRowHidesTheListUntilItsTipReportsAndReward
     screen->Close();
     screen->Close();  // once per opening
     StepFrames(5, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<TaskCardScreen>());
+}
+
+// The shipped list opens from the HUD's button with a row per task, and its touch blocker closes
+// it, turning the button's arrow back.
+TEST_F(TaskCardScreenTest, TheShippedListShowsTheTasksAndItsBlockerClosesIt) {
+    Engine::ComponentTypes::Register<UIProgressBar>();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+    Engine::SceneManager::AddSceneToApplication(
+        TaskCardScreen::SceneName, [](Engine::Scene loaded) {
+            for (const auto& root :
+                 Engine::SceneFile::Read(
+                     (SourceTree::Assets() / "scenes/TaskCardScreen.json").string())
+                     ->Instantiate(loaded, nullptr)) {
+                for (const auto& screen :
+                     root->GetComponentsInChildren<Loomwork::UI::UIScreenBase>(true)) {
+                    screen->SetParts(Loomwork::UI::QuietScreenParts());
+                }
+            }
+        });
+    handler->AddTaskCardData(Record(TaskCardType::SideMission, "a"), true);
+    handler->AddTaskCardData(Record(TaskCardType::RegattaMission, "b"), true);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Rows(*screen), (std::vector<std::string>{"a*", "b"}));
+    EXPECT_EQ(screen->Rows()[1]->SceneObject()->Name(), "TaskCardRow_b");
+    for (const auto& button :
+         screen->SceneObject()->GetComponentsInChildren<Loomwork::UI::LoomButton>(true)) {
+        if (button->SceneObject()->Name() == "TaskCardScreenTouchBlocker") {
+            button->OnClick.Raise();
+        }
+    }
+    StepFrames(6, 0.1f);
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<TaskCardScreen>());
 }
 
