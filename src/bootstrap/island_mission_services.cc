@@ -22,6 +22,7 @@
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
 #include "meta_screens/task_cards/show_available_quests_action.h"
+#include "meta_screens/task_cards/task_card_intro.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/quests/quest_info_screen.h"
@@ -191,6 +192,18 @@ void IslandMissionServices::HideTaskCards() {
 void IslandMissionServices::FocusOnAdditionalTaskCard() {
     if (const auto& cards = TaskCardsHandler::Instance()) {
         cards->FocusOnAdditionalTaskCard();
+    }
+}
+
+void IslandMissionServices::InitializeIntroTaskCard(const TaskCardIntroData& data) {
+    if (const auto& card = TaskCardIntro::Instance()) {
+        card->Initialize(data);
+    }
+}
+
+void IslandMissionServices::ShowIntroTaskCard(float delay) {
+    if (const auto& card = TaskCardIntro::Instance()) {
+        card->ShowCard(delay);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void ShowTaskCards() override;
     void HideTaskCards() override;
     void FocusOnAdditionalTaskCard() override;
+    void InitializeIntroTaskCard(const TaskCardIntroData& data) override;
+    void ShowIntroTaskCard(float delay) override;
 
     // Raises DialogLineShown for each line, then calls `closed`.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;

@@ -125,13 +125,7 @@ void TaskCardBase::Initialize(const std::shared_ptr<TaskCardData>& data, bool /*
         _progressBar->Initialize(data->CurrentValue, data->TargetValue);
     }
     if (_description) {
-        const int target = data->DescriptionTargetValue;
-        const std::string key = data->DescriptionKey;
-        _description->SetFormatter(Loomwork::Localization::MakeTextFormatter(
-            [key, target](const Runtime::CulturePtr& culture, const std::string& text) {
-                return FormatTaskCardDescription(key, culture, text, target);
-            }));
-        _description->SetKey(data->DescriptionKey, true);
+        SetDescription(*_description, data->DescriptionKey, data->DescriptionTargetValue);
     }
     if (_icon) {
         _icon->SetSprite(data->TargetIcon);
@@ -330,6 +324,15 @@ void TaskCardBase::UpdateUpgradeBadge() {
 
 Engine::UI::RectTransform* TaskCardBase::RewardViewButtonTransform() const {
     return _rewardView.Get();
+}
+
+void TaskCardBase::SetDescription(Loomwork::Localization::LocalizedTextModule& text,
+                                  const std::string& key, int target) {
+    text.SetFormatter(Loomwork::Localization::MakeTextFormatter(
+        [key, target](const Runtime::CulturePtr& culture, const std::string& pattern) {
+            return FormatTaskCardDescription(key, culture, pattern, target);
+        }));
+    text.SetKey(key, true);
 }
 
 void TaskCardBase::SetIconNPCMode(Engine::UI::Image& icon, bool npcMode) {

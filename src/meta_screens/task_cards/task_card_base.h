@@ -106,6 +106,9 @@ public:
     void RestartMissionTimer();
     void StopTimer();
 
+    // The localized description `key` with `target` as {0}.
+    static void SetDescription(Loomwork::Localization::LocalizedTextModule& text,
+                               const std::string& key, int target);
     // Character mode lays a character's portrait out in the icon's frame.
     static void SetIconNPCMode(Engine::UI::Image& icon, bool npcMode);
     static void SetImageColor(const Engine::Color& color,

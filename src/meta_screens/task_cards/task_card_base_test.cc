@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
 #include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_card_intro.h"
 #include "meta_screens/task_cards/task_card_settings.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/component_types.h"
@@ -303,6 +305,44 @@ TEST_F(TaskCardRewardPointerTest, TheFirstRewardIsPointedAtAtOnceAndLaterOnesFiv
     card->ShowCardTutorial();
     StepFrames(24, 0.25f);
     EXPECT_TRUE(pointers.empty());
+}
+
+// The intro's card: set up hidden with its target, its tip runs the intro's step, and it is
+// pointed at once per run, only once its task is performed.
+TEST_F(TaskCardRewardPointerTest, TheIntroCardCountsToItsTargetAndIsPointedAtOnceWhenPerformed) {
+    const auto object = Child(card->SceneObject(), "IntroCard");
+    object->SetActive(false);
+    const auto group = object->AddComponent<Engine::UI::CanvasGroup>();
+    const auto tip = object->AddComponent<Loomwork::UI::LoomButton>();
+    const auto introIcon = Child(object, "Icon")->AddComponent<Engine::UI::Image>();
+    const auto text = Text(object, "Description");
+    const auto intro = object->AddComponent<TaskCardIntro>();
+    intro->SetParts({group, tip, introIcon, text, {}});
+    object->SetActive(true);
+    EXPECT_FALSE(intro->IsInitialized());
+
+    int tips = 0;
+    const auto sprite = Engine::Sprite::Create("boat", {});
+    intro->Initialize(
+        TaskCardIntroData::Create(true, sprite, "intro_boat_key", 3, [&] { ++tips; }));
+    EXPECT_TRUE(intro->IsInitialized());
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(object->Transform().LocalScale(), Engine::Vector3::Zero());
+    EXPECT_EQ(introIcon->Sprite(), sprite);
+    EXPECT_EQ((*text->Formatter())(Runtime::CultureInfo::InvariantCulture(), "Sail {0} times"),
+              "Sail 3 times");
+    EXPECT_EQ((std::pair{intro->CurrentValue(), intro->TargetValue()}), (std::pair{0, 3}));
+    intro->UpdateValue(2);
+    EXPECT_EQ(intro->CurrentValue(), 2);
+    tip->OnClick.Raise();
+    EXPECT_EQ(tips, 1);
+
+    intro->ShowCardTutorial();  // not performed yet
+    EXPECT_TRUE(pointers.empty());
+    intro->SetIsPerformed(true);
+    intro->ShowCardTutorial();
+    intro->ShowCardTutorial();  // once per run
+    EXPECT_EQ(pointers, (std::vector<std::string>{"IntroCard"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
 #include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_card_intro.h"
 #include "meta_screens/task_cards/task_card_screen.h"
 #include "meta_screens/task_cards/task_card_screen_button.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
@@ -21,6 +22,7 @@ void RegisterTaskCardsComponentTypes() {
     Engine::ComponentTypes::Register<QuestTaskCardResourceIndicator>();
     Engine::ComponentTypes::Register<TaskCardScreen>();
     Engine::ComponentTypes::Register<TaskCardScreenButton>();
+    Engine::ComponentTypes::Register<TaskCardIntro>();
 }
 
 }  // namespace Game

@@ -56,4 +56,16 @@ RUNTIME_ENUM_MEMBERS(TaskCardStateType, None, Performed, Failed)
 
 RUNTIME_ENUM_MEMBERS(TaskCardColorSetType, Mission, Quest, HubQuest, SideMission, RegattaMission)
 
+TaskCardIntroData TaskCardIntroData::Create(bool active, Engine::Ref<Engine::Sprite> targetIcon,
+                                            std::string descriptionKey, int targetValue,
+                                            std::function<void()> tipAction) {
+    TaskCardIntroData data;
+    data.Active = active;
+    data.TargetIcon = std::move(targetIcon);
+    data.DescriptionKey = std::move(descriptionKey);
+    data.TargetValue = targetValue;
+    data.TipAction = std::move(tipAction);
+    return data;
+}
+
 }  // namespace Game

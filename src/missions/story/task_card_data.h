@@ -134,6 +134,12 @@ struct TaskCardIntroData {
     bool NPCTaskIcon = false;
     std::function<void()> TipAction;
 
+    // A description with those values and an icon in normal mode.
+    [[nodiscard]] static TaskCardIntroData Create(bool active,
+                                                  Engine::Ref<Engine::Sprite> targetIcon,
+                                                  std::string descriptionKey, int targetValue,
+                                                  std::function<void()> tipAction);
+
     template <class Self = TaskCardIntroData>
     static constexpr auto Fields() {
         using Runtime::Field;
