@@ -113,9 +113,7 @@ void TaskCardScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 
 void TaskCardScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
-    if (TaskCardsHandler::Instance()) {
-        _subscriptions.clear();
-    }
+    _subscriptions.clear();
     _rows.clear();
     UIScreen::OnDestroy();
 }
