@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
+#include "buildings/monument_trigger.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/notification_badge.h"
 #include "island_screens/island_screens_component_types.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "production/resource_indicator.h"
@@ -31,6 +33,7 @@
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/view/camera_test_support.h"
 
 namespace Game {
 namespace {
@@ -135,7 +138,67 @@ protected:
         return shown;
     }
 
+    // The island "Level" with a camera following a point and Timber's zone at (10, 0, 0).
+    void StartIslandWithTimbersZone() {
+        camera = Testing::NewGameplayCamera();
+        StepFrames(1, 0.1f);
+        cameraTarget = Testing::NewCameraTarget({0, 0, 0});
+        camera->SetTarget(cameraTarget.Get());
+        StepFrames(10, 0.1f);
+        island = Engine::SceneObject::Create("Level");
+        const auto set = island->AddComponent<IslandMissionsSet>();
+        const Engine::Ref<Engine::SceneObject> site =
+            Engine::SceneObject::Create("TimberZone", island->Transform());
+        site->Transform().SetPosition({10, 0, 0});
+        const auto trigger = site->AddComponent<MonumentTrigger>();
+        trigger->Set(MonumentType::Timber, {});
+        set->SetMonuments({trigger});
+    }
+
+    // The alpha of the panel named `name` (a screen's fading part).
+    static float PanelAlpha(const std::string& name) {
+        for (const auto& group : Engine::FindObjectsByType<Engine::UI::CanvasGroup>()) {
+            if (group->SceneObject()->Name() == name) {
+                return group->Alpha();
+            }
+        }
+        return -1;
+    }
+
     std::shared_ptr<MonumentManager> manager;
+    Engine::Ref<GameplayCamera> camera;
+    Engine::Ref<Testing::TestCameraTarget> cameraTarget;
+    Engine::Ref<Engine::SceneObject> island;
+};
+
+// The monument service's records, one line per call.
+class RecordedMonumentServices final : public IMonumentServices {
+public:
+    RecordedMonumentServices() { IMonumentServices::SetCurrent(this); }
+
+    ~RecordedMonumentServices() override { IMonumentServices::SetCurrent(nullptr); }
+
+    RecordedMonumentServices(const RecordedMonumentServices&) = delete;
+    RecordedMonumentServices& operator=(const RecordedMonumentServices&) = delete;
+
+    void TrackMonumentBlueprintPurchase(
+        std::string_view monumentId,
+        const std::vector<std::pair<ResourceType, int>>& price) override {
+        std::string line = "buy " + std::string(monumentId);
+        for (const auto& [type, count] : price) {
+            line += " " + Runtime::EnumName(type) + " " + std::to_string(count);
+        }
+        calls.push_back(line);
+    }
+
+    void TrackMonumentBuildOrUpgrade(std::string_view monumentId, int level,
+                                     std::string_view source, bool built, int /*sinceLast*/,
+                                     int /*sinceAvailable*/, int /*sinceAny*/) override {
+        calls.push_back("build " + std::string(monumentId) + " level " + std::to_string(level)
+                        + " from " + std::string(source) + (built ? " built" : ""));
+    }
+
+    std::vector<std::string> calls;
 };
 
 // The state over the save's marks, the tile and the stock, in the rule's order.
@@ -236,6 +299,32 @@ TEST_F(MonumentScreensTest, TheLocationTourRunsItsCallbacksOnlyWhenItMoves) {
     Runtime::ConsoleCapture console;
     EXPECT_THAT(show(MonumentType::Sun), ElementsAre());
     EXPECT_THAT(console.Messages(), ElementsAre("MonumentDescriptor not found for type Sun"));
+}
+
+// A zone on the island: the camera flies there for the tutorial time; onStartShow runs as the
+// focus starts and onReturn once when the camera is back, or once when the focus is cut short.
+TEST_F(MonumentScreensTest, AMonumentOnTheIslandIsTouredAndReturnsOnce) {
+    StartIslandWithTimbersZone();
+    std::vector<std::string> calls;
+    const auto show = [&] {
+        manager->ShowMonumentLocation(
+            MonumentType::Timber, [&] { calls.emplace_back("unknown"); },
+            [&] { calls.emplace_back("start"); }, [&] { calls.emplace_back("return"); });
+    };
+    EXPECT_TRUE(manager->IsMonumentAtTheCurrentLocation(MonumentType::Timber));
+    show();
+    EXPECT_THAT(calls, ElementsAre("start"));
+    EXPECT_TRUE(camera->FocusActionActive());
+    StepFrames(80, 0.1f);
+    EXPECT_FALSE(camera->FocusActionActive());
+    EXPECT_THAT(calls, ElementsAre("start", "return"));
+
+    calls.clear();
+    show();
+    StepFrames(5, 0.1f);
+    camera->StopFocusRoutine();
+    StepFrames(80, 0.1f);
+    EXPECT_THAT(calls, ElementsAre("start", "return"));
 }
 
 // The museum's records: every monument not locked with its level and state, the hidden one too
@@ -348,6 +437,30 @@ TEST_F(MonumentScreensTest, TheCollectionCraftsTimbersBlueprint) {
                 ElementsAre(R"({"name":"Level_Monument_1","level":0,"source":"monument_list"})"));
 }
 
+// Crafting from the collection reports the blueprint with its price and fossils, then tours to
+// the site: the collection fades out while the camera is away and back once it has returned.
+TEST_F(MonumentScreensTest, ACraftedBlueprintIsReportedAndToursToItsSite) {
+    RecordedMonumentServices services;
+    StartIslandWithTimbersZone();
+    Purchases()->PurchaseProduct("tile_1", false);
+    Give(ResourceType::FossilDinosaur1, 2);
+    Give(ResourceType::FossilDinosaur2, 1);
+    Give(ResourceType::Gold, 10);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    ASSERT_TRUE(Opened<MonumentCollectionScreen>());
+    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 1);
+    Press("Craft");
+    EXPECT_THAT(services.calls,
+                ElementsAre("buy Level_Monument_1 Gold 10 FossilDinosaur1 2 FossilDinosaur2 1"));
+    StepFrames(70, 0.05f);
+    EXPECT_TRUE(camera->FocusActionActive());
+    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 0);
+    StepFrames(100, 0.1f);
+    EXPECT_FALSE(camera->FocusActionActive());
+    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 1);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
+}
+
 // The guidance the island answers: the hint screen's request, and its closing.
 class HintScreens final : public MissionServices {
 public:
@@ -421,6 +534,32 @@ TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
     StepFrames(10, 0.05f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
     EXPECT_EQ(console.Entries().size(), 1u);
+}
+
+// The world screen's upgrade reports the next level with the source "monument"; leaving while
+// the card plays its effect closes the screen and takes the model with it.
+TEST_F(MonumentScreensTest, TheMonumentScreenReportsItsUpgradeAndClosesDuringTheEffect) {
+    RecordedMonumentServices services;
+    Build("Level_Monument_1", 1);
+    Give(ResourceType::FossilDinosaur1, 3);
+    Give(ResourceType::FossilDinosaur2, 2);
+    Give(ResourceType::Gold, 20);
+    MonumentBlueprintScreen::Show(
+        MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
+    const auto screen = Opened<MonumentBlueprintScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_THAT(Events("monument_screen_open"),
+                ElementsAre(R"({"name":"Level_Monument_1","level":1,"source":"monument"})"));
+    Press("Upgrade");
+    EXPECT_THAT(services.calls, ElementsAre("build Level_Monument_1 level 2 from monument built"));
+    const Engine::Ref<Engine::SceneObject> model = screen->Model();
+    ASSERT_TRUE(model);
+    StepFrames(2, 0.05f);
+    screen->Close();
+    StepFrames(80, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
+    EXPECT_FALSE(model);
+    EXPECT_EQ(manager->GetUpgradeLevel(Monument(MonumentType::Timber)), 2);
 }
 
 }  // namespace
