@@ -16,6 +16,8 @@
 #include "island_screens/monument_collection_screen.h"
 #include "island_screens/monument_manager.h"
 #include "island_screens/museum_screen.h"
+#include "missions/guidance/hero_level_test_support.h"
+#include "missions/guidance/island_gate.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
@@ -30,9 +32,11 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
+#include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/location_setup_services.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game {
@@ -325,6 +329,64 @@ TEST_F(MonumentScreensTest, AMonumentOnTheIslandIsTouredAndReturnsOnce) {
     camera->StopFocusRoutine();
     StepFrames(80, 0.1f);
     EXPECT_THAT(calls, ElementsAre("start", "return"));
+}
+
+// A gate and a ship of the island, leading to `target`.
+class IslandGateTo final : public IslandGate {
+public:
+    const std::string& TargetLevel() const override { return target; }
+
+    bool IsExit() const override { return false; }
+
+    std::string target;
+};
+
+class IslandShipTo final : public IslandShipGate {
+public:
+    const std::string& TargetLevel() const override { return target; }
+
+    bool IsExit() const override { return false; }
+
+    bool IsRaidShip() const override { return false; }
+
+    std::string target;
+};
+
+// A visited special location: the camera flies to the island's gate to it, else to the ship
+// nearest to the hero.
+TEST_F(MonumentScreensTest, AVisitedPlaceIsTouredAtItsGateElseAtTheNearestShip) {
+    const auto hero = std::make_shared<Testing::HeroServices>();
+    Testing::StartHeroLevel(hero, "Level");
+    StepFrames(3, 0.05f);
+    StartIslandWithTimbersZone();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    const auto place = [&]<class T>(const std::string& name, float x) {
+        const Engine::Ref<Engine::SceneObject> object =
+            Engine::SceneObject::Create(name, island->Transform());
+        object->Transform().SetPosition({x, 0, 0});
+        return object->AddComponent<T>();
+    };
+    const auto farShip = place.operator()<IslandShipTo>("FarShip", 60);
+    const auto nearShip = place.operator()<IslandShipTo>("NearShip", -30);
+    const auto gate = place.operator()<IslandGateTo>("CaveGate", 30);
+    gate->target = "Cave_1";
+    set->SetGates({}, {farShip, nearShip}, {});
+    CurrentSaveArea<LocationArea>()->SetIslandWasVisitedValue("Cave_1", true);
+
+    const auto touredTo = [&] {
+        int started = 0;
+        manager->ShowMonumentLocation(MonumentType::Healing, {}, [&started] { ++started; }, {});
+        StepFrames(15, 0.1f);
+        const float x = camera->Transform().Position().x;
+        StepFrames(80, 0.1f);
+        EXPECT_EQ(started, 1);
+        return x;
+    };
+    EXPECT_NEAR(touredTo(), camera->CalculatePosition({-30, 0, 0}).x, 0.5f);
+    set->SetGates({}, {farShip, nearShip}, {gate});
+    EXPECT_NEAR(touredTo(), camera->CalculatePosition({30, 0, 0}).x, 0.5f);
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 // The museum's records: every monument not locked with its level and state, the hidden one too
