@@ -523,6 +523,39 @@ TEST_F(MonumentScreensTest, ACraftedBlueprintIsReportedAndToursToItsSite) {
     EXPECT_TRUE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
 }
 
+// The card's fossil row: the same list again replays nothing; another list (shorter or longer)
+// replays the counters in place, grows the row and hides the counters past it.
+TEST_F(MonumentScreensTest, TheFossilRowReplaysOnlyAnotherList) {
+    Purchases()->PurchaseProduct("tile_1", false);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    const auto collection = Opened<MonumentCollectionScreen>();
+    ASSERT_TRUE(collection);
+    const auto& carousel = collection->Section()->Carousel();
+    const auto scales = [&] {
+        std::vector<float> shown;
+        for (const auto& counter : carousel->ResourcePanel()->ShownCounters()) {
+            const Engine::Transform* container = counter->Transform().Find("Container");
+            shown.push_back(container != nullptr ? container->LocalScale().x : -1);
+        }
+        return shown;
+    };
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+    carousel->GetCurrentHolder()->UpdateState();
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+
+    Press("Right");  // StoneMining: one fossil
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()), ElementsAre("FossilDinosaur2 '0/2' missing"));
+    EXPECT_THAT(scales(), ElementsAre(0));
+    StepFrames(20, 0.05f);
+    EXPECT_THAT(scales(), ElementsAre(1));
+
+    Press("Right");  // Timber again: the hidden counter comes back
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()),
+                ElementsAre("FossilDinosaur1 '0/2' missing", "FossilDinosaur2 '0/1' missing"));
+    StepFrames(20, 0.05f);
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+}
+
 // The guidance the island answers: the hint screen's request, and its closing.
 class HintScreens final : public MissionServices {
 public:
