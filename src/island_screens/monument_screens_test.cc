@@ -1,5 +1,7 @@
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,9 @@
 #include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
+#include "testing/source_tree.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/tabs_control.h"
 #include "world/location_setup_services.h"
 #include "world/view/camera_test_support.h"
 
@@ -448,6 +452,43 @@ TEST_F(MonumentScreensTest, TheMuseumShowsItsTutorialOnce) {
     museum = Opened<MuseumScreen>();
     ASSERT_TRUE(museum);
     EXPECT_FALSE(museum->Tutorial()->IsShown());
+}
+
+// A tab record without its button is skipped: the first record with one opens its section, and
+// the section of the skipped record opens only with its own button.
+TEST_F(MonumentScreensTest, AMuseumTabRecordWithoutAButtonIsIgnored) {
+    std::ifstream file(SourceTree::Assets() / "scenes" / "MuseumScreen.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string scene = text.str();
+    const std::string tabs = R"("_tabs": [)";
+    const std::size_t at = scene.find(tabs);
+    ASSERT_NE(at, std::string::npos);
+    scene.insert(at + tabs.size(), R"({"Section": 91004}, )");
+    Engine::SceneManager::AddSceneToApplication("MuseumScreen", [scene](Engine::Scene target) {
+        for (const auto& root :
+             Engine::SceneFile::Parse("MuseumScreen", scene)->Instantiate(target, nullptr)) {
+            if (const auto screen = root->GetComponent<MuseumScreen>()) {
+                auto parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                screen->SetParts(std::move(parts));
+            }
+        }
+    });
+    MuseumScreen::Show();
+    const auto museum = Opened<MuseumScreen>();
+    ASSERT_TRUE(museum);
+    const auto& records = museum->Tabs();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records[0].Tab);
+    EXPECT_TRUE(records[1].Tab->IsSelected());
+    EXPECT_TRUE(records[1].Section->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(records[2].Tab->IsSelected());
+    EXPECT_FALSE(records[2].Section->SceneObject()->ActiveSelf());
+    Press("RecyclerTab");
+    EXPECT_FALSE(records[1].Section->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(records[2].Section->SceneObject()->ActiveSelf());
 }
 
 // Timber's card with 1 of 2 FossilDinosaur1 and the FossilDinosaur2 it needs: the missing one as
