@@ -333,6 +333,14 @@ TEST_F(MonumentScreensTest, AMonumentOnTheIslandIsTouredAndReturnsOnce) {
     camera->StopFocusRoutine();
     StepFrames(80, 0.1f);
     EXPECT_THAT(calls, ElementsAre("start", "return"));
+
+    // Without a camera nothing hides and nothing waits for a return.
+    calls.clear();
+    Engine::Object::Destroy(camera->SceneObject().Get());
+    StepFrames(1, 0.1f);
+    show();
+    StepFrames(80, 0.1f);
+    EXPECT_THAT(calls, ElementsAre());
 }
 
 // A gate and a ship of the island, leading to `target`.
@@ -406,6 +414,16 @@ TEST_F(MonumentScreensTest, TheMuseumRecordListsTheMonumentsNotLocked) {
         ElementsAre(
             R"({"monuments":[{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]})",
             R"({"monuments":[{"name":"Level_Monument_1","level":1,"state":"BuiltCanUpgrade"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"},{"name":"Level_Monument_3","level":0,"state":"Unbuilt"}]})"));
+}
+
+// With every monument locked the record's list is empty.
+TEST_F(MonumentScreensTest, TheMuseumRecordOfOnlyLockedMonumentsIsEmpty) {
+    StartMonuments(R"({"_monumentSettings": {
+        "_monumentIdToOwnerTile": [{"_type": "Timber", "_ownerTileId": "tile_1"}],
+        "_monumentDescriptors": [{"_type": "Timber", "_id": "Level_Monument_1",
+            "_upgrades": [{"_upgradePrice": {"_type": "Gold", "_count": 10}}]}]}})");
+    manager->Analytics().TrackMuseumScreenOpened();
+    EXPECT_THAT(Events("museum_screen_open"), ElementsAre(R"({"monuments":[]})"));
 }
 
 // The grid pads to a multiple of four, four more when full; a placeholder fills 0, not 0 / 0.
@@ -489,6 +507,25 @@ TEST_F(MonumentScreensTest, AMuseumTabRecordWithoutAButtonIsIgnored) {
     Press("RecyclerTab");
     EXPECT_FALSE(records[1].Section->SceneObject()->ActiveSelf());
     EXPECT_TRUE(records[2].Section->SceneObject()->ActiveSelf());
+}
+
+// A locked monument whose zone stands on the island: its cell sends the camera there, the museum
+// fading out meanwhile and back once the camera has returned; no collection opens.
+TEST_F(MonumentScreensTest, ALockedMonumentsCellToursToItsZone) {
+    CurrentSaveArea<TradePortArea>()->SetMuseumTutorialWasShown(true);
+    StartIslandWithTimbersZone();
+    MuseumScreen::Show();
+    ASSERT_TRUE(Opened<MuseumScreen>());
+    ASSERT_EQ(State(MonumentType::Timber), MonumentState::Locked);
+    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 1);
+    Press("Timber");
+    EXPECT_TRUE(camera->FocusActionActive());
+    StepFrames(10, 0.05f);
+    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 0);
+    StepFrames(100, 0.1f);
+    EXPECT_FALSE(camera->FocusActionActive());
+    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
 }
 
 // Timber's card with 1 of 2 FossilDinosaur1 and the FossilDinosaur2 it needs: the missing one as
