@@ -475,24 +475,18 @@ TEST_F(MonumentScreensTest, TheMuseumShowsItsTutorialOnce) {
 // A tab record without its button is skipped: the first record with one opens its section, and
 // the section of the skipped record opens only with its own button.
 TEST_F(MonumentScreensTest, AMuseumTabRecordWithoutAButtonIsIgnored) {
-    std::ifstream file(SourceTree::Assets() / "scenes" / "MuseumScreen.json");
+    std::ifstream shipped(SourceTree::Assets() / "scenes" / "MuseumScreen.json");
     std::stringstream text;
-    text << file.rdbuf();
+    text << shipped.rdbuf();
     std::string scene = text.str();
     const std::string tabs = R"("_tabs": [)";
     const std::size_t at = scene.find(tabs);
     ASSERT_NE(at, std::string::npos);
     scene.insert(at + tabs.size(), R"({"Section": 91004}, )");
-    Engine::SceneManager::AddSceneToApplication("MuseumScreen", [scene](Engine::Scene target) {
-        for (const auto& root :
-             Engine::SceneFile::Parse("MuseumScreen", scene)->Instantiate(target, nullptr)) {
-            if (const auto screen = root->GetComponent<MuseumScreen>()) {
-                auto parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                screen->SetParts(std::move(parts));
-            }
-        }
+    const std::shared_ptr<const Engine::SceneFile> file =
+        Engine::SceneFile::Parse("MuseumScreen", scene);
+    Engine::SceneManager::AddSceneToApplication("MuseumScreen", [file](Engine::Scene target) {
+        Testing::InstantiateQuietScreen<MuseumScreen>(*file, target);
     });
     MuseumScreen::Show();
     const auto museum = Opened<MuseumScreen>();
