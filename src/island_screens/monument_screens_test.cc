@@ -173,6 +173,15 @@ protected:
         return -1;
     }
 
+    // The camera is away with the panel `name` faded out, then back with the panel shown again.
+    void ExpectTourWithPanelHidden(const std::string& name) {
+        EXPECT_TRUE(camera->FocusActionActive());
+        EXPECT_FLOAT_EQ(PanelAlpha(name), 0);
+        StepFrames(100, 0.1f);
+        EXPECT_FALSE(camera->FocusActionActive());
+        EXPECT_FLOAT_EQ(PanelAlpha(name), 1);
+    }
+
     std::shared_ptr<MonumentManager> manager;
     Engine::Ref<GameplayCamera> camera;
     Engine::Ref<Testing::TestCameraTarget> cameraTarget;
@@ -513,12 +522,8 @@ TEST_F(MonumentScreensTest, ALockedMonumentsCellToursToItsZone) {
     ASSERT_EQ(State(MonumentType::Timber), MonumentState::Locked);
     EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 1);
     Press("Timber");
-    EXPECT_TRUE(camera->FocusActionActive());
     StepFrames(10, 0.05f);
-    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 0);
-    StepFrames(100, 0.1f);
-    EXPECT_FALSE(camera->FocusActionActive());
-    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 1);
+    ExpectTourWithPanelHidden("MuseumPanel");
     EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
 }
 
@@ -587,11 +592,7 @@ TEST_F(MonumentScreensTest, ACraftedBlueprintIsReportedAndToursToItsSite) {
     EXPECT_THAT(services.calls,
                 ElementsAre("buy Level_Monument_1 Gold 10 FossilDinosaur1 2 FossilDinosaur2 1"));
     StepFrames(70, 0.05f);
-    EXPECT_TRUE(camera->FocusActionActive());
-    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 0);
-    StepFrames(100, 0.1f);
-    EXPECT_FALSE(camera->FocusActionActive());
-    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 1);
+    ExpectTourWithPanelHidden("CollectionPanel");
     EXPECT_TRUE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
 }
 
