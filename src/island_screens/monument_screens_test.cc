@@ -173,6 +173,17 @@ protected:
         return -1;
     }
 
+    // The world screen of Timber built at level 1, with the price and fossils of level 2.
+    Engine::Ref<MonumentBlueprintScreen> OpenTimbersScreenWithItsLastUpgrade() {
+        Build("Level_Monument_1", 1);
+        Give(ResourceType::FossilDinosaur1, 3);
+        Give(ResourceType::FossilDinosaur2, 2);
+        Give(ResourceType::Gold, 20);
+        MonumentBlueprintScreen::Show(
+            MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
+        return Opened<MonumentBlueprintScreen>();
+    }
+
     // The camera is away with the panel `name` faded out, then back with the panel shown again.
     void ExpectTourWithPanelHidden(const std::string& name) {
         EXPECT_TRUE(camera->FocusActionActive());
@@ -674,13 +685,7 @@ TEST_F(MonumentScreensTest, AMissingFossilAsksTheGuidanceForTheRest) {
 // The world screen: the upgrade's price, the upgrade to the top level hides both buttons, the
 // card then shows only icons; an unknown type closes at once, and the model goes with the screen.
 TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
-    Build("Level_Monument_1", 1);
-    Give(ResourceType::FossilDinosaur1, 3);
-    Give(ResourceType::FossilDinosaur2, 2);
-    Give(ResourceType::Gold, 20);
-    MonumentBlueprintScreen::Show(
-        MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
-    const auto screen = Opened<MonumentBlueprintScreen>();
+    const auto screen = OpenTimbersScreenWithItsLastUpgrade();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->ShowsUpgrade());
     EXPECT_EQ(screen->PriceText(), "20");
@@ -708,13 +713,7 @@ TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
 // the card plays its effect closes the screen and takes the model with it.
 TEST_F(MonumentScreensTest, TheMonumentScreenReportsItsUpgradeAndClosesDuringTheEffect) {
     RecordedMonumentServices services;
-    Build("Level_Monument_1", 1);
-    Give(ResourceType::FossilDinosaur1, 3);
-    Give(ResourceType::FossilDinosaur2, 2);
-    Give(ResourceType::Gold, 20);
-    MonumentBlueprintScreen::Show(
-        MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
-    const auto screen = Opened<MonumentBlueprintScreen>();
+    const auto screen = OpenTimbersScreenWithItsLastUpgrade();
     ASSERT_TRUE(screen);
     EXPECT_THAT(Events("monument_screen_open"),
                 ElementsAre(R"({"name":"Level_Monument_1","level":1,"source":"monument"})"));
