@@ -2727,7 +2727,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its
     # first-visit card: the grid shows every monument (the hidden one too) by its state, padded
     # to four cells. Timber's cell opens the collection on Timber's card, whose counters ask for
-    # the fossils of its blueprint; the arrows go round the reachable monuments. Walking back in
+    # the fossils of its blueprint (the first one's magnifier opens the hint for the two missing);
+    # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
     # tells that nothing can be shown there.
     run_game --data "$data" --script "$(dirname "$0")/testdata/museum.json"
@@ -2740,6 +2741,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Screen: MonumentCollectionScreen opens." \
         'Analytics: monument_screen_open {"name":"Level_Monument_1","level":0,"source":"museum"}' \
         'Monument collection: the Timber card "Timber Monument", blueprint not crafted; fossils FossilDinosaur1 0/2 (missing), FossilDinosaur2 0/1 (missing); Find fossils.' \
+        "Screen: ResourcesHintScreen opens." "Hint screen: FossilDinosaur1 x2; cards: none." \
+        "Screen: ResourcesHintScreen closes." \
         'Analytics: monument_screen_open {"name":"Level_Monument_2","level":0,"source":"monument_list"}' \
         'Monument collection: the StoneMining card "Stone Monument", blueprint not crafted; fossils FossilDinosaur2 0/2 (missing); Find fossils.' \
         'Monument collection: the Timber card "Timber Monument"' \

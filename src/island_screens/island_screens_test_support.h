@@ -23,21 +23,27 @@
 
 namespace Game::Testing {
 
-// Makes the shipped scene "assets/scenes/<name>.json" loadable by its name, its screen quiet
-// (no opening sound or haptics in a test) on the scene's own canvas and root canvas group.
+// Instantiates `file` into `scene`, its screen quiet (no opening sound or haptics in a test) on
+// the scene's own canvas and root canvas group.
+template <class TScreen>
+void InstantiateQuietScreen(const Engine::SceneFile& file, Engine::Scene scene) {
+    for (const auto& root : file.Instantiate(scene, nullptr)) {
+        if (const auto screen = root->template GetComponent<TScreen>()) {
+            auto parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = root->template GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = root->template GetComponent<Engine::UI::CanvasGroup>();
+            screen->SetParts(std::move(parts));
+        }
+    }
+}
+
+// Makes the shipped scene "assets/scenes/<name>.json" loadable by its name, its screen quiet.
 template <class TScreen>
 void AddShippedScreenScene(const std::string& name) {
     Engine::SceneManager::AddSceneToApplication(name, [name](Engine::Scene scene) {
-        for (const auto& root :
-             Engine::SceneFile::Read((SourceTree::Assets() / "scenes" / (name + ".json")).string())
-                 ->Instantiate(scene, nullptr)) {
-            if (const auto screen = root->template GetComponent<TScreen>()) {
-                auto parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->template GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->template GetComponent<Engine::UI::CanvasGroup>();
-                screen->SetParts(std::move(parts));
-            }
-        }
+        InstantiateQuietScreen<TScreen>(
+            *Engine::SceneFile::Read((SourceTree::Assets() / "scenes" / (name + ".json")).string()),
+            scene);
     });
 }
 

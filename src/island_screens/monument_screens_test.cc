@@ -1,5 +1,7 @@
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
+#include "buildings/monument_trigger.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/notification_badge.h"
 #include "island_screens/island_screens_component_types.h"
@@ -15,6 +18,8 @@
 #include "island_screens/monument_collection_screen.h"
 #include "island_screens/monument_manager.h"
 #include "island_screens/museum_screen.h"
+#include "missions/guidance/hero_level_test_support.h"
+#include "missions/guidance/island_gate.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
@@ -22,15 +27,21 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "production/resource_indicator.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
+#include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
+#include "testing/source_tree.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/tabs_control.h"
+#include "world/location_setup_services.h"
+#include "world/view/camera_test_support.h"
 
 namespace Game {
 namespace {
@@ -135,7 +146,87 @@ protected:
         return shown;
     }
 
+    // The island "Level" with a camera following a point and Timber's zone at (10, 0, 0).
+    void StartIslandWithTimbersZone() {
+        camera = Testing::NewGameplayCamera();
+        StepFrames(1, 0.1f);
+        cameraTarget = Testing::NewCameraTarget({0, 0, 0});
+        camera->SetTarget(cameraTarget.Get());
+        StepFrames(10, 0.1f);
+        island = Engine::SceneObject::Create("Level");
+        const auto set = island->AddComponent<IslandMissionsSet>();
+        const Engine::Ref<Engine::SceneObject> site =
+            Engine::SceneObject::Create("TimberZone", island->Transform());
+        site->Transform().SetPosition({10, 0, 0});
+        const auto trigger = site->AddComponent<MonumentTrigger>();
+        trigger->Set(MonumentType::Timber, {});
+        set->SetMonuments({trigger});
+    }
+
+    // The alpha of the panel named `name` (a screen's fading part).
+    static float PanelAlpha(const std::string& name) {
+        for (const auto& group : Engine::FindObjectsByType<Engine::UI::CanvasGroup>()) {
+            if (group->SceneObject()->Name() == name) {
+                return group->Alpha();
+            }
+        }
+        return -1;
+    }
+
+    // The world screen of Timber built at level 1, with the price and fossils of level 2.
+    Engine::Ref<MonumentBlueprintScreen> OpenTimbersScreenWithItsLastUpgrade() {
+        Build("Level_Monument_1", 1);
+        Give(ResourceType::FossilDinosaur1, 3);
+        Give(ResourceType::FossilDinosaur2, 2);
+        Give(ResourceType::Gold, 20);
+        MonumentBlueprintScreen::Show(
+            MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
+        return Opened<MonumentBlueprintScreen>();
+    }
+
+    // The camera is away with the panel `name` faded out, then back with the panel shown again.
+    void ExpectTourWithPanelHidden(const std::string& name) {
+        EXPECT_TRUE(camera->FocusActionActive());
+        EXPECT_FLOAT_EQ(PanelAlpha(name), 0);
+        StepFrames(100, 0.1f);
+        EXPECT_FALSE(camera->FocusActionActive());
+        EXPECT_FLOAT_EQ(PanelAlpha(name), 1);
+    }
+
     std::shared_ptr<MonumentManager> manager;
+    Engine::Ref<GameplayCamera> camera;
+    Engine::Ref<Testing::TestCameraTarget> cameraTarget;
+    Engine::Ref<Engine::SceneObject> island;
+};
+
+// The monument service's records, one line per call.
+class RecordedMonumentServices final : public IMonumentServices {
+public:
+    RecordedMonumentServices() { IMonumentServices::SetCurrent(this); }
+
+    ~RecordedMonumentServices() override { IMonumentServices::SetCurrent(nullptr); }
+
+    RecordedMonumentServices(const RecordedMonumentServices&) = delete;
+    RecordedMonumentServices& operator=(const RecordedMonumentServices&) = delete;
+
+    void TrackMonumentBlueprintPurchase(
+        std::string_view monumentId,
+        const std::vector<std::pair<ResourceType, int>>& price) override {
+        std::string line = "buy " + std::string(monumentId);
+        for (const auto& [type, count] : price) {
+            line += " " + Runtime::EnumName(type) + " " + std::to_string(count);
+        }
+        calls.push_back(line);
+    }
+
+    void TrackMonumentBuildOrUpgrade(std::string_view monumentId, int level,
+                                     std::string_view source, bool built, int /*sinceLast*/,
+                                     int /*sinceAvailable*/, int /*sinceAny*/) override {
+        calls.push_back("build " + std::string(monumentId) + " level " + std::to_string(level)
+                        + " from " + std::string(source) + (built ? " built" : ""));
+    }
+
+    std::vector<std::string> calls;
 };
 
 // The state over the save's marks, the tile and the stock, in the rule's order.
@@ -238,6 +329,98 @@ TEST_F(MonumentScreensTest, TheLocationTourRunsItsCallbacksOnlyWhenItMoves) {
     EXPECT_THAT(console.Messages(), ElementsAre("MonumentDescriptor not found for type Sun"));
 }
 
+// A zone on the island: the camera flies there for the tutorial time; onStartShow runs as the
+// focus starts and onReturn once when the camera is back, or once when the focus is cut short.
+TEST_F(MonumentScreensTest, AMonumentOnTheIslandIsTouredAndReturnsOnce) {
+    StartIslandWithTimbersZone();
+    std::vector<std::string> calls;
+    const auto show = [&] {
+        manager->ShowMonumentLocation(
+            MonumentType::Timber, [&] { calls.emplace_back("unknown"); },
+            [&] { calls.emplace_back("start"); }, [&] { calls.emplace_back("return"); });
+    };
+    EXPECT_TRUE(manager->IsMonumentAtTheCurrentLocation(MonumentType::Timber));
+    show();
+    EXPECT_THAT(calls, ElementsAre("start"));
+    EXPECT_TRUE(camera->FocusActionActive());
+    StepFrames(80, 0.1f);
+    EXPECT_FALSE(camera->FocusActionActive());
+    EXPECT_THAT(calls, ElementsAre("start", "return"));
+
+    calls.clear();
+    show();
+    StepFrames(5, 0.1f);
+    camera->StopFocusRoutine();
+    StepFrames(80, 0.1f);
+    EXPECT_THAT(calls, ElementsAre("start", "return"));
+
+    // Without a camera nothing hides and nothing waits for a return.
+    calls.clear();
+    Engine::Object::Destroy(camera->SceneObject().Get());
+    StepFrames(1, 0.1f);
+    show();
+    StepFrames(80, 0.1f);
+    EXPECT_THAT(calls, ElementsAre());
+}
+
+// A gate and a ship of the island, leading to `target`.
+class IslandGateTo final : public IslandGate {
+public:
+    const std::string& TargetLevel() const override { return target; }
+
+    bool IsExit() const override { return false; }
+
+    std::string target;
+};
+
+class IslandShipTo final : public IslandShipGate {
+public:
+    const std::string& TargetLevel() const override { return target; }
+
+    bool IsExit() const override { return false; }
+
+    bool IsRaidShip() const override { return false; }
+
+    std::string target;
+};
+
+// A visited special location: the camera flies to the island's gate to it, else to the ship
+// nearest to the hero.
+TEST_F(MonumentScreensTest, AVisitedPlaceIsTouredAtItsGateElseAtTheNearestShip) {
+    const auto hero = std::make_shared<Testing::HeroServices>();
+    Testing::StartHeroLevel(hero, "Level");
+    StepFrames(3, 0.05f);
+    StartIslandWithTimbersZone();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    const auto place = [&]<class T>(const std::string& name, float x) {
+        const Engine::Ref<Engine::SceneObject> object =
+            Engine::SceneObject::Create(name, island->Transform());
+        object->Transform().SetPosition({x, 0, 0});
+        return object->AddComponent<T>();
+    };
+    const auto farShip = place.operator()<IslandShipTo>("FarShip", 60);
+    const auto nearShip = place.operator()<IslandShipTo>("NearShip", -30);
+    const auto gate = place.operator()<IslandGateTo>("CaveGate", 30);
+    gate->target = "Cave_1";
+    set->SetGates({}, {farShip, nearShip}, {});
+    CurrentSaveArea<LocationArea>()->SetIslandWasVisitedValue("Cave_1", true);
+
+    const auto touredTo = [&] {
+        int started = 0;
+        manager->ShowMonumentLocation(MonumentType::Healing, {}, [&started] { ++started; }, {});
+        StepFrames(15, 0.1f);
+        const float x = camera->Transform().Position().x;
+        StepFrames(80, 0.1f);
+        EXPECT_EQ(started, 1);
+        return x;
+    };
+    EXPECT_NEAR(touredTo(), camera->CalculatePosition({-30, 0, 0}).x, 0.5f);
+    set->SetGates({}, {farShip, nearShip}, {gate});
+    EXPECT_NEAR(touredTo(), camera->CalculatePosition({30, 0, 0}).x, 0.5f);
+    LocationSetupServices::SetCurrent(nullptr);
+}
+
 // The museum's records: every monument not locked with its level and state, the hidden one too
 // once a fossil of it is held.
 TEST_F(MonumentScreensTest, TheMuseumRecordListsTheMonumentsNotLocked) {
@@ -251,6 +434,16 @@ TEST_F(MonumentScreensTest, TheMuseumRecordListsTheMonumentsNotLocked) {
         ElementsAre(
             R"({"monuments":[{"name":"Level_Monument_2","level":0,"state":"Unbuilt"}]})",
             R"({"monuments":[{"name":"Level_Monument_1","level":1,"state":"BuiltCanUpgrade"},{"name":"Level_Monument_2","level":0,"state":"Unbuilt"},{"name":"Level_Monument_3","level":0,"state":"Unbuilt"}]})"));
+}
+
+// With every monument locked the record's list is empty.
+TEST_F(MonumentScreensTest, TheMuseumRecordOfOnlyLockedMonumentsIsEmpty) {
+    StartMonuments(R"({"_monumentSettings": {
+        "_monumentIdToOwnerTile": [{"_type": "Timber", "_ownerTileId": "tile_1"}],
+        "_monumentDescriptors": [{"_type": "Timber", "_id": "Level_Monument_1",
+            "_upgrades": [{"_upgradePrice": {"_type": "Gold", "_count": 10}}]}]}})");
+    manager->Analytics().TrackMuseumScreenOpened();
+    EXPECT_THAT(Events("museum_screen_open"), ElementsAre(R"({"monuments":[]})"));
 }
 
 // The grid pads to a multiple of four, four more when full; a placeholder fills 0, not 0 / 0.
@@ -297,6 +490,52 @@ TEST_F(MonumentScreensTest, TheMuseumShowsItsTutorialOnce) {
     museum = Opened<MuseumScreen>();
     ASSERT_TRUE(museum);
     EXPECT_FALSE(museum->Tutorial()->IsShown());
+}
+
+// A tab record without its button is skipped: the first record with one opens its section, and
+// the section of the skipped record opens only with its own button.
+TEST_F(MonumentScreensTest, AMuseumTabRecordWithoutAButtonIsIgnored) {
+    std::ifstream shipped(SourceTree::Assets() / "scenes" / "MuseumScreen.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string scene = text.str();
+    const std::string tabs = R"("_tabs": [)";
+    const std::size_t at = scene.find(tabs);
+    ASSERT_NE(at, std::string::npos);
+    scene.insert(at + tabs.size(), R"({"Section": 91004}, )");
+    const std::shared_ptr<const Engine::SceneFile> file =
+        Engine::SceneFile::Parse("MuseumScreen", scene);
+    Engine::SceneManager::AddSceneToApplication("MuseumScreen", [file](Engine::Scene target) {
+        Testing::InstantiateQuietScreen<MuseumScreen>(*file, target);
+    });
+    MuseumScreen::Show();
+    const auto museum = Opened<MuseumScreen>();
+    ASSERT_TRUE(museum);
+    const auto& records = museum->Tabs();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records[0].Tab);
+    EXPECT_TRUE(records[1].Tab->IsSelected());
+    EXPECT_TRUE(records[1].Section->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(records[2].Tab->IsSelected());
+    EXPECT_FALSE(records[2].Section->SceneObject()->ActiveSelf());
+    Press("RecyclerTab");
+    EXPECT_FALSE(records[1].Section->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(records[2].Section->SceneObject()->ActiveSelf());
+}
+
+// A locked monument whose zone stands on the island: its cell sends the camera there, the museum
+// fading out meanwhile and back once the camera has returned; no collection opens.
+TEST_F(MonumentScreensTest, ALockedMonumentsCellToursToItsZone) {
+    CurrentSaveArea<TradePortArea>()->SetMuseumTutorialWasShown(true);
+    StartIslandWithTimbersZone();
+    MuseumScreen::Show();
+    ASSERT_TRUE(Opened<MuseumScreen>());
+    ASSERT_EQ(State(MonumentType::Timber), MonumentState::Locked);
+    EXPECT_FLOAT_EQ(PanelAlpha("MuseumPanel"), 1);
+    Press("Timber");
+    StepFrames(10, 0.05f);
+    ExpectTourWithPanelHidden("MuseumPanel");
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
 }
 
 // Timber's card with 1 of 2 FossilDinosaur1 and the FossilDinosaur2 it needs: the missing one as
@@ -348,6 +587,59 @@ TEST_F(MonumentScreensTest, TheCollectionCraftsTimbersBlueprint) {
                 ElementsAre(R"({"name":"Level_Monument_1","level":0,"source":"monument_list"})"));
 }
 
+// Crafting from the collection reports the blueprint with its price and fossils, then tours to
+// the site: the collection fades out while the camera is away and back once it has returned.
+TEST_F(MonumentScreensTest, ACraftedBlueprintIsReportedAndToursToItsSite) {
+    RecordedMonumentServices services;
+    StartIslandWithTimbersZone();
+    Purchases()->PurchaseProduct("tile_1", false);
+    Give(ResourceType::FossilDinosaur1, 2);
+    Give(ResourceType::FossilDinosaur2, 1);
+    Give(ResourceType::Gold, 10);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    ASSERT_TRUE(Opened<MonumentCollectionScreen>());
+    EXPECT_FLOAT_EQ(PanelAlpha("CollectionPanel"), 1);
+    Press("Craft");
+    EXPECT_THAT(services.calls,
+                ElementsAre("buy Level_Monument_1 Gold 10 FossilDinosaur1 2 FossilDinosaur2 1"));
+    StepFrames(70, 0.05f);
+    ExpectTourWithPanelHidden("CollectionPanel");
+    EXPECT_TRUE(UIScreenLayout::FindScreen<MonumentCollectionScreen>());
+}
+
+// The card's fossil row: the same list again replays nothing; another list (shorter or longer)
+// replays the counters in place, grows the row and hides the counters past it.
+TEST_F(MonumentScreensTest, TheFossilRowReplaysOnlyAnotherList) {
+    Purchases()->PurchaseProduct("tile_1", false);
+    MonumentCollectionScreen::Show(MonumentCollectionScreen::Input(MonumentType::Timber));
+    const auto collection = Opened<MonumentCollectionScreen>();
+    ASSERT_TRUE(collection);
+    const auto& carousel = collection->Section()->Carousel();
+    const auto scales = [&] {
+        std::vector<float> shown;
+        for (const auto& counter : carousel->ResourcePanel()->ShownCounters()) {
+            const Engine::Transform* container = counter->Transform().Find("Container");
+            shown.push_back(container != nullptr ? container->LocalScale().x : -1);
+        }
+        return shown;
+    };
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+    carousel->GetCurrentHolder()->UpdateState();
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+
+    Press("Right");  // StoneMining: one fossil
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()), ElementsAre("FossilDinosaur2 '0/2' missing"));
+    EXPECT_THAT(scales(), ElementsAre(0));
+    StepFrames(20, 0.05f);
+    EXPECT_THAT(scales(), ElementsAre(1));
+
+    Press("Right");  // Timber again: the hidden counter comes back
+    EXPECT_THAT(Counters(*carousel->ResourcePanel()),
+                ElementsAre("FossilDinosaur1 '0/2' missing", "FossilDinosaur2 '0/1' missing"));
+    StepFrames(20, 0.05f);
+    EXPECT_THAT(scales(), ElementsAre(1, 1));
+}
+
 // The guidance the island answers: the hint screen's request, and its closing.
 class HintScreens final : public MissionServices {
 public:
@@ -393,13 +685,7 @@ TEST_F(MonumentScreensTest, AMissingFossilAsksTheGuidanceForTheRest) {
 // The world screen: the upgrade's price, the upgrade to the top level hides both buttons, the
 // card then shows only icons; an unknown type closes at once, and the model goes with the screen.
 TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
-    Build("Level_Monument_1", 1);
-    Give(ResourceType::FossilDinosaur1, 3);
-    Give(ResourceType::FossilDinosaur2, 2);
-    Give(ResourceType::Gold, 20);
-    MonumentBlueprintScreen::Show(
-        MonumentBlueprintScreen::Parameters{.TargetMonumentType = MonumentType::Timber});
-    const auto screen = Opened<MonumentBlueprintScreen>();
+    const auto screen = OpenTimbersScreenWithItsLastUpgrade();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->ShowsUpgrade());
     EXPECT_EQ(screen->PriceText(), "20");
@@ -421,6 +707,26 @@ TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
     StepFrames(10, 0.05f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
     EXPECT_EQ(console.Entries().size(), 1u);
+}
+
+// The world screen's upgrade reports the next level with the source "monument"; leaving while
+// the card plays its effect closes the screen and takes the model with it.
+TEST_F(MonumentScreensTest, TheMonumentScreenReportsItsUpgradeAndClosesDuringTheEffect) {
+    RecordedMonumentServices services;
+    const auto screen = OpenTimbersScreenWithItsLastUpgrade();
+    ASSERT_TRUE(screen);
+    EXPECT_THAT(Events("monument_screen_open"),
+                ElementsAre(R"({"name":"Level_Monument_1","level":1,"source":"monument"})"));
+    Press("Upgrade");
+    EXPECT_THAT(services.calls, ElementsAre("build Level_Monument_1 level 2 from monument built"));
+    const Engine::Ref<Engine::SceneObject> model = screen->Model();
+    ASSERT_TRUE(model);
+    StepFrames(2, 0.05f);
+    screen->Close();
+    StepFrames(80, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MonumentBlueprintScreen>());
+    EXPECT_FALSE(model);
+    EXPECT_EQ(manager->GetUpgradeLevel(Monument(MonumentType::Timber)), 2);
 }
 
 }  // namespace

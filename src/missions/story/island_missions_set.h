@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "buildings/monument_trigger.h"
@@ -82,6 +83,10 @@ public:
 
     // The island's monument zones.
     const std::vector<Engine::Ref<MonumentTrigger>>& Monuments() const { return _monuments; }
+
+    void SetMonuments(std::vector<Engine::Ref<MonumentTrigger>> monuments) {
+        _monuments = std::move(monuments);
+    }
 
     // The island's upgrade zones: the control handlers of buildings and workers, and the upgrade
     // screens' places.
