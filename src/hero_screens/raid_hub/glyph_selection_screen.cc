@@ -10,6 +10,9 @@
 #include "game/play/game_hud_manager.h"
 #include "hero_screens/localized_format.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
+#include "hud/tutorial_controller.h"
+#include "hud/tutorial_message.h"
+#include "hud/tutorial_overlays.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -18,11 +21,13 @@
 #include "production/resource_storage.h"
 #include "production/widget_helpers.h"
 #include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "world/view/palette.h"
 
 namespace Game {
@@ -37,6 +42,19 @@ constexpr float kGlyphGlowBounceMax = 1.3f;
 constexpr float kGlyphGlowBounceSeconds = 0.25f;
 constexpr float kGlyphGlowBounceDelay = 0.06f;
 constexpr float kGlyphEmptiedLinkFill = 0.8f;
+// The tutorial's waits, in real seconds, and the first base slots its pointer waits on.
+constexpr float kGlyphTutorialStartSeconds = 0.2f;
+constexpr float kGlyphTutorialMessageSeconds = 2.5f;
+constexpr float kGlyphTutorialPauseSeconds = 0.2f;
+constexpr float kGlyphTutorialRewardsSeconds = 1.f;
+constexpr std::size_t kGlyphTutorialSlots = 3;
+constexpr float kGlyphTutorialShadeDelay = 0.1f;
+
+void HideGlyphTutorials() {
+    if (const auto& tutorial = TutorialController::Instance()) {
+        tutorial->HideAll();
+    }
+}
 
 // Moves up to `count` glyphs of `type` between storages: the target takes what fits (all when
 // `force`), and the source gives exactly that.
@@ -140,6 +158,7 @@ void GlyphSelectionScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
     }
     PopupScreen::OnLoaded(parameters);
     PopWindowIn();
+    StartTutorial();
 }
 
 std::pair<int, int> GlyphSelectionScreen::ReturnArenaGlyphs() {
@@ -246,6 +265,9 @@ void GlyphSelectionScreen::UpdateVisual(GlyphSlot& slot, GlyphSlot::State state)
     CheckExtraSlots();
     UpdateTexts();
     UpdateRewards();
+    if (_tutorialStep == TutorialStep::PointAtSlot && IsATutorialSlotFilled()) {
+        TutorialShowEnter();
+    }
     if (TotalActiveGlyphs() == 0 && _centerGlow) {
         slot.FillProgressSetter(kGlyphEmptiedLinkFill);
         Engine::Tweens::Kill(_centerGlow.Get());
@@ -372,6 +394,14 @@ void GlyphSelectionScreen::OnEnterButtonPressed() {
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
     }
+    if (_tutorialStep == TutorialStep::PointAtEnter) {
+        if (const auto missions = CurrentSaveArea<MissionsArea>()) {
+            missions->CompleteMissionAction(UseSpecialGlyph);
+        }
+    }
+    Engine::Tweens::Kill(&_tutorialStep);
+    _tutorialStep = TutorialStep::None;
+    HideGlyphTutorials();
     if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         MoveGlyphs(*save, ResourceType::GlyphCommon, _activeCommonGlyphs, kGlyphPlayerStorage,
                    kGlyphArenaStorage, true);
@@ -461,7 +491,127 @@ void GlyphSelectionScreen::BounceCounters() {
     }
 }
 
+void GlyphSelectionScreen::StartTutorial() {
+    const auto storages = CurrentSaveArea<ResourceStorageArea>();
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    if (!storages || !missions || _glyphs.empty()
+        || storages->GetResource(kGlyphPlayerStorage, ResourceType::GlyphSpecial) < 1
+        || missions->IsMissionActionCompleted(UseSpecialGlyph)) {
+        return;
+    }
+    _tutorialStep = TutorialStep::Starting;
+    if (_canvasGroup) {
+        _canvasGroup->SetInteractable(false);
+    }
+    TutorialAfter(kGlyphTutorialStartSeconds, &GlyphSelectionScreen::TutorialShowMessage);
+}
+
+void GlyphSelectionScreen::TutorialAfter(float seconds, void (GlyphSelectionScreen::*step)()) {
+    Engine::Tweens::Sequence()
+        .AppendInterval(seconds)
+        .AppendCallback([self = Engine::Ref<GlyphSelectionScreen>::From(this), step] {
+            if (self && self->_tutorialStep != TutorialStep::None) {
+                ((*self).*step)();
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(&_tutorialStep);
+}
+
+void GlyphSelectionScreen::TutorialShowMessage() {
+    if (_tutorialStep == TutorialStep::Starting) {
+        _tutorialStep = TutorialStep::Message;
+        if (_canvasGroup && !_childOpen) {
+            _canvasGroup->SetInteractable(true);
+        }
+        if (_rewardsContent) {
+            _rewardsContent->SetAlpha(0);
+        }
+        if (_enterButton) {
+            _enterButton->Transform().SetLocalScale(Engine::Vector3::Zero());
+        }
+        HideGlyphTutorials();
+        const auto& tutorial = TutorialController::Instance();
+        if (tutorial && tutorial->Shade() && _specialGlyphCounter) {
+            TutorialShadeExtensions::ShowBindedToRectTransform(
+                *tutorial->Shade(), _specialGlyphCounter, true, kGlyphTutorialShadeDelay);
+        }
+        _tutorialMessage = TutorialMessage::Create(
+            Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                TutorialMessageKey),
+            false);
+        TutorialAfter(kGlyphTutorialMessageSeconds, &GlyphSelectionScreen::TutorialShowMessage);
+        return;
+    }
+    // The message has been read.
+    if (_tutorialMessage) {
+        _tutorialMessage->Hide();
+        _tutorialMessage = {};
+    }
+    HideGlyphTutorials();
+    TutorialAfter(kGlyphTutorialPauseSeconds, &GlyphSelectionScreen::TutorialPointAtSlot);
+}
+
+bool GlyphSelectionScreen::IsATutorialSlotFilled() const {
+    const std::size_t watched = std::min(kGlyphTutorialSlots, _glyphs.size());
+    for (std::size_t index = 0; index < watched; ++index) {
+        if (_glyphs[index] && _glyphs[index]->CurrentState() != GlyphSlot::State::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GlyphSelectionScreen::TutorialPointAtSlot() {
+    if (IsATutorialSlotFilled()) {
+        TutorialShowEnter();
+        return;
+    }
+    _tutorialStep = TutorialStep::PointAtSlot;
+    const auto& tutorial = TutorialController::Instance();
+    if (tutorial && _glyphs.front()) {
+        if (const Engine::Ref<ClickTutorial> click = tutorial->GetClick(this)) {
+            ClickTutorialExtensions::ShowBindedToUiObject(*click, _glyphs.front()->SceneObject(),
+                                                          {0, -30, 0});
+        }
+    }
+}
+
+void GlyphSelectionScreen::TutorialShowEnter() {
+    _tutorialStep = TutorialStep::ShowEnter;
+    if (_rewardsContent) {
+        _rewardsContent->SetAlpha(1);
+    }
+    for (const Engine::Ref<GlyphSlot>& slot : _glyphs) {
+        if (slot) {
+            slot->SetButtonEnable(false);
+        }
+    }
+    HideGlyphTutorials();
+    Engine::Sequence show = Engine::Tweens::Sequence().AppendInterval(kGlyphTutorialRewardsSeconds);
+    if (_enterButton) {
+        show.Append(
+            Engine::TransformTweens::Scale(_enterButton->Transform(), 1, RewardShowSeconds));
+    }
+    show.AppendCallback([self = Engine::Ref<GlyphSelectionScreen>::From(this)] {
+            if (!self || self->_tutorialStep != TutorialStep::ShowEnter) {
+                return;
+            }
+            self->_tutorialStep = TutorialStep::PointAtEnter;
+            const auto& tutorial = TutorialController::Instance();
+            if (tutorial && self->_enterButton) {
+                if (const Engine::Ref<ClickTutorial> click = tutorial->GetClick(self.Get())) {
+                    ClickTutorialExtensions::ShowBindedToUiObject(
+                        *click, self->_enterButton->SceneObject(), {0, -40, 0});
+                }
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(&_tutorialStep);
+}
+
 void GlyphSelectionScreen::OnClosing() {
+    HideGlyphTutorials();
     if (_glyphSelector) {
         _glyphSelector->Hide();
     }
@@ -470,6 +620,13 @@ void GlyphSelectionScreen::OnClosing() {
 
 void GlyphSelectionScreen::OnDestroy() {
     _subscriptions.clear();
+    Engine::Tweens::Kill(&_tutorialStep);
+    if (_tutorialStep != TutorialStep::None) {
+        HideGlyphTutorials();
+    }
+    if (_tutorialMessage) {
+        _tutorialMessage->Hide();
+    }
     _infoHint.Reset();
     if (_centerGlow) {
         Engine::Tweens::Kill(_centerGlow.Get());

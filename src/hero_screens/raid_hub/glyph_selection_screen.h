@@ -38,6 +38,8 @@
 
 namespace Game {
 
+class TutorialMessage;
+
 struct GlyphSelectionResult {
     bool IsConfirmed = false;
     Game::ResourceHintResult ResourceHintResult = Game::ResourceHintResult::None;
@@ -55,6 +57,7 @@ public:
     static constexpr float CounterBounceSeconds = 0.3f;
     static constexpr float GlowFadeSeconds = 0.3f;
     static constexpr float RewardShowSeconds = 0.2f;
+    static constexpr const char* TutorialMessageKey = "use_glyph_tutorial_message_key";
 
     using PopupScreen::Close;
 
@@ -89,6 +92,18 @@ public:
     const Engine::Ref<VisibleCounterView>& DustCounter() const { return _dustCounter; }
 
     const Engine::Ref<VisibleCounterView>& RunesCounter() const { return _runesCounter; }
+
+    // The special-glyph tutorial's step: None when it does not run or has ended.
+    enum class TutorialStep {
+        None,
+        Starting,
+        Message,
+        PointAtSlot,
+        ShowEnter,
+        PointAtEnter
+    };
+
+    TutorialStep CurrentTutorialStep() const { return _tutorialStep; }
 
     // Stops the preview and hides its counters.
     void HideRewards();
@@ -148,6 +163,15 @@ private:
     void ShowGlyphHint();
     void BounceCounters();
     void ChildClosed();
+    // The special-glyph tutorial: runs while a special glyph is held and "UseSpecialGlyph" is
+    // not done; the steps wait on real time, the slot step on the first placed base glyph.
+    void StartTutorial();
+    void TutorialShowMessage();
+    void TutorialPointAtSlot();
+    // One of the slots the tutorial points at (the first three base slots) holds a glyph.
+    bool IsATutorialSlotFilled() const;
+    void TutorialShowEnter();
+    void TutorialAfter(float seconds, void (GlyphSelectionScreen::*step)());
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
@@ -184,6 +208,8 @@ private:
     Engine::Ref<GlyphSlot> _selectingSlot;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     Runtime::ScopedSubscription _infoHint;
+    TutorialStep _tutorialStep = TutorialStep::None;
+    Engine::Ref<TutorialMessage> _tutorialMessage;
 };
 
 RUNTIME_TYPE_NAME(GlyphSelectionScreen, "Game.GlyphSelectionScreen");

@@ -13,6 +13,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/button.h"
 #include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -130,6 +131,8 @@ TEST_F(GlyphSelectionScreenTest, TheSelectorAsksOnlyWhenBothKindsAreLeft) {
     EXPECT_EQ(screen->TotalActiveGlyphs(), 0);
     EXPECT_FALSE(screen->IsCenterGlowShown());
 
+    // The special glyph's tutorial, done already, would hold the slots.
+    CurrentSaveArea<MissionsArea>()->CompleteMissionAction("UseSpecialGlyph");
     Put(kPlayer, ResourceType::GlyphSpecial, 1);
     screen->Close();
     StepFrames(4, 0.2f);
@@ -242,6 +245,30 @@ TEST_F(GlyphSelectionScreenTest, TheInfoScreensFindButtonOpensTheGlyphPopup) {
     EXPECT_FALSE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
     EXPECT_FALSE(closedWith);
     EXPECT_TRUE(screen->TakesInput());
+}
+
+// A held special glyph starts the tutorial once: message, the first slot, then enter, whose
+// press completes "UseSpecialGlyph"; the next opening has no tutorial.
+TEST_F(GlyphSelectionScreenTest, TheSpecialGlyphTutorialEndsAtTheEnterPress) {
+    using Step = GlyphSelectionScreen::TutorialStep;
+    Put(kPlayer, ResourceType::GlyphSpecial, 2);
+    const Engine::Ref<GlyphSelectionScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CurrentTutorialStep(), Step::Message);
+    StepFrames(15, 0.2f);
+    ASSERT_EQ(screen->CurrentTutorialStep(), Step::PointAtSlot);
+    Press("GlyphSlot1");
+    EXPECT_EQ(screen->CurrentTutorialStep(), Step::ShowEnter);
+    StepFrames(8, 0.2f);
+    ASSERT_EQ(screen->CurrentTutorialStep(), Step::PointAtEnter);
+    EXPECT_FALSE(CurrentSaveArea<MissionsArea>()->IsMissionActionCompleted("UseSpecialGlyph"));
+    Press("EnterButton");
+    EXPECT_TRUE(CurrentSaveArea<MissionsArea>()->IsMissionActionCompleted("UseSpecialGlyph"));
+    EXPECT_EQ(In(kArena, ResourceType::GlyphSpecial), 1);
+
+    const Engine::Ref<GlyphSelectionScreen> again = Open();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->CurrentTutorialStep(), Step::None);
 }
 
 // Without hints the info screen's glyphs have no find buttons.
