@@ -138,10 +138,10 @@ void GlyphSelectionScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& para
             _subscriptions.push_back(
                 slot->TrailActivated.Subscribe([this] { OnTrailActivated(); }));
             GlyphSlot::State state = GlyphSlot::State::None;
-            if (returnedSpecial > 0 && PlaceGlyph(GlyphSlot::State::Special)) {
+            if (returnedSpecial > 0 && TakeGlyph(GlyphSlot::State::Special)) {
                 --returnedSpecial;
                 state = GlyphSlot::State::Special;
-            } else if (returnedCommon > 0 && PlaceGlyph(GlyphSlot::State::Common)) {
+            } else if (returnedCommon > 0 && TakeGlyph(GlyphSlot::State::Common)) {
                 --returnedCommon;
                 state = GlyphSlot::State::Common;
             }
@@ -232,7 +232,7 @@ void GlyphSelectionScreen::OnGlyphSelected(ResourceType type) {
     }
 }
 
-bool GlyphSelectionScreen::PlaceGlyph(GlyphSlot::State state) {
+bool GlyphSelectionScreen::TakeGlyph(GlyphSlot::State state) {
     const bool special = state == GlyphSlot::State::Special;
     int& left = special ? _specialGlyphsLeft : _commonGlyphsLeft;
     if (left <= 0) {
@@ -241,8 +241,15 @@ bool GlyphSelectionScreen::PlaceGlyph(GlyphSlot::State state) {
     --left;
     ++(special ? _activeSpecialGlyphs : _activeCommonGlyphs);
     CheckExtraSlots();
+    return true;
+}
+
+bool GlyphSelectionScreen::PlaceGlyph(GlyphSlot::State state) {
+    if (!TakeGlyph(state)) {
+        return false;
+    }
     const Engine::Ref<Engine::UI::RectTransform>& counter =
-        special ? _specialGlyphCounter : _commonGlyphCounter;
+        state == GlyphSlot::State::Special ? _specialGlyphCounter : _commonGlyphCounter;
     if (counter) {
         Bounce(counter->Transform(), 1, CounterBounceSeconds);
     }

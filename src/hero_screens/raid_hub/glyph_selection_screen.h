@@ -151,7 +151,9 @@ private:
     void ReloadGlyphsLeft();
     void OnGlyphSlotPressed(GlyphSlot& slot);
     void OnGlyphSelected(ResourceType type);
-    // Takes one glyph of the kind off the left count; false when none is left.
+    // Takes one glyph of the kind off the left count; false when none is left. Placing also
+    // bounces the kind's counter.
+    bool TakeGlyph(GlyphSlot::State state);
     bool PlaceGlyph(GlyphSlot::State state);
     void UpdateVisual(GlyphSlot& slot, GlyphSlot::State state);
     void OnTrailActivated();
