@@ -50,6 +50,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchRaidShops(*this);
     WatchRaidHubScreens(*this);
     WatchRaidHubItemScreens(*this);
+    WatchGlyphAltar(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);
     WatchSettlement(*this);

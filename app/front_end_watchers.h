@@ -110,6 +110,9 @@ void WatchBackpackResourcesScreen(FrontEnd& frontEnd);
 // The raid hub's heal and orb-shard stalls: their tiles' quantities, countdowns and availability
 // (front_end_raid_shops.cc).
 void WatchRaidShops(FrontEnd& frontEnd);
+// The raid hub's glyph altar: its glyphs, selector and reward preview, and the arena's storage
+// as it closes (front_end_glyph_altar.cc).
+void WatchGlyphAltar(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

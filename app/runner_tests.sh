@@ -523,6 +523,23 @@ GameRunner.TheHubsAltarsAscendASwordAndTakeItBackApart)
     expect_log '"_isFirstAscensionTutorial": false'
     expect_log '"HUB_AscendWeapon"'
     ;;
+GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
+    # Nothing on the island gives glyphs yet: on the hub's glyph altar the new save holds none,
+    # so a tap on a slot opens the glyphs' where-to-get popup, the info screen's find button
+    # opens it again as the info goes, and enter takes the hero to the arena behind the raid
+    # splash with nothing moved to the arena's storage.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/glyph_altar.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 0 common and 0 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: GlyphScreen opens." "Screen: GlyphScreen closes." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: GlyphSelectionScreen closes." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0." \
+        "Analytics: trackLevelExtraStarted Arena_" "Splash: shown, style Raid"
+    (($(grep -c "^Glyph altar: " "$log") == 2)) || fail "the empty altar changed"
+    ;;
 GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
     # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
     # and the merge stays off; a second press changes nothing; the legendary ones make nothing.

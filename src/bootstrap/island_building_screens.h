@@ -54,8 +54,9 @@ public:
     void ShowGemsMineLoot(ResourceType type, int amount, Engine::Vector2 iconPosition,
                           std::function<void()> closed) override;
 
-    // The raid hub's screens (raid_hub_screen_answers.cc): the hero raid's start dialog, and
-    // the camera from the hero to the hub place of a raid hint.
+    // The raid hub's screens (raid_hub_screen_answers.cc): the glyph altar, the hero raid's
+    // start dialog, and the camera from the hero to the hub place of a raid hint.
+    void ShowGlyphSelectionScreen(RaidEntryCallback closed) override;
     void ShowHeroRaidStartScreen(int level, RaidEntryCallback closed) override;
     void PostProcessResourceHint(int hint) override;
 

@@ -1,12 +1,14 @@
 #include "hero_screens/backpacks/backpack_resources_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "extensions/core/color_extensions.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/loomwork_enum_utils.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hud/backpack_filter.h"
 #include "island_screens/mystery_map_info_screen.h"
@@ -281,6 +283,16 @@ void BackpackResourcesScreen::OnHintPressed(ResourceType type) {
     if (IsAscensionSphere(type)) {
         HubResourceHintScreen::Show(HubResourceHintScreen::AscensionSpheresSceneName,
                                     std::move(forward));
+    } else if (type == ResourceType::GlyphCommon || type == ResourceType::GlyphSpecial) {
+        // The glyphs' info screen; its find button opens the glyphs' popup.
+        GlyphScreen::Show(
+            std::optional<GlyphScreen::Parameters>{}, {}, false, {},
+            [self = Engine::Ref<BackpackResourcesScreen>::From(this), forward](GlyphScreen& shown) {
+                if (self) {
+                    self->_glyphHint = shown.HintRequested.Subscribe(
+                        [forward] { GlyphsHintScreen::Show(forward); });
+                }
+            });
     } else if (type == ResourceType::SpecialMapPart || type == ResourceType::SpecialMap) {
         MysteryMapInfoScreen::Input input;
         input.MapCompleted = type == ResourceType::SpecialMap;
@@ -308,6 +320,7 @@ void BackpackResourcesScreen::OnClosing() {
 
 void BackpackResourcesScreen::OnDestroy() {
     _resourceUpdates.clear();
+    _glyphHint.Reset();
     _hintPresses.clear();
     _tabSelections.clear();
     _buttons.clear();

@@ -159,6 +159,8 @@ private:
 
     std::vector<Engine::Ref<InventoryElement>> _elements;
     std::vector<Runtime::ScopedSubscription> _hintPresses;
+    // The glyphs' info screen's find request, while it is open.
+    Runtime::ScopedSubscription _glyphHint;
     std::vector<Runtime::ScopedSubscription> _tabSelections;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::vector<Runtime::ScopedSubscription> _buttons;

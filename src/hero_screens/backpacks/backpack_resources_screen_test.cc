@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
+#include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "hud/hud_widget_component_types.h"
 #include "level/objects/world_objects_test_support.h"
@@ -34,7 +36,7 @@ protected:
     BackpackResourcesScreenTest() {
         ApplySettings(R"({"_playerCharacterSettings": {"_backpackFilters": [
             {"_type": "Common", "_resources": ["Wood", "Stone", "IronOre", "Map", "Money"]},
-            {"_type": "Special", "_resources": ["SpecialMapPart", "SpecialMap"]}]}})");
+            {"_type": "Special", "_resources": ["SpecialMapPart", "SpecialMap", "GlyphSpecial"]}]}})");
         MissionServices::SetCurrent(toasts);
         Testing::StartShippedScreens();
         RegisterHudWidgetComponentTypes();
@@ -127,6 +129,25 @@ TEST_F(BackpackResourcesScreenTest, TheSpecialTabOnlyGivesHintsAndHidesTheDropBu
     Press("CommonTab");
     EXPECT_EQ(screen->ActiveFilterType(), BackpackFilterType::Common);
     EXPECT_THAT(Cells(*screen), ElementsAre("Wood 5", "16 cells"));
+}
+
+// A glyph's cell opens the glyphs' info screen, whose find button opens the glyphs' popup.
+TEST_F(BackpackResourcesScreenTest, AGlyphsHintOpensTheGlyphInfoAndItsFindButtonThePopup) {
+    RegisterRaidHubScreensComponentTypes();
+    Testing::AddShippedScreenScene<GlyphScreen>("GlyphScreen");
+    Testing::AddShippedScreenScene<HubResourceHintScreen>(HubResourceHintScreen::GlyphsSceneName);
+    Put(ResourceType::GlyphSpecial, 1);
+    const auto screen =
+        Open(BackpackResourcesParameters{.SwitchToTab = BackpackFilterType::Special});
+    ASSERT_TRUE(screen);
+    StepFrames(4, 0.1f);
+    Press("GlyphSpecial");
+    StepFrames(4, 0.1f);
+    ASSERT_TRUE(UIScreenLayout::FindScreen<GlyphScreen>());
+    Press("FindSpecialGlyphs");
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GlyphScreen>());
+    EXPECT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
 }
 
 TEST_F(BackpackResourcesScreenTest, TheDropSpawnsAndRemovesExactlyTheChosenResources) {

@@ -206,7 +206,7 @@ private:
 
 // A hint popup with the battle-pass banner; the popup's layout follows the banner one frame
 // after it shows or hides.
-class HintWithBattlePassScreen final : public HubResourceHintScreen {
+class HintWithBattlePassScreen : public HubResourceHintScreen {
 public:
     void SetBanner(Engine::Ref<Engine::UI::RectTransform> popupRootTransform,
                    Engine::Ref<BattlePassHintControl> battlePassHintControl);

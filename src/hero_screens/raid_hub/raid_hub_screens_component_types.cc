@@ -2,6 +2,8 @@
 
 #include "hero_screens/raid_hub/confirm_battle_special_zone_screen.h"
 #include "hero_screens/raid_hub/fail_screen.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
+#include "hero_screens/raid_hub/glyph_selection_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/hub_resource_hint_screen.h"
 #include "hero_screens/raid_hub/hub_store_item.h"
@@ -13,12 +15,15 @@
 #include "hero_screens/raid_hub/runes_circle_controller.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 
 namespace Game {
 
 void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<ResourceHintControl>();
     Engine::ComponentTypes::Register<BattlePassHintControl>();
+    // The season banner's name in the shards and glyphs popups.
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
     Engine::ComponentTypes::Register<IAPStoreHintControl>();
     Engine::ComponentTypes::Register<HubResourceHintScreen>();
     Engine::ComponentTypes::Register<HintWithBattlePassScreen>();
@@ -36,6 +41,10 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
     Engine::ComponentTypes::Register<HubStoreItem>();
     Engine::ComponentTypes::Register<RunesCircleController>();
+    Engine::ComponentTypes::Register<GlyphInfoControl>();
+    Engine::ComponentTypes::Register<GlyphScreen>();
+    Engine::ComponentTypes::Register<GlyphsHintScreen>();
+    Engine::ComponentTypes::Register<GlyphSelectionScreen>();
 }
 
 }  // namespace Game
