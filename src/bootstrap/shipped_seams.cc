@@ -921,6 +921,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowChestLoot);
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
+            GAME_SEAM_HOOK(ShowExchangeScreen);
+            GAME_SEAM_HOOK(IsMainScreenOpenedByGame);
         });
 }
 

@@ -45,6 +45,11 @@ class RewardSettings;
 struct GameEventStorePreviewParameters;
 enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
+struct GameEventBundleSettings;
+class GameEventBundleData;
+class GameEventProduct;
+class GameEventProductData;
+struct GameEventResourceExchangeSettings;
 struct GameEventPassSettings;
 class GameEventPremiumSettings;
 class GameEventSettings;
@@ -274,6 +279,55 @@ public:
     static void TryEquipProductInternal(WardrobeCharacterType characterType,
                                         const std::shared_ptr<IProduct>& product);
 
+    // The store: the running event's products, paid in its resources and bought up to their
+    // count; a chest-behaving product opens its chest except on the one purchase that gives its
+    // main reward. Bundles are obtained elsewhere (the store's bundle view) and granted here.
+    std::vector<const GameEventProduct*> GetActiveEventProducts() const;
+    // The running record's purchases of a product (event-long for a product bought once,
+    // emptied with the run otherwise), made on first access; none without product or record.
+    GameEventProductData* GetActiveEventProductData(const std::string& productId) const;
+    bool IsEnoughResourcesForPurchaseProduct(const GameEventProduct& product) const;
+    bool HasMoreProducts(const GameEventProduct& product) const;
+    bool IsAllPurchasedInEventStore() const;
+    bool IsTotalyPurchased() const;
+    // Shows the purchase's rewards (or its chest), then pays, counts and gives. Not enough
+    // resources start the not-enough flow for the first uncovered price. False, with nothing
+    // done, while another purchase is being shown or for a product with no purchases left.
+    bool TryPurchaseProduct(const GameEventProduct& product,
+                            const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                            std::shared_ptr<IProduct> tierChestProduct);
+    // The reward screens of one purchase or claim; `callback(true)` after the product's own
+    // rewards, `callback(false)` after a chest opened instead.
+    void OpenProductPurchaseScreen(const IGameEventProduct& product,
+                                   const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                   std::shared_ptr<IProduct> tierChestProduct,
+                                   std::function<void(bool)> callback, bool isIgnoreResources,
+                                   bool shouldCharacterWithPet);
+    void OpenBundlePurchaseScreen(const GameEventBundleSettings& bundleSettings,
+                                  const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                  std::function<void(bool)> callback);
+    void ProcessNotEnoughResources(ResourceType resourceType, int amount);
+    void OpenEventConvertResourceScreen(int value,
+                                        const GameEventResourceExchangeSettings& exchangeSettings);
+    void TrackPurchase(bool success, const GameEventProduct& product) const;
+    // The running event's main screen is open and was opened by the game.
+    bool IsEventScreenAutoOpen() const;
+    const std::vector<GameEventBundleSettings>& GetActiveEventBundles() const;
+    bool IsActiveEventBundleAvailable(const std::string& bundleId) const;
+    GameEventBundleData* GetActiveEventBundleData(const std::string& bundleId) const;
+    GameEventBundleData* GetActiveEventDynamicBundleData(const std::string& bundleId) const;
+    // Shows an obtained bundle's rewards, then counts and gives them.
+    void TryPurchaseBundle(const GameEventBundleSettings& bundleSettings,
+                           const std::vector<std::shared_ptr<IProduct>>& productRewards);
+    // The first configured event whose linked store offers hold `offerId`; "" for an empty id.
+    std::string GetGameEventIdLinkedWithOffer(const std::string& offerId) const;
+
+    bool IsStorePurchasePending() const { return _storePurchasePending; }
+
+    Runtime::Event<IGameEventsController&, const std::string&> EventProductPurchased;
+    Runtime::Event<IGameEventsController&, const std::string&> EventBundlePurchased;
+    Runtime::Event<IGameEventsController&, ResourceType> NotEnoughResource;
+
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
     bool IsActiveEventPremiumPurchased() const;
@@ -389,6 +443,9 @@ private:
     static bool HasMegaPassSection(const GameEventSettings& settings);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
     void GivePassReward(const GameEventPassProduct& product, bool skipChests);
+    void CompleteProductPurchase(const GameEventProduct& product,
+                                 const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                 bool isLoot);
 
     // The missions' view of the running event.
     std::string MissionsEventId() const override;
@@ -427,6 +484,8 @@ private:
     std::vector<std::shared_ptr<IProduct>> _productRewards;
     // The pass claims being shown and not yet given, by (level, slot).
     std::vector<std::pair<int, int>> _pendingPassClaims;
+    // A store purchase's screens are showing; its payment is still to come.
+    bool _storePurchasePending = false;
     std::shared_ptr<MinePassContainer> _minePassContainer;
     Runtime::ScopedSubscription _minePremiumOnUpdate;
     Runtime::ScopedSubscription _minePremiumOnPurchase;

@@ -33,6 +33,7 @@
 #include "save/save_test_support.h"
 #include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/game_event_settings.h"
 #include "store/rewards/products.h"
 
 namespace Game {
@@ -729,6 +730,13 @@ public:
         return true;
     }
 
+    bool ShowExchangeScreen(int missing,
+                            const GameEventResourceExchangeSettings& exchangeSettings) override {
+        exchanges.push_back(Runtime::EnumName(exchangeSettings._to) + " "
+                            + std::to_string(missing));
+        return true;
+    }
+
     bool PlayBackpackEquipShow(std::function<void()> equip) override {
         if (!fullScreenOpen) {
             return false;
@@ -742,6 +750,7 @@ public:
 
     std::vector<GameEventStorePreviewParameters> previews;
     std::vector<std::string> chests;
+    std::vector<std::string> exchanges;
     std::function<void()> close;
     bool fullScreenOpen = false;
     std::function<void()> reachHero;
@@ -1021,6 +1030,186 @@ TEST_F(GameEventsControllerTest, AMineEventsPassFollowsItsMinePass) {
     c.TryGiveMinePremiumRewards();
     EXPECT_FALSE(container->IsPremiumRewardsReceived());
     EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Ruby), 0);
+}
+
+// "fair" with a store paid in eggs (its primary resource): `products` and `bundles` as JSON
+// lists, wood exchanged into eggs.
+FairEvent StoreFair(const std::string& products, const std::string& bundles = "[]") {
+    return {.more = R"(, "_eventResources": [{"_resourceType": "EasterEgg",
+                        "_isPrimaryResource": true, "_resourceTier": 1}], "_eventProducts": )"
+                    + products + R"(, "_bundles": )" + bundles
+                    + R"(, "_eventExchangeSettings": {"_exchangeSettings": [
+                        {"_to": "EasterEgg", "_from": "Wood", "_rate": 0.5},
+                        {"_to": "Wood", "_from": "Money", "_rate": 1}]})"};
+}
+
+// A chest-behaving product of `count` purchases at one egg each; the weighted draw always
+// gives `draw`.
+std::string ChestProductJson(int count, float chanceOffset, bool draw) {
+    return R"([{"_id": "crate", "_count": )" + std::to_string(count) + R"(, "_chestId": "box",
+        "_chanceOffset": )"
+           + std::to_string(chanceOffset) + R"(, "_dropChestChance": [
+        {"_weight": 1, "_value": )"
+           + (draw ? "true" : "false") + R"(}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}])";
+}
+
+TEST_F(GameEventsControllerTest, AChestProductGivesItsMainRewardOnceByItsShareOfPurchases) {
+    struct Case {
+        int count;
+        float chanceOffset;
+        bool draw;
+        const char* outcomes;  // c: a chest, m: the main reward, one per purchase
+    };
+
+    const Case cases[] = {
+        // 0/5 and 1/5 are below 0.4; then the draw decides while two remain; the last is main.
+        {5, 0.4F, true, "ccccm"},
+        {5, 0.4F, false, "ccmcc"},
+        {1, 0, false, "m"},
+        {1, 0.1F, false, "c"},
+        // 4/5 is still below 0.9.
+        {5, 0.9F, false, "ccccc"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.count) + " " + std::to_string(one.chanceOffset));
+        NewRun();
+        QuillKitInternal::Testing::StartQuillKit();
+        RegisterCurrentSaveQueries();
+        Running();
+        CreateFrom(WithRubyChest(StoreFair(ChestProductJson(one.count, one.chanceOffset, one.draw)),
+                                 "box", 2),
+                   Utc(3, 2));
+        GameEventsController& c = *_controller;
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        save->AddResource("PlayerStorage", ResourceType::EasterEgg, 10, "hunt");
+        const GameEventProduct& crate = *c.GetActiveEventProducts().at(0);
+        const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 3, nullptr);
+        const auto rubies = std::make_shared<ResourceProduct>(ResourceType::Ruby, 2, nullptr);
+        std::string outcomes;
+        for (int i = 0; i < one.count; ++i) {
+            ASSERT_TRUE(c.TryPurchaseProduct(crate, {gold}, rubies));
+        }
+        for (const auto& opened :
+             QuillKitInternal::Testing::TrackedEvents("event_shop_chest_open")) {
+            outcomes += opened.extra1.find(R"("main_reward":1)") != std::string::npos ? 'm' : 'c';
+        }
+        EXPECT_EQ(outcomes, one.outcomes);
+        const auto mains = std::ranges::count(outcomes, 'm');
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Gold), 3 * mains);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 2 * (one.count - mains));
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::EasterEgg), 10 - one.count);
+        // Sold out.
+        EXPECT_FALSE(c.HasMoreProducts(crate));
+        EXPECT_FALSE(c.TryPurchaseProduct(crate, {gold}, rubies));
+        EXPECT_TRUE(c.IsAllPurchasedInEventStore());
+    }
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_chest_open")[0].extra1,
+              R"({"launch":"fair","limit":5,"product_id":"crate","chest_id":"box",)"
+              R"("price":["EasterEgg:1"],"buy_num":0,"reward":["Ruby:2"],)"
+              R"("main_reward":0})");
+}
+
+TEST_F(GameEventsControllerTest, AStorePurchaseIsPaidOnceItsScreensAreDone) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    Running();
+    Create(StoreFair(R"([{"_id": "pack", "_count": 3,
+        "_rewards": [{"_resourceType": "Gold", "_amount": 4}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 5}]},
+      {"_id": "tools", "_prices": [{"_type": "Wood", "_amount": 5}, {"_type": "Stone", "_amount": 5}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 1}]},
+      {"_id": "gems", "_prices": [{"_type": "Stone", "_amount": 2}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 1}]},
+      {"_id": "off", "_isEnabled": false}])"),
+           Utc(3, 2));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    std::vector<std::string> signals;
+    c.EventProductPurchased.Add(
+        [&](IGameEventsController&, const std::string& id) { signals.push_back("bought " + id); });
+    c.NotEnoughResource.Add([&](IGameEventsController&, ResourceType type) {
+        signals.push_back("not enough " + Runtime::EnumName(type));
+    });
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto held = [&](ResourceType type) {
+        return save->GetResource("PlayerStorage", type);
+    };
+    ASSERT_EQ(c.GetActiveEventProducts().size(), 3U);
+    const GameEventProduct& pack = *c.GetActiveEventProducts()[0];
+    const GameEventProduct& tools = *c.GetActiveEventProducts()[1];
+    const GameEventProduct& gems = *c.GetActiveEventProducts()[2];
+    const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 4, nullptr);
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 7, "hunt");
+
+    // Nothing is paid or given while the reward screen shows; a second purchase waits.
+    EXPECT_TRUE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_FALSE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_EQ(held(ResourceType::EasterEgg), 7);
+    ASSERT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    EXPECT_EQ(held(ResourceType::EasterEgg), 2);
+    EXPECT_EQ(held(ResourceType::Gold), 4);
+    EXPECT_EQ(c.GetActiveEventProductData("pack")->PurchasesCount, 1);
+    EXPECT_THAT(signals, ElementsAre("bought pack"));
+
+    // Not enough: the first uncovered price alone goes to the exchange; nothing is paid.
+    signals.clear();
+    EXPECT_FALSE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_FALSE(c.TryPurchaseProduct(tools, {}, nullptr));
+    EXPECT_THAT(screens->exchanges, ElementsAre("EasterEgg 3", "Wood 5"));
+    // A resource without an exchange is the offers' to answer.
+    EXPECT_FALSE(c.TryPurchaseProduct(gems, {}, nullptr));
+    EXPECT_THAT(signals, ElementsAre("not enough Stone"));
+    EXPECT_EQ(held(ResourceType::EasterEgg), 2);
+
+    const auto buys = QuillKitInternal::Testing::TrackedEvents("event_shop_buy");
+    ASSERT_EQ(buys.size(), 4U);
+    EXPECT_EQ(buys[0].extra1.substr(buys[0].extra1.find("\"event_currency_amount\"")),
+              R"("event_currency_amount":2,)"
+              R"("auto_open":0,"limit":3,"id":"pack","price":5,"success":1})");
+    EXPECT_EQ(buys[0].extra1.rfind(R"({"time":")", 0), 0U);
+    EXPECT_NE(buys[0].extra1.find(R"(","launch":"fair","time_to_end":)"), std::string::npos);
+    EXPECT_NE(buys[1].extra1.find(R"("price":5,"success":0})"), std::string::npos);
+    // No primary price: 0.
+    EXPECT_NE(buys[2].extra1.find(R"("price":0,"success":0})"), std::string::npos);
+    EXPECT_EQ(c.GetGameEventIdLinkedWithOffer(""), "");
+    EXPECT_FALSE(c.IsAllPurchasedInEventStore());
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    Create(StoreFair("[]", R"([{"_id": "once", "_oneTime": true, "_purchasesCount": 5},
+        {"_id": "daily", "_purchasesCount": 3, "_availableForVideo": true},
+        {"_id": "free", "_purchasesCount": -1}])"),
+           Utc(3, 2));
+    GameEventsController& c = *_controller;
+    std::vector<std::string> bought;
+    c.EventBundlePurchased.Add(
+        [&](IGameEventsController&, const std::string& id) { bought.push_back(id); });
+    const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 2, nullptr);
+    const auto& bundles = c.GetActiveEventBundles();
+    ASSERT_EQ(bundles.size(), 3U);
+
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("once"));
+    c.TryPurchaseBundle(bundles[0], {gold});
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
+        c.TryPurchaseBundle(bundles[1], {gold});
+    }
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("daily"));
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("free"));
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("unknown"));
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Gold), 8);
+    EXPECT_THAT(bought, ElementsAre("once", "daily", "daily", "daily"));
+    record.ResetPerDayData();
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));
 }
 
 }  // namespace

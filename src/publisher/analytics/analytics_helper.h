@@ -235,6 +235,18 @@ public:
     static void TrackGameEventNewPassLevel(const std::string& eventId, int passLevel);
     static void TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
                                             int rewardIndex);
+    // A live event's store purchase tried (`price`: its primary resource price, 0 without one)
+    // and a chest-behaving product's purchase opened (`limit`: purchases left before it,
+    // `buyNum`: made before it; `prices` and `reward` as "Type:amount" slots).
+    static void TrackGameEventShopBuy(Runtime::DateTime time, const std::string& launch,
+                                      long long timeToEnd, int eventCurrencyAmount, bool autoOpen,
+                                      int limit, const std::string& id, int price, bool success);
+    static void TrackGameEventShopChestOpen(const std::string& launch, int limit,
+                                            const std::string& productId,
+                                            const std::string& chestId,
+                                            const std::vector<std::string>& prices, int buyNum,
+                                            const std::vector<std::string>& reward,
+                                            bool mainReward);
     // A premium tier of a live event was recorded (`passType`: 1 premium, 2 mega, 3 super).
     static void TrackGameEventPremiumPurchased(const std::string& eventId,
                                                const std::string& productId, int passLevel,
