@@ -328,6 +328,28 @@ public:
     Runtime::Event<IGameEventsController&, const std::string&> EventBundlePurchased;
     Runtime::Event<IGameEventsController&, ResourceType> NotEnoughResource;
 
+    // The badges: the HUD's event button shows the overall one, each tab of the event screen
+    // its section's. Computed on every question; listeners ask again after
+    // EventNotificationsStateChanged. The store's, offers' and missions' badges go off once their
+    // section is visited (until the next launch, daily refresh, or refresh or premium grant).
+    // The mine pass's test makes the event's mine-pass container when it is missing.
+    bool IsActiveEventNotificationActive();
+    bool IsActiveEventNotificationActiveForSection(GameEventScreenSectionType sectionType);
+    bool IsActiveEventNotificationActiveForProducts(const GameEvent& record,
+                                                    const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForOffers(const GameEvent& record,
+                                                  const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMissions(const GameEvent& record,
+                                                    const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForPass(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMine(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMinePass(const GameEventSettings& settings);
+    bool IsActiveEventNotificationActiveForBigOffer(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForChallengeMissison() const;
+    void TryDisableActiveEventOfferNotification(GameEventScreenSectionType sectionType);
+
+    void ForceRefreshNotifications() { EventNotificationsStateChanged.Raise(*this); }
+
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
     bool IsActiveEventPremiumPurchased() const;

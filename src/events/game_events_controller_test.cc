@@ -22,6 +22,7 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_event_active_mission.h"
+#include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -1210,6 +1211,122 @@ TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
     record.ResetPerDayData();
     EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
     EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));
+}
+
+TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVisited) {
+    using Section = GameEventScreenSectionType;
+    RegisterCurrentSaveQueries();
+    const std::string sections = R"(, "_sectionConfigs": [{"sectionType": "Products"},
+        {"sectionType": "Offers"}, {"sectionType": "Mine"}])";
+    const std::string products = R"([{"_id": "pack", "_count": 3,
+        "_rewards": [{"_resourceType": "Gold", "_amount": 4}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 5}]}])";
+    const auto launch = [&](const std::string& bundles, const std::string& more = {}) {
+        FairEvent fair = StoreFair(products, bundles);
+        fair.more += sections + more;
+        Create(fair, Utc(3, 2));
+    };
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    GameEvent& record = Running();
+    record.IsMissionsNotificationAvailable = false;
+    launch("[]");
+    GameEventsController& c = *_controller;
+    const auto store = [&] {
+        return c.IsActiveEventNotificationActiveForSection(Section::Products);
+    };
+
+    // A visit while the store's badge is off keeps its flag for a later rise of resources.
+    EXPECT_FALSE(store());
+    c.TryDisableActiveEventOfferNotification(Section::Products);
+    EXPECT_TRUE(record.IsProductNotificationAvailable);
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 5, "hunt");
+    EXPECT_TRUE(store());
+    EXPECT_TRUE(c.IsActiveEventNotificationActive());
+    // Visited: off, also after a daily refresh, until the next launch.
+    log.clear();
+    c.TryDisableActiveEventOfferNotification(Section::Products);
+    EXPECT_THAT(log, ElementsAre("badges"));
+    EXPECT_FALSE(store());
+    record.ResetPerDayData();
+    EXPECT_FALSE(store());
+    Dispose();
+    launch("[]");
+    EXPECT_TRUE(_controller->IsActiveEventNotificationActiveForSection(Section::Products));
+
+    struct Case {
+        const char* name;
+        std::string bundles;
+        bool offers;
+    };
+
+    const Case cases[] = {
+        {"no video", R"([{"_id": "b", "_purchasesCount": 3}])", false},
+        {"video, daily", R"([{"_id": "b", "_purchasesCount": 3, "_availableForVideo": true}])",
+         true},
+        {"video, no limit", R"([{"_id": "b", "_purchasesCount": -1, "_availableForVideo": true}])",
+         true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        NewRun();
+        RegisterCurrentSaveQueries();
+        GameEvent& fresh = Running();
+        launch(one.bundles);
+        GameEventsController& events = *_controller;
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        // The day's grants are counted in the daily map; the badge reads the event-long one.
+        for (int i = 0; i < 3; ++i) {
+            events.TryPurchaseBundle(events.GetActiveEventBundles()[0], {});
+        }
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        events.TryDisableActiveEventOfferNotification(Section::Offers);
+        EXPECT_FALSE(events.IsActiveEventNotificationActiveForSection(Section::Offers));
+        fresh.ResetPerDayData();
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        // A pickaxe lights the mine's tab, not the button.
+        fresh.IsProductNotificationAvailable = false;
+        fresh.IsOfferNotificationAvailable = false;
+        fresh.IsMissionsNotificationAvailable = false;
+        GameSaveData::Instance()->AddResource("PlayerStorage",
+                                              ResourceType::MineMiniGameToolPickaxe, 1, "mine");
+        EXPECT_TRUE(events.IsActiveEventNotificationActiveForSection(Section::Mine));
+        EXPECT_FALSE(events.IsActiveEventNotificationActive());
+    }
+}
+
+TEST_F(GameEventsControllerTest, MissionAndChallengeBadgesNeedNoSection) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.IsProductNotificationAvailable = false;
+    record.IsOfferNotificationAvailable = false;
+    Create({.more = R"(, "_missionsSettings": {"_missionsSequences": [{"_loopedMissionsPacks": [
+        {"_missions": [{"_id": "collect_wood_event", "_target": 10}]}]}]})"},
+           Utc(3, 2));
+    GameEventsController& c = *_controller;
+    const auto quests = [&] {
+        return c.IsActiveEventNotificationActiveForSection(GameEventScreenSectionType::Quests);
+    };
+    // On after each refresh until the section is opened.
+    EXPECT_TRUE(quests());
+    c.TryDisableActiveEventOfferNotification(GameEventScreenSectionType::Quests);
+    EXPECT_FALSE(quests());
+    EXPECT_FALSE(c.IsActiveEventNotificationActive());
+    c.ResetPerDayEventData();
+    EXPECT_TRUE(quests());
+    c.TryDisableActiveEventOfferNotification(GameEventScreenSectionType::Quests);
+
+    // A challenge slot that can be started lights the button; a running active mission does not.
+    GameEventLeaderboardChallengeData& challenge = *record.LeaderboardChallengeData;
+    challenge.SetActiveMissionSlot(-1);
+    challenge.AddSlot(std::make_shared<GameEventLeaderboardChallengeMissionSlotData>(0, 10));
+    challenge.AddSlot(std::make_shared<GameEventLeaderboardChallengeMissionSlotData>(1, 10));
+    EXPECT_TRUE(c.IsActiveEventNotificationActive());
+    const auto running = std::make_shared<GameEventActiveChallengeMission>();
+    running->SetTarget(5);
+    challenge.CurrentActiveMissions()[1]->SetActiveSlotMission(running);
+    challenge.SetActiveMissionSlot(1);
+    EXPECT_FALSE(c.IsActiveEventNotificationActive());
+    EXPECT_FALSE(c.IsActiveEventNotificationActiveForSection(GameEventScreenSectionType::None));
 }
 
 }  // namespace
