@@ -2811,6 +2811,10 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         expect_in_order "live event spring_drops: EasterEgg 1 (+1)" \
             "live event spring_drops: badge on, store badge on"
     fi
+    # The event's screen opens by itself at the first launch of its run (once an hour at most),
+    # in turn with the island's other actions; the event screens are not built yet.
+    expect_in_order "live event spring_drops: current, ends" \
+        "Live event spring_drops: the main screen GameEventScreenFull is not there."
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.
     expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \

@@ -55,9 +55,6 @@ public:
         return false;
     }
 
-    // The running event's main screen is open and was opened by the game, not the player.
-    virtual bool IsMainScreenOpenedByGame() const { return false; }
-
     // Over an open full event screen: fades the event screens, flies the camera to the hero and
     // calls `equip` exactly once, when the camera is on the hero or at once when the show is cut
     // short. False, without calling `equip`, when no full event screen is open.

@@ -42,6 +42,7 @@ class GameEventPassData;
 class IGameEventProduct;
 class IProduct;
 class RewardSettings;
+struct GameEventScreenParameters;
 struct GameEventStorePreviewParameters;
 enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
@@ -328,6 +329,38 @@ public:
     Runtime::Event<IGameEventsController&, const std::string&> EventBundlePurchased;
     Runtime::Event<IGameEventsController&, ResourceType> NotEnoughResource;
 
+    // The screen flow: when and on which section the main event screen opens, what is recorded
+    // and reported as it opens and as the player switches sections, and the info, super-premium
+    // and ended screens. An open is refused (false, no callback) while an ended event awaits
+    // completion, a main screen loads or one is open, and for a screen type outside the four.
+    bool OpenEventScreen(bool isOpenedByGame, bool isAutoOpen, bool isEventStart,
+                         std::optional<GameEventScreenSectionType> targetPage,
+                         const std::string& itemId, std::function<void()> shownCallback,
+                         std::function<void()> callback);
+    void OpenEventScreen(bool openedByGame, bool autoOpen, bool eventStart,
+                         const std::string& itemId) override;
+    // The screen scene of the event's screen type; none without settings or for another type.
+    std::optional<std::string> GetEventScreenKey(const std::string& eventId) const;
+    // The first section whose rewards hold the item; else the first configured section.
+    GameEventScreenSectionType GetScreenSectionTypeForItem(const std::string& itemId) const;
+    [[nodiscard]] static bool IsItemInPremiumRewards(const GameEventPremiumSettings* settings,
+                                                     const std::string& itemId);
+    void OpenSuperPremiumPopup(const std::string& productId, IAPPremiumPassType premiumType);
+    void HandleEventScreenSectionSelection(GameEventScreenSectionType section,
+                                           const GameEventScreenParameters& parameters);
+    void OpenEventInfoScreen();
+    // The automatic opening after the daily refresh, once per event day.
+    void TryAutoShowEventScreen();
+    void ResetEventScreenState();
+    bool OpenEventStartScreen(std::function<void()> callback, bool isEventStart);
+    // The ended screen, once no main screen is open (waited for in real time).
+    void RunOpenEventEndedScreen(std::function<void()> callback);
+    void OpenEventEndedScreen(std::function<void()> callback);
+
+    bool IsEventScreenLoading() const { return _isEventScreenLoading; }
+
+    bool IsStoreScreenActive() const { return _isStoreScreenActive; }
+
     // The badges: the HUD's event button shows the overall one, each tab of the event screen
     // its section's. Computed on every question; listeners ask again after
     // EventNotificationsStateChanged. The store's, offers' and missions' badges go off once their
@@ -465,6 +498,11 @@ private:
     static bool HasMegaPassSection(const GameEventSettings& settings);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
     void GivePassReward(const GameEventPassProduct& product, bool skipChests);
+    // The offers of the player's user tier.
+    static int PlayersUserTier();
+    void QueueEventScreenAction(std::optional<GameEventScreenSectionType> section);
+    Engine::Routine WaitForMainScreenClosed(std::function<void()> callback);
+    void TrackShopOpen(const GameEventScreenParameters& parameters) const;
     void CompleteProductPurchase(const GameEventProduct& product,
                                  const std::vector<std::shared_ptr<IProduct>>& productRewards,
                                  bool isLoot);
@@ -506,6 +544,10 @@ private:
     std::vector<std::shared_ptr<IProduct>> _productRewards;
     // The pass claims being shown and not yet given, by (level, slot).
     std::vector<std::pair<int, int>> _pendingPassClaims;
+    // A main event screen is open or opening; one is loading.
+    bool _isStoreScreenActive = false;
+    bool _isEventScreenLoading = false;
+    Engine::RoutineHandle _eventEndingWait;
     // A store purchase's screens are showing; its payment is still to come.
     bool _storePurchasePending = false;
     std::shared_ptr<MinePassContainer> _minePassContainer;

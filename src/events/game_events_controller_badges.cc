@@ -7,6 +7,7 @@
 #include <span>
 
 #include "events/game_events_controller.h"
+#include "platform/runtime/saturating_math.h"
 #include "resources/resource_price.h"
 #include "save/current_save.h"
 #include "save/game_event_active_mission.h"

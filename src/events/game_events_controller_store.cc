@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/game_event_reward_screens.h"
+#include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
 #include "events/game_events_controller.h"
 #include "game/clock/time_manager.h"
@@ -330,7 +331,7 @@ void GameEventsController::TrackPurchase(bool success, const GameEventProduct& p
 
 bool GameEventsController::IsEventScreenAutoOpen() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
-    return settings != nullptr && GameEventRewardScreens::Current().IsMainScreenOpenedByGame();
+    return settings != nullptr && GameEventScreens::Current().IsMainScreenOpenedByGame();
 }
 
 const std::vector<GameEventBundleSettings>& GameEventsController::GetActiveEventBundles() const {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "events/game_event_reward_screens.h"
+#include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
@@ -1327,6 +1328,180 @@ TEST_F(GameEventsControllerTest, MissionAndChallengeBadgesNeedNoSection) {
     challenge.SetActiveMissionSlot(1);
     EXPECT_FALSE(c.IsActiveEventNotificationActive());
     EXPECT_FALSE(c.IsActiveEventNotificationActiveForSection(GameEventScreenSectionType::None));
+}
+
+// The main and ended event screens as a player meets them: each opening recorded, each left open
+// until the test closes it.
+class RecordedEventScreens final : public GameEventScreens {
+public:
+    bool ShowMainScreen(const std::string& screenKey, const GameEventScreenParameters& parameters,
+                        std::function<void()> shown, std::function<void()> closed) override {
+        opened.push_back(screenKey + " "
+                         + (parameters.targetPage ? Runtime::EnumName(*parameters.targetPage)
+                                                  : std::string("none")));
+        shown();
+        closeMain = std::move(closed);
+        return true;
+    }
+
+    bool IsMainScreenOpen() const override { return closeMain != nullptr; }
+
+    bool ShowEndedScreen(std::function<void()> closed) override {
+        opened.push_back("ended");
+        closeEnded = std::move(closed);
+        return true;
+    }
+
+    bool IsEndedScreenOpen() const override { return closeEnded != nullptr; }
+
+    std::vector<std::string> opened;
+    std::function<void()> closeMain;
+    std::function<void()> closeEnded;
+};
+
+// "fair" with a store, a bundle and a pass whose rewards name items, and `sections`.
+FairEvent ScreenFair(const std::string& sections, const std::string& screenType = "Full") {
+    FairEvent fair = PassFair(R"(, "_screenType": ")" + screenType + R"(", "_sectionConfigs": )"
+                              + sections + R"(, "_defaultSection": "Quests",
+        "_eventProducts": [{"_id": "hat_box", "_rewards": [{"_rewardType": "Item", "_id": "hat"}],
+            "_prices": [{"_type": "EasterEgg", "_amount": 1}]}],
+        "_bundles": [{"_id": "hats", "_rewards": [{"_rewardType": "Item", "_id": "hat"},
+            {"_rewardType": "Item", "_id": "scarf"}]}])");
+    const std::string cape = R"({"_rewardType": "Item", "_id": "cape"}, )";
+    fair.more.insert(fair.more.find(R"({"_resourceType": "Wood", "_amount": 5})"), cape);
+    return fair;
+}
+
+TEST_F(GameEventsControllerTest, TheMainScreenOpensOneAtATimeOnTheSectionOfItsItem) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "Quests"}, {"sectionType": "Products"},
+        {"sectionType": "Pass"}])"),
+           Utc(3, 2));
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    int closed = 0;
+    const auto open = [&](bool byGame, bool autoOpen, const std::string& item) {
+        return c.OpenEventScreen(byGame, autoOpen, false, std::nullopt, item, {},
+                                 [&] { ++closed; });
+    };
+
+    struct Case {
+        const char* item;
+        const char* opened;
+    };
+
+    // A product's and a bundle's item: the store; a pass reward: the pass; else the first.
+    const Case cases[] = {{"hat", "GameEventScreenFull Products"},
+                          {"scarf", "GameEventScreenFull Offers"},
+                          {"cape", "GameEventScreenFull Pass"},
+                          {"unknown", "GameEventScreenFull Quests"},
+                          {"", "GameEventScreenFull none"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.item);
+        screens->opened.clear();
+        EXPECT_TRUE(open(false, false, one.item));
+        EXPECT_TRUE(c.IsStoreScreenActive());
+        EXPECT_FALSE(c.IsEventScreenLoading());
+        EXPECT_THAT(screens->opened, ElementsAre(one.opened));
+        std::exchange(screens->closeMain, {})();
+        EXPECT_FALSE(c.IsStoreScreenActive());
+    }
+    EXPECT_EQ(closed, 5);
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_press_button").size(), 5U);
+
+    // While one is open another is refused, but an automatic one still stamps its time.
+    EXPECT_TRUE(open(true, false, ""));
+    record.LastAutoOpenEventScreen = Utc(1, 1);
+    EXPECT_FALSE(open(true, true, ""));
+    EXPECT_NE(record.LastAutoOpenEventScreen, Utc(1, 1));
+    // The ended screen asked meanwhile opens once the main screen closes.
+    int ended = 0;
+    c.RunOpenEventEndedScreen([&] { ++ended; });
+    StepFrame(0.01F);
+    EXPECT_EQ(screens->opened.back(), "GameEventScreenFull none");
+    std::exchange(screens->closeMain, {})();
+    StepFrame(0.01F);
+    EXPECT_EQ(screens->opened.back(), "ended");
+    c.OpenEventEndedScreen([&] { ++ended; });
+    std::exchange(screens->closeEnded, {})();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_press_button").size(), 5U);
+
+    // The start screen opens on the default section.
+    EXPECT_TRUE(c.OpenEventStartScreen({}, true));
+    EXPECT_EQ(screens->opened.back(), "GameEventScreenFull Quests");
+    std::exchange(screens->closeMain, {})();
+
+    // Without the screens nothing is left set.
+    GameEventScreens::SetCurrent(nullptr);
+    EXPECT_FALSE(open(false, false, ""));
+    EXPECT_FALSE(c.IsStoreScreenActive());
+    EXPECT_FALSE(c.IsEventScreenLoading());
+}
+
+TEST_F(GameEventsControllerTest, ATripleOrUnknownScreenChangesTheItemsSectionOrRefuses) {
+    RegisterCurrentSaveQueries();
+    Running().PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "MegaPass"}])"), Utc(3, 2));
+    EXPECT_EQ(_controller->GetScreenSectionTypeForItem("cape"),
+              GameEventScreenSectionType::MegaPass);
+    EXPECT_EQ(_controller->GetEventScreenKey("fair"), "GameEventScreenFull");
+    EXPECT_EQ(_controller->GetEventScreenKey("unknown"), std::nullopt);
+
+    // A screen type outside the four: refused with no flag left set.
+    Dispose();
+    NewRun();
+    RegisterCurrentSaveQueries();
+    Running();
+    std::string json = SettingsJson(ScreenFair("[]"));
+    json.replace(json.find(R"("Full")"), 6, "7");
+    CreateFrom(json, Utc(3, 2));
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    EXPECT_FALSE(_controller->OpenEventScreen(false, false, false, std::nullopt, "", {}, {}));
+    EXPECT_FALSE(_controller->IsStoreScreenActive());
+    EXPECT_FALSE(_controller->IsEventScreenLoading());
+    EXPECT_TRUE(screens->opened.empty());
+    GameEventScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, ASelectedSectionIsReportedAndSeen) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "Products"}])"), Utc(3, 2));
+    GameEventsController& c = *_controller;
+    using Section = GameEventScreenSectionType;
+    GameEventScreenParameters byGame;
+    byGame.isEventStart = true;
+    byGame.isOpenedByGame = true;
+    c.HandleEventScreenSectionSelection(Section::Products, byGame);
+    c.HandleEventScreenSectionSelection(Section::Offers, {});
+    c.AddActiveEventPassPoints(10);
+    c.HandleEventScreenSectionSelection(Section::Pass, {});
+    record.IsMissionsNotificationAvailable = true;
+    c.HandleEventScreenSectionSelection(Section::Quests, {});
+
+    const auto shop = QuillKitInternal::Testing::TrackedEvents("event_shop_open");
+    ASSERT_EQ(shop.size(), 2U);
+    EXPECT_EQ(shop[0].extra1.substr(shop[0].extra1.find("\"event_currency_amount\"")),
+              R"("event_currency_amount":0,"auto_open":1,"event_start":1})");
+    EXPECT_NE(shop[0].extra1.find(R"(","launch":"fair","time_to_end":)"), std::string::npos);
+    EXPECT_NE(shop[1].extra1.find(R"("auto_open":0,"event_start":0})"), std::string::npos);
+    const auto pass = QuillKitInternal::Testing::TrackedEvents("event_pass_open");
+    ASSERT_EQ(pass.size(), 1U);
+    EXPECT_EQ(pass[0].param1, 1);
+    EXPECT_EQ(pass[0].extra1, R"({"eventId":"fair"})");
+    const auto missions = QuillKitInternal::Testing::TrackedEvents("event_pass_mission_open");
+    ASSERT_EQ(missions.size(), 1U);
+    // No missions settings: the badge is off whatever the flag, which the visit clears.
+    EXPECT_EQ(missions[0].param1, 0);
+    EXPECT_FALSE(record.IsMissionsNotificationAvailable);
 }
 
 }  // namespace

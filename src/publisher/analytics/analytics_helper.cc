@@ -840,6 +840,45 @@ void AnalyticsHelper::TrackGameEventShopChestOpen(
     });
 }
 
+void AnalyticsHelper::TrackGameEventShopPressButton(Runtime::DateTime time,
+                                                    const std::string& launch, long long timeToEnd,
+                                                    int eventCurrencyAmount) {
+    Send([&] {
+        const Json json{{"time", time.ToString()},
+                        {"launch", launch},
+                        {"time_to_end", timeToEnd},
+                        {"event_currency_amount", eventCurrencyAmount}};
+        QuillKit::trackEvent("event_shop_press_button", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventShopOpen(Runtime::DateTime time, const std::string& launch,
+                                             long long timeToEnd, int eventCurrencyAmount,
+                                             bool autoOpen, bool eventStart) {
+    Send([&] {
+        const Json json{
+            {"time", time.ToString()},       {"launch", launch},
+            {"time_to_end", timeToEnd},      {"event_currency_amount", eventCurrencyAmount},
+            {"auto_open", autoOpen ? 1 : 0}, {"event_start", eventStart ? 1 : 0}};
+        QuillKit::trackEvent("event_shop_open", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventPassOpen(const std::string& eventId, bool notificationActive) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_open", notificationActive ? 1 : 0, 0,
+                             Text(Json{{"eventId", eventId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionsOpen(const std::string& eventId,
+                                                 bool notificationActive) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_open", notificationActive ? 1 : 0, 0,
+                             Text(Json{{"eventId", eventId}}));
+    });
+}
+
 void AnalyticsHelper::TrackGameEventNewMission(const std::string& eventId,
                                                const std::string& missionId, int premiumIndex) {
     Send([&] {

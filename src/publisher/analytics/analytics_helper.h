@@ -247,6 +247,15 @@ public:
                                             const std::vector<std::string>& prices, int buyNum,
                                             const std::vector<std::string>& reward,
                                             bool mainReward);
+    // The live event's main screen: the player's press of its button, a store section opened
+    // (`autoOpen`: opened by the game), the pass and the missions opened with their badge.
+    static void TrackGameEventShopPressButton(Runtime::DateTime time, const std::string& launch,
+                                              long long timeToEnd, int eventCurrencyAmount);
+    static void TrackGameEventShopOpen(Runtime::DateTime time, const std::string& launch,
+                                       long long timeToEnd, int eventCurrencyAmount, bool autoOpen,
+                                       bool eventStart);
+    static void TrackGameEventPassOpen(const std::string& eventId, bool notificationActive);
+    static void TrackGameEventMissionsOpen(const std::string& eventId, bool notificationActive);
     // A premium tier of a live event was recorded (`passType`: 1 premium, 2 mega, 3 super).
     static void TrackGameEventPremiumPurchased(const std::string& eventId,
                                                const std::string& productId, int passLevel,
