@@ -762,6 +762,7 @@ bool GameEventsController::TryStartNewEvent(std::string eventId) {
     }
     record->IsMissionsNotificationAvailable = true;
     SetActiveEventId(eventId);
+    MarkRewardsSeen();
     AnalyticsHelper::TrackGameEventStart(TimeManager::UTCNow(), eventId,
                                          Runtime::SaturateToInt32(GetTimeToEventEndInMinutes()),
                                          PrimaryResourcesAmount(*settings));

@@ -290,7 +290,7 @@ public:
     bool IsEnoughResourcesForPurchaseProduct(const GameEventProduct& product) const;
     bool HasMoreProducts(const GameEventProduct& product) const;
     bool IsAllPurchasedInEventStore() const;
-    bool IsTotalyPurchased() const;
+    bool IsTotalyPurchased() const override;
     // Shows the purchase's rewards (or its chest), then pays, counts and gives. Not enough
     // resources start the not-enough flow for the first uncovered price. False, with nothing
     // done, while another purchase is being shown or for a product with no purchases left.
