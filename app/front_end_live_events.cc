@@ -14,6 +14,7 @@
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
+#include "settings/game_event_types.h"
 
 namespace Game {
 
@@ -43,6 +44,7 @@ public:
         _controller = controller.get();
         _subscriptions = {};
         _shown.clear();
+        _badges.clear();
         if (controller == nullptr) {
             return;
         }
@@ -77,9 +79,33 @@ public:
                 _frontEnd.Show("live event " + events.ActiveEventId(),
                                "pass level " + std::to_string(level));
             });
+        _subscriptions[7] = events.EventNotificationsStateChanged.Subscribe(
+            [this, &events](IGameEventsController&) { OnBadges(events); });
+        _subscriptions[8] = events.EventResourceUpdated.Subscribe(
+            [this, &events](IGameEventsController&, ResourceType, int, int) { OnBadges(events); });
+        _subscriptions[9] = events.EventProductPurchased.Subscribe(
+            [this, &events](IGameEventsController&, const std::string& product) {
+                _frontEnd.Show("live event " + events.ActiveEventId(), "store bought " + product);
+            });
     }
 
 private:
+    // The HUD's event button and the store tab: "badge on, store badge off" whenever either
+    // changes.
+    void OnBadges(GameEventsController& events) {
+        const std::string line = std::string("badge ")
+                                 + (events.IsActiveEventNotificationActive() ? "on" : "off")
+                                 + ", store badge "
+                                 + (events.IsActiveEventNotificationActiveForSection(
+                                        GameEventScreenSectionType::Products)
+                                        ? "on"
+                                        : "off");
+        if (line != _badges) {
+            _badges = line;
+            _frontEnd.Show("live event " + events.ActiveEventId(), line);
+        }
+    }
+
     // "mission collect_wood 3/10 (premium), done": the tier and the state only when there.
     void OnMissionChanged(const GameEventsController& events,
                           const GameEventActiveMission& mission) {
@@ -122,8 +148,9 @@ private:
 
     FrontEnd& _frontEnd;
     const GameEventsController* _controller = nullptr;
-    std::array<Runtime::ScopedSubscription, 7> _subscriptions;
+    std::array<Runtime::ScopedSubscription, 10> _subscriptions;
     std::string _shown;
+    std::string _badges;
 };
 
 }  // namespace

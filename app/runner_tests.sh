@@ -2823,6 +2823,18 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     eggs=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood [0-9]*, EasterEgg \([0-9]*\)\.$/\1/p" "$log")
     [[ -n "$eggs" ]] && ((eggs > 0)) || fail "the trees dropped no Easter egg into the bag"
     expect_log "live event spring_drops: EasterEgg $eggs (+"
+    # The HUD's event button carries its badge from the start (the day's missions are new); the
+    # store tab's lights once the eggs cover its wood bundle's price of two.
+    expect_in_order "live event spring_drops: current, ends" \
+        "live event spring_drops: badge on, store badge off"
+    if ((eggs >= 2)); then
+        expect_in_order "live event spring_drops: EasterEgg 1 (+1)" \
+            "live event spring_drops: badge on, store badge on"
+    fi
+    # The event's screen opens by itself at the first launch of its run (once an hour at most),
+    # in turn with the island's other actions; the event screens are not built yet.
+    expect_in_order "live event spring_drops: current, ends" \
+        "Live event spring_drops: the main screen GameEventScreenFull is not there."
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.
     expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \

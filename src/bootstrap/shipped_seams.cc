@@ -43,6 +43,7 @@
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
 #include "devconsole/debug/game_event_log_services.h"
+#include "events/game_event_screens.h"
 #include "game/liveops/cloud_save_screens.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager_services.h"
@@ -921,6 +922,18 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowChestLoot);
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
+            GAME_SEAM_HOOK(ShowExchangeScreen);
+        });
+    Describe<GameEventScreens, GameEventScreens>(
+        hooks, "src/events/game_event_screens.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(ShowMainScreen);
+            GAME_SEAM_HOOK(IsMainScreenOpen);
+            GAME_SEAM_HOOK(IsMainScreenOpenedByGame);
+            GAME_SEAM_HOOK(ShowEndedScreen);
+            GAME_SEAM_HOOK(IsEndedScreenOpen);
+            GAME_SEAM_HOOK(ShowInfoScreen);
+            GAME_SEAM_HOOK(ShowSuperPremiumPopup);
         });
 }
 

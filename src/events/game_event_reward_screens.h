@@ -1,9 +1,10 @@
 #pragma once
 
 // The screens that show what a live event gave the player, which sit above the events: the
-// store's product preview, the chest loot screen and the backpack's equip show over the full
-// event screen. Every hook reports whether it opened; the base answers mean "not there": nothing
-// opens, no callback runs, and the controller goes on at once as if the player had closed it.
+// store's product preview, the chest loot screen, the backpack's equip show over the full event
+// screen and the exchange screen of a resource the store asks more of. Every hook reports whether
+// it opened; the base answers mean "not there": nothing opens, no callback runs, and the controller
+// goes on at once as if the player had closed it.
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 namespace Game {
 
 class IProduct;
+struct GameEventResourceExchangeSettings;
 struct GameEventStorePreviewParameters;
 
 // One chest of an event reward, already given, for the chest loot screen.
@@ -42,6 +44,14 @@ public:
     virtual bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) {
         (void)loot;
         (void)continued;
+        return false;
+    }
+
+    // Opens the exchange screen for `missing` of the exchange's resource; no result is awaited.
+    virtual bool ShowExchangeScreen(int missing,
+                                    const GameEventResourceExchangeSettings& exchangeSettings) {
+        (void)missing;
+        (void)exchangeSettings;
         return false;
     }
 

@@ -142,6 +142,7 @@ void GameEventsController::Dispose() {
     StopRoutine(_waitSessionReady);
     StopRoutine(_waitForInternet);
     StopRoutine(_waitInternetDisabled);
+    StopRoutine(_eventEndingWait);
     _levelLoaded.Reset();
     _missionCompleted.Reset();
     _missionsManager = nullptr;
@@ -501,6 +502,8 @@ void GameEventsController::Step(Runtime::DateTime now) {
                     settings->GetRefreshDropDateTime(now + Runtime::TimeSpan(1), year);
                 EventPerDayDataReset.Raise(*this);
                 EventNotificationsStateChanged.Raise(*this);
+                ResetEventScreenState();
+                TryAutoShowEventScreen();
             }
             const double refresh = SecondsBetween(now, record->RefreshDateTime);
             if (refresh > 0 && refresh < kScheduleHorizonSeconds && refresh < interval) {
@@ -582,24 +585,30 @@ void GameEventsController::TryShowOnFirstLaunch(Runtime::DateTime now) {
             Runtime::Console::Log(std::string("DateTime overflow: ") + error.what());
         }
     }
-    const Engine::Ref<GameManager> manager = Manager();
-    if (now < due || !_eventReadyToComplete.empty() || !IsEventActive() || !manager) {
+    if (now < due || !_eventReadyToComplete.empty() || !IsEventActive()) {
         return;
     }
-    const Engine::Ref<GameSession>& session = manager->CurrentSession();
+    QueueEventScreenAction(std::nullopt);
+}
+
+// An automatic opening of the main screen, in turn with the session's other actions; the action
+// completes when the screen closes, or at once when it does not open.
+void GameEventsController::QueueEventScreenAction(
+    std::optional<GameEventScreenSectionType> section) {
+    const Engine::Ref<GameManager> manager = Manager();
+    const Engine::Ref<GameSession> session =
+        manager ? manager->CurrentSession() : Engine::Ref<GameSession>();
     if (!session) {
         return;
     }
     std::weak_ptr<GameEventsController> weak = weak_from_this();
     session->AddAction(std::make_shared<GameEventSessionAction>(
-        [weak](std::function<void()> done) {
+        [weak, section](std::function<void()> done) {
             auto self = weak.lock();
-            if (self == nullptr) {
+            if (self == nullptr
+                || !self->OpenEventScreen(true, true, false, section, {}, {}, done)) {
                 done();
-                return;
             }
-            self->OpenEventScreen(true, true, false, std::string());
-            done();
         },
         GameSessionActionType::GameEventStart, manager));
 }
@@ -753,6 +762,7 @@ bool GameEventsController::TryStartNewEvent(std::string eventId) {
     }
     record->IsMissionsNotificationAvailable = true;
     SetActiveEventId(eventId);
+    MarkRewardsSeen();
     AnalyticsHelper::TrackGameEventStart(TimeManager::UTCNow(), eventId,
                                          Runtime::SaturateToInt32(GetTimeToEventEndInMinutes()),
                                          PrimaryResourcesAmount(*settings));
@@ -779,16 +789,26 @@ bool GameEventsController::TryStartNewEvent(std::string eventId) {
     return true;
 }
 
-// The start screen is not there yet: the action's turn in the queue runs the callback. A start
-// action the queue refuses still runs it, so the leftovers are cleared in any case.
+// The action's turn in the queue opens the start screen, whose close runs the callback; a
+// screen that does not open runs it at once. A start action the queue refuses still runs it, so
+// the leftovers are cleared in any case.
 void GameEventsController::RunEventStartAction(std::function<void()> callback) {
     const Engine::Ref<GameManager> manager = Manager();
     const Engine::Ref<GameSession> session =
         manager ? manager->CurrentSession() : Engine::Ref<GameSession>();
     auto action = std::make_shared<GameEventSessionAction>(
-        [callback](std::function<void()> done) {
-            callback();
-            done();
+        [weak = weak_from_this(), callback](std::function<void()> done) {
+            const auto self = weak.lock();
+            if (self == nullptr
+                || !self->OpenEventStartScreen(
+                    [callback, done] {
+                        callback();
+                        done();
+                    },
+                    true)) {
+                callback();
+                done();
+            }
         },
         GameSessionActionType::GameEventStart, manager);
     if (!session || !session->CanAddAction(*action)) {

@@ -42,9 +42,15 @@ class GameEventPassData;
 class IGameEventProduct;
 class IProduct;
 class RewardSettings;
+struct GameEventScreenParameters;
 struct GameEventStorePreviewParameters;
 enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
+struct GameEventBundleSettings;
+class GameEventBundleData;
+class GameEventProduct;
+class GameEventProductData;
+struct GameEventResourceExchangeSettings;
 struct GameEventPassSettings;
 class GameEventPremiumSettings;
 class GameEventSettings;
@@ -274,6 +280,109 @@ public:
     static void TryEquipProductInternal(WardrobeCharacterType characterType,
                                         const std::shared_ptr<IProduct>& product);
 
+    // The store: the running event's products, paid in its resources and bought up to their
+    // count; a chest-behaving product opens its chest except on the one purchase that gives its
+    // main reward. Bundles are obtained elsewhere (the store's bundle view) and granted here.
+    std::vector<const GameEventProduct*> GetActiveEventProducts() const;
+    // The running record's purchases of a product (event-long for a product bought once,
+    // emptied with the run otherwise), made on first access; none without product or record.
+    GameEventProductData* GetActiveEventProductData(const std::string& productId) const;
+    bool IsEnoughResourcesForPurchaseProduct(const GameEventProduct& product) const;
+    bool HasMoreProducts(const GameEventProduct& product) const;
+    bool IsAllPurchasedInEventStore() const;
+    bool IsTotalyPurchased() const override;
+    // Shows the purchase's rewards (or its chest), then pays, counts and gives. Not enough
+    // resources start the not-enough flow for the first uncovered price. False, with nothing
+    // done, while another purchase is being shown or for a product with no purchases left.
+    bool TryPurchaseProduct(const GameEventProduct& product,
+                            const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                            std::shared_ptr<IProduct> tierChestProduct);
+    // The reward screens of one purchase or claim; `callback(true)` after the product's own
+    // rewards, `callback(false)` after a chest opened instead.
+    void OpenProductPurchaseScreen(const IGameEventProduct& product,
+                                   const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                   std::shared_ptr<IProduct> tierChestProduct,
+                                   std::function<void(bool)> callback, bool isIgnoreResources,
+                                   bool shouldCharacterWithPet);
+    void OpenBundlePurchaseScreen(const GameEventBundleSettings& bundleSettings,
+                                  const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                  std::function<void(bool)> callback);
+    void ProcessNotEnoughResources(ResourceType resourceType, int amount);
+    void OpenEventConvertResourceScreen(int value,
+                                        const GameEventResourceExchangeSettings& exchangeSettings);
+    void TrackPurchase(bool success, const GameEventProduct& product) const;
+    // The running event's main screen is open and was opened by the game.
+    bool IsEventScreenAutoOpen() const;
+    const std::vector<GameEventBundleSettings>& GetActiveEventBundles() const;
+    bool IsActiveEventBundleAvailable(const std::string& bundleId) const;
+    GameEventBundleData* GetActiveEventBundleData(const std::string& bundleId) const;
+    GameEventBundleData* GetActiveEventDynamicBundleData(const std::string& bundleId) const;
+    // Shows an obtained bundle's rewards, then counts and gives them.
+    void TryPurchaseBundle(const GameEventBundleSettings& bundleSettings,
+                           const std::vector<std::shared_ptr<IProduct>>& productRewards);
+    // The first configured event whose linked store offers hold `offerId`; "" for an empty id.
+    std::string GetGameEventIdLinkedWithOffer(const std::string& offerId) const;
+
+    bool IsStorePurchasePending() const { return _storePurchasePending; }
+
+    Runtime::Event<IGameEventsController&, const std::string&> EventProductPurchased;
+    Runtime::Event<IGameEventsController&, const std::string&> EventBundlePurchased;
+    Runtime::Event<IGameEventsController&, ResourceType> NotEnoughResource;
+
+    // The screen flow: when and on which section the main event screen opens, what is recorded
+    // and reported as it opens and as the player switches sections, and the info, super-premium
+    // and ended screens. An open is refused (false, no callback) while an ended event awaits
+    // completion, a main screen loads or one is open, and for a screen type outside the four.
+    bool OpenEventScreen(bool isOpenedByGame, bool isAutoOpen, bool isEventStart,
+                         std::optional<GameEventScreenSectionType> targetPage,
+                         const std::string& itemId, std::function<void()> shownCallback,
+                         std::function<void()> callback);
+    void OpenEventScreen(bool openedByGame, bool autoOpen, bool eventStart,
+                         const std::string& itemId) override;
+    // The screen scene of the event's screen type; none without settings or for another type.
+    std::optional<std::string> GetEventScreenKey(const std::string& eventId) const;
+    // The first section whose rewards hold the item; else the first configured section.
+    GameEventScreenSectionType GetScreenSectionTypeForItem(const std::string& itemId) const;
+    [[nodiscard]] static bool IsItemInPremiumRewards(const GameEventPremiumSettings* settings,
+                                                     const std::string& itemId);
+    void OpenSuperPremiumPopup(const std::string& productId, IAPPremiumPassType premiumType);
+    void HandleEventScreenSectionSelection(GameEventScreenSectionType section,
+                                           const GameEventScreenParameters& parameters);
+    void OpenEventInfoScreen();
+    // The automatic opening after the daily refresh, once per event day.
+    void TryAutoShowEventScreen();
+    void ResetEventScreenState();
+    bool OpenEventStartScreen(std::function<void()> callback, bool isEventStart);
+    // The ended screen, once no main screen is open (waited for in real time).
+    void RunOpenEventEndedScreen(std::function<void()> callback);
+    void OpenEventEndedScreen(std::function<void()> callback);
+
+    bool IsEventScreenLoading() const { return _isEventScreenLoading; }
+
+    bool IsStoreScreenActive() const { return _isStoreScreenActive; }
+
+    // The badges: the HUD's event button shows the overall one, each tab of the event screen
+    // its section's. Computed on every question; listeners ask again after
+    // EventNotificationsStateChanged. The store's, offers' and missions' badges go off once their
+    // section is visited (until the next launch, daily refresh, or refresh or premium grant).
+    // The mine pass's test makes the event's mine-pass container when it is missing.
+    bool IsActiveEventNotificationActive();
+    bool IsActiveEventNotificationActiveForSection(GameEventScreenSectionType sectionType);
+    bool IsActiveEventNotificationActiveForProducts(const GameEvent& record,
+                                                    const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForOffers(const GameEvent& record,
+                                                  const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMissions(const GameEvent& record,
+                                                    const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForPass(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMine(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForMinePass(const GameEventSettings& settings);
+    bool IsActiveEventNotificationActiveForBigOffer(const GameEventSettings& settings) const;
+    bool IsActiveEventNotificationActiveForChallengeMissison() const;
+    void TryDisableActiveEventOfferNotification(GameEventScreenSectionType sectionType);
+
+    void ForceRefreshNotifications() { EventNotificationsStateChanged.Raise(*this); }
+
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
     bool IsActiveEventPremiumPurchased() const;
@@ -389,6 +498,14 @@ private:
     static bool HasMegaPassSection(const GameEventSettings& settings);
     bool IsPassSlotOwned(const GameEvent& record, int passLevel, int slotIndex) const;
     void GivePassReward(const GameEventPassProduct& product, bool skipChests);
+    // The offers of the player's user tier.
+    static int PlayersUserTier();
+    void QueueEventScreenAction(std::optional<GameEventScreenSectionType> section);
+    Engine::Routine WaitForMainScreenClosed(std::function<void()> callback);
+    void TrackShopOpen(const GameEventScreenParameters& parameters) const;
+    void CompleteProductPurchase(const GameEventProduct& product,
+                                 const std::vector<std::shared_ptr<IProduct>>& productRewards,
+                                 bool isLoot);
 
     // The missions' view of the running event.
     std::string MissionsEventId() const override;
@@ -427,6 +544,12 @@ private:
     std::vector<std::shared_ptr<IProduct>> _productRewards;
     // The pass claims being shown and not yet given, by (level, slot).
     std::vector<std::pair<int, int>> _pendingPassClaims;
+    // A main event screen is open or opening; one is loading.
+    bool _isStoreScreenActive = false;
+    bool _isEventScreenLoading = false;
+    Engine::RoutineHandle _eventEndingWait;
+    // A store purchase's screens are showing; its payment is still to come.
+    bool _storePurchasePending = false;
     std::shared_ptr<MinePassContainer> _minePassContainer;
     Runtime::ScopedSubscription _minePremiumOnUpdate;
     Runtime::ScopedSubscription _minePremiumOnPurchase;

@@ -40,12 +40,11 @@ void GiveImmediateRewardsOf(const std::string& eventId, const GameEventPremiumSe
     }
 }
 
-// The offers of the player's user tier.
-int PlayersUserTier() {
+}  // namespace
+
+int GameEventsController::PlayersUserTier() {
     return Loomwork::UserSegregation::UserSegregationService::Instance().UserTier();
 }
-
-}  // namespace
 
 bool GameEventsController::HasMegaPassSection(const GameEventSettings& settings) {
     return std::ranges::any_of(settings.SectionConfigs(), [](const auto& section) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "events/game_event_reward_screens.h"
+#include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_save_data.h"
@@ -22,6 +23,7 @@
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_event_active_mission.h"
+#include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -33,6 +35,7 @@
 #include "save/save_test_support.h"
 #include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/game_event_settings.h"
 #include "store/rewards/products.h"
 
 namespace Game {
@@ -729,6 +732,13 @@ public:
         return true;
     }
 
+    bool ShowExchangeScreen(int missing,
+                            const GameEventResourceExchangeSettings& exchangeSettings) override {
+        exchanges.push_back(Runtime::EnumName(exchangeSettings._to) + " "
+                            + std::to_string(missing));
+        return true;
+    }
+
     bool PlayBackpackEquipShow(std::function<void()> equip) override {
         if (!fullScreenOpen) {
             return false;
@@ -742,6 +752,7 @@ public:
 
     std::vector<GameEventStorePreviewParameters> previews;
     std::vector<std::string> chests;
+    std::vector<std::string> exchanges;
     std::function<void()> close;
     bool fullScreenOpen = false;
     std::function<void()> reachHero;
@@ -1021,6 +1032,476 @@ TEST_F(GameEventsControllerTest, AMineEventsPassFollowsItsMinePass) {
     c.TryGiveMinePremiumRewards();
     EXPECT_FALSE(container->IsPremiumRewardsReceived());
     EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Ruby), 0);
+}
+
+// "fair" with a store paid in eggs (its primary resource): `products` and `bundles` as JSON
+// lists, wood exchanged into eggs.
+FairEvent StoreFair(const std::string& products, const std::string& bundles = "[]") {
+    return {.more = R"(, "_eventResources": [{"_resourceType": "EasterEgg",
+                        "_isPrimaryResource": true, "_resourceTier": 1}], "_eventProducts": )"
+                    + products + R"(, "_bundles": )" + bundles
+                    + R"(, "_eventExchangeSettings": {"_exchangeSettings": [
+                        {"_to": "EasterEgg", "_from": "Wood", "_rate": 0.5},
+                        {"_to": "Wood", "_from": "Money", "_rate": 1}]})"};
+}
+
+// A chest-behaving product of `count` purchases at one egg each; the weighted draw always
+// gives `draw`.
+std::string ChestProductJson(int count, float chanceOffset, bool draw) {
+    return R"([{"_id": "crate", "_count": )" + std::to_string(count) + R"(, "_chestId": "box",
+        "_chanceOffset": )"
+           + std::to_string(chanceOffset) + R"(, "_dropChestChance": [
+        {"_weight": 1, "_value": )"
+           + (draw ? "true" : "false") + R"(}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}])";
+}
+
+TEST_F(GameEventsControllerTest, AChestProductGivesItsMainRewardOnceByItsShareOfPurchases) {
+    struct Case {
+        int count;
+        float chanceOffset;
+        bool draw;
+        const char* outcomes;  // c: a chest, m: the main reward, one per purchase
+    };
+
+    const Case cases[] = {
+        // 0/5 and 1/5 are below 0.4; then the draw decides while two remain; the last is main.
+        {5, 0.4F, true, "ccccm"},
+        {5, 0.4F, false, "ccmcc"},
+        {1, 0, false, "m"},
+        {1, 0.1F, false, "c"},
+        // 4/5 is still below 0.9.
+        {5, 0.9F, false, "ccccc"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.count) + " " + std::to_string(one.chanceOffset));
+        NewRun();
+        QuillKitInternal::Testing::StartQuillKit();
+        RegisterCurrentSaveQueries();
+        Running();
+        CreateFrom(WithRubyChest(StoreFair(ChestProductJson(one.count, one.chanceOffset, one.draw)),
+                                 "box", 2),
+                   Utc(3, 2));
+        GameEventsController& c = *_controller;
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        save->AddResource("PlayerStorage", ResourceType::EasterEgg, 10, "hunt");
+        const GameEventProduct& crate = *c.GetActiveEventProducts().at(0);
+        const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 3, nullptr);
+        const auto rubies = std::make_shared<ResourceProduct>(ResourceType::Ruby, 2, nullptr);
+        std::string outcomes;
+        for (int i = 0; i < one.count; ++i) {
+            ASSERT_TRUE(c.TryPurchaseProduct(crate, {gold}, rubies));
+        }
+        for (const auto& opened :
+             QuillKitInternal::Testing::TrackedEvents("event_shop_chest_open")) {
+            outcomes += opened.extra1.find(R"("main_reward":1)") != std::string::npos ? 'm' : 'c';
+        }
+        EXPECT_EQ(outcomes, one.outcomes);
+        const auto mains = std::ranges::count(outcomes, 'm');
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Gold), 3 * mains);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 2 * (one.count - mains));
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::EasterEgg), 10 - one.count);
+        // Sold out.
+        EXPECT_FALSE(c.HasMoreProducts(crate));
+        EXPECT_FALSE(c.TryPurchaseProduct(crate, {gold}, rubies));
+        EXPECT_TRUE(c.IsAllPurchasedInEventStore());
+    }
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_chest_open")[0].extra1,
+              R"({"launch":"fair","limit":5,"product_id":"crate","chest_id":"box",)"
+              R"("price":["EasterEgg:1"],"buy_num":0,"reward":["Ruby:2"],)"
+              R"("main_reward":0})");
+}
+
+TEST_F(GameEventsControllerTest, AStorePurchaseIsPaidOnceItsScreensAreDone) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    Running();
+    Create(StoreFair(R"([{"_id": "pack", "_count": 3,
+        "_rewards": [{"_resourceType": "Gold", "_amount": 4}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 5}]},
+      {"_id": "tools", "_prices": [{"_type": "Wood", "_amount": 5}, {"_type": "Stone", "_amount": 5}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 1}]},
+      {"_id": "gems", "_prices": [{"_type": "Stone", "_amount": 2}],
+        "_rewards": [{"_resourceType": "Gold", "_amount": 1}]},
+      {"_id": "off", "_isEnabled": false}])"),
+           Utc(3, 2));
+    auto screens = std::make_shared<RecordedRewardScreens>();
+    GameEventRewardScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    std::vector<std::string> signals;
+    c.EventProductPurchased.Add(
+        [&](IGameEventsController&, const std::string& id) { signals.push_back("bought " + id); });
+    c.NotEnoughResource.Add([&](IGameEventsController&, ResourceType type) {
+        signals.push_back("not enough " + Runtime::EnumName(type));
+    });
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto held = [&](ResourceType type) {
+        return save->GetResource("PlayerStorage", type);
+    };
+    ASSERT_EQ(c.GetActiveEventProducts().size(), 3U);
+    const GameEventProduct& pack = *c.GetActiveEventProducts()[0];
+    const GameEventProduct& tools = *c.GetActiveEventProducts()[1];
+    const GameEventProduct& gems = *c.GetActiveEventProducts()[2];
+    const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 4, nullptr);
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 7, "hunt");
+
+    // Nothing is paid or given while the reward screen shows; a second purchase waits.
+    EXPECT_TRUE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_FALSE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_EQ(held(ResourceType::EasterEgg), 7);
+    ASSERT_EQ(screens->previews.size(), 1U);
+    screens->Close();
+    EXPECT_EQ(held(ResourceType::EasterEgg), 2);
+    EXPECT_EQ(held(ResourceType::Gold), 4);
+    EXPECT_EQ(c.GetActiveEventProductData("pack")->PurchasesCount, 1);
+    EXPECT_THAT(signals, ElementsAre("bought pack"));
+
+    // Not enough: the first uncovered price alone goes to the exchange; nothing is paid.
+    signals.clear();
+    EXPECT_FALSE(c.TryPurchaseProduct(pack, {gold}, nullptr));
+    EXPECT_FALSE(c.TryPurchaseProduct(tools, {}, nullptr));
+    EXPECT_THAT(screens->exchanges, ElementsAre("EasterEgg 3", "Wood 5"));
+    // A resource without an exchange is the offers' to answer.
+    EXPECT_FALSE(c.TryPurchaseProduct(gems, {}, nullptr));
+    EXPECT_THAT(signals, ElementsAre("not enough Stone"));
+    EXPECT_EQ(held(ResourceType::EasterEgg), 2);
+
+    const auto buys = QuillKitInternal::Testing::TrackedEvents("event_shop_buy");
+    ASSERT_EQ(buys.size(), 4U);
+    EXPECT_EQ(buys[0].extra1.substr(buys[0].extra1.find("\"event_currency_amount\"")),
+              R"("event_currency_amount":2,)"
+              R"("auto_open":0,"limit":3,"id":"pack","price":5,"success":1})");
+    EXPECT_EQ(buys[0].extra1.rfind(R"({"time":")", 0), 0U);
+    EXPECT_NE(buys[0].extra1.find(R"(","launch":"fair","time_to_end":)"), std::string::npos);
+    EXPECT_NE(buys[1].extra1.find(R"("price":5,"success":0})"), std::string::npos);
+    // No primary price: 0.
+    EXPECT_NE(buys[2].extra1.find(R"("price":0,"success":0})"), std::string::npos);
+    EXPECT_EQ(c.GetGameEventIdLinkedWithOffer(""), "");
+    EXPECT_FALSE(c.IsAllPurchasedInEventStore());
+    GameEventRewardScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    Create(StoreFair("[]", R"([{"_id": "once", "_oneTime": true, "_purchasesCount": 5},
+        {"_id": "daily", "_purchasesCount": 3, "_availableForVideo": true},
+        {"_id": "free", "_purchasesCount": -1}])"),
+           Utc(3, 2));
+    GameEventsController& c = *_controller;
+    std::vector<std::string> bought;
+    c.EventBundlePurchased.Add(
+        [&](IGameEventsController&, const std::string& id) { bought.push_back(id); });
+    const auto gold = std::make_shared<ResourceProduct>(ResourceType::Gold, 2, nullptr);
+    const auto& bundles = c.GetActiveEventBundles();
+    ASSERT_EQ(bundles.size(), 3U);
+
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("once"));
+    c.TryPurchaseBundle(bundles[0], {gold});
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
+        c.TryPurchaseBundle(bundles[1], {gold});
+    }
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("daily"));
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("free"));
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("unknown"));
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Gold), 8);
+    EXPECT_THAT(bought, ElementsAre("once", "daily", "daily", "daily"));
+    record.ResetPerDayData();
+    EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
+    EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));
+}
+
+TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVisited) {
+    using Section = GameEventScreenSectionType;
+    RegisterCurrentSaveQueries();
+    const std::string sections = R"(, "_sectionConfigs": [{"sectionType": "Products"},
+        {"sectionType": "Offers"}, {"sectionType": "Mine"}])";
+    const std::string products = R"([{"_id": "pack", "_count": 3,
+        "_rewards": [{"_resourceType": "Gold", "_amount": 4}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 5}]}])";
+    const auto launch = [&](const std::string& bundles, const std::string& more = {}) {
+        FairEvent fair = StoreFair(products, bundles);
+        fair.more += sections + more;
+        Create(fair, Utc(3, 2));
+    };
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    GameEvent& record = Running();
+    record.IsMissionsNotificationAvailable = false;
+    launch("[]");
+    GameEventsController& c = *_controller;
+    const auto store = [&] {
+        return c.IsActiveEventNotificationActiveForSection(Section::Products);
+    };
+
+    // A visit while the store's badge is off keeps its flag for a later rise of resources.
+    EXPECT_FALSE(store());
+    c.TryDisableActiveEventOfferNotification(Section::Products);
+    EXPECT_TRUE(record.IsProductNotificationAvailable);
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 5, "hunt");
+    EXPECT_TRUE(store());
+    EXPECT_TRUE(c.IsActiveEventNotificationActive());
+    // Visited: off, also after a daily refresh, until the next launch.
+    log.clear();
+    c.TryDisableActiveEventOfferNotification(Section::Products);
+    EXPECT_THAT(log, ElementsAre("badges"));
+    EXPECT_FALSE(store());
+    record.ResetPerDayData();
+    EXPECT_FALSE(store());
+    Dispose();
+    launch("[]");
+    EXPECT_TRUE(_controller->IsActiveEventNotificationActiveForSection(Section::Products));
+
+    struct Case {
+        const char* name;
+        std::string bundles;
+        bool offers;
+    };
+
+    const Case cases[] = {
+        {"no video", R"([{"_id": "b", "_purchasesCount": 3}])", false},
+        {"video, daily", R"([{"_id": "b", "_purchasesCount": 3, "_availableForVideo": true}])",
+         true},
+        {"video, no limit", R"([{"_id": "b", "_purchasesCount": -1, "_availableForVideo": true}])",
+         true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        NewRun();
+        RegisterCurrentSaveQueries();
+        GameEvent& fresh = Running();
+        launch(one.bundles);
+        GameEventsController& events = *_controller;
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        // The day's grants are counted in the daily map; the badge reads the event-long one.
+        for (int i = 0; i < 3; ++i) {
+            events.TryPurchaseBundle(events.GetActiveEventBundles()[0], {});
+        }
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        events.TryDisableActiveEventOfferNotification(Section::Offers);
+        EXPECT_FALSE(events.IsActiveEventNotificationActiveForSection(Section::Offers));
+        fresh.ResetPerDayData();
+        EXPECT_EQ(events.IsActiveEventNotificationActiveForSection(Section::Offers), one.offers);
+        // A pickaxe lights the mine's tab, not the button.
+        fresh.IsProductNotificationAvailable = false;
+        fresh.IsOfferNotificationAvailable = false;
+        fresh.IsMissionsNotificationAvailable = false;
+        GameSaveData::Instance()->AddResource("PlayerStorage",
+                                              ResourceType::MineMiniGameToolPickaxe, 1, "mine");
+        EXPECT_TRUE(events.IsActiveEventNotificationActiveForSection(Section::Mine));
+        EXPECT_FALSE(events.IsActiveEventNotificationActive());
+    }
+}
+
+TEST_F(GameEventsControllerTest, MissionAndChallengeBadgesNeedNoSection) {
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.IsProductNotificationAvailable = false;
+    record.IsOfferNotificationAvailable = false;
+    Create({.more = R"(, "_missionsSettings": {"_missionsSequences": [{"_loopedMissionsPacks": [
+        {"_missions": [{"_id": "collect_wood_event", "_target": 10}]}]}]})"},
+           Utc(3, 2));
+    GameEventsController& c = *_controller;
+    const auto quests = [&] {
+        return c.IsActiveEventNotificationActiveForSection(GameEventScreenSectionType::Quests);
+    };
+    // On after each refresh until the section is opened.
+    EXPECT_TRUE(quests());
+    c.TryDisableActiveEventOfferNotification(GameEventScreenSectionType::Quests);
+    EXPECT_FALSE(quests());
+    EXPECT_FALSE(c.IsActiveEventNotificationActive());
+    c.ResetPerDayEventData();
+    EXPECT_TRUE(quests());
+    c.TryDisableActiveEventOfferNotification(GameEventScreenSectionType::Quests);
+
+    // A challenge slot that can be started lights the button; a running active mission does not.
+    GameEventLeaderboardChallengeData& challenge = *record.LeaderboardChallengeData;
+    challenge.SetActiveMissionSlot(-1);
+    challenge.AddSlot(std::make_shared<GameEventLeaderboardChallengeMissionSlotData>(0, 10));
+    challenge.AddSlot(std::make_shared<GameEventLeaderboardChallengeMissionSlotData>(1, 10));
+    EXPECT_TRUE(c.IsActiveEventNotificationActive());
+    const auto running = std::make_shared<GameEventActiveChallengeMission>();
+    running->SetTarget(5);
+    challenge.CurrentActiveMissions()[1]->SetActiveSlotMission(running);
+    challenge.SetActiveMissionSlot(1);
+    EXPECT_FALSE(c.IsActiveEventNotificationActive());
+    EXPECT_FALSE(c.IsActiveEventNotificationActiveForSection(GameEventScreenSectionType::None));
+}
+
+// The main and ended event screens as a player meets them: each opening recorded, each left open
+// until the test closes it.
+class RecordedEventScreens final : public GameEventScreens {
+public:
+    bool ShowMainScreen(const std::string& screenKey, const GameEventScreenParameters& parameters,
+                        std::function<void()> shown, std::function<void()> closed) override {
+        opened.push_back(screenKey + " "
+                         + (parameters.targetPage ? Runtime::EnumName(*parameters.targetPage)
+                                                  : std::string("none")));
+        shown();
+        closeMain = std::move(closed);
+        return true;
+    }
+
+    bool IsMainScreenOpen() const override { return closeMain != nullptr; }
+
+    bool ShowEndedScreen(std::function<void()> closed) override {
+        opened.push_back("ended");
+        closeEnded = std::move(closed);
+        return true;
+    }
+
+    bool IsEndedScreenOpen() const override { return closeEnded != nullptr; }
+
+    std::vector<std::string> opened;
+    std::function<void()> closeMain;
+    std::function<void()> closeEnded;
+};
+
+// "fair" with a store, a bundle and a pass whose rewards name items, and `sections`.
+FairEvent ScreenFair(const std::string& sections, const std::string& screenType = "Full") {
+    FairEvent fair = PassFair(R"(, "_screenType": ")" + screenType + R"(", "_sectionConfigs": )"
+                              + sections + R"(, "_defaultSection": "Quests",
+        "_eventProducts": [{"_id": "hat_box", "_rewards": [{"_rewardType": "Item", "_id": "hat"}],
+            "_prices": [{"_type": "EasterEgg", "_amount": 1}]}],
+        "_bundles": [{"_id": "hats", "_rewards": [{"_rewardType": "Item", "_id": "hat"},
+            {"_rewardType": "Item", "_id": "scarf"}]}])");
+    const std::string cape = R"({"_rewardType": "Item", "_id": "cape"}, )";
+    fair.more.insert(fair.more.find(R"({"_resourceType": "Wood", "_amount": 5})"), cape);
+    return fair;
+}
+
+TEST_F(GameEventsControllerTest, TheMainScreenOpensOneAtATimeOnTheSectionOfItsItem) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "Quests"}, {"sectionType": "Products"},
+        {"sectionType": "Pass"}])"),
+           Utc(3, 2));
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    GameEventsController& c = *_controller;
+    int closed = 0;
+    const auto open = [&](bool byGame, bool autoOpen, const std::string& item) {
+        return c.OpenEventScreen(byGame, autoOpen, false, std::nullopt, item, {},
+                                 [&] { ++closed; });
+    };
+
+    struct Case {
+        const char* item;
+        const char* opened;
+    };
+
+    // A product's and a bundle's item: the store; a pass reward: the pass; else the first.
+    const Case cases[] = {{"hat", "GameEventScreenFull Products"},
+                          {"scarf", "GameEventScreenFull Offers"},
+                          {"cape", "GameEventScreenFull Pass"},
+                          {"unknown", "GameEventScreenFull Quests"},
+                          {"", "GameEventScreenFull none"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.item);
+        screens->opened.clear();
+        EXPECT_TRUE(open(false, false, one.item));
+        EXPECT_TRUE(c.IsStoreScreenActive());
+        EXPECT_FALSE(c.IsEventScreenLoading());
+        EXPECT_THAT(screens->opened, ElementsAre(one.opened));
+        std::exchange(screens->closeMain, {})();
+        EXPECT_FALSE(c.IsStoreScreenActive());
+    }
+    EXPECT_EQ(closed, 5);
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_press_button").size(), 5U);
+
+    // While one is open another is refused, but an automatic one still stamps its time.
+    EXPECT_TRUE(open(true, false, ""));
+    record.LastAutoOpenEventScreen = Utc(1, 1);
+    EXPECT_FALSE(open(true, true, ""));
+    EXPECT_NE(record.LastAutoOpenEventScreen, Utc(1, 1));
+    // The ended screen asked meanwhile opens once the main screen closes.
+    int ended = 0;
+    c.RunOpenEventEndedScreen([&] { ++ended; });
+    StepFrame(0.01F);
+    EXPECT_EQ(screens->opened.back(), "GameEventScreenFull none");
+    std::exchange(screens->closeMain, {})();
+    StepFrame(0.01F);
+    EXPECT_EQ(screens->opened.back(), "ended");
+    c.OpenEventEndedScreen([&] { ++ended; });
+    std::exchange(screens->closeEnded, {})();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(QuillKitInternal::Testing::TrackedEvents("event_shop_press_button").size(), 5U);
+
+    // The start screen opens on the default section.
+    EXPECT_TRUE(c.OpenEventStartScreen({}, true));
+    EXPECT_EQ(screens->opened.back(), "GameEventScreenFull Quests");
+    std::exchange(screens->closeMain, {})();
+
+    // Without the screens nothing is left set.
+    GameEventScreens::SetCurrent(nullptr);
+    EXPECT_FALSE(open(false, false, ""));
+    EXPECT_FALSE(c.IsStoreScreenActive());
+    EXPECT_FALSE(c.IsEventScreenLoading());
+}
+
+TEST_F(GameEventsControllerTest, ATripleOrUnknownScreenChangesTheItemsSectionOrRefuses) {
+    RegisterCurrentSaveQueries();
+    Running().PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "MegaPass"}])"), Utc(3, 2));
+    EXPECT_EQ(_controller->GetScreenSectionTypeForItem("cape"),
+              GameEventScreenSectionType::MegaPass);
+    EXPECT_EQ(_controller->GetEventScreenKey("fair"), "GameEventScreenFull");
+    EXPECT_EQ(_controller->GetEventScreenKey("unknown"), std::nullopt);
+
+    // A screen type outside the four: refused with no flag left set.
+    Dispose();
+    NewRun();
+    RegisterCurrentSaveQueries();
+    Running();
+    std::string json = SettingsJson(ScreenFair("[]"));
+    json.replace(json.find(R"("Full")"), 6, "7");
+    CreateFrom(json, Utc(3, 2));
+    auto screens = std::make_shared<RecordedEventScreens>();
+    GameEventScreens::SetCurrent(screens);
+    EXPECT_FALSE(_controller->OpenEventScreen(false, false, false, std::nullopt, "", {}, {}));
+    EXPECT_FALSE(_controller->IsStoreScreenActive());
+    EXPECT_FALSE(_controller->IsEventScreenLoading());
+    EXPECT_TRUE(screens->opened.empty());
+    GameEventScreens::SetCurrent(nullptr);
+}
+
+TEST_F(GameEventsControllerTest, ASelectedSectionIsReportedAndSeen) {
+    QuillKitInternal::Testing::StartQuillKit();
+    RegisterCurrentSaveQueries();
+    GameEvent& record = Running();
+    record.PassData = std::make_shared<GameEventPassData>();
+    Create(ScreenFair(R"([{"sectionType": "Products"}])"), Utc(3, 2));
+    GameEventsController& c = *_controller;
+    using Section = GameEventScreenSectionType;
+    GameEventScreenParameters byGame;
+    byGame.isEventStart = true;
+    byGame.isOpenedByGame = true;
+    c.HandleEventScreenSectionSelection(Section::Products, byGame);
+    c.HandleEventScreenSectionSelection(Section::Offers, {});
+    c.AddActiveEventPassPoints(10);
+    c.HandleEventScreenSectionSelection(Section::Pass, {});
+    record.IsMissionsNotificationAvailable = true;
+    c.HandleEventScreenSectionSelection(Section::Quests, {});
+
+    const auto shop = QuillKitInternal::Testing::TrackedEvents("event_shop_open");
+    ASSERT_EQ(shop.size(), 2U);
+    EXPECT_EQ(shop[0].extra1.substr(shop[0].extra1.find("\"event_currency_amount\"")),
+              R"("event_currency_amount":0,"auto_open":1,"event_start":1})");
+    EXPECT_NE(shop[0].extra1.find(R"(","launch":"fair","time_to_end":)"), std::string::npos);
+    EXPECT_NE(shop[1].extra1.find(R"("auto_open":0,"event_start":0})"), std::string::npos);
+    const auto pass = QuillKitInternal::Testing::TrackedEvents("event_pass_open");
+    ASSERT_EQ(pass.size(), 1U);
+    EXPECT_EQ(pass[0].param1, 1);
+    EXPECT_EQ(pass[0].extra1, R"({"eventId":"fair"})");
+    const auto missions = QuillKitInternal::Testing::TrackedEvents("event_pass_mission_open");
+    ASSERT_EQ(missions.size(), 1U);
+    // No missions settings: the badge is off whatever the flag, which the visit clears.
+    EXPECT_EQ(missions[0].param1, 0);
+    EXPECT_FALSE(record.IsMissionsNotificationAvailable);
 }
 
 }  // namespace

@@ -809,6 +809,76 @@ void AnalyticsHelper::TrackGameEventEnd(Runtime::DateTime time, const std::strin
     });
 }
 
+void AnalyticsHelper::TrackGameEventShopBuy(Runtime::DateTime time, const std::string& launch,
+                                            long long timeToEnd, int eventCurrencyAmount,
+                                            bool autoOpen, int limit, const std::string& id,
+                                            int price, bool success) {
+    Send([&] {
+        const Json json{{"time", time.ToString()},
+                        {"launch", launch},
+                        {"time_to_end", timeToEnd},
+                        {"event_currency_amount", eventCurrencyAmount},
+                        {"auto_open", autoOpen ? 1 : 0},
+                        {"limit", limit},
+                        {"id", id},
+                        {"price", price},
+                        {"success", success ? 1 : 0}};
+        QuillKit::trackEvent("event_shop_buy", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventShopChestOpen(
+    const std::string& launch, int limit, const std::string& productId, const std::string& chestId,
+    const std::vector<std::string>& prices, int buyNum, const std::vector<std::string>& reward,
+    bool mainReward) {
+    Send([&] {
+        const Json json{{"launch", launch},        {"limit", limit},
+                        {"product_id", productId}, {"chest_id", chestId},
+                        {"price", prices},         {"buy_num", buyNum},
+                        {"reward", reward},        {"main_reward", mainReward ? 1 : 0}};
+        QuillKit::trackEvent("event_shop_chest_open", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventShopPressButton(Runtime::DateTime time,
+                                                    const std::string& launch, long long timeToEnd,
+                                                    int eventCurrencyAmount) {
+    Send([&] {
+        const Json json{{"time", time.ToString()},
+                        {"launch", launch},
+                        {"time_to_end", timeToEnd},
+                        {"event_currency_amount", eventCurrencyAmount}};
+        QuillKit::trackEvent("event_shop_press_button", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventShopOpen(Runtime::DateTime time, const std::string& launch,
+                                             long long timeToEnd, int eventCurrencyAmount,
+                                             bool autoOpen, bool eventStart) {
+    Send([&] {
+        const Json json{
+            {"time", time.ToString()},       {"launch", launch},
+            {"time_to_end", timeToEnd},      {"event_currency_amount", eventCurrencyAmount},
+            {"auto_open", autoOpen ? 1 : 0}, {"event_start", eventStart ? 1 : 0}};
+        QuillKit::trackEvent("event_shop_open", Text(json));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventPassOpen(const std::string& eventId, bool notificationActive) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_open", notificationActive ? 1 : 0, 0,
+                             Text(Json{{"eventId", eventId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionsOpen(const std::string& eventId,
+                                                 bool notificationActive) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_open", notificationActive ? 1 : 0, 0,
+                             Text(Json{{"eventId", eventId}}));
+    });
+}
+
 void AnalyticsHelper::TrackGameEventNewMission(const std::string& eventId,
                                                const std::string& missionId, int premiumIndex) {
     Send([&] {

@@ -235,6 +235,27 @@ public:
     static void TrackGameEventNewPassLevel(const std::string& eventId, int passLevel);
     static void TrackGameEventPassGetReward(const std::string& eventId, int passLevel,
                                             int rewardIndex);
+    // A live event's store purchase tried (`price`: its primary resource price, 0 without one)
+    // and a chest-behaving product's purchase opened (`limit`: purchases left before it,
+    // `buyNum`: made before it; `prices` and `reward` as "Type:amount" slots).
+    static void TrackGameEventShopBuy(Runtime::DateTime time, const std::string& launch,
+                                      long long timeToEnd, int eventCurrencyAmount, bool autoOpen,
+                                      int limit, const std::string& id, int price, bool success);
+    static void TrackGameEventShopChestOpen(const std::string& launch, int limit,
+                                            const std::string& productId,
+                                            const std::string& chestId,
+                                            const std::vector<std::string>& prices, int buyNum,
+                                            const std::vector<std::string>& reward,
+                                            bool mainReward);
+    // The live event's main screen: the player's press of its button, a store section opened
+    // (`autoOpen`: opened by the game), the pass and the missions opened with their badge.
+    static void TrackGameEventShopPressButton(Runtime::DateTime time, const std::string& launch,
+                                              long long timeToEnd, int eventCurrencyAmount);
+    static void TrackGameEventShopOpen(Runtime::DateTime time, const std::string& launch,
+                                       long long timeToEnd, int eventCurrencyAmount, bool autoOpen,
+                                       bool eventStart);
+    static void TrackGameEventPassOpen(const std::string& eventId, bool notificationActive);
+    static void TrackGameEventMissionsOpen(const std::string& eventId, bool notificationActive);
     // A premium tier of a live event was recorded (`passType`: 1 premium, 2 mega, 3 super).
     static void TrackGameEventPremiumPurchased(const std::string& eventId,
                                                const std::string& productId, int passLevel,
