@@ -340,6 +340,9 @@ void Container::RemoveLine() {
         ++_rewardDistance;
     }
     UpdateDistanceReward();
+    if (_lines.size() > static_cast<std::size_t>(Height - 1)) {
+        ReportChests(_lines[Height - 1], std::max(Height - 1, _distance));
+    }
     GetLines();
 }
 
@@ -420,6 +423,10 @@ void Container::AddGrid(const ChunkGrid& source) {
         line.reserve(Width);
         for (std::size_t x = 0; x < Width; ++x) {
             line.push_back(ProcessCell(grid[x][y]));
+        }
+        if (_lines.size() <= static_cast<std::size_t>(Height)) {
+            int index = static_cast<int>(_lines.size());
+            ReportChests(line, std::max(index, _distance));
         }
         _lines.push_back(std::move(line));
     }
