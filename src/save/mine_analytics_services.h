@@ -62,7 +62,8 @@ public:
                                          const ResourceCounts& /*toolsBuy*/) {}
 
     // "mine_mini_game_tools_use".
-    virtual void TrackMiniGameToolsUse(const MineReport& /*report*/, const MineReportBlock& /*block*/,
+    virtual void TrackMiniGameToolsUse(const MineReport& /*report*/,
+                                       const MineReportBlock& /*block*/,
                                        const CellCounts& /*destroyed*/, ResourceType /*tool*/,
                                        int /*progress*/, const ResourceCounts& /*resourcesGet*/,
                                        const ResourceCounts& /*toolsBuy*/,

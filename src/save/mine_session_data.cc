@@ -20,7 +20,8 @@ void AddCount(TolerantEnumMap<ResourceType, std::int32_t>& counts, ResourceType 
 }
 
 template <class K>
-void AddCounts(TolerantEnumMap<K, std::int32_t>& into, const TolerantEnumMap<K, std::int32_t>& add) {
+void AddCounts(TolerantEnumMap<K, std::int32_t>& into,
+               const TolerantEnumMap<K, std::int32_t>& add) {
     for (const auto& [key, count] : add) {
         auto [entry, added] = into.try_emplace(key, 0);
         entry->second = Runtime::SafePlus(entry->second, count);
@@ -34,8 +35,9 @@ ResourceCounts ToolsAmount() {
     if (!save) {
         return amounts;
     }
-    for (ResourceType tool : {ResourceType::MineMiniGameToolDynamite, ResourceType::MineMiniGameToolDrill,
-                              ResourceType::MineMiniGameToolPickaxe, ResourceType::MinePickaxeEvent}) {
+    for (ResourceType tool :
+         {ResourceType::MineMiniGameToolDynamite, ResourceType::MineMiniGameToolDrill,
+          ResourceType::MineMiniGameToolPickaxe, ResourceType::MinePickaxeEvent}) {
         amounts.insert_or_assign(tool, save->GetResourceForPlayer(tool));
     }
     return amounts;
@@ -66,8 +68,7 @@ void MinigameSessionData::StartSession(const Container& container, std::string m
 }
 
 void MinigameSessionData::TrackUseTool(ResourceType tool, int x, int clickedDepth,
-                                       MineCellType blockType,
-                                       const CellCounts& destroyedBlocks,
+                                       MineCellType blockType, const CellCounts& destroyedBlocks,
                                        const ResourceCounts& resourcesFromBlocks,
                                        const std::vector<ResourceType>& resourceTypes) {
     SetLastBlockTypeClicked(blockType, x, clickedDepth);
@@ -145,8 +146,8 @@ void MinigameSessionData::TrackEndSession() const {
     }
     // Whole seconds; a clock set back reads as no time.
     double seconds = (GameSaveServices::Current().UtcNow() - _sessionStart).TotalSeconds();
-    int duration = seconds > 0 ? Runtime::SaturateToInt32(static_cast<std::int64_t>(
-                                     std::min(std::trunc(seconds), 2147483647.0)))
+    int duration = seconds > 0 ? Runtime::SaturateToInt32(
+                       static_cast<std::int64_t>(std::min(std::trunc(seconds), 2147483647.0)))
                                : 0;
     MineAnalyticsServices::Current().TrackMiniGameSessionEnd(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, duration, Depth(),

@@ -60,8 +60,8 @@ public:
                                  const ResourceCounts& toolsBuy) override {
         lines.push_back("session_end " + Head(report) + " " + std::to_string(seconds) + "s meter "
                         + std::to_string(depth) + " +" + std::to_string(progress) + " "
-                        + Counts(toolsUsed) + " " + Counts(destroyed) + " " + Counts(received)
-                        + " " + Counts(toolsBuy));
+                        + Counts(toolsUsed) + " " + Counts(destroyed) + " " + Counts(received) + " "
+                        + Counts(toolsBuy));
     }
 
     void TrackMiniGameToolsUse(const MineReport& report, const MineReportBlock& block,
@@ -79,8 +79,8 @@ public:
         lines.push_back("resource_show " + Head(report) + " " + std::to_string(resources.size()));
     }
 
-    void TrackMinigameToolsBuyShow(const MineReport& report, const MineReportBlock& block,
-                                   int, const ResourceCounts&) override {
+    void TrackMinigameToolsBuyShow(const MineReport& report, const MineReportBlock& block, int,
+                                   const ResourceCounts&) override {
         lines.push_back("tools_buy_show " + Head(report) + " " + Where(block));
     }
 
@@ -110,8 +110,7 @@ public:
     }
 
     void TrackMiniGameOpenProgressChest(const MineReport& report, const std::string& id, int value,
-                                        int chestNum,
-                                        const std::vector<ResourceSet>&) override {
+                                        int chestNum, const std::vector<ResourceSet>&) override {
         lines.push_back("progress_chest " + Head(report) + " " + id + " " + std::to_string(value)
                         + " #" + std::to_string(chestNum));
     }
@@ -175,17 +174,16 @@ TEST_F(MineSessionTest, SessionsCountAndTheSavesFirstStartIsReportedOnce) {
     Container other;
     other.SetDataSource(chunks, "n");
     other.StartSession();
-    EXPECT_THAT(analytics->lines,
-                ElementsAre("start m",
-                            "session_start m s1 u0 {MineMiniGameToolDynamite:0,"
-                            "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
-                            "MinePickaxeEvent:0} meter 0",
-                            "session_start m s2 u0 {MineMiniGameToolDynamite:0,"
-                            "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
-                            "MinePickaxeEvent:0} meter 0",
-                            "session_start n s1 u0 {MineMiniGameToolDynamite:0,"
-                            "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
-                            "MinePickaxeEvent:0} meter 0"));
+    EXPECT_THAT(analytics->lines, ElementsAre("start m",
+                                              "session_start m s1 u0 {MineMiniGameToolDynamite:0,"
+                                              "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
+                                              "MinePickaxeEvent:0} meter 0",
+                                              "session_start m s2 u0 {MineMiniGameToolDynamite:0,"
+                                              "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
+                                              "MinePickaxeEvent:0} meter 0",
+                                              "session_start n s1 u0 {MineMiniGameToolDynamite:0,"
+                                              "MineMiniGameToolDrill:0,MineMiniGameToolPickaxe:4,"
+                                              "MinePickaxeEvent:0} meter 0"));
     EXPECT_FALSE(provider->Data()->IsMiniGameFirstRun());
     EXPECT_EQ(container.GetSessionData().SessionNum(), 2);
 }
@@ -202,8 +200,8 @@ TEST_F(MineSessionTest, ToolUsesChestsAndPurchasesReportTheSessionsState) {
     destroyed.insert_or_assign(MineCellType::Ground, 3);
     ResourceCounts got;
     got.insert_or_assign(ResourceType::Stone, 2);
-    session.TrackUseTool(ResourceType::MineMiniGameToolDrill, 4, 7, MineCellType::Ground,
-                         destroyed, got, {ResourceType::Stone});
+    session.TrackUseTool(ResourceType::MineMiniGameToolDrill, 4, 7, MineCellType::Ground, destroyed,
+                         got, {ResourceType::Stone});
     EXPECT_EQ(session.ToolUseNum(), 1);
     EXPECT_EQ(session.LastBlockType(), MineCellType::Ground);
     EXPECT_EQ(session.LastBlockIndex(), 4);
