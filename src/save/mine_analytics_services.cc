@@ -1,6 +1,6 @@
 #include "save/mine_analytics_services.h"
 
-namespace Game::MineMiniGame {
+namespace Game {
 namespace {
 
 std::shared_ptr<MineAnalyticsServices>& RegisteredMineAnalyticsServices() {
@@ -19,4 +19,4 @@ void MineAnalyticsServices::SetCurrent(std::shared_ptr<MineAnalyticsServices> se
     RegisteredMineAnalyticsServices() = std::move(services);
 }
 
-}  // namespace Game::MineMiniGame
+}  // namespace Game

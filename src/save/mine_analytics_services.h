@@ -13,10 +13,10 @@
 #include "settings/mine_mini_game_types.h"
 
 namespace Game {
-class ResourceSet;
-}
 
-namespace Game::MineMiniGame {
+class ResourceSet;
+
+namespace MineMiniGame {
 
 using ResourceCounts = TolerantEnumMap<ResourceType, std::int32_t>;
 using CellCounts = TolerantEnumMap<MineCellType, std::int32_t>;
@@ -37,8 +37,15 @@ struct MineReportBlock {
     MineCellType type = MineCellType::None;
 };
 
+}  // namespace MineMiniGame
+
 class MineAnalyticsServices {
 public:
+    using MineReport = MineMiniGame::MineReport;
+    using MineReportBlock = MineMiniGame::MineReportBlock;
+    using ResourceCounts = MineMiniGame::ResourceCounts;
+    using CellCounts = MineMiniGame::CellCounts;
+
     virtual ~MineAnalyticsServices() = default;
 
     static MineAnalyticsServices& Current();
@@ -109,4 +116,4 @@ public:
                                                 const std::vector<ResourceSet>& /*reward*/) {}
 };
 
-}  // namespace Game::MineMiniGame
+}  // namespace Game

@@ -60,10 +60,10 @@ void MinigameSessionData::StartSession(const Container& container, std::string m
     _resourceReceived.clear();
     _destroyedBlocks.clear();
     if (const auto save = GameSaveData::Instance(); save && save->IsMiniGameFirstRun()) {
-        MineAnalyticsServices::Current().TrackMiniGameStart(_minigameId);
+        Game::MineAnalyticsServices::Current().TrackMiniGameStart(_minigameId);
         save->SetMineMinigameWasStarted();
     }
-    MineAnalyticsServices::Current().TrackMiniGameSessionStart(
+    Game::MineAnalyticsServices::Current().TrackMiniGameSessionStart(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, Depth());
 }
 
@@ -75,7 +75,7 @@ void MinigameSessionData::TrackUseTool(ResourceType tool, int x, int clickedDept
     _toolUseNum = Runtime::SafePlus(_toolUseNum, 1);
     AddCounts(_destroyedBlocks, destroyedBlocks);
     AddCount(_toolsUsed, tool, 1);
-    MineAnalyticsServices::Current().TrackMiniGameToolsUse(
+    Game::MineAnalyticsServices::Current().TrackMiniGameToolsUse(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, {x, clickedDepth, blockType},
         destroyedBlocks, tool, GetSessionProgressDistance(), resourcesFromBlocks, _toolsBuy,
         resourceTypes);
@@ -84,13 +84,13 @@ void MinigameSessionData::TrackUseTool(ResourceType tool, int x, int clickedDept
 
 void MinigameSessionData::TrackMiniGameResourceShow(
     const std::vector<ResourceType>& resourceTypes) const {
-    MineAnalyticsServices::Current().TrackMiniGameResourceShow(
+    Game::MineAnalyticsServices::Current().TrackMiniGameResourceShow(
         {_minigameId, _sessionNum, _toolUseNum, {}}, resourceTypes);
 }
 
 void MinigameSessionData::TrackNotEnoughShow() {
     _toolsShowBuyNum = Runtime::SafePlus(_toolsShowBuyNum, 1);
-    MineAnalyticsServices::Current().TrackMinigameToolsBuyShow(
+    Game::MineAnalyticsServices::Current().TrackMinigameToolsBuyShow(
         {_minigameId, _sessionNum, _toolsShowBuyNum, ToolsAmount()},
         {_lastBlockIndex, Depth(), _lastBlockType}, GetSessionProgressDistance(), _toolsBuy);
 }
@@ -98,7 +98,7 @@ void MinigameSessionData::TrackNotEnoughShow() {
 void MinigameSessionData::TrackBuyMoreTools(ResourceType tool, int amount, int price) {
     AddCount(_resourceReceived, tool, amount);
     AddCount(_toolsBuy, tool, amount);
-    MineAnalyticsServices::Current().TrackMinigameToolsBuy(
+    Game::MineAnalyticsServices::Current().TrackMinigameToolsBuy(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()},
         {_lastBlockIndex, Depth(), _lastBlockType}, tool, amount, price, _toolsBuy);
 }
@@ -109,7 +109,7 @@ void MinigameSessionData::AddSessionResource(ResourceType type, int count) {
 
 void MinigameSessionData::TrackChestShown(MineCellType blockType, int column, int depth,
                                           MineSpecialContentType chestType) const {
-    MineAnalyticsServices::Current().TrackMiniGameChestShow(
+    Game::MineAnalyticsServices::Current().TrackMiniGameChestShow(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, {column, depth, blockType},
         chestType);
 }
@@ -119,14 +119,14 @@ void MinigameSessionData::TrackChestTap(MineCellType blockType, int column, int 
                                         const std::string& chestId) {
     SetLastBlockTypeClicked(blockType, column, depth);
     _lastSpecialChestContentType = chestType;
-    MineAnalyticsServices::Current().TrackMiniGameChestTap(
+    Game::MineAnalyticsServices::Current().TrackMiniGameChestTap(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, {column, depth, blockType},
         chestType, chestId);
 }
 
 void MinigameSessionData::TrackChestOpen(const std::string& chestId,
                                          const std::vector<ResourceSet>& reward) const {
-    MineAnalyticsServices::Current().TrackMiniGameOpenChest(
+    Game::MineAnalyticsServices::Current().TrackMiniGameOpenChest(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()},
         {_lastBlockIndex, _lastBlockDepth, _lastBlockType}, _lastSpecialChestContentType, chestId,
         reward);
@@ -135,7 +135,7 @@ void MinigameSessionData::TrackChestOpen(const std::string& chestId,
 void MinigameSessionData::TrackProgessChestOpen(const std::string& chestId, int progressBarValue,
                                                 const std::vector<ResourceSet>& reward) {
     _progressChestNum = Runtime::SafePlus(_progressChestNum, 1);
-    MineAnalyticsServices::Current().TrackMiniGameOpenProgressChest(
+    Game::MineAnalyticsServices::Current().TrackMiniGameOpenProgressChest(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, chestId, progressBarValue,
         _progressChestNum, reward);
 }
@@ -149,7 +149,7 @@ void MinigameSessionData::TrackEndSession() const {
     int duration = seconds > 0 ? Runtime::SaturateToInt32(
                        static_cast<std::int64_t>(std::min(std::trunc(seconds), 2147483647.0)))
                                : 0;
-    MineAnalyticsServices::Current().TrackMiniGameSessionEnd(
+    Game::MineAnalyticsServices::Current().TrackMiniGameSessionEnd(
         {_minigameId, _sessionNum, _toolUseNum, ToolsAmount()}, duration, Depth(),
         GetSessionProgressDistance(), _toolsUsed, _destroyedBlocks, _resourceReceived, _toolsBuy);
 }

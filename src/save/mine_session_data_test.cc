@@ -44,7 +44,7 @@ std::string Where(const MineReportBlock& block) {
 }
 
 // Every report as one line.
-class RecordingMineAnalytics final : public MineAnalyticsServices {
+class RecordingMineAnalytics final : public Game::MineAnalyticsServices {
 public:
     std::vector<std::string> lines;
 
@@ -147,14 +147,14 @@ protected:
         RegisterCurrentSaveQueries();
         Testing::InstallSaveProvider(provider);
         GameSaveServices::SetCurrent(services);
-        MineAnalyticsServices::SetCurrent(analytics);
+        Game::MineAnalyticsServices::SetCurrent(analytics);
         provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId),
                                       ResourceType::MineMiniGameToolPickaxe, 4, "p");
         container.SetDataSource(chunks, "m");
     }
 
     ~MineSessionTest() override {
-        MineAnalyticsServices::SetCurrent(nullptr);
+        Game::MineAnalyticsServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
 
