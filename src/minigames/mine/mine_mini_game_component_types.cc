@@ -1,5 +1,6 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
+#include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/component_types.h"
 
@@ -9,6 +10,7 @@ void RegisterMineMiniGameComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<MineMiniGameVfx>();
     ComponentTypes::Register<MineMiniGameVfxFactory>();
+    ComponentTypes::Register<MineMiniGameToolButton>();
 }
 
 }  // namespace Game
