@@ -99,6 +99,16 @@ struct CellSelection {
     bool operator==(const CellSelection&) const = default;
 };
 
+// Which neighbours of a cell continue its block, for drawing joined blocks.
+struct CellSideType {
+    bool up = false;
+    bool down = false;
+    bool right = false;
+    bool left = false;
+
+    bool operator==(const CellSideType&) const = default;
+};
+
 class IChunkSource;
 class Container;
 
@@ -252,6 +262,9 @@ public:
     // An open, reachable cell in the window's last line.
     bool HasWayDown();
     bool IsRock(int x, int y);
+    // A side joins a window neighbour of the same type and health; beyond the window only a rock
+    // joins. A position outside the window reads as a rock of health 0.
+    CellSideType CalculateCellSides(int x, int y);
     MineCellType GetType(int x, int y);
 
     // Fills `cells` (when given) with what the tool reaches from (x, y); true when it acts on
