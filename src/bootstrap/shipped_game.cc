@@ -36,6 +36,7 @@
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/mail_gift_item.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
+#include "minigames/mine/mine_mini_game_component_types.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
@@ -64,6 +65,7 @@ void RegisterShippedComponentTypes() {
     Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     RegisterHudGameComponentTypes();
+    RegisterMineMiniGameComponentTypes();
     RegisterHudEffectsComponentTypes();
     RegisterHudIslandComponentTypes();
     RegisterHudWidgetComponentTypes();

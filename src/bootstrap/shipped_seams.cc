@@ -69,7 +69,9 @@
 #include "production/drop_services.h"
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
+#include "publisher/analytics/mine_mini_game_analytics.h"
 #include "save/game_save_services.h"
+#include "save/mine_analytics_services.h"
 #include "settings/monument_settings.h"
 #include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
@@ -934,6 +936,22 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsEndedScreenOpen);
             GAME_SEAM_HOOK(ShowInfoScreen);
             GAME_SEAM_HOOK(ShowSuperPremiumPopup);
+        });
+    Describe<MineAnalyticsServices, MineMiniGameAnalytics>(
+        hooks, "src/save/mine_analytics_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(TrackMiniGameAvailable);
+            GAME_SEAM_HOOK(TrackMiniGameStart);
+            GAME_SEAM_HOOK(TrackMiniGameSessionStart);
+            GAME_SEAM_HOOK(TrackMiniGameSessionEnd);
+            GAME_SEAM_HOOK(TrackMiniGameToolsUse);
+            GAME_SEAM_HOOK(TrackMiniGameResourceShow);
+            GAME_SEAM_HOOK(TrackMinigameToolsBuyShow);
+            GAME_SEAM_HOOK(TrackMinigameToolsBuy);
+            GAME_SEAM_HOOK(TrackMiniGameChestShow);
+            GAME_SEAM_HOOK(TrackMiniGameChestTap);
+            GAME_SEAM_HOOK(TrackMiniGameOpenChest);
+            GAME_SEAM_HOOK(TrackMiniGameOpenProgressChest);
         });
 }
 

@@ -327,6 +327,26 @@ void Container::CollectCell(int x, int y) {
     SetCell(x, y, cell);
 }
 
+CellSideType Container::CalculateCellSides(int x, int y) {
+    Cell cell;
+    cell.Type = MineCellType::Rock;
+    if (IsInRange(x, y)) {
+        cell = GetCell(x, y);
+    }
+    std::array<bool, 4> joined{};
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        int nx = x + kDcol[i];
+        int ny = y + kDrow[i];
+        if (!IsInRange(nx, ny)) {
+            joined[i] = cell.Type == MineCellType::Rock;
+            continue;
+        }
+        const Cell& neighbour = GetCell(nx, ny);
+        joined[i] = neighbour.Type == cell.Type && neighbour.Health == cell.Health;
+    }
+    return {.up = joined[0], .down = joined[1], .right = joined[2], .left = joined[3]};
+}
+
 void Container::RemoveLine() {
     LineRemoveStarted.Raise();
     std::vector<bool> wayUp(Width);
@@ -340,6 +360,9 @@ void Container::RemoveLine() {
         ++_rewardDistance;
     }
     UpdateDistanceReward();
+    if (_lines.size() > static_cast<std::size_t>(Height - 1)) {
+        ReportChests(_lines[Height - 1], std::max(Height - 1, _distance));
+    }
     GetLines();
 }
 
@@ -420,6 +443,10 @@ void Container::AddGrid(const ChunkGrid& source) {
         line.reserve(Width);
         for (std::size_t x = 0; x < Width; ++x) {
             line.push_back(ProcessCell(grid[x][y]));
+        }
+        if (_lines.size() <= static_cast<std::size_t>(Height)) {
+            int index = static_cast<int>(_lines.size());
+            ReportChests(line, std::max(index, _distance));
         }
         _lines.push_back(std::move(line));
     }

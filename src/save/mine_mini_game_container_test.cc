@@ -350,6 +350,32 @@ TEST_F(MineContainerTest, TheRewardJustReachedIsTheLastReachedEntry) {
     EXPECT_EQ((*reward)[0].Type(), ResourceType::Wood);
 }
 
+TEST_F(MineContainerTest, CellSidesJoinNeighboursOfTheSameTypeAndHealth) {
+    Saved({"RRgggg", "Rsgggg", "Rggggg", "gggggg", "gggggg", "gggggg", "gggggg"}, AllUp());
+
+    struct SideCase {
+        int x, y;
+        CellSideType sides;
+    };
+
+    const std::vector<SideCase> cases{
+        // A rock in the corner: the window's edges join it, so do the rocks beside it.
+        {0, 0, {.up = true, .down = true, .right = true, .left = true}},
+        // Ground under ground and beside ground; the stone to its left differs.
+        {2, 1, {.up = true, .down = true, .right = true, .left = false}},
+        // A stone among ground and rock joins nothing.
+        {1, 1, {}},
+        // Ground at the window's bottom edge: beyond the window only rock joins.
+        {3, 6, {.up = true, .down = false, .right = true, .left = true}},
+        // Outside the window: a rock of health 0, joined beyond the window but not by the
+        // window's rock of health 3.
+        {-1, 0, {.up = true, .down = true, .right = false, .left = true}},
+    };
+    for (const SideCase& c : cases) {
+        EXPECT_EQ(container.CalculateCellSides(c.x, c.y), c.sides) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(MineContainerTest, BadSavedShapesAreRepairedWithAWarning) {
     Runtime::ConsoleCapture console;
     Runtime::PopulateFromJsonText(

@@ -99,7 +99,18 @@ struct CellSelection {
     bool operator==(const CellSelection&) const = default;
 };
 
+// Which neighbours of a cell continue its block, for drawing joined blocks.
+struct CellSideType {
+    bool up = false;
+    bool down = false;
+    bool right = false;
+    bool left = false;
+
+    bool operator==(const CellSideType&) const = default;
+};
+
 class IChunkSource;
+class Container;
 
 // An event of a saved record: the record's copies and loads keep their own handlers, since
 // handlers belong to whoever subscribed to that object and are not saved.
@@ -113,10 +124,45 @@ public:
     RecordEvent& operator=(const RecordEvent&) { return *this; }
 };
 
-// The analytics counters of a mine's sessions that outlive a run.
+// The analytics record of a mine's sessions (one session is one opening of the mine): the
+// counters that outlive a run are saved, the session's totals are not. Each step is reported
+// through MineAnalyticsServices.
 class MinigameSessionData {
 public:
     std::int32_t SessionNum() const { return _sessionNum; }
+
+    std::int32_t ToolUseNum() const { return _toolUseNum; }
+
+    MineCellType LastBlockType() const { return _lastBlockType; }
+
+    std::int32_t LastBlockIndex() const { return _lastBlockIndex; }
+
+    std::int32_t LastBlockDepth() const { return _lastBlockDepth; }
+
+    bool HasStarted() const { return _minigameContainer != nullptr; }
+
+    // Keeps the container, which must outlive the session, and starts counting at its depth.
+    void StartSession(const Container& container, std::string mineId);
+    void TrackUseTool(ResourceType tool, int x, int clickedDepth, MineCellType blockType,
+                      const TolerantEnumMap<MineCellType, std::int32_t>& destroyedBlocks,
+                      const TolerantEnumMap<ResourceType, std::int32_t>& resourcesFromBlocks,
+                      const std::vector<ResourceType>& resourceTypes);
+    void TrackMiniGameResourceShow(const std::vector<ResourceType>& resourceTypes) const;
+    void TrackNotEnoughShow();
+    // A tool the not-enough screen gave; a price below 1 is a real-money offer.
+    void TrackBuyMoreTools(ResourceType tool, int amount, int price);
+    void AddSessionResource(ResourceType type, int count);
+    void TrackChestShown(MineCellType blockType, int column, int depth,
+                         MineSpecialContentType chestType) const;
+    void TrackChestTap(MineCellType blockType, int column, int depth,
+                       MineSpecialContentType chestType, const std::string& chestId);
+    void TrackChestOpen(const std::string& chestId, const std::vector<ResourceSet>& reward) const;
+    void TrackProgessChestOpen(const std::string& chestId, int progressBarValue,
+                               const std::vector<ResourceSet>& reward);
+    void TrackEndSession() const;
+    void SetLastBlockTypeClicked(MineCellType type, int column, int depth);
+    // The depth gained in this session.
+    int GetSessionProgressDistance() const;
 
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -132,6 +178,8 @@ public:
     }
 
 private:
+    int Depth() const;
+
     std::int32_t _sessionNum = 0;
     std::int32_t _toolUseNum = 0;
     std::int32_t _toolsShowBuyNum = 0;
@@ -140,6 +188,15 @@ private:
     std::int32_t _lastBlockIndex = -1;
     std::int32_t _lastBlockDepth = -1;
     TolerantEnumMap<Game::ResourceType, std::int32_t> _toolsBuy;
+
+    Runtime::DateTime _sessionStart = Runtime::DateTime::MinValue();
+    std::int32_t _startDistance = 0;
+    TolerantEnumMap<Game::ResourceType, std::int32_t> _toolsUsed;
+    TolerantEnumMap<Game::ResourceType, std::int32_t> _resourceReceived;
+    TolerantEnumMap<MineCellType, std::int32_t> _destroyedBlocks;
+    MineSpecialContentType _lastSpecialChestContentType = MineSpecialContentType::Empty;
+    const Container* _minigameContainer = nullptr;
+    std::string _minigameId;
 };
 
 // The state of one mine. Line 0 is the top visible line; lines below the window are buffered.
@@ -186,6 +243,13 @@ public:
     // must outlive the binding.
     void SetDataSource(const IChunkSource& source, std::string mineId);
 
+    // Starts a session, creating the record when there is none.
+    void StartSession();
+    // The record, starting a session first when there is none.
+    MinigameSessionData& GetSessionData();
+    // The end report, when there is a record.
+    void EndSession() const;
+
     // Column x 0..5 of a buffered line.
     const Cell& GetCell(int x, int y);
     void SetCell(int x, int y, const Cell& cell);
@@ -198,6 +262,9 @@ public:
     // An open, reachable cell in the window's last line.
     bool HasWayDown();
     bool IsRock(int x, int y);
+    // A side joins a window neighbour of the same type and health; beyond the window only a rock
+    // joins. A position outside the window reads as a rock of health 0.
+    CellSideType CalculateCellSides(int x, int y);
     MineCellType GetType(int x, int y);
 
     // Fills `cells` (when given) with what the tool reaches from (x, y); true when it acts on
@@ -239,6 +306,8 @@ public:
 
 private:
     void NormaliseSavedShape();
+    // The chests of a line that entered the window, reported at the given depth.
+    void ReportChests(const Line& line, int depth) const;
     void AddFirstLine();
     void GetLines();
     void UpdateDistanceReward();

@@ -1,0 +1,64 @@
+#include "minigames/mine/mine_mini_game_vfx.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
+
+namespace Game {
+
+RUNTIME_ENUM_MEMBERS(MineMiniGameVfxType, None, GroundHit, StoneHit, NoDestroyHit,
+                     DynamiteExplosion, UsePickaxe, UseDynamite, UseDrill, ExplodeDynamiteBox,
+                     CollectChest, CollectAncientChest, CollectResource, HideAncientChest,
+                     HideRoyalChest, UseEventPickaxe)
+
+Engine::Ref<MineMiniGameVfx> MineMiniGameVfx::Create(MineMiniGameVfxType type, int x, int y,
+                                                     Engine::Transform* field, Callback callback) {
+    const Engine::Ref<MineMiniGameVfxFactory>& factory = MineMiniGameVfxFactory::Instance();
+    Engine::Ref<MineMiniGameVfx> vfx = factory ? factory->Create(type, field) : nullptr;
+    if (!vfx) {
+        Runtime::Console::LogWarning("MineMiniGameVfx: no effect of type " + Runtime::EnumName(type)
+                                     + ".");
+        if (callback) {
+            callback();
+        }
+        return nullptr;
+    }
+    vfx->Initialize(x, y, std::move(callback));
+    return vfx;
+}
+
+void MineMiniGameVfx::Initialize(int x, int y, Callback callback) {
+    _callback = std::move(callback);
+    Transform().SetLocalPosition(Engine::Vector3{static_cast<float>(x), 0, static_cast<float>(-y)}
+                                 + _heightOffset);
+    // Both waits run on the effect itself, so a pooled effect's old waits end with its use.
+    if (_lifeTime > 0) {
+        DestroyWithDelay(_lifeTime, false);
+    }
+    if (_actionDelay > 0) {
+        StartRoutine(ActionRoutine(_actionDelay));
+    }
+}
+
+Engine::Routine MineMiniGameVfx::ActionRoutine(float delay) {
+    co_yield Engine::WaitForSecondsRealtime{delay};
+    RunCallback();
+}
+
+void MineMiniGameVfx::RunCallback() {
+    if (Callback callback = std::exchange(_callback, nullptr)) {
+        callback();
+    }
+}
+
+void MineMiniGameVfx::Destroy() {
+    RunCallback();
+    TypedFactoryProduct::Destroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(MineMiniGameVfx)
+
+}  // namespace Game
