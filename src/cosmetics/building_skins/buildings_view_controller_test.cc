@@ -362,6 +362,26 @@ TEST_F(BuildingsViewContentTest, ADownloadEndingAfterDisposeChangesNothing) {
     EXPECT_FALSE(Controller().IsAvailable());
 }
 
+TEST_F(BuildingsViewContentTest, AnAssetOfAnotherTypeLoadsAsNoContent) {
+    Content::Testing::WriteContent(
+        Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
+        R"({"Groups": {"building_skins": {"Size": 200}},
+            "Entries": [{"Key": "BuildingViewSwitchScreen", "Group": "building_skins"},
+                        {"Key": "BuildingsViewContent", "Group": "building_skins"}]})",
+        {{"building_skins",
+          R"({"BuildingsViewContent": {"objects": [{"id": 1, "name": "Other"}]}})"}});
+    StartHost();
+    int loaded = 0;
+    _subscriptions.push_back(Controller().ContentLoaded.Subscribe([&] { ++loaded; }));
+    StepFrames(8);
+    Controller().TryDownloadContent();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(Controller().IsAvailable());
+    EXPECT_FALSE(Controller().GetBuildingViewSelectedSkinSettings("HealingFountain").has_value());
+    EXPECT_EQ(DownloadLines(), (std::vector<std::string>{"Buildings Content download starting",
+                                                         "Buildings Content download completed"}));
+}
+
 TEST_F(BuildingsViewContentTest, DisabledSkinsNeverDownload) {
     StartContent(true);
     _settings =
