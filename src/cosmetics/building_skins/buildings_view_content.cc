@@ -1,5 +1,7 @@
 #include "cosmetics/building_skins/buildings_view_content.h"
 
+#include "cosmetics/building_skins/building_view_3d_item.h"
+#include "cosmetics/building_skins/building_view_selection_controller.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
@@ -41,6 +43,8 @@ RUNTIME_RECORD_CONVERSIONS(BuildingsViewContent)
 
 void RegisterBuildingSkinsComponentTypes() {
     Engine::ComponentTypes::Register<BuildingsViewContent>();
+    Engine::ComponentTypes::Register<BuildingView3DItem>();
+    Engine::ComponentTypes::Register<BuildingViewSelectionController>();
 }
 
 }  // namespace Game
