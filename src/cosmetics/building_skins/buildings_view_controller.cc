@@ -12,7 +12,9 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/content/async_operation_handle.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
@@ -237,11 +239,15 @@ BuildingsViewController::GetBuildingViewSkinPreview3DObject(const std::string& s
                          : Engine::Ref<Engine::SceneObject>();
 }
 
-std::string BuildingsViewController::GetBuildingViewSkinIcon(const std::string& skinId) const {
+Engine::Ref<Engine::Sprite>
+BuildingsViewController::GetBuildingViewSkinIcon(const std::string& skinId) {
     if (!IsAvailable() || _contentDownloadingState->content->BuildingSkinsSpriteAtlas().empty()) {
         return {};
     }
-    return _contentDownloadingState->content->BuildingSkinsSpriteAtlas() + "/" + skinId;
+    const std::string path =
+        _contentDownloadingState->content->BuildingSkinsSpriteAtlas() + "/" + skinId;
+    return Engine::Resources::IsRegistered(path) ? Engine::Resources::Load<Engine::Sprite>(path)
+                                                 : Engine::Ref<Engine::Sprite>();
 }
 
 std::string BuildingsViewController::DefaultPreviewCameraShader() const {

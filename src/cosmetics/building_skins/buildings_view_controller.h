@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/building_view_skin_icons.h"
 #include "level/objects/object_view.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/disposable.h"
@@ -19,7 +20,8 @@
 
 namespace Engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Game {
 
@@ -34,6 +36,7 @@ class Mission;
 class MissionsManager;
 
 class BuildingsViewController final : public IBuildingSkinsSource,
+                                      public IBuildingViewSkinIcons,
                                       public Runtime::IDisposable,
                                       public std::enable_shared_from_this<BuildingsViewController> {
 public:
@@ -91,8 +94,9 @@ public:
     Engine::Ref<ObjectViewSkin> GetBuildingViewSkin3DObject(const std::string& skinId) const;
     Engine::Ref<Engine::SceneObject>
     GetBuildingViewSkinPreview3DObject(const std::string& skinId) const;
-    // The icon's sprite path ("atlas/skin id"); empty without content.
-    std::string GetBuildingViewSkinIcon(const std::string& skinId) const;
+    // The atlas's sprite named after the skin (a built-in picture under the atlas's path); none
+    // without content or such a picture.
+    Engine::Ref<Engine::Sprite> GetBuildingViewSkinIcon(const std::string& skinId) override;
     // The black-out effect's shader name; empty without content.
     std::string DefaultPreviewCameraShader() const;
 

@@ -20,7 +20,9 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
@@ -269,8 +271,15 @@ TEST_F(BuildingsViewContentTest, TheShippedContentLoadsOnceAndServesTheSelectedS
         << testing::PrintToString(_console.Messages());
     EXPECT_EQ(loaded, 1);
     ASSERT_TRUE(controller.IsAvailable());
-    EXPECT_EQ(controller.GetBuildingViewSkinIcon("HealingFountain_Marble"),
-              "BuildingSkinIcons/HealingFountain_Marble");
+    Engine::Resources::Register("Icons/BuildingSkins/HealingFountain_Marble", [] {
+        return Engine::Sprite::Create("HealingFountain_Marble", {0, 0, 64, 64}).Shared();
+    });
+    const Engine::Ref<Engine::Sprite> icon =
+        controller.GetBuildingViewSkinIcon("HealingFountain_Marble");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Name(), "HealingFountain_Marble");
+    EXPECT_FALSE(controller.GetBuildingViewSkinIcon("HealingFountain_Gold"))
+        << "no picture under the atlas's path";
     EXPECT_FALSE(controller.DefaultPreviewCameraShader().empty());
     controller.PurchaseBuildingViewSkin("HealingFountain_Marble", true);
     const auto selected = controller.GetBuildingViewSelectedSkinSettings("HealingFountain");
