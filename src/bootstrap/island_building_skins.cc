@@ -22,10 +22,7 @@ IslandGameManagerServices::CreateBuildingsViewController(GameManager& manager) {
 }
 
 IBuildingSkinsSource* IslandWorldObjectServices::BuildingSkins() {
-    const auto manager = GameManager::Instance();
-    return manager
-               ? dynamic_cast<BuildingsViewController*>(manager->BuildingsViewController().get())
-               : nullptr;
+    return BuildingsViewController::Current().get();
 }
 
 }  // namespace Game

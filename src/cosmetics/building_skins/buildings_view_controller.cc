@@ -57,7 +57,17 @@ Runtime::Task<> DownloadBuildingsViewContentAsync(std::weak_ptr<BuildingsViewCon
     }
 }
 
+// The live controller, for the composition's hooks.
+std::weak_ptr<BuildingsViewController>& CurrentBuildingsViewController() {
+    static std::weak_ptr<BuildingsViewController> current;
+    return current;
+}
+
 }  // namespace
+
+std::shared_ptr<BuildingsViewController> BuildingsViewController::Current() {
+    return CurrentBuildingsViewController().lock();
+}
 
 std::shared_ptr<BuildingsViewController>
 BuildingsViewController::Create(std::shared_ptr<GameSaveData> gameData,
@@ -65,6 +75,7 @@ BuildingsViewController::Create(std::shared_ptr<GameSaveData> gameData,
                                 MissionsManager* missionsManager) {
     std::shared_ptr<BuildingsViewController> controller(
         new BuildingsViewController(std::move(gameData), settings));
+    CurrentBuildingsViewController() = controller;
     controller->TryDownloadContent();
     if (gameManager != nullptr) {
         controller->_levelLoaded = gameManager->OnLevelLoaded.Subscribe(
@@ -85,6 +96,9 @@ BuildingsViewController::BuildingsViewController(std::shared_ptr<GameSaveData> g
 BuildingsViewController::~BuildingsViewController() = default;
 
 void BuildingsViewController::Dispose() {
+    if (Current().get() == this) {
+        CurrentBuildingsViewController().reset();
+    }
     _disposed = true;
     _levelLoaded.Reset();
     _missionCompleted.Reset();

@@ -54,6 +54,9 @@ public:
     Create(std::shared_ptr<GameSaveData> gameData, const BuildingsViewSettings& settings,
            GameManager* gameManager, MissionsManager* missionsManager);
 
+    // The controller made last and not disposed yet, or none.
+    static std::shared_ptr<BuildingsViewController> Current();
+
     BuildingsViewController(const BuildingsViewController&) = delete;
     BuildingsViewController& operator=(const BuildingsViewController&) = delete;
     ~BuildingsViewController() override;
