@@ -74,6 +74,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchLiveEvents(*this);
     WatchPlumbing(*this);
     WatchTaskCards(*this);
+    WatchBuildingSkins(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

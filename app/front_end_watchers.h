@@ -43,6 +43,8 @@ void WatchRewardPopups(FrontEnd& frontEnd);
 void WatchRemoteOffers(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.
 void WatchCamera(FrontEnd& frontEnd);
+// The skin each building's object view wears, when it changes.
+void WatchBuildingSkins(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the
 // sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);

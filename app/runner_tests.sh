@@ -2864,6 +2864,17 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_drops": {' '"IsActive": false'
     ;;
+GameRunner.TheHealingFountainWearsTheSkinItsSaveSelects)
+    # The building skins' content downloads at the start-up; the fountain's object view, which
+    # the skins' settings list, wears the default skin of a save that chose none. No skin is
+    # granted on the island yet (rewards and the store give them), so the save holds no record.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/building_skins.json"
+    expect_in_order "Buildings Content download starting" "Buildings Content download completed"
+    expect_log "Building skin: HealingFountain wears 'HealingFountain'."
+    expect_no_log "Buildings Content download failed" "the shipped skins' content did not load"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_buildingsViewData": {'
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

@@ -110,6 +110,15 @@ void Animator::AddStateEvent(std::string_view stateName, float time, std::string
     events.insert(at, AnimatorClipEvent{time, std::move(function)});
 }
 
+int Animator::LayerCount() const {
+    int count = 1;
+    for (const auto& [layer, state] : _currentStates) {
+        (void)state;
+        count = std::max(count, layer + 1);
+    }
+    return count;
+}
+
 float Animator::StateTime(int layerIndex) const {
     const auto found = _progress.find(layerIndex);
     return found != _progress.end() ? found->second.time : 0;

@@ -198,6 +198,9 @@ public:
     // How long the layer has been in its current state; 0 in none.
     float StateTime(int layerIndex = 0) const;
 
+    // The layers in use: one past the highest layer that entered a state, at least 1.
+    int LayerCount() const;
+
     // Entered each time the animator is enabled; none when empty.
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
 

@@ -26,6 +26,9 @@ public:
     // The live-events controller (island_game_events_controller.cc).
     std::shared_ptr<IGameEventsController>
     CreateGameEventsController(GameManager& manager) override;
+    // The building skins controller (island_building_skins.cc).
+    std::shared_ptr<Runtime::IDisposable>
+    CreateBuildingsViewController(GameManager& manager) override;
     // To the scene's gamepad controller, which listens from then on; nothing without one.
     void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& input) override;
     void RemoveOpenScreens() override;

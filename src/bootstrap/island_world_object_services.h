@@ -63,6 +63,8 @@ public:
     // The missing upgrade's icon bubble over a fishing target.
     void ShowUpgradeMessage(Engine::Transform& target, UpgradeType type, int level) override;
     void HideMessage(Engine::Transform& target) override;
+    // The game manager's building skins controller (island_building_skins.cc); none before it.
+    IBuildingSkinsSource* BuildingSkins() override;
 };
 
 }  // namespace Game

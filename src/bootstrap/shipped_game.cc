@@ -8,6 +8,7 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
+#include "cosmetics/building_skins/buildings_view_content.h"
 #include "events/game_events_view_library.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
@@ -88,6 +89,7 @@ void RegisterShippedComponentTypes() {
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();
+    RegisterBuildingSkinsComponentTypes();
     RegisterEventsUiComponentTypes();
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();

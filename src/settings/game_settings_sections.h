@@ -9,6 +9,7 @@
 #include "settings/asset_reference.h"
 #include "settings/backpack_settings.h"
 #include "settings/big_monument_reward_settings.h"
+#include "settings/buildings_view_settings.h"
 #include "settings/clans_settings.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/daily_missions_settings.h"

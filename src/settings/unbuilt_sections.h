@@ -38,11 +38,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class BuildingsViewSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class MailSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

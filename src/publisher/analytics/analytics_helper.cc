@@ -1427,4 +1427,16 @@ void AnalyticsHelper::TrackManagedCurrencyBalanceChanged(int balance, int lastCh
     Send([&] { QuillKit::trackEvent("balance_changed", balance, lastChange); });
 }
 
+void AnalyticsHelper::TrackBuildingSkinSelected(const std::string& buildingId,
+                                                const std::string& skinId) {
+    Send([&] {
+        const auto missions = MissionsManager::Instance();
+        QuillKit::trackEvent(
+            "building_skin_selected",
+            Text(Json{{"building_id", buildingId},
+                      {"skin_id", skinId},
+                      {"current_mission", missions ? missions->MissionLevel() : std::string()}}));
+    });
+}
+
 }  // namespace Game

@@ -386,6 +386,9 @@ public:
     static void TrackOfferwallClosed(const std::string& placement, bool success,
                                      const std::string& error);
     static void TrackManagedCurrencyBalanceChanged(int balance, int lastChange);
+
+    // A building's skin that the player selected, with the missions manager's mission level.
+    static void TrackBuildingSkinSelected(const std::string& buildingId, const std::string& skinId);
 };
 
 }  // namespace Game
