@@ -908,21 +908,27 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
 GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # The pipe yard's red chain runs from its start to an end two cells on, one cell short. At the
     # open start the install popup offers the shapes that fit; the first press, with no pipe in
-    # the bag, says so and lays nothing. The hero breaks the yard's crate for two red pipes, comes
-    # back, and the install lays a straight pipe for one of them that joins the end: the chain is
-    # finished, pours no more, and the popup closes as no open end is left in reach.
+    # the bag, says so and lays nothing. Breaking pieces closes the popup, building opens it
+    # again. The hero breaks the yard's crate for two red pipes, comes back, and the install lays
+    # a straight pipe for one of them that joins the end: the chain is finished, pours no more,
+    # and the popup closes as no open end is left in reach.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install.json"
+    offer="IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install"
     expect_in_order \
         "Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)" \
-        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 0 PipeRed" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 0 PipeRed" \
         "Script: goal 2 (press: to lay a pipe without one) begins" \
         'Alert: "Not enough resources" shows.' \
-        "Script: goal 3 (hold: red pipes from the crate) reached" \
-        "Install: popup over PlumbingRedPipeStart: IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install; 2 PipeRed" \
-        "Script: goal 5 (press: to lay the pipe) begins" \
+        "Plumbing: the construction mode button shows breaking" \
+        "Install: popup closed" \
+        "Plumbing: the construction mode button shows building" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 0 PipeRed" \
+        "Script: goal 5 (hold: red pipes from the crate) reached" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 2 PipeRed" \
+        "Script: goal 7 (press: to lay the pipe) begins" \
         "Install: laid IPipe after PlumbingRedPipeStart, joining PlumbingRedPipeEnd" \
         "Install: popup closed" \
-        "Script: goal 5 (press: to lay the pipe) reached"
+        "Script: goal 7 (press: to lay the pipe) reached"
     grep -qE "^Plumbing: chain PlumbingRedPipeStart: 3 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}, PlumbingRedPipeEnd\), finished$" "$log" \
         || fail "the laid pipe did not finish the chain"
     (($(grep -c "^Install: laid " "$log") == 1)) || fail "the empty press laid a piece"

@@ -307,6 +307,34 @@ TEST_F(InstallPopupTest, DeconstructionModeAndObstaclesLeaveNoPieceActive) {
     EXPECT_EQ(trigger->Icons().front()->Position(), (Engine::Vector3{0, 1, 2.5f}));
 }
 
+TEST_F(InstallPopupTest, APopupThatHidesByItselfGoesBackOnceAndReopensForANewPiece) {
+    auto controller = Controller({Record("s", {0, 1, 0}, "", "", F::Start)});
+    auto trigger = Hero({2, 0, 1});
+    const Engine::Ref<ConstructionInstallPopup> popup = trigger->Popup();
+    ASSERT_TRUE(popup);
+    StepFrame(0.5f);
+    // The stick pressed and let go while the popup shows: it hides and goes back to its pool.
+    popup->OnJoystickPointerDown(true);
+    popup->OnJoystickPointerDown(false);
+    StepFrame(0.5f);
+    EXPECT_FALSE(trigger->Popup());
+    EXPECT_FALSE(popup->SceneObject()->ActiveSelf());
+    EXPECT_EQ(trigger->ActiveConstruction(), controller->TryGetConstruction("s"));
+    // The same piece again opens nothing, and hiding the trigger's popup hides nothing twice.
+    trigger->UpdateActiveConstruction();
+    trigger->HidePopup();
+    EXPECT_FALSE(trigger->Popup());
+    // Walking off and back makes the piece new: one popup, the pooled one.
+    trigger->Transform().SetPosition({20, 0, 1});
+    StepFrame(0.1f);
+    EXPECT_FALSE(trigger->ActiveConstruction());
+    trigger->Transform().SetPosition({2, 0, 1});
+    StepFrame(0.1f);
+    ASSERT_TRUE(trigger->Popup());
+    EXPECT_EQ(trigger->Popup(), popup);
+    EXPECT_TRUE(popup->SceneObject()->ActiveSelf());
+}
+
 TEST_F(InstallPopupTest, OfTwoOpenEndsTheFirstToComeInIsActive) {
     auto controller = Controller(
         {Record("s", {0, 1, 0}, "", "", F::Start), Record("t", {6, 1, 0}, "", "", F::Start)});
