@@ -88,7 +88,7 @@ std::string LowerInstallName(std::string name) {
     return name;
 }
 
-const std::shared_ptr<ResourceStorageArea> InstallStorages() {
+std::shared_ptr<ResourceStorageArea> InstallStorages() {
     return CurrentSaveArea<ResourceStorageArea>();
 }
 
@@ -518,14 +518,17 @@ void ConstructionInstallPopup::Install() {
                                                   ObjectLayerMask::Construction())) {
         next = CanConnect(ray, *hit);
     }
+    Engine::Ref<Construction> laid;
     try {
-        (void)controller->Install(_installType, active->Color(), pose.position, pose.rotation,
-                                  active->Id(), next);
+        laid = controller->Install(_installType, active->Color(), pose.position, pose.rotation,
+                                   active->Id(), next);
     } catch (const std::exception& error) {
-        // The unit paid for a piece that was not laid goes back.
-        storages->AddResource(InstallPlayerStorage(), _constructionResourceType, 1, Placement,
-                              true);
         Runtime::Console::LogError(std::string("Construction install failed: ") + error.what());
+    }
+    if (!laid) {
+        // The unit paid for a piece that was not laid goes back.
+        (void)storages->AddResource(InstallPlayerStorage(), _constructionResourceType, 1, Placement,
+                                    true);
         return;
     }
     if (const std::shared_ptr<PlayerConstructionTrigger> trigger = _trigger.lock()) {

@@ -1,5 +1,6 @@
 #include "level/construction/construction_install_popup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -270,6 +271,21 @@ TEST_F(InstallPopupTest, AnInstallTakesOneUnitAndJoinsTheEndInItsWay) {
     StepFrame(0.1f);
     EXPECT_FALSE(trigger->ActiveConstruction());
     EXPECT_FALSE(trigger->Popup());
+}
+
+TEST_F(InstallPopupTest, APieceThatCannotBeMadeCostsNothing) {
+    auto controller = Controller({Record("s", {0, 1, 0}, "", "", F::Start)});
+    auto trigger = Hero({2, 0, 1});
+    ASSERT_TRUE(trigger->Popup());
+    GivePipes(1);
+    // The level lost its pieces' templates.
+    ConstructionFactory::Instance()->SetTemplates({});
+    trigger->Popup()->Install();
+    EXPECT_EQ(PlayerPipes(), 1);
+    const std::vector<std::string> messages = console.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.find("has no template") != std::string::npos;
+    }));
 }
 
 TEST_F(InstallPopupTest, RemovingALaidPieceGivesNothingBack) {
