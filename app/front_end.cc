@@ -73,6 +73,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchPlumbing(*this);
+    WatchConstructionInstall(*this);
     WatchTaskCards(*this);
     WatchBuildingSkins(*this);
 }

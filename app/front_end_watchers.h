@@ -162,6 +162,9 @@ void WatchLiveEvents(FrontEnd& frontEnd);
 // The island's pipe and conveyor chains: their pieces and whether they are finished
 // (front_end_plumbing.cc).
 void WatchPlumbing(FrontEnd& frontEnd);
+// The install popup over the open end in reach, the pieces laid and removed
+// (front_end_construction_install.cc).
+void WatchConstructionInstall(FrontEnd& frontEnd);
 
 // The HUD's task cards: what each card shows as it changes, the task-list button
 // (front_end_task_cards.cc).

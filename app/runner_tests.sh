@@ -922,6 +922,36 @@ GameRunner.TheConveyorCarriesTheHerosLavaToTheMarketStore)
     grep -qE "^Transport offset 720[0-9]" "$log" || fail "the belt was not owed the two hours away"
     expect_log "Conveyor: PlumbingConveyor brought Lava to PlumbingMarketStorage: 20 there, 0 on the belt"
     ;;
+GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
+    # The pipe yard's red chain runs from its start to an end two cells on, one cell short. At the
+    # open start the install popup offers the shapes that fit; the first press, with no pipe in
+    # the bag, says so and lays nothing. Breaking pieces closes the popup, building opens it
+    # again. The hero breaks the yard's crate for two red pipes, comes back, and the install lays
+    # a straight pipe for one of them that joins the end: the chain is finished, pours no more,
+    # and the popup closes as no open end is left in reach.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install.json"
+    offer="IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install"
+    expect_in_order \
+        "Plumbing: chain PlumbingRedPipeStart: 1 piece (PlumbingRedPipeStart), open, pouring Lava at (28.0, 8.0)" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 0 PipeRed" \
+        "Script: goal 2 (press: to lay a pipe without one) begins" \
+        'Alert: "Not enough resources" shows.' \
+        "Plumbing: the construction mode button shows breaking" \
+        "Install: popup closed" \
+        "Plumbing: the construction mode button shows building" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 0 PipeRed" \
+        "Script: goal 5 (hold: red pipes from the crate) reached" \
+        "Install: popup over PlumbingRedPipeStart: $offer; 2 PipeRed" \
+        "Script: goal 7 (press: to lay the pipe) begins" \
+        "Install: laid IPipe after PlumbingRedPipeStart, joining PlumbingRedPipeEnd" \
+        "Install: popup closed" \
+        "Script: goal 7 (press: to lay the pipe) reached"
+    grep -qE "^Plumbing: chain PlumbingRedPipeStart: 3 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}, PlumbingRedPipeEnd\), finished$" "$log" \
+        || fail "the laid pipe did not finish the chain"
+    (($(grep -c "^Install: laid " "$log") == 1)) || fail "the empty press laid a piece"
+    expect_log "Script summary: the hero stands at (18."
+    grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the install did not take one pipe"
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a

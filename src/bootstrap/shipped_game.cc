@@ -28,6 +28,7 @@
 #include "hud/hud_widget_component_types.h"
 #include "hud/island/hud_island_component_types.h"
 #include "island_screens/island_screens_component_types.h"
+#include "level/construction/construction_install_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
 #include "level/pets/pets_component_types.h"
@@ -84,6 +85,7 @@ void RegisterShippedComponentTypes() {
     RegisterAnimalsComponentTypes();
     RegisterLiquidsComponentTypes();
     RegisterConstructionComponentTypes();
+    RegisterConstructionInstallComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();

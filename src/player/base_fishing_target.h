@@ -2,9 +2,9 @@
 
 // The fishing side of what fishing places reach (the hero's boat, later the swimming hero): a
 // seated fisher figure with its animator and tools, the fishing power (the fishing rod's gameplay
-// value) and the begin and end of fishing. Beginning with a power above 0 takes up the rod;
-// ending puts the tools away. Fishing places track it as a zone target and count in
-// InteractionCounter how many of them it is inside.
+// value, whole levels) and the begin and end of fishing. With a power above 0 beginning takes up
+// the rod and ending puts the tools away; without a rod neither changes anything. Fishing places
+// track it as a zone target and count in InteractionCounter how many of them it is inside.
 
 #include <tuple>
 
@@ -24,9 +24,10 @@ namespace Game {
 
 class BaseFishingTarget : public TrackableBehaviour {
 public:
-    float FishingPower() const { return _fishingPower; }
+    int FishingPower() const { return _fishingPower; }
 
-    void UpdateFishingPower(float value) { _fishingPower = value; }
+    // The rod's level: the value truncated, saturated at the int range, NaN as no rod.
+    void FishingToolUpdated(float value);
 
     bool FishingStarted() const { return _fishingStarted; }
 
@@ -57,7 +58,7 @@ public:
 private:
     Engine::Ref<CharacterAnimator> _fisherAnimator;
     Engine::Ref<CharacterToolController> _toolController;
-    float _fishingPower = 0;
+    int _fishingPower = 0;
     bool _fishingStarted = false;
     int _interactionCounter = 0;
 };

@@ -12,7 +12,7 @@ namespace Game {
 void PlayerFisher::OnEnable() {
     if (GameplayData* values = GameplayData::Instance().Get()) {
         _fishingPower = values->FishingRod().SubscribeOnChanged(
-            [this](float value) { UpdateFishingPower(value); });
+            [this](float value) { FishingToolUpdated(value); });
         _subscribed = true;
     }
 }

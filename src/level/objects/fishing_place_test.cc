@@ -70,7 +70,7 @@ protected:
         auto boat = Engine::SceneObject::Create("Boat");
         boatCollider = boat->AddComponent<Engine::SphereCollider>();
         fisher = boat->AddComponent<BaseFishingTarget>();
-        fisher->UpdateFishingPower(1);
+        fisher->FishingToolUpdated(1);
         collector = NewCollector("Player", "PlayerStorage");
     }
 

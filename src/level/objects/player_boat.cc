@@ -53,7 +53,7 @@ void PlayerBoat::OnEnable() {
             _fishingPower =
                 values->FishingRod().SubscribeOnChanged([fisher = _fisher](float value) {
                     if (fisher) {
-                        fisher->UpdateFishingPower(value);
+                        fisher->FishingToolUpdated(value);
                     }
                 });
         }

@@ -58,6 +58,7 @@ void RegisterWorldObjectComponentTypes() {
     RegisterFishingPlaceComponentTypes();
     RegisterWorldControlButtonsComponentTypes();
     RegisterBoatTriggersComponentTypes();
+    RegisterAquariumComponentTypes();
     // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.

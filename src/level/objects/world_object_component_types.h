@@ -47,6 +47,7 @@ void RegisterBoatFishingTriggerComponentType();
 void RegisterFishingPlaceComponentTypes();
 void RegisterWorldControlButtonsComponentTypes();
 void RegisterBoatTriggersComponentTypes();
+void RegisterAquariumComponentTypes();
 
 // The boats and their spawn points, registered in the boat's file, which the travel area's list
 // calls (RegisterTravelComponentTypes()).
