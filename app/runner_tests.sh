@@ -2776,11 +2776,15 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
     ;;
 GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
     # The hero walks onto the museum's site holding no wood: the site's tip says the wood it
-    # still needs grows here on the island, and goes as the hero walks off.
+    # still needs grows here on the island, and goes as the hero walks off. The first monument's
+    # site waits for a blueprint crafted in the museum, and its tip says so.
     run_game --data "$data" --script "$(dirname "$0")/testdata/resource_tip.json"
     expect_in_order 'Bubble: "local_island_collect_tip_key" shows.' \
         "Script: goal 1 (walk: onto the museum's site with no wood) reached" \
-        'Bubble: "local_island_collect_tip_key" goes.'
+        'Bubble: "local_island_collect_tip_key" goes.' \
+        'Bubble: "museum_tip_key" shows.' \
+        "Script: goal 5 (walk: onto the monument's site, whose blueprint is not crafted) reached" \
+        'Bubble: "museum_tip_key" goes.'
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it

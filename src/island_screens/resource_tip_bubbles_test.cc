@@ -72,14 +72,17 @@ protected:
     Engine::Ref<MessageInfoHandlerResources> handler;
 };
 
-// Fish come before the level's lists; Wood alone is a distant island's; what the player holds
-// needs no tip; Gold starts the guidance and shows no bubble; a resource of no list none.
+// Fish come before the level's lists; Wood alone is a distant island's, and another island's
+// list is not looked at; what the player holds needs no tip; Gold starts the guidance and shows
+// no bubble; a resource of no list none.
 TEST_F(ResourceTipBubblesTest, TheTipTellsTheFirstMissingResourceWhereItIsFound) {
     EXPECT_EQ(Tip("WoodAndFish"), "fish_collect_tip_key");
     EXPECT_EQ(handler->TipResource(), ResourceType::Fish);
     Give(ResourceType::Fish, 1);
     EXPECT_EQ(Tip("WoodAndFish"), "distant_island_collect_tip_key");
     EXPECT_EQ(handler->TipResource(), ResourceType::Wood);
+    // A third island looks no further than Gold, Scroll and the fish.
+    EXPECT_EQ(handler->ChooseResource("Level_3"), ResourceType::None);
     Give(ResourceType::Wood, 1);
     EXPECT_EQ(Tip("WoodAndFish"), "none");
 
