@@ -64,7 +64,8 @@ protected:
         return key;
     }
 
-    std::shared_ptr<std::vector<std::string>> _opened = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> _opened =
+        std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingBuildingScreens> _screens =
         std::make_shared<RecordingBuildingScreens>(_opened);
     Engine::Ref<MessageInfoFactory> _factory;
