@@ -11,7 +11,6 @@
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -55,25 +54,11 @@ protected:
         auto receiver = site->AddComponent<LimitedResourceReceiver>();
         receiver->SetProductId(product);
         site->SetActive(true);
-        auto zone = Engine::SceneObject::Create("BlueprintTip");
-        zone->SetActive(false);
-        zone->Transform().SetPosition({10, 0, 0});
-        auto sphere = zone->AddComponent<Engine::SphereCollider>();
-        sphere->SetIsTrigger(true);
-        sphere->SetRadius(2);
-        auto handler = zone->AddComponent<MessageInfoHandlerBlueprints>();
-        handler->SetReceiver(receiver);
-        handler->SetSource(source);
-        zone->SetActive(true);
-        _walker->Transform().SetPosition({0, 0, 0});
-        StepFrames(3, 0.2f);
-        _walker->Transform().SetPosition({10, 0, 0});
-        StepFrames(3, 0.2f);
-        const auto& shown = handler->ShownMessage();
-        const std::string key = shown ? shown->Key() : std::string("none");
-        _walker->Transform().SetPosition({0, 0, 0});
-        StepFrames(3, 0.2f);
-        return key;
+        return KeyShownInTipZone<MessageInfoHandlerBlueprints>(
+            _walker->Transform(), [&receiver, source](MessageInfoHandlerBlueprints& handler) {
+                handler.SetReceiver(receiver);
+                handler.SetSource(source);
+            });
     }
 
     Engine::Ref<ResourceCollector> _walker;
