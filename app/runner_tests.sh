@@ -292,8 +292,7 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
     # The arena's holes, dug by the hero standing at them: a fresh save's first hole gives the
     # first inventory item, which the hero takes, the next one a starter fossil; an hour later both
-    # have grown back and give the other starter fossil and a weighted drop, the item only once
-    # per save.
+    # have grown back and give two more of the starter fossils, the item only once per save.
     drops=(--script "$(dirname "$0")/testdata/drops.json")
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z "${drops[@]}"
     expect_log "Drops: the hole gives the item 'leaf_cap'."
@@ -2805,32 +2804,51 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
 GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
-    # The new museum's recycler tab has nothing to take until the holes of the dig site beside
-    # the museum give the two starter fossils (the first hole gives the save's first item). Back
-    # in the museum the help button brings the bubble for 3 s; each fossil picked and recycled
-    # moves the bar towards the first chest (5) and leaves the list, which ends empty.
+    # The new museum's recycler tab has nothing to take until the six holes of the dig site
+    # beside the museum give the five starter fossils (the first hole gives the save's first
+    # item); the first fossil says what fossils are for, the other kinds say nothing. Back in the
+    # museum the help button brings the bubble for 3 s; each fossil picked and recycled moves the
+    # bar towards the first chest and leaves the list. The fifth reaches the chest (5 Gold), which
+    # is given at once and starts the 24 h wait; its loot opens as the museum closes.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fossil_recycler.json"
+    fossils="FossilArmor1 1, FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, FossilGear1 1"
     expect_in_order 'Analytics: fossil_recycler_screen_open {"is_recycle_possible":0,"current_progress":0,"max_progress":5}' \
         "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 0/5; the help button shows." \
         "Drops: the hole gives the item 'leaf_cap'." \
+        "Drops: the hole gives 1 Fossil" 'Bubble: "fossil_first_found_key" shows.' \
+        "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
         "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
         'Analytics: fossil_recycler_screen_open {"is_recycle_possible":1,"current_progress":0,"max_progress":5}' \
-        "Fossil recycler: the list holds FossilArmor1 1, FossilDagger1 1; nothing picked; the chest's bar at 0/5; the help button shows." \
+        "Fossil recycler: the list holds $fossils; nothing picked; the chest's bar at 0/5; the help button shows." \
         "Fossil recycler: the help bubble shows." "Fossil recycler: the help bubble goes." \
-        "Fossil recycler: the list holds FossilArmor1 1, FossilDagger1 1; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
-        "Fossil recycler: the list holds FossilDagger1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
-        "Fossil recycler: the list holds FossilDagger1 1; FossilDagger1 picked, 1 to recycle; the chest's bar at 1/5; the recycle button shows." \
-        "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 2/5; the help button shows."
+        "Fossil recycler: the list holds $fossils; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
+        "Fossil recycler: the list holds FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, FossilGear1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
+        "Fossil recycler: the list holds FossilDagger2 1, FossilGear1 1; nothing picked; the chest's bar at 3/5; the help button shows." \
+        "Fossil recycler: the list holds FossilGear1 1; FossilGear1 picked, 1 to recycle; the chest's bar at 4/5; the recycle button shows." \
+        'Analytics: fossil_recycler_chest_taken {"rewards":"Gold:5","reward_index":1}' \
+        "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 5/5; the countdown button shows." \
+        'Fossil recycler: the countdown reads "Next recycle in 23:59:59".' \
+        "Screen: MuseumScreen closes." \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Fossil chest\" brings Gold 5." \
+        "Screen: ChestLootScreen closes." "HUD: Gold 5 flies in."
+    (($(grep -c '^Bubble: "fossil_first_found_key" shows' "$log") == 1)) || fail "a second kind of fossil spoke"
+    (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
+    expect_log "Script: 3 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_distance": 2'
+    expect_log '"_distance": 5'
     ;;
 GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
     # The hero walks onto the museum's site holding no wood: the site's tip says the wood it
-    # still needs grows here on the island, and goes as the hero walks off.
+    # still needs grows here on the island, and goes as the hero walks off. The first monument's
+    # site waits for a blueprint crafted in the museum, and its tip says so.
     run_game --data "$data" --script "$(dirname "$0")/testdata/resource_tip.json"
     expect_in_order 'Bubble: "local_island_collect_tip_key" shows.' \
         "Script: goal 1 (walk: onto the museum's site with no wood) reached" \
-        'Bubble: "local_island_collect_tip_key" goes.'
+        'Bubble: "local_island_collect_tip_key" goes.' \
+        'Bubble: "museum_tip_key" shows.' \
+        "Script: goal 5 (walk: onto the monument's site, whose blueprint is not crafted) reached" \
+        'Bubble: "museum_tip_key" goes.'
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "devconsole/debug/game_event_log.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "hero_screens/afk_raid/afk_raid_screen.h"
+#include "hero_screens/backpacks/backpack_resources_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
@@ -212,6 +214,13 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             std::move(closed));
     } else if (name == "MapScreen") {
         Open<MapScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{}, std::move(closed));
+    } else if (name == "BackpackResourcesScreen") {
+        std::optional<BackpackResourcesParameters> tab;
+        if (const auto wanted =
+                Runtime::TryParseEnum<BackpackFilterType>(Text(parameters, "SwitchToTab"))) {
+            tab = BackpackResourcesParameters{.SwitchToTab = *wanted};
+        }
+        Open<BackpackResourcesScreen>(_opened, name, tab, std::move(closed));
     } else if (name == "ItemsAscensionScreen") {
         Open<ItemsAscensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                    std::move(closed));

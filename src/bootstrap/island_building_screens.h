@@ -2,7 +2,8 @@
 
 // The screens the buildings open by name, as the island game answers them: the screens of the
 // buildings' own area (the upgrade, home upgrade, market, trade-port information and gem mines'
-// screens), the hero screens' gem exchange and shell change and the island screens' exchanger,
+// screens), the hero screens' gem exchange, shell change and carried resources (on the tab its
+// "SwitchToTab" names) and the island screens' exchanger,
 // trade-port upgrade screen, research lab, island map, museum, monument screen, the hub's idle
 // raid screen and its sphere altar open from their scenes with the request's text parameters (the
 // altar's chosen hub place goes to its opener), and a screen opened so

@@ -11,12 +11,15 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "hero_screens/backpacks/backpack_resources_screen.h"
+#include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
+#include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
@@ -191,6 +194,8 @@ protected:
     ShippedBuildingScreensTest() {
         StartScreens(kMineSettings);
         RegisterHeroScreensComponentTypes();
+        RegisterHudWidgetComponentTypes();
+        RegisterBackpackScreensComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
     }
 
@@ -228,6 +233,18 @@ TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
         EXPECT_FALSE(answer.IsScreenOpen(c.screen));
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The carried resources open by name from their scene (the tab the request names is the
+// screen's own parameter) and close on request.
+TEST_F(ShippedBuildingScreensTest, TheCarriedResourcesOpenByName) {
+    ASSERT_TRUE(answer.ShowScreen({"BackpackResourcesScreen", {{"SwitchToTab", "Special"}}}, {}));
+    StepFrames(10, 0.2f);
+    const auto screen = UIScreenLayout::FindScreen<BackpackResourcesScreen>();
+    ASSERT_TRUE(screen);
+    answer.CloseScreen("BackpackResourcesScreen");
+    StepFrames(10, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("BackpackResourcesScreen"));
 }
 
 // The hero screens' popups that other areas open from the shipped scenes: the exchange question

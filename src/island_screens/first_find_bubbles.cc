@@ -4,8 +4,11 @@
 #include <array>
 #include <string>
 
+#include "buildings/building_screens.h"
 #include "island_screens/island_screens_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -22,6 +25,11 @@ namespace {
 constexpr std::array kShells = {ResourceType::Shell, ResourceType::ShellConch,
                                 ResourceType::ShellCoral, ResourceType::ShellStar};
 constexpr std::array kGlyphs = {ResourceType::GlyphCommon, ResourceType::GlyphSpecial};
+
+// The first glyph's screens: the backpack on its special tab after a moment of real time, the
+// glyph screen a second of game time later.
+constexpr float kFirstGlyphBackpackSeconds = 1.5f;
+constexpr float kFirstGlyphScreenSeconds = 1;
 
 bool IsShell(ResourceType type) {
     return std::find(kShells.begin(), kShells.end(), type) != kShells.end();
@@ -76,6 +84,7 @@ void MessageInfoHandlerFirstTimeFoundResource::OnEnable() {
 }
 
 void MessageInfoHandlerFirstTimeFoundResource::OnDisable() {
+    Engine::Tweens::Kill(this);
     _collected.Reset();
     _purchased.Reset();
     MessageInfoHandler::OnDisable();
@@ -87,8 +96,11 @@ void MessageInfoHandlerFirstTimeFoundResource::OnEndInteraction(ResourceCollecto
 
 void MessageInfoHandlerFirstTimeFoundResource::OnResourceCollected(ResourceType type) {
     const ResourceStorageContainer* storage = PlayerStorageContainer();
-    // The glyphs' own screens tell a first glyph; they are not part of the island yet.
-    if (storage == nullptr || IsGlyph(type) || !FirstOfItsFamily(type, *storage)) {
+    if (storage == nullptr || !FirstOfItsFamily(type, *storage)) {
+        return;
+    }
+    if (IsGlyph(type)) {
+        ShowFirstGlyphScreens();
         return;
     }
     const ResourceType described = ResourceStorageContainer::IsFossil(type)
@@ -107,6 +119,29 @@ void MessageInfoHandlerFirstTimeFoundResource::OnResourceCollected(ResourceType 
     data.Icon = Sprite(settings.GetResourceIcon(
         ResourceStorageContainer::IsFossil(type) ? ResourceType::FossilCommon : type));
     ShowMessage(MessageInfoType::Base, data);
+}
+
+void MessageInfoHandlerFirstTimeFoundResource::ShowFirstGlyphScreens() {
+    const auto self = Engine::Ref<MessageInfoHandlerFirstTimeFoundResource>::From(this);
+    Engine::Tweens::Sequence()
+        .AppendInterval(kFirstGlyphBackpackSeconds)
+        .AppendCallback([self] {
+            if (!self) {
+                return;
+            }
+            // Either screen may be missing from the game; the other still opens.
+            (void)BuildingScreens::Current().ShowScreen(
+                {std::string(BackpackResourcesScreenName), {{"SwitchToTab", "Special"}}}, {});
+            Engine::Tweens::Sequence()
+                .AppendInterval(kFirstGlyphScreenSeconds)
+                .AppendCallback([] {
+                    (void)BuildingScreens::Current().ShowScreen(
+                        {std::string(GlyphScreenName), {{"IsHintsAvailable", "false"}}}, {});
+                })
+                .SetId(self.Get());
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
 }
 
 void MessageInfoHandlerFirstTimeFoundResource::OnBlueprintPurchased() {

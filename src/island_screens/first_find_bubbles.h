@@ -6,7 +6,10 @@
 // collected; fossils and shells speak with their family's description (FossilCommon, Shell). A
 // resource whose description has no first-find text shows nothing. The first two blueprints
 // bought show the blueprint's bubble. One bubble at a time: a find while one stands is dropped.
+// The first glyph opens the backpack on its special tab and then the glyph screen, without its
+// hints, by their names.
 
+#include <string_view>
 #include <tuple>
 
 #include "buildings/message_info_handler.h"
@@ -19,6 +22,8 @@ namespace Game {
 class MessageInfoHandlerFirstTimeFoundResource final : public MessageInfoHandler {
 public:
     static constexpr int FirstBlueprintsShown = 2;
+    static constexpr std::string_view BackpackResourcesScreenName = "BackpackResourcesScreen";
+    static constexpr std::string_view GlyphScreenName = "GlyphScreen";
 
     template <class Self = MessageInfoHandlerFirstTimeFoundResource>
     static constexpr auto Fields() {
@@ -34,6 +39,7 @@ protected:
 private:
     void OnResourceCollected(ResourceType type);
     void OnBlueprintPurchased();
+    void ShowFirstGlyphScreens();
 
     Runtime::ScopedSubscription _collected;
     Runtime::ScopedSubscription _purchased;

@@ -1,16 +1,19 @@
 #include "island_screens/first_find_bubbles.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "buildings/building_screens_test_support.h"
 #include "buildings/buildings_test_support.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
@@ -40,6 +43,12 @@ protected:
         _handler = Engine::SceneObject::Create("FirstFinds")
                        ->AddComponent<MessageInfoHandlerFirstTimeFoundResource>();
         _handler->SetAutoHide(true, 3);
+        BuildingScreens::SetCurrent(_screens);
+    }
+
+    ~FirstFindBubblesTest() override {
+        Engine::Time::SetTimeScale(1);
+        BuildingScreens::SetCurrent(nullptr);
     }
 
     // The key the handler's bubble says after the find, then the bubble let go.
@@ -55,6 +64,10 @@ protected:
         return key;
     }
 
+    std::shared_ptr<std::vector<std::string>> _opened =
+        std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<RecordingBuildingScreens> _screens =
+        std::make_shared<RecordingBuildingScreens>(_opened);
     Engine::Ref<MessageInfoFactory> _factory;
     Engine::Ref<MessageInfoHandlerFirstTimeFoundResource> _handler;
 };
@@ -77,6 +90,30 @@ TEST_F(FirstFindBubblesTest, OnlyTheFirstTwoBlueprintsBoughtSpeak) {
     }
     EXPECT_EQ(said, (std::vector<std::string>{"blueprint_resource_first_time_found_key",
                                               "blueprint_resource_first_time_found_key", "none"}));
+}
+
+// The backpack opens on real time even while the game stands still; the glyph screen waits for a
+// second of game time after it. The second kind of glyph opens nothing.
+TEST_F(FirstFindBubblesTest, TheFirstGlyphOpensTheBackpackAndThenTheGlyphScreen) {
+    Engine::Time::SetTimeScale(0);
+    Give(ResourceType::GlyphCommon, 1);
+    EXPECT_FALSE(_handler->IsMessageShown());
+    StepFrames(10, 0.14f);
+    EXPECT_TRUE(_opened->empty());
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(*_opened,
+              (std::vector<std::string>{"show BackpackResourcesScreen(SwitchToTab=Special)"}));
+    StepFrames(20, 0.25f);
+    EXPECT_EQ(_opened->size(), 1u);
+    Engine::Time::SetTimeScale(1);
+    StepFrames(3, 0.3f);
+    EXPECT_EQ(_opened->size(), 1u);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(_opened->back(), "show GlyphScreen(IsHintsAvailable=false)");
+    _opened->clear();
+    Give(ResourceType::GlyphSpecial, 1);
+    StepFrames(20, 0.25f);
+    EXPECT_TRUE(_opened->empty());
 }
 
 }  // namespace

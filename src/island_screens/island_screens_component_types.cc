@@ -22,6 +22,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterLibraryScreenComponentTypes();
     RegisterFossilDecompositionSectionComponentTypes();
     RegisterResourceTipBubblesComponentTypes();
+    RegisterBlueprintTipBubblesComponentTypes();
 }
 
 }  // namespace Game

@@ -26,5 +26,6 @@ void RegisterMysteryMapInfoScreenComponentTypes();
 void RegisterLibraryScreenComponentTypes();
 void RegisterFossilDecompositionSectionComponentTypes();
 void RegisterResourceTipBubblesComponentTypes();
+void RegisterBlueprintTipBubblesComponentTypes();
 
 }  // namespace Game

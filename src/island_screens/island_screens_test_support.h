@@ -8,9 +8,11 @@
 
 #include "hud/message_bubbles.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -89,6 +91,31 @@ inline std::vector<std::string> TrackedEventTexts(const std::string& name) {
         texts.push_back(event.extra1);
     }
     return texts;
+}
+
+// The key of the bubble a zone's handler shows as `walker` walks from x = 0 into the zone at
+// x = 10 (a sphere of radius 2); "none" without one. `configure` sets the new `THandler` up
+// before the zone wakes; the walker walks back out after.
+template <class THandler, class Configure>
+std::string KeyShownInTipZone(Engine::Transform& walker, Configure&& configure) {
+    auto zone = Engine::SceneObject::Create("TipZone");
+    zone->SetActive(false);
+    zone->Transform().SetPosition({10, 0, 0});
+    auto sphere = zone->template AddComponent<Engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(2);
+    auto handler = zone->template AddComponent<THandler>();
+    configure(*handler);
+    zone->SetActive(true);
+    walker.SetPosition({0, 0, 0});
+    Engine::Testing::SceneTest::StepFrames(3, 0.2f);
+    walker.SetPosition({10, 0, 0});
+    Engine::Testing::SceneTest::StepFrames(3, 0.2f);
+    const auto& shown = handler->ShownMessage();
+    const std::string key = shown ? shown->Key() : std::string("none");
+    walker.SetPosition({0, 0, 0});
+    Engine::Testing::SceneTest::StepFrames(3, 0.2f);
+    return key;
 }
 
 }  // namespace Game::Testing

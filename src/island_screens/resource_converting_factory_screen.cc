@@ -31,7 +31,7 @@ namespace Game {
 namespace {
 
 constexpr float kAnimationSeconds = 0.3f;
-constexpr float kShadeAlpha = 0.6f;
+constexpr float kFactoryShadeAlpha = 0.6f;
 
 std::shared_ptr<ResourceStorageArea> Storages() {
     return CurrentSaveArea<ResourceStorageArea>();
@@ -333,7 +333,7 @@ void ResourceConvertingFactoryScreen::OnQueueChanged() {
 void ResourceConvertingFactoryScreen::PopIn() {
     Engine::Tweens::Kill(this);
     AnimatePopup(
-        _shade, _canvasGroup, this, kShadeAlpha, 1, kAnimationSeconds, Engine::Ease::Unset,
+        _shade, _canvasGroup, this, kFactoryShadeAlpha, 1, kAnimationSeconds, Engine::Ease::Unset,
         Engine::Ease::OutBack,
         InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup,
                                [self = Engine::Ref<ResourceConvertingFactoryScreen>::From(this)] {

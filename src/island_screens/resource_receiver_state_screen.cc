@@ -28,8 +28,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCloseSeconds = 0.2f;
+constexpr float kReceiverStateOpenSeconds = 0.3f;
+constexpr float kReceiverStateCloseSeconds = 0.2f;
 constexpr int kFirstRowCards = 3;
 
 std::string Short(int value) {
@@ -101,10 +101,10 @@ void ResourceReceiverStateScreen::OnLoaded(const Input& input) {
     HidePopup({}, _canvasGroup);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kOpenSeconds)
+        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kReceiverStateOpenSeconds)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this);
-        Engine::TransformTweens::Scale(_canvasGroup->Transform(), 1.0f, kOpenSeconds)
+        Engine::TransformTweens::Scale(_canvasGroup->Transform(), 1.0f, kReceiverStateOpenSeconds)
             .SetEase(Engine::Ease::OutBack)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this)
@@ -226,11 +226,11 @@ void ResourceReceiverStateScreen::Close(const Loomwork::UI::UntypedScreenValue& 
         return;
     }
     _canvasGroup->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kCloseSeconds)
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kReceiverStateCloseSeconds)
         .SetEase(Engine::Ease::OutExpo)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
-    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kCloseSeconds)
+    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kReceiverStateCloseSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
         .OnComplete(finish);

@@ -134,6 +134,10 @@ private:
 
 }  // namespace
 
+std::shared_ptr<IMessageFocusAction> MakeTipFocusAction(Engine::Ref<FocusCameraInfoAction> action) {
+    return std::make_shared<TipFocusAction>(std::move(action));
+}
+
 LimitedResourceReceiverBase* MessageInfoHandlerResources::Receiver() const {
     if (_limitedResourceReceiver) {
         return _limitedResourceReceiver.Get();
@@ -211,7 +215,7 @@ std::optional<MessageInfoData> MessageInfoHandlerResources::GetMessageInfoData()
         const Engine::Transform* from = &Transform();
         _focusCameraInfoAction->SetTarget(
             [type, level, from] { return TipTarget(type, level, *from); });
-        _focus = std::make_shared<TipFocusAction>(_focusCameraInfoAction);
+        _focus = MakeTipFocusAction(_focusCameraInfoAction);
         data.FocusCameraInfoAction = _focus;
     }
     return data;

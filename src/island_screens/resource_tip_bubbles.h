@@ -74,6 +74,11 @@ private:
     std::shared_ptr<IMessageFocusAction> _focus;
 };
 
+// A tip bubble's button over the handler's camera focus: it runs the focus while the action is
+// there and is in progress while the camera flies.
+[[nodiscard]] std::shared_ptr<IMessageFocusAction>
+MakeTipFocusAction(Engine::Ref<FocusCameraInfoAction> action);
+
 RUNTIME_TYPE_NAME(MessageInfoHandlerResources, "Game.MessageInfoHandlerResources");
 
 // The conversions of its fields compile once, in resource_tip_bubbles.cc.

@@ -9,7 +9,6 @@
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -48,38 +47,28 @@ protected:
         auto receiver = site->AddComponent<LimitedResourceReceiver>();
         receiver->SetProductId(product);
         site->SetActive(true);
-        auto zone = Engine::SceneObject::Create("TipZone");
-        zone->SetActive(false);
-        zone->Transform().SetPosition({10, 0, 0});
-        auto sphere = zone->AddComponent<Engine::SphereCollider>();
-        sphere->SetIsTrigger(true);
-        sphere->SetRadius(2);
-        handler = zone->AddComponent<MessageInfoHandlerResources>();
-        handler->SetReceiver(receiver);
-        zone->SetActive(true);
-        walker->Transform().SetPosition({0, 0, 0});
-        StepFrames(3, 0.2f);
-        walker->Transform().SetPosition({10, 0, 0});
-        StepFrames(3, 0.2f);
-        const auto& shown = handler->ShownMessage();
-        const std::string key = shown ? shown->Key() : std::string("none");
-        walker->Transform().SetPosition({0, 0, 0});
-        StepFrames(3, 0.2f);
-        return key;
+        return KeyShownInTipZone<MessageInfoHandlerResources>(
+            walker->Transform(), [this, &receiver](MessageInfoHandlerResources& zone) {
+                zone.SetReceiver(receiver);
+                handler = Engine::Ref<MessageInfoHandlerResources>::From(&zone);
+            });
     }
 
     Engine::Ref<ResourceCollector> walker;
     Engine::Ref<MessageInfoHandlerResources> handler;
 };
 
-// Fish come before the level's lists; Wood alone is a distant island's; what the player holds
-// needs no tip; Gold starts the guidance and shows no bubble; a resource of no list none.
+// Fish come before the level's lists; Wood alone is a distant island's, and another island's
+// list is not looked at; what the player holds needs no tip; Gold starts the guidance and shows
+// no bubble; a resource of no list none.
 TEST_F(ResourceTipBubblesTest, TheTipTellsTheFirstMissingResourceWhereItIsFound) {
     EXPECT_EQ(Tip("WoodAndFish"), "fish_collect_tip_key");
     EXPECT_EQ(handler->TipResource(), ResourceType::Fish);
     Give(ResourceType::Fish, 1);
     EXPECT_EQ(Tip("WoodAndFish"), "distant_island_collect_tip_key");
     EXPECT_EQ(handler->TipResource(), ResourceType::Wood);
+    // A third island looks no further than Gold, Scroll and the fish.
+    EXPECT_EQ(handler->ChooseResource("Level_3"), ResourceType::None);
     Give(ResourceType::Wood, 1);
     EXPECT_EQ(Tip("WoodAndFish"), "none");
 
