@@ -22,6 +22,7 @@
 #include "hero_screens/backpacks/backpack_resources_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/items_upgrade_screen.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
@@ -221,6 +222,12 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             tab = BackpackResourcesParameters{.SwitchToTab = *wanted};
         }
         Open<BackpackResourcesScreen>(_opened, name, tab, std::move(closed));
+    } else if (name == "GlyphScreen") {
+        // The first glyph found opens the notice without its find buttons.
+        Open<GlyphScreen>(_opened, name,
+                          GlyphScreenParameters{
+                              .IsHintsAvailable = Text(parameters, "IsHintsAvailable") != "false"},
+                          std::move(closed));
     } else if (name == "ItemsAscensionScreen") {
         Open<ItemsAscensionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                    std::move(closed));

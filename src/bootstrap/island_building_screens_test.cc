@@ -17,6 +17,7 @@
 #include "hero_screens/confirm_exchange_screen.h"
 #include "hero_screens/exchange_screens.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/hero_raid_screens.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
 #include "hud/hud_widget_component_types.h"
@@ -245,6 +246,28 @@ TEST_F(ShippedBuildingScreensTest, TheCarriedResourcesOpenByName) {
     answer.CloseScreen("BackpackResourcesScreen");
     StepFrames(10, 0.2f);
     EXPECT_FALSE(answer.IsScreenOpen("BackpackResourcesScreen"));
+}
+
+// The first glyph's notice opens by name from its scene, without the find buttons it shows when
+// opened from the backpack.
+TEST_F(ShippedBuildingScreensTest, TheGlyphNoticeOpensByNameWithoutItsFindButtons) {
+    ASSERT_TRUE(answer.ShowScreen({"GlyphScreen", {{"IsHintsAvailable", "false"}}}, {}));
+    StepFrames(10, 0.2f);
+    const auto screen = UIScreenLayout::FindScreen<GlyphScreen>();
+    ASSERT_TRUE(screen);
+    int finds = 0;
+    for (const auto& each :
+         Engine::FindObjectsByType<Engine::UI::Button>(Engine::FindObjectsInactive::Include)) {
+        const std::string& name = each->SceneObject()->Name();
+        if (name == "FindCommonGlyphs" || name == "FindSpecialGlyphs") {
+            ++finds;
+            EXPECT_FALSE(each->SceneObject()->ActiveInHierarchy()) << name;
+        }
+    }
+    EXPECT_EQ(finds, 2);
+    answer.CloseScreen("GlyphScreen");
+    StepFrames(10, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("GlyphScreen"));
 }
 
 // The hero screens' popups that other areas open from the shipped scenes: the exchange question
