@@ -251,6 +251,7 @@ TEST_F(ShippedBuildingScreensTest, TheCarriedResourcesOpenByName) {
 // The first glyph's notice opens by name from its scene, without the find buttons it shows when
 // opened from the backpack.
 TEST_F(ShippedBuildingScreensTest, TheGlyphNoticeOpensByNameWithoutItsFindButtons) {
+    RegisterRaidHubScreensComponentTypes();
     ASSERT_TRUE(answer.ShowScreen({"GlyphScreen", {{"IsHintsAvailable", "false"}}}, {}));
     StepFrames(10, 0.2f);
     const auto screen = UIScreenLayout::FindScreen<GlyphScreen>();
