@@ -94,8 +94,12 @@ class GameEventsControllerTest : public ::testing::Test, public Engine::Testing:
 protected:
     GameEventsControllerTest() { Install(); }
 
-    // A fresh process with a new save, for the next case of a table.
+    // A fresh process with a new save, for the next case of a table; a controller of the last run
+    // is disposed first, so that its wait does not outlive the run.
     void NewRun() {
+        if (_controller) {
+            Dispose();
+        }
         Restart();
         log.clear();
         Install();

@@ -397,6 +397,9 @@ void GameManager::ReloadLevel(GameSession::Parameters parameters, std::function<
 
 Runtime::Task<> GameManager::ReloadAndReportAsync(GameSession::Parameters parameters,
                                                   std::function<void()> callback) {
+    // The quit cancels a reload under way after the manager has gone with its scene: then
+    // nothing is left to report to.
+    const std::weak_ptr<GameManager> alive = Engine::Ref<GameManager>::From(this).Shared();
     _reloading = true;
     std::exception_ptr failure;
     try {
@@ -406,6 +409,9 @@ Runtime::Task<> GameManager::ReloadAndReportAsync(GameSession::Parameters parame
     } catch (const Runtime::OperationCanceledException&) {
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        co_return;
     }
     _reloading = false;
     if (failure) {

@@ -15,6 +15,7 @@
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "host/app_host/app_host.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/framework/loom_game_settings.h"
@@ -715,6 +716,22 @@ TEST_F(GameManagerLevelTest, ARestartSavesThenReloadsUnderTheSplashAndCallsBackA
     StepFrames(4);
     EXPECT_TRUE(calledBack);
     EXPECT_EQ(_log->front(), "unload Island_2");
+}
+
+// The quit cancels the global work after the manager's scene has gone: a reload still waiting
+// under the splash unwinds without touching the manager or calling back.
+TEST_F(GameManagerLevelTest, AReloadCancelledAfterTheManagerWentEndsQuietly) {
+    const auto hud = AddHud();
+    static_cast<void>(LoadLevel(Load(kNoSplash, false)));
+    bool calledBack = false;
+    _manager->ReloadLevel(Load(SplashTransition::ViewStyle::Default, false),
+                          [&calledBack] { calledBack = true; });
+    Engine::Object::Destroy(_manager->SceneObject().Get());
+    _manager = {};
+    StepFrame(0.01f);
+    Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
+    StepFrames(12);
+    EXPECT_FALSE(calledBack);
 }
 
 TEST_F(GameManagerLevelTest, AFailedReloadIsLoggedUncoversAndCallsBackAndASecondReloadWaits) {
