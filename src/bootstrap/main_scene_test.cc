@@ -24,6 +24,7 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
 #include "game/play/session_level_services.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "hud/effects/audio_point.h"
 #include "hud/effects/feedbacks_library.h"
 #include "hud/effects/flying_resources_vfx.h"
@@ -105,6 +106,12 @@ protected:
         Sdk::QuillKitNative::Install();
         QuillKitApp::init("test-app-key");
     }
+
+    // As the program ends: work still waiting under the global token (the offer wall's
+    // reachability polls, the clock's retries) unwinds while its owners are alive; left
+    // suspended when the process state is reset, its frames and their registrations on the
+    // token would hold each other and never be freed.
+    ~MainSceneTest() override { Halden::Threading::EngineCancellationTokenSource::CancelGlobal(); }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.
     bool Start() {
