@@ -13,6 +13,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/location_area.h"
@@ -225,6 +226,23 @@ TEST_F(AvailableQuestsButtonTest, HintedInAllPlacesAGiverElsewhereShowsIt) {
     SaveArea<LocationArea>(save)->SetCurrentLocation("Hub", TravelType::ForceTravel);
     LayOutAlone();
     EXPECT_TRUE(button->ActiveSelf());
+}
+
+TEST_F(TaskCardsHandlerTest, CardChangesReportTheFocusAsTheSaveReadsItAndWhetherThePlayerSwapped) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto reported = [] {
+        std::vector<std::string> events;
+        for (const auto& event : QuillKitInternal::Testing::TrackedEvents("active_task_window")) {
+            events.push_back(event.extra1 + " " + event.extra2);
+        }
+        return events;
+    };
+    handler->AddTaskCardData(Record(TaskCardType::Mission, "m"), true);
+    handler->AddTaskCardData(Record(TaskCardType::SideMission, "s"), true);
+    additional->OnButtonPressed();  // the tab
+    StepFrames(4, 0.25f);
+    // Without a current quest the save keeps the focus on the mission's card ("level").
+    EXPECT_EQ(reported(), (std::vector<std::string>{"level 0", "level 0", "level 1"}));
 }
 
 TEST_F(TaskCardsHandlerTest, APerformedCollapsedCardShowsItsMarkerUntilItExpands) {
