@@ -245,6 +245,21 @@ TEST_F(TaskCardsHandlerTest, CardChangesReportTheFocusAsTheSaveReadsItAndWhether
     EXPECT_EQ(reported(), (std::vector<std::string>{"level 0", "level 0", "level 1"}));
 }
 
+// A second focus while the card pulses does not start the pulse again: the card is back at its
+// size when the first pulse's first beat ends.
+TEST_F(TaskCardsHandlerTest, ASecondFocusDuringThePulseRunsNoSecondPulse) {
+    handler->AddTaskCardData(Record(TaskCardType::Mission, "m"), true);
+    StepFrames(8, 0.25f);
+    const Engine::Transform& transform = main->SceneObject()->Transform();
+    ASSERT_FLOAT_EQ(transform.LocalScale().x, 1);
+    main->FocusOn();
+    StepFrames(4, 0.1f);  // the top of the first beat
+    EXPECT_GT(transform.LocalScale().x, 1.05f);
+    main->FocusOn();
+    StepFrames(4, 0.1f);
+    EXPECT_NEAR(transform.LocalScale().x, 1, 0.01f);
+}
+
 TEST_F(TaskCardsHandlerTest, APerformedCollapsedCardShowsItsMarkerUntilItExpands) {
     handler->AddTaskCardData(Record(TaskCardType::Mission, "m"), true);
     const auto side = Record(TaskCardType::SideMission, "s");
