@@ -1614,6 +1614,15 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     offered=$(grep -n "^Quest: the icon over Level_Settler_01 shows AvailableQuest\.$" "$log" | head -1 | cut -d: -f1 || true)
     [[ -n $bought && -n $offered ]] || fail "the house was not bought or the settler offered nothing"
     ((bought < offered)) || fail "the settler offered a quest before its house stood"
+    # The settler waiting, the HUD offers the available-quests button beside the lone mission
+    # card; its press queues the camera's tour over the settler, and the taken quest's card
+    # takes the button's place.
+    button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
+    [[ -n $button ]] && ((bought < button)) || fail "the available-quests button showed before a giver waited"
+    expect_in_order "Script: goal 19 (press: the available-quests button) begins" \
+        "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
+        "Camera: the focus is over." "Script: goal 20 (wait: the camera's tour over the settler) reached" \
+        "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs." "HUD: AvailableQuestsButton hides."
     expect_log "Screen: QuestScreenView opens."
     expect_log "Story dialog: Settler_01: level_settler_wood_start_message_0_key"
     expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
@@ -1651,18 +1660,14 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
-GameRunner.TheAvailableQuestsButtonQueuesTheQuestGiversTour)
-    # Beside the lone mission card the HUD offers the available-quests button; once the first
-    # mission is done the hero taps it, which queues the island's camera tour over the waiting
-    # quest givers (none wait yet), and the island goes on.
+GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
+    # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
+    # available-quests button away beside the mission cards; the settler's test presses it.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/available_quests.json"
-    expect_in_order "HUD: AvailableQuestsButton shows." \
-        "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
-        "Script: goal 4 (press: the available-quests button) begins" \
-        "Action</color>: ShowAvailableQuests" \
-        "Script: goal 4 (press: the available-quests button) reached" \
-        "Script: goal 5 (wait: the camera's tour) reached"
+    expect_in_order "Task cards: main card: Mission Level_Harvest_Wood 0/10." \
+        "Task cards: main card: Mission Level_Sell_Wood 0/" "Script: goal 4 (wait: the next mission's card) reached"
+    expect_no_log "HUD: AvailableQuestsButton shows." "the available-quests button showed with no giver"
     ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # With a time server, the first sale (the mission after the farm pass's unlock) starts the

@@ -1,12 +1,16 @@
 #include "meta_screens/task_cards/show_available_quests_action.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 
 namespace Game::Testing {
@@ -46,6 +50,26 @@ TEST_F(ShowAvailableQuestsActionTest, ALevelUnloadedMidFlightCompletesTheTourOnc
     StepFrames(2, 0.5f);
     EXPECT_TRUE(tour->IsCompleted());
     EXPECT_EQ(called, 1);
+}
+
+// The givers in their registry's order, the keeper last; one out of priority is left out.
+TEST_F(ShowAvailableQuestsActionTest, TheKeeperIsVisitedAfterTheOtherWaitingGivers) {
+    InstallSettings(R"({"_questSettings": {"_questsEnabled": true}})");
+    std::vector<Engine::Ref<Engine::SceneObject>> objects;
+    for (const char* owner : {"Level_Keeper", "Level_A", "Level_Away", "Level_B"}) {
+        auto object = Engine::SceneObject::Create(std::string(owner) + "Giver");
+        object->SetActive(false);
+        object->AddComponent<QuestMissionTrigger>()->SetOwner(owner);
+        object->SetActive(true);
+        services->ownersInPriority[owner] = std::string(owner) != "Level_Away";
+        objects.push_back(object);
+    }
+    std::vector<std::string> visited;
+    for (const auto& giver : ShowAvailableQuestsAction::AvailableQuestGivers()) {
+        visited.push_back(giver->Name());
+    }
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"Level_AGiver", "Level_BGiver", "Level_KeeperGiver"}));
 }
 
 }  // namespace

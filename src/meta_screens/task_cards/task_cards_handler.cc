@@ -19,7 +19,9 @@
 #include "platform/runtime/data_value.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
+#include "save/location_area.h"
 #include "save/quests_area.h"
+#include "settings/quest_settings.h"
 
 namespace Game {
 
@@ -231,14 +233,36 @@ void TaskCardsHandler::ShowAvailableQuests(bool shouldShowOnExit) {
     AvailableQuestsButton::ShowAvailableQuests(shouldShowOnExit);
 }
 
+bool TaskCardsHandler::HasAvailableQuests() {
+    const Engine::Ref<GameSettings> settings = GameSettings::Instance();
+    const auto quests = CurrentSaveArea<QuestsArea>();
+    if (!settings || !quests || !settings->QuestsEnabled() || quests->HasCurrentQuest()) {
+        return false;
+    }
+    const auto& owners = quests->GetOwnersBySequence();
+    if (settings->QuestHintInAllLocations() && !owners.empty()) {
+        return true;
+    }
+    const auto location = CurrentSaveArea<LocationArea>();
+    if (!location) {
+        return false;
+    }
+    return std::any_of(owners.begin(), owners.end(), [&](const auto& entry) {
+        QuestsArea::QuestMissionDescriptor quest;
+        return quests->GetQuest(entry.second, quest)
+               && quest.Location() == location->CurrentLocation();
+    });
+}
+
 void TaskCardsHandler::PlaceAvailableQuestsButton() {
     if (!_availableQuestsButton) {
         return;
     }
-    _availableQuestsButton->SetActive(_visible.size() < 2);
+    const bool shown = _visible.size() < 2 && HasAvailableQuests();
+    _availableQuestsButton->SetActive(shown);
     const auto rect =
         _availableQuestsButton->SceneObject()->GetComponent<Engine::UI::RectTransform>();
-    if (!rect || _visible.size() >= 2) {
+    if (!rect || !shown) {
         return;
     }
     Engine::UI::RectTransform* place = rect.Get();

@@ -128,7 +128,10 @@ private:
     void UpdateTaskListButton();
     // Opens the card list; the arrow points down while it is open.
     void OnTaskListButtonClicked();
+    // Shown beside fewer than two cards while quest givers wait for the player.
     void PlaceAvailableQuestsButton();
+    // No current quest, and a quest giver waits here (anywhere, with the hints of all places).
+    [[nodiscard]] static bool HasAvailableQuests();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<TaskCard> _taskCard;

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "meta_screens/task_cards/available_quests_button.h"
 #include "meta_screens/task_cards/task_card.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/location_area.h"
+#include "save/quests_area.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
@@ -153,6 +159,105 @@ TEST_F(TaskCardsHandlerTest, TwoCardsShareTheRowByTheSavedFocusAndATapSwapsThem)
     EXPECT_EQ(handler->CollapsedAreaTarget(), 0);
     StepFrames(4, 0.25f);
     EXPECT_FALSE(main->IsCollapsed());  // alone again, expanded
+}
+
+// The HUD's available-quests button beside the panel, a quest giver whose first quest is in
+// "Level", hinted in all places or only there, and a layout run with the main card shown and then
+// hidden again (the panel lays the button out whenever a card shows or hides).
+class AvailableQuestsButtonTest : public TaskCardsHandlerTest {
+protected:
+    void Install(bool hintsEverywhere) {
+        InstallSettings(R"({"_questSettings": {"_questsEnabled": true,
+            "_questHintInAllLocations": )"
+                        + std::string(hintsEverywhere ? "true" : "false") + R"(,
+            "_quests": [{"_id": "q_wood", "_type": "CollectResources", "_location": "Level"}],
+            "_questSequences": [{"_id": "npc", "_ownerType": "Adult", "_quests": ["q_wood"]}]}})");
+        button = Engine::SceneObject::Create("AvailableQuestsButton");
+        place = button->AddComponent<Engine::UI::RectTransform>().Get();
+        place->SetAnchoredPosition({50, 0});
+        handler->SetAvailableQuestsButton(button->AddComponent<AvailableQuestsButton>());
+    }
+
+    void LayOutAlone() {
+        handler->AddTaskCardData(mission, true);
+        StepFrames(4, 0.25f);
+        handler->RemoveTaskCardData(TaskCardType::Mission, "m");
+        StepFrames(8, 0.25f);
+    }
+
+    const std::shared_ptr<TaskCardData> mission = Record(TaskCardType::Mission, "m");
+    const std::shared_ptr<QuestsArea> quests = SaveArea<QuestsArea>(save);
+    Engine::Ref<Engine::SceneObject> button;
+    Engine::UI::RectTransform* place = nullptr;
+};
+
+TEST_F(AvailableQuestsButtonTest, WaitsForAGiverHereAndMakesRoomForTheCards) {
+    Install(false);
+    LayOutAlone();
+    EXPECT_FALSE(button->ActiveSelf()) << "no giver has a sequence";
+    quests->SetSequenceOwner("npc", "Level_NPC");
+    LayOutAlone();
+    EXPECT_TRUE(button->ActiveSelf()) << "the giver's quest is here";
+    EXPECT_EQ(place->AnchoredPosition().x, TaskCardsHandler::AvailableQuestsAloneX);
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Hub", TravelType::ForceTravel);
+    LayOutAlone();
+    EXPECT_FALSE(button->ActiveSelf()) << "the giver's quest is elsewhere";
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Level", TravelType::ForceTravel);
+
+    handler->AddTaskCardData(mission, true);
+    StepFrames(4, 0.25f);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(place->AnchoredPosition().x, TaskCardsHandler::AvailableQuestsBesideCardX);
+    handler->AddTaskCardData(Record(TaskCardType::SideMission, "s"), true);
+    StepFrames(4, 0.25f);
+    EXPECT_FALSE(button->ActiveSelf()) << "two cards";
+    handler->RemoveTaskCardData(TaskCardType::SideMission, "s");
+    StepFrames(8, 0.25f);
+    EXPECT_TRUE(button->ActiveSelf());
+
+    quests->SetQuestStarted("q_wood", false);
+    LayOutAlone();
+    EXPECT_FALSE(button->ActiveSelf()) << "a quest runs";
+}
+
+TEST_F(AvailableQuestsButtonTest, HintedInAllPlacesAGiverElsewhereShowsIt) {
+    Install(true);
+    quests->SetSequenceOwner("npc", "Level_NPC");
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Hub", TravelType::ForceTravel);
+    LayOutAlone();
+    EXPECT_TRUE(button->ActiveSelf());
+}
+
+TEST_F(TaskCardsHandlerTest, CardChangesReportTheFocusAsTheSaveReadsItAndWhetherThePlayerSwapped) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto reported = [] {
+        std::vector<std::string> events;
+        for (const auto& event : QuillKitInternal::Testing::TrackedEvents("active_task_window")) {
+            events.push_back(event.extra1 + " " + event.extra2);
+        }
+        return events;
+    };
+    handler->AddTaskCardData(Record(TaskCardType::Mission, "m"), true);
+    handler->AddTaskCardData(Record(TaskCardType::SideMission, "s"), true);
+    additional->OnButtonPressed();  // the tab
+    StepFrames(4, 0.25f);
+    // Without a current quest the save keeps the focus on the mission's card ("level").
+    EXPECT_EQ(reported(), (std::vector<std::string>{"level 0", "level 0", "level 1"}));
+}
+
+// A second focus while the card pulses does not start the pulse again: the card is back at its
+// size when the first pulse's first beat ends.
+TEST_F(TaskCardsHandlerTest, ASecondFocusDuringThePulseRunsNoSecondPulse) {
+    handler->AddTaskCardData(Record(TaskCardType::Mission, "m"), true);
+    StepFrames(8, 0.25f);
+    const Engine::Transform& transform = main->SceneObject()->Transform();
+    ASSERT_FLOAT_EQ(transform.LocalScale().x, 1);
+    main->FocusOn();
+    StepFrames(4, 0.1f);  // the top of the first beat
+    EXPECT_GT(transform.LocalScale().x, 1.05f);
+    main->FocusOn();
+    StepFrames(4, 0.1f);
+    EXPECT_NEAR(transform.LocalScale().x, 1, 0.01f);
 }
 
 TEST_F(TaskCardsHandlerTest, APerformedCollapsedCardShowsItsMarkerUntilItExpands) {
