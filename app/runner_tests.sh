@@ -1176,6 +1176,7 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
         "Mystery map: the notice's ok button shows." \
         "Screen: LootScreen closes." "Screen: MysteryMapInfoScreen closes."
     (($(grep -c "^Screen: LootScreen opens\.$" "$log") == 1)) || fail "a part before the fifth opened the map's loot"
+    expect_no_log "Loot: no cards." "the loot screen was printed before its cards were laid out"
     grep -q "^Script summary: the hero stands at .*, the bag holds SpecialMap 1; " "$log" ||
         fail "the five parts did not become one map"
     expect_log "Script: 5 screens opened, every one closed."
