@@ -11,9 +11,6 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "buildings/screen_opening_triggers.h"
-#include "host/app_host/app_host_action.h"
-#include "host/app_host/app_host_action_extensions.h"
-#include "host/ioc/service_fluent_descriptor.h"
 #include "hud/resource_button_module.h"
 #include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
@@ -228,13 +225,7 @@ TEST_F(ResearchLabScreenTest, TheBannerRaisesTheListsViewport) {
 
     auto ads = std::make_shared<Loomwork::Testing::ScriptedAdsService>();
     Restart([ads](Halden::IAppHostBuilder& builder) {
-        Halden::AppHostActionExtensions::AddConfigureAction(
-            builder, Halden::AppHostLayer::CommonServiceModules,
-            Halden::AppHostAction::Callback("Tests.Ads", [ads](Halden::IAppHost& host) {
-                Halden::Ioc::CreateService(host.ServiceContainer(), ads)
-                    .ExclusivelyBindTo<Loomwork::IAdsService>()
-                    .AsSingleton();
-            }));
+        Loomwork::Testing::AddScriptedAdsService(builder, ads);
     });
     ads->ShowBanner();
     ASSERT_TRUE(Open());
