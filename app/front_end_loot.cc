@@ -38,6 +38,10 @@ public:
             _cards.clear();
             return;
         }
+        // Its cards are laid out as it finishes opening: before, it shows none.
+        if (screen->State() == Loomwork::UI::ScreenState::None) {
+            return;
+        }
         const std::string cards = LootCards(*screen);
         const bool bonus = screen->IsBonusButtonShown();
         if (cards == _cards && bonus == _bonus) {

@@ -1162,6 +1162,24 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
         "Screen: MysteryMapInfoScreen closes."
     expect_no_log "Screen: LootScreen opens." "one part opened the map's loot"
     expect_log "Script: 1 screens opened, every one closed."
+    # The four crates the wreck washed up on the south beach hold the other parts: each merges its
+    # piece into the notice, and the fifth completes the map, which shows all five pieces, lists
+    # the one map on the loot screen over the notice and leaves no part in the bag.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/mystery_map_merge.json"
+    expect_in_order "Mystery map: the notice shows 2 of 5 pieces." \
+        "Mystery map: the notice shows 3 of 5 pieces." \
+        "Mystery map: the notice shows 4 of 5 pieces." \
+        "HUD: the bag holds SpecialMap 1." \
+        "Mystery map: the notice shows 5 of 5 pieces." \
+        "Effect: Burst plays." \
+        "Screen: LootScreen opens." "Loot: SpecialMap 1." \
+        "Mystery map: the notice's ok button shows." \
+        "Screen: LootScreen closes." "Screen: MysteryMapInfoScreen closes."
+    (($(grep -c "^Screen: LootScreen opens\.$" "$log") == 1)) || fail "a part before the fifth opened the map's loot"
+    expect_no_log "Loot: no cards." "the loot screen was printed before its cards were laid out"
+    grep -q "^Script summary: the hero stands at .*, the bag holds SpecialMap 1; " "$log" ||
+        fail "the five parts did not become one map"
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade

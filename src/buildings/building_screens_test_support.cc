@@ -215,7 +215,8 @@ BuildingScreensTest::~BuildingScreensTest() {
 
 void BuildingScreensTest::StartScreens(
     const std::string& settings,
-    Loomwork::Localization::InMemoryLocalizationProvider::Strings texts) {
+    Loomwork::Localization::InMemoryLocalizationProvider::Strings texts,
+    const std::function<void(Halden::IAppHostBuilder&)>& configure) {
     Start(settings);
     RegisterCurrentSaveQueries();
     Engine::Tweens::Install();
@@ -235,7 +236,7 @@ void BuildingScreensTest::StartScreens(
                   {"timer_min_one_key", "{0} min"},
                   {"timer_min_few_key", "{0} min"},
                   {"timer_min_many_key", "{0} min"}});
-    StartEnglishTexts(std::move(texts));
+    StartEnglishTexts(std::move(texts), configure);
     screens = std::make_shared<RecordingBuildingScreens>(trace);
     BuildingScreens::SetCurrent(screens);
 }

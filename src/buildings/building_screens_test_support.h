@@ -139,10 +139,11 @@ protected:
     ~BuildingScreensTest() override;
 
     // A fresh process with `settings`, the tweens, the UI and buildings types, the screens'
-    // manager, English texts (`texts` besides the fixture's own) and the recording building
-    // screens.
+    // manager, English texts (`texts` besides the fixture's own) on a host that `configure` adds
+    // the test's own services to, and the recording building screens.
     void StartScreens(const std::string& settings,
-                      Loomwork::Localization::InMemoryLocalizationProvider::Strings texts = {});
+                      Loomwork::Localization::InMemoryLocalizationProvider::Strings texts = {},
+                      const std::function<void(Halden::IAppHostBuilder&)>& configure = {});
 
     static Engine::Ref<Loomwork::Localization::LocalizedTextModule>
     Text(const std::string& name, Engine::Transform& parent, const std::string& key);

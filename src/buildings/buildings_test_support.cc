@@ -208,7 +208,8 @@ BuildingsTest::~BuildingsTest() {
 }
 
 void BuildingsTest::StartEnglishTexts(
-    Loomwork::Localization::InMemoryLocalizationProvider::Strings strings) {
+    Loomwork::Localization::InMemoryLocalizationProvider::Strings strings,
+    const std::function<void(Halden::IAppHostBuilder&)>& configure) {
     namespace Localization = Loomwork::Localization;
     _textsHost.reset();
     Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
@@ -218,6 +219,9 @@ void BuildingsTest::StartEnglishTexts(
     config->SetLocalizationProvider(provider);
     auto builder = Halden::AppHost::CreateDefault();
     Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
+    if (configure) {
+        configure(*builder);
+    }
     _textsHost = builder->Build();
     Runtime::Task<> run = _textsHost->RunAsync({});
     ASSERT_TRUE(run.IsCompletedSuccessfully());

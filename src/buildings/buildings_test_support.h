@@ -24,7 +24,8 @@ class SceneObject;
 
 namespace Halden {
 class IAppHost;
-}
+class IAppHostBuilder;
+}  // namespace Halden
 
 namespace Game {
 class GameSaveData;
@@ -140,8 +141,9 @@ protected:
     ~BuildingsTest() override;
 
     // A localization service answering `strings` in English, on a host of its own that lives
-    // until the next call or the end of the test.
-    void StartEnglishTexts(Loomwork::Localization::InMemoryLocalizationProvider::Strings strings);
+    // until the next call or the end of the test; `configure` adds the test's own services to it.
+    void StartEnglishTexts(Loomwork::Localization::InMemoryLocalizationProvider::Strings strings,
+                           const std::function<void(Halden::IAppHostBuilder&)>& configure = {});
 
     // A UI object under `parent`.
     static Engine::Ref<Engine::SceneObject> Element(const std::string& name,

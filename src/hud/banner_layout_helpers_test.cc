@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app_host/app_host_action.h"
-#include "host/app_host/app_host_action_extensions.h"
-#include "host/ioc/service_fluent_descriptor.h"
 #include "hud/adaptive_color_badge.h"
 #include "hud/ads_banner.h"
 #include "platform/engine/quaternion.h"
@@ -28,13 +25,7 @@ class BannerLayoutTest : public Loomwork::UI::Testing::WidgetTest {
 protected:
     BannerLayoutTest() {
         RunHost([this](Halden::IAppHostBuilder& builder) {
-            Halden::AppHostActionExtensions::AddConfigureAction(
-                builder, Halden::AppHostLayer::CommonServiceModules,
-                Halden::AppHostAction::Callback("Tests.Ads", [this](Halden::IAppHost& host) {
-                    Halden::Ioc::CreateService(host.ServiceContainer(), _ads)
-                        .ExclusivelyBindTo<Loomwork::IAdsService>()
-                        .AsSingleton();
-                }));
+            Loomwork::Testing::AddScriptedAdsService(builder, _ads);
         });
     }
 

@@ -7,10 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/app_host/app_host_action.h"
-#include "host/app_host/app_host_action_extensions.h"
 #include "host/framework/loom_game_save_data.h"
-#include "host/ioc/service_fluent_descriptor.h"
 #include "hud/hud_services.h"
 #include "hud/hud_test_support.h"
 #include "platform/runtime/console.h"
@@ -32,13 +29,7 @@ protected:
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
         HudServices::SetCurrent(_analytics);
         RunHost([this](Halden::IAppHostBuilder& builder) {
-            Halden::AppHostActionExtensions::AddConfigureAction(
-                builder, Halden::AppHostLayer::CommonServiceModules,
-                Halden::AppHostAction::Callback("Tests.Ads", [this](Halden::IAppHost& host) {
-                    Halden::Ioc::CreateService(host.ServiceContainer(), _ads)
-                        .ExclusivelyBindTo<Loomwork::IAdsService>()
-                        .AsSingleton();
-                }));
+            Loomwork::Testing::AddScriptedAdsService(builder, _ads);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "island_screens/research_lab_screen.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "publisher/ads_service_test_support.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
@@ -45,9 +48,9 @@ protected:
     ResearchLabScreenTest() { Restart(); }
 
     // A fresh process with the lab's settings, screen and four blueprints, "B<i>" making "P<i>"
-    // during the mission "M<i>".
-    void Restart() {
-        StartScreens(kLabSettings);
+    // during the mission "M<i>"; `configure` adds the test's own services to the host.
+    void Restart(const std::function<void(Halden::IAppHostBuilder&)>& configure = {}) {
+        StartScreens(kLabSettings, {}, configure);
         RegisterIslandScreensComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
         Testing::AddShippedScreenScene<ResearchLabScreen>("ResearchLabScreen");
@@ -182,6 +185,70 @@ TEST_F(ResearchLabScreenTest, APriceForABlueprintAlreadyRecordedGoesBack) {
     EXPECT_EQ(Held(ResourceType::Money), 25);
     StepFrames(40, 0.1f);
     EXPECT_THAT(*trace, ::testing::Contains("closed"));
+}
+
+// Buying the last blueprint plays its change and closes the screen; with no blueprint after it
+// the active index stays on it.
+TEST_F(ResearchLabScreenTest, TheLastBlueprintBoughtKeepsTheActiveIndex) {
+    for (const char* blueprint : {"B0", "B1", "B2"}) {
+        Buy(blueprint);
+    }
+    SetMission("M3");
+    Give(ResourceType::Money, 30);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->ActiveBlueprintIndex(), 3);
+    Tap(*screen->Items()[3]);
+    EXPECT_EQ(Held(ResourceType::Money), 0);
+    EXPECT_EQ(screen->ActiveBlueprintIndex(), 3);
+    EXPECT_THAT(States(*screen), ElementsAre(State::Purchased, State::Purchased, State::Purchased,
+                                             State::Purchased));
+    StepFrames(40, 0.1f);
+    EXPECT_THAT(*trace, ::testing::Contains("closed"));
+    EXPECT_FALSE(UIScreenLayout::FindScreen<ResearchLabScreen>());
+}
+
+// With the ad banner shown the list's viewport ends 150 units above the screen's bottom; without
+// it the viewport keeps its authored bottom.
+TEST_F(ResearchLabScreenTest, TheBannerRaisesTheListsViewport) {
+    const auto viewportBottom = [] {
+        for (const auto& rect : Engine::FindObjectsByType<Engine::UI::RectTransform>()) {
+            if (rect->SceneObject()->Name() == "Viewport") {
+                return rect->OffsetMin().y;
+            }
+        }
+        return -1.0f;
+    };
+    ASSERT_TRUE(Open());
+    const float authored = viewportBottom();
+    EXPECT_NE(authored, ResearchLabScreen::BannerViewportBottom);
+
+    auto ads = std::make_shared<Loomwork::Testing::ScriptedAdsService>();
+    Restart([ads](Halden::IAppHostBuilder& builder) {
+        Loomwork::Testing::AddScriptedAdsService(builder, ads);
+    });
+    ads->ShowBanner();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(viewportBottom(), ResearchLabScreen::BannerViewportBottom);
+}
+
+// The mine key's preview screen plays the 2.6 s celebration with its caption, then closes itself.
+TEST_F(ResearchLabScreenTest, TheMineKeysPreviewPlaysAndCloses) {
+    using Preview = ResearchLabBlueprintPurchasingPreviewScreen;
+    Testing::AddShippedScreenScene<Preview>("ResearchLabBlueprintPurchasingPreviewScreen");
+    Preview::Show(Preview::Parameters{{}, "mine_mini_game_key_founded_key"},
+                  [this](const auto&) { trace->push_back("preview closed"); });
+    StepFrames(20, 0.1f);
+    const auto screen = UIScreenLayout::FindScreen<Preview>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->DescriptionKey(), "mine_mini_game_key_founded_key");
+    const auto previews = Engine::FindObjectsByType<ResearchLabBlueprintPurchasingPreview>();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0]->SceneObject()->ActiveInHierarchy());
+    EXPECT_THAT(*trace, ::testing::Not(::testing::Contains("preview closed")));
+    StepFrames(20, 0.1f);
+    EXPECT_THAT(*trace, ::testing::Contains("preview closed"));
+    EXPECT_FALSE(UIScreenLayout::FindScreen<Preview>());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "host/app_host/app_host_action.h"
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/ioc/service_fluent_descriptor.h"
+
 namespace Loomwork::Testing {
 
 ScriptedAdsService::ScriptedAdsService() = default;
@@ -40,6 +44,18 @@ void ScriptedAdsService::Finish(const AdsImpressionResult& result) {
     if (callback) {
         callback(result);
     }
+}
+
+void AddScriptedAdsService(Halden::IAppHostBuilder& builder,
+                           std::shared_ptr<ScriptedAdsService> ads) {
+    Halden::AppHostActionExtensions::AddConfigureAction(
+        builder, Halden::AppHostLayer::CommonServiceModules,
+        Halden::AppHostAction::Callback("Tests.Ads",
+                                        [ads = std::move(ads)](Halden::IAppHost& host) {
+                                            Halden::Ioc::CreateService(host.ServiceContainer(), ads)
+                                                .ExclusivelyBindTo<IAdsService>()
+                                                .AsSingleton();
+                                        }));
 }
 
 }  // namespace Loomwork::Testing

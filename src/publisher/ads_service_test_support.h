@@ -4,11 +4,16 @@
 // it is asked and holds each shown video's or interstitial's callback until the test finishes it.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/type_info.h"
 #include "publisher/ads_service.h"
+
+namespace Halden {
+class IAppHostBuilder;
+}
 
 namespace Loomwork::Testing {
 
@@ -62,5 +67,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(ScriptedAdsService, "Loomwork.Testing.ScriptedAdsService")
+
+// The host that `builder` builds answers `ads` as its only ads service.
+void AddScriptedAdsService(Halden::IAppHostBuilder& builder,
+                           std::shared_ptr<ScriptedAdsService> ads);
 
 }  // namespace Loomwork::Testing
