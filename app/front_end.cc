@@ -52,6 +52,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchRaidHubItemScreens(*this);
     WatchGlyphAltar(*this);
     WatchHubTrader(*this);
+    WatchTutorialLayer(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);
     WatchSettlement(*this);

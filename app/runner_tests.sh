@@ -543,7 +543,8 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); on the altar the
     # selector asks which kind goes first, the common one goes in without asking, the
-    # special-glyph tutorial points at enter, and enter moves both into the arena's storage. The
+    # special-glyph tutorial shades all but the special glyphs' counter with its message, then
+    # points at enter, and enter moves both into the arena's storage. The
     # run does not end in a chest, so the next opening gives them back already placed.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/glyph_shop.json"
@@ -554,9 +555,12 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 1/3; GlyphSpecial x1 for Money 50, 1/1; the player holds Gold 0, Money" \
         "Screen: SpheresStoreScreen closes." "Screen: GlyphSelectionScreen opens." \
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
+        "Tutorial: shade over SpecialGlyphCounter." \
+        'Tutorial: message "Place a special glyph for a bigger arena reward" shows.' \
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
         "Glyph altar: 1 common and 0 special left, 0 common and 1 special placed; the arena gives spheres 2, shards 3." \
         "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
+        "Tutorial: message gone." "Tutorial: shade gone." \
         "Tutorial: pointer on EnterButton." "Screen: GlyphSelectionScreen closes." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
         "Analytics: trackLevelExtraStarted Arena_" "Level: Level is loaded." "Level: Hub is loaded." \
