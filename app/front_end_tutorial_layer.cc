@@ -6,8 +6,8 @@
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_message.h"
 #include "hud/tutorial_overlays.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 
 namespace Game {
@@ -26,7 +26,8 @@ std::string TutorialShadeState() {
     const auto* bound =
         dynamic_cast<const TutorialShadeParams::BindToRectTransform*>(shade->CurrentParams().get());
     return "shade over "
-           + (bound && bound->Target ? bound->Target->SceneObject()->Name() : std::string("a point"));
+           + (bound && bound->Target ? bound->Target->SceneObject()->Name()
+                                     : std::string("a point"));
 }
 
 // The tutorial layer's shade and texts as they come and go (its pointer is the HUD's line).

@@ -107,8 +107,7 @@ void SpheresStoreScreen::OnNotEnoughResources(HubStoreItem& item) {
     const auto bag = CurrentSaveArea<ResourceStorageArea>();
     const int held = bag ? bag->GetResource(std::string(PlayerStorage::kPlayerStorageId), type) : 0;
     const int missing = std::max(0, item.PriceAmount() - std::max(0, held));
-    NotEnough::FocusOn(NotEnough::HintType::Store, type, missing, nullptr, nullptr,
-                       ShortageSource);
+    NotEnough::FocusOn(NotEnough::HintType::Store, type, missing, nullptr, nullptr, ShortageSource);
 }
 
 void SpheresStoreScreen::OnClosing() {

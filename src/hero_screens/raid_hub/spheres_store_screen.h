@@ -56,8 +56,7 @@ public:
         return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_playerStorageId", &Self::_playerStorageId),
-                          Field("_counters", &Self::_counters),
-                          Field("_items", &Self::_items)};
+                          Field("_counters", &Self::_counters), Field("_items", &Self::_items)};
     }
 
 protected:

@@ -88,8 +88,9 @@ protected:
         }
         shown += " /";
         for (int index = 0; index < screen.Counters()->Count(); ++index) {
-            shown += " "
-                     + std::string(Runtime::EnumName((*screen.Counters())[index]->GetResourceType()));
+            shown +=
+                " "
+                + std::string(Runtime::EnumName((*screen.Counters())[index]->GetResourceType()));
         }
         return shown;
     }
