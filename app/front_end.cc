@@ -51,6 +51,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchRaidHubScreens(*this);
     WatchRaidHubItemScreens(*this);
     WatchGlyphAltar(*this);
+    WatchHubTrader(*this);
+    WatchTutorialLayer(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);
     WatchSettlement(*this);

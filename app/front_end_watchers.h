@@ -115,6 +115,11 @@ void WatchRaidShops(FrontEnd& frontEnd);
 // The raid hub's glyph altar: its glyphs, selector and reward preview, and the arena's storage
 // as it closes (front_end_glyph_altar.cc).
 void WatchGlyphAltar(FrontEnd& frontEnd);
+// The raid hub's trader: its product cards and the counters of their prices
+// (front_end_hub_trader.cc).
+void WatchHubTrader(FrontEnd& frontEnd);
+// The tutorial layer's shade and messages as they come and go (front_end_tutorial_layer.cc).
+void WatchTutorialLayer(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.
 void WatchRaidHubScreens(FrontEnd& frontEnd);
 // The revival screen: its offers as it opens, its countdown's pauses and stop

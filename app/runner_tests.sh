@@ -539,6 +539,41 @@ GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
         "Analytics: trackLevelExtraStarted Arena_" "Splash: shown, style Raid"
     (($(grep -c "^Glyph altar: " "$log") == 2)) || fail "the empty altar changed"
     ;;
+GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
+    # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
+    # card counting its purchase, the sold-out special swapped or kept); on the altar the
+    # selector asks which kind goes first, the common one goes in without asking, the
+    # special-glyph tutorial shades all but the special glyphs' counter with its message, then
+    # points at enter, and enter moves both into the arena's storage. The
+    # run does not end in a chest, so the next opening gives them back already placed.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/glyph_shop.json"
+    expect_in_order "Level: Hub is loaded." "Screen: SpheresStoreScreen opens." \
+        "Analytics: spheres_market_open" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 1/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 1/3; GlyphSpecial x1 for Money 50, 1/1; the player holds Gold 0, Money" \
+        "Screen: SpheresStoreScreen closes." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
+        "Tutorial: shade over SpecialGlyphCounter." \
+        'Tutorial: message "Place a special glyph for a bigger arena reward" shows.' \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
+        "Glyph altar: 1 common and 0 special left, 0 common and 1 special placed; the arena gives spheres 2, shards 3." \
+        "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
+        "Tutorial: message gone." "Tutorial: shade gone." \
+        "Tutorial: pointer on EnterButton." "Screen: GlyphSelectionScreen closes." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 1, GlyphSpecial 1." \
+        "Analytics: trackLevelExtraStarted Arena_" "Level: Level is loaded." "Level: Hub is loaded." \
+        "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0."
+    expect_log "Analytics: trackSoftOutcome 70 "
+    expect_log '"resource":"GlyphSpecial","amount":1,"amount_total":1,"source":"arena_portal"'
+    (($(grep -c "^Tutorial: pointer on EnterButton" "$log") == 1)) ||
+        fail "the special-glyph tutorial ran again after its enter press"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"UseSpecialGlyph"'
+    expect_log '"_arenaHubStorePurchases"'
+    ;;
 GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
     # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
     # and the merge stays off; a second press changes nothing; the legendary ones make nothing.

@@ -28,6 +28,7 @@
 #include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
+#include "hero_screens/raid_hub/spheres_store_screen.h"
 #include "island_screens/map_screen.h"
 #include "island_screens/monument_blueprint_screen.h"
 #include "island_screens/museum_screen.h"
@@ -237,6 +238,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "AscensionSpheresMergeScreen") {
         Open<AscensionSpheresMergeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                           std::move(closed));
+    } else if (name == "SpheresStoreScreen") {
+        Open<SpheresStoreScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                 std::move(closed));
     } else if (name == "HeroRaidInfoScreen") {
         Open<HeroRaidInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

@@ -106,6 +106,11 @@ void HubStoreItem::Init(int idx, TimeLimitedPurchaseData& save, std::string plac
                                  product ? product->Price().Amount() : 0, _placement);
     }
     const ResourceType sold = product ? product->ResourceType() : ResourceType::None;
+    // The price button is named after the goods, so that a tap says which card it buys.
+    if (_priceButton && _priceButton->Button()) {
+        _priceButton->Button()->SceneObject()->SetName("Buy"
+                                                       + std::string(Runtime::EnumName(sold)));
+    }
     if (_productIcon) {
         const SpriteReference* icon = GameSettings::Get().GetResourceIcon(sold);
         _productIcon->SetSprite(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset())

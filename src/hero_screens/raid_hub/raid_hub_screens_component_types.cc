@@ -14,8 +14,10 @@
 #include "hero_screens/raid_hub/revive_player_screen.h"
 #include "hero_screens/raid_hub/runes_circle_controller.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
+#include "hero_screens/raid_hub/spheres_store_screen.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 
@@ -45,6 +47,10 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<GlyphScreen>();
     Engine::ComponentTypes::Register<GlyphsHintScreen>();
     Engine::ComponentTypes::Register<GlyphSelectionScreen>();
+    // The trader's cards count their sale period down.
+    Engine::ComponentTypes::Register<Loomwork::Timer::TextTimerView>();
+    Engine::ComponentTypes::Register<SphereStoreItemsList>();
+    Engine::ComponentTypes::Register<SpheresStoreScreen>();
 }
 
 }  // namespace Game

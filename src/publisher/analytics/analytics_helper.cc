@@ -1201,6 +1201,10 @@ void AnalyticsHelper::ShardsTradeBuy(const std::string& slotName, int amount) {
     Send([&] { QuillKit::trackEvent("shards_trader_buy", amount, slotName, std::string()); });
 }
 
+void AnalyticsHelper::SphereMarketOpen() {
+    Send([] { QuillKit::trackEvent("spheres_market_open"); });
+}
+
 void AnalyticsHelper::SphereMarketBuy(int index, int amount, const std::string& resourceName) {
     Send([&] { QuillKit::trackEvent("spheres_market_buy", index, amount, resourceName); });
 }

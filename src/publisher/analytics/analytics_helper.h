@@ -331,6 +331,8 @@ public:
     // the pack's slot name per purchase there.
     static void ShardsTradeOpen();
     static void ShardsTradeBuy(const std::string& slotName, int amount);
+    // "spheres_market_open" as the hub trader's store opens.
+    static void SphereMarketOpen();
     // "spheres_market_buy": the hub store's product `index` bought, `amount` of `resourceName`.
     static void SphereMarketBuy(int index, int amount, const std::string& resourceName);
     // A backpack was bought: the places it added and how it was paid.
