@@ -2880,6 +2880,12 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
         "Monument screen: the $card 2, Bonus: +10% (maximum), at its top level; fossils FossilDinosaur2; no button." \
         "Screen: MonumentBlueprintScreen closes."
     (($(grep -c '^Analytics: monument_buy' "$log") == 1)) || fail "the blueprint was not crafted once"
+    # The blueprint's price and fossil, then the upgrade's, leave the bag for the crafting.
+    for spent in 'Wood","amount":5' 'FossilDinosaur1","amount":1' 'Wood","amount":10' \
+        'FossilDinosaur2","amount":1'; do
+        grep -qE "\"outcome\",\"resource\":\"$spent,\"amount_total\":[0-9]+,\"source\":\"monument_blueprint_craft\"" "$log" \
+            || fail "the crafting did not take $spent"
+    done
     expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
