@@ -2831,7 +2831,7 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its
     # first-visit card: the grid shows every monument (the hidden one too) by its state, padded
     # to four cells. Timber's cell opens the collection on Timber's card, whose counters ask for
-    # the fossils of its blueprint (the first one's magnifier opens the hint for the two missing);
+    # the fossil of its blueprint (the magnifier opens the hint for the one missing);
     # the arrows go round the reachable monuments. Walking back in
     # floats the museum's button, which opens the museum again without the card; its empty cell
     # tells that nothing can be shown there.
@@ -2844,8 +2844,8 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
         "Museum: the tutorial card goes." \
         "Screen: MonumentCollectionScreen opens." \
         'Analytics: monument_screen_open {"name":"Level_Monument_1","level":0,"source":"museum"}' \
-        'Monument collection: the Timber card "Timber Monument", blueprint not crafted; fossils FossilDinosaur1 0/2 (missing), FossilDinosaur2 0/1 (missing); Find fossils.' \
-        "Screen: ResourcesHintScreen opens." "Hint screen: FossilDinosaur1 x2; cards: none." \
+        'Monument collection: the Timber card "Timber Monument", blueprint not crafted; fossils FossilDinosaur1 0/1 (missing); Find fossils.' \
+        "Screen: ResourcesHintScreen opens." "Hint screen: FossilDinosaur1 x1; cards: none." \
         "Screen: ResourcesHintScreen closes." \
         'Analytics: monument_screen_open {"name":"Level_Monument_2","level":0,"source":"monument_list"}' \
         'Monument collection: the StoneMining card "Stone Monument", blueprint not crafted; fossils FossilDinosaur2 0/2 (missing); Find fossils.' \
@@ -2862,29 +2862,32 @@ GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     (($(grep -c 'source":"monument_list"' "$log") == 2)) || fail "the collection's first page counted as a move"
     ;;
 GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
-    # The new museum's recycler tab has nothing to take until the six holes of the dig site
-    # beside the museum give the five starter fossils (the first hole gives the save's first
+    # The new museum's recycler tab has nothing to take until the eight holes of the dig site
+    # beside the museum give the seven starter fossils (the first hole gives the save's first
     # item); the first fossil says what fossils are for, the other kinds say nothing. Back in the
     # museum the help button brings the bubble for 3 s; each fossil picked and recycled moves the
     # bar towards the first chest and leaves the list. The fifth reaches the chest (5 Gold), which
-    # is given at once and starts the 24 h wait; its loot opens as the museum closes.
+    # is given at once and starts the 24 h wait; its loot opens as the museum closes. The first
+    # monument's two fossils stay in the list.
     run_game --data "$data" --script "$(dirname "$0")/testdata/fossil_recycler.json"
-    fossils="FossilArmor1 1, FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, FossilGear1 1"
+    dinosaurs="FossilDinosaur1 1, FossilDinosaur2 1"
+    fossils="FossilArmor1 1, FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1"
     expect_in_order 'Analytics: fossil_recycler_screen_open {"is_recycle_possible":0,"current_progress":0,"max_progress":5}' \
         "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 0/5; the help button shows." \
         "Drops: the hole gives the item 'leaf_cap'." \
         "Drops: the hole gives 1 Fossil" 'Bubble: "fossil_first_found_key" shows.' \
         "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
         "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
+        "Drops: the hole gives 1 Fossil" "Drops: the hole gives 1 Fossil" \
         'Analytics: fossil_recycler_screen_open {"is_recycle_possible":1,"current_progress":0,"max_progress":5}' \
         "Fossil recycler: the list holds $fossils; nothing picked; the chest's bar at 0/5; the help button shows." \
         "Fossil recycler: the help bubble shows." "Fossil recycler: the help bubble goes." \
         "Fossil recycler: the list holds $fossils; FossilArmor1 picked, 1 to recycle; the chest's bar at 0/5; the recycle button shows." \
-        "Fossil recycler: the list holds FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, FossilGear1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
-        "Fossil recycler: the list holds FossilDagger2 1, FossilGear1 1; nothing picked; the chest's bar at 3/5; the help button shows." \
-        "Fossil recycler: the list holds FossilGear1 1; FossilGear1 picked, 1 to recycle; the chest's bar at 4/5; the recycle button shows." \
+        "Fossil recycler: the list holds FossilArmor2 1, FossilDagger1 1, FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 1/5; the help button shows." \
+        "Fossil recycler: the list holds FossilDagger2 1, $dinosaurs, FossilGear1 1; nothing picked; the chest's bar at 3/5; the help button shows." \
+        "Fossil recycler: the list holds $dinosaurs, FossilGear1 1; FossilGear1 picked, 1 to recycle; the chest's bar at 4/5; the recycle button shows." \
         'Analytics: fossil_recycler_chest_taken {"rewards":"Gold:5","reward_index":1}' \
-        "Fossil recycler: the list holds no fossils; nothing picked; the chest's bar at 5/5; the countdown button shows." \
+        "Fossil recycler: the list holds $dinosaurs; nothing picked; the chest's bar at 5/5; the countdown button shows." \
         'Fossil recycler: the countdown reads "Next recycle in 23:59:59".' \
         "Screen: MuseumScreen closes." \
         "Screen: ChestLootScreen opens." \
@@ -2907,6 +2910,41 @@ GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
         'Bubble: "museum_tip_key" shows.' \
         "Script: goal 5 (walk: onto the monument's site, whose blueprint is not crafted) reached" \
         'Bubble: "museum_tip_key" goes.'
+    ;;
+GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
+    # The dig site's eight holes give the seven starter fossils, the first monument's two among
+    # them. In the museum Timber's card offers its blueprint for 5 wood and the fossil it needs;
+    # crafting takes both, records level 1 and flies the camera to the site, and the card then
+    # only shows where it stands. Wood carried to the site raises the monument, whose zone opens
+    # its screen with the next level's price; the upgrade takes it and the second fossil, reaches
+    # the top level and leaves no button. Walking off closes the screen.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/monument.json"
+    card='Timber card "Timber Monument", Level'
+    expect_in_order "Screen: MonumentCollectionScreen opens." \
+        'Monument collection: the Timber card "Timber Monument", blueprint not crafted; fossils FossilDinosaur1 1; Craft for 5.' \
+        'Analytics: monument_buy {"MonumentId":"Level_Monument_1","price":{"Wood":5,"FossilDinosaur1":1}}' \
+        "Monument collection: the $card 1, Bonus: <color=#f84a58>+5%</color> → <color=#07ba25>+10%</color>; fossils FossilDinosaur2 1;" \
+        "Camera: a focus flies to a point of interest." \
+        "Monument collection: the $card 1, Bonus: <color=#f84a58>+5%</color> → <color=#07ba25>+10%</color>; fossils FossilDinosaur2 1; Show where it stands." \
+        "Camera: the focus is over." \
+        "Screen: MonumentCollectionScreen closes." \
+        "Museum: the grid holds 4 cells: Timber Unbuilt at level 1/2" \
+        'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":1,"source":"monument","is_built":1}' \
+        "Building site: 'Level_Monument_1' is bought" \
+        "Screen: MonumentBlueprintScreen opens." \
+        'Analytics: monument_screen_open {"name":"Level_Monument_1","level":1,"source":"monument"}' \
+        "Monument screen: the $card 1, Bonus: <color=#f84a58>+5%</color> → <color=#07ba25>+10%</color>; fossils FossilDinosaur2 1; Upgrade for 10." \
+        'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":2,"source":"monument","is_built":1}' \
+        "Monument screen: the $card 2, Bonus: +10% (maximum), at its top level; fossils FossilDinosaur2; no button." \
+        "Screen: MonumentBlueprintScreen closes."
+    (($(grep -c '^Analytics: monument_buy' "$log") == 1)) || fail "the blueprint was not crafted once"
+    # The blueprint's price and fossil, then the upgrade's, leave the bag for the crafting.
+    for spent in 'Wood","amount":5' 'FossilDinosaur1","amount":1' 'Wood","amount":10' \
+        'FossilDinosaur2","amount":1'; do
+        grep -qE "\"outcome\",\"resource\":\"$spent,\"amount_total\":[0-9]+,\"source\":\"monument_blueprint_craft\"" "$log" \
+            || fail "the crafting did not take $spent"
+    done
+    expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it

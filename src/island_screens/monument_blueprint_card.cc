@@ -348,9 +348,10 @@ void MonumentBlueprintItem::UpdateState() {
     _isPurchased = IsBlueprintPurchased(*_descriptor);
     SetActive(_monumentLevelIndicator, _isPurchased);
     SetActive(_maxLevelText, _descriptor->IsMaxLevel());
+    // Setting the same key again would redraw nothing: the level and bonus changed under it.
     for (const auto* text : {&_name, &_description, &_bonusDescription, &_monumentLevelText}) {
         if (*text) {
-            (*text)->SetKey((*text)->Key(), true);
+            (*text)->UpdateView(true);
         }
     }
     Show(_descriptionGroup, _isPurchased);

@@ -695,6 +695,9 @@ TEST_F(MonumentScreensTest, TheMonumentScreenUpgradesToTheTop) {
     EXPECT_FALSE(screen->ShowsUpgrade() || screen->ShowsNotEnoughFossils());
     EXPECT_THAT(Counters(*screen->ResourcePanel()),
                 ElementsAre("FossilDinosaur1 ''", "FossilDinosaur2 ''"));
+    // The texts are redrawn for the new level, not left at the one they opened with.
+    ASSERT_TRUE(screen->Card());
+    EXPECT_EQ(screen->Card()->LevelText(), "Level 2");
     const Engine::Ref<Engine::SceneObject> model = screen->Model();
     ASSERT_TRUE(model);
     screen->Close();
