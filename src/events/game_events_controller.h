@@ -385,12 +385,14 @@ public:
 
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
-    bool IsActiveEventPremiumPurchased() const;
+    bool IsActiveEventPremiumPurchased() const override;
     bool IsActiveEventMegaPremiumPurchased() const;
     bool IsActiveEventSuperPremiumPurchased() const;
     // The premium upgrade level while the premium tier is bought, else -1.
     int GetActiveEventPremiumLevel() const override;
     const GameEventPremiumSettings* GetActiveEventPremiumSettings() const;
+    // The premium pass's product for the player's user tier; empty without premium settings.
+    std::string ActiveEventPremiumProductId() const;
     bool IsTriplePassEnabled() const;
     bool IsActiveEventPremiumAvailable() const;
     bool IsActivePremiumHasUpgrades() const;

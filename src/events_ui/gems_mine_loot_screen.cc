@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
@@ -477,6 +478,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
     Engine::ComponentTypes::Register<GameEventProductPreview>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
+    Engine::ComponentTypes::Register<ProductViewItem>();
 }
 
 }  // namespace Game
