@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
@@ -479,6 +480,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventProductPreview>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
+    Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
 }
 
 }  // namespace Game

@@ -73,9 +73,9 @@ void ProductViewItem::Init(std::shared_ptr<const IProduct> product, ProductViewS
     _product = std::move(product);
     SetState(state);
     const bool premiumOwned = PremiumPurchased();
-    SetLockedState(!premiumOwned
-                   && (state == ProductViewState::Premium
-                       || state == ProductViewState::HiddenPremium));
+    SetLockedState(
+        !premiumOwned
+        && (state == ProductViewState::Premium || state == ProductViewState::HiddenPremium));
     const bool hasProduct = _product != nullptr;
     if (_icon) {
         _icon->SceneObject()->SetActive(hasProduct);
@@ -117,8 +117,7 @@ void ProductViewItem::UpdateStateView() {
         _hiddenState->SetActive(_productState == ProductViewState::HiddenCommon
                                 || _productState == ProductViewState::HiddenPremium);
         ShowProductViewPart(_hiddenStateCommon, _productState == ProductViewState::HiddenCommon);
-        ShowProductViewPart(_hiddenStatePremium,
-                            _productState == ProductViewState::HiddenPremium);
+        ShowProductViewPart(_hiddenStatePremium, _productState == ProductViewState::HiddenPremium);
     }
 }
 
@@ -144,7 +143,8 @@ void ProductViewItem::ListenForPremium(bool listen) {
     _premiumPurchased.Reset();
     const auto controller = listen ? ProductViewEventsController() : nullptr;
     if (controller != nullptr) {
-        _premiumPurchased = controller->PremiumPurchased.Subscribe([this] { OnPremiumPurchased(); });
+        _premiumPurchased =
+            controller->PremiumPurchased.Subscribe([this] { OnPremiumPurchased(); });
     }
 }
 

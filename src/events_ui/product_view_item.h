@@ -20,6 +20,7 @@
 
 namespace Engine {
 class SceneObject;
+
 namespace UI {
 class Image;
 class LayoutElement;
@@ -29,6 +30,7 @@ class UIText;
 
 namespace Loomwork {
 class BaseNumberFormatter;
+
 namespace UI {
 class LoomButton;
 }

@@ -1,12 +1,15 @@
-#include "events_ui/product_view_item.h"
-
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "events/game_event_screens.h"
+#include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
@@ -28,8 +31,11 @@ using Object = Engine::Ref<Engine::SceneObject>;
 class PremiumPassSwitch final : public IGameEventsController {
 public:
     void TryReleaseChallengeMissions() override {}
+
     void UpdateEvents() override {}
+
     void Dispose() override {}
+
     bool IsActiveEventPremiumPurchased() const override { return owned; }
 
     bool owned = false;
@@ -59,8 +65,7 @@ protected:
         parts.lockedLayer = lockedLayer = Part("LockedLayer");
         parts.backgroundPremiumLock = premiumLock = Part("PremiumLock");
         parts.rays = Part("Rays");
-        parts.lockedStateButton = lockButton =
-            locked->AddComponent<Loomwork::UI::LoomButton>();
+        parts.lockedStateButton = lockButton = locked->AddComponent<Loomwork::UI::LoomButton>();
         item->SetParts(std::move(parts));
     }
 
@@ -188,6 +193,66 @@ TEST_F(ProductViewItemTest, TheAnimationsEndWhereTheyStarted) {
     item->KillAnimations();
     StepFrame(0.25f);
     EXPECT_FLOAT_EQ(item->Icon()->Transform().LocalScale().x, 0.8f);
+}
+
+// The golden-ticket screen, counted as it opens.
+class GoldenTicketScreens final : public GameEventScreens {
+public:
+    bool ShowGoldenTicketScreen() override {
+        ++opened;
+        return true;
+    }
+
+    bool IsGoldenTicketScreenOpen() const override { return open; }
+
+    int opened = 0;
+    bool open = false;
+};
+
+// Owned before or bought while it stands, the pass shows the premium state; only a purchase the
+// button hears stops it opening the screen, which never opens twice.
+TEST_F(ProductViewItemTest, TheGoldenTicketOpensItsScreenUntilThePassIsBoughtWhileItStands) {
+    auto screens = std::make_shared<GoldenTicketScreens>();
+    GameEventScreens::SetCurrent(screens);
+    for (const bool ownedBefore : {false, true}) {
+        SCOPED_TRACE(ownedBefore);
+        screens->opened = 0;
+        pass->owned = ownedBefore;
+        auto object = Engine::SceneObject::Create("GoldenTicket");
+        object->SetActive(false);
+        auto button = object->AddComponent<GameEventGoldenTicketButton>();
+        const auto tap = object->AddComponent<Loomwork::UI::LoomButton>();
+        const auto animator = object->AddComponent<Engine::Animator>();
+        const Object normal = Part("Normal");
+        const Object premiumState = Part("Premium");
+        button->SetParts(tap, animator, normal, premiumState);
+        object->SetActive(true);
+        StepFrame(0);
+        EXPECT_EQ(premiumState->ActiveSelf(), ownedBefore);
+        EXPECT_EQ(normal->ActiveSelf(), !ownedBefore);
+
+        const int pressed = Engine::Animator::StringToHash("IsPressed");
+        tap->PressedDown.Raise(Engine::UI::PointerEventData{});
+        EXPECT_TRUE(animator->GetBool(pressed));
+        tap->GoesUp.Raise(Engine::UI::PointerEventData{});
+        EXPECT_FALSE(animator->GetBool(pressed));
+        tap->Engine::UI::Button::OnPointerClick(Engine::UI::PointerEventData{});
+        EXPECT_EQ(screens->opened, 1);
+        screens->open = true;
+        tap->Engine::UI::Button::OnPointerClick(Engine::UI::PointerEventData{});
+        EXPECT_EQ(screens->opened, 1);
+        screens->open = false;
+
+        pass->owned = true;
+        pass->PremiumPurchased.Raise();
+        EXPECT_TRUE(premiumState->ActiveSelf());
+        EXPECT_FALSE(normal->ActiveSelf());
+        tap->Engine::UI::Button::OnPointerClick(Engine::UI::PointerEventData{});
+        EXPECT_EQ(screens->opened, 1);
+        Engine::Object::Destroy(object.Get());
+        StepFrame(0);
+    }
+    GameEventScreens::SetCurrent(nullptr);
 }
 
 }  // namespace
