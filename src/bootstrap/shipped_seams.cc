@@ -20,6 +20,7 @@
 #include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_event_mini_games.h"
 #include "bootstrap/island_game_event_reward_screens.h"
+#include "bootstrap/island_game_event_screens.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -928,8 +929,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
             GAME_SEAM_HOOK(ShowExchangeScreen);
         });
-    Describe<GameEventScreens, GameEventScreens>(
-        hooks, "src/events/game_event_screens.h", Install::No, [](auto& table) {
+    Describe<GameEventScreens, IslandGameEventScreens>(
+        hooks, "src/events/game_event_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMainScreen);
             GAME_SEAM_HOOK(IsMainScreenOpen);

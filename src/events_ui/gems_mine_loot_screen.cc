@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
@@ -481,6 +484,11 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
     Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
+    Engine::ComponentTypes::Register<GameEventScreenTab>();
+    Engine::ComponentTypes::Register<GameEventScreenTabsController>();
+    Engine::ComponentTypes::Register<GameEventScreenPage>();
+    Engine::ComponentTypes::Register<GameEventScreenPagesController>();
+    Engine::ComponentTypes::Register<GameEventScreenFull>();
 }
 
 }  // namespace Game
