@@ -8,6 +8,7 @@
 #include "app/front_end_watchers.h"
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
@@ -213,7 +214,21 @@ private:
             return "no page";
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
-               + (page->Title() ? page->Title()->Text() : "") + "\"";
+               + (page->Title() ? page->Title()->Text() : "") + "\"" + CountersText(screen);
+    }
+
+    // ", counters EasterEgg 3": the resource bar while it shows.
+    static std::string CountersText(const GameEventScreenFull& screen) {
+        const auto& bar = screen.ResourcesController();
+        if (!bar || !bar->SceneObject()->ActiveInHierarchy()) {
+            return {};
+        }
+        std::string text;
+        for (const auto& [type, counter] : bar->Counters()) {
+            text += (text.empty() ? ", counters " : ", ") + Runtime::EnumName(type) + " "
+                    + (counter->Amount() ? counter->Amount()->Text() : "");
+        }
+        return text;
     }
 
     FrontEnd& _frontEnd;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "game/play/game_manager.h"
@@ -55,6 +56,7 @@ void GameEventScreenFull::SetViews(Views views) {
     _dateInfoTransform = std::move(views.dateInfoTransform);
     _eventEndedTransform = std::move(views.eventEndedTransform);
     _timerView = std::move(views.timerView);
+    _resourcesController = std::move(views.resourcesController);
     _pagesController = std::move(views.pagesController);
     _tabsController = std::move(views.tabsController);
 }
@@ -125,6 +127,9 @@ void GameEventScreenFull::InitializeElements() {
             return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
         });
     }
+    if (_resourcesController) {
+        _resourcesController->Initialize(*controller, false);
+    }
     if (!configs.empty()) {
         if (_tabsController) {
             _tabsController->Initialize(configs, _section, *controller);
@@ -143,6 +148,10 @@ void GameEventScreenFull::UpdateElementsVisibility(GameEventScreenSectionType se
     const GameEventScreenSectionConfig* config = FullScreenSectionConfig(
         controller ? controller->GetActiveGameEventSettings() : nullptr, section);
     ShowFullScreenPart(_dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
+    if (_resourcesController) {
+        _resourcesController->SceneObject()->SetActive(config != nullptr
+                                                       && config->hasResourcePanelVisible);
+    }
 }
 
 void GameEventScreenFull::PrepareElementsBeforeShow() {

@@ -47,6 +47,7 @@ namespace Game {
 
 class GameEventsController;
 class GameEventScreenPagesController;
+class GameEventStoreResourcesController;
 class GameEventScreenTabsController;
 
 class GameEventScreenFull final
@@ -75,6 +76,11 @@ public:
         return _pagesController;
     }
 
+    // The event resources' bar; none when the scene has none.
+    const Engine::Ref<GameEventStoreResourcesController>& ResourcesController() const {
+        return _resourcesController;
+    }
+
     bool IsRootInteractable() const;
 
     const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& TimerView() const {
@@ -96,6 +102,7 @@ public:
         Engine::Ref<Engine::SceneObject> dateInfoTransform;
         Engine::Ref<Engine::SceneObject> eventEndedTransform;
         Engine::Ref<Loomwork::Timer::LegacyTextTimerView> timerView;
+        Engine::Ref<GameEventStoreResourcesController> resourcesController;
         Engine::Ref<GameEventScreenPagesController> pagesController;
         Engine::Ref<GameEventScreenTabsController> tabsController;
     };
@@ -111,6 +118,7 @@ public:
                           Field("_dateInfoTransform", &Self::_dateInfoTransform),
                           Field("_eventEndedTransform", &Self::_eventEndedTransform),
                           Field("_timerView", &Self::_timerView),
+                          Field("_resourcesController", &Self::_resourcesController),
                           Field("_pagesController", &Self::_pagesController),
                           Field("_tabsController", &Self::_tabsController)};
     }
@@ -142,6 +150,7 @@ private:
     Engine::Ref<Engine::SceneObject> _dateInfoTransform;
     Engine::Ref<Engine::SceneObject> _eventEndedTransform;
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
+    Engine::Ref<GameEventStoreResourcesController> _resourcesController;
     Engine::Ref<GameEventScreenPagesController> _pagesController;
     Engine::Ref<GameEventScreenTabsController> _tabsController;
 

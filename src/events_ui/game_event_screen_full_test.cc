@@ -10,6 +10,7 @@
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/gems_mine_loot_screen.h"
@@ -67,9 +68,11 @@ std::string FullScreenFair(const std::string& more = {}) {
         "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
         "_isEventRewardNotRequired": true, "_screenType": "Full", "_sectionConfigs": [
           {"sectionType": "Products", "sectionTabNameKey": "tab_shop",
-           "hasEventTimerVisible": true},
+           "hasEventTimerVisible": true, "hasResourcePanelVisible": true},
           {"sectionType": "Quests", "sectionTabNameKey": "tab_quests"},
-          {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}])"
+          {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}],
+        "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
+            "_isPrimaryResource": true, "_resourceTier": 1}])"
            + more + "}]}}";
 }
 
@@ -258,6 +261,24 @@ TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
     StepFrame(0.01f);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// The resource bar shows on the sections that want it and follows the player's storage.
+TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
+    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "hunt");
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const auto& bar = screen->ResourcesController();
+    const auto counter = bar->GetCounter(ResourceType::EasterEgg);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->Amount()->Text(), "3");
+    EXPECT_FALSE(bar->GetCounter(ResourceType::Wood));
+    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 2, "hunt");
+    EXPECT_EQ(counter->Amount()->Text(), "5");
+    EXPECT_EQ(counter->Bounces(), 2);
+    EXPECT_TRUE(bar->SceneObject()->ActiveSelf());
+    screen->SelectTab(Section::Quests);
+    EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
 }
 
 }  // namespace

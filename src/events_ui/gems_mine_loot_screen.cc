@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
@@ -492,6 +493,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPage>();
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<GameEventResourceCounter>();
+    Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
