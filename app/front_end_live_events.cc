@@ -12,6 +12,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -21,6 +22,7 @@
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_types.h"
+#include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -214,7 +216,19 @@ private:
             return "no page";
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
-               + (page->Title() ? page->Title()->Text() : "") + "\"" + CountersText(screen);
+               + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
+               + CountersText(screen);
+    }
+
+    // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
+    static std::string ItemsText(const GameEventScreenPage& page) {
+        std::string text;
+        for (const Engine::Ref<ProductViewItem>& item : page.Items()) {
+            text += (text.empty() ? ", items " : ", ")
+                    + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none")
+                    + (item->IsLocked() ? " locked" : "");
+        }
+        return text;
     }
 
     // ", counters EasterEgg 3": the resource bar while it shows.

@@ -14,6 +14,7 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -28,6 +29,7 @@
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "store/rewards/product.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -72,7 +74,15 @@ std::string FullScreenFair(const std::string& more = {}) {
           {"sectionType": "Quests", "sectionTabNameKey": "tab_quests"},
           {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}],
         "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
-            "_isPrimaryResource": true, "_resourceTier": 1}])"
+            "_isPrimaryResource": true, "_resourceTier": 1}],
+        "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}]},
+            {"_id": "off", "_isEnabled": false,
+             "_rewards": [{"_resourceType": "Stone", "_amount": 1}]}],
+        "_passSettings": {"_passLevelPoints": [2, 4], "_productsSets": [
+            {"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 1}]}]},
+            {"_products": [{"_rewards": [{"_rewardType": "Chest", "_id": "box"}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 2}]}]}]})"
            + more + "}]}}";
 }
 
@@ -279,6 +289,24 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     EXPECT_TRUE(bar->SceneObject()->ActiveSelf());
     screen->SelectTab(Section::Quests);
     EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
+}
+
+// The store's page shows its enabled products, the pass page each level's free and premium
+// rewards, the premium ones locked until the pass is bought; a chest is not shown.
+TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const auto items = [&] {
+        std::vector<std::string> shown;
+        for (const auto& item : screen->PagesController()->SelectedPage()->Items()) {
+            shown.push_back(item->Product()->AnalyticsRepresentation()
+                            + (item->IsLocked() ? " locked" : ""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"Wood:20"}));
+    screen->SelectTab(Section::Pass);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Money:20", "Gold:1 locked", "Gold:2 locked"}));
 }
 
 }  // namespace

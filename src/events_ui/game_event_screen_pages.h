@@ -1,7 +1,9 @@
 #pragma once
 
 // The pages of the main event screen, one per section, standing in the screen's scene: the
-// controller shows the selected section's page and hides the others. A section without a page
+// controller shows the selected section's page and hides the others. The store's page lists the
+// event's products, the pass pages each level's free and premium rewards (the premium ones locked
+// until the premium pass is bought), each as a product view item. A section without a page
 // opens the page of the first configured section; selecting the shown page again raises
 // PageSelected again without preparing it anew.
 
@@ -16,12 +18,17 @@
 #include "platform/runtime/type_info.h"
 #include "settings/game_event_types.h"
 
-namespace Engine::UI {
+namespace Engine {
+class SceneObject;
+
+namespace UI {
 class UIText;
 }
+}  // namespace Engine
 
 namespace Game {
 
+class ProductViewItem;
 struct GameEventScreenSectionConfig;
 
 class GameEventScreenPage final : public Engine::Behaviour {
@@ -35,21 +42,32 @@ public:
 
     void Initialize(const GameEventScreenSectionConfig& config, const std::string& itemId);
 
-    void SetParts(GameEventScreenSectionType sectionType, Engine::Ref<Engine::UI::UIText> title) {
+    // The page's product view items, in the order they were made.
+    const std::vector<Engine::Ref<ProductViewItem>>& Items() const { return _items; }
+
+    void SetParts(GameEventScreenSectionType sectionType, Engine::Ref<Engine::UI::UIText> title,
+                  Engine::Ref<ProductViewItem> itemTemplate = {},
+                  Engine::Ref<Engine::SceneObject> itemsRoot = {}) {
         _sectionType = sectionType;
         _title = std::move(title);
+        _itemTemplate = std::move(itemTemplate);
+        _itemsRoot = std::move(itemsRoot);
     }
 
     template <class Self = GameEventScreenPage>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_sectionType", &Self::_sectionType),
-                          Field("_title", &Self::_title)};
+        return std::tuple{
+            Field("_sectionType", &Self::_sectionType), Field("_title", &Self::_title),
+            Field("_itemTemplate", &Self::_itemTemplate), Field("_itemsRoot", &Self::_itemsRoot)};
     }
 
 private:
     GameEventScreenSectionType _sectionType = GameEventScreenSectionType::None;
     Engine::Ref<Engine::UI::UIText> _title;
+    Engine::Ref<ProductViewItem> _itemTemplate;
+    Engine::Ref<Engine::SceneObject> _itemsRoot;
+    std::vector<Engine::Ref<ProductViewItem>> _items;
     bool _isInitialized = false;
 };
 

@@ -31,17 +31,18 @@ void GameEventScreenTab::SetSelected(bool selected) {
 }
 
 void GameEventScreenTab::SetBadge(bool on) {
+    // A change animates; a repeat only makes sure the badge stands as it should.
     const bool changed = on != _isBadgeOn;
     _isBadgeOn = on;
-    if (_badge && changed) {
-        _badge->SetActive(on, true);
+    if (_badge && (changed || _badge->IsVisible() != on)) {
+        _badge->SetActive(on, changed);
     }
 }
 
 void GameEventScreenTabsController::Initialize(
     const std::vector<GameEventScreenSectionConfig>& configs,
     GameEventScreenSectionType openingSection, GameEventsController& controller) {
-    _controller = &controller;
+    _controller = controller.weak_from_this();
     _taps.clear();
     _shown.clear();
     for (const Engine::Ref<GameEventScreenTab>& tab : _tabs) {
@@ -95,12 +96,13 @@ bool GameEventScreenTabsController::SelectTab(GameEventScreenSectionType section
 
 void GameEventScreenTabsController::OnNotificationsChanged() {
     // Clearing a visited section's badge raises this again: the inner call only redraws.
-    if (!_inNotificationsChange && _controller != nullptr) {
+    const auto controller = _controller.lock();
+    if (!_inNotificationsChange && controller != nullptr) {
         using Section = GameEventScreenSectionType;
         if (_selected == Section::Quests || _selected == Section::Offers
             || _selected == Section::Products) {
             _inNotificationsChange = true;
-            _controller->TryDisableActiveEventOfferNotification(_selected);
+            controller->TryDisableActiveEventOfferNotification(_selected);
             _inNotificationsChange = false;
         }
     }
@@ -108,17 +110,18 @@ void GameEventScreenTabsController::OnNotificationsChanged() {
 }
 
 void GameEventScreenTabsController::UpdateBadges() {
-    if (_controller == nullptr) {
+    const auto controller = _controller.lock();
+    if (controller == nullptr) {
         return;
     }
     for (const Engine::Ref<GameEventScreenTab>& tab : _shown) {
-        tab->SetBadge(_controller->IsActiveEventNotificationActiveForSection(tab->SectionType()));
+        tab->SetBadge(controller->IsActiveEventNotificationActiveForSection(tab->SectionType()));
     }
 }
 
 void GameEventScreenTabsController::OnDestroy() {
     _taps.clear();
-    _controller = nullptr;
+    _controller.reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenTab)

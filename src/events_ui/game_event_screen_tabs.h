@@ -5,6 +5,7 @@
 // SectionSelected, also for the tab already selected; a section the event does not configure is
 // ignored. Every badge change first clears the badge of a visited store, offers or missions tab.
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -110,7 +111,8 @@ private:
     std::vector<Engine::Ref<GameEventScreenTab>> _tabs;
     std::vector<Engine::Ref<GameEventScreenTab>> _shown;
     std::vector<Runtime::ScopedSubscription> _taps;
-    GameEventsController* _controller = nullptr;
+    // The manager owns the controller; the tabs only look at it.
+    std::weak_ptr<GameEventsController> _controller;
     GameEventScreenSectionType _selected = GameEventScreenSectionType::None;
     bool _inNotificationsChange = false;
 };
