@@ -8,13 +8,23 @@
 #include "app/front_end_watchers.h"
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_types.h"
+#include "store/rewards/product.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 
@@ -153,11 +163,102 @@ private:
     std::string _badges;
 };
 
+// The main event screen as the player sees it: on opening its section, its tabs (the selected
+// one in brackets, each with its name and badge) and its countdown; then each page it shows, and
+// its close.
+class LiveEventScreenWatch {
+public:
+    explicit LiveEventScreenWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<GameEventScreenFull> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        // A screen is described once it has loaded its tabs and page.
+        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
+            return;
+        }
+        if (_screen != nullptr) {
+            _frontEnd.Show("live event screen GameEventScreenFull", "closed");
+        }
+        _screen = screen.Get();
+        _sectionShown.Reset();
+        if (!screen) {
+            return;
+        }
+        std::string tabs;
+        if (const auto& controller = screen->TabsController()) {
+            for (const Engine::Ref<GameEventScreenTab>& tab : controller->ShownTabs()) {
+                const std::string name = Runtime::EnumName(tab->SectionType()) + " \""
+                                         + (tab->Title() ? tab->Title()->Text() : "") + "\""
+                                         + (tab->IsBadgeOn() ? " badge" : "");
+                tabs += (tabs.empty() ? "" : ", ") + (tab->IsSelected() ? "[" + name + "]" : name);
+            }
+        }
+        std::string countdown;
+        if (const auto& timer = screen->TimerView(); timer && timer->TimerText()) {
+            countdown = ", ends in " + timer->TimerText()->Text();
+        }
+        _frontEnd.Show("live event screen GameEventScreenFull",
+                       "on " + Runtime::EnumName(screen->Section()) + ", " + PageText(*screen)
+                           + ", tabs " + tabs + countdown);
+        GameEventScreenFull* shown = screen.Get();
+        _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
+            _frontEnd.Show("live event screen GameEventScreenFull", PageText(*shown));
+        });
+    }
+
+private:
+    // "page Pass "Pass"": the page shown and its title.
+    static std::string PageText(const GameEventScreenFull& screen) {
+        const auto& pages = screen.PagesController();
+        const auto& page = pages ? pages->SelectedPage() : nullptr;
+        if (!page) {
+            return "no page";
+        }
+        return "page " + Runtime::EnumName(page->SectionType()) + " \""
+               + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
+               + CountersText(screen);
+    }
+
+    // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
+    static std::string ItemsText(const GameEventScreenPage& page) {
+        std::string text;
+        for (const Engine::Ref<ProductViewItem>& item : page.Items()) {
+            text += (text.empty() ? ", items " : ", ")
+                    + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none")
+                    + (item->IsLocked() ? " locked" : "");
+        }
+        return text;
+    }
+
+    // ", counters EasterEgg 3": the resource bar while it shows.
+    static std::string CountersText(const GameEventScreenFull& screen) {
+        const auto& bar = screen.ResourcesController();
+        if (!bar || !bar->SceneObject()->ActiveInHierarchy()) {
+            return {};
+        }
+        std::string text;
+        for (const auto& [type, counter] : bar->Counters()) {
+            text += (text.empty() ? ", counters " : ", ") + Runtime::EnumName(type) + " "
+                    + (counter->Amount() ? counter->Amount()->Text() : "");
+        }
+        return text;
+    }
+
+    FrontEnd& _frontEnd;
+    const GameEventScreenFull* _screen = nullptr;
+    Runtime::ScopedSubscription _sectionShown;
+};
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
-    frontEnd.EachFrame([watch] { watch->Look(); });
+    auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
+    frontEnd.EachFrame([watch, screens] {
+        watch->Look();
+        screens->Look();
+    });
 }
 
 }  // namespace Game

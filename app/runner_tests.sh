@@ -2976,9 +2976,18 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
             "live event spring_drops: badge on, store badge on"
     fi
     # The event's screen opens by itself at the first launch of its run (once an hour at most),
-    # in turn with the island's other actions; the event screens are not built yet.
+    # in turn with the island's other actions, on its default section, the store, with its wood
+    # pack and the eggs' counter; the missions' tab carries its badge. The player looks at the
+    # pass, its premium rewards locked (by then the counter shows the first egg), and back at the
+    # store, then closes it.
     expect_in_order "live event spring_drops: current, ends" \
-        "Live event spring_drops: the main screen GameEventScreenFull is not there."
+        'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", items Wood:20, counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'Analytics: event_pass_open {"eventId":"spring_drops"}' \
+        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Products "Shop", items Wood:20, counters EasterEgg 1' \
+        "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.
     expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \

@@ -18,7 +18,9 @@
 #include "bootstrap/island_daily_reward_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_event_log_services.h"
+#include "bootstrap/island_game_event_mini_games.h"
 #include "bootstrap/island_game_event_reward_screens.h"
+#include "bootstrap/island_game_event_screens.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -43,6 +45,7 @@
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
 #include "devconsole/debug/game_event_log_services.h"
+#include "events/game_event_mini_games.h"
 #include "events/game_event_screens.h"
 #include "game/liveops/cloud_save_screens.h"
 #include "game/play/daily_reward_handlers.h"
@@ -926,16 +929,26 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
             GAME_SEAM_HOOK(ShowExchangeScreen);
         });
-    Describe<GameEventScreens, GameEventScreens>(
-        hooks, "src/events/game_event_screens.h", Install::No, [](auto& table) {
+    Describe<GameEventScreens, IslandGameEventScreens>(
+        hooks, "src/events/game_event_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMainScreen);
             GAME_SEAM_HOOK(IsMainScreenOpen);
             GAME_SEAM_HOOK(IsMainScreenOpenedByGame);
+            GAME_SEAM_HOOK(CloseMainScreen);
             GAME_SEAM_HOOK(ShowEndedScreen);
             GAME_SEAM_HOOK(IsEndedScreenOpen);
+            GAME_SEAM_HOOK(ShowForcedCompletionScreen);
+            GAME_SEAM_HOOK(IsForcedCompletionScreenOpen);
+            GAME_SEAM_HOOK(ShowGoldenTicketScreen);
+            GAME_SEAM_HOOK(IsGoldenTicketScreenOpen);
             GAME_SEAM_HOOK(ShowInfoScreen);
             GAME_SEAM_HOOK(ShowSuperPremiumPopup);
+        });
+    Describe<GameEventMiniGames, IslandGameEventMiniGames>(
+        hooks, "src/events/game_event_mini_games.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(AvailableLotterySteps);
         });
     Describe<MineAnalyticsServices, MineMiniGameAnalytics>(
         hooks, "src/save/mine_analytics_services.h", Install::Yes, [](auto& table) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The live events' own screens, which sit above the events: the main event screen (one of four
-// scenes), the ended screen, the info screen and the super-premium popup. Every hook reports
+// scenes), the ended screen, the forced-completion screen, the info screen, the super-premium
+// popup and the challenge events' golden-ticket screen. Every hook reports
 // whether it opened; the base answers mean "not there": nothing opens and no callback runs, so
 // the controller goes on as if the player had closed it at once.
 
@@ -50,6 +51,13 @@ public:
 
     virtual bool IsMainScreenOpenedByGame() const { return false; }
 
+    // Closes the open main screen at once; `closed` runs once it has closed. False (and no
+    // callback) when none is open.
+    virtual bool CloseMainScreen(std::function<void()> closed) {
+        (void)closed;
+        return false;
+    }
+
     // The ended screen; `closed` runs once it closes.
     virtual bool ShowEndedScreen(std::function<void()> closed) {
         (void)closed;
@@ -57,6 +65,20 @@ public:
     }
 
     virtual bool IsEndedScreenOpen() const { return false; }
+
+    // The forced-completion screen, used as the event's end screen or not; `closed` runs once it
+    // closes.
+    virtual bool ShowForcedCompletionScreen(bool useAsEndScreen, std::function<void()> closed) {
+        (void)useAsEndScreen;
+        (void)closed;
+        return false;
+    }
+
+    virtual bool IsForcedCompletionScreenOpen() const { return false; }
+
+    virtual bool ShowGoldenTicketScreen() { return false; }
+
+    virtual bool IsGoldenTicketScreenOpen() const { return false; }
 
     virtual bool ShowInfoScreen() { return false; }
 

@@ -717,7 +717,7 @@ bool GameEventsController::TryCompleteEvent(std::string eventId) {
     return true;
 }
 
-void GameEventsController::RemoveEvent(std::string eventId) {
+void GameEventsController::RemoveAllEventResourcesFromStorages(const std::string& eventId) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (const GameEventSettings* settings = GetGameEventSettings(eventId)) {
         for (const GameEventResource& resource : settings->EventResources()) {
@@ -726,6 +726,10 @@ void GameEventsController::RemoveEvent(std::string eventId) {
                                  kEventEndedPlacement);
         }
     }
+}
+
+void GameEventsController::RemoveEvent(std::string eventId) {
+    RemoveAllEventResourcesFromStorages(eventId);
     _eventReadyToComplete.clear();
     if (const std::shared_ptr<GameEvent> record = GetEventData(eventId)) {
         record->Stop();

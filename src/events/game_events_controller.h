@@ -325,6 +325,14 @@ public:
 
     bool IsStorePurchasePending() const { return _storePurchasePending; }
 
+    // Forced completion: once everything of an event that allows it is bought and taken, the
+    // forced-completion screen shows (the main screen closed first) and EventForceComplete is
+    // raised. Its close takes the ended event's resources and, as end screen, removes it.
+    void TryForceCompleteEvent();
+    void OpenForcedCompletionScreen(bool runAsEndScreen, std::function<void()> callback);
+    // Every resource of the event out of "PlayerStorage"; nothing without settings.
+    void RemoveAllEventResourcesFromStorages(const std::string& eventId);
+
     Runtime::Event<IGameEventsController&, const std::string&> EventProductPurchased;
     Runtime::Event<IGameEventsController&, const std::string&> EventBundlePurchased;
     Runtime::Event<IGameEventsController&, ResourceType> NotEnoughResource;
@@ -375,6 +383,8 @@ public:
     bool IsActiveEventNotificationActiveForMissions(const GameEvent& record,
                                                     const GameEventSettings& settings) const;
     bool IsActiveEventNotificationActiveForPass(const GameEventSettings& settings) const;
+    // The lottery's badge: its section, a key in the bag and a step left to play.
+    bool IsActiveEventNotificationActiveForLottery(const GameEventSettings& settings) const;
     bool IsActiveEventNotificationActiveForMine(const GameEventSettings& settings) const;
     bool IsActiveEventNotificationActiveForMinePass(const GameEventSettings& settings);
     bool IsActiveEventNotificationActiveForBigOffer(const GameEventSettings& settings) const;
@@ -385,12 +395,14 @@ public:
 
     // Premium tiers: the premium one, or in the triple pass (a screen with a `MegaPass` section)
     // mega and super premium. All false, none or -1 without a running event.
-    bool IsActiveEventPremiumPurchased() const;
+    bool IsActiveEventPremiumPurchased() const override;
     bool IsActiveEventMegaPremiumPurchased() const;
     bool IsActiveEventSuperPremiumPurchased() const;
     // The premium upgrade level while the premium tier is bought, else -1.
     int GetActiveEventPremiumLevel() const override;
     const GameEventPremiumSettings* GetActiveEventPremiumSettings() const;
+    // The premium pass's product for the player's user tier; empty without premium settings.
+    std::string ActiveEventPremiumProductId() const;
     bool IsTriplePassEnabled() const;
     bool IsActiveEventPremiumAvailable() const;
     bool IsActivePremiumHasUpgrades() const;
@@ -479,6 +491,7 @@ private:
     bool TryStartNewEvent(std::string eventId);
     void RunEventStartAction(std::function<void()> callback);
     void TryClearEvent(const std::string& eventId);
+    void InternalShowForcedCompletion(bool useAsEndScreen);
     int PrimaryResourcesAmount(const GameEventSettings& settings) const;
     double RealTimeSeconds() const;
     void SubscribeStorage();

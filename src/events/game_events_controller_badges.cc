@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "events/game_event_mini_games.h"
 #include "events/game_events_controller.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/resource_price.h"
@@ -42,6 +43,7 @@ bool GameEventsController::IsActiveEventNotificationActive() {
            || IsActiveEventNotificationActiveForOffers(*record, *settings)
            || IsActiveEventNotificationActiveForMissions(*record, *settings)
            || IsActiveEventNotificationActiveForPass(*settings)
+           || IsActiveEventNotificationActiveForLottery(*settings)
            || IsActiveEventNotificationActiveForMinePass(*settings)
            || IsActiveEventNotificationActiveForBigOffer(*settings)
            || IsActiveEventNotificationActiveForChallengeMissison();
@@ -65,6 +67,8 @@ bool GameEventsController::IsActiveEventNotificationActiveForSection(
         return IsActiveEventNotificationActiveForPass(*settings);
     case Section::Quests:
         return IsActiveEventNotificationActiveForMissions(*record, *settings);
+    case Section::Lottery:
+        return IsActiveEventNotificationActiveForLottery(*settings);
     case Section::Mine:
         return IsActiveEventNotificationActiveForMine(*settings);
     case Section::MinePass:
@@ -111,6 +115,14 @@ bool GameEventsController::IsActiveEventNotificationActiveForPass(
     const GameEventSettings& settings) const {
     const auto& pass = settings.PassSettings();
     return pass && !pass->_productsSets.empty() && IsAnyUnclaimedEventPassRewards();
+}
+
+bool GameEventsController::IsActiveEventNotificationActiveForLottery(
+    const GameEventSettings& settings) const {
+    const ResourceType key = settings.LotterySettings()._lotteryResource;
+    return BadgeEventHasSection(settings, GameEventScreenSectionType::Lottery)
+           && GameSaveData::Instance()->GetResourceForPlayer(key) >= 1
+           && GameEventMiniGames::Current().AvailableLotterySteps(settings.LotteryId()) >= 1;
 }
 
 bool GameEventsController::IsActiveEventNotificationActiveForMine(

@@ -267,6 +267,7 @@ bool GameEventsController::TryGetActiveEventPassReward(const GameEventPassProduc
             AnalyticsHelper::TrackGameEventPassGetReward(self->ActiveEventId(), slot.first,
                                                          slot.second);
             self->EventRewardTaken.Raise(slot.first, slot.second);
+            self->TryForceCompleteEvent();
             GameSaveData::SaveSafely();
         },
         false);

@@ -78,6 +78,11 @@ const GameEventPremiumSettings* GameEventsController::GetActiveEventPremiumSetti
                                                               : nullptr;
 }
 
+std::string GameEventsController::ActiveEventPremiumProductId() const {
+    const GameEventPremiumSettings* premium = GetActiveEventPremiumSettings();
+    return premium != nullptr ? premium->PremiumIapID(PlayersUserTier()) : std::string();
+}
+
 bool GameEventsController::IsTriplePassEnabled() const {
     const GameEventSettings* settings = GetActiveGameEventSettings();
     return settings != nullptr && HasMegaPassSection(*settings);

@@ -187,6 +187,7 @@ void GameEventsController::CompleteProductPurchase(
     }
     EventProductPurchased.Raise(*this, product.Id());
     TrackPurchase(true, product);
+    TryForceCompleteEvent();
     GameSaveData::SaveSafely();
 }
 
@@ -288,6 +289,7 @@ void GameEventsController::TryPurchaseBundle(
                 reward->Give(nullptr, kStorePlacement, false);
             }
             self->EventBundlePurchased.Raise(*self, bundleSettings._id);
+            self->TryForceCompleteEvent();
             GameSaveData::SaveSafely();
         });
 }

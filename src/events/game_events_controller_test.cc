@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/game_event_mini_games.h"
 #include "events/game_event_reward_screens.h"
 #include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
@@ -1299,6 +1300,57 @@ TEST_F(GameEventsControllerTest, BadgesFollowTheEventsDataUntilTheirSectionIsVis
     }
 }
 
+// The lottery's steps as the test sets them.
+class ScriptedLottery final : public GameEventMiniGames {
+public:
+    int AvailableLotterySteps(const std::string& lotteryId) override {
+        return lotteryId == "spring_board" ? steps : 0;
+    }
+
+    int steps = 0;
+};
+
+TEST_F(GameEventsControllerTest, TheLotteryBadgeNeedsItsSectionAKeyAndAStep) {
+    using Section = GameEventScreenSectionType;
+
+    struct Case {
+        bool section;
+        int keys;
+        int steps;
+        bool badge;
+    };
+
+    const Case cases[] = {
+        {true, 1, 1, true},
+        {true, 0, 1, false},
+        {true, 1, 0, false},
+        {false, 1, 1, false},
+    };
+    auto lottery = std::make_shared<ScriptedLottery>();
+    GameEventMiniGames::SetCurrent(lottery);
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.section) + " " + std::to_string(one.keys) + " "
+                     + std::to_string(one.steps));
+        NewRun();
+        RegisterCurrentSaveQueries();
+        GameEvent& record = Running();
+        record.IsMissionsNotificationAvailable = false;
+        Create({.more = std::string(R"(, "_lotteryId": "spring_board", "_lotterSettings":
+                    {"_lotteryResource": "EasterLotteryTicket"}, "_sectionConfigs": [)")
+                        + (one.section ? R"({"sectionType": "Lottery"})" : "") + "]"},
+               Utc(3, 2));
+        lottery->steps = one.steps;
+        if (one.keys > 0) {
+            GameSaveData::Instance()->AddResource(
+                "PlayerStorage", ResourceType::EasterLotteryTicket, one.keys, "hunt");
+        }
+        EXPECT_EQ(_controller->IsActiveEventNotificationActiveForSection(Section::Lottery),
+                  one.badge);
+        EXPECT_EQ(_controller->IsActiveEventNotificationActive(), one.badge);
+    }
+    GameEventMiniGames::SetCurrent(nullptr);
+}
+
 TEST_F(GameEventsControllerTest, MissionAndChallengeBadgesNeedNoSection) {
     RegisterCurrentSaveQueries();
     GameEvent& record = Running();
@@ -1506,6 +1558,78 @@ TEST_F(GameEventsControllerTest, ASelectedSectionIsReportedAndSeen) {
     // No missions settings: the badge is off whatever the flag, which the visit clears.
     EXPECT_EQ(missions[0].param1, 0);
     EXPECT_FALSE(record.IsMissionsNotificationAvailable);
+}
+
+// The forced-completion screen and the main screen it closes first, each recorded.
+class ForcedCompletionScreens final : public GameEventScreens {
+public:
+    bool IsMainScreenOpen() const override { return mainOpen; }
+
+    bool CloseMainScreen(std::function<void()> closed) override {
+        opened.push_back("main closed");
+        mainOpen = false;
+        closed();
+        return true;
+    }
+
+    bool ShowForcedCompletionScreen(bool useAsEndScreen, std::function<void()> closed) override {
+        opened.push_back(useAsEndScreen ? "forced, end" : "forced");
+        close = std::move(closed);
+        return true;
+    }
+
+    bool IsForcedCompletionScreenOpen() const override { return close != nullptr; }
+
+    bool mainOpen = false;
+    std::vector<std::string> opened;
+    std::function<void()> close;
+};
+
+// An event that allows it is completed early once its store is sold out: after the purchase the
+// main screen closes, the forced-completion screen shows once, and the event goes on running.
+TEST_F(GameEventsControllerTest, ASoldOutEventIsCompletedEarlyWhenItAllowsIt) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        NewRun();
+        RegisterCurrentSaveQueries();
+        Running();
+        FairEvent fair = StoreFair(R"([{"_id": "pack", "_count": 2,
+            "_rewards": [{"_resourceType": "Gold", "_amount": 4}],
+            "_prices": [{"_type": "EasterEgg", "_amount": 1}]}])");
+        fair.more += allowed ? R"(, "_useForcedCompete": true)" : "";
+        Create(fair, Utc(3, 2));
+        auto screens = std::make_shared<ForcedCompletionScreens>();
+        GameEventScreens::SetCurrent(screens);
+        GameEventsController& c = *_controller;
+        int forced = 0;
+        c.EventForceComplete.Add([&](IGameEventsController&, const std::string& id) {
+            EXPECT_EQ(id, "fair");
+            ++forced;
+        });
+        GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 5, "hunt");
+        const GameEventProduct& pack = *c.GetActiveEventProducts().at(0);
+        ASSERT_TRUE(c.TryPurchaseProduct(pack, {}, nullptr));
+        EXPECT_TRUE(screens->opened.empty());
+        screens->mainOpen = true;
+        ASSERT_TRUE(c.TryPurchaseProduct(pack, {}, nullptr));
+        if (allowed) {
+            EXPECT_THAT(screens->opened, ElementsAre("main closed", "forced"));
+        } else {
+            EXPECT_TRUE(screens->opened.empty());
+        }
+        EXPECT_EQ(forced, allowed ? 1 : 0);
+        // Open already: a second try shows nothing more.
+        c.TryForceCompleteEvent();
+        EXPECT_EQ(screens->opened.size(), allowed ? 2U : 0U);
+        if (allowed) {
+            std::exchange(screens->close, {})();
+        }
+        // Not used as end screen: the event keeps running, and so do its eggs.
+        EXPECT_EQ(c.ActiveEventId(), "fair");
+        EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::EasterEgg),
+                  3);
+        GameEventScreens::SetCurrent(nullptr);
+    }
 }
 
 }  // namespace

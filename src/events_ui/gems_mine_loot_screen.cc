@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/notification_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 
@@ -477,6 +486,19 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
     Engine::ComponentTypes::Register<GameEventProductPreview>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
+    Engine::ComponentTypes::Register<ProductViewItem>();
+    Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();
+    Engine::ComponentTypes::Register<GameEventScreenTab>();
+    Engine::ComponentTypes::Register<GameEventScreenTabsController>();
+    Engine::ComponentTypes::Register<GameEventScreenPage>();
+    Engine::ComponentTypes::Register<GameEventScreenPagesController>();
+    Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<GameEventResourceCounter>();
+    Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
+    // The widgets the event screens' scenes hold.
+    Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::ComponentTypes::Register<NotificationBadge>();
 }
 
 }  // namespace Game

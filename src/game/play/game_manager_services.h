@@ -44,6 +44,9 @@ public:
     // The running event's premium pass; none without a running event.
     virtual IPremiumGameEvent* ActiveEvent() { return nullptr; }
 
+    // The running event's premium pass is bought; false without a running event.
+    virtual bool IsActiveEventPremiumPurchased() const { return false; }
+
     // The running event's premium level; -1 when its pass is not bought.
     virtual int GetActiveEventPremiumLevel() const { return -1; }
 

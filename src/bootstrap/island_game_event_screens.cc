@@ -1,0 +1,51 @@
+#include "bootstrap/island_game_event_screens.h"
+
+#include <utility>
+
+#include "events_ui/game_event_screen_full.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
+                                            const GameEventScreenParameters& parameters,
+                                            std::function<void()> shown,
+                                            std::function<void()> closed) {
+    if (screenKey != "GameEventScreenFull") {
+        return false;
+    }
+    GameEventScreenFull::Show(
+        screenKey, parameters,
+        [closed = std::move(closed)](const auto&) {
+            if (closed) {
+                closed();
+            }
+        },
+        false, {},
+        [shown = std::move(shown)](GameEventScreenFull&) {
+            if (shown) {
+                shown();
+            }
+        });
+    return true;
+}
+
+bool IslandGameEventScreens::IsMainScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+bool IslandGameEventScreens::IsMainScreenOpenedByGame() const {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    return screen && screen->IsOpenedByGame();
+}
+
+bool IslandGameEventScreens::CloseMainScreen(std::function<void()> closed) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+    if (!screen) {
+        return false;
+    }
+    screen->ForceClose(std::move(closed));
+    return true;
+}
+
+}  // namespace Game

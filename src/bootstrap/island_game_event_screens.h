@@ -1,0 +1,23 @@
+#pragma once
+
+// The live events' screens on the island: the full-size main event screen. The middle-sized and
+// short main screens, the ended, forced-completion, golden-ticket and info screens and the
+// super-premium popup are not there yet.
+
+#include <functional>
+#include <string>
+
+#include "events/game_event_screens.h"
+
+namespace Game {
+
+class IslandGameEventScreens : public GameEventScreens {
+public:
+    bool ShowMainScreen(const std::string& screenKey, const GameEventScreenParameters& parameters,
+                        std::function<void()> shown, std::function<void()> closed) override;
+    bool IsMainScreenOpen() const override;
+    bool IsMainScreenOpenedByGame() const override;
+    bool CloseMainScreen(std::function<void()> closed) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,287 @@
+#include "events_ui/game_event_screen_full.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_tabs.h"
+#include "game/play/game_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "save/game_save_services.h"
+#include "settings/game_event_settings.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
+#include "ui/widgets/tween_timer_controller.h"
+
+namespace Game {
+namespace {
+
+const GameEventScreenSectionConfig* FullScreenSectionConfig(const GameEventSettings* settings,
+                                                            GameEventScreenSectionType section) {
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    const auto& configs = settings->SectionConfigs();
+    const auto found = std::ranges::find_if(
+        configs, [section](const auto& config) { return config.sectionType == section; });
+    return found != configs.end() ? &*found : nullptr;
+}
+
+void ShowFullScreenPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+GameEventScreenFull::GameEventScreenFull() = default;
+
+GameEventScreenFull::~GameEventScreenFull() = default;
+
+void GameEventScreenFull::SetViews(Views views) {
+    _root = std::move(views.root);
+    _closeButton = std::move(views.closeButton);
+    _infoButton = std::move(views.infoButton);
+    _dateInfoTransform = std::move(views.dateInfoTransform);
+    _eventEndedTransform = std::move(views.eventEndedTransform);
+    _timerView = std::move(views.timerView);
+    _resourcesController = std::move(views.resourcesController);
+    _pagesController = std::move(views.pagesController);
+    _tabsController = std::move(views.tabsController);
+}
+
+bool GameEventScreenFull::ShowInfoOnStart() const {
+    const auto controller = Controller();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    const bool forbidden = settings != nullptr && settings->DontShowInfoPopupOnFirstStart();
+    return !forbidden && _screenParameters.shouldShowInfoPopup;
+}
+
+bool GameEventScreenFull::IsRootInteractable() const {
+    return _root && _root->Interactable();
+}
+
+// The buttons are bound once the screen's scene has made its parts.
+void GameEventScreenFull::Start() {
+    if (_closeButton) {
+        _closeTap = _closeButton->OnClick.Subscribe([this] { InternalClose(); });
+    }
+    if (_infoButton) {
+        _infoTap = _infoButton->OnClick.Subscribe([this] { ShowInfo(); });
+    }
+}
+
+void GameEventScreenFull::OnLoaded(const GameEventScreenParameters& parameters) {
+    _screenParameters = parameters;
+    const auto manager = GameManager::Instance();
+    _gameEventsController =
+        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
+                : nullptr;
+    _ownTrackingData =
+        AnalyticsHelper::TrySetPurchaseTrackingData("GameEventStore", ActionInitiator::Game);
+    InitializeElements();
+    PrepareElementsBeforeShow();
+    UIScreen::OnLoaded(parameters);
+    ShowElements();
+}
+
+void GameEventScreenFull::InitializeElements() {
+    const auto controller = Controller();
+    if (controller == nullptr) {
+        return;
+    }
+    _subscriptions.clear();
+    _subscriptions.push_back(controller->EventCompleted.Subscribe(
+        [this](IGameEventsController&, const std::string&) { OnEventCompleted(); }));
+    _subscriptions.push_back(
+        controller->EventNotificationsStateChanged.Subscribe([this](IGameEventsController&) {
+            if (_tabsController) {
+                _tabsController->OnNotificationsChanged();
+            }
+        }));
+    const GameEventSettings* settings = controller->GetActiveGameEventSettings();
+    const std::vector<GameEventScreenSectionConfig> configs =
+        settings != nullptr ? settings->SectionConfigs()
+                            : std::vector<GameEventScreenSectionConfig>();
+    _section = _screenParameters.targetPage.value_or(
+        configs.empty() ? GameEventScreenSectionType::None : configs.front().sectionType);
+    controller->HandleEventScreenSectionSelection(_section, _screenParameters);
+    UpdateElementsVisibility(_section);
+    if (_timerView) {
+        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
+        _timerView->Attach(_timer);
+        _timer->Start([weak = _gameEventsController] {
+            const auto events = weak.lock();
+            return events ? events->GetEventRemainingTime() : Runtime::TimeSpan();
+        });
+    }
+    if (_resourcesController) {
+        _resourcesController->Initialize(*controller, false);
+    }
+    if (!configs.empty()) {
+        if (_tabsController) {
+            _tabsController->Initialize(configs, _section, *controller);
+            _subscriptions.push_back(_tabsController->SectionSelected.Subscribe(
+                [this](GameEventScreenSectionType section) { SelectSection(section); }));
+        }
+        if (_pagesController) {
+            _pagesController->Initialize(configs, _section, _screenParameters.itemId);
+        }
+    }
+    SectionShown.Raise(_section);
+}
+
+void GameEventScreenFull::UpdateElementsVisibility(GameEventScreenSectionType section) {
+    const auto controller = Controller();
+    const GameEventScreenSectionConfig* config = FullScreenSectionConfig(
+        controller ? controller->GetActiveGameEventSettings() : nullptr, section);
+    ShowFullScreenPart(_dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
+    if (_resourcesController) {
+        _resourcesController->SceneObject()->SetActive(config != nullptr
+                                                       && config->hasResourcePanelVisible);
+    }
+}
+
+void GameEventScreenFull::PrepareElementsBeforeShow() {
+    EnableInteraction(false);
+    if (_root) {
+        _root->SetAlpha(0);
+    }
+}
+
+void GameEventScreenFull::EnableInteraction(bool enable) {
+    if (_root) {
+        _root->SetInteractable(enable);
+    }
+    if (_closeButton) {
+        _closeButton->SetEnabled(enable);
+    }
+}
+
+void GameEventScreenFull::ShowElements() {
+    const Engine::TweenId id(this);
+    const bool infoFollows = ShowInfoOnStart();
+    if (_root) {
+        Engine::UI::UiTweens::Fade(*_root, 1, kRootFadeSeconds)
+            .SetId(id)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .OnComplete([this, infoFollows] {
+                if (!infoFollows) {
+                    EnableInteraction(true);
+                }
+            });
+    }
+    if (!infoFollows) {
+        return;
+    }
+    // The page's elements stagger from here; the info screen follows a second after the last.
+    const float delay = kFirstElementDelaySeconds;
+    Engine::Tweens::Sequence()
+        .AppendInterval(delay + kInfoDelaySeconds)
+        .AppendCallback([this] {
+            EnableInteraction(true);
+            if (const auto controller = Controller()) {
+                controller->OpenEventInfoScreen();
+            }
+        })
+        .SetId(id)
+        .SetTimeMode(Engine::TimeMode::Unscaled);
+}
+
+void GameEventScreenFull::SelectTab(GameEventScreenSectionType section) {
+    if (_tabsController) {
+        static_cast<void>(_tabsController->SelectTab(section));
+    }
+}
+
+void GameEventScreenFull::SelectSection(GameEventScreenSectionType section) {
+    _section = section;
+    UpdateElementsVisibility(section);
+    if (const auto controller = Controller()) {
+        controller->HandleEventScreenSectionSelection(section, _screenParameters);
+    }
+    if (_pagesController) {
+        _pagesController->SelectPage(section);
+    }
+    SectionShown.Raise(section);
+}
+
+void GameEventScreenFull::ShowInfo() {
+    if (const auto controller = Controller()) {
+        controller->OpenEventInfoScreen();
+    }
+}
+
+void GameEventScreenFull::OnEventCompleted() {
+    ShowFullScreenPart(_dateInfoTransform, false);
+    ShowFullScreenPart(_eventEndedTransform, true);
+    InternalClose();
+}
+
+void GameEventScreenFull::InternalClose() {
+    if (!_isClosed) {
+        Close({});
+    }
+}
+
+void GameEventScreenFull::ForceClose(std::function<void()> onClosed) {
+    if (onClosed) {
+        ScreenClosed().Add([onClosed = std::move(onClosed)](const auto&) { onClosed(); });
+    }
+    InternalClose();
+}
+
+void GameEventScreenFull::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (Interactable() && IsRootInteractable()) {
+        InternalClose();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+// Once per opening, whatever asks for it.
+void GameEventScreenFull::Close(const Loomwork::UI::UntypedScreenValue& result) {
+    if (_isClosed) {
+        return;
+    }
+    _isClosed = true;
+    if (_ownTrackingData) {
+        AnalyticsHelper::ResetPurchaseTrackingData();
+        _ownTrackingData = false;
+    }
+    _subscriptions.clear();
+    Engine::Tweens::Complete(Engine::TweenId(this));
+    UIScreen::Close(result);
+}
+
+void GameEventScreenFull::OnDestroy() {
+    _subscriptions.clear();
+    _closeTap.Reset();
+    _infoTap.Reset();
+    if (_ownTrackingData) {
+        AnalyticsHelper::ResetPurchaseTrackingData();
+        _ownTrackingData = false;
+    }
+    if (_timer) {
+        _timer->Dispose();
+        _timer.reset();
+    }
+    Engine::Tweens::Kill(Engine::TweenId(this));
+    UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenFull)
+
+}  // namespace Game

@@ -1,0 +1,174 @@
+#pragma once
+
+// The full-size main event screen: the countdown or the event-ended block, the tab bar of the
+// event's sections and the page of the selected one, an info button and a close button. It opens
+// on the asked section (else the first configured), reports each selected section to the
+// controller, and takes no tap until its content has faded in (and, when it opened by itself,
+// until the info screen follows a second after its page). It closes once, by its close button,
+// the back button, the event's completion or a close from outside.
+//
+//     GameEventScreenFull::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "events/game_event_screens.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "settings/game_event_types.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class CanvasGroup;
+}
+}  // namespace Engine
+
+namespace Loomwork {
+class IBackButtonPressedEventArgs;
+
+namespace Timer {
+class TweenTimerController;
+class LegacyTextTimerView;
+}  // namespace Timer
+
+namespace UI {
+class LoomButton;
+}
+}  // namespace Loomwork
+
+namespace Game {
+
+class GameEventsController;
+class GameEventScreenPagesController;
+class GameEventStoreResourcesController;
+class GameEventScreenTabsController;
+
+class GameEventScreenFull final
+    : public Loomwork::UI::UIScreen<GameEventScreenFull, GameEventScreenParameters> {
+public:
+    static constexpr float kRootFadeSeconds = 0.2f;
+    static constexpr float kFirstElementDelaySeconds = 0.3f;
+    static constexpr float kInfoDelaySeconds = 1;
+
+    GameEventScreenFull();
+    ~GameEventScreenFull() override;
+
+    bool IsOpenedByGame() const { return _screenParameters.isOpenedByGame; }
+
+    // Opened by itself on an event that does not forbid the info screen at its start.
+    bool ShowInfoOnStart() const;
+
+    // The section the screen shows now.
+    GameEventScreenSectionType Section() const { return _section; }
+
+    const Engine::Ref<GameEventScreenTabsController>& TabsController() const {
+        return _tabsController;
+    }
+
+    const Engine::Ref<GameEventScreenPagesController>& PagesController() const {
+        return _pagesController;
+    }
+
+    // The event resources' bar; none when the scene has none.
+    const Engine::Ref<GameEventStoreResourcesController>& ResourcesController() const {
+        return _resourcesController;
+    }
+
+    bool IsRootInteractable() const;
+
+    const Engine::Ref<Loomwork::Timer::LegacyTextTimerView>& TimerView() const {
+        return _timerView;
+    }
+
+    void SelectTab(GameEventScreenSectionType section);
+    // Closes from outside; `onClosed` runs once it has closed.
+    void ForceClose(std::function<void()> onClosed);
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    // Raised on every section the screen shows, the opening one included.
+    Runtime::Event<GameEventScreenSectionType> SectionShown;
+
+    struct Views {
+        Engine::Ref<Engine::UI::CanvasGroup> root;
+        Engine::Ref<Loomwork::UI::LoomButton> closeButton;
+        Engine::Ref<Loomwork::UI::LoomButton> infoButton;
+        Engine::Ref<Engine::SceneObject> dateInfoTransform;
+        Engine::Ref<Engine::SceneObject> eventEndedTransform;
+        Engine::Ref<Loomwork::Timer::LegacyTextTimerView> timerView;
+        Engine::Ref<GameEventStoreResourcesController> resourcesController;
+        Engine::Ref<GameEventScreenPagesController> pagesController;
+        Engine::Ref<GameEventScreenTabsController> tabsController;
+    };
+
+    void SetViews(Views views);
+
+    template <class Self = GameEventScreenFull>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_root", &Self::_root),
+                          Field("_closeButton", &Self::_closeButton),
+                          Field("_infoButton", &Self::_infoButton),
+                          Field("_dateInfoTransform", &Self::_dateInfoTransform),
+                          Field("_eventEndedTransform", &Self::_eventEndedTransform),
+                          Field("_timerView", &Self::_timerView),
+                          Field("_resourcesController", &Self::_resourcesController),
+                          Field("_pagesController", &Self::_pagesController),
+                          Field("_tabsController", &Self::_tabsController)};
+    }
+
+protected:
+    void Start() override;
+    void OnLoaded(const GameEventScreenParameters& parameters) override;
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+    void OnDestroy() override;
+
+private:
+    void InitializeElements();
+    void PrepareElementsBeforeShow();
+    void ShowElements();
+    void EnableInteraction(bool enable);
+    void SelectSection(GameEventScreenSectionType section);
+    void UpdateElementsVisibility(GameEventScreenSectionType section);
+    void ShowInfo();
+    void OnEventCompleted();
+    void InternalClose();
+
+    std::shared_ptr<GameEventsController> Controller() const {
+        return _gameEventsController.lock();
+    }
+
+    Engine::Ref<Engine::UI::CanvasGroup> _root;
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _infoButton;
+    Engine::Ref<Engine::SceneObject> _dateInfoTransform;
+    Engine::Ref<Engine::SceneObject> _eventEndedTransform;
+    Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
+    Engine::Ref<GameEventStoreResourcesController> _resourcesController;
+    Engine::Ref<GameEventScreenPagesController> _pagesController;
+    Engine::Ref<GameEventScreenTabsController> _tabsController;
+
+    GameEventScreenParameters _screenParameters;
+    GameEventScreenSectionType _section = GameEventScreenSectionType::None;
+    // The manager owns the controller; the screen only looks at it.
+    std::weak_ptr<GameEventsController> _gameEventsController;
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
+    bool _ownTrackingData = false;
+    bool _isClosed = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    Runtime::ScopedSubscription _closeTap;
+    Runtime::ScopedSubscription _infoTap;
+};
+
+RUNTIME_TYPE_NAME(GameEventScreenFull, "Game.GameEventScreenFull");
+
+// The conversions of GameEventScreenFull's fields compile once, in game_event_screen_full.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenFull);
+
+}  // namespace Game

@@ -1,0 +1,313 @@
+#include "events_ui/game_event_screen_full.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/product_view_item.h"
+#include "game/play/game_manager.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/current_save_queries.h"
+#include "save/game_events_data.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "store/rewards/product.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using Section = GameEventScreenSectionType;
+
+// The services' clock as the server's.
+class ServerTimeServices final : public Testing::RecordingServices {
+public:
+    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
+        answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
+    }
+};
+
+// The info screen, counted.
+class InfoScreens final : public GameEventScreens {
+public:
+    bool ShowInfoScreen() override {
+        ++infos;
+        return true;
+    }
+
+    int infos = 0;
+};
+
+// "fair", running since 1 March on the shipped full screen with three sections, the store's
+// first; `more` adds members to the event.
+std::string FullScreenFair(const std::string& more = {}) {
+    return R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "fair",
+        "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
+        "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
+        "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
+        "_isEventRewardNotRequired": true, "_screenType": "Full", "_sectionConfigs": [
+          {"sectionType": "Products", "sectionTabNameKey": "tab_shop",
+           "hasEventTimerVisible": true, "hasResourcePanelVisible": true},
+          {"sectionType": "Quests", "sectionTabNameKey": "tab_quests"},
+          {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}],
+        "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
+            "_isPrimaryResource": true, "_resourceTier": 1}],
+        "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}]},
+            {"_id": "off", "_isEnabled": false,
+             "_rewards": [{"_resourceType": "Stone", "_amount": 1}]}],
+        "_passSettings": {"_passLevelPoints": [2, 4], "_productsSets": [
+            {"_products": [{"_rewards": [{"_resourceType": "Money", "_amount": 20}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 1}]}]},
+            {"_products": [{"_rewards": [{"_rewardType": "Chest", "_id": "box"}]},
+                           {"_rewards": [{"_resourceType": "Gold", "_amount": 2}]}]}]})"
+           + more + "}]}}";
+}
+
+class GameEventScreenFullTest : public Testing::BuildingsTest {
+protected:
+    GameEventScreenFullTest() { Launch(FullScreenFair()); }
+
+    ~GameEventScreenFullTest() override { Stop(); }
+
+    void Stop() {
+        GameEventScreens::SetCurrent(nullptr);
+        if (controller) {
+            controller->Dispose();
+            controller.reset();
+            StepFrame(0);
+        }
+    }
+
+    void Launch(const std::string& settings) {
+        Stop();
+        Start(settings);
+        StartEnglishTexts({{"tab_shop", "Shop"}, {"tab_quests", "Quests"}, {"tab_pass", "Pass"}});
+        GameSaveServices::SetCurrent(std::make_shared<ServerTimeServices>());
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("GameEventScreenFull", [](Engine::Scene scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventScreenFull>()->SetParts(std::move(parts));
+        });
+        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        data.DataVersion = GameEventsController::kDataVersion;
+        GameEvent& record = *data.AddGameEvent("fair");
+        record.Start();
+        record.RefreshDateTime = Runtime::DateTime::MaxValue();
+        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        controller = GameEventsController::Create(*manager, nullptr);
+        manager->SetGameEventsController(controller);
+        GameEventScreens::SetCurrent(screens);
+    }
+
+    Engine::Ref<GameEventScreenFull> Open(GameEventScreenParameters parameters) {
+        GameEventScreenFull::Show("GameEventScreenFull", std::move(parameters),
+                                  [this](const auto&) { ++closed; });
+        StepFrame(0.001f);
+        auto screen = UIScreenLayout::FindScreen<GameEventScreenFull>();
+        if (screen) {
+            shown.clear();
+            subscription = screen->SectionShown.Subscribe(
+                [this](Section section) { shown.push_back(Runtime::EnumName(section)); });
+        }
+        return screen;
+    }
+
+    // "Shop*" for the selected tab, in the shown order.
+    static std::vector<std::string> Tabs(const GameEventScreenFull& screen) {
+        std::vector<std::string> tabs;
+        for (const auto& tab : screen.TabsController()->ShownTabs()) {
+            tabs.push_back(tab->Title()->Text() + (tab->IsSelected() ? "*" : ""));
+        }
+        return tabs;
+    }
+
+    static Engine::Ref<Loomwork::UI::LoomButton> Button(const std::string& name) {
+        for (const auto& button : Engine::FindObjectsByType<Loomwork::UI::LoomButton>(
+                 Engine::FindObjectsInactive::Include)) {
+            if (button->SceneObject()->Name() == name) {
+                return button;
+            }
+        }
+        return {};
+    }
+
+    static std::string ShownPage(const GameEventScreenFull& screen) {
+        const auto& page = screen.PagesController()->SelectedPage();
+        return page && page->SceneObject()->ActiveSelf() ? Runtime::EnumName(page->SectionType())
+                                                         : "none";
+    }
+
+    std::shared_ptr<InfoScreens> screens = std::make_shared<InfoScreens>();
+    Engine::Ref<GameManager> manager;
+    std::shared_ptr<GameEventsController> controller;
+    Runtime::ScopedSubscription subscription;
+    std::vector<std::string> shown;
+    int closed = 0;
+};
+
+// The asked section opens, else the first configured; the tabs follow the event's sections with
+// their names, and a tap selects a page (again for the shown one); a section without a tab is
+// ignored.
+TEST_F(GameEventScreenFullTest, ItOpensOnTheAskedSectionAndItsTabsSelectThePages) {
+    struct Case {
+        std::optional<Section> target;
+        const char* page;
+        std::vector<std::string> tabs;
+    };
+
+    const Case cases[] = {
+        {Section::Pass, "Pass", {"Shop", "Quests", "Pass*"}},
+        {std::nullopt, "Products", {"Shop*", "Quests", "Pass"}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.page);
+        GameEventScreenParameters parameters;
+        parameters.targetPage = one.target;
+        const auto screen = Open(parameters);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Runtime::EnumName(screen->Section()), one.page);
+        EXPECT_EQ(ShownPage(*screen), one.page);
+        EXPECT_EQ(Tabs(*screen), one.tabs);
+        // The store's section shows the countdown, the others not.
+        EXPECT_EQ(screen->SceneObject()
+                      ->Transform()
+                      .Find("Content/Header/DateInfo")
+                      ->SceneObject()
+                      ->ActiveSelf(),
+                  one.target == std::nullopt);
+        StepFrames(2, 0.25f);
+        Button("Tab_Quests")->OnClick.Raise();
+        Button("Tab_Quests")->OnClick.Raise();
+        EXPECT_EQ(ShownPage(*screen), "Quests");
+        EXPECT_EQ(Tabs(*screen), (std::vector<std::string>{"Shop", "Quests*", "Pass"}));
+        screen->SelectTab(Section::Lottery);
+        EXPECT_EQ(shown, (std::vector<std::string>{"Quests", "Quests"}));
+        // Tabs the event does not configure stay hidden.
+        EXPECT_FALSE(Button("Tab_Lottery")->SceneObject()->ActiveSelf());
+        Button("GameEventClose")->OnClick.Raise();
+        StepFrame(0.01f);
+    }
+    EXPECT_EQ(closed, 2);
+}
+
+// Opened by the player it takes taps once faded in; opened by itself it waits for the info
+// screen, a second after its page, unless the event forbids the info at its start.
+TEST_F(GameEventScreenFullTest, AnAutomaticOpeningWaitsForTheInfoScreen) {
+    struct Case {
+        bool autoOpen;
+        bool dontShowInfo;
+        float tapsAfter;
+        int infos;
+    };
+
+    const Case cases[] = {{false, false, 0.2f, 0}, {true, false, 1.3f, 1}, {true, true, 0.2f, 0}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.autoOpen) + std::to_string(one.dontShowInfo));
+        screens->infos = 0;
+        Launch(
+            FullScreenFair(one.dontShowInfo ? R"(, "_dontShowInfoPopupOnFirstStart": true)" : ""));
+        GameEventScreenParameters parameters;
+        parameters.shouldShowInfoPopup = one.autoOpen;
+        const auto screen = Open(parameters);
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->IsRootInteractable());
+        StepFrame(one.tapsAfter - 0.05f);
+        EXPECT_FALSE(screen->IsRootInteractable());
+        EXPECT_EQ(screens->infos, 0);
+        StepFrame(0.1f);
+        EXPECT_TRUE(screen->IsRootInteractable());
+        EXPECT_EQ(screens->infos, one.infos);
+        screen->ForceClose([this] { closed += 10; });
+        StepFrame(0.01f);
+        EXPECT_EQ(closed, 11);
+        closed = 0;
+    }
+}
+
+// The event's completion shows the ended block and closes the screen once, however often it is
+// reported.
+TEST_F(GameEventScreenFullTest, TheEventsCompletionClosesItOnce) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    StepFrames(2, 0.25f);
+    const Engine::Ref<Engine::SceneObject> ended(
+        screen->SceneObject()->Transform().Find("Content/Header/EventEnded")->SceneObject());
+    controller->EventCompleted.Raise(*controller, "fair");
+    EXPECT_TRUE(ended->ActiveSelf());
+    controller->EventCompleted.Raise(*controller, "fair");
+    StepFrame(0.01f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventScreenFull>());
+}
+
+// The resource bar shows on the sections that want it and follows the player's storage.
+TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
+    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "hunt");
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const auto& bar = screen->ResourcesController();
+    const auto counter = bar->GetCounter(ResourceType::EasterEgg);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->Amount()->Text(), "3");
+    EXPECT_FALSE(bar->GetCounter(ResourceType::Wood));
+    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 2, "hunt");
+    EXPECT_EQ(counter->Amount()->Text(), "5");
+    EXPECT_EQ(counter->Bounces(), 2);
+    EXPECT_TRUE(bar->SceneObject()->ActiveSelf());
+    screen->SelectTab(Section::Quests);
+    EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
+}
+
+// The store's page shows its enabled products, the pass page each level's free and premium
+// rewards, the premium ones locked until the pass is bought; a chest is not shown.
+TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const auto items = [&] {
+        std::vector<std::string> shown;
+        for (const auto& item : screen->PagesController()->SelectedPage()->Items()) {
+            shown.push_back(item->Product()->AnalyticsRepresentation()
+                            + (item->IsLocked() ? " locked" : ""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"Wood:20"}));
+    screen->SelectTab(Section::Pass);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Money:20", "Gold:1 locked", "Gold:2 locked"}));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,130 @@
+#include "events_ui/game_event_screen_tabs.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "hud/notification_badge.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "settings/game_event_settings.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+
+void GameEventScreenTab::SetParts(Parts parts) {
+    _sectionType = parts.sectionType;
+    _button = std::move(parts.button);
+    _title = std::move(parts.title);
+    _badge = std::move(parts.badge);
+    _selectedState = std::move(parts.selectedState);
+}
+
+void GameEventScreenTab::SetSelected(bool selected) {
+    _isSelected = selected;
+    if (_selectedState) {
+        _selectedState->SetActive(selected);
+    }
+}
+
+void GameEventScreenTab::SetBadge(bool on) {
+    // A change animates; a repeat only makes sure the badge stands as it should.
+    const bool changed = on != _isBadgeOn;
+    _isBadgeOn = on;
+    if (_badge && (changed || _badge->IsVisible() != on)) {
+        _badge->SetActive(on, changed);
+    }
+}
+
+void GameEventScreenTabsController::Initialize(
+    const std::vector<GameEventScreenSectionConfig>& configs,
+    GameEventScreenSectionType openingSection, GameEventsController& controller) {
+    _controller = controller.weak_from_this();
+    _taps.clear();
+    _shown.clear();
+    for (const Engine::Ref<GameEventScreenTab>& tab : _tabs) {
+        if (tab) {
+            tab->SceneObject()->SetActive(false);
+        }
+    }
+    const auto& strings = Loomwork::Localization::LocalizationService::Instance();
+    for (const GameEventScreenSectionConfig& config : configs) {
+        const auto tab = std::ranges::find_if(_tabs, [&](const Engine::Ref<GameEventScreenTab>& t) {
+            return t && t->SectionType() == config.sectionType;
+        });
+        if (tab == _tabs.end() || std::ranges::find(_shown, *tab) != _shown.end()) {
+            continue;
+        }
+        (*tab)->SceneObject()->SetActive(true);
+        // The tab's place follows the event's order.
+        (*tab)->Transform().SetSiblingIndex(static_cast<int>(_shown.size()));
+        if ((*tab)->Title() && !config.sectionTabNameKey.empty()) {
+            (*tab)->Title()->SetText(strings.GetLocalizedString(config.sectionTabNameKey));
+        }
+        if ((*tab)->Button()) {
+            const GameEventScreenSectionType section = config.sectionType;
+            _taps.push_back((*tab)->Button()->OnClick.Subscribe(
+                [this, section] { static_cast<void>(SelectTab(section)); }));
+        }
+        _shown.push_back(*tab);
+    }
+    _selected = openingSection;
+    for (const Engine::Ref<GameEventScreenTab>& tab : _shown) {
+        tab->SetSelected(tab->SectionType() == openingSection);
+    }
+    UpdateBadges();
+}
+
+bool GameEventScreenTabsController::SelectTab(GameEventScreenSectionType section) {
+    const auto tab =
+        std::ranges::find_if(_shown, [section](const Engine::Ref<GameEventScreenTab>& t) {
+            return t->SectionType() == section;
+        });
+    if (tab == _shown.end()) {
+        return false;
+    }
+    _selected = section;
+    for (const Engine::Ref<GameEventScreenTab>& shown : _shown) {
+        shown->SetSelected(shown == *tab);
+    }
+    SectionSelected.Raise(section);
+    return true;
+}
+
+void GameEventScreenTabsController::OnNotificationsChanged() {
+    // Clearing a visited section's badge raises this again: the inner call only redraws.
+    const auto controller = _controller.lock();
+    if (!_inNotificationsChange && controller != nullptr) {
+        using Section = GameEventScreenSectionType;
+        if (_selected == Section::Quests || _selected == Section::Offers
+            || _selected == Section::Products) {
+            _inNotificationsChange = true;
+            controller->TryDisableActiveEventOfferNotification(_selected);
+            _inNotificationsChange = false;
+        }
+    }
+    UpdateBadges();
+}
+
+void GameEventScreenTabsController::UpdateBadges() {
+    const auto controller = _controller.lock();
+    if (controller == nullptr) {
+        return;
+    }
+    for (const Engine::Ref<GameEventScreenTab>& tab : _shown) {
+        tab->SetBadge(controller->IsActiveEventNotificationActiveForSection(tab->SectionType()));
+    }
+}
+
+void GameEventScreenTabsController::OnDestroy() {
+    _taps.clear();
+    _controller.reset();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenTab)
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenTabsController)
+
+}  // namespace Game
