@@ -18,6 +18,9 @@ public:
                             std::function<void()> closed) override;
     // The live event's enemy and boss drops (island_game_events_controller.cc).
     std::vector<ResourceType> GetEnemyEventResources(AIEnemyClass enemyClass) override;
+    // The mine's entrance (island_mine_answers.cc).
+    bool IsMineKeyWanted() override;
+    void FocusMineEntrance() override;
 };
 
 // The mine's drill, blasts, field motion and the opening of its entrance.
