@@ -1,8 +1,10 @@
 // The island's answers about its mine: its screen, its entrance and whether the mine is on.
 
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_session_screen_services.h"
+#include "minigames/mine/mine_daily_mission_logics.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "settings/game_settings.h"
@@ -23,15 +25,15 @@ bool IslandSaveServices::IsMineMiniGameAvailable() const {
     return GameSettings::Get().GetMineMiniGameSettings().IsMineMiniGameAvailable();
 }
 
-bool IslandDropServices::IsMineKeyWanted() {
-    return MineMiniGameEntrance::Instance() && MineMiniGameEntrance::IsAvailable()
-           && !MineMiniGameEntrance::IsPurchased() && !MineMiniGameEntrance::PlayerHasKey();
-}
-
 void IslandDropServices::FocusMineEntrance() {
     if (const Engine::Ref<MineMiniGameEntrance>& entrance = MineMiniGameEntrance::Instance()) {
         entrance->Focus({}, {});
     }
+}
+
+std::shared_ptr<DailyMissionLogic> IslandDailyMissionServices::CreateMineMissionLogic(
+    DailyMission::MissionType type, const std::string& parameter, MineCellType blockType, int) {
+    return CreateMineDailyMissionLogic(type, parameter, blockType);
 }
 
 }  // namespace Game

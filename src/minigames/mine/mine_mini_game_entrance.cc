@@ -13,8 +13,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "save/current_save.h"
-#include "save/mine_analytics_services.h"
-#include "save/mine_and_free_paid_offers_area.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
@@ -43,11 +41,6 @@ bool MineMiniGameEntrance::IsPurchased() {
     return purchases && purchases->IsProductPurchased(PurchaseId);
 }
 
-bool MineMiniGameEntrance::PlayerHasKey() {
-    const std::shared_ptr<PurchasesArea> purchases = CurrentSaveArea<PurchasesArea>();
-    return purchases && purchases->IsProductBlueprintPurchased(ProductId);
-}
-
 bool MineMiniGameEntrance::HasButton() const {
     return static_cast<bool>(_button);
 }
@@ -70,18 +63,6 @@ void MineMiniGameEntrance::OnEnable() {
         SetGatesLocked(false);
         if (_unlockable) {
             _purchased = _unlockable->Purchased.Subscribe(this, &MineMiniGameEntrance::OnPurchased);
-        }
-        const std::shared_ptr<MineAndFreePaidOffersArea> mines =
-            CurrentSaveArea<MineAndFreePaidOffersArea>();
-        if (IsAvailable() && mines && !mines->IsMinigameEntranceTutorialCompleted()) {
-            MineAnalyticsServices::Current().TrackMiniGameAvailable(
-                GameSettings::Get().GetMineMiniGameSettings().DefaultMinigameId());
-            Focus({}, [] {
-                if (const std::shared_ptr<MineAndFreePaidOffersArea> area =
-                        CurrentSaveArea<MineAndFreePaidOffersArea>()) {
-                    area->SetIsMinigameEntranceTutorialCompleted(true);
-                }
-            });
         }
     }
     if (_buttonTrigger) {

@@ -5,8 +5,7 @@
 // plays the opening and, if the hero is still in front of it, shows the enter button. A bought
 // mine opens at once when the island loads (or shows its placeholder while the settings switch
 // the mine off). The button, shown while the hero stands in the inner zone, opens the mine
-// screen once its content is there; closing the screen brings the button back. The first
-// time the mine is available on a save the camera shows the gate once.
+// screen once its content is there; closing the screen brings the button back.
 
 #include <functional>
 #include <string>
@@ -33,7 +32,6 @@ class UnlockableByResource;
 
 class MineMiniGameEntrance final : public PlayerTrigger {
 public:
-    static constexpr const char* ProductId = "MineMiniGameUnlock";
     static constexpr const char* PurchaseId = "MineMiniGameUnlockPurchase";
     static constexpr const char* ScreenKey = "MineMiniGameScreen";
     static constexpr float FocusSeconds = 2;
@@ -45,8 +43,6 @@ public:
     // The settings have the mine on and its unlock mission (if any) completed.
     static bool IsAvailable();
     static bool IsPurchased();
-    // The save holds the mine's key.
-    static bool PlayerHasKey();
 
     // The gate opened for the mine screen.
     Runtime::Event<> Opened;

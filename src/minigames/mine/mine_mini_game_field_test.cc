@@ -143,7 +143,6 @@ protected:
             button->SetTool(tool);
             buttons.push_back(button);
         }
-        Runtime::PopulateFromJsonText("{}", Runtime::RecordRef(*field));
         field->SetParts(std::move(overlays), buttons, view);
         view->SetField(field);
         view->Initialize(container, "m");
