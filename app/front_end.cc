@@ -71,6 +71,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFreePaidOffer(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
+    WatchMine(*this);
     WatchIslandMap(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);

@@ -156,6 +156,9 @@ void WatchHudLists(FrontEnd& frontEnd);
 // The research lab: its button, its screen's blueprints and their changes, the celebration and
 // the blueprint pickups (front_end_research_lab.cc).
 void WatchResearchLab(FrontEnd& frontEnd);
+// The island's mine: its gate and button, the open mine's rows, tools, blows, broken cells,
+// collected content as it lands and depth (front_end_mine.cc).
+void WatchMine(FrontEnd& frontEnd);
 // The schematic island map's cells as it opens (front_end_island_map.cc).
 void WatchIslandMap(FrontEnd& frontEnd);
 // The mystery map's notice: its pieces as it opens, its ok button as it comes up

@@ -1172,6 +1172,43 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
     ;;
+GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
+    # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
+    # of it, the enter button shows and opens the mine on its surface line with the starting
+    # pickaxes. Taps on the field's cells clear the top two rows and dig down column 1: each
+    # blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
+    # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
+    # field a line and the bar follows. A cell beyond reach says so and costs nothing. The close
+    # button shuts the mine; the next run finds the gate open and the dug mine in the save.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine.json"
+    expect_in_order "Mine: the gate stands shut." \
+        "Building site: 'MineMiniGameUnlockPurchase' is bought" \
+        "Mine: the gate opens." \
+        "Mine: the enter button shows." \
+        "Screen: MineMiniGameScreen opens." \
+        "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
+        "Mine: row 0: .. .. .. .. .. .." \
+        "Mine: row 1: g. g. g. g. g. g." \
+        "Mine: the pickaxe strikes (0, 1)." \
+        "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the field scrolls to depth 7." \
+        "Mine: the bar reads 7/25." \
+        "Mine: cell (4, 5) is out of reach." \
+        "Screen: MineMiniGameScreen closes." \
+        "Mine: the mine closes; tools: pickaxe 4, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_session_start {"mini_game_id":"mine_mini_game","session_num":1'
+    (($(grep -c '^Mine: the pickaxe strikes' "$log") == 16)) || fail "the pickaxe did not strike 16 times"
+    given=$(sed -n 's/^Mine: cell ([0-9], [0-9]) gives up Money \([0-9]*\)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
+    landed=$(sed -n 's/^Mine: Money +\([0-9]*\) lands (now [0-9]*)\.$/\1/p' "$log" | awk '{ sum += $1 } END { print sum + 0 }')
+    ((${given:-0} > 0 && ${given:-0} == ${landed:-0})) \
+        || fail "the coins taken (${given:-0}) did not all land (${landed:-0})"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_mineMiniGameContainer"'
+    expect_log '"_distance": 7'
+    run_game --data "$data" --seed 1
+    expect_log "Mine: the gate stands open."
+    ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     # The map board by the healing fountain opens the schematic island map as the hero walks up:
     # one cell per marker of the island's scene with a cell of its id, 19 map units a world

@@ -48,6 +48,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.button.empty() ? "button" : nullptr;
          }},
+        {"tap",
+         [](const ScriptGoal& goal) {
+             return goal.button.empty() ? "button" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

@@ -29,6 +29,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/pointer_events.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -224,6 +226,9 @@ private:
             }
             return Press(goal.button);
         }
+        if (goal.goal == "tap") {
+            return Tap(goal.button);
+        }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
                 Engine::Input::InputSystem::Press(held);
@@ -394,6 +399,44 @@ private:
         button->OnPointerClick({});
         Frame();
         return true;
+    }
+
+    // A finger's press and release at the centre of the active screen element of that name, as
+    // the event system delivers them: to the element or, when it takes no presses, the nearest
+    // parent that does; a click follows when that receiver takes clicks.
+    bool Tap(const std::string& name) {
+        Engine::Ref<Engine::UI::RectTransform> target;
+        if (!RunUntil([&] {
+                for (const Engine::Ref<Engine::UI::RectTransform>& each :
+                     Engine::FindObjectsByType<Engine::UI::RectTransform>()) {
+                    if (each->SceneObject()->Name() == name
+                        && each->SceneObject()->ActiveInHierarchy()) {
+                        target = each;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        Engine::Vector3 centre;
+        for (const Engine::Vector3& corner : target->WorldCorners()) {
+            centre = centre + corner * 0.25f;
+        }
+        Engine::UI::PointerEventData press;
+        press.position = {centre.x, centre.y};
+        for (Engine::Transform* at = &target->Transform(); at != nullptr; at = at->Parent()) {
+            Engine::SceneObject& object = *at->SceneObject();
+            if (Engine::UI::PointerEvents::SendPointerDown(object, press)) {
+                Frame();
+                Engine::UI::PointerEvents::SendPointerUp(object, press);
+                Engine::UI::PointerEvents::SendPointerClick(object, press);
+                Frame();
+                return true;
+            }
+        }
+        Runtime::Console::LogError("Script: '" + name + "' takes no presses.");
+        return false;
     }
 
     // Walks from one standing emitter of the resource to the next, as a player works a grove,

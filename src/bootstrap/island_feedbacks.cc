@@ -41,6 +41,26 @@ void IslandDropServices::PlayChestOpenedFeedback() {
     PlayRecord(&FeedbacksLibrary::ChestOpened);
 }
 
+void IslandMineMiniGameFeedbacks::PlayDrillUse() {
+    WithLibrary([](FeedbacksLibrary& library) { library.PlayMineDrillUse(); });
+}
+
+void IslandMineMiniGameFeedbacks::StopDrillUse() {
+    WithLibrary([](FeedbacksLibrary& library) { library.StopMineDrillUse(); });
+}
+
+void IslandMineMiniGameFeedbacks::PlayExplosion() {
+    WithLibrary([](FeedbacksLibrary& library) { library.PlayMineExplosion(); });
+}
+
+void IslandMineMiniGameFeedbacks::PlayFieldMotion(float seconds) {
+    WithLibrary([seconds](FeedbacksLibrary& library) { library.PlayFieldMotion(seconds); });
+}
+
+void IslandMineMiniGameFeedbacks::PlayEntranceOpen() {
+    PlayRecord(&FeedbacksLibrary::EntranceOpen);
+}
+
 void IslandOfferPickupServices::PlayChestSpawn() {
     PlayRecord(&FeedbacksLibrary::ChestSpawn);
 }

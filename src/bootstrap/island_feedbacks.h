@@ -5,6 +5,7 @@
 // beside it, in island_feedbacks.cc, so that every sound and pulse of the composition is read in
 // one place.
 
+#include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "production/drop_services.h"
 
 namespace Game {
@@ -17,6 +18,18 @@ public:
                             std::function<void()> closed) override;
     // The live event's enemy and boss drops (island_game_events_controller.cc).
     std::vector<ResourceType> GetEnemyEventResources(AIEnemyClass enemyClass) override;
+    // The mine's entrance (island_mine_answers.cc).
+    void FocusMineEntrance() override;
+};
+
+// The mine's drill, blasts, field motion and the opening of its entrance.
+class IslandMineMiniGameFeedbacks final : public MineMiniGameFeedbacks {
+public:
+    void PlayDrillUse() override;
+    void StopDrillUse() override;
+    void PlayExplosion() override;
+    void PlayFieldMotion(float seconds) override;
+    void PlayEntranceOpen() override;
 };
 
 }  // namespace Game

@@ -37,6 +37,8 @@ public:
 
     // A level root is there.
     bool IsLevelLoaded() const override;
+    // The mine's settings (island_mine_answers.cc).
+    bool IsMineMiniGameAvailable() const override;
     // Each false without a level root.
     bool IsBattleZone() const override;
     bool IsIntroSceneLoaded() const override;

@@ -28,6 +28,8 @@ public:
     void CloseChestOfferScreen() override;
     // The notice animates the newest part; `closed` once it has closed.
     void ShowMysteryMapInfoScreen(bool mapCompleted, Closed closed) override;
+    // The island's mine (island_mine_answers.cc).
+    void ShowMineMiniGameScreen(Closed closed) override;
     // The offer wall's reward popup; `closed` once the player has taken it (or it was torn down).
     void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override;
     bool IsSeasonPassScreenOpen() const override;

@@ -966,6 +966,15 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackMiniGameOpenChest);
             GAME_SEAM_HOOK(TrackMiniGameOpenProgressChest);
         });
+    Describe<MineMiniGameFeedbacks, IslandMineMiniGameFeedbacks>(
+        hooks, "src/minigames/mine/mine_mini_game_feedbacks.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(PlayDrillUse);
+            GAME_SEAM_HOOK(StopDrillUse);
+            GAME_SEAM_HOOK(PlayExplosion);
+            GAME_SEAM_HOOK(PlayFieldMotion);
+            GAME_SEAM_HOOK(PlayEntranceOpen);
+        });
 }
 
 #undef GAME_SEAM_HOOK

@@ -203,7 +203,13 @@ protected:
 };
 
 class MineMiniGameButtonFactory final
-    : public Factory<MineMiniGameButtonFactory, MineMiniGameButton> {};
+    : public Factory<MineMiniGameButtonFactory, MineMiniGameButton> {
+public:
+    template <class Self = MineMiniGameButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class PetStallButton final : public WorldControlButton {
 public:

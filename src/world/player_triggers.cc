@@ -16,6 +16,7 @@ void PlayerTrigger::OnEndInteraction(PlayerCharacterTarget&) {
 void RegisterPlayerTriggersComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<PlayerCharacterTarget>();
+    ComponentTypes::Register<PlayerTrigger>();
     ComponentTypes::Register<PlayerActionTrigger>();
     ComponentTypes::Register<PlayerBoatActionTrigger>();
 }

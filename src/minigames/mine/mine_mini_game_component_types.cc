@@ -1,5 +1,13 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 
+#include "minigames/mine/mine_mini_game_base.h"
+#include "minigames/mine/mine_mini_game_cell.h"
+#include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_drill_vfx.h"
+#include "minigames/mine/mine_mini_game_entrance.h"
+#include "minigames/mine/mine_mini_game_field.h"
+#include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/component_types.h"
@@ -11,6 +19,14 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameVfx>();
     ComponentTypes::Register<MineMiniGameVfxFactory>();
     ComponentTypes::Register<MineMiniGameToolButton>();
+    ComponentTypes::Register<MineMiniGameCell>();
+    ComponentTypes::Register<MineMiniGameCellView>();
+    ComponentTypes::Register<MineMiniGameDrillVfx>();
+    ComponentTypes::Register<MineMiniGameField>();
+    ComponentTypes::Register<MineMiniGameFieldView>();
+    ComponentTypes::Register<MineMiniGameBase>();
+    ComponentTypes::Register<MineMiniGameScreen>();
+    ComponentTypes::Register<MineMiniGameEntrance>();
 }
 
 }  // namespace Game

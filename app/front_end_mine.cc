@@ -1,0 +1,188 @@
+// The island's mine as the player sees it: the gate opening and its enter button, the mine
+// screen with its seven visible rows, depth, progress and tools as it opens, each tool used,
+// each cell broken with what it held, content collected and credited as it lands, cells out of
+// reach, each new depth and the screen closing. Looked at after each frame; the open mine's
+// own events are heard while its screen is there.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "minigames/mine/mine_mini_game_base.h"
+#include "minigames/mine/mine_mini_game_entrance.h"
+#include "minigames/mine/mine_mini_game_field.h"
+#include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_screen.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
+#include "save/player_storage.h"
+#include "save/resource_storage_area.h"
+#include "save/resource_storage_container.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kMine = "Mine";
+
+struct MineSeen {
+    Engine::Ref<MineMiniGameEntrance> entrance;
+    Runtime::ScopedSubscription opened;
+    bool button = false;
+    Engine::Ref<MineMiniGameBase> mine;
+    // The distance bar's text as last printed.
+    std::string progress;
+    std::vector<Runtime::ScopedSubscription> heard;
+};
+
+std::string MineCellText(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string MineToolName(ResourceType tool) {
+    switch (tool) {
+    case ResourceType::MineMiniGameToolPickaxe:
+        return "pickaxe";
+    case ResourceType::MineMiniGameToolDrill:
+        return "drill";
+    case ResourceType::MineMiniGameToolDynamite:
+        return "dynamite";
+    default:
+        return Runtime::EnumName(tool);
+    }
+}
+
+// Two characters a cell: its type (. open, g ground, s stone, R rock, o room, d dynamite box)
+// and what it holds (r a resource, c a chest, ? hidden, . nothing).
+std::string MineRow(MineMiniGame::Container& container, int y) {
+    std::string row;
+    for (int x = 0; x < MineMiniGame::Width; ++x) {
+        const MineMiniGame::Cell& cell = container.GetCell(x, y);
+        const char type = cell.Type == MineCellType::Ground        ? 'g'
+                          : cell.Type == MineCellType::Stone       ? 's'
+                          : cell.Type == MineCellType::Rock        ? 'R'
+                          : cell.Type == MineCellType::Room        ? 'o'
+                          : cell.Type == MineCellType::DynamiteBox ? 'd'
+                                                                   : '.';
+        const char content = !cell.HasContent()                                           ? '.'
+                             : cell.HiddenContent                                         ? '?'
+                             : cell.ContentType == MineMiniGame::CellContentType::Special ? 'c'
+                                                                                          : 'r';
+        row += std::string(x > 0 ? " " : "") + type + content;
+    }
+    return row;
+}
+
+std::string MineTools() {
+    const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
+    std::string text;
+    for (ResourceType tool :
+         {ResourceType::MineMiniGameToolPickaxe, ResourceType::MineMiniGameToolDrill,
+          ResourceType::MineMiniGameToolDynamite}) {
+        text += (text.empty() ? "" : ", ") + MineToolName(tool) + " "
+                + std::to_string(storage ? storage->GetResourceForPlayer(tool) : 0);
+    }
+    return text;
+}
+
+void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
+    const Engine::Ref<MineMiniGameBase>& mine = seen.mine;
+    MineMiniGame::Container& container = *mine->Container();
+    frontEnd.Show(kMine, "the mine opens at " + mine->FieldView()->DepthText() + ", progress "
+                             + mine->ProgressText() + "; tools: " + MineTools() + ".");
+    for (int y = 0; y < MineMiniGame::Height; ++y) {
+        frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
+    }
+    const Engine::Ref<MineMiniGameField>& field = mine->Field();
+    seen.heard.push_back(field->ToolUsed.Subscribe([&frontEnd](const MineToolUse& use) {
+        frontEnd.Show(kMine, "the " + MineToolName(use.tool) + " strikes "
+                                 + MineCellText(use.x, use.y) + ".");
+    }));
+    seen.heard.push_back(field->CellNotAvailable.Subscribe([&frontEnd](int x, int y) {
+        frontEnd.Show(kMine, "cell " + MineCellText(x, y) + " is out of reach.");
+    }));
+    seen.heard.push_back(field->OnNotEnoughSelectedTool.Subscribe([&frontEnd](ResourceType tool) {
+        frontEnd.Show(kMine, "no " + MineToolName(tool) + " left.");
+    }));
+    seen.heard.push_back(field->CellCollected.Subscribe([&frontEnd](const MineCellCollected& got) {
+        frontEnd.Show(kMine, "cell " + MineCellText(got.x, got.y) + " gives up "
+                                 + Runtime::EnumName(got.type) + " " + std::to_string(got.amount)
+                                 + ".");
+    }));
+    seen.heard.push_back(
+        MineMiniGameBase::OnCellDestroy().Subscribe([&frontEnd](const MineCellDestroyData& data) {
+            const MineMiniGame::Cell& cell = data.Cell;
+            std::string holds = ".";
+            if (cell.ContentType == MineMiniGame::CellContentType::Resource
+                && cell.ResourceType != ResourceType::None) {
+                holds = ", gives " + Runtime::EnumName(cell.ResourceType) + " "
+                        + std::to_string(std::max(cell.Count, 1)) + ".";
+            }
+            frontEnd.Show(kMine, "cell " + MineCellText(data.X, data.Y) + " ("
+                                     + Runtime::EnumName(cell.Type) + ") broken" + holds);
+        }));
+    seen.heard.push_back(
+        MineMiniGameBase::DepthChanged().Subscribe([&frontEnd](const std::string&, int, int depth) {
+            frontEnd.Show(kMine, "the field scrolls to depth " + std::to_string(depth) + ".");
+        }));
+    if (const std::shared_ptr<ResourceStorageArea> storage =
+            CurrentSaveArea<ResourceStorageArea>()) {
+        seen.heard.push_back(
+            storage->GetStorage(std::string(PlayerStorage::kPlayerStorageId))
+                .ResourceUpdated.Subscribe([&frontEnd](ResourceType type, int count, int previous,
+                                                       const std::string& placement) {
+                    if (placement == MineMiniGameField::Placement && count > previous) {
+                        frontEnd.Show(kMine, Runtime::EnumName(type) + " +"
+                                                 + std::to_string(count - previous) + " lands (now "
+                                                 + std::to_string(count) + ").");
+                    }
+                }));
+    }
+}
+
+void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
+    const Engine::Ref<MineMiniGameEntrance>& entrance = MineMiniGameEntrance::Instance();
+    if (entrance.Get() != seen.entrance.Get()) {
+        seen.entrance = entrance;
+        if (entrance) {
+            frontEnd.Show(kMine, std::string("the gate stands ")
+                                     + (MineMiniGameEntrance::IsPurchased() ? "open" : "shut")
+                                     + ".");
+            seen.opened = entrance->Opened.Subscribe(
+                [&frontEnd] { frontEnd.Show(kMine, "the gate opens."); });
+        }
+    }
+    const bool button = entrance && entrance->HasButton();
+    if (button != seen.button) {
+        seen.button = button;
+        frontEnd.Show(kMine, button ? "the enter button shows." : "the enter button goes.");
+    }
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MineMiniGameScreen>();
+    const Engine::Ref<MineMiniGameBase> mine = screen ? screen->MineBase() : nullptr;
+    const bool open = mine && mine->IsInitialized();
+    if (open && mine.Get() != seen.mine.Get()) {
+        seen.mine = mine;
+        seen.progress = mine->ProgressText();
+        HearTheMine(frontEnd, seen);
+    } else if (open && mine->ProgressText() != seen.progress) {
+        seen.progress = mine->ProgressText();
+        frontEnd.Show(kMine, "the bar reads " + seen.progress + ".");
+    } else if (!open && seen.mine.IsSet()) {
+        seen.mine = nullptr;
+        seen.heard.clear();
+        seen.progress.clear();
+        frontEnd.Show(kMine, "the mine closes; tools: " + MineTools() + ".");
+    }
+}
+
+}  // namespace
+
+void WatchMine(FrontEnd& frontEnd) {
+    auto seen = std::make_shared<MineSeen>();
+    frontEnd.EachFrame([&frontEnd, seen] { LookAtTheMine(frontEnd, *seen); });
+}
+
+}  // namespace Game

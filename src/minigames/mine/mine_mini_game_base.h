@@ -1,0 +1,126 @@
+#pragma once
+
+// Runs one open mine: binds the saved mine to the built-in chunks, sets up the field and its
+// view, keeps the pickaxes regenerating while the mine is open (the live stock written into the
+// shared record, the countdown every 0.2 s of real time), shows the distance bar, arms the
+// depth interstitial, completes the mine's first-visit tutorial on its first progress, and
+// republishes the mine's broken cells and depth changes with the mine's id for missions and
+// the HUD. The mine screen hosts it; `Unsubscribe` ends the session.
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+#include "save/mine_mini_game_records.h"
+#include "settings/game_event_types.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Engine::UI {
+class UIText;
+}
+
+namespace Game {
+
+class MineMiniGameField;
+class MineMiniGameFieldView;
+
+struct MineCellDestroyData {
+    std::string MinigameId;
+    int X = 0;
+    int Y = 0;
+    // The cell as it was before it broke.
+    MineMiniGame::Cell Cell;
+};
+
+class MineMiniGameBase final : public Engine::Behaviour {
+public:
+    static constexpr float TimerSeconds = 0.2f;
+    static constexpr const char* DepthInterstitial = "ad_interstitial_mine_depth";
+
+    // A cell broke in some mine.
+    static Runtime::Event<const MineCellDestroyData&>& OnCellDestroy();
+    // A mine scrolled a line: its id, the previous and the new depth.
+    static Runtime::Event<const std::string&, int, int>& DepthChanged();
+
+    Runtime::Event<> OnTutorialFinished;
+
+    // Once per controller; a second call only changes whether the tutorial is used.
+    void TryInitializeMiniGame(const std::string& mineId, MineMiniGameMode mode, bool useTutorial,
+                               std::shared_ptr<MineMiniGame::Container> container);
+    // Stops the routines and the subscriptions and ends the session.
+    void Unsubscribe();
+
+    bool IsInitialized() const { return _isInitialized; }
+
+    const std::string& MinigameId() const { return _minigameId; }
+
+    const std::shared_ptr<MineMiniGame::Container>& Container() const { return _container; }
+
+    const Engine::Ref<MineMiniGameField>& Field() const { return _field; }
+
+    const Engine::Ref<MineMiniGameFieldView>& FieldView() const { return _fieldView; }
+
+    // "12/25": the depth now and the depth of the next distance reward.
+    const std::string& ProgressText() const { return _progressText; }
+
+    // Scene configuration.
+    void SetParts(Engine::Ref<MineMiniGameField> field, Engine::Ref<MineMiniGameFieldView> view) {
+        _field = std::move(field);
+        _fieldView = std::move(view);
+    }
+
+    template <class Self = MineMiniGameBase>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_field", &Self::_field), Field("_fieldView", &Self::_fieldView),
+                          Field("_timer", &Self::_timer), Field("_timerFull", &Self::_timerFull),
+                          Field("_rewardProgressText", &Self::_rewardProgressText)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateRewardProgressBar();
+    void OnRewardDistanceUpdated();
+    void ArmInterstitial();
+    void OnPlayerResourceChanged(ResourceType type, int count, int previous,
+                                 const std::string& placement);
+    void WriteLiveStock();
+    void RestartRegeneration();
+    Engine::Routine RegenerationRoutine();
+
+    Engine::Ref<MineMiniGameField> _field;
+    Engine::Ref<MineMiniGameFieldView> _fieldView;
+    Engine::Ref<Engine::UI::UIText> _timer;
+    Engine::Ref<Engine::SceneObject> _timerFull;
+    Engine::Ref<Engine::UI::UIText> _rewardProgressText;
+
+    std::shared_ptr<MineMiniGame::Container> _container;
+    std::string _minigameId;
+    std::string _progressText;
+    bool _isInitialized = false;
+    bool _useTutorial = false;
+    bool _sessionOpen = false;
+    Engine::RoutineHandle _regeneration;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(MineMiniGameBase, "Game.MineMiniGameBase");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameBase);
+
+}  // namespace Game

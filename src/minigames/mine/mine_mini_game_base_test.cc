@@ -1,0 +1,151 @@
+// The open mine's controller: its binding, the distance bar, the first visit's tutorial, the
+// pickaxes regenerated from the live stock, the republished events and the session's end.
+
+#include "minigames/mine/mine_mini_game_base.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "minigames/mine/mine_mini_game_component_types.h"
+#include "minigames/mine/mine_mini_game_field.h"
+#include "minigames/mine/mine_mini_game_field_view.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/player_storage.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+
+namespace Game {
+namespace {
+
+constexpr ResourceType kBasePickaxe = ResourceType::MineMiniGameToolPickaxe;
+
+// A controller with its field and view over a save of its own, on the services' clock; the
+// settings' mine "m" has distance rewards at 25 and 50 lines, a cap of 5 pickaxes and one every
+// 10 minutes.
+class MineBaseTest : public Engine::Testing::TweenTest, public ::testing::Test {
+protected:
+    MineBaseTest() {
+        Engine::UI::RegisterComponentTypes();
+        RegisterMineMiniGameComponentTypes();
+        Testing::InstallSettings(R"({"_mineMiniGameSettings": {
+            "_defaultMinigameId": "m", "_pickaxeToolCountLimit": 5,
+            "_pickaxeToolMineTimeInMinutes": 10, "_fieldTransitionTime": 0.1,
+            "_cellHealthValues": [{"_type": "Ground", "_count": 1}],
+            "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m", "_fallbackChunk": "x",
+                "_distanceRewards": [{"_distance": 25, "_reward": [{"_type": "Money", "_count": 5}]},
+                                     {"_distance": 50, "_reward": [{"_type": "Money", "_count": 9}]}]}]}})");
+        Testing::InstallSaveProvider(provider);
+        GameSaveServices::SetCurrent(services);
+        RegisterCurrentSaveQueries();
+        auto root = Engine::SceneObject::Create("Mine");
+        view = Engine::SceneObject::Create("View", root->Transform())
+                   ->AddComponent<MineMiniGameFieldView>();
+        field = Engine::SceneObject::Create("Field", root->Transform())
+                    ->AddComponent<MineMiniGameField>();
+        field->SetParts({}, {}, view);
+        baseObject = Engine::SceneObject::Create("Base", root->Transform());
+        baseObject->SetActive(false);
+        base = baseObject->AddComponent<MineMiniGameBase>();
+        base->SetParts(field, view);
+        baseObject->SetActive(true);
+        container = CurrentSaveArea<MineAndFreePaidOffersArea>()->GetMineMiniGameContainer();
+    }
+
+    ~MineBaseTest() override { GameSaveServices::SetCurrent(nullptr); }
+
+    int Held(ResourceType type) {
+        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+    }
+
+    void SetHeld(ResourceType type, int count) {
+        CurrentSaveArea<ResourceStorageArea>()->SetResourceAmountForPlayer(type, count, "test");
+    }
+
+    std::shared_ptr<Testing::RecordingProvider> provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::shared_ptr<Testing::RecordingServices> services =
+        std::make_shared<Testing::RecordingServices>();
+    Engine::Ref<MineMiniGameFieldView> view;
+    Engine::Ref<MineMiniGameField> field;
+    Engine::Ref<Engine::SceneObject> baseObject;
+    Engine::Ref<MineMiniGameBase> base;
+    std::shared_ptr<MineMiniGame::Container> container;
+};
+
+TEST_F(MineBaseTest, TheBarShowsTheDepthAndTheDepthOfTheNextReward) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, true, container);
+    EXPECT_TRUE(base->IsInitialized());
+    EXPECT_EQ(view->DepthText(), "6 m");
+    EXPECT_EQ(base->ProgressText(), "0/25");
+    std::vector<std::string> depths;
+    Runtime::ScopedSubscription heard = MineMiniGameBase::DepthChanged().Subscribe(
+        [&depths](const std::string& mine, int previous, int depth) {
+            depths.push_back(mine + " " + std::to_string(previous) + "->" + std::to_string(depth));
+        });
+    for (int i = 0; i < 12; ++i) {
+        container->RemoveLine();
+    }
+    EXPECT_EQ(base->ProgressText(), "12/25");
+    EXPECT_EQ(depths.back(), "m 11->12") << "republished with the mine's id";
+    for (int i = 0; i < 13; ++i) {
+        container->RemoveLine();
+    }
+    EXPECT_EQ(base->ProgressText(), "25/75") << "after the first reward, the second's 50 lines";
+}
+
+TEST_F(MineBaseTest, TheFirstProgressCompletesTheDefaultMinesTutorialOnce) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, true, container);
+    int finished = 0;
+    Runtime::ScopedSubscription heard = base->OnTutorialFinished.Subscribe([&] { ++finished; });
+    container->RemoveLine();
+    container->RemoveLine();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(CurrentSaveArea<MineAndFreePaidOffersArea>()->IsMinigameTutorialAvailable());
+}
+
+TEST_F(MineBaseTest, ReopeningAfterTwoIntervalsGrantsTwoPickaxesFromTheLiveStock) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, true, container);
+    SetHeld(kBasePickaxe, 2);
+    StepFrame(0.05f);
+    base->Unsubscribe();
+    services->now = services->now.AddMinutes(25);
+    baseObject->SetActive(false);
+    baseObject->SetActive(true);
+    StepFrame(0.05f);
+    EXPECT_EQ(Held(kBasePickaxe), 4) << "two whole intervals, counted from the stock held";
+    services->now = services->now.AddMinutes(60);
+    StepFrame(MineMiniGameBase::TimerSeconds + 0.05f);
+    EXPECT_EQ(Held(kBasePickaxe), 5) << "never past the cap";
+}
+
+TEST_F(MineBaseTest, ASecondInitialisationChangesNothingAndTheEndLeavesNoHandler) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
+    auto other = std::make_shared<MineMiniGame::Container>();
+    base->TryInitializeMiniGame("other", MineMiniGameMode::Event, true, other);
+    EXPECT_EQ(base->MinigameId(), "m");
+    EXPECT_EQ(base->Container(), container);
+    base->Unsubscribe();
+    int destroyed = 0;
+    Runtime::ScopedSubscription heard = MineMiniGameBase::OnCellDestroy().Subscribe(
+        [&](const MineCellDestroyData&) { ++destroyed; });
+    MineMiniGame::Cell ground;
+    ground.Type = MineCellType::Ground;
+    ground.Health = 1;
+    container->SetCell(0, 1, ground);
+    container->ApplyDamage(kBasePickaxe, 0, 1, true);
+    EXPECT_EQ(destroyed, 0) << "the ended controller no longer republishes the mine's cells";
+}
+
+}  // namespace
+}  // namespace Game

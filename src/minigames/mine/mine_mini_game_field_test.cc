@@ -1,0 +1,325 @@
+// The mine's field as a player meets it: the cells' parts and fog, the view's depth, rebinding
+// and scrolling, the drill's path, and taps on the field's rectangle that dig with the pickaxe,
+// the drill and dynamite and collect the content of open cells.
+
+#include "minigames/mine/mine_mini_game_field.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "minigames/mine/mine_mini_game_cell.h"
+#include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_component_types.h"
+#include "minigames/mine/mine_mini_game_drill_vfx.h"
+#include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_tool_button.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/game_save_data.h"
+#include "save/mine_chunk_source.h"
+#include "save/player_storage.h"
+#include "save/save_test_support.h"
+
+namespace Game {
+namespace {
+
+using MineMiniGame::Cell;
+using MineMiniGame::CellContentType;
+using MineMiniGame::ChunkGrid;
+
+constexpr float kFieldFrame = 0.05f;
+constexpr float kFieldCell = 100;
+
+// '.' open, 'g' ground of health 1, 'G' ground of health 2, 's' stone of health 2, 'R' rock,
+// 'o' a hall, 'r' ground holding 2 Stone, '$' an open cell holding 3 Stone, 'd' a dynamite box.
+Cell FieldCellOf(char c) {
+    Cell cell;
+    switch (c) {
+    case 'g':
+    case 'G':
+    case 'r':
+        cell.Type = MineCellType::Ground, cell.Health = c == 'G' ? 2 : 1;
+        break;
+    case 's':
+        cell.Type = MineCellType::Stone, cell.Health = 2;
+        break;
+    case 'R':
+        cell.Type = MineCellType::Rock, cell.Health = 3;
+        break;
+    case 'o':
+        cell.Type = MineCellType::Room, cell.RoomType = MineMiniGame::RoomType::Hall;
+        break;
+    case 'd':
+        cell.Type = MineCellType::DynamiteBox, cell.Health = 1;
+        break;
+    default:
+        break;
+    }
+    if (c == 'r' || c == '$') {
+        cell.ContentType = CellContentType::Resource;
+        cell.ResourceType = ResourceType::Stone;
+        cell.Count = c == 'r' ? 2 : 3;
+    }
+    return cell;
+}
+
+ChunkGrid FieldChunk(const std::vector<std::string>& lines) {
+    ChunkGrid grid(MineMiniGame::Width);
+    for (const std::string& line : lines) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            grid[x].push_back(FieldCellOf(line[x]));
+        }
+    }
+    return grid;
+}
+
+// Every chunk is the mine's one chunk, repeated.
+class FieldChunks final : public MineMiniGame::IChunkSource {
+public:
+    explicit FieldChunks(ChunkGrid grid) : _grid(std::move(grid)) {}
+
+    std::optional<ChunkGrid> GetChunk(std::string_view, std::string_view) const override {
+        return _grid;
+    }
+
+    std::vector<std::string> FirstChunks(std::string_view) const override { return {"c"}; }
+
+    std::vector<std::string> GetNextChunks(std::string_view) const override { return {"c"}; }
+
+    bool IsDeprecatedChunk(const std::optional<std::string>&, std::string_view) const override {
+        return false;
+    }
+
+    void ValidateChunks(std::vector<std::string>&, std::string_view) const override {}
+
+private:
+    ChunkGrid _grid;
+};
+
+// A bound mine under the surface line, its view, and a field of 600 x 700 at the screen's
+// origin with its pickaxe, drill and dynamite buttons, over a save of its own.
+class MineFieldTest : public Engine::Testing::TweenTest, public ::testing::Test {
+protected:
+    explicit MineFieldTest(std::vector<std::string> lines = {"grGsgR", "gggggg", "gdgggg", "gggggg",
+                                                             "gggggg", "gggggg", "gggggg", "gggggg",
+                                                             "gggggg", "gggggg"}) {
+        Engine::UI::RegisterComponentTypes();
+        RegisterMineMiniGameComponentTypes();
+        Testing::InstallSettings(R"({"_mineMiniGameSettings": {
+            "_explosionRadius": 1, "_fieldTransitionTime": 0.2, "_maxResourceIconCountInRewardVfx": 5,
+            "_pickaxeToolAutoSelectIfEmpty": true,
+            "_cellHealthValues": [{"_type": "Ground", "_count": 1}, {"_type": "Stone", "_count": 2},
+                                  {"_type": "Rock", "_count": 3}],
+            "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m"}]}})");
+        Testing::InstallSaveProvider(provider);
+        chunks = std::make_unique<FieldChunks>(FieldChunk(lines));
+        container = std::make_shared<MineMiniGame::Container>();
+        container->SetDataSource(*chunks, "m");
+        auto root = Engine::SceneObject::Create("Mine");
+        auto viewObject = Engine::SceneObject::Create("View", root->Transform());
+        view = viewObject->AddComponent<MineMiniGameFieldView>();
+        auto fieldObject = Engine::SceneObject::Create("Field", root->Transform());
+        auto rect = fieldObject->AddComponent<Engine::UI::RectTransform>();
+        rect->SetSizeDelta({MineMiniGame::Width * kFieldCell, MineMiniGame::Height * kFieldCell});
+        field = fieldObject->AddComponent<MineMiniGameField>();
+        std::vector<Engine::Ref<MineMiniGameCellView>> overlays;
+        for (int i = 0; i < MineMiniGame::Width * MineMiniGame::Height; ++i) {
+            overlays.push_back(Engine::SceneObject::Create("Overlay", fieldObject->Transform())
+                                   ->AddComponent<MineMiniGameCellView>());
+        }
+        std::vector<Engine::Ref<MineMiniGameToolButton>> buttons;
+        for (ResourceType tool : {kPickaxe, kDrill, kDynamite}) {
+            auto button = Engine::SceneObject::Create(Runtime::EnumName(tool), root->Transform())
+                              ->AddComponent<MineMiniGameToolButton>();
+            button->SetTool(tool);
+            buttons.push_back(button);
+        }
+        field->SetParts(std::move(overlays), buttons, view);
+        view->SetField(field);
+        view->Initialize(container, "m");
+        field->Initialize(container);
+        subscriptions.push_back(field->ToolUsed.Subscribe([this](const MineToolUse& use) {
+            events.push_back(Runtime::EnumName(use.tool) + " at " + std::to_string(use.x) + ","
+                             + std::to_string(use.y));
+        }));
+        subscriptions.push_back(field->CellNotAvailable.Subscribe([this](int x, int y) {
+            events.push_back("not available " + std::to_string(x) + "," + std::to_string(y));
+        }));
+        subscriptions.push_back(field->OnNotEnoughSelectedTool.Subscribe([this](ResourceType tool) {
+            events.push_back("not enough " + Runtime::EnumName(tool));
+        }));
+    }
+
+    void Give(ResourceType type, int count) {
+        provider->Data()->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
+                                      "test", true);
+    }
+
+    int Held(ResourceType type) {
+        return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+    }
+
+    // The screen point at the centre of visible cell (x, y): the field's pivot is its centre.
+    static Engine::Vector2 At(int x, int y) {
+        return {(x + 0.5f) * kFieldCell - MineMiniGame::Width * kFieldCell / 2,
+                MineMiniGame::Height * kFieldCell / 2 - (y + 0.5f) * kFieldCell};
+    }
+
+    void Tap(int x, int y) {
+        Engine::UI::PointerEventData press;
+        press.position = At(x, y);
+        field->OnPointerDown(press);
+        field->OnPointerUp(press);
+    }
+
+    void Run(float seconds) {
+        for (float done = 0; done < seconds - 1e-4f; done += kFieldFrame) {
+            StepFrame(kFieldFrame);
+        }
+    }
+
+    static constexpr ResourceType kPickaxe = ResourceType::MineMiniGameToolPickaxe;
+    static constexpr ResourceType kDrill = ResourceType::MineMiniGameToolDrill;
+    static constexpr ResourceType kDynamite = ResourceType::MineMiniGameToolDynamite;
+
+    std::shared_ptr<Testing::RecordingProvider> provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::unique_ptr<FieldChunks> chunks;
+    std::shared_ptr<MineMiniGame::Container> container;
+    Engine::Ref<MineMiniGameFieldView> view;
+    Engine::Ref<MineMiniGameField> field;
+    std::vector<std::string> events;
+    std::vector<Runtime::ScopedSubscription> subscriptions;
+};
+
+TEST_F(MineFieldTest, CellsShowTheirPartsAndRebindingKeepsThem) {
+    // Row 0 is the open surface line; the chunk starts at row 1.
+    const Engine::Ref<MineMiniGameCell>& hit = view->CellAt(3, 1);
+    EXPECT_EQ(hit->PartName("center"), "Center Stone: Empty, Solid");
+    EXPECT_EQ(hit->PartName("side"), "Side Stone: none");
+    EXPECT_EQ(view->CellAt(0, 1)->PartName("side"), "Side Ground: down right");
+    Cell damaged = container->GetCell(3, 1);
+    damaged.Health = 1;
+    view->SetCellData(3, 1, damaged, false);
+    EXPECT_EQ(hit->PartName("center"), "Center Stone: Empty, Broken");
+    EXPECT_EQ(hit->PartName("side"), "") << "a hit block shows no border";
+    const int made = hit->PartsMade();
+    view->SetCellData(3, 1, damaged, false);
+    EXPECT_EQ(hit->PartsMade(), made) << "the same data recreates no part";
+
+    EXPECT_EQ(view->CellAt(1, 1)->PartName("resource"), "Resource Stone: Inside");
+    EXPECT_FALSE(view->CellAt(0, 1)->IsFogActive()) << "reachable from the surface";
+    EXPECT_TRUE(view->CellAt(0, 3)->IsFogActive());
+    EXPECT_EQ(view->CellAt(0, 3)->GetFogColor(), MineMiniGameCell::ShadeColor);
+    for (const Engine::Ref<MineMiniGameCell>& wall : view->Walls()) {
+        ASSERT_FALSE(wall->IsFogActive()) << "walls never fog";
+        ASSERT_EQ(wall->Data().Type, MineCellType::Rock);
+    }
+}
+
+TEST_F(MineFieldTest, ARoomNeverJumpsAndAJumpEndsAtScaleOne) {
+    Cell hall = FieldCellOf('o');
+    view->SetCellData(3, 2, hall, false);
+    view->CellAt(3, 2)->Jump();
+    EXPECT_FALSE(view->CellAt(3, 2)->IsJumping());
+    view->CellAt(0, 1)->Jump();
+    EXPECT_TRUE(view->CellAt(0, 1)->IsJumping());
+    Run(MineMiniGameCell::JumpSeconds + 0.1f);
+    EXPECT_FALSE(view->CellAt(0, 1)->IsJumping());
+}
+
+TEST_F(MineFieldTest, SoftFogFadesInHalfASecond) {
+    const Engine::Ref<MineMiniGameCell>& cell = view->CellAt(0, 1);
+    cell->SetFog(true, true);
+    Run(0.3f);
+    EXPECT_GT(cell->GetFogColor().a, 0);
+    EXPECT_LT(cell->GetFogColor().a, MineMiniGameCell::ShadeColor.a);
+    Run(0.3f);
+    EXPECT_EQ(cell->GetFogColor(), MineMiniGameCell::ShadeColor);
+}
+
+TEST_F(MineFieldTest, TheDepthLabelReadsAtLeastSixMetres) {
+    EXPECT_EQ(view->DepthText(), "6 m");
+}
+
+TEST_F(MineFieldTest, APickaxeTapDigsTheCellAndSpendsOnePickaxe) {
+    Give(kPickaxe, 3);
+    StepFrame(kFieldFrame);
+    Tap(0, 1);
+    Run(0.2f);
+    EXPECT_EQ(events, (std::vector<std::string>{"MineMiniGameToolPickaxe at 0,1"}));
+    EXPECT_EQ(container->GetCell(0, 1).Type, MineCellType::Empty);
+    EXPECT_EQ(Held(kPickaxe), 2);
+    const int passes = view->RebindPasses();
+    Run(0.2f);
+    EXPECT_EQ(view->RebindPasses(), passes) << "one frame's changes bind once";
+}
+
+TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
+    Give(kPickaxe, 3);
+    StepFrame(kFieldFrame);
+    Tap(1, 1);
+    Run(0.2f);
+    ASSERT_EQ(container->GetCell(1, 1).Type, MineCellType::Empty);
+    ASSERT_TRUE(container->HasContentToCollect(1, 1));
+    Tap(1, 1);
+    Run(0.1f);
+    EXPECT_EQ(Held(ResourceType::Stone), 0) << "never at the start of the flight";
+    Run(1.2f);
+    EXPECT_EQ(Held(ResourceType::Stone), 2);
+    EXPECT_FALSE(container->HasContentToCollect(1, 1));
+    EXPECT_EQ(Held(kPickaxe), 2) << "collecting uses no tool";
+}
+
+TEST_F(MineFieldTest, ATapOutsideTheReachExplainsAndWithoutToolsAsksForMore) {
+    Give(kPickaxe, 1);
+    StepFrame(kFieldFrame);
+    Tap(0, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"not available 0,4"}));
+    EXPECT_EQ(Held(kPickaxe), 1);
+    Tap(0, 1);
+    Run(0.3f);
+    events.clear();
+    Tap(3, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"not enough MineMiniGameToolPickaxe"}));
+}
+
+TEST_F(MineFieldTest, ABlastBreaksItsAreaAndTheEmptiedToolGivesWayToThePickaxe) {
+    Give(kDynamite, 1);
+    StepFrame(kFieldFrame);
+    field->SelectTool(kDynamite);
+    // A blast of radius 1 at (0, 1) takes its neighbours below and to the right.
+    Tap(0, 1);
+    Run(0.5f);
+    EXPECT_EQ(Held(kDynamite), 0);
+    EXPECT_EQ(field->SelectedTool(), kPickaxe) << "the emptied tool gives way to the pickaxe";
+    EXPECT_EQ(container->GetCell(0, 1).Type, MineCellType::Empty);
+    EXPECT_EQ(container->GetCell(1, 1).Type, MineCellType::Empty);
+    EXPECT_EQ(container->GetCell(0, 2).Type, MineCellType::Empty);
+}
+
+TEST_F(MineFieldTest, TheDrillEndsBelowItsLastBrokenCellOrOnTheCellThatStopsIt) {
+    EXPECT_EQ(MineMiniGameDrillVfx::TargetRow({2, 4, true}), 5);
+    EXPECT_EQ(MineMiniGameDrillVfx::TargetRow({2, 3, false}), 3);
+    Give(kDrill, 1);
+    StepFrame(kFieldFrame);
+    field->SelectTool(kDrill);
+    Tap(0, 1);
+    EXPECT_TRUE(field->HasToolActions());
+    Run(1.5f);
+    EXPECT_FALSE(field->HasToolActions());
+    EXPECT_EQ(Held(kDrill), 0);
+    EXPECT_EQ(container->GetCell(0, 1).Type, MineCellType::Empty);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+
+// Icons of a collected resource that puff out of a cell and fly to their counter: the amount is
+// split over at most the settings' number of icons (larger portions first), and each portion is
+// credited to the player, forced, when its icon arrives. A flight cut short (its owner gone or
+// its icons destroyed on the way) credits the portions still in the air at once, so nothing the
+// player collected is lost.
+
+#include <string>
+
+#include "platform/engine/vector3.h"
+#include "resources/resource_type.h"
+
+namespace Engine {
+class Behaviour;
+class Transform;
+}  // namespace Engine
+
+namespace Game {
+
+struct MineResourceFlight {
+    static constexpr float PuffSeconds = 0.2f;
+    static constexpr float FlySeconds = 0.7f;
+    static constexpr float IconStagger = 0.03f;
+
+    // Icons under `iconParent` from `from` (world) to `target` (none: they arrive where they
+    // start), on `owner`'s routines; `addResources` false only shows them.
+    static void Fly(Engine::Behaviour& owner, Engine::Transform& iconParent,
+                    const Engine::Vector3& from, const Engine::Transform* target, ResourceType type,
+                    int amount, const std::string& placement, bool addResources, bool playSound);
+};
+
+}  // namespace Game
