@@ -584,6 +584,31 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     expect_log '"UseSpecialGlyph"'
     expect_log '"_arenaHubStorePurchases"'
     ;;
+GameRunner.TheHubsGlyphAltarOpensItsExtraSlotsForAThirdGlyph)
+    # Three common glyphs from the trader: the first opens the backpack and the glyph info once;
+    # on the altar the third placed glyph opens the extra slots and taking it out closes them;
+    # the info's find button opens the glyphs' popup, whose raids' portal closes the altar with
+    # the hint: the camera flies there and the glyphs stay in the bag.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/glyph_circle.json"
+    expect_in_order "Level: Hub is loaded." "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Special tab: GlyphCommon 3; 15 locked." \
+        "Glyph info: the common and special glyphs, without find buttons." \
+        "Screen: BackpackResourcesScreen closes." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 3 common and 0 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
+        "Glyph altar: 1 common and 0 special left, 2 common and 0 special placed; the arena gives spheres 1, shards 7." \
+        "Glyph altar: 0 common and 0 special left, 3 common and 0 special placed; the arena gives spheres 1, shards 9; the extra slots are open." \
+        "Glyph altar: 1 common and 0 special left, 2 common and 0 special placed; the arena gives spheres 1, shards 7." \
+        "Glyph info: the common and special glyphs, with find buttons." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: GlyphSelectionScreen closes." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0." \
+        "Camera: a focus flies to a point of interest."
+    grep -q "^Script summary: the hero stands at .*, the bag holds GlyphCommon 3; " "$log" ||
+        fail "the glyphs placed before the hint left the bag"
+    (($(grep -c "^Screen: BackpackResourcesScreen opens" "$log") == 1)) ||
+        fail "a glyph after the first opened the backpack again"
+    ;;
 GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
     # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
     # and the merge stays off; a second press changes nothing; the legendary ones make nothing.
