@@ -545,8 +545,8 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
     # opens the backpack on its special tab and then the glyph info without its find buttons,
-    # once; on the altar the selector asks which kind goes first, the common one goes in
-    # without asking, the special-glyph tutorial shades all but the special glyphs' counter with its message, then
+    # once; on the altar the selector asks which kind goes first (closed, it places nothing),
+    # the common one goes in without asking, the special-glyph tutorial shades all but the special glyphs' counter with its message, then
     # points at enter, and enter moves both into the arena's storage. The
     # run does not end in a chest, so the next opening gives them back already placed.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
@@ -565,6 +565,8 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
         "Tutorial: shade over SpecialGlyphCounter." \
         'Tutorial: message "Place a special glyph for a bigger arena reward" shows.' \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
         "Glyph altar: 1 common and 0 special left, 0 common and 1 special placed; the arena gives spheres 2, shards 3." \
         "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
