@@ -3,6 +3,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hero_screens/raid_hub/glyph_info_screens.h"
 #include "hero_screens/raid_hub/glyph_selection_screen.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -80,11 +81,43 @@ private:
     std::string _state;
 };
 
+// The glyph info screen's find buttons once it has loaded: the first glyph found opens it without
+// them, the altar's info button with them.
+class GlyphInfoWatch {
+public:
+    explicit GlyphInfoWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<GlyphScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GlyphScreen>();
+        if (!screen || !screen->CommonControl() || !screen->SpecialControl()) {
+            _shown = false;
+            return;
+        }
+        if (_shown || screen->CommonControl()->Type() == ResourceType::None) {
+            return;  // printed, or still loading
+        }
+        _shown = true;
+        const bool find = screen->CommonControl()->IsFindButtonShown()
+                          || screen->SpecialControl()->IsFindButtonShown();
+        _frontEnd.Show("Glyph info", find ? "the common and special glyphs, with find buttons."
+                                          : "the common and special glyphs, without find buttons.");
+    }
+
+private:
+    const FrontEnd& _frontEnd;
+    bool _shown = false;
+};
+
 }  // namespace
 
 void WatchGlyphAltar(FrontEnd& frontEnd) {
     auto altar = std::make_shared<GlyphAltarWatch>(frontEnd);
-    frontEnd.EachFrame([altar] { altar->Look(); });
+    auto info = std::make_shared<GlyphInfoWatch>(frontEnd);
+    frontEnd.EachFrame([altar, info] {
+        altar->Look();
+        info->Look();
+    });
 }
 
 }  // namespace Game

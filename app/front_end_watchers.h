@@ -113,7 +113,7 @@ void WatchBackpackResourcesScreen(FrontEnd& frontEnd);
 // (front_end_raid_shops.cc).
 void WatchRaidShops(FrontEnd& frontEnd);
 // The raid hub's glyph altar: its glyphs, selector and reward preview, and the arena's storage
-// as it closes (front_end_glyph_altar.cc).
+// as it closes; the glyph info screen's find buttons (front_end_glyph_altar.cc).
 void WatchGlyphAltar(FrontEnd& frontEnd);
 // The raid hub's trader: its product cards and the counters of their prices
 // (front_end_hub_trader.cc).

@@ -532,7 +532,9 @@ GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
     expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
         "Glyph altar: 0 common and 0 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
         "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
-        "Screen: GlyphScreen opens." "Screen: GlyphScreen closes." \
+        "Screen: GlyphScreen opens." \
+        "Glyph info: the common and special glyphs, with find buttons." \
+        "Screen: GlyphScreen closes." \
         "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
         "Screen: GlyphSelectionScreen closes." \
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0." \
@@ -541,9 +543,10 @@ GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
     ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
-    # card counting its purchase, the sold-out special swapped or kept); on the altar the
-    # selector asks which kind goes first, the common one goes in without asking, the
-    # special-glyph tutorial shades all but the special glyphs' counter with its message, then
+    # card counting its purchase, the sold-out special swapped or kept); the first glyph found
+    # opens the backpack on its special tab and then the glyph info without its find buttons,
+    # once; on the altar the selector asks which kind goes first (closed, it places nothing),
+    # the common one goes in without asking, the special-glyph tutorial shades all but the special glyphs' counter with its message, then
     # points at enter, and enter moves both into the arena's storage. The
     # run does not end in a chest, so the next opening gives them back already placed.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
@@ -553,10 +556,17 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money" \
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 1/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money" \
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 1/3; GlyphSpecial x1 for Money 50, 1/1; the player holds Gold 0, Money" \
-        "Screen: SpheresStoreScreen closes." "Screen: GlyphSelectionScreen opens." \
+        "Screen: SpheresStoreScreen closes." "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Special tab: GlyphCommon 1, GlyphSpecial 1; 14 locked." \
+        "Screen: GlyphScreen opens." \
+        "Glyph info: the common and special glyphs, without find buttons." \
+        "Screen: GlyphScreen closes." "Screen: BackpackResourcesScreen closes." \
+        "Screen: GlyphSelectionScreen opens." \
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
         "Tutorial: shade over SpecialGlyphCounter." \
         'Tutorial: message "Place a special glyph for a bigger arena reward" shows.' \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
+        "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
         "Glyph altar: 1 common and 1 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3; the selector asks which glyph." \
         "Glyph altar: 1 common and 0 special left, 0 common and 1 special placed; the arena gives spheres 2, shards 3." \
         "Glyph altar: 0 common and 0 special left, 1 common and 1 special placed; the arena gives spheres 2, shards 5." \
@@ -568,11 +578,38 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
         "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0."
     expect_log "Analytics: trackSoftOutcome 70 "
     expect_log '"resource":"GlyphSpecial","amount":1,"amount_total":1,"source":"arena_portal"'
+    (($(grep -c "^Screen: GlyphScreen opens" "$log") == 1)) ||
+        fail "a glyph after the first opened the glyph info again"
     (($(grep -c "^Tutorial: pointer on EnterButton" "$log") == 1)) ||
         fail "the special-glyph tutorial ran again after its enter press"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"UseSpecialGlyph"'
     expect_log '"_arenaHubStorePurchases"'
+    ;;
+GameRunner.TheHubsGlyphAltarOpensItsExtraSlotsForAThirdGlyph)
+    # Three common glyphs from the trader: the first opens the backpack and the glyph info once;
+    # on the altar the third placed glyph opens the extra slots and taking it out closes them;
+    # the info's find button opens the glyphs' popup, whose raids' portal closes the altar with
+    # the hint: the camera flies there and the glyphs stay in the bag.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/glyph_circle.json"
+    expect_in_order "Level: Hub is loaded." "Screen: BackpackResourcesScreen opens." \
+        "Backpack: Special tab: GlyphCommon 3; 15 locked." \
+        "Glyph info: the common and special glyphs, without find buttons." \
+        "Screen: BackpackResourcesScreen closes." "Screen: GlyphSelectionScreen opens." \
+        "Glyph altar: 3 common and 0 special left, 0 common and 0 special placed; the arena gives spheres 1, shards 3." \
+        "Glyph altar: 1 common and 0 special left, 2 common and 0 special placed; the arena gives spheres 1, shards 7." \
+        "Glyph altar: 0 common and 0 special left, 3 common and 0 special placed; the arena gives spheres 1, shards 9; the extra slots are open." \
+        "Glyph altar: 1 common and 0 special left, 2 common and 0 special placed; the arena gives spheres 1, shards 7." \
+        "Glyph info: the common and special glyphs, with find buttons." \
+        "Screen: HubResourceHintScreen opens." "Screen: HubResourceHintScreen closes." \
+        "Screen: GlyphSelectionScreen closes." \
+        "Glyph altar: gone; ArenaStorage holds GlyphCommon 0, GlyphSpecial 0." \
+        "Camera: a focus flies to a point of interest."
+    grep -q "^Script summary: the hero stands at .*, the bag holds GlyphCommon 3; " "$log" ||
+        fail "the glyphs placed before the hint left the bag"
+    (($(grep -c "^Screen: BackpackResourcesScreen opens" "$log") == 1)) ||
+        fail "a glyph after the first opened the backpack again"
     ;;
 GameRunner.TheHubsSphereAltarCountsTheSpheresAMergeNeeds)
     # On the hub's sphere altar the new save holds no spheres: the uncommon ones cost 10, short,
