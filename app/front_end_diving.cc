@@ -1,0 +1,74 @@
+// The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
+// leaving), the hero getting in and out at an exit level, each depth tick the cabin passes and
+// the underwater character as it comes out.
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "level/diving/bathyscaphe.h"
+#include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_pier.h"
+#include "level/diving/bathyscaphe_player_character.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace Game {
+
+namespace {
+
+struct DivingSeen {
+    std::string ring = "none";
+    bool inside = false;
+    bool underwater = false;
+    int tick = 0;
+};
+
+int DivingExitLevel(const Bathyscaphe& vehicle) {
+    const Engine::Ref<BathyscaphePierPoint> exit =
+        vehicle.Pier() ? vehicle.Pier()->Nearest(vehicle.Transform().Position()) : nullptr;
+    return exit ? exit->LevelIndex() : -1;
+}
+
+}  // namespace
+
+void WatchDiving(FrontEnd& frontEnd) {
+    auto seen = std::make_shared<DivingSeen>();
+    frontEnd.EachFrame([&frontEnd, seen] {
+        const auto vehicles = Engine::FindObjectsByType<Bathyscaphe>();
+        if (vehicles.empty()) {
+            *seen = {};
+            return;
+        }
+        const Bathyscaphe& vehicle = *vehicles.front();
+        const Engine::Ref<BathyscapheBoardingIndicator>& shown = vehicle.ShownIndicator();
+        const std::string ring = !shown ? "none" : shown->Enter() ? "boarding" : "leaving";
+        if (ring != seen->ring) {
+            seen->ring = ring;
+            frontEnd.Show("Diving", ring == "none" ? "the ring goes" : "the " + ring + " ring shows");
+        }
+        if (vehicle.PlayerInside() != seen->inside) {
+            seen->inside = vehicle.PlayerInside();
+            frontEnd.Show("Diving", std::string(seen->inside ? "the hero boards" : "the hero leaves")
+                                        + " at exit level "
+                                        + std::to_string(DivingExitLevel(vehicle)));
+        }
+        if (vehicle.LastDepthTick() != seen->tick) {
+            seen->tick = vehicle.LastDepthTick();
+            frontEnd.Show("Diving", "depth tick " + std::to_string(seen->tick)
+                                        + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
+                                               ? " (below the maximum depth)"
+                                               : ""));
+        }
+        const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());
+        if (underwater != seen->underwater) {
+            seen->underwater = underwater;
+            frontEnd.Show("Diving", underwater ? "the underwater character comes out at exit level "
+                                                     + std::to_string(DivingExitLevel(vehicle))
+                                               : "the underwater character goes");
+        }
+    });
+}
+
+}  // namespace Game

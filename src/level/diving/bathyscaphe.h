@@ -1,0 +1,157 @@
+#pragma once
+
+// The diving vehicle: a cabin in a shaft of water beside its pier. The hero boards it by waiting
+// while the ring over it fills, steers it up and down with the diving stick, and at a stop near
+// an exit point leaves it the same way: onto the island at the surface, as the underwater
+// character at an exit under water, where the vehicle waits. The deepest exit used stays in the
+// save. Its cargo storage and maximum depth follow their upgrades.
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "world/camera_target.h"
+
+namespace Engine {
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
+namespace Game {
+
+class BathyscapheBoardingIndicator;
+class BathyscapheCanvas;
+class BathyscaphePier;
+class BathyscaphePlayerCharacter;
+
+class Bathyscaphe final : public ResourceCollectorTrigger, public ICameraTarget {
+public:
+    Runtime::Event<> DoorStateChanged;
+    // The depth passed a whole tick; true below the maximum depth.
+    Runtime::Event<int, bool> DepthTicked;
+
+    float CurrentDepth() const { return _currentDepth; }
+
+    float MaxDepth() const { return _maxDepth; }
+
+    float MaxDepthPositionY() const { return _maxPoint - _maxDepth; }
+
+    float TotalDepth() const { return _maxPoint - _minPoint; }
+
+    // World units per metre shown to the player.
+    float DepthScale() const;
+
+    bool DoorOpened() const { return _doorOpened; }
+
+    bool PlayerInside() const { return _playerInside; }
+
+    // The hero inside, away from every exit point.
+    bool Floating() const;
+
+    // The hero outside and the vehicle at the surface.
+    bool InDock() const;
+
+    float CurrentSpeed() const { return _currentSpeed; }
+
+    int LastDepthTick() const { return _lastDepthTick; }
+
+    // The indicator over the cabin, boarding or leaving; null while none shows.
+    const Engine::Ref<BathyscapheBoardingIndicator>& ShownIndicator() const;
+
+    const Engine::Ref<BathyscapheCanvas>& Canvas() const { return _canvas; }
+
+    const Engine::Ref<BathyscaphePlayerCharacter>& UnderwaterCharacter() const {
+        return _bathyscaphePlayer;
+    }
+
+    const Engine::Ref<BathyscaphePier>& Pier() const { return _bathyscaphePier; }
+
+    // The pier and where the rings hang, as the scene sets them; before the vehicle starts.
+    void SetPier(Engine::Ref<BathyscaphePier> pier, Engine::Ref<Engine::SceneObject> anchor) {
+        _bathyscaphePier = std::move(pier);
+        _buttonAnchor = std::move(anchor);
+    }
+
+    // The stick's tilt, -1 (down) to 1 (up); a non-finite value is ignored.
+    void SetDirection(float direction);
+
+    void Enter();
+    void Exit();
+
+    float Distance() const override;
+    Engine::Vector2 Angle() const override;
+    Engine::Vector3 Position() const override;
+
+    template <class Self = Bathyscaphe>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+                              std::tuple{Field("_seatedHero", &Self::_seatedHero),
+                                         Field("_buttonAnchor", &Self::_buttonAnchor),
+                                         Field("_bathyscaphePier", &Self::_bathyscaphePier),
+                                         Field("_levelDepthMark", &Self::_levelDepthMark)});
+    }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void Move();
+    void UpdateDepthTick();
+    void UpdateLeaving();
+    void FinishLeaving();
+    void BoardingControls(bool value);
+    void ShowExitPrompt();
+    void HideExitPrompt();
+    void HideEnterIndicator();
+    void SetDoor(bool opened);
+    void SetHeight(float height);
+
+    Engine::Ref<Engine::SceneObject> _seatedHero;
+    Engine::Ref<Engine::SceneObject> _buttonAnchor;
+    Engine::Ref<BathyscaphePier> _bathyscaphePier;
+    Engine::Ref<Engine::SceneObject> _levelDepthMark;
+
+    bool _ready = false;
+    Engine::Ref<BathyscapheBoardingIndicator> _enterIndicator;
+    Engine::Ref<BathyscapheBoardingIndicator> _exitIndicator;
+    Engine::Ref<BathyscapheCanvas> _canvas;
+    Engine::Ref<BathyscaphePlayerCharacter> _bathyscaphePlayer;
+    // The hero's collector, once it has come to the cabin.
+    Engine::Ref<ResourceCollector> _hero;
+    Runtime::ScopedSubscription _stick;
+    Runtime::ScopedSubscription _capacity;
+    Runtime::ScopedSubscription _maxDepthValue;
+    float _direction = 0;
+    float _minPoint = 0;
+    float _maxPoint = 0;
+    float _distanceToExit = 0;
+    float _currentDepth = 0;
+    float _maxDepth = 0;
+    bool _playerInside = false;
+    bool _canShowExitButton = false;
+    bool _allowEnterIndicator = true;
+    float _currentSpeed = 0;
+    float _currentDirection = 1;
+    int _lastDepthTick = 0;
+    bool _doorOpened = true;
+    // The way out's progress 0..1 toward its exit point; none while not leaving.
+    std::optional<float> _leaving;
+};
+
+RUNTIME_TYPE_NAME(Bathyscaphe, "Game.Bathyscaphe");
+
+// The conversions of the vehicle's fields compile once, in bathyscaphe.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Bathyscaphe);
+
+}  // namespace Game

@@ -1,0 +1,235 @@
+#include "level/diving/bathyscaphe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_pier.h"
+#include "level/diving/bathyscaphe_player_character.h"
+#include "level/diving/diving_component_types.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
+#include "save/save_test_support.h"
+#include "world/gameplay_data.h"
+
+namespace Game {
+namespace {
+
+constexpr float kDivingFrame = 0.1f;
+
+// A pier with exits at the surface (level 0), 6 down (1) and 12 down (2), a vehicle beside it
+// whose maximum depth is 2.2 x 5 = 11, and the factories of its indicators, canvas and
+// underwater character.
+class BathyscapheTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    BathyscapheTest() {
+        Engine::UI::RegisterComponentTypes();
+        RegisterDivingComponentTypes();
+        Testing::InstallSettings("{}");
+        auto provider = std::make_shared<Testing::RecordingProvider>();
+        provider->LoadOrCreate();
+        Testing::InstallSaveProvider(provider);
+        data = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
+        templates = Engine::SceneObject::Create("Templates");
+        templates->SetActive(false);
+        auto indicators = Engine::SceneObject::Create("Indicators")
+                              ->AddComponent<BathyscapheEnterIndicatorFactory>();
+        auto indicator = Engine::SceneObject::Create("Indicator", templates->Transform());
+        indicator->AddComponent<Engine::UI::RectTransform>();
+        indicators->SetTemplate(indicator->AddComponent<BathyscapheBoardingIndicator>());
+        auto characters = Engine::SceneObject::Create("Characters")
+                              ->AddComponent<BathyscaphePlayerCharacterFactory>();
+        characters->SetTemplate(Engine::SceneObject::Create("Diver", templates->Transform())
+                                    ->AddComponent<BathyscaphePlayerCharacter>());
+    }
+
+    // The vehicle over the pier with `exits` at these heights, started.
+    Engine::Ref<Bathyscaphe> Vehicle(const std::vector<float>& exits = {0, -6, -12}) {
+        auto pierObject = Engine::SceneObject::Create("Pier");
+        pierObject->SetActive(false);
+        auto pier = pierObject->AddComponent<BathyscaphePier>();
+        std::vector<Engine::Ref<BathyscaphePierPoint>> points;
+        for (std::size_t level = 0; level < exits.size(); ++level) {
+            auto point = Engine::SceneObject::Create("Exit", pierObject->Transform());
+            point->Transform().SetPosition({0, exits[level], 0});
+            points.push_back(point->AddComponent<BathyscaphePierPoint>());
+            EXPECT_TRUE(Runtime::PopulateFromJsonText(
+                R"({"_levelIndex": )" + std::to_string(level)
+                    + R"(, "_underWater": )" + (exits[level] < 0 ? "true" : "false") + "}",
+                Runtime::RecordRef(*points.back())));
+        }
+        pier->SetExitPoints(std::move(points));
+        pierObject->SetActive(true);
+        auto object = Engine::SceneObject::Create("Bathyscaphe");
+        object->SetActive(false);
+        auto vehicle = object->AddComponent<Bathyscaphe>();
+        auto anchor = Engine::SceneObject::Create("Anchor", object->Transform());
+        vehicle->SetPier(pier, anchor);
+        data->GetUpgradeValue("", UpgradeType::BathyscapheMaxDepth).SetValue(5);
+        object->SetActive(true);
+        StepFrame(kDivingFrame);
+        return vehicle;
+    }
+
+    static float Height(const Bathyscaphe& vehicle) { return vehicle.Transform().Position().y; }
+
+    Engine::Ref<GameplayData> data;
+    Engine::Ref<Engine::SceneObject> templates;
+    Runtime::ConsoleCapture console;
+};
+
+TEST_F(BathyscapheTest, ReleasingTheStickSlowsDownAtTheAccelerationAndStopsMovingAtOnce) {
+    auto vehicle = Vehicle();
+    ASSERT_FLOAT_EQ(Height(*vehicle), 0);
+    vehicle->Enter();
+    vehicle->SetDirection(-1);
+    // 0.5, 1.0, ... 5 per second: 2.75 down in the first second.
+    StepFrames(10, kDivingFrame);
+    EXPECT_NEAR(Height(*vehicle), -2.75f, 1e-4f);
+    EXPECT_FLOAT_EQ(vehicle->CurrentSpeed(), 5);
+    vehicle->SetDirection(0);
+    // 4.5, 4.0, ... 0.5, then the frame that reaches 0 stands where it is.
+    std::vector<float> speeds;
+    std::vector<float> moves;
+    for (int frame = 0; frame < 11; ++frame) {
+        const float before = Height(*vehicle);
+        StepFrame(kDivingFrame);
+        speeds.push_back(vehicle->CurrentSpeed());
+        moves.push_back(Height(*vehicle) - before);
+    }
+    for (std::size_t frame = 0; frame < 9; ++frame) {
+        EXPECT_NEAR(speeds[frame], 4.5f - 0.5f * static_cast<float>(frame), 1e-4f);
+        EXPECT_NEAR(moves[frame], -speeds[frame] * kDivingFrame, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(speeds[9], 0);
+    EXPECT_FLOAT_EQ(moves[9], 0);
+    EXPECT_FLOAT_EQ(moves[10], 0);
+}
+
+TEST_F(BathyscapheTest, BelowTheMaximumDepthOnlyTheWayDownIsSlow) {
+    struct Case {
+        float direction;
+        float perFrame;
+    };
+    for (const Case& each : {Case{-1, -0.25f}, Case{1, 0.5f}}) {
+        SCOPED_TRACE(each.direction);
+        auto vehicle = Vehicle({0, -30});
+        vehicle->Transform().SetPosition({0, -15, 0});
+        vehicle->Enter();
+        vehicle->SetDirection(each.direction);
+        StepFrames(20, kDivingFrame);
+        const float before = Height(*vehicle);
+        StepFrame(kDivingFrame);
+        EXPECT_NEAR(Height(*vehicle) - before, each.perFrame, 1e-4f);
+        Engine::Object::Destroy(vehicle->SceneObject().Get());
+    }
+}
+
+TEST_F(BathyscapheTest, OneLeavingRingPerStopAndMovingArmsItAgain) {
+    auto vehicle = Vehicle();
+    vehicle->Enter();
+    // Boarding at the pier shows no leaving ring until the stick has moved.
+    StepFrames(3, kDivingFrame);
+    EXPECT_FALSE(vehicle->ShownIndicator());
+    vehicle->SetDirection(-0.01f);
+    StepFrame(kDivingFrame);
+    EXPECT_FALSE(vehicle->ShownIndicator());
+    vehicle->SetDirection(0);
+    StepFrame(kDivingFrame);
+    const Engine::Ref<BathyscapheBoardingIndicator> first = vehicle->ShownIndicator();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->Enter());
+    // A touch of the stick takes it away; letting go shows it again.
+    vehicle->SetDirection(0.01f);
+    StepFrame(kDivingFrame);
+    EXPECT_FALSE(vehicle->ShownIndicator());
+    vehicle->SetDirection(0);
+    StepFrame(kDivingFrame);
+    EXPECT_TRUE(vehicle->ShownIndicator());
+}
+
+TEST_F(BathyscapheTest, TheSaveKeepsTheDeepestExitAndAnExitUnderWaterLetsTheDiverOut) {
+    auto vehicle = Vehicle();
+    const auto leaveAt = [&](float height) {
+        vehicle->Transform().SetPosition({0, height, 0});
+        vehicle->Enter();
+        vehicle->Exit();
+        StepFrames(6, kDivingFrame);
+    };
+    leaveAt(-12);
+    EXPECT_TRUE(vehicle->UnderwaterCharacter());
+    EXPECT_TRUE(vehicle->DoorOpened());
+    EXPECT_EQ(CurrentSaveArea<LotteryAndMedalsArea>()->MaxBathyscapheDepthLevelIndex(), 2);
+    // Boarding under water takes the diver in; it comes out again at the shallower exit.
+    leaveAt(-6);
+    EXPECT_EQ(CurrentSaveArea<LotteryAndMedalsArea>()->MaxBathyscapheDepthLevelIndex(), 2);
+    ASSERT_TRUE(vehicle->UnderwaterCharacter());
+    EXPECT_FLOAT_EQ(vehicle->UnderwaterCharacter()->Transform().Position().y, -6);
+    EXPECT_EQ(Engine::FindObjectsByType<BathyscaphePlayerCharacter>().size(), 1u);
+    EXPECT_FALSE(vehicle->PlayerInside());
+}
+
+TEST_F(BathyscapheTest, AVehicleWithoutExitsSwitchesItselfOff) {
+    auto vehicle = Vehicle({});
+    EXPECT_FALSE(vehicle->Enabled());
+    EXPECT_EQ(std::count_if(console.Entries().begin(), console.Entries().end(),
+                            [](const Runtime::ConsoleEntry& entry) {
+                                return entry.type == Runtime::LogType::Error;
+                            }),
+              1);
+}
+
+TEST_F(BathyscapheTest, TheBoardingRingCompletesOnceOnTheFrameItIsFull) {
+    auto anchor = Engine::SceneObject::Create("Anchor");
+    int completed = 0;
+    auto ring = BathyscapheBoardingIndicator::Create(true, *anchor, 3, [&] { ++completed; });
+    ASSERT_TRUE(ring);
+    StepFrames(29, kDivingFrame);
+    EXPECT_EQ(completed, 0);
+    StepFrames(5, kDivingFrame);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(ring->SceneObject()->ActiveSelf());
+    // Hidden before it is full, a ring never completes.
+    auto hidden = BathyscapheBoardingIndicator::Create(false, *anchor, 3, [&] { ++completed; });
+    StepFrames(10, kDivingFrame);
+    hidden->HideAndDestroy();
+    StepFrames(40, kDivingFrame);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(BathyscapheTest, TheStickTellsItsTiltClampedAndZeroOnReleaseOrSwitchOff) {
+    auto object = Engine::SceneObject::Create("Stick");
+    object->SetActive(false);
+    auto area = object->AddComponent<Engine::UI::RectTransform>();
+    area->SetSizeDelta({200, 400});
+    auto handle = Engine::SceneObject::Create("Handle", object->Transform())
+                      ->AddComponent<Engine::UI::RectTransform>();
+    handle->SetSizeDelta({100, 100});
+    auto stick = object->AddComponent<BathyscapheJoystick>();
+    stick->SetArea(area, handle);
+    object->SetActive(true);
+    std::vector<float> heard;
+    auto subscription = stick->DirectionUpdated.Subscribe([&](float each) { heard.push_back(each); });
+    stick->OnDrag({{}, {0, 5000}, {}});
+    stick->OnPointerUp({});
+    stick->OnDrag({{}, {0, -75}, {}});
+    object->SetActive(false);
+    EXPECT_EQ(heard, (std::vector<float>{1, 0, -0.5f, 0}));
+}
+
+}  // namespace
+}  // namespace Game
