@@ -1,6 +1,7 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
 // leaving), the hero getting in and out at an exit level, each depth tick the cabin passes and
 // the underwater character as it comes out.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/front_end_watchers.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "platform/engine/find_objects.h"
@@ -23,12 +25,24 @@ struct DivingSeen {
     bool inside = false;
     bool underwater = false;
     int tick = 0;
+    std::string hull;
 };
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {
     const Engine::Ref<BathyscaphePierPoint> exit =
         vehicle.Pier() ? vehicle.Pier()->Nearest(vehicle.Transform().Position()) : nullptr;
     return exit ? exit->LevelIndex() : -1;
+}
+
+// Whole numbers as they are, anything else with one decimal.
+std::string FormatDivingHealth(float value) {
+    const float rounded = std::round(value * 10) / 10;
+    std::string text = std::to_string(rounded);
+    text.erase(text.find('.') + 2);
+    if (text.ends_with(".0")) {
+        text.erase(text.size() - 2);
+    }
+    return text;
 }
 
 }  // namespace
@@ -46,13 +60,14 @@ void WatchDiving(FrontEnd& frontEnd) {
         const std::string ring = !shown ? "none" : shown->Enter() ? "boarding" : "leaving";
         if (ring != seen->ring) {
             seen->ring = ring;
-            frontEnd.Show("Diving", ring == "none" ? "the ring goes" : "the " + ring + " ring shows");
+            frontEnd.Show("Diving",
+                          ring == "none" ? "the ring goes" : "the " + ring + " ring shows");
         }
         if (vehicle.PlayerInside() != seen->inside) {
             seen->inside = vehicle.PlayerInside();
-            frontEnd.Show("Diving", std::string(seen->inside ? "the hero boards" : "the hero leaves")
-                                        + " at exit level "
-                                        + std::to_string(DivingExitLevel(vehicle)));
+            frontEnd.Show("Diving",
+                          std::string(seen->inside ? "the hero boards" : "the hero leaves")
+                              + " at exit level " + std::to_string(DivingExitLevel(vehicle)));
         }
         if (vehicle.LastDepthTick() != seen->tick) {
             seen->tick = vehicle.LastDepthTick();
@@ -60,6 +75,15 @@ void WatchDiving(FrontEnd& frontEnd) {
                                         + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
                                                ? " (below the maximum depth)"
                                                : ""));
+        }
+        if (const Engine::Ref<BathyscapheHealthController>& hull = vehicle.HealthController()) {
+            const std::string state = "the hull holds " + FormatDivingHealth(hull->Health())
+                                      + " of " + FormatDivingHealth(hull->InitialHealth())
+                                      + (hull->Destroying() ? ", breaking" : "");
+            if (state != seen->hull) {
+                seen->hull = state;
+                frontEnd.Show("Diving", state);
+            }
         }
         const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());
         if (underwater != seen->underwater) {

@@ -959,6 +959,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # pier and the hero steps out onto the island. The save keeps the deepest exit used.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
+        "Diving: the hull holds 10 of 10" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 0" \
         "Script: goal 3 (drag: the diving stick down) begins" \
@@ -976,6 +977,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero leaves at exit level 0" \
         "Script: goal 9 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"
     expect_log "Script summary: the hero stands at (6."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'

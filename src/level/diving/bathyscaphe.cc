@@ -6,10 +6,13 @@
 #include <string>
 
 #include "buildings/upgrade_controller.h"
+#include "game/play/game_session.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/diving_component_types.h"
+#include "missions/guidance/hint_arrow.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -25,15 +28,15 @@
 #include "settings/world_mechanics_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
+#include "world/view/focus_camera_actions.h"
 
 namespace Game {
 
 namespace {
 
 bool DivingApproximately(float a, float b) {
-    return std::abs(b - a)
-           < std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
-                      std::numeric_limits<float>::denorm_min() * 8);
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
+                                      std::numeric_limits<float>::denorm_min() * 8);
 }
 
 // The vehicle's settings, read where they are used: the settings live as long as the game.
@@ -79,7 +82,8 @@ Engine::Vector3 Bathyscaphe::Position() const {
     return Transform().Position();
 }
 
-void Bathyscaphe::Start() {
+void Bathyscaphe::Awake() {
+    // Before the hull on this object reads its full health.
     if (const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance()) {
         for (UpgradeType type :
              {UpgradeType::DrillTool, UpgradeType::BathyscapheCapacity,
@@ -88,6 +92,9 @@ void Bathyscaphe::Start() {
             upgrades->UnlockUpgrade(type);
         }
     }
+}
+
+void Bathyscaphe::Start() {
     const Engine::Ref<BathyscaphePierPoint> lowest =
         _bathyscaphePier ? _bathyscaphePier->GetMinPoint() : nullptr;
     const Engine::Ref<BathyscaphePierPoint> highest =
@@ -133,6 +140,16 @@ void Bathyscaphe::OnEnable() {
                                  }
                              });
     }
+    if (const std::shared_ptr<ResourceStorageArea> storages =
+            CurrentSaveArea<ResourceStorageArea>()) {
+        const std::string bag(ResourceStorage::BathyscaphePlayerStorage);
+        _bag = storages->SubscribeResourceUpdates(bag, this, &Bathyscaphe::OnBagUpdated);
+        for (Runtime::ScopedSubscription& each :
+             storages->SubscribeResourceLimitUpdates(bag, this, &Bathyscaphe::OnBagLimitUpdated)) {
+            _bag.push_back(std::move(each));
+        }
+        _playerStorageResourceLimit = storages->GetResourcesLimit(bag);
+    }
     SetHeight(_maxPoint);
 }
 
@@ -140,6 +157,7 @@ void Bathyscaphe::OnDisable() {
     _capacity = {};
     _maxDepthValue = {};
     _stick = {};
+    _bag.clear();
     ResourceCollectorTrigger::OnDisable();
 }
 
@@ -158,7 +176,8 @@ void Bathyscaphe::Move() {
     if (!exit) {
         return;
     }
-    _distanceToExit = Engine::Vector3::Distance(exit->Transform().Position(), Transform().Position());
+    _distanceToExit =
+        Engine::Vector3::Distance(exit->Transform().Position(), Transform().Position());
     _currentDepth = std::abs(_maxPoint - Transform().Position().y);
     const GameSettings::BathyscapheSettings& settings = DivingSettings();
     const bool nearExit = _distanceToExit < settings.UnboardingDistance();
@@ -195,7 +214,8 @@ void Bathyscaphe::Move() {
 }
 
 void Bathyscaphe::UpdateDepthTick() {
-    const int tick = static_cast<int>(std::nearbyint(_currentDepth * DivingSettings().MotionTickFrequency()));
+    const int tick =
+        static_cast<int>(std::nearbyint(_currentDepth * DivingSettings().MotionTickFrequency()));
     if (tick != _lastDepthTick) {
         _lastDepthTick = tick;
         DepthTicked.Raise(tick, _currentDepth >= _maxDepth);
@@ -278,8 +298,8 @@ void Bathyscaphe::UpdateLeaving() {
     *_leaving += 2 * Engine::Time::DeltaTime();
     if (exit) {
         const Engine::Vector3 at = Transform().Position();
-        Transform().SetPosition(at + (exit->Transform().Position() - at)
-                                         * std::clamp(*_leaving, 0.0f, 1.0f));
+        Transform().SetPosition(
+            at + (exit->Transform().Position() - at) * std::clamp(*_leaving, 0.0f, 1.0f));
     }
     if (*_leaving >= 1) {
         _leaving.reset();
@@ -305,6 +325,31 @@ void Bathyscaphe::FinishLeaving() {
         }
     }
     SetDoor(true);
+}
+
+void Bathyscaphe::OnBagUpdated(ResourceType, int count, int previous, const std::string&) {
+    if (count >= _playerStorageResourceLimit) {
+        // Every change of a full bag points the player back to the cabin.
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+            std::weak_ptr<Bathyscaphe> self = Engine::Ref<Bathyscaphe>::From(this).Shared();
+            session->AddAction(
+                std::make_shared<FocusCameraAction>(SceneObject(), 0.0f, 1.0f, [self] {
+                    // The arrow goes by itself after its 3 s.
+                    if (const std::shared_ptr<Bathyscaphe> vehicle = self.lock();
+                        vehicle && !vehicle->IsDestroyed()) {
+                        (void)HintArrow::CreateUnique(vehicle->Transform(), {0, 0, -1},
+                                                      HintArrowType::Default, 3);
+                    }
+                }));
+        }
+    }
+    if (previous < count && _healthController) {
+        _healthController->IncrementDangerLevel();
+    }
+}
+
+void Bathyscaphe::OnBagLimitUpdated(int limit) {
+    _playerStorageResourceLimit = limit;
 }
 
 void Bathyscaphe::ShowExitPrompt() {
@@ -353,6 +398,8 @@ void RegisterDivingComponentTypes() {
     Engine::ComponentTypes::Register<BathyscapheCanvasFactory>();
     Engine::ComponentTypes::Register<BathyscaphePlayerCharacter>();
     Engine::ComponentTypes::Register<BathyscaphePlayerCharacterFactory>();
+    Engine::ComponentTypes::Register<BathyscapheHealthController>();
+    Engine::ComponentTypes::Register<BathyscapheSharkAttack>();
 }
 
 }  // namespace Game

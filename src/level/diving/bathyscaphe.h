@@ -7,8 +7,10 @@
 // save. Its cargo storage and maximum depth follow their upgrades.
 
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -26,6 +28,7 @@ namespace Game {
 
 class BathyscapheBoardingIndicator;
 class BathyscapheCanvas;
+class BathyscapheHealthController;
 class BathyscaphePier;
 class BathyscaphePlayerCharacter;
 
@@ -71,6 +74,14 @@ public:
 
     const Engine::Ref<BathyscaphePier>& Pier() const { return _bathyscaphePier; }
 
+    const Engine::Ref<BathyscapheHealthController>& HealthController() const {
+        return _healthController;
+    }
+
+    void SetHealthController(Engine::Ref<BathyscapheHealthController> controller) {
+        _healthController = std::move(controller);
+    }
+
     // The pier and where the rings hang, as the scene sets them; before the vehicle starts.
     void SetPier(Engine::Ref<BathyscaphePier> pier, Engine::Ref<Engine::SceneObject> anchor) {
         _bathyscaphePier = std::move(pier);
@@ -94,10 +105,12 @@ public:
                               std::tuple{Field("_seatedHero", &Self::_seatedHero),
                                          Field("_buttonAnchor", &Self::_buttonAnchor),
                                          Field("_bathyscaphePier", &Self::_bathyscaphePier),
-                                         Field("_levelDepthMark", &Self::_levelDepthMark)});
+                                         Field("_levelDepthMark", &Self::_levelDepthMark),
+                                         Field("_healthController", &Self::_healthController)});
     }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -116,11 +129,14 @@ private:
     void HideEnterIndicator();
     void SetDoor(bool opened);
     void SetHeight(float height);
+    void OnBagUpdated(ResourceType type, int count, int previous, const std::string& placement);
+    void OnBagLimitUpdated(int limit);
 
     Engine::Ref<Engine::SceneObject> _seatedHero;
     Engine::Ref<Engine::SceneObject> _buttonAnchor;
     Engine::Ref<BathyscaphePier> _bathyscaphePier;
     Engine::Ref<Engine::SceneObject> _levelDepthMark;
+    Engine::Ref<BathyscapheHealthController> _healthController;
 
     bool _ready = false;
     Engine::Ref<BathyscapheBoardingIndicator> _enterIndicator;
@@ -132,6 +148,8 @@ private:
     Runtime::ScopedSubscription _stick;
     Runtime::ScopedSubscription _capacity;
     Runtime::ScopedSubscription _maxDepthValue;
+    std::vector<Runtime::ScopedSubscription> _bag;
+    int _playerStorageResourceLimit = 0;
     float _direction = 0;
     float _minPoint = 0;
     float _maxPoint = 0;

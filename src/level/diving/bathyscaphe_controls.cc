@@ -109,7 +109,7 @@ void BathyscapheJoystick::OnDrag(const Engine::UI::PointerEventData& eventData) 
     }
     const std::optional<Engine::Vector2> local =
         Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*_rectTransform,
-                                                                            eventData.position);
+                                                                             eventData.position);
     if (!local) {
         return;
     }

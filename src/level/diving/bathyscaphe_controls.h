@@ -18,6 +18,7 @@
 
 namespace Engine {
 class SceneObject;
+
 namespace UI {
 class CanvasGroup;
 class RectTransform;
@@ -39,9 +40,8 @@ public:
     // An indicator from the scene's factory over `anchor`, boarding ("boarding_key") or leaving
     // ("unboarding_key"); `completed` runs once `time` seconds have filled its ring, and the
     // indicator goes. None without a factory.
-    static Engine::Ref<BathyscapheBoardingIndicator> Create(bool enter, Engine::SceneObject& anchor,
-                                                            float time,
-                                                            std::function<void()> completed);
+    static Engine::Ref<BathyscapheBoardingIndicator>
+    Create(bool enter, Engine::SceneObject& anchor, float time, std::function<void()> completed);
 
     void Initialize(bool enter, Engine::SceneObject& anchor, float time,
                     std::function<void()> completed);
@@ -56,8 +56,7 @@ public:
     template <class Self = BathyscapheBoardingIndicator>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_progress", &Self::_progressImage),
-                          Field("_text", &Self::_text),
+        return std::tuple{Field("_progress", &Self::_progressImage), Field("_text", &Self::_text),
                           Field("_canvasGroup", &Self::_canvasGroup)};
     }
 

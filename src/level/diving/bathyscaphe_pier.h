@@ -80,9 +80,7 @@ private:
 
 class BathyscaphePier final : public Engine::Behaviour {
 public:
-    const std::vector<Engine::Ref<BathyscaphePierPoint>>& ExitPoints() const {
-        return _exitPoints;
-    }
+    const std::vector<Engine::Ref<BathyscaphePierPoint>>& ExitPoints() const { return _exitPoints; }
 
     void SetExitPoints(std::vector<Engine::Ref<BathyscaphePierPoint>> points) {
         _exitPoints = std::move(points);

@@ -44,8 +44,7 @@ void BathyscaphePlayerCharacter::Initialize(const Engine::Vector3& position) {
 
 float BathyscaphePlayerCharacter::Distance() const {
     const Engine::Ref<Location>& location = Location::Instance();
-    return location ? location->AdditionalPlayerCamera().distance
-                    : Location::CameraView{}.distance;
+    return location ? location->AdditionalPlayerCamera().distance : Location::CameraView{}.distance;
 }
 
 Engine::Vector2 BathyscaphePlayerCharacter::Angle() const {
@@ -98,8 +97,8 @@ void BathyscaphePlayerCharacter::FixedUpdate() {
         const float step = Engine::Time::FixedDeltaTime();
         _agent->Move(_moveDirection * _agent->Speed() * step);
         const Engine::Quaternion toward = Engine::Quaternion::LookRotation(_moveDirection);
-        Transform().SetRotation(Engine::Quaternion::RotateTowards(
-            Transform().Rotation(), toward, _agent->AngularSpeed() * step));
+        Transform().SetRotation(Engine::Quaternion::RotateTowards(Transform().Rotation(), toward,
+                                                                  _agent->AngularSpeed() * step));
     }
     if (_resourceCollector && _resourceCollector->Animator()) {
         _resourceCollector->Animator()->SetSpeed(length);

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/diving_component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
@@ -21,8 +23,12 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "player/player_test_support.h"
+#include "production/resource_storage.h"
 #include "save/current_save.h"
+#include "save/home_area.h"
 #include "save/lottery_and_medals_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 
@@ -68,8 +74,8 @@ protected:
             point->Transform().SetPosition({0, exits[level], 0});
             points.push_back(point->AddComponent<BathyscaphePierPoint>());
             EXPECT_TRUE(Runtime::PopulateFromJsonText(
-                R"({"_levelIndex": )" + std::to_string(level)
-                    + R"(, "_underWater": )" + (exits[level] < 0 ? "true" : "false") + "}",
+                R"({"_levelIndex": )" + std::to_string(level) + R"(, "_underWater": )"
+                    + (exits[level] < 0 ? "true" : "false") + "}",
                 Runtime::RecordRef(*points.back())));
         }
         pier->SetExitPoints(std::move(points));
@@ -86,6 +92,26 @@ protected:
     }
 
     static float Height(const Bathyscaphe& vehicle) { return vehicle.Transform().Position().y; }
+
+    // The vehicle with a hull of `health` under the settings' defaults, parked at `height`
+    // with the hero outside.
+    Engine::Ref<BathyscapheHealthController> Hull(float health, float height) {
+        data->GetUpgradeValue("", UpgradeType::BathyscapheHealth).SetValue(health);
+        vehicle = Vehicle({0, -30});
+        auto hull = vehicle->SceneObject()->AddComponent<BathyscapheHealthController>();
+        hull->SetBathyscaphe(vehicle);
+        vehicle->SetHealthController(hull);
+        vehicle->Transform().SetPosition({0, height, 0});
+        StepFrame(kDivingFrame);
+        return hull;
+    }
+
+    std::shared_ptr<Testing::RecordingPlayerServices> player = [] {
+        auto services = std::make_shared<Testing::RecordingPlayerServices>();
+        PlayerServices::SetCurrent(services);
+        return services;
+    }();
+    Engine::Ref<Bathyscaphe> vehicle;
 
     Engine::Ref<GameplayData> data;
     Engine::Ref<Engine::SceneObject> templates;
@@ -125,6 +151,7 @@ TEST_F(BathyscapheTest, BelowTheMaximumDepthOnlyTheWayDownIsSlow) {
         float direction;
         float perFrame;
     };
+
     for (const Case& each : {Case{-1, -0.25f}, Case{1, 0.5f}}) {
         SCOPED_TRACE(each.direction);
         auto vehicle = Vehicle({0, -30});
@@ -193,6 +220,98 @@ TEST_F(BathyscapheTest, AVehicleWithoutExitsSwitchesItselfOff) {
               1);
 }
 
+TEST_F(BathyscapheTest, EveryFifthBagRiseRollsForAnAttackAndRisesDuringOneDoNotCount) {
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    // The first roll fails, the second starts an attack.
+    random->Floats({0.9f, 0.1f});
+    auto hull = Hull(10, -6);
+    auto storages = CurrentSaveArea<ResourceStorageArea>();
+    const std::string bag(ResourceStorage::BathyscaphePlayerStorage);
+    storages->SetResourcesLimit(bag, 100);
+    const auto rises = [&](int count) {
+        for (int each = 0; each < count; ++each) {
+            (void)storages->AddResource(bag, ResourceType::Pearl, 1, "test", true);
+        }
+    };
+    rises(4);
+    EXPECT_EQ(hull->DangerLevel(), 4);
+    rises(1);
+    EXPECT_EQ(hull->DangerLevel(), 0);
+    EXPECT_FALSE(hull->AttackStarted());
+    rises(5);
+    EXPECT_TRUE(hull->AttackStarted());
+    rises(7);
+    EXPECT_EQ(hull->DangerLevel(), 0);
+    EXPECT_TRUE(hull->AttackStarted());
+}
+
+TEST_F(BathyscapheTest, AnAttackOnAHullOfTwoBreaksItTwoSecondsLaterAndTheLevelRestartsOnce) {
+    auto hull = Hull(2, -6);
+    auto storages = CurrentSaveArea<ResourceStorageArea>();
+    for (std::string_view storage :
+         {ResourceStorage::BathyscapheStorage, ResourceStorage::BathyscaphePlayerStorage}) {
+        storages->SetResourcesLimit(std::string(storage), 100);
+        (void)storages->AddResource(std::string(storage), ResourceType::Pearl, 3, "test", true);
+    }
+    std::vector<float> factors;
+    auto heard = hull->HealthChanged.Subscribe([&](float factor) { factors.push_back(factor); });
+    hull->StartAttack();
+    StepFrames(9, kDivingFrame);
+    EXPECT_FLOAT_EQ(hull->Health(), 2);
+    StepFrame(kDivingFrame);
+    EXPECT_FLOAT_EQ(hull->Health(), 1);
+    StepFrames(10, kDivingFrame);
+    EXPECT_FLOAT_EQ(hull->Health(), 0);
+    EXPECT_TRUE(hull->Destroying());
+    EXPECT_EQ(factors, (std::vector<float>{0.5f, 0}));
+    EXPECT_TRUE(player->deathLog.empty());
+    StepFrames(30, kDivingFrame);
+    EXPECT_EQ(player->deathLog, std::vector<std::string>{"restart default"});
+    EXPECT_EQ(storages->GetResourcesTotal(std::string(ResourceStorage::BathyscapheStorage)), 0);
+    EXPECT_EQ(storages->GetResourcesTotal(std::string(ResourceStorage::BathyscaphePlayerStorage)),
+              0);
+    EXPECT_TRUE(CurrentSaveArea<HomeArea>()->NeedCharacterRiseUp());
+}
+
+TEST_F(BathyscapheTest, BelowTheMaximumDepthTheHullIsCappedByHowDeepAndOnlyDockingRepairsIt) {
+    struct Case {
+        float height;
+        bool shaking;
+        float health;
+    };
+
+    // The maximum depth is 11: damage shows past 12, caps past 14 and takes all at 22.
+    for (const Case& each :
+         {Case{-11.5f, false, 10}, Case{-13, true, 10}, Case{-18, true, 5}, Case{-25, true, 0}}) {
+        SCOPED_TRACE(each.height);
+        player->shakes.clear();
+        auto hull = Hull(10, each.height);
+        StepFrames(20, kDivingFrame);
+        EXPECT_EQ(hull->DepthDamage(), each.shaking);
+        EXPECT_EQ(player->shakes.size(), each.shaking ? 3u : 0u);
+        EXPECT_FLOAT_EQ(hull->Health(), each.health);
+        Engine::Object::Destroy(vehicle->SceneObject().Get());
+        StepFrame(kDivingFrame);
+    }
+    auto hull = Hull(10, -18);
+    vehicle->Transform().SetPosition({0, -6, 0});
+    StepFrames(5, kDivingFrame);
+    EXPECT_FALSE(hull->DepthDamage());
+    EXPECT_FLOAT_EQ(hull->Health(), 5);
+    vehicle->Transform().SetPosition({0, 0, 0});
+    StepFrame(kDivingFrame);
+    EXPECT_FLOAT_EQ(hull->Health(), 10);
+}
+
+TEST_F(BathyscapheTest, AHullWithoutHealthNeverBreaks) {
+    auto hull = Hull(0, -25);
+    hull->StartAttack();
+    StepFrames(40, kDivingFrame);
+    EXPECT_FALSE(hull->Destroying());
+    EXPECT_FLOAT_EQ(hull->HealthFactor(), 1);
+    EXPECT_TRUE(player->deathLog.empty());
+}
+
 TEST_F(BathyscapheTest, TheBoardingRingCompletesOnceOnTheFrameItIsFull) {
     auto anchor = Engine::SceneObject::Create("Anchor");
     int completed = 0;
@@ -223,7 +342,8 @@ TEST_F(BathyscapheTest, TheStickTellsItsTiltClampedAndZeroOnReleaseOrSwitchOff) 
     stick->SetArea(area, handle);
     object->SetActive(true);
     std::vector<float> heard;
-    auto subscription = stick->DirectionUpdated.Subscribe([&](float each) { heard.push_back(each); });
+    auto subscription =
+        stick->DirectionUpdated.Subscribe([&](float each) { heard.push_back(each); });
     stick->OnDrag({{}, {0, 5000}, {}});
     stick->OnPointerUp({});
     stick->OnDrag({{}, {0, -75}, {}});
