@@ -12,6 +12,7 @@
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
+#include "level/diving/bathyscaphe_readouts.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -26,6 +27,9 @@ struct DivingSeen {
     bool underwater = false;
     int tick = 0;
     std::string hull;
+    std::string cargo;
+    std::string bag;
+    std::string scale;
 };
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {
@@ -83,6 +87,32 @@ void WatchDiving(FrontEnd& frontEnd) {
             if (state != seen->hull) {
                 seen->hull = state;
                 frontEnd.Show("Diving", state);
+            }
+        }
+        const auto counter = [&](const Engine::Ref<BathyscapheStorageIndicator>& indicator,
+                                 std::string& seenText, const char* name) {
+            const std::string text = indicator ? indicator->Text() : std::string();
+            if (text != seenText) {
+                seenText = text;
+                if (!text.empty()) {
+                    frontEnd.Show("Diving", std::string("the ") + name + " counter reads " + text);
+                }
+            }
+        };
+        counter(vehicle.CargoIndicator(), seen->cargo, "cargo");
+        const Engine::Ref<BathyscaphePlayerCharacter>& diver = vehicle.UnderwaterCharacter();
+        counter(diver ? diver->BagIndicator() : nullptr, seen->bag, "bag");
+        std::string scale;
+        if (vehicle.Canvas() && vehicle.Canvas()->DepthIndicator()) {
+            for (const Engine::Ref<BathyscapheDepthMark>& mark :
+                 vehicle.Canvas()->DepthIndicator()->Marks()) {
+                scale += (scale.empty() ? "" : ", ") + mark->Text();
+            }
+        }
+        if (scale != seen->scale) {
+            seen->scale = scale;
+            if (!scale.empty()) {
+                frontEnd.Show("Diving", "the depth scale marks " + scale);
             }
         }
         const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());

@@ -956,17 +956,22 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
     # by the shallow exit the leaving ring lets the hero out as the underwater character. It walks
     # off along the sea floor and back, boards again, the stick held up brings the cabin to the
-    # pier and the hero steps out onto the island. The save keeps the deepest exit used.
+    # pier and the hero steps out onto the island. The save keeps the deepest exit used. The
+    # cabin's cargo counter, the diving canvas's depth scale (a mark every 5 m of the 12-unit
+    # shaft) and the underwater bag's counter show as they come.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 0" \
+        "Diving: the depth scale marks 0m, 5m, 10m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
         "Diving: depth tick 1" \
         "Diving: depth tick 5" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
         "Diving: the underwater character comes out at exit level 1" \
         "Script: goal 5 (walk: along the sea floor and back to the cabin) begins" \
         "Diving: the boarding ring shows" \

@@ -11,6 +11,8 @@
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
+#include "level/diving/bathyscaphe_readouts.h"
+#include "level/diving/bathyscaphe_resource_converter.h"
 #include "level/diving/diving_component_types.h"
 #include "missions/guidance/hint_arrow.h"
 #include "platform/engine/component_types.h"
@@ -108,6 +110,10 @@ void Bathyscaphe::Start() {
     }
     _minPoint = lowest->Transform().Position().y;
     _maxPoint = highest->Transform().Position().y;
+    if (_counterAnchor) {
+        _cargoIndicator = BathyscapheStorageIndicator::Create(
+            std::string(ResourceStorage::BathyscapheStorage), *_counterAnchor, {});
+    }
     _ready = true;
     OnEnable();
 }
@@ -283,7 +289,7 @@ void Bathyscaphe::Exit() {
     _direction = 0;
     if (_canvas) {
         _stick = {};
-        _canvas->Destroy();
+        _canvas->Release();
         _canvas = {};
     }
     _leaving = 0.0f;
@@ -400,6 +406,12 @@ void RegisterDivingComponentTypes() {
     Engine::ComponentTypes::Register<BathyscaphePlayerCharacterFactory>();
     Engine::ComponentTypes::Register<BathyscapheHealthController>();
     Engine::ComponentTypes::Register<BathyscapheSharkAttack>();
+    Engine::ComponentTypes::Register<BathyscapheResourceConverter>();
+    Engine::ComponentTypes::Register<BathyscapheStorageIndicator>();
+    Engine::ComponentTypes::Register<BathyscapheStorageIndicatorFactory>();
+    Engine::ComponentTypes::Register<BathyscapheDepthMark>();
+    Engine::ComponentTypes::Register<BathyscapheDepthIndicator>();
+    Engine::ComponentTypes::Register<BathyscapheView>();
 }
 
 }  // namespace Game

@@ -29,6 +29,7 @@ namespace Game {
 class BathyscapheBoardingIndicator;
 class BathyscapheCanvas;
 class BathyscapheHealthController;
+class BathyscapheStorageIndicator;
 class BathyscaphePier;
 class BathyscaphePlayerCharacter;
 
@@ -68,6 +69,10 @@ public:
 
     const Engine::Ref<BathyscapheCanvas>& Canvas() const { return _canvas; }
 
+    const Engine::Ref<BathyscapheStorageIndicator>& CargoIndicator() const {
+        return _cargoIndicator;
+    }
+
     const Engine::Ref<BathyscaphePlayerCharacter>& UnderwaterCharacter() const {
         return _bathyscaphePlayer;
     }
@@ -104,6 +109,7 @@ public:
         return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
                               std::tuple{Field("_seatedHero", &Self::_seatedHero),
                                          Field("_buttonAnchor", &Self::_buttonAnchor),
+                                         Field("_counterAnchor", &Self::_counterAnchor),
                                          Field("_bathyscaphePier", &Self::_bathyscaphePier),
                                          Field("_levelDepthMark", &Self::_levelDepthMark),
                                          Field("_healthController", &Self::_healthController)});
@@ -134,6 +140,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> _seatedHero;
     Engine::Ref<Engine::SceneObject> _buttonAnchor;
+    Engine::Ref<Engine::SceneObject> _counterAnchor;
     Engine::Ref<BathyscaphePier> _bathyscaphePier;
     Engine::Ref<Engine::SceneObject> _levelDepthMark;
     Engine::Ref<BathyscapheHealthController> _healthController;
@@ -142,6 +149,7 @@ private:
     Engine::Ref<BathyscapheBoardingIndicator> _enterIndicator;
     Engine::Ref<BathyscapheBoardingIndicator> _exitIndicator;
     Engine::Ref<BathyscapheCanvas> _canvas;
+    Engine::Ref<BathyscapheStorageIndicator> _cargoIndicator;
     Engine::Ref<BathyscaphePlayerCharacter> _bathyscaphePlayer;
     // The hero's collector, once it has come to the cabin.
     Engine::Ref<ResourceCollector> _hero;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "level/diving/bathyscaphe_readouts.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -149,9 +150,20 @@ void BathyscapheJoystick::UpdateDirection() {
 
 // --- BathyscapheCanvas ---
 
-Engine::Ref<BathyscapheCanvas> BathyscapheCanvas::Create(Bathyscaphe&) {
+Engine::Ref<BathyscapheCanvas> BathyscapheCanvas::Create(Bathyscaphe& bathyscaphe) {
     const Engine::Ref<BathyscapheCanvasFactory>& factory = BathyscapheCanvasFactory::Instance();
-    return factory ? factory->Create() : nullptr;
+    Engine::Ref<BathyscapheCanvas> canvas = factory ? factory->Create() : nullptr;
+    if (canvas && canvas->_depthIndicator) {
+        canvas->_depthIndicator->Initialize(bathyscaphe);
+    }
+    return canvas;
+}
+
+void BathyscapheCanvas::Release() {
+    if (_depthIndicator) {
+        _depthIndicator->Deinitialize();
+    }
+    Destroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(BathyscapheBoardingIndicator)

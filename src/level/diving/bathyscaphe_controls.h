@@ -132,21 +132,31 @@ private:
 };
 
 class Bathyscaphe;
+class BathyscapheDepthIndicator;
 
 class BathyscapheCanvas final : public FactoryProduct {
 public:
-    // The canvas from the scene's factory for `bathyscaphe`; none without a factory.
+    // The canvas from the scene's factory for `bathyscaphe`, its depth scale set up for it; none
+    // without a factory.
     static Engine::Ref<BathyscapheCanvas> Create(Bathyscaphe& bathyscaphe);
+
+    // Clears the depth scale and gives the canvas back.
+    void Release();
 
     const Engine::Ref<BathyscapheJoystick>& Joystick() const { return _joystick; }
 
+    const Engine::Ref<BathyscapheDepthIndicator>& DepthIndicator() const { return _depthIndicator; }
+
     template <class Self = BathyscapheCanvas>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_joystick", &Self::_joystick)};
+        using Runtime::Field;
+        return std::tuple{Field("_joystick", &Self::_joystick),
+                          Field("_depthIndicator", &Self::_depthIndicator)};
     }
 
 private:
     Engine::Ref<BathyscapheJoystick> _joystick;
+    Engine::Ref<BathyscapheDepthIndicator> _depthIndicator;
 };
 
 class BathyscapheCanvasFactory final : public Factory<BathyscapheCanvasFactory, BathyscapheCanvas> {

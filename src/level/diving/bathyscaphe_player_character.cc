@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/diving/bathyscaphe_readouts.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
@@ -81,6 +82,10 @@ void BathyscaphePlayerCharacter::OnEnable() {
             }
         });
     }
+    if (_counterAnchor) {
+        _bagIndicator = BathyscapheStorageIndicator::Create(
+            std::string(ResourceStorage::BathyscaphePlayerStorage), *_counterAnchor, {1.3f, 0, 0});
+    }
     PlayerServices::Current().SetCameraTarget(*this);
 }
 
@@ -89,6 +94,10 @@ void BathyscaphePlayerCharacter::OnDisable() {
     _drill = {};
     _bag = {};
     _moveDirection = {};
+    if (_bagIndicator) {
+        _bagIndicator->Destroy();
+        _bagIndicator = {};
+    }
 }
 
 void BathyscaphePlayerCharacter::FixedUpdate() {

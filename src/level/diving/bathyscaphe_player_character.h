@@ -16,10 +16,12 @@
 
 namespace Engine {
 class NavMeshAgent;
+class SceneObject;
 }  // namespace Engine
 
 namespace Game {
 
+class BathyscapheStorageIndicator;
 class ResourceCollector;
 
 class BathyscaphePlayerCharacter final : public FactoryProduct, public ICameraTarget {
@@ -31,6 +33,8 @@ public:
 
     const Engine::Ref<ResourceCollector>& Collector() const { return _resourceCollector; }
 
+    const Engine::Ref<BathyscapheStorageIndicator>& BagIndicator() const { return _bagIndicator; }
+
     float Distance() const override;
     Engine::Vector2 Angle() const override;
     Engine::Vector3 Position() const override;
@@ -40,7 +44,8 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_resourceCollector", &Self::_resourceCollector),
                           Field("_agent", &Self::_agent),
-                          Field("_cameraOffset", &Self::_cameraOffset)};
+                          Field("_cameraOffset", &Self::_cameraOffset),
+                          Field("_counterAnchor", &Self::_counterAnchor)};
     }
 
 protected:
@@ -52,6 +57,8 @@ private:
     Engine::Ref<ResourceCollector> _resourceCollector;
     Engine::Ref<Engine::NavMeshAgent> _agent;
     Engine::Vector3 _cameraOffset;
+    Engine::Ref<Engine::SceneObject> _counterAnchor;
+    Engine::Ref<BathyscapheStorageIndicator> _bagIndicator;
     Engine::Vector3 _moveDirection;
     Runtime::ScopedSubscription _stick;
     Runtime::ScopedSubscription _drill;
