@@ -6,6 +6,7 @@
 #include <string>
 
 #include "buildings/upgrade_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_session.h"
 #include "level/diving/bathyscaphe_controls.h"
 #include "level/diving/bathyscaphe_health_controller.h"
@@ -16,6 +17,7 @@
 #include "level/diving/diving_component_types.h"
 #include "missions/guidance/hint_arrow.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -31,6 +33,7 @@
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/view/focus_camera_actions.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -173,6 +176,7 @@ void Bathyscaphe::Update() {
     }
     Move();
     UpdateLeaving();
+    UpdateWaterEffects();
     UpdateDepthTick();
 }
 
@@ -217,6 +221,28 @@ void Bathyscaphe::Move() {
     }
     SetHeight(std::clamp(Transform().Position().y + _currentDirection * dt * _currentSpeed,
                          _minPoint, _maxPoint));
+}
+
+void Bathyscaphe::UpdateWaterEffects() {
+    // Each fires once as the cabin goes below its depth.
+    const float burst = std::clamp(_divingEffectDepth - _currentDepth, 0.0f, 1.0f);
+    if (burst != _previousEffectDepth && DivingApproximately(burst, 0)) {
+        for (const Engine::Ref<Engine::ParticleSystem>& effect : _divingEffects) {
+            if (effect) {
+                effect->Play();
+            }
+        }
+    }
+    _previousEffectDepth = burst;
+    const float look = std::clamp(_divingCameraEffectDepth - _currentDepth, 0.0f, 1.0f);
+    if (look != _previousCameraEffectDepth && DivingApproximately(look, 0) && _uiDivingEffect) {
+        const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance();
+        Engine::Ref<BathyscapheCameraEffect> effect =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_uiDivingEffect, camera ? &camera->Transform() : nullptr);
+        effect->SceneObject()->SetActive(true);
+    }
+    _previousCameraEffectDepth = look;
 }
 
 void Bathyscaphe::UpdateDepthTick() {
@@ -398,6 +424,7 @@ void RegisterDivingComponentTypes() {
     Engine::ComponentTypes::Register<BathyscaphePierPoint>();
     Engine::ComponentTypes::Register<BathyscapheIslandLevel>();
     Engine::ComponentTypes::Register<BathyscapheBoardingIndicator>();
+    Engine::ComponentTypes::Register<BathyscapheCameraEffect>();
     Engine::ComponentTypes::Register<BathyscapheEnterIndicatorFactory>();
     Engine::ComponentTypes::Register<BathyscapheJoystick>();
     Engine::ComponentTypes::Register<BathyscapheCanvas>();

@@ -20,6 +20,7 @@
 #include "world/camera_target.h"
 
 namespace Engine {
+class ParticleSystem;
 class SceneObject;
 class Transform;
 }  // namespace Engine
@@ -27,6 +28,7 @@ class Transform;
 namespace Game {
 
 class BathyscapheBoardingIndicator;
+class BathyscapheCameraEffect;
 class BathyscapheCanvas;
 class BathyscapheHealthController;
 class BathyscapheStorageIndicator;
@@ -87,6 +89,11 @@ public:
         _healthController = std::move(controller);
     }
 
+    // The bursts played as the cabin goes below the diving effect's depth.
+    void SetDivingEffects(std::vector<Engine::Ref<Engine::ParticleSystem>> effects) {
+        _divingEffects = std::move(effects);
+    }
+
     // The pier and where the rings hang, as the scene sets them; before the vehicle starts.
     void SetPier(Engine::Ref<BathyscaphePier> pier, Engine::Ref<Engine::SceneObject> anchor) {
         _bathyscaphePier = std::move(pier);
@@ -106,13 +113,18 @@ public:
     template <class Self = Bathyscaphe>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Field("_seatedHero", &Self::_seatedHero),
-                                         Field("_buttonAnchor", &Self::_buttonAnchor),
-                                         Field("_counterAnchor", &Self::_counterAnchor),
-                                         Field("_bathyscaphePier", &Self::_bathyscaphePier),
-                                         Field("_levelDepthMark", &Self::_levelDepthMark),
-                                         Field("_healthController", &Self::_healthController)});
+        return std::tuple_cat(
+            ResourceCollectorTrigger::Fields<Self>(),
+            std::tuple{Field("_seatedHero", &Self::_seatedHero),
+                       Field("_buttonAnchor", &Self::_buttonAnchor),
+                       Field("_counterAnchor", &Self::_counterAnchor),
+                       Field("_bathyscaphePier", &Self::_bathyscaphePier),
+                       Field("_levelDepthMark", &Self::_levelDepthMark),
+                       Field("_healthController", &Self::_healthController),
+                       Field("_divingEffectDepth", &Self::_divingEffectDepth),
+                       Field("_divingCameraEffectDepth", &Self::_divingCameraEffectDepth),
+                       Field("_divingEffects", &Self::_divingEffects),
+                       Field("_uiDivingEffect", &Self::_uiDivingEffect)});
     }
 
 protected:
@@ -127,6 +139,7 @@ protected:
 private:
     void Move();
     void UpdateDepthTick();
+    void UpdateWaterEffects();
     void UpdateLeaving();
     void FinishLeaving();
     void BoardingControls(bool value);
@@ -144,6 +157,12 @@ private:
     Engine::Ref<BathyscaphePier> _bathyscaphePier;
     Engine::Ref<Engine::SceneObject> _levelDepthMark;
     Engine::Ref<BathyscapheHealthController> _healthController;
+    float _divingEffectDepth = 3;
+    float _divingCameraEffectDepth = 17.2f;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> _divingEffects;
+    Engine::Ref<BathyscapheCameraEffect> _uiDivingEffect;
+    float _previousEffectDepth = 0;
+    float _previousCameraEffectDepth = 0;
 
     bool _ready = false;
     Engine::Ref<BathyscapheBoardingIndicator> _enterIndicator;

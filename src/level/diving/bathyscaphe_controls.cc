@@ -166,6 +166,20 @@ void BathyscapheCanvas::Release() {
     Destroy();
 }
 
+// --- BathyscapheCameraEffect ---
+
+void BathyscapheCameraEffect::Start() {
+    Transform().SetLocalPosition({0, -3.2f, 8.6f});
+}
+
+void BathyscapheCameraEffect::Update() {
+    _age += Engine::Time::DeltaTime();
+    if (_age >= kLifeTime) {
+        Engine::Object::Destroy(SceneObject().Get());
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(BathyscapheCameraEffect)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheBoardingIndicator)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheEnterIndicatorFactory)
 RUNTIME_RECORD_CONVERSIONS(BathyscapheJoystick)

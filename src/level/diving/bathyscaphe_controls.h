@@ -167,6 +167,26 @@ public:
     }
 };
 
+// The short look through the water as the vehicle dives deep: placed before its camera, gone after
+// 5 s.
+class BathyscapheCameraEffect final : public Engine::Behaviour {
+public:
+    static constexpr float kLifeTime = 5;
+
+    template <class Self = BathyscapheCameraEffect>
+    static constexpr auto Fields() {
+        return std::tuple{};
+    }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float _age = 0;
+};
+
+RUNTIME_TYPE_NAME(BathyscapheCameraEffect, "Game.BathyscapheCameraEffect");
 RUNTIME_TYPE_NAME(BathyscapheBoardingIndicator, "Game.BathyscapheBoardingIndicator");
 RUNTIME_TYPE_NAME(BathyscapheEnterIndicatorFactory, "Game.BathyscapheEnterIndicatorFactory");
 RUNTIME_TYPE_NAME(BathyscapheJoystick, "Game.BathyscapheJoystick");
@@ -174,6 +194,7 @@ RUNTIME_TYPE_NAME(BathyscapheCanvas, "Game.BathyscapheCanvas");
 RUNTIME_TYPE_NAME(BathyscapheCanvasFactory, "Game.BathyscapheCanvasFactory");
 
 // The conversions of the controls' fields compile once, in bathyscaphe_controls.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheCameraEffect);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheBoardingIndicator);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheEnterIndicatorFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheJoystick);

@@ -15,6 +15,7 @@
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/diving_component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -208,6 +209,33 @@ TEST_F(BathyscapheTest, TheSaveKeepsTheDeepestExitAndAnExitUnderWaterLetsTheDive
     EXPECT_FLOAT_EQ(vehicle->UnderwaterCharacter()->Transform().Position().y, -6);
     EXPECT_EQ(Engine::FindObjectsByType<BathyscaphePlayerCharacter>().size(), 1u);
     EXPECT_FALSE(vehicle->PlayerInside());
+}
+
+TEST_F(BathyscapheTest, TheDivingBurstFiresOncePerDiveBelowItsDepth) {
+    auto vehicle = Vehicle();
+    auto burst = Engine::SceneObject::Create("Burst")->AddComponent<Engine::ParticleSystem>();
+    vehicle->SetDivingEffects({burst});
+    std::vector<int> plays;
+    for (float height : {-1.0f, -4.0f, -5.0f, -2.5f, -3.5f, -2.0f, -4.0f}) {
+        vehicle->Transform().SetPosition({0, height, 0});
+        StepFrame(kDivingFrame);
+        plays.push_back(burst->PlayCount());
+    }
+    // Once below 3 on the way down, not while it stays below (4 to 5), again after rising above
+    // 3 (to 2.5) and diving to 3.5, and once more from 2 down to 4.
+    EXPECT_EQ(plays, (std::vector<int>{0, 1, 1, 1, 2, 2, 3}));
+}
+
+TEST_F(BathyscapheTest, TheCameraEffectStandsBeforeItsCameraForFiveSeconds) {
+    auto camera = Engine::SceneObject::Create("Camera");
+    auto effect = Engine::SceneObject::Create("Effect", camera->Transform())
+                      ->AddComponent<BathyscapheCameraEffect>();
+    StepFrame(kDivingFrame);
+    EXPECT_EQ(effect->Transform().LocalPosition(), (Engine::Vector3{0, -3.2f, 8.6f}));
+    StepFrames(48, kDivingFrame);
+    EXPECT_TRUE(effect);
+    StepFrames(2, kDivingFrame);
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(BathyscapheTest, AVehicleWithoutExitsSwitchesItselfOff) {
