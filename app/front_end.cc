@@ -77,6 +77,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchLiveEvents(*this);
     WatchPlumbing(*this);
     WatchConstructionInstall(*this);
+    WatchDiving(*this);
     WatchTaskCards(*this);
     WatchBuildingSkins(*this);
 }

@@ -173,6 +173,9 @@ void WatchPlumbing(FrontEnd& frontEnd);
 // The install popup over the open end in reach, the pieces laid and removed
 // (front_end_construction_install.cc).
 void WatchConstructionInstall(FrontEnd& frontEnd);
+// The diving vehicle: its rings, boarding and leaving, depth ticks, the underwater character
+// (front_end_diving.cc).
+void WatchDiving(FrontEnd& frontEnd);
 
 // The HUD's task cards: what each card shows as it changes, the task-list button
 // (front_end_task_cards.cc).

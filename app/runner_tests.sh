@@ -1023,6 +1023,42 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     expect_log "Script summary: the hero stands at (18."
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the install did not take one pipe"
     ;;
+GameRunner.TheHeroDivesToTheShallowExitAndBack)
+    # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
+    # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
+    # by the shallow exit the leaving ring lets the hero out as the underwater character. It walks
+    # off along the sea floor and back, boards again, the stick held up brings the cabin to the
+    # pier and the hero steps out onto the island. The save keeps the deepest exit used. The
+    # cabin's cargo counter, the diving canvas's depth scale (a mark every 5 m of the 12-unit
+    # shaft) and the underwater bag's counter show as they come.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
+    expect_in_order \
+        "Diving: the hull holds 10 of 10" \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 0" \
+        "Diving: the depth scale marks 0m, 5m, 10m" \
+        "Script: goal 3 (drag: the diving stick down) begins" \
+        "Diving: depth tick 1" \
+        "Diving: depth tick 5" \
+        "Diving: the leaving ring shows" \
+        "Diving: the hero leaves at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Script: goal 5 (walk: along the sea floor and back to the cabin) begins" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the underwater character goes" \
+        "Diving: depth tick 0" \
+        "Diving: the leaving ring shows" \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 9 (walk: away from the pier) reached"
+    (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"
+    expect_log "Script summary: the hero stands at (6."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 1'
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a

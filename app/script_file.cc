@@ -66,6 +66,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.seconds > 0 ? nullptr : "seconds";
          }},
+        {"drag",
+         [](const ScriptGoal& goal) {
+             return goal.button.empty() ? "button" : goal.seconds > 0 ? nullptr : "seconds";
+         }},
         {"away",
          [](const ScriptGoal&) -> const char* {
              return nullptr;

@@ -83,11 +83,14 @@ struct ScriptGoal {
     std::string window;
     std::string row;
     std::string pick;
+    // How far a drag moves the pointer from the named element's centre, in screen pixels.
+    Engine::Vector3 offset;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("goal", &Self::goal),
+                          Field("offset", &Self::offset),
                           Field("note", &Self::note),
                           Field("waypoints", &Self::waypoints),
                           Field("mission", &Self::mission),

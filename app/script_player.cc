@@ -19,6 +19,7 @@
 #include "app/scripted_hero.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
+#include "level/diving/bathyscaphe_player_character.h"
 #include "level/objects/player_boat.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
@@ -281,6 +282,9 @@ private:
         if (goal.goal == "spend") {
             return SpendOfferwallCurrency(goal.count);
         }
+        if (goal.goal == "drag") {
+            return Drag(goal.button, goal.offset, goal.seconds);
+        }
         if (goal.goal == "wait") {
             const std::int64_t until =
                 _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
@@ -340,6 +344,11 @@ private:
                 return boat->Transform().Position();
             }
         }
+        // Under water the stick walks the underwater character.
+        for (const Engine::Ref<BathyscaphePlayerCharacter>& diver :
+             Engine::FindObjectsByType<BathyscaphePlayerCharacter>()) {
+            return diver->Transform().Position();
+        }
         return std::nullopt;
     }
 
@@ -388,6 +397,40 @@ private:
             }
         }
         return {};
+    }
+
+    // Presses the named screen element once it shows, drags the pointer `offset` away from its
+    // centre and holds it there for `seconds`, then lets go, as a finger on a stick does.
+    bool Drag(const std::string& name, const Engine::Vector3& offset, float seconds) {
+        Engine::Ref<Engine::UI::RectTransform> element;
+        const auto find = [&] {
+            for (const Engine::Ref<Engine::UI::RectTransform>& each :
+                 Engine::FindObjectsByType<Engine::UI::RectTransform>()) {
+                if (each->SceneObject()->Name() == name) {
+                    element = each;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!RunUntil(find)) {
+            return false;
+        }
+        const Engine::Vector3 centre = element->Transform().Position();
+        const Engine::Vector2 from{centre.x, centre.y};
+        const Engine::Vector2 to{centre.x + offset.x, centre.y + offset.y};
+        using Engine::UI::PointerEvents;
+        (void)PointerEvents::SendPointerDown(*element->SceneObject(), {{}, from, {}});
+        (void)PointerEvents::SendBeginDrag(*element->SceneObject(), {{}, from, {}});
+        (void)PointerEvents::SendDrag(*element->SceneObject(), {{}, to, to - from});
+        const std::int64_t until = _frames + static_cast<std::int64_t>(seconds / kFrameSeconds);
+        RunUntil([&] { return _frames >= until; });
+        if (element) {
+            (void)PointerEvents::SendEndDrag(*element->SceneObject(), {{}, to, {}});
+            (void)PointerEvents::SendPointerUp(*element->SceneObject(), {{}, to, {}});
+        }
+        Frame();
+        return true;
     }
 
     // Clicks the active, interactable screen button of that name once one is there.

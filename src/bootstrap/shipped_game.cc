@@ -29,6 +29,7 @@
 #include "hud/island/hud_island_component_types.h"
 #include "island_screens/island_screens_component_types.h"
 #include "level/construction/construction_install_component_types.h"
+#include "level/diving/diving_component_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/offers/world_offers_component_types.h"
 #include "level/pets/pets_component_types.h"
@@ -86,6 +87,7 @@ void RegisterShippedComponentTypes() {
     RegisterLiquidsComponentTypes();
     RegisterConstructionComponentTypes();
     RegisterConstructionInstallComponentTypes();
+    RegisterDivingComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();

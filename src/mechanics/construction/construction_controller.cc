@@ -134,17 +134,28 @@ ConstructionController::Install(ConstructionType type, ConstructionColor color,
     record->color = color;
     record->position = position;
     record->rotation = rotation;
+    const std::string joinedPrevious = nextRecord ? nextRecord->previousId : std::string();
     if (nextRecord) {
         record->nextId = nextRecord->id;
         nextRecord->previousId = record->id;
     }
     Container().constructions.push_back(record);
-    if (std::shared_ptr<ConstructionContainer> previous = TryGetContainer(previousId)) {
+    const std::shared_ptr<ConstructionContainer> previous = TryGetContainer(previousId);
+    const std::string previousNext = previous ? previous->nextId : std::string();
+    if (previous) {
         previous->nextId = record->id;
     }
     Engine::Ref<Construction> piece = Construction::Create(record);
     if (!piece) {
         Runtime::Console::LogError("Construction " + record->id + " has no template");
+        // Nothing was laid: both neighbours keep the links they had.
+        std::erase(Container().constructions, record);
+        if (previous) {
+            previous->nextId = previousNext;
+        }
+        if (nextRecord) {
+            nextRecord->previousId = joinedPrevious;
+        }
         return {};
     }
     Register(piece);

@@ -11,6 +11,9 @@
 // that leads back to a piece already walked) with the line "Construction <id> was wrong
 // PreviousId <prev> or <next>"; the part before the break stays usable. A removed piece stays
 // in the registry but counts as unknown, so a second removal does nothing.
+//
+// Laid pieces live as long as the level: their records are never saved, so a reloaded level
+// starts again from its authored records.
 
 #include <memory>
 #include <optional>
@@ -87,6 +90,7 @@ public:
                                                                     const Engine::RaycastHit& hit);
 
     // A new piece after `previousId`, joining `nextRecord` when given; its chain is updated.
+    // Null, with every record as it was, when the type has no template.
     Engine::Ref<Construction> Install(ConstructionType type, ConstructionColor color,
                                       const Engine::Vector3& position,
                                       const Engine::Quaternion& rotation,

@@ -126,6 +126,19 @@ TEST_F(ControllerTest, JoiningTheEndFinishesAndRemovingALaidPieceOpensAgain) {
     EXPECT_TRUE(controller->IsConstructionFinished("s"));
 }
 
+TEST_F(ControllerTest, AnInstallWithoutATemplateLeavesEveryRecordAsItWas) {
+    auto controller = Controller(OpenChain());
+    factory->SetTemplates({});
+    auto end = controller->TryGetContainer("e");
+    EXPECT_FALSE(controller->Install(ConstructionType::IPipe, ConstructionColor::Red, {0, 3, 4},
+                                     Engine::Quaternion::Identity(), "a", end));
+    EXPECT_EQ(controller->Container().constructions.size(), 3u);
+    EXPECT_TRUE(controller->TryGetContainer("a")->nextId.empty());
+    EXPECT_TRUE(end->previousId.empty());
+    EXPECT_EQ(Ids(*controller, "s"), (std::vector<std::string>{"s", "a"}));
+    EXPECT_EQ(events, Events{"initialized"});
+}
+
 TEST_F(ControllerTest, AnOpenSideInTheAirGoesWithItsDropsUnlessOnePieceRests) {
     using F = ConstructionFunction;
     Ground();

@@ -1,0 +1,128 @@
+// The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
+// leaving), the hero getting in and out at an exit level, each depth tick the cabin passes and
+// the underwater character as it comes out.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "level/diving/bathyscaphe.h"
+#include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_health_controller.h"
+#include "level/diving/bathyscaphe_pier.h"
+#include "level/diving/bathyscaphe_player_character.h"
+#include "level/diving/bathyscaphe_readouts.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace Game {
+
+namespace {
+
+struct DivingSeen {
+    std::string ring = "none";
+    bool inside = false;
+    bool underwater = false;
+    int tick = 0;
+    std::string hull;
+    std::string cargo;
+    std::string bag;
+    std::string scale;
+};
+
+int DivingExitLevel(const Bathyscaphe& vehicle) {
+    const Engine::Ref<BathyscaphePierPoint> exit =
+        vehicle.Pier() ? vehicle.Pier()->Nearest(vehicle.Transform().Position()) : nullptr;
+    return exit ? exit->LevelIndex() : -1;
+}
+
+// Whole numbers as they are, anything else with one decimal.
+std::string FormatDivingHealth(float value) {
+    const float rounded = std::round(value * 10) / 10;
+    std::string text = std::to_string(rounded);
+    text.erase(text.find('.') + 2);
+    if (text.ends_with(".0")) {
+        text.erase(text.size() - 2);
+    }
+    return text;
+}
+
+}  // namespace
+
+void WatchDiving(FrontEnd& frontEnd) {
+    auto seen = std::make_shared<DivingSeen>();
+    frontEnd.EachFrame([&frontEnd, seen] {
+        const auto vehicles = Engine::FindObjectsByType<Bathyscaphe>();
+        if (vehicles.empty()) {
+            *seen = {};
+            return;
+        }
+        const Bathyscaphe& vehicle = *vehicles.front();
+        const Engine::Ref<BathyscapheBoardingIndicator>& shown = vehicle.ShownIndicator();
+        const std::string ring = !shown ? "none" : shown->Enter() ? "boarding" : "leaving";
+        if (ring != seen->ring) {
+            seen->ring = ring;
+            frontEnd.Show("Diving",
+                          ring == "none" ? "the ring goes" : "the " + ring + " ring shows");
+        }
+        if (vehicle.PlayerInside() != seen->inside) {
+            seen->inside = vehicle.PlayerInside();
+            frontEnd.Show("Diving",
+                          std::string(seen->inside ? "the hero boards" : "the hero leaves")
+                              + " at exit level " + std::to_string(DivingExitLevel(vehicle)));
+        }
+        if (vehicle.LastDepthTick() != seen->tick) {
+            seen->tick = vehicle.LastDepthTick();
+            frontEnd.Show("Diving", "depth tick " + std::to_string(seen->tick)
+                                        + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
+                                               ? " (below the maximum depth)"
+                                               : ""));
+        }
+        if (const Engine::Ref<BathyscapheHealthController>& hull = vehicle.HealthController()) {
+            const std::string state = "the hull holds " + FormatDivingHealth(hull->Health())
+                                      + " of " + FormatDivingHealth(hull->InitialHealth())
+                                      + (hull->Destroying() ? ", breaking" : "");
+            if (state != seen->hull) {
+                seen->hull = state;
+                frontEnd.Show("Diving", state);
+            }
+        }
+        const auto counter = [&](const Engine::Ref<BathyscapheStorageIndicator>& indicator,
+                                 std::string& seenText, const char* name) {
+            const std::string text = indicator ? indicator->Text() : std::string();
+            if (text != seenText) {
+                seenText = text;
+                if (!text.empty()) {
+                    frontEnd.Show("Diving", std::string("the ") + name + " counter reads " + text);
+                }
+            }
+        };
+        counter(vehicle.CargoIndicator(), seen->cargo, "cargo");
+        const Engine::Ref<BathyscaphePlayerCharacter>& diver = vehicle.UnderwaterCharacter();
+        counter(diver ? diver->BagIndicator() : nullptr, seen->bag, "bag");
+        std::string scale;
+        if (vehicle.Canvas() && vehicle.Canvas()->DepthIndicator()) {
+            for (const Engine::Ref<BathyscapheDepthMark>& mark :
+                 vehicle.Canvas()->DepthIndicator()->Marks()) {
+                scale += (scale.empty() ? "" : ", ") + mark->Text();
+            }
+        }
+        if (scale != seen->scale) {
+            seen->scale = scale;
+            if (!scale.empty()) {
+                frontEnd.Show("Diving", "the depth scale marks " + scale);
+            }
+        }
+        const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());
+        if (underwater != seen->underwater) {
+            seen->underwater = underwater;
+            frontEnd.Show("Diving", underwater ? "the underwater character comes out at exit level "
+                                                     + std::to_string(DivingExitLevel(vehicle))
+                                               : "the underwater character goes");
+        }
+    });
+}
+
+}  // namespace Game
