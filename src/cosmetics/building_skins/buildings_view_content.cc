@@ -2,6 +2,10 @@
 
 #include "cosmetics/building_skins/building_view_3d_item.h"
 #include "cosmetics/building_skins/building_view_selection_controller.h"
+#include "cosmetics/building_skins/building_view_skin_item.h"
+#include "cosmetics/building_skins/building_view_skin_selection_controller.h"
+#include "cosmetics/building_skins/building_view_switch_button.h"
+#include "cosmetics/building_skins/building_view_switch_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
@@ -45,6 +49,10 @@ void RegisterBuildingSkinsComponentTypes() {
     Engine::ComponentTypes::Register<BuildingsViewContent>();
     Engine::ComponentTypes::Register<BuildingView3DItem>();
     Engine::ComponentTypes::Register<BuildingViewSelectionController>();
+    Engine::ComponentTypes::Register<BuildingViewSkinItem>();
+    Engine::ComponentTypes::Register<BuildingViewSkinSelectionController>();
+    Engine::ComponentTypes::Register<BuildingViewSwitchScreen>();
+    Engine::ComponentTypes::Register<BuildingViewSwtichButton>();
 }
 
 }  // namespace Game
