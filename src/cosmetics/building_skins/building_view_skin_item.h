@@ -20,10 +20,12 @@
 namespace Engine {
 class SceneObject;
 }
+
 namespace Engine::UI {
 class Graphic;
 class Image;
 }  // namespace Engine::UI
+
 namespace Loomwork::UI {
 class LoomButton;
 }

@@ -98,18 +98,18 @@ void BuildingViewSkinSelectionController::UpdateItemsAnimated(
             sequence.Join(shown[i]->Hide(kSwapSeconds));
         }
     }
-    sequence.AppendCallback([self = Engine::Ref<BuildingViewSkinSelectionController>::From(this),
-                             settings] {
-        if (!self) {
-            return;
-        }
-        self->UpdateItems(settings);
-        if (self->_itemsRoot) {
-            Engine::Vector2 position = self->_itemsRoot->AnchoredPosition();
-            position.x = 0;
-            self->_itemsRoot->SetAnchoredPosition(position);
-        }
-    });
+    sequence.AppendCallback(
+        [self = Engine::Ref<BuildingViewSkinSelectionController>::From(this), settings] {
+            if (!self) {
+                return;
+            }
+            self->UpdateItems(settings);
+            if (self->_itemsRoot) {
+                Engine::Vector2 position = self->_itemsRoot->AnchoredPosition();
+                position.x = 0;
+                self->_itemsRoot->SetAnchoredPosition(position);
+            }
+        });
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i == 0) {
             sequence.Append(shown[i]->Show(kSwapSeconds));

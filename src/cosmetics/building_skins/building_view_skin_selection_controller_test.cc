@@ -53,7 +53,9 @@ protected:
                    BuildingViewSettings::Create("Tower", "tower_key", "Tower_0", tower)});
         _controller = BuildingsViewController::Create(_save, _settings, nullptr, nullptr);
         _controller->BuildingViewSkinPreviewed.Add(
-            [this](const std::string& b, const std::string& s) { _previews.push_back(b + " " + s); });
+            [this](const std::string& b, const std::string& s) {
+                _previews.push_back(b + " " + s);
+            });
         _list = NewList();
         _list->Initialize(_controller);
     }

@@ -12,8 +12,8 @@ void BuildingViewSwtichButton::Awake() {
     const auto controller = BuildingsViewController::FromGameManager();
     _buildingsViewController = controller;
     if (controller) {
-        _contentLoaded = controller->ContentLoaded.Subscribe(
-            this, &BuildingViewSwtichButton::UpdateVisibility);
+        _contentLoaded =
+            controller->ContentLoaded.Subscribe(this, &BuildingViewSwtichButton::UpdateVisibility);
         _skinPreviewed = controller->BuildingViewSkinPreviewed.Subscribe(
             this, &BuildingViewSwtichButton::OnBuildingViewSkinPreviewed);
     }
@@ -44,8 +44,8 @@ void BuildingViewSwtichButton::OnDestroy() {
 void BuildingViewSwtichButton::UpdateVisibility() {
     const auto controller = _buildingsViewController.lock();
     // Without a building that wears skins there is nothing to switch.
-    const bool shown = controller && controller->IsAvailable()
-                       && !controller->GetBuildingsViewSettings().empty();
+    const bool shown =
+        controller && controller->IsAvailable() && !controller->GetBuildingsViewSettings().empty();
     if (_button) {
         _button->SceneObject()->SetActive(shown);
     }

@@ -19,9 +19,11 @@
 namespace Engine::UI {
 class CanvasGroup;
 }
+
 namespace Loomwork::Localization {
 class LocalizedTextModule;
 }
+
 namespace Loomwork::UI {
 class LoomButton;
 }
