@@ -2927,8 +2927,14 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
         "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
         "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
         "Screen: BuildingViewSwitchScreen closes."
+    # The wardrobe's icons download at the start-up too, and the hero wears its default outfit,
+    # which the start completes in the save for both characters.
+    expect_in_order "Wardrobe UI Content download starting" "Wardrobe UI Content download completed"
+    expect_log "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
+        '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
 *)
     echo "unknown test $test_name" >&2
