@@ -80,6 +80,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchDiving(*this);
     WatchTaskCards(*this);
     WatchBuildingSkins(*this);
+    WatchWardrobe(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -3,11 +3,39 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "cosmetics/building_skins/building_view_skin_item.h"
+#include "cosmetics/building_skins/building_view_skin_selection_controller.h"
 #include "level/objects/object_view.h"
 #include "level/objects/object_view_skin.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "settings/buildings_view_settings.h"
 
 namespace Game {
+
+namespace {
+
+// The switch screen's tiles as the player sees them: each skin, the highlighted one marked, the
+// locked ones marked, then the empty places.
+std::string SkinSwitchTilesText(const BuildingViewSkinSelectionController& list) {
+    std::string text;
+    int empty = 0;
+    for (const Engine::Ref<BuildingViewSkinItem>& tile : list.Items()) {
+        if (!tile->SceneObject()->ActiveSelf()) {
+            continue;
+        }
+        if (tile->ActiveState() == BuildingViewSkinItem::State::Empty) {
+            ++empty;
+            continue;
+        }
+        text += (text.empty() ? "" : ", ") + tile->SkinId()
+                + (tile->ActiveState() == BuildingViewSkinItem::State::Selected ? " (chosen)" : "")
+                + (tile->IsLocked() ? " (locked)" : "");
+    }
+    return text + "; " + std::to_string(empty) + " empty";
+}
+
+}  // namespace
 
 void WatchBuildingSkins(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>()]() mutable {
@@ -20,6 +48,19 @@ void WatchBuildingSkins(FrontEnd& frontEnd) {
                 frontEnd.Show("Building skin", view->Id() + " wears "
                                                    + (now.empty() ? "nothing" : "'" + now + "'")
                                                    + ".");
+            }
+        }
+    });
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto lists = Engine::FindObjectsByType<BuildingViewSkinSelectionController>();
+        const std::string now = lists.empty() || lists.front()->Building() == nullptr
+                                    ? std::string()
+                                    : lists.front()->Building()->BuildingId() + ": "
+                                          + SkinSwitchTilesText(*lists.front());
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Skin switch", now + ".");
             }
         }
     });

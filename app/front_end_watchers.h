@@ -45,6 +45,7 @@ void WatchRemoteOffers(FrontEnd& frontEnd);
 void WatchCamera(FrontEnd& frontEnd);
 // The skin each building's object view wears, when it changes.
 void WatchBuildingSkins(FrontEnd& frontEnd);
+void WatchWardrobe(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the
 // sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);

@@ -3127,16 +3127,29 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_drops": {' '"IsActive": false'
     ;;
-GameRunner.TheHealingFountainWearsTheSkinItsSaveSelects)
+GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the fountain's object view, which
-    # the skins' settings list, wears the default skin of a save that chose none. No skin is
-    # granted on the island yet (rewards and the store give them), so the save holds no record.
+    # the skins' settings list, wears the default skin of a save that chose none. The HUD's skin
+    # switch button opens the switch screen on the fountain's tiles; a tap on the marble tile
+    # dresses the fountain in it at once and the save keeps the choice.
     run_game --data "$data" --script "$(dirname "$0")/testdata/building_skins.json"
     expect_in_order "Buildings Content download starting" "Buildings Content download completed"
-    expect_log "Building skin: HealingFountain wears 'HealingFountain'."
     expect_no_log "Buildings Content download failed" "the shipped skins' content did not load"
+    expect_in_order "Building skin: HealingFountain wears 'HealingFountain'." \
+        "HUD: BuildingViewSwitchButton shows." "Screen: BuildingViewSwitchScreen opens." \
+        "Skin switch: HealingFountain: HealingFountain (chosen), HealingFountain_Marble, HealingFountain_Gold; 2 empty." \
+        'Analytics: building_skin_selected {"building_id":"HealingFountain","skin_id":"HealingFountain_Marble"' \
+        "Building skin: HealingFountain wears 'HealingFountain_Marble'." \
+        "Skin switch: HealingFountain: HealingFountain, HealingFountain_Marble (chosen), HealingFountain_Gold; 2 empty." \
+        "Screen: BuildingViewSwitchScreen closes."
+    # The wardrobe's icons download at the start-up too, and the hero wears its default outfit,
+    # which the start completes in the save for both characters.
+    expect_in_order "Wardrobe UI Content download starting" "Wardrobe UI Content download completed"
+    expect_log "Outfit: PlayerCharacter wears HeroBody Skin_Tunic_hero_tunic_plain, HeroHair Skin_Hair_hero_hair_brown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_buildingsViewData": {'
+    expect_in_order '"_buildingsViewData": {' '"HealingFountain": {' '"SelectedSkin": "HealingFountain_Marble"'
+    expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
+        '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
 *)
     echo "unknown test $test_name" >&2

@@ -272,4 +272,18 @@ RUNTIME_RECORD_CONVERSIONS(AnimatorClipEvent)
 RUNTIME_RECORD_CONVERSIONS(AnimatorStateData)
 RUNTIME_RECORD_CONVERSIONS(Animator)
 
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < _layerNames.size(); ++i) {
+        if (_layerNames[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+    const auto found = _layerWeights.find(layerIndex);
+    return found != _layerWeights.end() ? found->second : (layerIndex == 0 ? 1.0f : 0.0f);
+}
+
 }  // namespace Engine

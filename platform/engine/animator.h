@@ -201,13 +201,24 @@ public:
     // The layers in use: one past the highest layer that entered a state, at least 1.
     int LayerCount() const;
 
+    // Named layers (Fields "layers"): the index of the layer of that name, or -1.
+    int GetLayerIndex(std::string_view name) const;
+
+    void SetLayerNames(std::vector<std::string> names) { _layerNames = std::move(names); }
+
+    // How much a layer counts: 1 for the base layer and 0 for the others until set.
+    float GetLayerWeight(int layerIndex) const;
+
+    void SetLayerWeight(int layerIndex, float weight) { _layerWeights[layerIndex] = weight; }
+
     // Entered each time the animator is enabled; none when empty.
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
 
     template <class Self = Animator>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("states", &Self::_stateData),
-                          Runtime::Field("defaultState", &Self::_defaultState)};
+                          Runtime::Field("defaultState", &Self::_defaultState),
+                          Runtime::Field("layers", &Self::_layerNames)};
     }
 
     // Leaves the current state of the layer, then enters this one: each of its behaviours hears
@@ -287,6 +298,8 @@ private:
     std::unordered_map<int, int> _triggerStates;
     std::vector<AnimatorStateData> _stateData;
     std::string _defaultState;
+    std::vector<std::string> _layerNames;
+    std::unordered_map<int, float> _layerWeights;
     Ref<RuntimeAnimatorController> _controller;
     std::vector<Pose> _poses;
     std::unordered_map<int, Engine::Transform*> _bones;

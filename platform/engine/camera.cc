@@ -1,7 +1,9 @@
 #include "platform/engine/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/command_buffer.h"
 #include "platform/engine/component_messages.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mathf.h"
@@ -42,11 +44,44 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& point) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     const Vector3 viewport = WorldToViewportPoint(point);
-    const float width =
-        static_cast<float>(_targetTexture ? _targetTexture->Width() : Screen::Width());
-    const float height =
-        static_cast<float>(_targetTexture ? _targetTexture->Height() : Screen::Height());
-    return {viewport.x * width, viewport.y * height, viewport.z};
+    return {viewport.x * static_cast<float>(PixelWidth()),
+            viewport.y * static_cast<float>(PixelHeight()), viewport.z};
+}
+
+int Camera::PixelWidth() const {
+    return _targetTexture ? _targetTexture->Width() : Screen::Width();
+}
+
+int Camera::PixelHeight() const {
+    return _targetTexture ? _targetTexture->Height() : Screen::Height();
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) {
+        return;
+    }
+    for (const auto& [at, attached] : _commandBuffers) {
+        if (at == event && attached == buffer) {
+            return;
+        }
+    }
+    _commandBuffers.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    std::erase_if(_commandBuffers, [&](const auto& entry) {
+        return entry.first == event && entry.second == buffer;
+    });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+    std::vector<std::shared_ptr<CommandBuffer>> buffers;
+    for (const auto& [at, attached] : _commandBuffers) {
+        if (at == event) {
+            buffers.push_back(attached);
+        }
+    }
+    return buffers;
 }
 
 void Camera::Render() {
@@ -56,7 +91,10 @@ void Camera::Render() {
     Ref<Engine::SceneObject> object = SceneObject();
     SendToComponents<CameraRenderHooks>(*object,
                                         [](CameraRenderHooks& hooks) { hooks.OnPreRender(); });
-    _lastFrame = RenderedFrame{RenderSettings::Fog(), _targetTexture};
+    _lastFrame = RenderedFrame{RenderSettings::Fog(), _targetTexture, {}};
+    for (const auto& buffer : GetCommandBuffers(CameraEvent::AfterEverything)) {
+        _lastFrame->afterEverything.push_back(buffer->Name());
+    }
     SendToComponents<CameraRenderHooks>(*object,
                                         [](CameraRenderHooks& hooks) { hooks.OnPostRender(); });
 }

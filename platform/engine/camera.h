@@ -5,7 +5,11 @@
 // on its object and records what the frame was drawn with.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
@@ -14,6 +18,15 @@
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
+
+class CommandBuffer;
+
+// Where in a camera's frame an attached command buffer runs.
+enum class CameraEvent : std::int32_t {
+    BeforeImageEffects = 18,
+    AfterImageEffects = 19,
+    AfterEverything = 20,
+};
 
 // What a camera clears its target to before drawing.
 enum class CameraClearFlags : std::int32_t {
@@ -46,6 +59,8 @@ public:
         bool fog = false;
         // The texture drawn into; none for the screen.
         Ref<RenderTexture> target;
+        // The command buffers run after everything, by name, in the order they were attached.
+        std::vector<std::string> afterEverything;
     };
 
     CameraClearFlags ClearFlags() const { return _clearFlags; }
@@ -87,6 +102,16 @@ public:
 
     void SetTargetTexture(Ref<RenderTexture> texture) { _targetTexture = std::move(texture); }
 
+    // The size in pixels of what the camera draws into: its texture, or the screen.
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    // Runs `buffer` at `event` of every frame until it is removed; a buffer attached twice runs
+    // once.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+
     // A world point as the camera sees it: x and y from 0 to 1 across the view (0, 0 at the
     // bottom left), z the distance in front of the camera along its view. A perspective camera
     // has no finite view point for a point in its own plane (z 0).
@@ -113,6 +138,7 @@ private:
     std::int32_t _cullingMask = -1;
     Ref<RenderTexture> _targetTexture;
     std::optional<RenderedFrame> _lastFrame;
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
 };
 
 RUNTIME_TYPE_NAME(Camera, "Engine.Camera")

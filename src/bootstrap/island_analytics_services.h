@@ -76,6 +76,8 @@ public:
     bool OpenBackpackScreen(const std::string& id, int places,
                             std::function<void(PurchaseScreenResult)> closed) override;
     void CloseBackpackScreen() override;
+    // The game manager's wardrobe controller (island_wardrobe.cc).
+    std::shared_ptr<IWardrobeOutfits> Wardrobe() override;
 };
 
 }  // namespace Game

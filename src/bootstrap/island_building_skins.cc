@@ -22,7 +22,7 @@ IslandGameManagerServices::CreateBuildingsViewController(GameManager& manager) {
 }
 
 IBuildingSkinsSource* IslandWorldObjectServices::BuildingSkins() {
-    return BuildingsViewController::Current().get();
+    return BuildingsViewController::FromGameManager().get();
 }
 
 }  // namespace Game

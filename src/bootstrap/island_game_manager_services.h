@@ -26,6 +26,8 @@ public:
     // The live-events controller (island_game_events_controller.cc).
     std::shared_ptr<IGameEventsController>
     CreateGameEventsController(GameManager& manager) override;
+    // The wardrobe controller (island_wardrobe.cc).
+    std::shared_ptr<Runtime::IDisposable> CreateWardrobeController(GameManager& manager) override;
     // The building skins controller (island_building_skins.cc).
     std::shared_ptr<Runtime::IDisposable>
     CreateBuildingsViewController(GameManager& manager) override;

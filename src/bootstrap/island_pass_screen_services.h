@@ -19,6 +19,8 @@ class IslandPassScreenServices final : public PassScreenServices {
 public:
     // The alert of the localization key (nothing without an alerts service).
     void ShowMessage(const std::string& key, float seconds) override;
+    // The game manager's wardrobe (island_wardrobe.cc).
+    std::optional<WardrobeCharacterType> OutfitOwnerType(const std::string& itemId) override;
 
     // The reward's product, given without showing it in the world; a kind without a product
     // is logged.

@@ -9,6 +9,7 @@
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
+#include "cosmetics/wardrobe/wardrobe_view_content.h"
 #include "events/game_events_view_library.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
@@ -94,6 +95,7 @@ void RegisterShippedComponentTypes() {
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();
     RegisterBuildingSkinsComponentTypes();
+    RegisterWardrobeComponentTypes();
     RegisterEventsUiComponentTypes();
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();

@@ -505,6 +505,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowMessage);
             GAME_SEAM_HOOK(TrySetPurchaseTrackingData);
             GAME_SEAM_HOOK(ResetPurchaseTrackingData);
+            GAME_SEAM_HOOK(OutfitOwnerType);
             GAME_SEAM_HOOK(GetRewardView);
             GAME_SEAM_HOOK(GiveReward);
             GAME_SEAM_HOOK(GiveRewardChest);

@@ -15,16 +15,9 @@
 #include "platform/runtime/ordered_set.h"
 #include "platform/runtime/type_info.h"
 #include "save/tolerant_enum_collections.h"
+#include "settings/wardrobe_character_type.h"
 
 namespace Game {
-
-enum class WardrobeCharacterType : std::int32_t {
-    None = 0,
-    Hero = 1,
-    Princess = 2,
-};
-RUNTIME_TYPE_NAME(WardrobeCharacterType, "Game.WardrobeCharacterType");
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(WardrobeCharacterType);
 
 class CharacterOutfitData {
 public:

@@ -9,6 +9,7 @@
 #include "settings/offer_settings.h"
 #include "settings/pet_settings.h"
 #include "settings/unbuilt_sections.h"
+#include "settings/wardrobe_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Game {

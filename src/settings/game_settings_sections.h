@@ -61,6 +61,7 @@
 #include "settings/user_segregation_settings.h"
 #include "settings/vip_chest_settings.h"
 #include "settings/vip_settings.h"
+#include "settings/wardrobe_settings.h"
 #include "settings/wild_island_settings.h"
 #include "settings/world_mechanics_settings.h"
 #include "settings/xp_settings.h"

@@ -33,11 +33,6 @@ public:
 
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
-class WardrobeSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class MailSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

@@ -1,7 +1,13 @@
 #include "cosmetics/building_skins/buildings_view_content.h"
 
+#include "cosmetics/building_skins/black_out_camera_post_process.h"
 #include "cosmetics/building_skins/building_view_3d_item.h"
 #include "cosmetics/building_skins/building_view_selection_controller.h"
+#include "cosmetics/building_skins/building_view_skin_item.h"
+#include "cosmetics/building_skins/building_view_skin_preview.h"
+#include "cosmetics/building_skins/building_view_skin_selection_controller.h"
+#include "cosmetics/building_skins/building_view_switch_button.h"
+#include "cosmetics/building_skins/building_view_switch_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
@@ -45,6 +51,12 @@ void RegisterBuildingSkinsComponentTypes() {
     Engine::ComponentTypes::Register<BuildingsViewContent>();
     Engine::ComponentTypes::Register<BuildingView3DItem>();
     Engine::ComponentTypes::Register<BuildingViewSelectionController>();
+    Engine::ComponentTypes::Register<BuildingViewSkinItem>();
+    Engine::ComponentTypes::Register<BuildingViewSkinSelectionController>();
+    Engine::ComponentTypes::Register<BuildingViewSwitchScreen>();
+    Engine::ComponentTypes::Register<BuildingViewSwtichButton>();
+    Engine::ComponentTypes::Register<BlackOutCameraPostProcess>();
+    Engine::ComponentTypes::Register<BuildingViewSkinPreview>();
 }
 
 }  // namespace Game

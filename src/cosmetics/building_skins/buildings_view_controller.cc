@@ -7,6 +7,7 @@
 #include "content/game/addressable_helper.h"
 #include "content/service/addressable_service.h"
 #include "content/service/i_addressable_service.h"
+#include "cosmetics/building_skins/building_view_switch_screen.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
 #include "game/play/game_manager.h"
 #include "missions/story/mission.h"
@@ -57,16 +58,13 @@ Runtime::Task<> DownloadBuildingsViewContentAsync(std::weak_ptr<BuildingsViewCon
     }
 }
 
-// The live controller, for the composition's hooks.
-std::weak_ptr<BuildingsViewController>& CurrentBuildingsViewController() {
-    static std::weak_ptr<BuildingsViewController> current;
-    return current;
-}
-
 }  // namespace
 
-std::shared_ptr<BuildingsViewController> BuildingsViewController::Current() {
-    return CurrentBuildingsViewController().lock();
+std::shared_ptr<BuildingsViewController> BuildingsViewController::FromGameManager() {
+    const auto manager = GameManager::Instance();
+    return manager ? std::dynamic_pointer_cast<BuildingsViewController>(
+               manager->BuildingsViewController())
+                   : nullptr;
 }
 
 std::shared_ptr<BuildingsViewController>
@@ -75,7 +73,6 @@ BuildingsViewController::Create(std::shared_ptr<GameSaveData> gameData,
                                 MissionsManager* missionsManager) {
     std::shared_ptr<BuildingsViewController> controller(
         new BuildingsViewController(std::move(gameData), settings));
-    CurrentBuildingsViewController() = controller;
     controller->TryDownloadContent();
     if (gameManager != nullptr) {
         controller->_levelLoaded = gameManager->OnLevelLoaded.Subscribe(
@@ -96,9 +93,6 @@ BuildingsViewController::BuildingsViewController(std::shared_ptr<GameSaveData> g
 BuildingsViewController::~BuildingsViewController() = default;
 
 void BuildingsViewController::Dispose() {
-    if (Current().get() == this) {
-        CurrentBuildingsViewController().reset();
-    }
     _disposed = true;
     _levelLoaded.Reset();
     _missionCompleted.Reset();
@@ -304,6 +298,10 @@ void BuildingsViewController::PreviewBuildingViewSkin(const std::string& buildin
 
 void BuildingsViewController::TryOpenSkinLockedSource(const std::string& skinId) {
     BuildingScreens::Current().TryOpenLockedRewardSource(skinId);
+}
+
+void BuildingsViewController::OpenBuildingViewSwitchScreen() {
+    BuildingViewSwitchScreen::Show();
 }
 
 void BuildingsViewController::OnMissionCompleted(Mission&) {

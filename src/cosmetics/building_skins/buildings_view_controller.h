@@ -54,8 +54,11 @@ public:
     Create(std::shared_ptr<GameSaveData> gameData, const BuildingsViewSettings& settings,
            GameManager* gameManager, MissionsManager* missionsManager);
 
-    // The controller made last and not disposed yet, or none.
-    static std::shared_ptr<BuildingsViewController> Current();
+    // The game manager's controller, or none (no manager, or none made for this run).
+    static std::shared_ptr<BuildingsViewController> FromGameManager();
+
+    // Shows the skin switch screen.
+    void OpenBuildingViewSwitchScreen();
 
     BuildingsViewController(const BuildingsViewController&) = delete;
     BuildingsViewController& operator=(const BuildingsViewController&) = delete;

@@ -1,6 +1,7 @@
 // The pass reward cells: the one-reward cell of the pass screens and the mega pass cell.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "missions/passes/mega_pass_screen_slot_button.h"
+#include "missions/passes/outfit_owner_icon_selector.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
@@ -423,6 +426,66 @@ TEST_F(PassScreenSlotButtonTest, AnUnlockWithTheFlareTurnsTheCellClaimableAtItsL
         button.KillTweens();
     }
     Engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+// The wardrobe's owners of the outfit items, as the composition answers them.
+class OutfitOwnersPassScreenServices final : public Testing::RecordingPassScreenServices {
+public:
+    std::optional<WardrobeCharacterType> OutfitOwnerType(const std::string& itemId) override {
+        if (itemId == "hat") {
+            return WardrobeCharacterType::Hero;
+        }
+        if (itemId == "dress") {
+            return WardrobeCharacterType::Princess;
+        }
+        if (itemId == "cape") {
+            return WardrobeCharacterType::None;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(PassScreenSlotButtonTest, AnOutfitRewardIsMarkedWithItsCharacter) {
+    PassScreenServices::SetCurrent(std::make_shared<OutfitOwnersPassScreenServices>());
+    auto selector =
+        Engine::SceneObject::Create("OwnerMark")->AddComponent<OutfitOwnerIconSelector>();
+    auto hero = Engine::SceneObject::Create("Hero");
+    auto princess = Engine::SceneObject::Create("Princess");
+    auto both = Engine::SceneObject::Create("Both");
+    selector->SetIcons(hero, princess, both);
+    const auto shown = [&] {
+        return std::string(hero->ActiveSelf() ? "H" : "") + (princess->ActiveSelf() ? "P" : "")
+               + (both->ActiveSelf() ? "B" : "");
+    };
+
+    struct Case {
+        RewardSettings reward;
+        std::optional<WardrobeCharacterType> owner;
+        std::string icons;
+    };
+
+    for (const Case& c :
+         {Case{Of(RewardType::Outfit, "hat"), WardrobeCharacterType::Hero, "H"},
+          Case{Of(RewardType::Outfit, "dress"), WardrobeCharacterType::Princess, "P"},
+          Case{Of(RewardType::Outfit, "cape"), WardrobeCharacterType::None, "B"},
+          Case{Of(RewardType::Pet, "cat"), std::nullopt, "B"}}) {
+        SCOPED_TRACE(c.reward.Id());
+        BattlePassScreenSlotButton button;
+        PassScreenSlotButton::Setup setup;
+        setup.reward = &c.reward;
+        setup.outfitOwnerIconSelector = selector;
+        button.Initialize(std::move(setup));
+        EXPECT_EQ(button.OutfitOwnerShown(), c.owner);
+        EXPECT_EQ(shown(), c.icons) << "another reward leaves the mark as it was";
+    }
+    selector->UpdateIcon(static_cast<WardrobeCharacterType>(7));
+    EXPECT_EQ(shown(), "");
 }
 
 }  // namespace

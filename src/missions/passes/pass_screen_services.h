@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
 #include "save/game_save_services.h"
+#include "settings/wardrobe_character_type.h"
 
 namespace Game {
 
@@ -60,6 +62,12 @@ public:
     }
 
     virtual void ResetPurchaseTrackingData() {}
+
+    // The character that owns the outfit item (None for several), or none without a wardrobe.
+    virtual std::optional<WardrobeCharacterType> OutfitOwnerType(const std::string& itemId) {
+        (void)itemId;
+        return std::nullopt;
+    }
 
     // The view of `reward`, or none when it needs no preparing.
     virtual std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "missions/passes/outfit_owner_icon_selector.h"
 #include "missions/passes/pass_screen_services.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -11,6 +12,7 @@ namespace Game {
 void PassScreenSlotButton::Initialize(Setup setup) {
     _reward = setup.reward != nullptr ? *setup.reward : setup.defaultReward;
     _takeReward = std::move(setup.takeReward);
+    _outfitOwnerIconSelector = std::move(setup.outfitOwnerIconSelector);
     UpdateColorView(setup.colorScheme, setup.isRewardDependedColorScheme);
     ShowRewardKind();
     InitializeCell(setup, {PassScreenServices::Current().GetRewardView(_reward)});
@@ -38,6 +40,7 @@ void PassScreenSlotButton::UpdateColorView(const std::optional<SlotButtonColorSc
 
 void PassScreenSlotButton::ShowRewardKind() {
     _amountShown = false;
+    _outfitOwner.reset();
     switch (_reward.RewardType()) {
     case RewardType::Resource:
         _lootType = LootType::Resource;
@@ -52,6 +55,10 @@ void PassScreenSlotButton::ShowRewardKind() {
         return;
     case RewardType::Outfit:
         _lootType = LootType::WardrobeItem;
+        _outfitOwner = PassScreenServices::Current().OutfitOwnerType(_reward.Id());
+        if (_outfitOwnerIconSelector && _outfitOwner) {
+            _outfitOwnerIconSelector->UpdateIcon(*_outfitOwner);
+        }
         return;
     case RewardType::BuildingSkin:
         _lootType = LootType::BuildingSkin;

@@ -12,11 +12,15 @@
 
 #include "missions/passes/pass_reward_cell.h"
 #include "platform/engine/color.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
+#include "settings/wardrobe_character_type.h"
 
 namespace Game {
+
+class OutfitOwnerIconSelector;
 
 // The kind of loot screen a reward opens with (shared with the loot screens).
 enum class LootType : std::int32_t {
@@ -66,6 +70,8 @@ public:
         std::optional<SlotButtonColorScheme> colorScheme;
         // Outfits, equipment and backpacks take the colours of their own look, not the scheme.
         bool isRewardDependedColorScheme = false;
+        // The cell's mark of an outfit's character, when it has one.
+        Engine::Ref<OutfitOwnerIconSelector> outfitOwnerIconSelector;
     };
 
     Runtime::Event<PassScreenSlotButton&> RewardClaimed;
@@ -87,6 +93,10 @@ public:
 
     bool BlueprintMarkShown() const { return _blueprintMark; }
 
+    // The character an outfit reward is marked for (None: several); none for other rewards, or
+    // while the wardrobe does not say.
+    std::optional<WardrobeCharacterType> OutfitOwnerShown() const { return _outfitOwner; }
+
     const Colors& GetColors() const { return _colors; }
 
     // Gives the cell's reward with its placement and opens the loot screen of its kind: the
@@ -107,6 +117,8 @@ private:
     bool _amountShown = false;
     bool _buildingSkinMark = false;
     bool _blueprintMark = false;
+    Engine::Ref<OutfitOwnerIconSelector> _outfitOwnerIconSelector;
+    std::optional<WardrobeCharacterType> _outfitOwner;
     Colors _colors;
 };
 

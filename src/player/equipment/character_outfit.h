@@ -53,6 +53,8 @@ public:
 
     void SwitchActive(const std::string& id) override { SetActive(id == _id); }
 
+    const std::vector<Engine::Ref<Engine::Renderer>>& Renderers() const { return _renderers; }
+
     void UpdateRenderers(std::vector<Engine::Ref<Engine::Renderer>> renderers) {
         _renderers = std::move(renderers);
     }

@@ -32,6 +32,8 @@
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/travel_type.h"
+#include "save/wardrobe_data.h"
+#include "settings/character_outfit_item.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/mission_settings.h"
@@ -1440,6 +1442,42 @@ void AnalyticsHelper::TrackBuildingSkinSelected(const std::string& buildingId,
             Text(Json{{"building_id", buildingId},
                       {"skin_id", skinId},
                       {"current_mission", missions ? missions->MissionLevel() : std::string()}}));
+    });
+}
+
+namespace {
+
+// A wardrobe item as the outfit events name it.
+std::string AnalyticsOutfitInfo(WardrobeCharacterType characterType, const std::string& setId,
+                                const std::string& itemId) {
+    return Text(
+        Json{{"character", Runtime::EnumName(characterType)}, {"type", setId}, {"id", itemId}});
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackCharacterOutfitChanged(const std::string& outfitItemId,
+                                                  const std::string& previousOutfitItemId,
+                                                  const std::string& outfitItemSet,
+                                                  WardrobeCharacterType characterType,
+                                                  bool wasAutoEquip) {
+    Send([&] {
+        QuillKit::trackEvent(
+            "skin_was_changed", wasAutoEquip ? 1 : 0,
+            AnalyticsOutfitInfo(characterType, outfitItemSet, outfitItemId),
+            AnalyticsOutfitInfo(characterType, outfitItemSet, previousOutfitItemId));
+    });
+}
+
+void AnalyticsHelper::TrackCharacterOutfitPurchased(const CharacterOutfitItem& outfitItem,
+                                                    const std::string& outfitItemSet,
+                                                    WardrobeCharacterType characterType) {
+    Send([&] {
+        QuillKit::trackEvent("skin_purchase",
+                             AnalyticsOutfitInfo(characterType, outfitItemSet, outfitItem.ItemId()),
+                             Text(Json{{"rewarded_video", outfitItem.AvailableForVideo()},
+                                       {"resource", Runtime::EnumName(outfitItem.Price().Type())},
+                                       {"resource_count", outfitItem.Price().Value()}}));
     });
 }
 

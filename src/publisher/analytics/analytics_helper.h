@@ -35,6 +35,8 @@ enum class UpgradeType : std::int32_t;
 enum class UpgradeMineType : std::int32_t;
 enum class PlayerAnimalFormType : std::int32_t;
 enum class ActionInitiator;
+enum class WardrobeCharacterType : std::int32_t;
+class CharacterOutfitItem;
 class EquipmentItem;
 class Location;
 class ResourceSet;
@@ -391,6 +393,17 @@ public:
 
     // A building's skin that the player selected, with the missions manager's mission level.
     static void TrackBuildingSkinSelected(const std::string& buildingId, const std::string& skinId);
+
+    // A wardrobe item that changed on a character: the new and the previous item's
+    // {"character", "type", "id"}.
+    static void TrackCharacterOutfitChanged(const std::string& outfitItemId,
+                                            const std::string& previousOutfitItemId,
+                                            const std::string& outfitItemSet,
+                                            WardrobeCharacterType characterType, bool wasAutoEquip);
+    // A wardrobe item a character got, with how it is sold.
+    static void TrackCharacterOutfitPurchased(const CharacterOutfitItem& outfitItem,
+                                              const std::string& outfitItemSet,
+                                              WardrobeCharacterType characterType);
 };
 
 }  // namespace Game
