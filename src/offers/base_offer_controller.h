@@ -131,13 +131,20 @@ protected:
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
     virtual OfferTimeContainer<TId>& SavedCooldownContainer(GameSaveData& save) = 0;
 
+    // Whether the running offers and the cooldowns are kept in the save; the offer settings'
+    // switches unless the family has its own.
+    virtual bool SaveBoostActivityTime() const {
+        return GameSettings::Get().SaveBoostActivityTime();
+    }
+
+    virtual bool SaveCooldownTime() const { return GameSettings::Get().SaveBoostCooldownTime(); }
+
     void Awake() override {
         const std::shared_ptr<GameSaveData> save = CurrentSave();
-        const GameSettings& settings = GameSettings::Get();
-        _offers.SetContainer(save != nullptr && settings.SaveBoostActivityTime()
+        _offers.SetContainer(save != nullptr && SaveBoostActivityTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TController, 0, TId>());
-        _cooldowns.SetContainer(save != nullptr && settings.SaveBoostCooldownTime()
+        _cooldowns.SetContainer(save != nullptr && SaveCooldownTime()
                                     ? SavedCooldownContainer(*save)
                                     : Detail::RunOfferContainer<TController, 1, TId>());
         _timerHandlers.push_back(_offers.Created.Subscribe(
@@ -247,9 +254,13 @@ public:
 protected:
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
 
+    // Whether the waiting offers are kept in the save; the offer settings' switch unless the
+    // family has its own.
+    virtual bool SaveActiveOfferTime() const { return GameSettings::Get().SaveActiveOfferTime(); }
+
     void Awake() override {
         const std::shared_ptr<GameSaveData> save = CurrentSave();
-        _offers.SetContainer(save != nullptr && GameSettings::Get().SaveActiveOfferTime()
+        _offers.SetContainer(save != nullptr && SaveActiveOfferTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TActiveController, 2, TId>());
         _timerHandlers.push_back(_offers.Created.Subscribe(

@@ -83,8 +83,7 @@ TEST(OfferTimerTest, EntriesGoInTheTickAfterTheirTimeRunsOutAndClearEndsWhatTheL
          },
          "+a 5 +a 10 a=10"},
         {"removing an absent entry still raises Expired",
-         [](RecordedTimer& t) { t.timer.Remove("a"); },
-         "-a"},
+         [](RecordedTimer& t) { t.timer.Remove("a"); }, "-a"},
         {"clear ends the entries the last tick ran and keeps one created since",
          [](RecordedTimer& t) {
              t.timer.Create("a", 5);
@@ -106,8 +105,8 @@ TEST(OfferTimerTest, EntriesGoInTheTickAfterTheirTimeRunsOutAndClearEndsWhatTheL
         {"an Expired handler may create entries in the same container",
          [](RecordedTimer& t) {
              t.timer.Create("a", 0);
-             const Runtime::ScopedSubscription again = t.timer.Expired.Subscribe(
-                 [&t](const std::string& id) {
+             const Runtime::ScopedSubscription again =
+                 t.timer.Expired.Subscribe([&t](const std::string& id) {
                      if (id == "a") {
                          t.timer.Create("b", 1);
                      }
