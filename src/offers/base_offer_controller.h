@@ -27,6 +27,7 @@
 #include "offers/timer_icon_type.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
@@ -243,11 +244,16 @@ public:
     float GetOfferTime(const TId& id) const { return _offers.GetTime(id); }
 
     // Starts the offer controller's offer of the id (with those values) and removes the waiting
-    // one. Nothing starts without the offer controller.
+    // one, raising OfferExpired also for an id that did not wait. Without the offer controller
+    // nothing starts and the waiting offer stays for the player to take later.
     virtual void ApplyOfferBonus(const TId& id, bool createIcon, float customTime) {
-        if (const Engine::Ref<TController> controller = TController::Instance()) {
-            controller->Create(id, createIcon, customTime);
+        const Engine::Ref<TController> controller = TController::Instance();
+        if (!controller) {
+            Runtime::Console::LogError("A timed offer was taken without its offer controller in "
+                                       "the level; it keeps waiting.");
+            return;
         }
+        controller->Create(id, createIcon, customTime);
         _offers.Remove(id);
     }
 

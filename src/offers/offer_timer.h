@@ -52,10 +52,12 @@ public:
         return found != map.end() ? found->second : 0.0f;
     }
 
+    // The seconds left, or 0 for an offer that does not run; true while it runs.
     bool TryGetValue(const TId& id, float& time) const {
         const auto& map = _container->GetActiveMap();
         const auto found = map.find(id);
         if (found == map.end()) {
+            time = 0;
             return false;
         }
         time = found->second;

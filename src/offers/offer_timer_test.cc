@@ -22,7 +22,7 @@ struct RecordedTimer {
         timer.Expired.Subscribe([this](const std::string& id) { Write("-" + id); });
 
     void Read(const std::string& id) {
-        float time = 0;
+        float time = -1;  // written also without an entry
         const bool running = timer.TryGetValue(id, time);
         EXPECT_EQ(running, timer.HasActive(id)) << id;
         EXPECT_FLOAT_EQ(time, timer.GetTime(id)) << id;

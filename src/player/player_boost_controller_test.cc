@@ -194,6 +194,13 @@ TEST_F(PlayerBoostControllerTest, EachPhaseEndsWithItsEventsInOrder) {
     });
     EXPECT_THAT(log, ElementsAre("waits HuntTool", "gone HuntTool"));
     EXPECT_FALSE(boosts->HasActiveCooldown(UpgradeType::HuntTool));
+
+    // Without the level's boost controller a taken offer keeps waiting.
+    active->CreateOffer(UpgradeType::Axe);
+    Engine::Object::Destroy(boosts.Get());
+    StepFrame(0);
+    active->ApplyOfferBonus(UpgradeType::Axe, false, 0);
+    EXPECT_TRUE(active->HasActive(UpgradeType::Axe));
 }
 
 // The hero's tools and collector follow the boosts through one forwarder for the process: it
