@@ -2092,6 +2092,16 @@ GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
     tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
     [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"
     ;;
+GameRunner.TheToolStandComesBackWhenTheBoostsCooldownIsOver)
+    # The boost a ticket pays runs its minute, then its two minutes' cooldown keep the golden
+    # axe stand's pedestal hidden; the pedestal shows again once the cooldown is over.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/tool_boost_cooldown.json"
+    expect_in_order "Timer icon: PlayerBoost, 60 s." \
+        "Offers: the golden Axe stand's pedestal is hidden." \
+        "Timer icon: PlayerBoost hidden." \
+        "Script: goal 5 (wait: through the cooldown) begins" \
+        "Offers: the golden Axe stand's pedestal is shown."
+    ;;
 GameRunner.TicketsPayTheWorldsWoodOfferAndWoodPack)
     # The bridge's wood offer shows once ten wood was gathered; a ticket takes it and it drops
     # the next level's thirty wood. While the hero stays in its zone, the offer comes back by

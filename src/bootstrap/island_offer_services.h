@@ -8,9 +8,9 @@ namespace Game {
 
 class IslandOfferServices : public OfferServices {
 public:
-    // Counts `seconds` down on the device clock; none without the kind's template.
-    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon,
-                         float seconds) override;
+    // Shows what `remaining` tells over `time`; none without the kind's template.
+    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon, float time,
+                         RemainingTime remaining) override;
 };
 
 }  // namespace Game

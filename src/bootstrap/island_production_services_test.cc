@@ -201,6 +201,7 @@ TEST_F(IslandProductionServicesTest, ToolBoostsAreTheLevelsBoostControllers) {
     EXPECT_TRUE(services.IsToolBoostActive(UpgradeType::FishingRod));
     EXPECT_FALSE(services.IsToolBoostActive(UpgradeType::Axe));
     EXPECT_TRUE(player.ToolBoostOffers()->HasActive(UpgradeType::FishingRod));
+    StepFrame(0);  // the offers end as the last tick found them
     boosts->RemoveAllOffers();
     EXPECT_FALSE(services.IsToolBoostActive(UpgradeType::FishingRod));
 }
@@ -253,8 +254,12 @@ protected:
             activeBoosts->ApplyOfferBonus(type, false, 0);
         }
         activeForms->ApplyOfferBonus(PlayerAnimalFormType::Bear, false, 0);
-        boosts->RemoveAllOffers();
-        forms->RemoveAllOffers();
+        // What runs ends as a tick finds it, then the cooldowns that started.
+        for (int round = 0; round < 2; ++round) {
+            StepFrame(0);
+            boosts->RemoveAllOffers();
+            forms->RemoveAllOffers();
+        }
     }
 
     IslandProductionServices services;
@@ -312,6 +317,7 @@ TEST_F(IslandProductionOffersTest, TheBearTakenFromAnEmittersOfferGivesTheCollec
     boosts->Create(UpgradeType::Axe, false);
     ScriptDraws(OfferResourceType::AnimalForm, {1});
     services.TryDropEmitterOffer(UpgradeType::Axe, {}, "oak_offer");
+    StepFrame(0);  // the offers end as the last tick found them
     boosts->RemoveAllOffers();
     const auto offers = Engine::FindObjectsByType<OfferResource>();
     ASSERT_EQ(offers.size(), 1U);
@@ -322,6 +328,7 @@ TEST_F(IslandProductionOffersTest, TheBearTakenFromAnEmittersOfferGivesTheCollec
     EXPECT_TRUE(services.IsAnimalFormActive(PlayerAnimalFormType::Bear));
     EXPECT_TRUE(boost->TryGetValue(UpgradeType::Axe, damage));
     EXPECT_FLOAT_EQ(damage, 7);
+    StepFrame(0);  // the offers end as the last tick found them
     forms->RemoveAllOffers();
     EXPECT_FALSE(boost->TryGetValue(UpgradeType::Axe, damage));
 }

@@ -456,7 +456,8 @@ TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsR
           TimerIconType::AnimalForm, TimerIconType::WarerWorker, TimerIconType::Timer}) {
         EXPECT_TRUE(factory->GetTemplate(type)) << Runtime::EnumName(type);
     }
-    OfferServices::Current().CreateTimerIcon(TimerIconType::PlayerBoost, {}, 30);
+    OfferServices::Current().CreateTimerIcon(TimerIconType::PlayerBoost, {}, 30,
+                                             [] { return 30.0f; });
     IslandZoneServices::Current().CreateWaterWorkerTimerIcon(120, 45);
     StepFrame(0.5f);
     ASSERT_EQ(factory->ActiveProducts().size(), 2u);

@@ -19,7 +19,38 @@ float PlayerAnimalFormOfferController::Time() const {
 }
 
 float PlayerAnimalFormOfferController::CooldownTime() const {
-    return Forms().CooldownTime();
+    return _useStartCooldownTime ? Forms().StartCooldownTime() : Forms().CooldownTime();
+}
+
+void PlayerAnimalFormOfferController::Awake() {
+    BaseBoostOfferController::Awake();
+    const std::string mission = Forms().StartCooldownTimeBeforeMission();
+    const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>();
+    _useStartCooldownTime =
+        !mission.empty() && save != nullptr && !save->IsMissionCompleted(mission);
+    if (!_useStartCooldownTime) {
+        return;
+    }
+    _startMissionCompleted =
+        save->MissionCompleted.Subscribe([this, mission](const std::string& id) {
+            if (id == mission) {
+                _useStartCooldownTime = false;
+                _startMissionCompleted.Reset();
+            }
+        });
+}
+
+void PlayerAnimalFormOfferController::OnDestroy() {
+    BaseBoostOfferController::OnDestroy();
+    _startMissionCompleted.Reset();
+}
+
+bool PlayerAnimalFormOfferController::SaveBoostActivityTime() const {
+    return Forms().SaveActivityTime();
+}
+
+bool PlayerAnimalFormOfferController::SaveCooldownTime() const {
+    return Forms().SaveCooldownTime();
 }
 
 Engine::Ref<Engine::Sprite>
@@ -49,6 +80,10 @@ PlayerAnimalFormOfferController::SavedCooldownContainer(GameSaveData& save) {
 
 float PlayerActiveAnimalFormOfferController::OfferTime() const {
     return Forms().OfferTime();
+}
+
+bool PlayerActiveAnimalFormOfferController::SaveActiveOfferTime() const {
+    return Forms().SaveActiveOfferTime();
 }
 
 OfferTimeContainer<PlayerAnimalFormType>&

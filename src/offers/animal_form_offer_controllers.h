@@ -1,9 +1,11 @@
 #pragma once
 
 // The animal forms as timed offers: a form turns the hero into an animal for the form settings'
-// Time, then a cooldown of their CooldownTime follows; PlayerActiveAnimalFormOfferController
-// holds the forms offered in the world for their OfferTime before one is taken. Creation waits
-// for the form settings' OffersAfterMission when the home island's mission list holds it.
+// Time, then a cooldown of their CooldownTime follows (StartCooldownTime instead for a form that
+// ends while the StartCooldownTimeBeforeMission is not completed);
+// PlayerActiveAnimalFormOfferController holds the forms offered in the world for their OfferTime
+// before one is taken. Creation waits for the form settings' OffersAfterMission when the home
+// island's mission list holds it. The form settings say which phases the save keeps.
 
 #include <string>
 
@@ -31,6 +33,16 @@ public:
 protected:
     OfferTimeContainer<PlayerAnimalFormType>& SavedContainer(GameSaveData& save) override;
     OfferTimeContainer<PlayerAnimalFormType>& SavedCooldownContainer(GameSaveData& save) override;
+    bool SaveBoostActivityTime() const override;
+    bool SaveCooldownTime() const override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool _useStartCooldownTime = false;
+    // The start-cooldown mission's completion; a replaced save is let go of, not touched.
+    Runtime::ScopedSubscription _startMissionCompleted;
 };
 
 RUNTIME_TYPE_NAME(PlayerAnimalFormOfferController, "Game.PlayerAnimalFormOfferController");
@@ -42,6 +54,7 @@ public:
     float OfferTime() const override;
 
 protected:
+    bool SaveActiveOfferTime() const override;
     OfferTimeContainer<PlayerAnimalFormType>& SavedContainer(GameSaveData& save) override;
 };
 

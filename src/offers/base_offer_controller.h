@@ -3,8 +3,9 @@
 // The timed-offer machinery that pets, backpacks, tool boosts and animal forms plug into. Each
 // family is a scene singleton over three timers of its ids:
 // - BaseOfferController: the running offers (a boost, a pet...) for Time() seconds, each
-//   followed, when it expires, by a cooldown of CooldownTime() seconds; CanCreate() while
-//   neither runs and creation is not locked;
+//   followed, when it expires or is removed, by a cooldown of CooldownTime() seconds (started
+//   before OfferExpired is raised); CanCreate() while neither runs (callers ask IsEnabled() and
+//   IsCreationLocked() themselves);
 // - BaseBoostOfferController: the same, locked while the mission that unlocks the family is in
 //   the home island's mission list and not yet completed; at level start it shows a timer icon
 //   for every running offer;
@@ -26,6 +27,7 @@
 #include "offers/timer_icon_type.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
@@ -82,8 +84,8 @@ public:
 
     bool HasActiveCooldown(const TId& id) const { return _cooldowns.HasActive(id); }
 
-    // No offer and no cooldown runs, and creation is not locked.
-    bool CanCreate() const { return !IsCreationLocked() && !HasActive() && !HasActiveCooldown(); }
+    // No offer and no cooldown runs; the switch and the lock are the callers' to ask.
+    bool CanCreate() const { return !HasActive() && !HasActiveCooldown(); }
 
     TId GetFirst() const { return _offers.GetFirst(); }
 
@@ -103,17 +105,23 @@ public:
         }
     }
 
+    // The icon spans the family's Time() (also for a custom time) and reads the seconds left
+    // from the level's controller, 0 once the offer has ended.
     void CreateTimerIcon(const TId& id) {
         if (GetTimerIconType() != TimerIconType::None) {
-            OfferServices::Current().CreateTimerIcon(GetTimerIconType(), GetIcon(id),
-                                                     _offers.GetTime(id));
+            OfferServices::Current().CreateTimerIcon(GetTimerIconType(), GetIcon(id), Time(), [id] {
+                const Engine::Ref<TController>& controller = TController::Instance();
+                return controller ? controller->GetOfferTime(id) : 0.0f;
+            });
         }
     }
 
-    // Ends the offer now; its cooldown starts.
+    // Ends the offer now as if it had run out: its cooldown starts, also for an id that did not
+    // run.
     void Remove(const TId& id) { _offers.Remove(id); }
 
-    // Forgets every offer and cooldown, raising nothing.
+    // Ends the offers the last tick found running (their cooldowns start), then the cooldowns
+    // it found running; the cooldowns just started stay.
     void RemoveAllOffers() {
         _offers.Clear();
         _cooldowns.Clear();
@@ -124,17 +132,25 @@ protected:
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
     virtual OfferTimeContainer<TId>& SavedCooldownContainer(GameSaveData& save) = 0;
 
+    // Whether the running offers and the cooldowns are kept in the save; the offer settings'
+    // switches unless the family has its own.
+    virtual bool SaveBoostActivityTime() const {
+        return GameSettings::Get().SaveBoostActivityTime();
+    }
+
+    virtual bool SaveCooldownTime() const { return GameSettings::Get().SaveBoostCooldownTime(); }
+
     void Awake() override {
         const std::shared_ptr<GameSaveData> save = CurrentSave();
-        const GameSettings& settings = GameSettings::Get();
-        _offers.SetContainer(save != nullptr && settings.SaveBoostActivityTime()
+        _offers.SetContainer(save != nullptr && SaveBoostActivityTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TController, 0, TId>());
-        _cooldowns.SetContainer(save != nullptr && settings.SaveBoostCooldownTime()
+        _cooldowns.SetContainer(save != nullptr && SaveCooldownTime()
                                     ? SavedCooldownContainer(*save)
                                     : Detail::RunOfferContainer<TController, 1, TId>());
         _timerHandlers.push_back(_offers.Created.Subscribe(
             [this](const TId& id, float time) { OfferCreated.Raise(id, time); }));
+        // The cooldown first, so that a listener of OfferExpired already sees it.
         _timerHandlers.push_back(_offers.Expired.Subscribe([this](const TId& id) {
             _cooldowns.Create(id, CooldownTime());
             OfferExpired.Raise(id);
@@ -145,11 +161,12 @@ protected:
             _cooldowns.Expired.Subscribe([this](const TId& id) { CooldownCompleted.Raise(id); }));
     }
 
-    // Cooldowns first: one started by an offer expiring now runs its whole time.
+    // The running offers first: a cooldown started by an offer ending now already loses this
+    // frame.
     void Update() override {
         const float deltaTime = Engine::Time::DeltaTime();
-        _cooldowns.Update(deltaTime);
         _offers.Update(deltaTime);
+        _cooldowns.Update(deltaTime);
     }
 
 private:
@@ -227,20 +244,29 @@ public:
     float GetOfferTime(const TId& id) const { return _offers.GetTime(id); }
 
     // Starts the offer controller's offer of the id (with those values) and removes the waiting
-    // one. Nothing starts without the offer controller.
+    // one, raising OfferExpired also for an id that did not wait. Without the offer controller
+    // nothing starts and the waiting offer stays for the player to take later.
     virtual void ApplyOfferBonus(const TId& id, bool createIcon, float customTime) {
-        if (const Engine::Ref<TController> controller = TController::Instance()) {
-            controller->Create(id, createIcon, customTime);
+        const Engine::Ref<TController> controller = TController::Instance();
+        if (!controller) {
+            Runtime::Console::LogError("A timed offer was taken without its offer controller in "
+                                       "the level; it keeps waiting.");
+            return;
         }
+        controller->Create(id, createIcon, customTime);
         _offers.Remove(id);
     }
 
 protected:
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
 
+    // Whether the waiting offers are kept in the save; the offer settings' switch unless the
+    // family has its own.
+    virtual bool SaveActiveOfferTime() const { return GameSettings::Get().SaveActiveOfferTime(); }
+
     void Awake() override {
         const std::shared_ptr<GameSaveData> save = CurrentSave();
-        _offers.SetContainer(save != nullptr && GameSettings::Get().SaveActiveOfferTime()
+        _offers.SetContainer(save != nullptr && SaveActiveOfferTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TActiveController, 2, TId>());
         _timerHandlers.push_back(_offers.Created.Subscribe(

@@ -3,6 +3,7 @@
 // What the timed offers ask of areas above them: the HUD's timer icons. The base answers mean
 // "not there" (no icon is shown); the HUD (or a test) registers an implementation.
 
+#include <functional>
 #include <memory>
 
 #include "offers/timer_icon_type.h"
@@ -23,12 +24,17 @@ public:
 
     static void SetCurrent(std::shared_ptr<OfferServices> services);
 
-    // A HUD timer icon of the kind with the offer's icon, counting down `seconds`.
+    // Seconds an offer has left, read afresh whenever the icon asks.
+    using RemainingTime = std::function<float()>;
+
+    // A HUD timer icon of the kind with the offer's icon over a span of `time` seconds, showing
+    // what `remaining` tells.
     virtual void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon,
-                                 float seconds) {
+                                 float time, RemainingTime remaining) {
         (void)type;
         (void)icon;
-        (void)seconds;
+        (void)time;
+        (void)remaining;
     }
 };
 

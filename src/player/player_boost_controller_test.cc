@@ -1,7 +1,9 @@
 #include "player/player_boost_controller.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -25,13 +27,14 @@ public:
         TimerIconType type;
         Engine::Ref<Engine::Sprite> icon;
         float seconds;
+        RemainingTime remaining;
     };
 
     std::vector<Icon> icons;
 
-    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon,
-                         float seconds) override {
-        icons.push_back({type, icon, seconds});
+    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon, float time,
+                         RemainingTime remaining) override {
+        icons.push_back({type, icon, time, std::move(remaining)});
     }
 };
 
@@ -90,9 +93,9 @@ TEST_F(PlayerBoostControllerTest, AnOfferTakenRunsAsABoostThenItsCooldownOnFrame
     boosts->CooldownCompleted.Add(
         [&](const UpgradeType& type) { log.push_back("cooled " + Runtime::EnumName(type)); });
 
-    // An offer nobody takes goes after OfferTime.
+    // An offer nobody takes goes in the tick after its OfferTime has run out.
     active->CreateOffer(UpgradeType::Axe);
-    Run(29.5f);
+    Run(30);
     EXPECT_TRUE(active->HasActive(UpgradeType::Axe));
     Run(0.5f);
     EXPECT_FALSE(active->HasActive());
@@ -106,11 +109,12 @@ TEST_F(PlayerBoostControllerTest, AnOfferTakenRunsAsABoostThenItsCooldownOnFrame
     ASSERT_EQ(offers->icons.size(), 1u);
     EXPECT_EQ(offers->icons[0].type, TimerIconType::PlayerBoost);
     EXPECT_FLOAT_EQ(offers->icons[0].seconds, 60);
-    Run(59.5f);
+    Run(60);
     EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
     Run(0.5f);
     EXPECT_FALSE(boosts->HasActive());
-    EXPECT_FLOAT_EQ(boosts->GetActiveCooldown(UpgradeType::Axe), 120);
+    // The cooldown started in that tick already lost its frame.
+    EXPECT_FLOAT_EQ(boosts->GetActiveCooldown(UpgradeType::Axe), 119.5f);
     EXPECT_FALSE(boosts->CanCreate());
     Run(120);
     EXPECT_TRUE(boosts->CanCreate());
@@ -119,6 +123,84 @@ TEST_F(PlayerBoostControllerTest, AnOfferTakenRunsAsABoostThenItsCooldownOnFrame
     EXPECT_FLOAT_EQ(boosts->GetOfferTime(UpgradeType::Pickaxe), 10);
     EXPECT_THAT(log, ElementsAre("boost Axe 60", "expired Axe", "cooled Axe", "boost Pickaxe 10"));
     EXPECT_EQ(offers->icons.size(), 1u);
+}
+
+// The phases' events in order: an ending offer starts its cooldown before OfferExpired, by
+// expiry or by Remove (also of an id that does not run); RemoveAllOffers keeps the cooldowns it
+// starts; a taken offer starts running before the waiting one goes, and a waiting offer that
+// times out starts no cooldown.
+TEST_F(PlayerBoostControllerTest, EachPhaseEndsWithItsEventsInOrder) {
+    AddControllers(R"({"_offerTime": 30, "_boostTime": 60, "_boostCooldownTime": 120})");
+    std::vector<std::string> log;
+    const auto name = [](const UpgradeType& type) {
+        return Runtime::EnumName(type);
+    };
+    boosts->OfferCreated.Add(
+        [&](const UpgradeType& type, float) { log.push_back("boost " + name(type)); });
+    boosts->CooldownStarted.Add([&](const UpgradeType& type, float time) {
+        log.push_back("cooldown " + name(type) + " " + std::to_string(int(time)));
+    });
+    boosts->OfferExpired.Add([&](const UpgradeType& type) {
+        log.push_back("expired " + name(type)
+                      + (boosts->HasActiveCooldown(type) ? " cooling" : " free"));
+    });
+    active->OfferCreated.Add(
+        [&](const UpgradeType& type, float) { log.push_back("waits " + name(type)); });
+    active->OfferExpired.Add([&](const UpgradeType& type) { log.push_back("gone " + name(type)); });
+    // Each step's events alone.
+    const auto take = [&](const std::function<void()>& play) {
+        log.clear();
+        play();
+    };
+
+    // expiry
+    take([&] {
+        boosts->Create(UpgradeType::Axe, false, 1);
+        Run(1);
+        StepFrame(0.5f);
+    });
+    EXPECT_THAT(log, ElementsAre("boost Axe", "cooldown Axe 120", "expired Axe cooling"));
+    EXPECT_FLOAT_EQ(boosts->GetActiveCooldown(UpgradeType::Axe), 119.5f);
+
+    // a remove of an id that does not run
+    take([&] { boosts->Remove(UpgradeType::Shovel); });
+    EXPECT_THAT(log, ElementsAre("cooldown Shovel 120", "expired Shovel cooling"));
+
+    take([&] {
+        boosts->RemoveAllOffers();
+        boosts->Create(UpgradeType::Pickaxe, false);
+        StepFrame(0.5f);
+        boosts->RemoveAllOffers();
+    });
+    // The Axe's cooldown ran at the last tick and goes; the Pickaxe's new one stays.
+    EXPECT_THAT(log,
+                ElementsAre("boost Pickaxe", "cooldown Pickaxe 120", "expired Pickaxe cooling"));
+    EXPECT_FALSE(boosts->HasActiveCooldown(UpgradeType::Axe));
+    EXPECT_TRUE(boosts->HasActiveCooldown(UpgradeType::Pickaxe));
+
+    // taking a waiting offer, and one that does not wait
+    take([&] {
+        active->CreateOffer(UpgradeType::Axe);
+        active->ApplyOfferBonus(UpgradeType::Axe, false, 0);
+        active->ApplyOfferBonus(UpgradeType::Shovel, false, 0);
+    });
+    EXPECT_THAT(log,
+                ElementsAre("waits Axe", "boost Axe", "gone Axe", "boost Shovel", "gone Shovel"));
+
+    // a waiting offer times out
+    take([&] {
+        active->CreateOffer(UpgradeType::HuntTool);
+        Run(30.5f);
+    });
+    EXPECT_THAT(log, ElementsAre("waits HuntTool", "gone HuntTool"));
+    EXPECT_FALSE(boosts->HasActiveCooldown(UpgradeType::HuntTool));
+
+    // Without the level's boost controller a taken offer keeps waiting.
+    active->CreateOffer(UpgradeType::Axe);
+    Engine::Object::Destroy(boosts.Get());
+    StepFrame(0);
+    active->ApplyOfferBonus(UpgradeType::Axe, false, 0);
+    EXPECT_TRUE(active->HasActive(UpgradeType::Axe));
 }
 
 // The hero's tools and collector follow the boosts through one forwarder for the process: it
@@ -138,7 +220,7 @@ TEST_F(PlayerBoostControllerTest, TheToolsForwarderFollowsTheLevelsCurrentContro
     boosts->Create(UpgradeType::Axe, false);
     EXPECT_TRUE(forwarder.HasActive(UpgradeType::Axe));
     EXPECT_FALSE(forwarder.HasActive(UpgradeType::Pickaxe));
-    Run(60);
+    Run(60.5f);
     EXPECT_FALSE(forwarder.HasActive(UpgradeType::Axe));
 
     // The level goes with its controller while a boost runs: nothing runs without one.
@@ -149,7 +231,7 @@ TEST_F(PlayerBoostControllerTest, TheToolsForwarderFollowsTheLevelsCurrentContro
     // The next level's controller carries on the boost's timer and is followed.
     AddControllers(R"({"_boostTime": 60})");
     EXPECT_TRUE(forwarder.HasActive(UpgradeType::Shovel));
-    Run(10);
+    Run(10.5f);
     EXPECT_FALSE(forwarder.HasActive(UpgradeType::Shovel));
     forwarder.OfferCreated.Remove(created);
     forwarder.OfferExpired.Remove(expired);
@@ -177,11 +259,13 @@ TEST_F(PlayerBoostControllerTest, CreationWaitsForTheUnlockingMissionOnlyWhenThe
             Save()->SetMissionCompleted(c.mission);
         }
         AddControllers(std::string(R"({"_offersAfterMission": ")") + c.mission + R"("})");
-        EXPECT_EQ(boosts->CanCreate(), !c.locked);
-        Save()->SetMissionCompleted("Level_Harvest_Wood");
-        EXPECT_EQ(boosts->CanCreate(), !c.locked);
-        Save()->SetMissionCompleted(c.mission);
+        EXPECT_EQ(boosts->IsCreationLocked(), c.locked);
+        // CanCreate asks the timers only; callers ask the lock themselves.
         EXPECT_TRUE(boosts->CanCreate());
+        Save()->SetMissionCompleted("Level_Harvest_Wood");
+        EXPECT_EQ(boosts->IsCreationLocked(), c.locked);
+        Save()->SetMissionCompleted(c.mission);
+        EXPECT_FALSE(boosts->IsCreationLocked());
     }
 }
 
@@ -200,7 +284,11 @@ TEST_F(PlayerBoostControllerTest, TheLevelStartShowsTimerIconsOnlyWhenBoostsAreE
             ASSERT_EQ(offers->icons.size(), 2u);
             EXPECT_EQ(offers->icons[0].icon, sprite);
             EXPECT_FALSE(offers->icons[1].icon);
-            EXPECT_FLOAT_EQ(offers->icons[1].seconds, 5);
+            // The icon spans the family's BoostTime and reads the custom time's seconds left.
+            EXPECT_FLOAT_EQ(offers->icons[1].seconds, 60);
+            EXPECT_FLOAT_EQ(offers->icons[1].remaining(), 5);
+            Run(6);
+            EXPECT_FLOAT_EQ(offers->icons[1].remaining(), 0);
         } else {
             EXPECT_TRUE(offers->icons.empty());
         }
@@ -211,7 +299,7 @@ TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) 
     AddControllers(R"({"_saveActiveOfferTime": true, "_saveBoostActivityTime": true,
                        "_saveBoostCooldownTime": true, "_boostTime": 60})");
     boosts->Create(UpgradeType::Axe, false);
-    boosts->Create(UpgradeType::Pickaxe, false, 1);
+    boosts->Create(UpgradeType::Pickaxe, false, 0.5f);
     active->CreateOffer(UpgradeType::Shovel);
     Run(1);
     const std::shared_ptr<GameSaveData> read = Testing::Read(Runtime::ToBson(Save()->AsRecord()));
@@ -228,7 +316,7 @@ TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) 
     Restart();
     AddControllers(R"({"_saveActiveOfferTime": false, "_saveBoostActivityTime": false,
                        "_saveBoostCooldownTime": false})");
-    boosts->Create(UpgradeType::Axe, false, 1);
+    boosts->Create(UpgradeType::Axe, false, 0.5f);
     active->CreateOffer(UpgradeType::Shovel);
     Run(1);
     EXPECT_TRUE(boosts->HasActiveCooldown(UpgradeType::Axe));

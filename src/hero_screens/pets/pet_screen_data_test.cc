@@ -64,6 +64,7 @@ TEST_F(PetScreenDataTest, TheParametersFollowTheVipRuleAndTheFirstFreePet) {
         SCOPED_TRACE(std::string(c.behaviour) + (c.hasPet ? " with a pet" : " without a pet")
                      + (c.freePetRecorded ? ", free pet used" : ""));
         UseVipBehaviour(c.behaviour);
+        StepFrame(0);  // the offers end as the last tick found them
         offerController->RemoveAllOffers();
         if (c.hasPet) {
             offerController->Create(Id::Serialize(kPig1), false);

@@ -30,17 +30,24 @@ using Testing::WorldOffersTest;
 
 class OfferResourceTest : public WorldOffersTest {
 protected:
+    // Ends what runs as a tick finds it, then the cooldowns that started.
+    void ForgetRunningOffers() {
+        for (int round = 0; round < 2; ++round) {
+            StepFrame(0);
+            boosts->RemoveAllOffers();
+            forms->RemoveAllOffers();
+        }
+    }
+
     // Everything a case of the creation table may have changed, undone.
     void Reset() {
         for (const auto& offer : Engine::FindObjectsByType<OfferResource>()) {
             offer->Destroy();
         }
-        boosts->RemoveAllOffers();
-        forms->RemoveAllOffers();
         for (UpgradeType type : {UpgradeType::Axe, UpgradeType::Pickaxe}) {
             activeBoosts->ApplyOfferBonus(type, false, 0);  // drops the waiting offer...
         }
-        boosts->RemoveAllOffers();  // ...and the boost that started
+        ForgetRunningOffers();  // ...and the boost that started
         OfferResource::SetForceCreateOffer(OfferResourceType::None);
         OfferScreenConroller::Instance().OnLevelLoaded();
         ApplySettings(Testing::kOfferSettings);
@@ -154,12 +161,12 @@ TEST_F(OfferResourceTest, TwoPickupsOfOneTypeKeepItOutUntilBothAreGoneAndCreatin
     Collect(first);
     EXPECT_FALSE(offerServices->answer == nullptr);
     offerServices->Answer(true);
-    boosts->RemoveAllOffers();
+    ForgetRunningOffers();
     EXPECT_TRUE(OfferResource::IsInstanced(OfferResourceType::Tool));
     EXPECT_FALSE(OfferResource::CanCreate(OfferResourceType::Tool));
     second->Destroy();
     activeBoosts->ApplyOfferBonus(UpgradeType::Axe, false, 0);  // the waiting offer it left
-    boosts->RemoveAllOffers();
+    ForgetRunningOffers();
     EXPECT_FALSE(OfferResource::IsInstanced(OfferResourceType::Tool));
     EXPECT_TRUE(OfferResource::CanCreate(OfferResourceType::Tool));
 }
@@ -208,6 +215,7 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
     EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 1);
     EXPECT_TRUE(forms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_FLOAT_EQ(forms->GetOfferTime(PlayerAnimalFormType::Bear), 90);
+    StepFrame(0);  // the offers end as the last tick found them
     forms->RemoveAllOffers();
 
     offerServices->log.clear();

@@ -138,7 +138,7 @@ TEST_F(PetOffersTest, ATakenPetIsRiddenForTheOfferAndThenSleepsAtItsPointForTheC
 
     StepFrames(59, 1);
     EXPECT_EQ(hero->GetCurrentPet(), kOfferedDragon);
-    StepFrames(2, 1);
+    StepFrames(3, 1);  // the offer goes in the tick after its time ran out
     EXPECT_FALSE(hero->IsOnPet());
     ASSERT_TRUE(point->Pet());
     EXPECT_TRUE(point->Pet()->IsSleeping());
@@ -159,7 +159,7 @@ TEST_F(PetOffersTest, AnOfferWithoutItsPointOnTheLevelIsStillRiddenUntilItEnds) 
     offerController->OnLevelLoaded();
     StepFrame(0.05f);
     EXPECT_EQ(hero->GetCurrentPet(), CharacterPetSpawnPointId::Create(CharacterPetType::Dragon, 5));
-    StepFrames(61, 1);
+    StepFrames(62, 1);
     EXPECT_FALSE(hero->IsOnPet());
 }
 
@@ -173,10 +173,10 @@ TEST_F(PetOffersTest, TheEndOfAnOfferDismountsOnlyItsOwnPet) {
     offerController->CreatePet(CharacterPetSpawnPointId::Create(CharacterPetType::Pig, 3));
     StepFrame(0.05f);
     ASSERT_EQ(hero->GetCurrentPet().type, CharacterPetType::Pig);
-    StepFrames(31, 1);  // the dragon's offer ended; the pig's runs on
+    StepFrames(32, 1);  // the dragon's offer ended; the pig's runs on
     EXPECT_EQ(hero->GetCurrentPet().type, CharacterPetType::Pig);
     EXPECT_TRUE(point->Pet());
-    StepFrames(30, 1);  // and now the pig's
+    StepFrames(31, 1);  // and now the pig's
     EXPECT_FALSE(hero->IsOnPet());
 }
 
