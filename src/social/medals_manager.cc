@@ -162,12 +162,14 @@ void MedalsManager::GrantMedal(const std::string& id, std::int32_t level) {
     }
     bool silent = false;
     if (!IsGrantingPossible()) {
+        // A grade already queued waits for its turn, even when the queue is full.
+        if (pending(isPending)) {
+            return;
+        }
         if (_save->PendingMedals().size()
             < static_cast<std::size_t>(std::max(0, _factory->Settings().MaxPendingMedals()))) {
-            if (!pending(isPending)) {
-                _save->AddPendingMedal(id, level);
-                MedalQueued.Raise(id, level);
-            }
+            _save->AddPendingMedal(id, level);
+            MedalQueued.Raise(id, level);
             return;
         }
         silent = true;
