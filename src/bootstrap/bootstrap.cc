@@ -39,6 +39,8 @@
 #include "game/play/local_notifications_helper.h"
 #include "game/play/service_configuration_helpers.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
+#include "social/achievement_manager.h"
+#include "social/medals_manager.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
@@ -442,6 +444,11 @@ void Bootstrap::RegisterMainScene() {
             ->AddComponent<FarmPassNotificationsHandler>();
         // Tells the HUD what about backpacks deserves a look; the game manager starts it.
         Engine::SceneObject::Create("BackpacksManager", scene)->AddComponent<BackpacksManager>();
+        // The medal collection and the achievements that grant medals; the game manager starts
+        // them with the save.
+        auto medals = Engine::SceneObject::Create("MedalsManager", scene);
+        medals->AddComponent<MedalsManager>();
+        medals->AddComponent<AchievementManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

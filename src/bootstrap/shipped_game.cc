@@ -16,6 +16,8 @@
 #include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
+#include "social/achievement_manager.h"
+#include "social/medals_manager.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
@@ -108,6 +110,8 @@ void RegisterShippedComponentTypes() {
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();
     RegisterRemoteOfferComponentTypes();
+    RegisterMedalsManagerComponentTypes();
+    RegisterAchievementManagerComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
