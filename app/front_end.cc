@@ -61,6 +61,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMail(*this);
     WatchIslandScreens(*this);
     WatchMonuments(*this);
+    WatchMedals(*this);
     WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
     WatchOfferwall(*this);

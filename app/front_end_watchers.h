@@ -142,6 +142,8 @@ void WatchOfferwall(FrontEnd& frontEnd);
 void WatchIslandScreens(FrontEnd& frontEnd);
 // The museum, its collection and the monuments' screens (front_end_monuments.cc).
 void WatchMonuments(FrontEnd& frontEnd);
+// The medal collection's grants and queue (front_end_medals.cc).
+void WatchMedals(FrontEnd& frontEnd);
 // The museum's fossil recycler tab (front_end_fossil_recycler.cc).
 void WatchFossilRecycler(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.

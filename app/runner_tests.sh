@@ -2744,6 +2744,23 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     run_game --data "$data" --analytics
     expect_log "analytics: services_time 2 2 0 0 {"
     ;;
+GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
+    # The storehouse's mission completes its achievement, whose reward is the first grade of the
+    # "island_builder" medal; the island's queued actions keep the game busy then, so the grant
+    # waits in the save, and the achievement's level is saved.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
+    expect_in_order "Medals: 0 owned, 0 waiting." \
+        "Mission: 'Level_Build_PlayerStorage' is completed (" \
+        "Medals: 'island_builder' grade 0 waits until no screen is open."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A2 -F '"_pendingMedals": [' "$log" | grep -qF '"Id": "island_builder"' \
+        || fail "the medal does not wait in the save"
+    grep -A4 -F '"_achievements": {' "$log" | grep -qF '"Id": "build_storehouse"' \
+        || fail "the achievement was not saved"
+    # The next run starts with the grant still waiting.
+    run_game --data "$data"
+    expect_log "Medals: 0 owned, 1 waiting."
+    ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its
     # server would once the game runs) lowers the review prompt's threshold from seven completed

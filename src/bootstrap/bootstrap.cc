@@ -89,6 +89,8 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
+#include "social/achievement_manager.h"
+#include "social/medals_manager.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "world/view/gameplay_camera.h"
@@ -442,6 +444,11 @@ void Bootstrap::RegisterMainScene() {
             ->AddComponent<FarmPassNotificationsHandler>();
         // Tells the HUD what about backpacks deserves a look; the game manager starts it.
         Engine::SceneObject::Create("BackpacksManager", scene)->AddComponent<BackpacksManager>();
+        // The medal collection and the achievements that grant medals; the game manager starts
+        // them with the save.
+        auto medals = Engine::SceneObject::Create("MedalsManager", scene);
+        medals->AddComponent<MedalsManager>();
+        medals->AddComponent<AchievementManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

@@ -19,6 +19,13 @@
 #include "publisher/ads_service.h"
 #include "publisher/game/ads_service_helper.h"
 #include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
+#include "save/missions_area.h"
+#include "settings/achievement_settings.h"
+#include "settings/game_settings.h"
+#include "settings/medals_settings.h"
+#include "social/achievement_manager.h"
+#include "social/medals_manager.h"
 #include "store/purchases/purchase_service.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
@@ -63,6 +70,17 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
     } else if (manager == "MonumentManager") {
         MonumentManager::Initialize();
+    } else if (manager == "MedalsManager") {
+        if (const Engine::Ref<MedalsManager> medals = MedalsManager::Instance()) {
+            medals->Init(CurrentSaveArea<LotteryAndMedalsArea>(),
+                         GameSettings::Get().MedalSettings());
+        }
+    } else if (manager == "AchievementManager") {
+        if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
+            achievements->Init(
+                CurrentSaveArea<LotteryAndMedalsArea>(), CurrentSaveArea<MissionsArea>(),
+                GameSettings::Get().AchievementSettings(), MedalsManager::Instance());
+        }
     }
     GameManagerServices::Initialize(manager);
 }
@@ -102,6 +120,14 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     } else if (manager == "MonumentManager") {
         MonumentManager::Deinit();
+    } else if (manager == "MedalsManager") {
+        if (const Engine::Ref<MedalsManager> medals = MedalsManager::Instance()) {
+            medals->Deinit();
+        }
+    } else if (manager == "AchievementManager") {
+        if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
+            achievements->Deinit();
+        }
     }
     GameManagerServices::Deinitialize(manager);
 }

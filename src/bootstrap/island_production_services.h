@@ -48,6 +48,10 @@ public:
                                               int premiumType) override;
     void TrackBigMonumentStageCompleted(int stage, int iterationNumber) override;
 
+    // The achievements (island_medals_services.cc).
+    void MultyStageBuildingCompleted(const std::string& productId) override;
+    void OnResourceExhausted(ResourceType type) override;
+
     // The game event log's ProductPurchase.
     void LogProductPurchase(const std::string& productId, std::string_view receiverType) override;
 

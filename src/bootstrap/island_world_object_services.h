@@ -52,6 +52,9 @@ public:
     // Analytics, through the catalogue (island_analytics_answers.cc).
     void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) override;
 
+    // The achievements' statistics (island_medals_services.cc).
+    void OnStatisticUpdated(const std::string& statistic, int value) override;
+
     // The scene's inventory button shakes, when there is one (island_hud_widgets.cc).
     void InventoryHaveNoPlace() override;
 

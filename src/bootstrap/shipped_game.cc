@@ -51,6 +51,8 @@
 #include "production/production_component_types.h"
 #include "publisher/offerwall/offerwall_dev_window.h"
 #include "publisher/quill_kit_component_types.h"
+#include "social/achievement_manager.h"
+#include "social/medals_manager.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
@@ -112,6 +114,8 @@ void RegisterShippedComponentTypes() {
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();
     RegisterRemoteOfferComponentTypes();
+    RegisterMedalsManagerComponentTypes();
+    RegisterAchievementManagerComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

@@ -28,6 +28,7 @@
 #include "bootstrap/island_local_notifications_services.h"
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/island_location_visit_services.h"
+#include "bootstrap/island_medals_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
 #include "bootstrap/island_offer_services.h"
@@ -868,6 +869,14 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
         hooks, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CurrentMissionLevelName);
+        });
+    Describe<MedalsServices, IslandMedalsServices>(
+        hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(IsGrantingPossible);
+            GAME_SEAM_HOOK(ShowGrantScreen);
+            GAME_SEAM_HOOK(SyncProfile);
+            GAME_SEAM_HOOK(TrackMedalEvent);
         });
     Describe<IMonumentServices, IslandMonumentServices>(
         hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {

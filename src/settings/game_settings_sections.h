@@ -4,6 +4,7 @@
 // feature area declares in a header of its own; code that walks every section includes only
 // this header.
 
+#include "settings/achievement_settings.h"
 #include "settings/afk_patrol_settings.h"
 #include "settings/arena_settings.h"
 #include "settings/asset_reference.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-// The medal section: the medal sets with their grades (a grade's index is its level) and the
-// capacity of the queue of medals granted while granting was not possible.
+// The medal section: the medal sets with their grades (a grade's index is its level), their art
+// (a model prefab and a sprite per grade, authored in the asset only) and the capacity of the
+// queue of medals granted while granting was not possible.
 
 #include <string>
 #include <string_view>
@@ -55,6 +56,43 @@ public:
         std::vector<GradeDescriptor> _gradeDescriptors;
     };
 
+    // The art of one grade: the prefab of its model and its sprite.
+    class MedalArtDescriptor {
+    public:
+        const std::string& Template() const { return _template; }
+
+        const std::string& Icon() const { return _icon; }
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("Template", &MedalArtDescriptor::_template, kAuthoredNotRemote),
+                              Field("Icon", &MedalArtDescriptor::_icon, kAuthoredNotRemote)};
+        }
+
+    private:
+        std::string _template;
+        std::string _icon;
+    };
+
+    // The art of one medal's grades, by index.
+    class MedalArtSetDescriptor {
+    public:
+        const std::string& Id() const { return _id; }
+
+        const std::vector<MedalArtDescriptor>& MedalTemplates() const { return _medalTemplates; }
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("Id", &MedalArtSetDescriptor::_id, kAuthoredNotRemote),
+                              Field("MedalTemplates", &MedalArtSetDescriptor::_medalTemplates,
+                                    kAuthoredNotRemote)};
+        }
+
+    private:
+        std::string _id;
+        std::vector<MedalArtDescriptor> _medalTemplates;
+    };
+
     const std::string& ReasonKey() const { return _reasonKey; }
 
     int MaxPendingMedals() const { return _maxPendingMedals; }
@@ -73,18 +111,31 @@ public:
         return nullptr;
     }
 
+    // The first art set of the id, or null.
+    const MedalArtSetDescriptor* GetMedalArtSetDescriptor(std::string_view id) const {
+        for (const MedalArtSetDescriptor& set : _medalArtDescriptors) {
+            if (set.Id() == id) {
+                return &set;
+            }
+        }
+        return nullptr;
+    }
+
     static constexpr auto Fields() {
         using Runtime::Field;
         using T = MedalsSettings;
-        return std::tuple{Field("_reasonKey", &T::_reasonKey, kAuthored),
-                          Field("_maxPendingMedals", &T::_maxPendingMedals, kAuthored),
-                          Field("_medalDescriptors", &T::_medalDescriptors, kAuthored)};
+        return std::tuple{
+            Field("_reasonKey", &T::_reasonKey, kAuthored),
+            Field("_maxPendingMedals", &T::_maxPendingMedals, kAuthored),
+            Field("_medalDescriptors", &T::_medalDescriptors, kAuthored),
+            Field("_medalArtDescriptors", &T::_medalArtDescriptors, kAuthoredNotRemote)};
     }
 
 private:
     std::string _reasonKey;
     int _maxPendingMedals = 2;
     std::vector<MedalSetDescriptor> _medalDescriptors;
+    std::vector<MedalArtSetDescriptor> _medalArtDescriptors;
 };
 
 RUNTIME_TYPE_NAME(MedalsSettings, "Game.MedalsSettings");

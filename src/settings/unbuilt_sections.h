@@ -45,11 +45,4 @@ public:
 
 RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
 
-class AchievementSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(AchievementSettings, "Game.AchievementSettings");
-
 }  // namespace Game

@@ -449,6 +449,10 @@ void AnalyticsHelper::TrackSpecialQuestCompleted(const std::string& id) {
     Send([&] { QuillKit::trackEvent("special_quest_completed", id); });
 }
 
+void AnalyticsHelper::TrackMedalEvent(const std::string& event, const std::string& parameters) {
+    Send([&] { QuillKit::trackEvent(event, parameters); });
+}
+
 void AnalyticsHelper::TrackSpecialQuestStageStarted(const std::string& questSequenceId,
                                                     const std::string& questId, int stage) {
     Send([&] {

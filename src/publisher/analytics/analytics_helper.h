@@ -131,6 +131,9 @@ public:
     static void TrackSessionStartState(int missionIdx, const std::string& missionId);
     static void TrackSpecialQuestStarted(const std::string& id);
     static void TrackSpecialQuestCompleted(const std::string& id);
+    // A medal collection event ("medal_get", "medal_equip", "medal_remove") with its
+    // parameters as one JSON object.
+    static void TrackMedalEvent(const std::string& event, const std::string& parameters);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,
                                               const std::string& questId, int stage);
     static void TrackSpecialQuestStageCompleted(const std::string& questSequenceId,
