@@ -8,6 +8,8 @@
 #include "content/service/repeat_policy.h"
 #include "host/framework/built_in_assets_repository.h"
 #include "host/framework/engine_console_logger.h"
+#include "platform/content/async_operation_handle.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_logger.h"
@@ -147,6 +149,18 @@ bool AddressableHelper::IsDownloaded(const std::string& key) {
 bool AddressableHelper::IsReachable(const std::string& key) {
     return Loomwork::BuiltInAssetsRepository::ContainsScreenKey(key)
            || AddressableService::Required()->IsReachable(key);
+}
+
+Runtime::Task<Engine::Ref<Engine::SceneObject>>
+AddressableHelper::DownloadThenLoadRootAsync(std::string downloadKey, std::string assetKey) {
+    co_await DownloadInBackgroundAsync(std::move(downloadKey));
+    const auto service = AddressableService::Required();
+    const Content::AsyncOperationHandle handle =
+        co_await service->LoadAssetAsync(Content::Key(assetKey), "", true, nullptr, nullptr, {});
+    if (const std::exception_ptr error = handle.OperationException()) {
+        std::rethrow_exception(error);
+    }
+    co_return handle.Result().As<Engine::SceneObject>();
 }
 
 Runtime::Task<bool>

@@ -14,8 +14,13 @@
 #include "content/service/addressable_service_config.h"
 #include "content/service/operation_types.h"
 #include "platform/content/content_key.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
 
 class AddressableHelper {
 public:
@@ -97,6 +102,12 @@ public:
         std::shared_ptr<Content::AssetReference> reference, std::string tag = "",
         std::shared_ptr<IOperationProgress> progress = nullptr,
         std::shared_ptr<IOperationPolicy> policy = nullptr, Runtime::CancellationToken token = {});
+
+    // The bundle of `downloadKey` downloaded in the background, then the scene object asset of
+    // `assetKey` loaded from the content service: a downloaded prefab's root, or none when the
+    // asset is of another type. A failed download or load throws.
+    static Runtime::Task<Engine::Ref<Engine::SceneObject>>
+    DownloadThenLoadRootAsync(std::string downloadKey, std::string assetKey);
 
     // "Internet connection required." while offline, "Something went wrong." for an error,
     // "Undefined error." without one.

@@ -30,15 +30,9 @@ namespace {
 
 // The switch screen's scene, then the content asset; a loaded asset of another type is none.
 Runtime::Task<Engine::Ref<BuildingsViewContent>> LoadBuildingsViewContentAsync(std::string key) {
-    co_await AddressableHelper::DownloadInBackgroundAsync(
-        std::string(BuildingsViewController::kSwitchScreenContentKey));
-    const auto service = Loomwork::Addressable::AddressableService::Required();
-    const Content::AsyncOperationHandle handle =
-        co_await service->LoadAssetAsync(Content::Key(key), "", true, nullptr, nullptr, {});
-    if (const std::exception_ptr error = handle.OperationException()) {
-        std::rethrow_exception(error);
-    }
-    const auto root = handle.Result().As<Engine::SceneObject>();
+    const Engine::Ref<Engine::SceneObject> root =
+        co_await AddressableHelper::DownloadThenLoadRootAsync(
+            std::string(BuildingsViewController::kSwitchScreenContentKey), std::move(key));
     co_return root ? root->GetComponent<BuildingsViewContent>()
                    : Engine::Ref<BuildingsViewContent>();
 }

@@ -28,15 +28,9 @@ namespace {
 
 // The wardrobe screen's content, then the icons' asset; a loaded asset of another type is none.
 Runtime::Task<Engine::Ref<WardrobeViewContent>> LoadWardrobeViewContentAsync(std::string key) {
-    co_await AddressableHelper::DownloadInBackgroundAsync(
-        std::string(WardrobeController::WardrobeUIContentKey));
-    const auto service = Loomwork::Addressable::AddressableService::Required();
-    const Content::AsyncOperationHandle handle =
-        co_await service->LoadAssetAsync(Content::Key(key), "", true, nullptr, nullptr, {});
-    if (const std::exception_ptr error = handle.OperationException()) {
-        std::rethrow_exception(error);
-    }
-    const auto root = handle.Result().As<Engine::SceneObject>();
+    const Engine::Ref<Engine::SceneObject> root =
+        co_await AddressableHelper::DownloadThenLoadRootAsync(
+            std::string(WardrobeController::WardrobeUIContentKey), std::move(key));
     co_return root ? root->GetComponent<WardrobeViewContent>() : Engine::Ref<WardrobeViewContent>();
 }
 
