@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,9 @@ inline std::string ToLowerAscii(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
+
+// A decimal 32-bit integer with optional white space around it and an optional sign ("+-5" is
+// none); none for anything else, a number beyond the range included.
+[[nodiscard]] std::optional<std::int32_t> TryParseInt32(std::string_view text);
 
 }  // namespace Runtime

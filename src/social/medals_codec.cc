@@ -1,48 +1,18 @@
 #include "social/medals_codec.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/string_utils.h"
 #include "settings/medals_settings.h"
 #include "social/medal.h"
 #include "social/medal_factory.h"
 
 namespace Game {
-
-namespace {
-
-// A decimal integer with an optional sign and surrounding white space; none for anything else,
-// a number beyond the int range included.
-std::optional<std::int32_t> ParseMedalNumber(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 std::vector<std::string> EncodeFeaturedMedals(const FeaturedMedals& featured) {
     std::vector<std::string> entries;
@@ -76,7 +46,7 @@ FeaturedMedals DecodeFeaturedMedals(const std::vector<std::string>& entries,
                     Runtime::Console::LogError("Invalid medal id: " + std::string(part));
                 }
             } else if (index == 1 || index == 2) {
-                const std::optional<std::int32_t> value = ParseMedalNumber(part);
+                const std::optional<std::int32_t> value = Runtime::TryParseInt32(part);
                 if (!value) {
                     Runtime::Console::LogError(
                         std::string(index == 1 ? "Invalid medal level: " : "Invalid medal slot: ")

@@ -1,47 +1,12 @@
 #include "backend/cloudsave/cloud_save_service_utils.h"
 
-#include <cctype>
-#include <charconv>
-#include <limits>
+#include <optional>
 
 #include "backend/cloudsave/blocks_encoder.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/string_utils.h"
 
 namespace Loomwork::Nakama::CloudSave {
-
-namespace {
-
-// A 32-bit integer with optional blanks around it and an optional sign, as the keys allow.
-bool ParseInt32(std::string_view text, int& value) {
-    auto blank = [](char c) {
-        return std::isspace(static_cast<unsigned char>(c)) != 0;
-    };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-            return false;
-        }
-    }
-    if (text.empty()) {
-        return false;
-    }
-    std::int64_t parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size()
-        || parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-}  // namespace
 
 std::string CloudSaveServiceUtils::GetSaveHeaderKey(int slot) {
     return "s" + std::to_string(slot) + "-header";
@@ -63,24 +28,24 @@ bool CloudSaveServiceUtils::TryParseStorageKey(std::string_view key, int& slot,
     if (dash == std::string_view::npos || dash + 1 == key.size()) {
         return false;
     }
-    int parsedSlot = -1;
-    if (!ParseInt32(key.substr(1, dash - 1), parsedSlot)) {
+    const std::optional<std::int32_t> parsedSlot = Runtime::TryParseInt32(key.substr(1, dash - 1));
+    if (!parsedSlot) {
         return false;
     }
     const std::string_view rest = key.substr(dash + 1);
     if (rest.starts_with("header")) {
-        slot = parsedSlot;
+        slot = *parsedSlot;
         type = StorageObjectType::Header;
         return true;
     }
     if (rest.starts_with("block")) {
         type = StorageObjectType::Block;
-        int parsedIndex = -1;
-        if (!ParseInt32(rest.substr(5), parsedIndex)) {
+        const std::optional<std::int32_t> parsedIndex = Runtime::TryParseInt32(rest.substr(5));
+        if (!parsedIndex) {
             return false;
         }
-        slot = parsedSlot;
-        index = parsedIndex;
+        slot = *parsedSlot;
+        index = *parsedIndex;
         return true;
     }
     return false;
