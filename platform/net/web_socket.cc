@@ -1,41 +1,18 @@
 #include "platform/net/web_socket.h"
 
 #include <chrono>
-#include <deque>
 #include <optional>
-#include <thread>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
 
+#include "platform/net/web_socket_worker.h"
 #include "platform/runtime/main_thread_context.h"
 
 namespace Net {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-
 namespace {
-
-struct SocketAddress {
-    bool secure = false;
-    std::string host;
-    std::string port;
-    std::string target;
-};
 
 std::optional<SocketAddress> ParseSocketUrl(const std::string& url) {
     SocketAddress address;
@@ -70,258 +47,145 @@ std::optional<SocketAddress> ParseSocketUrl(const std::string& url) {
 
 }  // namespace
 
-// Runs the connection on a thread and I/O context of its own; every step first checks whether
-// the connection has already ended. The socket owns the worker and joins its thread before
-// letting it go, so the handlers hold the worker by plain pointer and reach the socket only
-// through the main-thread context.
-struct WebSocket::Worker {
-    Worker(std::weak_ptr<WebSocket> owner, SocketAddress address,
-           std::vector<std::pair<std::string, std::string>> headers, WebSocketOptions options)
-        : owner(std::move(owner))
-        , address(std::move(address))
-        , headers(std::move(headers))
-        , options(options) {
-        if (this->address.secure) {
-            tls.set_default_verify_paths();
-            tls.set_verify_mode(asio::ssl::verify_peer);
-            secure.emplace(io, tls);
-            secure->next_layer().set_verify_callback(
-                asio::ssl::host_name_verification(this->address.host));
-            SSL_set_tlsext_host_name(secure->next_layer().native_handle(),
-                                     this->address.host.c_str());
-        } else {
-            plain.emplace(io);
-        }
+WebSocket::Worker::Worker(std::weak_ptr<WebSocket> owner, SocketAddress address,
+                          std::vector<std::pair<std::string, std::string>> headers,
+                          WebSocketOptions options)
+    : owner(std::move(owner))
+    , address(std::move(address))
+    , headers(std::move(headers))
+    , options(options) {
+    if (this->address.secure) {
+        tls.set_default_verify_paths();
+        tls.set_verify_mode(asio::ssl::verify_peer);
+        secure.emplace(io, tls);
+        secure->next_layer().set_verify_callback(
+            asio::ssl::host_name_verification(this->address.host));
+        SSL_set_tlsext_host_name(secure->next_layer().native_handle(), this->address.host.c_str());
+    } else {
+        plain.emplace(io);
     }
+}
 
-    ~Worker() {
-        if (thread.joinable()) {
-            thread.join();
-        }
+WebSocket::Worker::~Worker() {
+    if (thread.joinable()) {
+        thread.join();
     }
+}
 
-    std::weak_ptr<WebSocket> owner;
-    SocketAddress address;
-    std::vector<std::pair<std::string, std::string>> headers;
-    WebSocketOptions options;
-    asio::io_context io;
-    asio::ssl::context tls{asio::ssl::context::tls_client};
-    tcp::resolver resolver{io};
-    std::optional<websocket::stream<beast::tcp_stream>> plain;
-    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>>> secure;
-    websocket::response_type upgradeResponse;
-    beast::flat_buffer buffer;
-    std::deque<std::string> outgoing;
-    bool writing = false;
-    bool opened = false;
-    bool closing = false;
-    bool finished = false;
-    int refusedStatus = 0;
-    std::thread thread;
-
-    // Calls `step` with the connection's stream, plain or over TLS.
-    template <class Step>
-    void Visit(Step&& step) {
-        if (secure) {
-            step(*secure);
-        } else {
-            step(*plain);
-        }
-    }
-
-    beast::tcp_stream& Lowest() {
-        return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain);
-    }
-
-    void Start() {
-        resolver.async_resolve(
-            address.host, address.port,
-            [this](beast::error_code error, tcp::resolver::results_type found) {
-                if (finished) {
-                    return;
-                }
-                if (error) {
-                    Finish(AbnormalClosure, "Cannot resolve '" + address.host + "'");
-                    return;
-                }
-                Lowest().expires_after(
-                    std::chrono::milliseconds(options.connectTimeoutMilliseconds));
-                Lowest().async_connect(
-                    found, [this](beast::error_code connectError, const tcp::endpoint&) {
-                        if (finished) {
-                            return;
-                        }
-                        if (connectError) {
-                            Finish(AbnormalClosure, "Cannot connect: " + connectError.message());
-                        } else if (secure) {
-                            secure->next_layer().async_handshake(
-                                asio::ssl::stream_base::client, [this](beast::error_code tlsError) {
-                                    if (finished) {
-                                        return;
-                                    }
-                                    if (tlsError) {
-                                        Finish(AbnormalClosure,
-                                               "TLS handshake failed: " + tlsError.message());
-                                    } else {
-                                        Upgrade(*secure);
-                                    }
-                                });
-                        } else {
-                            Upgrade(*plain);
-                        }
-                    });
-            });
-        thread = std::thread([this] { io.run(); });
-    }
-
-    template <class Stream>
-    void Upgrade(Stream& stream) {
-        stream.set_option(
-            websocket::stream_base::decorator([this](websocket::request_type& request) {
-                for (const auto& [name, value] : headers) {
-                    request.set(name, value);
-                }
-            }));
-        stream.read_message_max(options.messageLimit);
-        stream.async_handshake(
-            upgradeResponse, address.host + ":" + address.port, address.target,
-            [this, &stream](beast::error_code error) {
-                if (finished) {
-                    return;
-                }
-                if (error == websocket::error::upgrade_declined) {
-                    refusedStatus = static_cast<int>(upgradeResponse.result_int());
-                    Finish(AbnormalClosure, "The server refused the upgrade: HTTP "
-                                                + std::to_string(refusedStatus) + " "
-                                                + upgradeResponse.body());
-                    return;
-                }
-                if (error) {
-                    Finish(AbnormalClosure, "Cannot upgrade: " + error.message());
-                    return;
-                }
-                // From now on the stream's own timeouts watch the open connection.
-                Lowest().expires_never();
-                stream.set_option(
-                    websocket::stream_base::timeout::suggested(beast::role_type::client));
-                stream.text(true);
-                opened = true;
-                Runtime::MainThreadContext::Post([owner = owner] {
-                    if (auto alive = owner.lock(); alive && alive->_state == State::Connecting) {
-                        alive->_state = State::Open;
-                        alive->Opened.Raise();
-                    }
-                });
-                Read(stream);
-                WriteNext();
-            });
-    }
-
-    template <class Stream>
-    void Read(Stream& stream) {
-        stream.async_read(buffer, [this, &stream](beast::error_code error, std::size_t) {
+void WebSocket::Worker::Start() {
+    resolver.async_resolve(
+        address.host, address.port,
+        [this](beast::error_code error, tcp::resolver::results_type found) {
             if (finished) {
                 return;
             }
-            if (error && closing) {
-                // Our own close: its handler reports the end.
-                return;
-            }
             if (error) {
-                const websocket::close_reason& reason = stream.reason();
-                if (error == websocket::error::closed) {
-                    Finish(reason.code, std::string(reason.reason.c_str()));
-                } else {
-                    Finish(AbnormalClosure, error.message());
-                }
+                Finish(AbnormalClosure, "Cannot resolve '" + address.host + "'");
                 return;
             }
-            std::string text = beast::buffers_to_string(buffer.data());
-            buffer.consume(buffer.size());
-            Runtime::MainThreadContext::Post([owner = owner, text = std::move(text)]() mutable {
-                if (auto alive = owner.lock(); alive && alive->_state == State::Open) {
-                    alive->TextReceived.Raise(std::move(text));
-                }
-            });
-            Read(stream);
-        });
-    }
-
-    void WriteNext() {
-        if (!opened || writing || closing || outgoing.empty() || finished) {
-            return;
-        }
-        writing = true;
-        Visit([this](auto& stream) {
-            stream.async_write(asio::buffer(outgoing.front()),
-                               [this](beast::error_code error, std::size_t) {
-                                   writing = false;
-                                   if (finished) {
-                                       return;
-                                   }
-                                   outgoing.pop_front();
-                                   if (error) {
-                                       Finish(AbnormalClosure, error.message());
-                                       return;
-                                   }
-                                   WriteNext();
-                               });
-        });
-    }
-
-    void Queue(std::string text) {
-        asio::post(io, [this, text = std::move(text)]() mutable {
-            outgoing.push_back(std::move(text));
-            WriteNext();
-        });
-    }
-
-    void StartClose() {
-        asio::post(io, [this] {
-            if (finished || closing) {
-                return;
-            }
-            if (!opened) {
-                Finish(AbnormalClosure, "Closed before the connection opened");
-                return;
-            }
-            closing = true;
-            Visit([this](auto& stream) {
-                stream.async_close(websocket::close_code::normal, [this](beast::error_code error) {
-                    if (error) {
-                        Finish(AbnormalClosure, error.message());
+            Lowest().expires_after(std::chrono::milliseconds(options.connectTimeoutMilliseconds));
+            Lowest().async_connect(
+                found, [this](beast::error_code connectError, const tcp::endpoint&) {
+                    if (finished) {
+                        return;
+                    }
+                    if (connectError) {
+                        Finish(AbnormalClosure, "Cannot connect: " + connectError.message());
+                    } else if (secure) {
+                        secure->next_layer().async_handshake(
+                            asio::ssl::stream_base::client, [this](beast::error_code tlsError) {
+                                if (finished) {
+                                    return;
+                                }
+                                if (tlsError) {
+                                    Finish(AbnormalClosure,
+                                           "TLS handshake failed: " + tlsError.message());
+                                } else {
+                                    Upgrade(*secure);
+                                }
+                            });
                     } else {
-                        Finish(websocket::close_code::normal, {});
+                        Upgrade(*plain);
                     }
                 });
-            });
         });
-    }
+    thread = std::thread([this] { io.run(); });
+}
 
-    // From the main thread while the socket goes: drops the connection without a close frame.
-    void Stop() {
-        asio::post(io, [this] { Finish(AbnormalClosure, "Socket released"); });
-    }
+void WebSocket::Worker::PostOpened() {
+    Runtime::MainThreadContext::Post([owner = owner] {
+        if (auto alive = owner.lock(); alive && alive->_state == State::Connecting) {
+            alive->_state = State::Open;
+            alive->Opened.Raise();
+        }
+    });
+}
 
-    // Once: cancels what is still under way (the I/O context then runs out of work and the
-    // thread ends) and hands the outcome to the main thread.
-    void Finish(int code, std::string reason) {
-        if (finished) {
+void WebSocket::Worker::PostText(std::string text) {
+    Runtime::MainThreadContext::Post([owner = owner, text = std::move(text)]() mutable {
+        if (auto alive = owner.lock(); alive && alive->_state == State::Open) {
+            alive->TextReceived.Raise(std::move(text));
+        }
+    });
+}
+
+void WebSocket::Worker::WriteNext() {
+    if (!opened || writing || closing || outgoing.empty() || finished) {
+        return;
+    }
+    writing = true;
+    if (secure) {
+        Write(*secure);
+    } else {
+        Write(*plain);
+    }
+}
+
+void WebSocket::Worker::Queue(std::string text) {
+    asio::post(io, [this, text = std::move(text)]() mutable {
+        outgoing.push_back(std::move(text));
+        WriteNext();
+    });
+}
+
+void WebSocket::Worker::StartClose() {
+    asio::post(io, [this] {
+        if (finished || closing) {
             return;
         }
-        finished = true;
-        resolver.cancel();
-        beast::error_code ignored;
-        Lowest().socket().close(ignored);
-        Runtime::MainThreadContext::Post(
-            [owner = owner, code, reason = std::move(reason), refused = refusedStatus]() mutable {
-                if (auto alive = owner.lock()) {
-                    alive->_refusedStatus = refused;
-                    alive->Finish(code, std::move(reason));
-                }
-            });
+        if (!opened) {
+            Finish(AbnormalClosure, "Closed before the connection opened");
+            return;
+        }
+        closing = true;
+        if (secure) {
+            CloseNormally(*secure);
+        } else {
+            CloseNormally(*plain);
+        }
+    });
+}
+
+void WebSocket::Worker::Stop() {
+    asio::post(io, [this] { Finish(AbnormalClosure, "Socket released"); });
+}
+
+void WebSocket::Worker::Finish(int code, std::string reason) {
+    if (finished) {
+        return;
     }
-};
+    finished = true;
+    resolver.cancel();
+    beast::error_code ignored;
+    Lowest().socket().close(ignored);
+    Runtime::MainThreadContext::Post(
+        [owner = owner, code, reason = std::move(reason), refused = refusedStatus]() mutable {
+            if (auto alive = owner.lock()) {
+                alive->_refusedStatus = refused;
+                alive->Finish(code, std::move(reason));
+            }
+        });
+}
 
 std::shared_ptr<WebSocket>
 WebSocket::Connect(std::string url, std::vector<std::pair<std::string, std::string>> headers,
