@@ -24,6 +24,13 @@ public:
     // The transform of the object (a null-reference error when the object is gone).
     Engine::Transform& Transform() const;
 
+    // A small number for the component's concrete type, the same for every component of that
+    // type and dense from 0, so that searches by type can remember per concrete type what they
+    // learnt. Main thread only.
+    int ConcreteTypeIndex() const {
+        return _concreteTypeIndex >= 0 ? _concreteTypeIndex : AssignConcreteTypeIndex();
+    }
+
 protected:
     Component() = default;
 
@@ -47,8 +54,11 @@ private:
 
     void Teardown() override;
 
+    int AssignConcreteTypeIndex() const;
+
     // Weak: the object owns its components.
     std::weak_ptr<Engine::SceneObject> _sceneObject;
+    mutable int _concreteTypeIndex = -1;
 };
 
 }  // namespace Engine

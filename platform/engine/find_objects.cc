@@ -21,7 +21,7 @@ Ref<Component> FindInHierarchy(SceneObject& object,
     }
     Transform& transform = object.Transform();
     for (int i = 0; i < transform.ChildCount(); ++i) {
-        if (auto found = FindInHierarchy(*transform.GetChild(i).SceneObject(), visit, inactive)) {
+        if (auto found = FindInHierarchy(transform.GetChild(i).Owner(), visit, inactive)) {
             return found;
         }
     }

@@ -6,6 +6,7 @@
 // objects active in the hierarchy (a disabled behaviour on an active object is found) unless
 // inactive ones are asked for. No order among several matches is promised.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +26,44 @@ namespace Detail {
 // returns true; that component is the result (else an unset handle).
 Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit,
                              FindObjectsInactive inactive = FindObjectsInactive::Exclude);
+
+// Whether the components of each concrete type are of one wanted type, asked once per concrete
+// type: a search visits every component of the scenes, and a cast that fails walks the type's
+// bases comparing their names, for each component on each search. Main thread only, as the
+// searches are.
+class TypeMatches {
+public:
+    template <class T>
+    bool IsA(const Component& component) {
+        const auto index = static_cast<std::size_t>(component.ConcreteTypeIndex());
+        if (index >= _known.size()) {
+            _known.resize(index + 1, Unknown);
+        }
+        if (_known[index] == Unknown) {
+            _known[index] = dynamic_cast<const T*>(&component) != nullptr ? Yes : No;
+        }
+        return _known[index] == Yes;
+    }
+
+private:
+    enum Known : unsigned char {
+        Unknown,
+        No,
+        Yes
+    };
+
+    std::vector<Known> _known;
+};
+
+// The live `T` that `component` is, or null.
+template <class T>
+T* LiveAs(const Component& component) {
+    static TypeMatches matches;
+    if (component.IsDestroyed() || !matches.IsA<T>(component)) {
+        return nullptr;
+    }
+    return const_cast<T*>(dynamic_cast<const T*>(&component));
+}
 }  // namespace Detail
 
 // Any live component that is a `T` on an active object (or on any object with Include), or an
@@ -32,9 +71,7 @@ Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit,
 template <class T>
 Ref<T> FindAnyObjectByType(FindObjectsInactive inactive) {
     return Detail::FindComponent(
-               [](const Component& component) {
-                   return !component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr;
-               },
+               [](const Component& component) { return Detail::LiveAs<T>(component) != nullptr; },
                inactive)
         .template As<T>();
 }
@@ -50,8 +87,8 @@ std::vector<Ref<T>> FindObjectsByType(FindObjectsInactive inactive = FindObjects
     std::vector<Ref<T>> found;
     Detail::FindComponent(
         [&found](const Component& component) {
-            if (!component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr) {
-                found.push_back(Ref<T>::From(const_cast<T*>(dynamic_cast<const T*>(&component))));
+            if (T* each = Detail::LiveAs<T>(component)) {
+                found.push_back(Ref<T>::From(each));
             }
             return false;
         },

@@ -40,6 +40,10 @@ public:
 
     Ref<Engine::SceneObject> SceneObject() const;
 
+    // The same object without a handle, for walks over whole hierarchies (taking a handle costs
+    // an atomic count on each step).
+    Engine::SceneObject& Owner() const { return _owner; }
+
     // The parent's transform, or none for a root object.
     Transform* Parent() const { return _parent; }
 

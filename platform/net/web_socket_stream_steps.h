@@ -79,18 +79,19 @@ void WebSocket::Worker::Read(Stream& stream) {
 
 template <class Stream>
 void WebSocket::Worker::Write(Stream& stream) {
-    stream.async_write(asio::buffer(outgoing.front()), [this](beast::error_code error, std::size_t) {
-        writing = false;
-        if (finished) {
-            return;
-        }
-        outgoing.pop_front();
-        if (error) {
-            Finish(AbnormalClosure, error.message());
-            return;
-        }
-        WriteNext();
-    });
+    stream.async_write(asio::buffer(outgoing.front()),
+                       [this](beast::error_code error, std::size_t) {
+                           writing = false;
+                           if (finished) {
+                               return;
+                           }
+                           outgoing.pop_front();
+                           if (error) {
+                               Finish(AbnormalClosure, error.message());
+                               return;
+                           }
+                           WriteNext();
+                       });
 }
 
 template <class Stream>
