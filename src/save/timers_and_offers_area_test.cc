@@ -126,8 +126,11 @@ TEST_F(TimersAndOffersAreaTest, ThemedStoreRecordsAreMadeOnFirstUseAndDroppedWit
     _save.FacadeStore().Clear("fresh");
     _save.FacadeStore().Clear("never there");
     EXPECT_EQ(_save.FacadeStore().FindStoreContainer("fresh"), nullptr);
-    EXPECT_EQ(_save.FacadeStore().GetStoreContainer("fresh").GetProductPurchaseData("chest")
-                  .PurchasesCount, 0);
+    EXPECT_EQ(_save.FacadeStore()
+                  .GetStoreContainer("fresh")
+                  .GetProductPurchaseData("chest")
+                  .PurchasesCount,
+              0);
 }
 
 TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
