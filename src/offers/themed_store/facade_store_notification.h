@@ -82,6 +82,8 @@ public:
 
     const std::string& StoreId() const { return _storeId; }
 
+    const Engine::Ref<NotificationBadge>& Badge() const { return _notificationBadge; }
+
     void SetParts(std::string storeId, Engine::Ref<NotificationBadge> badge,
                   Engine::Ref<Loomwork::UI::TabButton> tab) {
         _storeId = std::move(storeId);

@@ -43,6 +43,11 @@ bool IsFacadeStoreGroupPreview(const std::vector<RewardSettings>& rewards) {
 
 }  // namespace
 
+Runtime::Event<const FacadeStorePurchase&>& FacadeStorePurchases() {
+    static Runtime::Event<const FacadeStorePurchase&> event;
+    return event;
+}
+
 struct FacadeStoreService::Purchase {
     std::string storeId;
     StoreProduct product;
@@ -72,7 +77,6 @@ void FacadeStoreService::Init(std::shared_ptr<TimersAndOffersArea> stores,
 
 void FacadeStoreService::Deinit() {
     EventProductPurchased.Clear();
-    Purchased.Clear();
     if (_notification) {
         _notification->Dispose();
         _notification.reset();
@@ -296,7 +300,7 @@ void FacadeStoreService::ShowProductLoot(const std::shared_ptr<Purchase>& purcha
 void FacadeStoreService::Complete(const std::shared_ptr<Purchase>& purchase) {
     const FacadeStorePurchase& record = purchase->record;
     EventProductPurchased.Raise(record.productId);
-    Purchased.Raise(record);
+    FacadeStorePurchases().Raise(record);
     if (purchase->callback) {
         purchase->callback(true, NotEnoughBehaviour::None);
     }

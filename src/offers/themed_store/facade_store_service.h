@@ -63,8 +63,6 @@ public:
 
     // The id of each product bought, once its reveal has ended.
     Runtime::Event<const std::string&> EventProductPurchased;
-    // The same purchase with what it took, for the player's view of it.
-    Runtime::Event<const FacadeStorePurchase&> Purchased;
 
     // `random` draws the chest products' chest chances (the shared source when null).
     void Init(std::shared_ptr<TimersAndOffersArea> stores,
@@ -125,6 +123,9 @@ private:
     std::shared_ptr<RandomSource> _random;
     std::unique_ptr<FacadeStoreNotification> _notification;
 };
+
+// Every completed purchase of any store with what it took, for the player's view of it.
+Runtime::Event<const FacadeStorePurchase&>& FacadeStorePurchases();
 
 RUNTIME_TYPE_NAME(FacadeStoreService, "Game.FacadeStoreService");
 
