@@ -1621,7 +1621,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":128,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":298,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
-    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 50, Money 200."
+    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 150, Money 200."
     expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 250."
     # The chest's money buys the basket, which the hero puts on; its only purchase locks its card.
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
