@@ -28,6 +28,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchResourceOffers(*this);
     WatchVipChest(*this);
     WatchRewardPopups(*this);
+    WatchThemedStores(*this);
     WatchRemoteOffers(*this);
     WatchCamera(*this);
     WatchEffects(*this);

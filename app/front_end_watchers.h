@@ -39,6 +39,8 @@ void WatchResourceOffers(FrontEnd& frontEnd);
 void WatchVipChest(FrontEnd& frontEnd);
 // The reward popups as they show, with the amount each announces.
 void WatchRewardPopups(FrontEnd& frontEnd);
+// The themed stores: each store screen's cards as it opens and after a purchase, and each sale.
+void WatchThemedStores(FrontEnd& frontEnd);
 // The server offers' popups: what each shows, its last chance, what a purchase gave.
 void WatchRemoteOffers(FrontEnd& frontEnd);
 // The game camera: its fit to the screen, what it follows, its focus on points of interest.

@@ -64,6 +64,7 @@
 #include "missions/quests/quest_screen_view.h"
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio_clip_assets.h"
 #include "platform/engine/prefab.h"
@@ -449,6 +450,9 @@ void Bootstrap::RegisterMainScene() {
         auto medals = Engine::SceneObject::Create("MedalsManager", scene);
         medals->AddComponent<MedalsManager>();
         medals->AddComponent<AchievementManager>();
+        // The themed stores; the game manager starts them with the save.
+        Engine::SceneObject::Create("FacadeStoreService", scene)
+            ->AddComponent<FacadeStoreService>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

@@ -9,19 +9,26 @@
 namespace Game {
 
 // The chest was given already: the screen only shows it, and the player's continue goes on.
-bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,
-                                                 std::function<void()> continued) {
+void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
+                        const std::string& placement, const std::string& titleKey,
+                        std::function<void()> continued) {
     ChestLootScreen::Parameters parameters;
-    parameters.Title = Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-        "fossil_utilization_reward_key");
+    parameters.Title =
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
     if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
-        parameters.ScreenLootChestTemplate = chests->GetTemplate(loot.chestId);
+        parameters.ScreenLootChestTemplate = chests->GetTemplate(chestId);
     }
     ChestLootScreen::Loot& shown = parameters.Loot.emplace();
-    shown.Product = loot.product;
-    shown.Placement = loot.placement;
+    shown.Product = std::move(product);
+    shown.Placement = placement;
     ChestLootScreen::Show(std::move(parameters),
                           [continued = std::move(continued)](const auto&) { continued(); });
+}
+
+bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,
+                                                 std::function<void()> continued) {
+    ShowGivenChestLoot(loot.product, loot.chestId, loot.placement, "fossil_utilization_reward_key",
+                       std::move(continued));
     return true;
 }
 

@@ -4,10 +4,20 @@
 // screen. The event screens (the product preview, the full event screen) are not there yet.
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "events/game_event_reward_screens.h"
 
 namespace Game {
+
+class IProduct;
+
+// The chest loot screen over a chest already given (the screen grants nothing), with the chest's
+// template by its id and the title of `titleKey`; `continued` runs once the player goes on.
+void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
+                        const std::string& placement, const std::string& titleKey,
+                        std::function<void()> continued);
 
 class IslandGameEventRewardScreens : public GameEventRewardScreens {
 public:

@@ -15,15 +15,19 @@
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/scene_object.h"
 #include "publisher/ads_service.h"
 #include "publisher/game/ads_service_helper.h"
 #include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/achievement_settings.h"
 #include "settings/game_settings.h"
 #include "settings/medals_settings.h"
+#include "settings/resource_exchanger_settings.h"
 #include "social/achievement_manager.h"
 #include "social/medals_manager.h"
 #include "store/purchases/purchase_service.h"
@@ -81,6 +85,12 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                 CurrentSaveArea<LotteryAndMedalsArea>(), CurrentSaveArea<MissionsArea>(),
                 GameSettings::Get().AchievementSettings(), MedalsManager::Instance());
         }
+    } else if (manager == "FacadeStoreService") {
+        if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {
+            stores->Init(CurrentSaveArea<TimersAndOffersArea>(),
+                         CurrentSaveArea<ResourceStorageArea>(),
+                         GameSettings::Get().FacadeStoreSettings());
+        }
     }
     GameManagerServices::Initialize(manager);
 }
@@ -127,6 +137,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Deinit();
+        }
+    } else if (manager == "FacadeStoreService") {
+        if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {
+            stores->Deinit();
         }
     }
     GameManagerServices::Deinitialize(manager);

@@ -42,6 +42,8 @@
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "missions/story/mission_component_types.h"
+#include "offers/themed_store/facade_store_screen.h"
+#include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -116,6 +118,8 @@ void RegisterShippedComponentTypes() {
     RegisterRemoteOfferComponentTypes();
     RegisterMedalsManagerComponentTypes();
     RegisterAchievementManagerComponentTypes();
+    RegisterFacadeStoreServiceComponentTypes();
+    RegisterFacadeStoreScreenComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

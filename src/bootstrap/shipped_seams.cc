@@ -16,6 +16,7 @@
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_daily_reward_services.h"
+#include "bootstrap/island_facade_store_screens.h"
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_event_log_services.h"
 #include "bootstrap/island_game_event_mini_games.h"
@@ -937,6 +938,13 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowChestLoot);
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
+            GAME_SEAM_HOOK(ShowExchangeScreen);
+        });
+    Describe<FacadeStoreScreens, IslandFacadeStoreScreens>(
+        hooks, "src/offers/themed_store/facade_store_screens.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(ShowChestLoot);
+            GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowExchangeScreen);
         });
     Describe<GameEventScreens, IslandGameEventScreens>(

@@ -218,9 +218,8 @@ void GameEventsController::OpenProductPurchaseScreen(
     const int made = StorePurchasesMade(*data);
     const int count = storeProduct->Count();
     const bool drawn = !mainDone && storeProduct->IsChestDrop(Helpers::SharedRandom());
-    const float share = static_cast<float>(made) / static_cast<float>(count < 2 ? 1 : count);
-    const bool chest = mainDone || share < storeProduct->ChanceOffset()
-                       || (drawn && Runtime::SafeMinus(count, made) > 1);
+    const bool chest =
+        RevealsStoreChest(mainDone, made, count, storeProduct->ChanceOffset(), drawn);
     const std::vector<std::string> prices = StorePriceSlots(*storeProduct);
     const int left = Runtime::SafeMinus(count, made);
     if (!chest) {

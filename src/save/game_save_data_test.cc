@@ -180,7 +180,7 @@ const char* const kFullDocument = R"({
     "HomeLevel": 2, "NoAdsOffer": {"_saleMissionsByLevel": [],
         "_saleMissionsByImpressionNumber": [], "SaleMissionsByImpressions": 0,
         "ShowAfterPrediction": true},
-    "FacadeStore": {"_storeToStoreContainer": {"summer": {"_bought": []}}}
+    "FacadeStore": {"_storeToStoreContainer": {"summer": {"_productPurchaseDatas": {}, "_wasCheckedByPlayer": false}}}
 })";
 
 TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {

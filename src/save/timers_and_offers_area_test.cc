@@ -102,6 +102,37 @@ TEST_F(TimersAndOffersAreaTest, BackpackOfferTimersAreKeyedByTheBackpackIdsText)
     EXPECT_EQ(document["_backpackCooldownOfferTimeContainer"], empty);
 }
 
+TEST_F(TimersAndOffersAreaTest, ThemedStoreRecordsAreMadeOnFirstUseAndDroppedWithTheirStore) {
+    // A record without its count reads as never bought.
+    const auto save = Testing::Read(Testing::BsonFrom(R"({"_facadeStoreSaveData": {
+        "_storeToStoreContainer": {"fair": {"_productPurchaseDatas": {
+            "gold": {"PurchasesCount": 3, "IsMainPurchased": true},
+            "bad": {"IsMainPurchased": false}}, "_wasCheckedByPlayer": true}}}})"));
+    FacadeStoreContainer& fair = save->FacadeStore().GetStoreContainer("fair");
+    EXPECT_TRUE(fair.WasCheckedByPlayer());
+    EXPECT_FALSE(fair.WasNotifyCountChecked);
+    EXPECT_EQ(fair.GetProductPurchaseData("gold").PurchasesCount, 3);
+    EXPECT_TRUE(fair.GetProductPurchaseData("gold").IsMainPurchased);
+    EXPECT_EQ(fair.GetProductPurchaseData("bad").PurchasesCount, 0);
+
+    FacadeStoreContainer& fresh = _save.FacadeStore().GetStoreContainer("fresh");
+    fresh.WasNotifyCountChecked = true;
+    fresh.GetProductPurchaseData("chest").PurchasesCount = 1;
+    EXPECT_EQ(&_save.FacadeStore().GetStoreContainer("fresh"), &fresh);
+    EXPECT_EQ(Testing::DocumentOf(_save)["_facadeStoreSaveData"],
+              Testing::CanonicalJson(Testing::BsonFrom(R"({"_storeToStoreContainer": {"fresh": {
+                  "_productPurchaseDatas": {"chest": {"PurchasesCount": 1, "IsMainPurchased": false}},
+                  "_wasCheckedByPlayer": false}}})")));
+    _save.FacadeStore().Clear("fresh");
+    _save.FacadeStore().Clear("never there");
+    EXPECT_EQ(_save.FacadeStore().FindStoreContainer("fresh"), nullptr);
+    EXPECT_EQ(_save.FacadeStore()
+                  .GetStoreContainer("fresh")
+                  .GetProductPurchaseData("chest")
+                  .PurchasesCount,
+              0);
+}
+
 TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
     Testing::ExpectRoundTrip(R"({
         "_backpackActiveOfferTimeContainer": {"_activeMap": {"bag_offer_1": 30.0}},
@@ -124,8 +155,8 @@ TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
         "_saveContainer": {"_saveContainers": {"q": {"currentResourceCollector": null,
             "timeContainer": {"t": {"$date": {"$numberLong": "1767225600000"}}, "i": 30.0},
             "shouldGiveResources": true}}},
-        "_facadeStoreSaveData": {"_storeToStoreContainer": {"summer": {"_bought": [1]}}},
-        "FacadeStore": {"_storeToStoreContainer": {"summer": {"_bought": [1]}}},
+        "_facadeStoreSaveData": {"_storeToStoreContainer": {"summer": {"_productPurchaseDatas": {"gold": {"PurchasesCount": 2, "IsMainPurchased": true}}, "_wasCheckedByPlayer": true}}},
+        "FacadeStore": {"_storeToStoreContainer": {"summer": {"_productPurchaseDatas": {"gold": {"PurchasesCount": 2, "IsMainPurchased": true}}, "_wasCheckedByPlayer": true}}},
         "_lastTimeData": {"_lastTime": {"well": 1767225600}},
         "_gameUpdateInfoScreenShowsByVersion": {"1.52.0": true}
     })");

@@ -28,6 +28,7 @@
 #include "settings/ai_enemy_type.h"
 #include "settings/certain_date_time.h"
 #include "settings/daily_mission.h"
+#include "settings/game_event_resource_exchange_settings.h"
 #include "settings/game_event_types.h"
 #include "settings/havenloft_types.h"
 #include "settings/mine_pass_settings.h"
@@ -810,38 +811,6 @@ private:
     int _eventPickaxeToolCountLimit = 15;
     ResourceType _pickaxeResourceType = ResourceType::MineMiniGameToolPickaxe;
     bool _isTutorialEnabled = false;
-};
-
-struct GameEventResourceExchangeSettings {
-    ResourceType _to = ResourceType::None;
-    ResourceType _from = ResourceType::None;
-    float _rate = 0;
-
-    template <class Self = GameEventResourceExchangeSettings>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_to", &Self::_to, kAuthored),
-                          Field("_from", &Self::_from, kAuthored),
-                          Field("_rate", &Self::_rate, kAuthored)};
-    }
-};
-
-class GameEventResourcesExchangeSettings {
-public:
-    const std::vector<GameEventResourceExchangeSettings>& ExchangeSettings() const {
-        return _exchangeSettings;
-    }
-
-    // The first exchange into `to`, or null.
-    const GameEventResourceExchangeSettings* ExchangeSettingsByType(ResourceType to) const;
-
-    template <class Self = GameEventResourcesExchangeSettings>
-    static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_exchangeSettings", &Self::_exchangeSettings, kAuthored)};
-    }
-
-private:
-    std::vector<GameEventResourceExchangeSettings> _exchangeSettings;
 };
 
 class GameEventResourcesConvertSettings {

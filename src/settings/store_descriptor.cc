@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/saturating_math.h"
 #include "settings/random_by_weight.h"
 
 namespace Game {
@@ -38,6 +39,14 @@ bool DrawWeightedBool(const std::vector<WeightedBool>& outcomes, RandomSource& r
                outcomes, random,
                [](const WeightedBool& entry) { return static_cast<double>(entry.weight); })
         .value;
+}
+
+bool RevealsStoreChest(bool mainPurchased, int purchasesMade, int count, float chanceOffset,
+                       bool drawn) {
+    const float share =
+        static_cast<float>(purchasesMade) / static_cast<float>(count < 2 ? 1 : count);
+    return mainPurchased || share < chanceOffset
+           || (drawn && Runtime::SafeMinus(count, purchasesMade) > 1);
 }
 
 bool StoreProduct::IsChestDrop(RandomSource& random) const {

@@ -20,6 +20,7 @@
 #include "resources/resource_price.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
+#include "settings/game_event_resource_exchange_settings.h"
 
 namespace Game {
 
@@ -104,6 +105,13 @@ struct WeightedBool {
 // One outcome of `outcomes` by weight; false without any.
 bool DrawWeightedBool(const std::vector<WeightedBool>& outcomes, RandomSource& random);
 
+// Whether a purchase of a chest product yields its chest rather than its main item: always once
+// the main item came, while the purchases made so far stay below `chanceOffset` of the limit
+// (a limit below 2 counts as 1), and on a drawn chest unless this is the last purchase the limit
+// allows.
+[[nodiscard]] bool RevealsStoreChest(bool mainPurchased, int purchasesMade, int count,
+                                     float chanceOffset, bool drawn);
+
 class StoreProduct {
 public:
     bool IsEnabled() const { return _isEnabled; }
@@ -123,6 +131,9 @@ public:
     const std::vector<ResourceType>& FakeRewardPreviews() const { return _fakeRewardPreviews; }
 
     const std::vector<ResourcePrice>& Prices() const { return _prices; }
+
+    // The wardrobe character the product dresses (None 0, Hero 1, Princess 2).
+    std::int32_t ContentCharacter() const { return _contentCharacter; }
 
     const std::string& ContentCharacterPose() const { return _contentCharacterPose; }
 
@@ -153,6 +164,7 @@ public:
                           Field("_rewards", &Self::_rewards, kAuthored),
                           Field("_fakeRewardPreviews", &Self::_fakeRewardPreviews, kAuthored),
                           Field("_prices", &Self::_prices, kAuthored),
+                          Field("_contentCharacter", &Self::_contentCharacter, kAuthored),
                           Field("_contentCharacterPose", &Self::_contentCharacterPose, kAuthored),
                           Field("_storeItemSize", &Self::_storeItemSize, kAuthored),
                           Field("_colorScheme", &Self::_colorScheme, kAuthored),
@@ -170,6 +182,7 @@ private:
     std::vector<RewardSettings> _rewards;
     std::vector<ResourceType> _fakeRewardPreviews;
     std::vector<ResourcePrice> _prices;
+    std::int32_t _contentCharacter = 0;
     std::string _contentCharacterPose;
     Engine::Vector2 _storeItemSize;
     GameEventProductColorScheme _colorScheme = GameEventProductColorScheme::Purple;
@@ -198,6 +211,8 @@ public:
 
     const std::vector<std::string>& ConvertResources() const { return _convertResources; }
 
+    const GameEventResourcesExchangeSettings& ExchangeSettings() const { return _exchangeSettings; }
+
     template <class Self = StoreDescriptor>
     static constexpr auto Fields() {
         using Runtime::Alias, Runtime::Field;
@@ -208,7 +223,8 @@ public:
                           Field("_productsSettings", &Self::_productsSettings, kAuthored),
                           Field("_notifyResourceCount", &Self::_notifyResourceCount, kAuthored),
                           Field("_notEnoughBehaviour", &Self::_notEnoughBehaviour, kAuthored),
-                          Field("_convertResources", &Self::_convertResources, kAuthored)};
+                          Field("_convertResources", &Self::_convertResources, kAuthored),
+                          Field("_exchangeSettings", &Self::_exchangeSettings, kAuthored)};
     }
 
 private:
@@ -219,6 +235,7 @@ private:
     int _notifyResourceCount = 0;
     NotEnoughBehaviour _notEnoughBehaviour = NotEnoughBehaviour::None;
     std::vector<std::string> _convertResources;
+    GameEventResourcesExchangeSettings _exchangeSettings;
 };
 
 struct ConvertedResourceInfo {

@@ -1195,6 +1195,22 @@ void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
     });
 }
 
+void AnalyticsHelper::TrackFacadeStoreBuy(int eventCurrencyAmount, int limit, const std::string& id,
+                                          int price, bool success,
+                                          const std::vector<std::string>& rewards,
+                                          int purchaseCount) {
+    Send([&] {
+        const Json data{{"store_currency_amount", eventCurrencyAmount},
+                        {"limit", limit},
+                        {"id", id},
+                        {"price", price},
+                        {"success", success ? 1 : 0},
+                        {"rewards", rewards},
+                        {"purchase_count", purchaseCount}};
+        QuillKit::trackEvent("facade_store_buy", Text(data));
+    });
+}
+
 void AnalyticsHelper::BackpackPreview(const std::string& backpackId, int count) {
     Send([&] { QuillKit::trackEvent("backpack_screen_open", count, backpackId, std::string()); });
 }

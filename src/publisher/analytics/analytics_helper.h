@@ -332,6 +332,11 @@ public:
                                bool wasAutoEquip);
     // The backpack's offer was shown for the `count`th time.
     static void BackpackPreview(const std::string& backpackId, int count);
+    // "facade_store_buy": one purchase of a themed store, with the store's currency left, the
+    // product's limit, id and price in that currency, the given products' slots and the count.
+    static void TrackFacadeStoreBuy(int eventCurrencyAmount, int limit, const std::string& id,
+                                    int price, bool success,
+                                    const std::vector<std::string>& rewards, int purchaseCount);
     // "shards_trader_open" as the orb-shard stall opens; "shards_trader_buy" with the amount and
     // the pack's slot name per purchase there.
     static void ShardsTradeOpen();
