@@ -2,6 +2,7 @@
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "cosmetics/wardrobe/wardrobe_controller.h"
+#include "cosmetics/wardrobe_screens/wardrobe_screen.h"
 #include "game/play/game_manager.h"
 #include "missions/story/missions_manager.h"
 #include "save/game_save_data.h"
@@ -17,8 +18,15 @@ IslandGameManagerServices::CreateWardrobeController(GameManager& manager) {
         return nullptr;
     }
     const auto missions = MissionsManager::Instance();
-    return WardrobeController::Create(GameSettings::Get().WardrobeSettings(), std::move(save),
-                                      &manager, missions ? missions.Get() : nullptr);
+    auto controller =
+        WardrobeController::Create(GameSettings::Get().WardrobeSettings(), std::move(save),
+                                   &manager, missions ? missions.Get() : nullptr);
+    controller->SetScreenOpener([](std::function<void()> closed) {
+        WardrobeScreen::Show(
+            [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+        return true;
+    });
+    return controller;
 }
 
 std::shared_ptr<IWardrobeOutfits> IslandEquipmentServices::Wardrobe() {

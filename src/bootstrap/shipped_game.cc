@@ -10,6 +10,7 @@
 #include "clans/clans_component_types.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
+#include "cosmetics/wardrobe_screens/wardrobe_screens_component_types.h"
 #include "events/game_events_view_library.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
@@ -100,6 +101,7 @@ void RegisterShippedComponentTypes() {
     RegisterEventsComponentTypes();
     RegisterBuildingSkinsComponentTypes();
     RegisterWardrobeComponentTypes();
+    RegisterWardrobeScreensComponentTypes();
     RegisterEventsUiComponentTypes();
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();

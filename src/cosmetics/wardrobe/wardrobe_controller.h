@@ -129,7 +129,7 @@ public:
     void ResetCharactersOutfitsPreview();
     // The grant of an item to every character that has it (an id the settings do not list is
     // ignored).
-    void PurchaseItem(const std::string& itemId);
+    void PurchaseItem(const std::string& itemId) override;
     void ResetNewOutfit(const std::string& itemId);
     void TryOpenItemLockedSource(const std::string& itemId);
     void SetScreenActiveCharacter(WardrobeCharacterType characterType);

@@ -35,6 +35,8 @@ public:
         return found != sets.end() ? std::optional(found->second) : std::nullopt;
     }
 
+    void PurchaseItem(const std::string&) override {}
+
     std::vector<std::string> selected;
     std::map<std::string, std::string> sets = {{"pirate_hat", "pirate"}, {"pirate_coat", "pirate"}};
 };

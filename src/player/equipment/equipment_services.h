@@ -43,6 +43,10 @@ public:
     // The id of the outfit set the item belongs to; none for an item of no set.
     virtual std::optional<std::string> GetOutfitItemSet(const std::string& id) const = 0;
 
+    // The grant of an item, however it was obtained: owned and new for every character that has
+    // it.
+    virtual void PurchaseItem(const std::string& id) = 0;
+
     virtual ~IWardrobeOutfits() = default;
 };
 

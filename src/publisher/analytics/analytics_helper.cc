@@ -1489,6 +1489,16 @@ void AnalyticsHelper::TrackCharacterOutfitChanged(const std::string& outfitItemI
     });
 }
 
+void AnalyticsHelper::TrackCharacterOutfitPurchaseScreenOpening(
+    const CharacterOutfitItem& outfitItem, const std::string& outfitItemSet,
+    WardrobeCharacterType characterType, int openingNumber) {
+    Send([&] {
+        QuillKit::trackEvent(
+            "skin_screen_open", openingNumber, 0,
+            AnalyticsOutfitInfo(characterType, outfitItemSet, outfitItem.ItemId()));
+    });
+}
+
 void AnalyticsHelper::TrackCharacterOutfitPurchased(const CharacterOutfitItem& outfitItem,
                                                     const std::string& outfitItemSet,
                                                     WardrobeCharacterType characterType) {

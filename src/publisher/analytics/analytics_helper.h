@@ -408,6 +408,11 @@ public:
                                             const std::string& previousOutfitItemId,
                                             const std::string& outfitItemSet,
                                             WardrobeCharacterType characterType, bool wasAutoEquip);
+    // The buy-outfit popup opened on a wardrobe item, the `openingNumber`th time.
+    static void TrackCharacterOutfitPurchaseScreenOpening(const CharacterOutfitItem& outfitItem,
+                                                          const std::string& outfitItemSet,
+                                                          WardrobeCharacterType characterType,
+                                                          int openingNumber);
     // A wardrobe item a character got, with how it is sold.
     static void TrackCharacterOutfitPurchased(const CharacterOutfitItem& outfitItem,
                                               const std::string& outfitItemSet,

@@ -6,6 +6,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
+#include "player/equipment/equipment_services.h"
 #include "player/player_bag.h"
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
@@ -124,8 +125,12 @@ void BlueprintProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*
 
 void OutfitProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
                          bool /*inGameSpawn*/) {
-    // The wardrobe's own view of the record (its outfit-state notice, the other characters that
-    // share an item) comes with the wardrobe; until then the hero's record is the whole state.
+    // The wardrobe grants to every character that has the item and tells its screens; without
+    // one (a run with no game manager) the hero's record is the whole state.
+    if (const std::shared_ptr<IWardrobeOutfits> outfits = EquipmentServices::Current().Wardrobe()) {
+        outfits->PurchaseItem(Id());
+        return;
+    }
     WardrobeData& wardrobe = SaveToGiveTo().GetWardrobeData();
     CharacterOutfitData* hero = wardrobe.GetCharacterOutfitData(WardrobeCharacterType::Hero);
     if (hero == nullptr) {
