@@ -97,6 +97,8 @@ constexpr const char* kEvents = R"({"_events": [
         "_leaderBoardPointsTrackingType": [1, 5, 4],
         "_rewards": [{"_place": 1, "_chestId": "gold"}, {"_place": 3, "_chestId": "silver"},
                      {"_place": 10, "_chestId": "wood", "_markOnBoard": true}]}}},
+    {"_id": "gone", "_leaderboardChallengeSettings": {"_leaderBoardSettings": {
+        "_leaderboardId": "gone_lb", "_leaderBoardPointsTrackingType": [2]}}},
     {"_id": "plain"}]})";
 
 // The manager over a services client signed in to the project's own game server.
@@ -296,6 +298,25 @@ TEST_F(LeaderboardsManagerTest, DeinitEndsAFetchInFlightAsAFailure) {
     EXPECT_FALSE(*ok);
     EXPECT_EQ(page, nullptr);
     EXPECT_FALSE(manager->IsJoined());
+}
+
+TEST_F(LeaderboardsManagerTest, AWriteTheServerRefusedIsNotCountedAsSent) {
+    SignIn();
+    events->controller.active = true;
+    events->controller.eventId = "gone";
+    Init();
+    Frame(1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsInited(); }));
+    EXPECT_FALSE(manager->IsJoined());
+
+    std::optional<bool> written;
+    manager->SubmitScore(5, 0, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return written.has_value(); }));
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(events->saves.LastSubmittedScores(), -1);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().code, Sunmeadow::Nakama::NakamaResultCode::NotFound);
+    EXPECT_EQ(errors.back().source, "SubmitTotalScore");
 }
 
 }  // namespace
