@@ -63,6 +63,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchIslandScreens(*this);
     WatchMonuments(*this);
     WatchMedals(*this);
+    WatchLeaderboards(*this);
     WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
     WatchOfferwall(*this);

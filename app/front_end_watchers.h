@@ -146,6 +146,9 @@ void WatchIslandScreens(FrontEnd& frontEnd);
 void WatchMonuments(FrontEnd& frontEnd);
 // The medal collection's grants and queue (front_end_medals.cc).
 void WatchMedals(FrontEnd& frontEnd);
+// The live event's leaderboard: joins, score writes and the page around the player
+// (front_end_leaderboards.cc).
+void WatchLeaderboards(FrontEnd& frontEnd);
 // The museum's fossil recycler tab (front_end_fossil_recycler.cc).
 void WatchFossilRecycler(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.

@@ -98,6 +98,18 @@ int main(int argc, char** argv) {
         }
     }
     server.SetPublisherLeaderboards(ArrayText(state, "leaderboards"));
+    // The protocol's leaderboards and their records: {"board": {"owner": score, ...}, ...}.
+    if (const auto boards = state.find("leaderboardRecords");
+        boards != state.end() && boards->is_object()) {
+        for (auto board = boards->begin(); board != boards->end(); ++board) {
+            for (auto record = board->begin(); record != board->end(); ++record) {
+                if (record->is_number_integer()) {
+                    server.AddLeaderboardRecord(board.key(), record.key(),
+                                                record->get<std::int64_t>());
+                }
+            }
+        }
+    }
     server.SetQuestProfiles(ArrayText(state, "questProfiles"));
     server.SetOffers(ArrayText(state, "offers"));
     server.SetLetters(ArrayText(state, "letters"));

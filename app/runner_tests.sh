@@ -10,6 +10,13 @@ export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
 data="$scratch/data"
 log="$scratch/log"
 
+# The helper servers a run started end with the script, however many it started.
+exit_pids=()
+stop_at_exit() {
+    exit_pids+=("$1")
+    trap 'kill "${exit_pids[@]}" 2>/dev/null || true' EXIT
+}
+
 fail() {
     echo "FAILED: $*" >&2
     echo "--- last output:" >&2
@@ -156,7 +163,7 @@ __import__("os").rename(port_file + ".new", port_file)
 server.serve_forever()
 SERVER
     local pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
+    stop_at_exit "$pid"
     local tries=0
     while [[ ! -s "$scratch/port" ]] && ((tries++ < 100)); do sleep 0.05; done
     [[ -s "$scratch/port" ]] || fail "the time server did not start"
@@ -183,7 +190,7 @@ while True:
     sock.sendto(bytes(reply), sender)
 SERVER
     local pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
+    stop_at_exit "$pid"
     local tries=0
     while [[ ! -s "$scratch/ntp-port" ]] && ((tries++ < 100)); do sleep 0.05; done
     [[ -s "$scratch/ntp-port" ]] || fail "the network-time responder did not start"
@@ -199,7 +206,7 @@ start_game_server() {
     "$standin" --state "${1:-$(dirname "$0")/testdata/game_server_state.json}" \
         --port-file "$scratch/game-server-port" >"$scratch/game-server.log" 2>&1 &
     local pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
+    stop_at_exit "$pid"
     local tries=0
     while [[ ! -s "$scratch/game-server-port" ]] && ((tries++ < 100)); do sleep 0.05; done
     [[ -s "$scratch/game-server-port" ]] || fail "the game server did not start"
@@ -213,7 +220,7 @@ start_promo_server() {
     python3 "$(dirname "$0")/testdata/promo_server.py" "$(dirname "$0")/testdata/promo_state.json" \
         "$scratch/promo-port" "$scratch/promo.log" >"$scratch/promo-server.log" 2>&1 &
     local pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
+    stop_at_exit "$pid"
     local tries=0
     while [[ ! -s "$scratch/promo-port" ]] && ((tries++ < 100)); do sleep 0.05; done
     [[ -s "$scratch/promo-port" ]] || fail "the promo server did not start"
@@ -228,7 +235,7 @@ start_support_endpoint() {
     "$standin" --port-file "$scratch/game-server-port" \
         --support-port-file "$scratch/support-port" >"$scratch/support.log" 2>&1 &
     local pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
+    stop_at_exit "$pid"
     local tries=0
     while [[ ! -s "$scratch/support-port" ]] && ((tries++ < 100)); do sleep 0.05; done
     [[ -s "$scratch/support-port" ]] || fail "the support endpoint did not start"
@@ -3177,6 +3184,24 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_drops": {' '"IsActive": false'
+    ;;
+GameRunner.TheSummerCupBoardShowsThePlayersPlace)
+    # On the server's 2 July the summer cup runs (it needs no content and no store): the event
+    # leaderboard manager, signed in to the project's own game server, joins the cup's board,
+    # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
+    # around the player shows the two rivals above.
+    start_time_server
+    echo 1814529600 >"$scratch/time"
+    start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
+    run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        "${game_server[@]}" --player-name Tester --script "$(dirname "$0")/testdata/summer_cup.json"
+    expect_in_order "live event summer_cup: current" \
+        "Leaderboard: joined for the live event 'summer_cup'." \
+        "Leaderboard summer_cup_lb: score 0 written, place 3." \
+        "Leaderboard summer_cup_lb: place 1 rival-coral 30" \
+        "Leaderboard summer_cup_lb: place 2 rival-gull 5"
+    grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
+        || fail "the board does not show the player's own place"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the fountain's object view, which

@@ -91,6 +91,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
 #include "social/achievement_manager.h"
+#include "social/leaderboards_manager.h"
 #include "social/medals_manager.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -453,6 +454,9 @@ void Bootstrap::RegisterMainScene() {
         // The themed stores; the game manager starts them with the save.
         Engine::SceneObject::Create("FacadeStoreService", scene)
             ->AddComponent<FacadeStoreService>();
+        // The running live event's leaderboard; the game manager starts it after the clans.
+        Engine::SceneObject::Create("LeaderboardsManager", scene)
+            ->AddComponent<LeaderboardsManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/cloudsave/cloud_save_service.h"
+#include "bootstrap/island_leaderboards.h"
 #include "buildings/upgrade_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/controller.h"
@@ -79,6 +80,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
             medals->Init(CurrentSaveArea<LotteryAndMedalsArea>(),
                          GameSettings::Get().MedalSettings());
         }
+    } else if (manager == "LeaderboardsManager") {
+        InitLeaderboardsManager();
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Init(
@@ -134,6 +137,8 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (const Engine::Ref<MedalsManager> medals = MedalsManager::Instance()) {
             medals->Deinit();
         }
+    } else if (manager == "LeaderboardsManager") {
+        DeinitLeaderboardsManager();
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Deinit();

@@ -10,6 +10,7 @@
 
 #include "backend/publisher/group_models.h"
 #include "backend/services/quillbay_services_client.h"
+#include "backend/services/services_client_test_support.h"
 #include "clans/clan.h"
 #include "clans/clan_user.h"
 #include "host/framework/logger_test_support.h"
@@ -48,29 +49,10 @@ protected:
 
     ~NakamaClansDataProviderTest() override {
         provider.reset();
-        if (client) {
-            if (const auto& connection = client->GetConnection()) {
-                connection->SetKeepConnected(false);
-                [[maybe_unused]] auto closing = connection->CloseAsync();
-            }
-        }
-        for (int pump = 0; pump < 10; ++pump)
-            Runtime::MainThreadContext::RunPending();
+        Loomwork::Nakama::Testing::CloseServicesClient(client);
     }
 
-    void SignIn() {
-        auto config = std::make_shared<Loomwork::Nakama::QuillbayServicesClientConfig>();
-        config->ServerUrl = "http://127.0.0.1";
-        config->ServerKey = server.ServerKey();
-        config->Port = server.Port();
-        config->StartupMode = Loomwork::Nakama::StartupConnectionMode::Login;
-        config->AppKey = GameServerStandin::DefaultAppKey;
-        config->Loggers = {log};
-        client = QuillbayServicesClient::Create();
-        const Runtime::Task<> run = client->RunAsync(config);
-        ASSERT_TRUE(PumpUntil([&] { return run.IsCompleted() && client->HasAccount(); }));
-        server.ClearRequests();
-    }
+    void SignIn() { client = Loomwork::Nakama::Testing::SignedInServicesClient(server, log); }
 
     Done Record() {
         return [this](const Status& status) {

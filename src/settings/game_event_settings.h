@@ -29,6 +29,7 @@
 #include "settings/certain_date_time.h"
 #include "settings/daily_mission.h"
 #include "settings/game_event_resource_exchange_settings.h"
+#include "settings/game_event_leaderboard_settings.h"
 #include "settings/game_event_types.h"
 #include "settings/havenloft_types.h"
 #include "settings/mine_pass_settings.h"
@@ -746,23 +747,9 @@ struct GameEventLeaderboardMissionSettings {
     }
 };
 
-// The leaderboard an event's challenge posts to, and the ids it also answers for.
-struct GameEventLeaderBoardSettings {
-    std::string leaderboardId;
-    std::vector<std::string> fallbackLeaderboardIds;
-
-    template <class Self = GameEventLeaderBoardSettings>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{
-            Field("leaderboardId", &Self::leaderboardId, kAuthored),
-            Field("fallbackLeaderboardIds", &Self::fallbackLeaderboardIds, kAuthored)};
-    }
-};
-
 struct GameEventLeaderboardChallengeSettings {
     std::string _clubPageTitleKey;
-    std::optional<GameEventLeaderBoardSettings> _leaderBoardSettings;
+    std::optional<GameEventLeaderboardSettings> _leaderBoardSettings;
     GameEventLeaderboardMissionSettings _challengeMissionsSettings;
 
     template <class Self = GameEventLeaderboardChallengeSettings>

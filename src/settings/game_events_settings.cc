@@ -27,11 +27,11 @@ GameEventsSettings::TryGetSettingsByLeaderboardId(std::string_view leaderboardId
         if (!challenge || !challenge->_leaderBoardSettings) {
             continue;
         }
-        const GameEventLeaderBoardSettings& board = *challenge->_leaderBoardSettings;
-        if (board.leaderboardId == leaderboardId) {
+        const GameEventLeaderboardSettings& board = *challenge->_leaderBoardSettings;
+        if (board.LeaderboardId() == leaderboardId) {
             return &event;
         }
-        if (fallback == nullptr && ListContains(board.fallbackLeaderboardIds, leaderboardId)) {
+        if (fallback == nullptr && ListContains(board.FallbackLeaderboardIds(), leaderboardId)) {
             fallback = &event;
         }
     }

@@ -141,16 +141,16 @@ TEST(GameEventsSettingsTest, LeaderboardLookUpPrefersAnExactIdAnywhere) {
     auto section = Section(R"({"_events": [
         {"_id": "none"},
         {"_id": "A", "_leaderboardChallengeSettings": {"_leaderBoardSettings":
-            {"leaderboardId": "a_board", "fallbackLeaderboardIds": ["shared"]}}},
+            {"_leaderboardId": "a_board", "_fallbackLeaderboardIds": ["shared"]}}},
         {"_id": "B", "_leaderboardChallengeSettings": {"_leaderBoardSettings":
-            {"leaderboardId": "shared"}}}]})");
+            {"_leaderboardId": "shared"}}}]})");
     EXPECT_EQ(section->TryGetSettingsByLeaderboardId("shared")->Id(), "B");
     EXPECT_EQ(section->TryGetSettingsByLeaderboardId("a_board")->Id(), "A");
     EXPECT_EQ(section->TryGetSettingsByLeaderboardId(""), nullptr);
 
     auto fallbackOnly = Section(R"({"_events": [
         {"_id": "A", "_leaderboardChallengeSettings": {"_leaderBoardSettings":
-            {"leaderboardId": "a_board", "fallbackLeaderboardIds": ["shared"]}}}]})");
+            {"_leaderboardId": "a_board", "_fallbackLeaderboardIds": ["shared"]}}}]})");
     EXPECT_EQ(fallbackOnly->TryGetSettingsByLeaderboardId("shared")->Id(), "A");
 }
 

@@ -16,7 +16,7 @@ using Flags = GameSettings::HavenloftSettings;
 namespace {
 
 template <class List, class Type>
-auto FirstOfType(const List& list, Type type) {
+auto HavenloftFirstOfType(const List& list, Type type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
 }
 
@@ -41,8 +41,8 @@ std::vector<Type> TypesThenPremium(const List& catalogue, const std::vector<Type
 // The descriptor of the type, else that of the fallback type.
 template <class List, class Type>
 auto OrFallback(const List& list, Type type, Type fallback) {
-    const auto* found = FirstOfType(list, type);
-    return found != nullptr ? found : FirstOfType(list, fallback);
+    const auto* found = HavenloftFirstOfType(list, type);
+    return found != nullptr ? found : HavenloftFirstOfType(list, fallback);
 }
 
 }  // namespace
@@ -91,24 +91,24 @@ bool Flags::IsHavenloftEmblemConditional(HavenloftEmblemType type) const {
 }
 
 const GameSettings::HavenloftEmblem* Flags::GetHavenloftEmblem(HavenloftEmblemType type) const {
-    return FirstOfType(_havenloftEmblems, type);
+    return HavenloftFirstOfType(_havenloftEmblems, type);
 }
 
 const GameSettings::HavenloftPattern* Flags::GetHavenloftPattern(HavenloftPatternType type) const {
-    return FirstOfType(_havenloftPatterns, type);
+    return HavenloftFirstOfType(_havenloftPatterns, type);
 }
 
 const GameSettings::HavenloftColor* Flags::GetHavenloftColor(HavenloftColorType type) const {
-    return FirstOfType(_havenloftColors, type);
+    return HavenloftFirstOfType(_havenloftColors, type);
 }
 
 const GameSettings::HavenloftBorder* Flags::GetHavenloftBorder(HavenloftBorderType type) const {
-    return FirstOfType(_havenloftBorders, type);
+    return HavenloftFirstOfType(_havenloftBorders, type);
 }
 
 const GameSettings::HavenloftBackground*
 Flags::GetHavenloftBackground(HavenloftBackgroundType type) const {
-    return FirstOfType(_havenloftBackgrounds, type);
+    return HavenloftFirstOfType(_havenloftBackgrounds, type);
 }
 
 const GameSettings::HavenloftEmblem*

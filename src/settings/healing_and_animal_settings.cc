@@ -8,7 +8,7 @@ namespace Game {
 namespace {
 
 template <class List, class Type>
-auto FirstOfType(const List& list, Type type) {
+auto HealingFirstOfType(const List& list, Type type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
 }
 
@@ -16,16 +16,17 @@ auto FirstOfType(const List& list, Type type) {
 
 const GameSettings::AnimalDescriptor*
 GameSettings::AnimalSettings::GetAnimalDescriptor(AIAnimalType type) const {
-    return FirstOfType(_animals, type);
+    return HealingFirstOfType(_animals, type);
 }
 
 const PlayerAnimalFormDescriptor*
 PlayerAnimalFormSettings::GetDescriptor(PlayerAnimalFormType offerType) const {
-    return FirstOfType(_descriptors, offerType);
+    return HealingFirstOfType(_descriptors, offerType);
 }
 
 const SpriteReference* PlayerAnimalFormSettings::GetIcon(PlayerAnimalFormType offerType) const {
-    const PlayerAnimalFormContentDescriptor* content = FirstOfType(_contentDescriptors, offerType);
+    const PlayerAnimalFormContentDescriptor* content =
+        HealingFirstOfType(_contentDescriptors, offerType);
     return content == nullptr ? nullptr : &content->Icon();
 }
 

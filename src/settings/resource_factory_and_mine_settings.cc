@@ -16,7 +16,7 @@ using Step = GameSettings::SpecialMineUpgradeSettings;
 namespace {
 
 template <class List>
-auto FirstOfResource(const List& list, ResourceType type) {
+auto FactoryFirstOfResource(const List& list, ResourceType type) {
     return FirstMatch(list, [type](const auto& entry) { return entry.ResourceType() == type; });
 }
 
@@ -97,7 +97,7 @@ int Mines::SkipGemsMineTimeMinuteCostCap() const {
 
 const GameSettings::CapacityUpgradeDescriptor*
 Mines::TryGetCapacityUpgradeDescriptor(ResourceType type) const {
-    return FirstOfResource(_capacityUpgradeDescriptors, type);
+    return FactoryFirstOfResource(_capacityUpgradeDescriptors, type);
 }
 
 const ResourceProcessingFarmDescriptor*
@@ -111,7 +111,7 @@ const GameSettings::SpecialMineSettings* Mines::GetSpecialMineSettings(ResourceT
         _useOldSettingsForOldUsers ? GetSpecialMineSettingsPreset(
             IProductionProgressQuery::Current().SpecialMineDataVersion())
                                    : GetActualSpecialMineSettingsPreset();
-    return preset == nullptr ? nullptr : FirstOfResource(preset->Settings(), type);
+    return preset == nullptr ? nullptr : FactoryFirstOfResource(preset->Settings(), type);
 }
 
 const GameSettings::SpecialMineSettingsPreset*
@@ -133,16 +133,16 @@ const GameSettings::SpecialMineSettingsPreset* Mines::GetActualSpecialMineSettin
 }
 
 const GameSettings::SpecialMineContent* Mines::GetSpecialMineContent(ResourceType type) const {
-    return FirstOfResource(_specialMineContent, type);
+    return FactoryFirstOfResource(_specialMineContent, type);
 }
 
 const GameSettings::ResourceMineSettings* Mines::GetResourceMineSettings(ResourceType type) const {
-    return FirstOfResource(_resourceMineSettings, type);
+    return FactoryFirstOfResource(_resourceMineSettings, type);
 }
 
 const GameSettings::ResourceMineSettings*
 Mines::GetResourceConvertingSettings(ResourceType type) const {
-    return FirstOfResource(_resourceConvertingFactorySettings, type);
+    return FactoryFirstOfResource(_resourceConvertingFactorySettings, type);
 }
 
 bool Mines::IsResourceMineUnlocked(ResourceType type) const {
@@ -161,7 +161,7 @@ bool Mines::IsResourceMineUnlocked(ResourceType type) const {
 
 const GameSettings::FactoryEventPremiumBoostDescriptor*
 Mines::GetFactoryEventPremiumBoostDescriptor(ResourceType type) const {
-    return FirstOfResource(_factoryEventPremiumBoosts, type);
+    return FactoryFirstOfResource(_factoryEventPremiumBoosts, type);
 }
 
 void Mines::CollectDataProblems(std::vector<std::string>& problems) const {

@@ -203,12 +203,19 @@ GameServerStandin::Answer GameServerStandin::WriteLeaderboardRecord(const Logged
     }
     const User& user = *std::get<User*>(signedIn);
     std::int64_t& best = board->second[user.id];
-    best = std::max(best, number("score"));
+    // The operator SET (2) stores the sent score; any other keeps the best.
+    const bool set = body.value("operator", 0) == 2;
+    best = set ? number("score") : std::max(best, number("score"));
+    std::int64_t rank = 1;
+    for (const auto& [owner, score] : board->second) {
+        rank += owner != user.id && score > best ? 1 : 0;
+    }
     return {200, Json{{"leaderboard_id", id},
                       {"owner_id", user.id},
                       {"username", user.username},
                       {"score", std::to_string(best)},
-                      {"subscore", std::to_string(number("subscore"))}}
+                      {"subscore", std::to_string(number("subscore"))},
+                      {"rank", std::to_string(rank)}}
                      .dump()};
 }
 

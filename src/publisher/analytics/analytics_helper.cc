@@ -453,6 +453,26 @@ void AnalyticsHelper::TrackMedalEvent(const std::string& event, const std::strin
     Send([&] { QuillKit::trackEvent(event, parameters); });
 }
 
+void AnalyticsHelper::TrackLeaderboardJoin(const std::string& gameEventId,
+                                           const std::string& leaderboardId) {
+    Send([&] {
+        QuillKit::trackEvent("leaderboard_start", Text(Json{{"game_event_id", gameEventId},
+                                                            {"leaderboard_id", leaderboardId}}));
+    });
+}
+
+void AnalyticsHelper::TrackLeaderboardProgress(const std::string& gameEventId,
+                                               const std::string& leaderboardId, int eventPoints,
+                                               int place, int totalPlayers) {
+    Send([&] {
+        QuillKit::trackEvent("leaderboard_progress", Text(Json{{"game_event_id", gameEventId},
+                                                               {"leaderboard_id", leaderboardId},
+                                                               {"event_points", eventPoints},
+                                                               {"leaderboard_place", place},
+                                                               {"bucket_users", totalPlayers}}));
+    });
+}
+
 void AnalyticsHelper::TrackSpecialQuestStageStarted(const std::string& questSequenceId,
                                                     const std::string& questId, int stage) {
     Send([&] {

@@ -134,6 +134,14 @@ public:
     // A medal collection event ("medal_get", "medal_equip", "medal_remove") with its
     // parameters as one JSON object.
     static void TrackMedalEvent(const std::string& event, const std::string& parameters);
+    // A live event's leaderboard: a join attempt that reached the server ("leaderboard_start"),
+    // and a score write with the place it gave (-1 for none) and the players on the cached page
+    // (-1 for none) ("leaderboard_progress").
+    static void TrackLeaderboardJoin(const std::string& gameEventId,
+                                     const std::string& leaderboardId);
+    static void TrackLeaderboardProgress(const std::string& gameEventId,
+                                         const std::string& leaderboardId, int eventPoints,
+                                         int place, int totalPlayers);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,
                                               const std::string& questId, int stage);
     static void TrackSpecialQuestStageCompleted(const std::string& questSequenceId,
