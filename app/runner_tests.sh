@@ -3178,6 +3178,27 @@ GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_hair_brown"' '"Princess": {' \
         '"princess_dress_blue"' '"IsOldDataMigrated": true'
     ;;
+GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
+    # The publisher's configuration turns the clans on. With no game server to sign in to, the
+    # clan house's button opens the dialog that says the clans cannot be reached; its button
+    # closes it. The run ends with the clans' report: the manager still waits for an account, the
+    # cache holds an empty record and no clan event was sent.
+    run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house.json"
+    expect_in_order "Remote config: ClansEnabled = 1" \
+        "World button: ClanButton over ButtonAnchor shows." \
+        "Screen: MessageScreen opens." \
+        'Message screen: "Clans unavailable": "Sign in to the game server to meet your clan.".' \
+        "Screen: MessageScreen closes." \
+        "Script: goal 6 (closed: the dialog closes) reached"
+    expect_log "Script: 1 screens opened, every one closed."
+    expect_in_order "Clans report: the manager is Initializing: waiting for a signed-in account." \
+        "Clans report: clans on, chat on." \
+        "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
+        "Clans report: the clan building's tutorial is not done." \
+        "Clans report: 0 clan analytics events."
+    [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

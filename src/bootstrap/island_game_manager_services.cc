@@ -5,6 +5,7 @@
 
 #include "backend/cloudsave/cloud_save_service.h"
 #include "buildings/upgrade_controller.h"
+#include "clans/clans_manager.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
@@ -75,6 +76,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
             medals->Init(CurrentSaveArea<LotteryAndMedalsArea>(),
                          GameSettings::Get().MedalSettings());
         }
+    } else if (manager == "ClansManager") {
+        if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
+            clans->Init(GameSettings::Get().ClansSettings());
+        }
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Init(
@@ -123,6 +128,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
     } else if (manager == "MedalsManager") {
         if (const Engine::Ref<MedalsManager> medals = MedalsManager::Instance()) {
             medals->Deinit();
+        }
+    } else if (manager == "ClansManager") {
+        if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
+            clans->Deinit();
         }
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
