@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "clans/clan.h"
 #include "clans/clan_cache_data.h"
 #include "clans/clan_data_cache.h"
 #include "clans/clans_manager.h"
@@ -42,6 +44,16 @@ void ReportClans(const FrontEnd& frontEnd) {
         frontEnd.Show("Clans report", std::string("clans ") + (settings.IsEnabled() ? "on" : "off")
                                           + ", chat " + (settings.IsChatEnabled() ? "on" : "off")
                                           + ".");
+    }
+    if (manager) {
+        const std::shared_ptr<Clans::Clan> clan = manager->GetClan();
+        const std::optional<Clans::GroupUserState> role = manager->MyselfRole();
+        frontEnd.Show("Clans report",
+                      clan ? "the player is in '" + clan->Name() + "'"
+                                 + (role ? " with role " + std::to_string(static_cast<int>(*role))
+                                         : std::string())
+                                 + "."
+                           : std::string("the player is in no clan."));
     }
     const std::string path = (std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
                               / Clans::ClanDataCache::kFileName)

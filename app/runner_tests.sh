@@ -3199,6 +3199,21 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
         "Clans report: 0 clan analytics events."
     [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
     ;;
+GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
+    # With the project's game server the account signs in; the publisher's configuration moves the
+    # clans' unlock to the first mission, so the manager starts at once, asks the server for the
+    # player's clan over the real socket and finds none. The clan house's gate still shows its
+    # dialog: no bad-word filter has read its lists.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house.json"
+    expect_in_order "Login successful. (User ID = " \
+        "Screen: MessageScreen opens." "Screen: MessageScreen closes." \
+        "Clans report: the manager is Initialized." \
+        "Clans report: the player is in no clan." \
+        "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null,"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2
