@@ -3202,17 +3202,20 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
     # clans' unlock to the first mission, so the manager starts at once, asks the server for the
-    # player's clan over the real socket and finds none. The clan house's gate still shows its
-    # dialog: no bad-word filter has read its lists.
+    # player's clan over the real socket and finds none. Signed in, with the bad-word lists read,
+    # the clan house's gate lets the player through to the clans screen, whose content is not
+    # there yet: nothing opens.
     start_game_server
     run_game --data "$data" "${game_server[@]}" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_house.json"
+        --script "$(dirname "$0")/testdata/clan_house_online.json"
     expect_in_order "Login successful. (User ID = " \
-        "Screen: MessageScreen opens." "Screen: MessageScreen closes." \
+        "World button: ClanButton over ButtonAnchor shows." \
+        "Content.InvalidKeyException: No content found for key 'ClansScreen'." \
         "Clans report: the manager is Initialized." \
         "Clans report: the player is in no clan." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null,"
+    expect_no_log "Screen: MessageScreen opens." "the gate refused a signed-in player"
     ;;
 *)
     echo "unknown test $test_name" >&2

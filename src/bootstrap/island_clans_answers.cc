@@ -1,10 +1,12 @@
-// The answers of the buildings' and the save's seams that the clans manager gives.
+// The answers of the buildings', the HUD's and the save's seams that the clans give.
 
 #include <optional>
 #include <string>
 
 #include "bootstrap/island_building_screens.h"
+#include "bootstrap/island_hud_services.h"
 #include "bootstrap/island_save_services.h"
+#include "clans/bad_word_utility.h"
 #include "clans/clan.h"
 #include "clans/clan_utils.h"
 #include "clans/clans_manager.h"
@@ -20,6 +22,10 @@ void IslandBuildingScreens::TryOpenClansScreen() {
     if (const auto manager = Clans::ClansManager::Instance()) {
         manager->TryOpenClansScreen(false, nullptr);
     }
+}
+
+bool IslandHudServices::ContainsBadWords(const std::string& text) {
+    return Clans::BadWordUtility::ContainsBadWords(text);
 }
 
 bool IslandSaveServices::HasClansManager() const {

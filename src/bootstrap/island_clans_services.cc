@@ -1,15 +1,19 @@
 #include "bootstrap/island_clans_services.h"
 
+#include <exception>
 #include <utility>
 
 #include "backend/services/quillbay_services_client.h"
 #include "clans/nakama_clans_data_provider.h"
+#include "clans/profanity_filter.h"
 #include "content/game/downloading_screen.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/play/session_level_services.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/content/content_key.h"
+#include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
@@ -59,7 +63,17 @@ void IslandClansServices::DownloadContentInBackground(const std::string& content
 
 void IslandClansServices::WaitForContent(const std::string& content,
                                          std::function<void(bool)> done) {
-    DownloadingScreen::WaitForDownloadComplete(content, std::move(done));
+    // Content the catalogue does not know (the clans screen's, until it is built) is not present.
+    try {
+        DownloadingScreen::WaitForDownloadComplete(content, done);
+    } catch (const Content::InvalidKeyException&) {
+        Runtime::Console::LogException(std::current_exception());
+        done(false);
+    }
+}
+
+bool IslandClansServices::IsProfanityFilterReady() {
+    return Clans::ProfanityFilter::IsReady();
 }
 
 }  // namespace Game

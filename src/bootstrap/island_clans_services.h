@@ -2,7 +2,7 @@
 
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
-// downloads and the downloading screen. The clans screen, the profanity filter and the public
+// downloads, the downloading screen and the profanity filter. The clans screen and the public
 // profile's check keep the base's answers until they are built.
 
 #include <functional>
@@ -24,6 +24,7 @@ public:
     std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override;
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
+    bool IsProfanityFilterReady() override;
 };
 
 }  // namespace Game

@@ -5,7 +5,9 @@
 
 #include "backend/cloudsave/cloud_save_service.h"
 #include "buildings/upgrade_controller.h"
+#include "clans/bad_word_utility.h"
 #include "clans/clans_manager.h"
+#include "clans/profanity_filter.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
@@ -77,6 +79,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                          GameSettings::Get().MedalSettings());
         }
     } else if (manager == "ClansManager") {
+        // The word lists of the player's languages, read once for the run.
+        Clans::ProfanityFilter::Load(Clans::BadWordUtility::GetLanguageNameBySystemCulture());
         if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
             clans->Init(GameSettings::Get().ClansSettings());
         }
