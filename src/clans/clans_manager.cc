@@ -515,21 +515,29 @@ void ClansManager::LoadJoinRequests(UsersCallback callback, std::optional<std::s
     LoadClanUsersList(std::move(load), std::move(callback), std::move(cursor), false);
 }
 
-void ClansManager::AnswerClans(ClansCallback callback, bool firstPage, const Status& status,
-                               const std::shared_ptr<ClansList>& clans) {
-    if (!ValidateResultSuccessful(status)) {
-        if (callback) {
-            callback(nullptr, false);
+// The search's answer; a first page (no cursor) is reported to the analytics.
+Answer<std::shared_ptr<ClansList>> ClansManager::ClansAnswer(ClansCallback callback,
+                                                             bool firstPage) {
+    return [weak = Weak(), callback = std::move(callback),
+            firstPage](const Status& status, std::shared_ptr<ClansList> clans) {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
         }
-        return;
-    }
-    const std::shared_ptr<ClansList> list = clans ? clans : std::make_shared<ClansList>();
-    if (callback) {
-        callback(list, true);
-    }
-    if (firstPage && _analytics) {
-        _analytics->TrackClansSearch(*list);
-    }
+        if (!self->ValidateResultSuccessful(status)) {
+            if (callback) {
+                callback(nullptr, false);
+            }
+            return;
+        }
+        const std::shared_ptr<ClansList> list = clans ? clans : std::make_shared<ClansList>();
+        if (callback) {
+            callback(list, true);
+        }
+        if (firstPage && self->_analytics) {
+            self->_analytics->TrackClansSearch(*list);
+        }
+    };
 }
 
 void ClansManager::LoadClans(ClansCallback callback, std::string clanName,
@@ -541,14 +549,8 @@ void ClansManager::LoadClans(ClansCallback callback, std::string clanName,
         return;
     }
     const bool firstPage = !cursor;
-    _dataProvider->GetClans(
-        [weak = Weak(), callback, firstPage](const Status& status,
-                                             std::shared_ptr<ClansList> clans) {
-            if (const auto self = weak.lock()) {
-                self->AnswerClans(callback, firstPage, status, clans);
-            }
-        },
-        std::move(clanName), std::move(cursor));
+    _dataProvider->GetClans(ClansAnswer(std::move(callback), firstPage), std::move(clanName),
+                            std::move(cursor));
 }
 
 void ClansManager::LoadClans(ClansCallback callback, std::optional<std::string> cursor,
@@ -562,15 +564,9 @@ void ClansManager::LoadClans(ClansCallback callback, std::optional<std::string> 
         return;
     }
     const bool firstPage = !cursor;
-    _dataProvider->GetClans(
-        [weak = Weak(), callback, firstPage](const Status& status,
-                                             std::shared_ptr<ClansList> clans) {
-            if (const auto self = weak.lock()) {
-                self->AnswerClans(callback, firstPage, status, clans);
-            }
-        },
-        std::move(cursor), isOpen, isFull, includeWithoutFilters, requiredLevel,
-        std::move(languageFilter));
+    _dataProvider->GetClans(ClansAnswer(std::move(callback), firstPage), std::move(cursor), isOpen,
+                            isFull, includeWithoutFilters, requiredLevel,
+                            std::move(languageFilter));
 }
 
 void ClansManager::NotifyClanmatesListShouldBeUpdated(bool shouldBeUpdatedAnyway) {

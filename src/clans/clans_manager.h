@@ -212,8 +212,7 @@ private:
                            std::optional<std::string>)>
             loadAction,
         UsersCallback callback, std::optional<std::string> cursor, bool useCache);
-    void AnswerClans(ClansCallback callback, bool firstPage, const Status& status,
-                     const std::shared_ptr<ClansList>& clans);
+    Answer<std::shared_ptr<ClansList>> ClansAnswer(ClansCallback callback, bool firstPage);
     void RefreshClanmates();
     void
     PerformOperationWithClan(std::function<void(IClansDataProvider&, std::string, Done)> action,

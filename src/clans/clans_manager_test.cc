@@ -1,7 +1,9 @@
 #include "clans/clans_manager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -504,6 +506,17 @@ TEST_F(ClansManagerTest, AHelpedRequestIsUniqueOnceAlsoAfterARestart) {
     manager->Init(settings, [this] { return now; });
     EXPECT_FALSE(manager->IsResourceRequestUnique("r1"));
     EXPECT_TRUE(manager->IsResourceRequestUnique("r2"));
+}
+
+TEST_F(ClansManagerTest, TheRegattaTotalOfTheClanmatesSaturates) {
+    StartSignedIn();
+    EXPECT_EQ(manager->GetTotalRegattaScore(), 0);
+    const auto first = ManagerMember("a", GroupUserState::Member);
+    const auto second = ManagerMember("b", GroupUserState::Admin);
+    first->RegattaScore = std::numeric_limits<std::int32_t>::max() - 1;
+    second->RegattaScore = 5;
+    manager->SetClanmates({first, second});
+    EXPECT_EQ(manager->GetTotalRegattaScore(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(ClansManagerTest, OnlyAFirstSearchPageIsReported) {
