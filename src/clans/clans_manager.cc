@@ -408,11 +408,8 @@ void ClansManager::LoadFullUserClanData(bool getClanmates, BoolCallback clanLoad
         false);
 }
 
-void ClansManager::LoadClanUsersList(
-    std::function<void(std::string, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>,
-                       std::optional<std::string>)>
-        loadAction,
-    UsersCallback callback, std::optional<std::string> cursor, bool useCache) {
+void ClansManager::LoadClanUsersList(UsersLoadAction loadAction, UsersCallback callback,
+                                     std::optional<std::string> cursor, bool useCache) {
     if (!loadAction) {
         throw Runtime::ArgumentNullException("loadUsersListAction");
     }
@@ -461,19 +458,20 @@ void ClansManager::LoadClanUsersList(
     }
 }
 
-void ClansManager::LoadClanmates(UsersCallback callback, bool useCache) {
-    std::function<void(std::string, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>,
-                       std::optional<std::string>)>
-        load;
-    if (_dataProvider) {
-        load = [provider = _dataProvider](
-                   std::string clanId, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>> answer,
-                   std::optional<std::string> cursor) {
-            provider->GetClanmates(std::move(clanId), std::move(answer), std::move(cursor));
-        };
+// None without a provider.
+ClansManager::UsersLoadAction ClansManager::ProviderUsersLoad(UsersLoadMember load) const {
+    if (!_dataProvider) {
+        return {};
     }
+    return [provider = _dataProvider, load](std::string clanId, UsersAnswer answer,
+                                            std::optional<std::string> cursor) {
+        ((*provider).*load)(std::move(clanId), std::move(answer), std::move(cursor));
+    };
+}
+
+void ClansManager::LoadClanmates(UsersCallback callback, bool useCache) {
     LoadClanUsersList(
-        std::move(load),
+        ProviderUsersLoad(&IClansDataProvider::GetClanmates),
         [weak = Weak(), callback](std::shared_ptr<Users> users, std::optional<std::string> cursor,
                                   bool success) {
             const auto self = weak.lock();
@@ -502,17 +500,8 @@ void ClansManager::LoadClanmates(UsersCallback callback, bool useCache) {
 }
 
 void ClansManager::LoadJoinRequests(UsersCallback callback, std::optional<std::string> cursor) {
-    std::function<void(std::string, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>,
-                       std::optional<std::string>)>
-        load;
-    if (_dataProvider) {
-        load = [provider = _dataProvider](
-                   std::string clanId, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>> answer,
-                   std::optional<std::string> page) {
-            provider->GetJoinRequests(std::move(clanId), std::move(answer), std::move(page));
-        };
-    }
-    LoadClanUsersList(std::move(load), std::move(callback), std::move(cursor), false);
+    LoadClanUsersList(ProviderUsersLoad(&IClansDataProvider::GetJoinRequests), std::move(callback),
+                      std::move(cursor), false);
 }
 
 // The search's answer; a first page (no cursor) is reported to the analytics.

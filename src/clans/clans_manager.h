@@ -207,11 +207,14 @@ private:
     void FinishStartup();
     void OnAccountChanged(const std::shared_ptr<Loomwork::Nakama::IAccount>& account);
     void OnClanmateNameChanged(const std::string& userId, const std::string& displayName);
-    void LoadClanUsersList(
-        std::function<void(std::string, Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>,
-                           std::optional<std::string>)>
-            loadAction,
-        UsersCallback callback, std::optional<std::string> cursor, bool useCache);
+    using UsersAnswer = Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>;
+    using UsersLoadAction =
+        std::function<void(std::string, UsersAnswer, std::optional<std::string>)>;
+    using UsersLoadMember = void (IClansDataProvider::*)(std::string, UsersAnswer,
+                                                         std::optional<std::string>);
+    UsersLoadAction ProviderUsersLoad(UsersLoadMember load) const;
+    void LoadClanUsersList(UsersLoadAction loadAction, UsersCallback callback,
+                           std::optional<std::string> cursor, bool useCache);
     Answer<std::shared_ptr<ClansList>> ClansAnswer(ClansCallback callback, bool firstPage);
     void RefreshClanmates();
     void
