@@ -84,6 +84,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchTaskCards(*this);
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
+    WatchClans(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {
@@ -99,6 +100,16 @@ void FrontEnd::Keep(Runtime::ScopedSubscription subscription) {
 
 void FrontEnd::EachFrame(std::function<void()> look) {
     _lookers.push_back(std::move(look));
+}
+
+void FrontEnd::AtRunEnd(std::function<void()> report) {
+    _reports.push_back(std::move(report));
+}
+
+void FrontEnd::ReportRunEnd() const {
+    for (const auto& report : _reports) {
+        report();
+    }
 }
 
 }  // namespace Game

@@ -51,6 +51,9 @@ public:
     void Keep(Runtime::ScopedSubscription subscription);
     // Called after every frame the engine steps.
     void EachFrame(std::function<void()> look);
+    // Called once the run's play has ended, before the game quits.
+    void AtRunEnd(std::function<void()> report);
+    void ReportRunEnd() const;
 
 private:
     FrontEndDetail _detail;
@@ -59,6 +62,7 @@ private:
     bool _hudWidgets;
     std::vector<Runtime::ScopedSubscription> _kept;
     std::vector<std::function<void()>> _lookers;
+    std::vector<std::function<void()>> _reports;
 };
 
 }  // namespace Game

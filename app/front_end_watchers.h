@@ -48,6 +48,10 @@ void WatchCamera(FrontEnd& frontEnd);
 // The skin each building's object view wears, when it changes.
 void WatchBuildingSkins(FrontEnd& frontEnd);
 void WatchWardrobe(FrontEnd& frontEnd);
+// The message dialogs as they open; at the run's end the clans' report: the manager's status,
+// the clans' switches, the clan cache's file and record, the clan building's tutorial and the
+// run's clan analytics events.
+void WatchClans(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the
 // sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);

@@ -215,6 +215,9 @@ int main(int argc, char** argv) {
     }
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
+    if (run.IsCompletedSuccessfully()) {
+        frontEnd.ReportRunEnd();
+    }
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.

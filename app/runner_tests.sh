@@ -3251,6 +3251,45 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
     ;;
+GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
+    # The publisher's configuration turns the clans on. With no game server to sign in to, the
+    # clan house's button opens the dialog that says the clans cannot be reached; its button
+    # closes it. The run ends with the clans' report: the manager still waits for an account, the
+    # cache holds an empty record and no clan event was sent.
+    run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house.json"
+    expect_in_order "Remote config: ClansEnabled = 1" \
+        "World button: ClanButton over ButtonAnchor shows." \
+        "Screen: MessageScreen opens." \
+        'Message screen: "Clans unavailable": "Sign in to the game server to meet your clan.".' \
+        "Screen: MessageScreen closes." \
+        "Script: goal 6 (closed: the dialog closes) reached"
+    expect_log "Script: 1 screens opened, every one closed."
+    expect_in_order "Clans report: the manager is Initializing: waiting for a signed-in account." \
+        "Clans report: clans on, chat on." \
+        "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
+        "Clans report: the clan building's tutorial is not done." \
+        "Clans report: 0 clan analytics events."
+    [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
+    ;;
+GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
+    # With the project's game server the account signs in; the publisher's configuration moves the
+    # clans' unlock to the first mission, so the manager starts at once, asks the server for the
+    # player's clan over the real socket and finds none. Signed in, with the bad-word lists read,
+    # the clan house's gate lets the player through to the clans screen, whose content is not
+    # there yet: nothing opens.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house_online.json"
+    expect_in_order "Login successful. (User ID = " \
+        "World button: ClanButton over ButtonAnchor shows." \
+        "Content.InvalidKeyException: No content found for key 'ClansScreen'." \
+        "Clans report: the manager is Initialized." \
+        "Clans report: the player is in no clan." \
+        "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null,"
+    expect_no_log "Screen: MessageScreen opens." "the gate refused a signed-in player"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

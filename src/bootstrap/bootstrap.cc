@@ -12,6 +12,7 @@
 #include "bootstrap/app_dev_console.h"
 #include "bootstrap/main_hud.h"
 #include "buildings/upgrade_controller.h"
+#include "clans/clans_manager.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -457,6 +458,8 @@ void Bootstrap::RegisterMainScene() {
         // The running live event's leaderboard; the game manager starts it after the clans.
         Engine::SceneObject::Create("LeaderboardsManager", scene)
             ->AddComponent<LeaderboardsManager>();
+        // The player's clan state; the game manager starts it once the island is set up.
+        Engine::SceneObject::Create("ClansManager", scene)->AddComponent<Clans::ClansManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

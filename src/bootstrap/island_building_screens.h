@@ -47,6 +47,10 @@ public:
     // A screen still opening closes as soon as it has opened.
     void CloseScreen(std::string_view screen) override;
 
+    // The clans manager's gate and its opening of the clans screen (island_clans_answers.cc).
+    bool CanEnterClanScreens() override;
+    void TryOpenClansScreen() override;
+
     std::vector<Engine::Ref<SpecialResourceMine>> SpecialResourceMines() override;
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;

@@ -6,6 +6,9 @@
 #include "backend/cloudsave/cloud_save_service.h"
 #include "bootstrap/island_leaderboards.h"
 #include "buildings/upgrade_controller.h"
+#include "clans/bad_word_utility.h"
+#include "clans/clans_manager.h"
+#include "clans/profanity_filter.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
@@ -82,6 +85,12 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         }
     } else if (manager == "LeaderboardsManager") {
         InitLeaderboardsManager();
+    } else if (manager == "ClansManager") {
+        // The word lists of the player's languages, read once for the run.
+        Clans::ProfanityFilter::Load(Clans::BadWordUtility::GetLanguageNameBySystemCulture());
+        if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
+            clans->Init(GameSettings::Get().ClansSettings());
+        }
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Init(
@@ -139,6 +148,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     } else if (manager == "LeaderboardsManager") {
         DeinitLeaderboardsManager();
+    } else if (manager == "ClansManager") {
+        if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
+            clans->Deinit();
+        }
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Deinit();

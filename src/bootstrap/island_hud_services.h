@@ -20,6 +20,9 @@ public:
 
     // The chest loot screen with the chest's template, title and scheme; it grants nothing.
     void ShowGivenChestLoot(GivenChestLoot loot) override;
+
+    // The clans' bad-word filter (island_clans_answers.cc).
+    bool ContainsBadWords(const std::string& text) override;
 };
 
 }  // namespace Game

@@ -31,6 +31,12 @@ public:
     bool HasServicesAccount() const override;
     // Sent to the game server by the account; nothing without one.
     void SetAccountDisplayName(const std::string& name) override;
+    // The clans manager's (island_clans_answers.cc).
+    bool HasClansManager() const override;
+    void UpdateMyClanName(const std::string& name) override;
+    bool IsResourceRequestUnique(const std::string& requestId) override;
+    void UpdateMyClanFlag(const std::string& flagText) override;
+    std::optional<std::optional<std::string>> CurrentClanName() const override;
 
     // The game's cloud-save upload for the trigger.
     void UploadGameSave(CloudSaveTriggers trigger, float delay) override;

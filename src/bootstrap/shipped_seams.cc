@@ -14,6 +14,7 @@
 #include "bootstrap/island_animal_services.h"
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
+#include "bootstrap/island_clans_services.h"
 #include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_daily_reward_services.h"
 #include "bootstrap/island_facade_store_screens.h"
@@ -93,7 +94,8 @@ enum class Install {
     Yes
 };
 
-// "Game::IslandPlayerServices" as "IslandPlayerServices".
+// "Game::IslandPlayerServices" as "IslandPlayerServices", "Game::Clans::ClansServices" as
+// "ClansServices": the areas' namespaces within the game's.
 std::string ClassName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -101,7 +103,7 @@ std::string ClassName(const std::type_info& type) {
     std::free(demangled);
     constexpr std::string_view kNamespace = "Game::";
     if (name.starts_with(kNamespace)) {
-        name.erase(0, kNamespace.size());
+        name.erase(0, name.rfind("::") + 2);
     }
     return name;
 }
@@ -870,6 +872,21 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
         hooks, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CurrentMissionLevelName);
+        });
+    Describe<Clans::ClansServices, IslandClansServices>(
+        hooks, "src/clans/clans_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(IsGameReady);
+            GAME_SEAM_HOOK(IsMissionCompleted);
+            GAME_SEAM_HOOK(CurrentMissionId);
+            GAME_SEAM_HOOK(SignedInAccount);
+            GAME_SEAM_HOOK(SubscribeAccountChanged);
+            GAME_SEAM_HOOK(CreateDataProvider);
+            GAME_SEAM_HOOK(DownloadContentInBackground);
+            GAME_SEAM_HOOK(WaitForContent);
+            GAME_SEAM_HOOK(OpenClansScreen);
+            GAME_SEAM_HOOK(IsProfanityFilterReady);
+            GAME_SEAM_HOOK(ValidateMyCloudProfile);
         });
     Describe<MedalsServices, IslandMedalsServices>(
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {

@@ -141,6 +141,7 @@ void ClanDataCache::SaveClan(const Clan* clan) {
     if (!SameClan(data->Clan.get(), copy.get()))
         data->UserData.clear();
     data->Clan = std::move(copy);
+    _lastClanUpdateDateTime = _now();
 }
 
 void ClanDataCache::SaveUserRole(std::optional<GroupUserState> role) {
@@ -205,6 +206,10 @@ bool ClanDataCache::IsValidFor(CacheType cacheType) const {
 
 void ClanDataCache::Invalidate() {
     _lastClanmatesUpdateDateTime = Runtime::DateTime::MinValue();
+    _lastClanUpdateDateTime = Runtime::DateTime::MinValue();
+}
+
+void ClanDataCache::InvalidateClanData() {
     _lastClanUpdateDateTime = Runtime::DateTime::MinValue();
 }
 

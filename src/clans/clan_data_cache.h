@@ -75,7 +75,7 @@ public:
     std::optional<std::string> LastSeenMessageId() const override;
     void SetLastSeenMessageId(std::optional<std::string> id) override;
 
-    // Stores a copy; another clan (another id) empties the user-name table.
+    // Stores a copy and records the time; another clan (another id) empties the user-name table.
     void SaveClan(const Clan* clan);
     void SaveUserRole(std::optional<GroupUserState> role);
     // Replaces the clanmates and keeps their names: an empty display name is stored as the
@@ -89,6 +89,8 @@ public:
     // now (the clock was set back), and without the entry's data.
     [[nodiscard]] bool IsValidFor(CacheType cacheType) const;
     void Invalidate();
+    // Only the clan entry: the manager holds a newer object of the same clan than the stored one.
+    void InvalidateClanData();
     // Replaces the record with an empty one, written by the next save.
     void SoftClear();
 

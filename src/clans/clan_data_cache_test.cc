@@ -177,11 +177,20 @@ TEST_F(ClanDataCacheTest, EntriesAreValidForTheirLifetimeOnly) {
     cache->Invalidate();
     EXPECT_FALSE(cache->IsValidFor(CacheType::Clanmates));
 
-    // The clan's entry time stays at the minimum date until the manager records it.
+    // Storing the clan records its entry's time; the entry needs a role too.
     const Clan clan = MakeClan("g1");
     cache->SaveClan(&clan);
-    cache->SaveUserRole(GroupUserState::Member);
     EXPECT_FALSE(cache->IsValidFor(CacheType::ClanData));
+    cache->SaveUserRole(GroupUserState::Member);
+    EXPECT_TRUE(cache->IsValidFor(CacheType::ClanData));
+    now = stored.AddSeconds(settings.CacheLifetime());
+    EXPECT_FALSE(cache->IsValidFor(CacheType::ClanData));
+    now = stored;
+    // A newer object of the same clan held elsewhere invalidates only the clan entry.
+    cache->SaveClanmates({Mate("u1", "bee", "")});
+    cache->InvalidateClanData();
+    EXPECT_FALSE(cache->IsValidFor(CacheType::ClanData));
+    EXPECT_TRUE(cache->IsValidFor(CacheType::Clanmates));
 
     cache->SaveClanmates({Mate("u1", "bee", "")});
     Runtime::PopulateFromJsonText(R"({"_isCacheEnabled":false})", settings);

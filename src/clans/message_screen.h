@@ -106,6 +106,11 @@ public:
     void SetViews(Views views);
     void SetLooks(Looks looks);
 
+    // The texts shown, empty before the screen is filled.
+    std::string TitleText() const { return _titleText ? _titleText->Text() : std::string(); }
+
+    std::string MessageText() const { return _messageText ? _messageText->Text() : std::string(); }
+
     // With Cancel; the first answer wins.
     void Close() { Close(Result::Cancel); }
 

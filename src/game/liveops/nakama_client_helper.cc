@@ -41,14 +41,6 @@ HelperState& State() {
 
 RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
 
-std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> Client() {
-    if (Halden::AppHost::Instance() == nullptr) {
-        return nullptr;
-    }
-    return Halden::Ioc::GetService<Loomwork::Nakama::QuillbayServicesClient>(
-        Halden::AppHost::ServiceContainer());
-}
-
 std::shared_ptr<Loomwork::Localization::ILocalizationService> Localization() {
     if (Halden::AppHost::Instance() == nullptr) {
         return nullptr;
@@ -106,7 +98,7 @@ void NakamaClientHelper::Configure(Loomwork::Nakama::QuillbayServicesClientConfi
         std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(consoleLevel));
     config.Loggers.push_back(
         std::make_shared<QuillKitNakamaLogger>(Loomwork::Loggers::LogLevel::Error));
-    if (const auto client = Client()) {
+    if (const auto client = NakamaClientHelper::ServicesClient()) {
         State().accountChanged = client->AccountChanged().Subscribe(
             [](std::shared_ptr<Loomwork::Nakama::IAccount> account) {
                 LogAccountChanged(account);
@@ -132,8 +124,16 @@ bool NakamaClientHelper::ShouldEnableService() {
     return GetStartupConnectionMode() != ClientStartupMode::None;
 }
 
+std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> NakamaClientHelper::ServicesClient() {
+    if (Halden::AppHost::Instance() == nullptr) {
+        return nullptr;
+    }
+    return Halden::Ioc::GetService<Loomwork::Nakama::QuillbayServicesClient>(
+        Halden::AppHost::ServiceContainer());
+}
+
 std::string NakamaClientHelper::UserId() {
-    const auto client = Client();
+    const auto client = NakamaClientHelper::ServicesClient();
     const auto account = client ? client->Account() : nullptr;
     return account ? account->UserId() : std::string();
 }
@@ -169,7 +169,7 @@ void NakamaClientHelper::LogAccountChanged(
 }
 
 void NakamaClientHelper::UpdateAccountData() {
-    const auto client = Client();
+    const auto client = NakamaClientHelper::ServicesClient();
     const auto account = client ? client->Account() : nullptr;
     const auto localization = Localization();
     if (!account || !localization) {

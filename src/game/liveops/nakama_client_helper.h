@@ -50,6 +50,9 @@ public:
     // Always none: the device-id authenticator falls back to its own identifier.
     static std::optional<std::string> ResolveDeviceId() { return std::nullopt; }
 
+    // The services client the host registered, none before the host runs.
+    static std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> ServicesClient();
+
     // The services client's account user id; empty without client or account.
     static std::string UserId();
 

@@ -29,6 +29,21 @@ class ILetter;
 
 namespace Game {
 
+// The values of the player's clan that the clan events carry; the texts are null without a clan,
+// the numbers -1 (the level is always 0).
+struct ClanEventFacts {
+    std::optional<std::string> ClanId;
+    int ClanLevel = 0;
+    int ClanUsers = -1;
+    int ClanRoleType = -1;
+    std::optional<std::string> ClanName;
+    std::optional<std::string> Description;
+    std::optional<std::string> BannerType;
+    int IntroType = -1;
+    std::optional<std::string> Language;
+    int MinLevel = 0;
+};
+
 enum class Currency : std::int32_t;
 enum class TravelType : std::int32_t;
 enum class UpgradeType : std::int32_t;
@@ -142,6 +157,22 @@ public:
     static void TrackLeaderboardProgress(const std::string& gameEventId,
                                          const std::string& leaderboardId, int eventPoints,
                                          int place, int totalPlayers);
+    // Clan events (analytics_helper_clans.cc): each sends its keys, in the order listed there, as
+    // one JSON object, with the named number first where it has one.
+    static void TrackClanJoin(const ClanEventFacts& facts, int joinType);
+    static void TrackClanLeave(const ClanEventFacts& facts, int leaveType,
+                               bool participateInRegatta);
+    static void TrackClanCreate(const ClanEventFacts& facts, const std::string& price);
+    static void TrackClanStats(int triggerType, const ClanEventFacts& facts,
+                               const std::string& userList);
+    static void TrackClanSearch(const ClanEventFacts& facts, const std::string& foundClans,
+                                int searchType);
+    static void TrackClanChangeRoleType(const ClanEventFacts& facts, const std::string& userId,
+                                        int changerRole, int oldRole, int newRole);
+    static void TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId);
+    static void TrackClanJoinRequest(const ClanEventFacts& facts);
+    static void TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
+                                          const std::string& userId);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,
                                               const std::string& questId, int stage);
     static void TrackSpecialQuestStageCompleted(const std::string& questSequenceId,

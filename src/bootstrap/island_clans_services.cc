@@ -1,0 +1,79 @@
+#include "bootstrap/island_clans_services.h"
+
+#include <exception>
+#include <utility>
+
+#include "backend/services/quillbay_services_client.h"
+#include "clans/nakama_clans_data_provider.h"
+#include "clans/profanity_filter.h"
+#include "content/game/downloading_screen.h"
+#include "game/liveops/nakama_client_helper.h"
+#include "game/play/session_level_services.h"
+#include "missions/story/base_mission.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/content/content_key.h"
+#include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+bool IslandClansServices::IsGameReady() {
+    return GameSaveData::IsReady() && MissionsManager::IsReady();
+}
+
+bool IslandClansServices::IsMissionCompleted(const std::string& missionId) {
+    return MissionsManager::IsMissionCompleted(missionId, true);
+}
+
+std::optional<std::string> IslandClansServices::CurrentMissionId() {
+    const auto missions = MissionsManager::Instance();
+    const Mission* mission = missions ? missions->CurrentMission() : nullptr;
+    return mission ? std::optional(mission->Id()) : std::nullopt;
+}
+
+std::shared_ptr<Loomwork::Nakama::IAccount> IslandClansServices::SignedInAccount() {
+    const auto client = NakamaClientHelper::ServicesClient();
+    return client && client->HasAccount() ? client->Account() : nullptr;
+}
+
+Runtime::ScopedSubscription IslandClansServices::SubscribeAccountChanged(AccountHandler handler) {
+    const auto client = NakamaClientHelper::ServicesClient();
+    if (!client) {
+        return {};
+    }
+    return client->AccountChanged().Subscribe(
+        [handler = std::move(handler)](std::shared_ptr<Loomwork::Nakama::IAccount> account) {
+            handler(account);
+        });
+}
+
+std::shared_ptr<Clans::IClansDataProvider> IslandClansServices::CreateDataProvider() {
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    return std::make_shared<Clans::NakamaClansDataProvider>(
+        [] { return NakamaClientHelper::ServicesClient(); },
+        Clans::ClansPageSizes{settings.ElementsPerPage(), settings.ChatMessagesPerPage()});
+}
+
+void IslandClansServices::DownloadContentInBackground(const std::string& content) {
+    SessionLevelServices::Current().DownloadContentInBackground(content);
+}
+
+void IslandClansServices::WaitForContent(const std::string& content,
+                                         std::function<void(bool)> done) {
+    // Content the catalogue does not know (the clans screen's, until it is built) is not present.
+    try {
+        DownloadingScreen::WaitForDownloadComplete(content, done);
+    } catch (const Content::InvalidKeyException&) {
+        Runtime::Console::LogException(std::current_exception());
+        done(false);
+    }
+}
+
+bool IslandClansServices::IsProfanityFilterReady() {
+    return Clans::ProfanityFilter::IsReady();
+}
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+// The clans' services of the island game: the player save and the story's missions, the account
+// of the publisher's services client and the clans' server seam over it, the content helper's
+// downloads, the downloading screen and the profanity filter. The clans screen and the public
+// profile's check keep the base's answers until they are built.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "clans/clans_services.h"
+
+namespace Game {
+
+class IslandClansServices : public Clans::ClansServices {
+public:
+    bool IsGameReady() override;
+    bool IsMissionCompleted(const std::string& missionId) override;
+    std::optional<std::string> CurrentMissionId() override;
+    std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() override;
+    Runtime::ScopedSubscription SubscribeAccountChanged(AccountHandler handler) override;
+    std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override;
+    void DownloadContentInBackground(const std::string& content) override;
+    void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
+    bool IsProfanityFilterReady() override;
+};
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#include "clans/clans_services.h"
+
+#include <utility>
+
+#include "platform/runtime/process_resets.h"
+
+namespace Game::Clans {
+
+namespace {
+
+std::shared_ptr<ClansServices>& RegisteredClansServices() {
+    static std::shared_ptr<ClansServices> services;
+    return services;
+}
+
+}  // namespace
+
+ClansServices& ClansServices::Current() {
+    static ClansServices none;
+    return RegisteredClansServices() ? *RegisteredClansServices() : none;
+}
+
+void ClansServices::SetCurrent(std::shared_ptr<ClansServices> services) {
+    RegisteredClansServices() = std::move(services);
+}
+
+}  // namespace Game::Clans

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the clans ask of the rest of the game: whether the save and the missions are ready, the
+// clans' unlock mission, the signed-in account of the publisher's services client, the server
+// seam, the downloadable content of the clan screens, the clan screens themselves, the
+// profanity filter and the public profile's check. The base answers "not there": nothing is
+// ready, no account, no provider, no content, no screen, no filter, no check.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/event.h"
+
+namespace Loomwork::Nakama {
+class IAccount;
+}
+
+namespace Game::Clans {
+
+class IClansDataProvider;
+
+class ClansServices {
+public:
+    using AccountHandler = std::function<void(const std::shared_ptr<Loomwork::Nakama::IAccount>&)>;
+
+    virtual ~ClansServices() = default;
+
+    static ClansServices& Current();
+    static void SetCurrent(std::shared_ptr<ClansServices> services);
+
+    // The player save is loaded and the missions manager has its missions.
+    virtual bool IsGameReady() { return false; }
+
+    virtual bool IsMissionCompleted(const std::string& missionId) {
+        (void)missionId;
+        return false;
+    }
+
+    // The story's current mission, none without one.
+    virtual std::optional<std::string> CurrentMissionId() { return std::nullopt; }
+
+    // The services client's signed-in account, none without client or account.
+    virtual std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() { return nullptr; }
+
+    // `handler` hears every account change of the services client while the subscription lives.
+    virtual Runtime::ScopedSubscription SubscribeAccountChanged(AccountHandler handler) {
+        (void)handler;
+        return {};
+    }
+
+    // The clans' server seam over the services client.
+    virtual std::shared_ptr<IClansDataProvider> CreateDataProvider() { return nullptr; }
+
+    // Starts the content's download without waiting for it.
+    virtual void DownloadContentInBackground(const std::string& content) { (void)content; }
+
+    // `done(present)` once the content is present or could not be downloaded.
+    virtual void WaitForContent(const std::string& content, std::function<void(bool)> done) {
+        (void)content;
+        done(false);
+    }
+
+    // Opens the clans screen, or the clan chat screen; `shown` runs once the clans screen shows.
+    virtual void OpenClansScreen(bool openChat, std::function<void()> shown) {
+        (void)openChat;
+        (void)shown;
+    }
+
+    // The profanity filter has read its word lists.
+    virtual bool IsProfanityFilterReady() { return false; }
+
+    // Checks the player's published profile and flag on the server, uploading them when they
+    // differ from the local ones.
+    virtual void ValidateMyCloudProfile() {}
+};
+
+}  // namespace Game::Clans

@@ -1,0 +1,163 @@
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "publisher/analytics/analytics_helper.h"
+#include "publisher/quill_kit.h"
+
+namespace Game {
+
+namespace {
+
+using ClanJson = nlohmann::ordered_json;
+
+ClanJson OrNull(const std::optional<std::string>& text) {
+    return text ? ClanJson(*text) : ClanJson(nullptr);
+}
+
+// The keys every clan event with the clan's description carries, from "clan_name" on.
+void AddClanDescription(ClanJson& json, const ClanEventFacts& facts) {
+    json["clan_name"] = OrNull(facts.ClanName);
+    json["description"] = OrNull(facts.Description);
+    json["banner_type"] = OrNull(facts.BannerType);
+    json["intro_type"] = facts.IntroType;
+    json["language"] = OrNull(facts.Language);
+    json["min_level"] = facts.MinLevel;
+}
+
+// A failure while building or sending drops the event with its log line.
+template <class Body>
+void SendClanEvent(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        AnalyticsHelper::LogError(error.what());
+    }
+}
+
+}  // namespace
+
+void AnalyticsHelper::TrackClanJoin(const ClanEventFacts& facts, int joinType) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = std::to_string(facts.ClanUsers);
+        json["clan_role_type"] = facts.ClanRoleType;
+        AddClanDescription(json, facts);
+        json["type_clan_join"] = joinType;
+        QuillKit::trackEvent("clan_join", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanLeave(const ClanEventFacts& facts, int leaveType,
+                                     bool participateInRegatta) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = std::to_string(facts.ClanUsers);
+        json["clan_role_type"] = facts.ClanRoleType;
+        json["type_clan_leave"] = leaveType;
+        json["is_regatta_active"] = participateInRegatta;
+        QuillKit::trackEvent("clan_leave", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanCreate(const ClanEventFacts& facts, const std::string& price) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        AddClanDescription(json, facts);
+        json["price"] = price;
+        QuillKit::trackEvent("clan_create", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanStats(int triggerType, const ClanEventFacts& facts,
+                                     const std::string& userList) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        json["clan_role_type"] = facts.ClanRoleType;
+        AddClanDescription(json, facts);
+        json["user_list"] = userList;
+        QuillKit::trackEvent("clan_stats", triggerType, std::int64_t{0}, json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanSearch(const ClanEventFacts& facts, const std::string& foundClans,
+                                      int searchType) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_name"] = OrNull(facts.ClanName);
+        json["intro_type"] = facts.IntroType;
+        json["language"] = OrNull(facts.Language);
+        json["list_found_clan"] = foundClans;
+        json["list_found_clan_type"] = searchType;
+        QuillKit::trackEvent("clan_search", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanChangeRoleType(const ClanEventFacts& facts,
+                                              const std::string& userId, int changerRole,
+                                              int oldRole, int newRole) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        json["user_id"] = userId;
+        json["changer_clan_role_type"] = changerRole;
+        json["clan_role_type_old"] = oldRole;
+        json["clan_role_type_new"] = newRole;
+        QuillKit::trackEvent("clan_change_role_type", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        json["clan_role_type"] = facts.ClanRoleType;
+        json["kicked_user_id"] = kickedUserId;
+        QuillKit::trackEvent("clan_kick", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanJoinRequest(const ClanEventFacts& facts) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        AddClanDescription(json, facts);
+        QuillKit::trackEvent("clan_join_request", json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
+                                                const std::string& userId) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        json["clan_role_type"] = facts.ClanRoleType;
+        AddClanDescription(json, facts);
+        json["user_id"] = userId;
+        QuillKit::trackEvent("clan_join_request_reply", replyType, std::int64_t{0}, json.dump());
+    });
+}
+
+}  // namespace Game
