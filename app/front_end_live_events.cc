@@ -12,6 +12,8 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/ui/rich_text_label.h"
@@ -21,6 +23,7 @@
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
+#include "settings/game_event_settings.h"
 #include "settings/game_event_types.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -182,6 +185,7 @@ public:
         }
         _screen = screen.Get();
         _sectionShown.Reset();
+        _productPurchased.Reset();
         if (!screen) {
             return;
         }
@@ -201,10 +205,21 @@ public:
         _frontEnd.Show("live event screen GameEventScreenFull",
                        "on " + Runtime::EnumName(screen->Section()) + ", " + PageText(*screen)
                            + ", tabs " + tabs + countdown);
+        ShowStoreCards(*screen);
         GameEventScreenFull* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show("live event screen GameEventScreenFull", PageText(*shown));
+            ShowStoreCards(*shown);
         });
+        const auto manager = GameManager::Instance();
+        if (const auto events = manager ? std::dynamic_pointer_cast<GameEventsController>(
+                                    manager->GameEventsController())
+                                        : nullptr) {
+            _productPurchased = events->EventProductPurchased.Subscribe(
+                [this, shown](IGameEventsController&, const std::string& id) {
+                    ShowStoreCards(*shown, id);
+                });
+        }
     }
 
 private:
@@ -245,9 +260,43 @@ private:
         return text;
     }
 
+    // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price
+    // EasterEgg 2": each card of the store's page while it shows (only `onlyId`'s when given),
+    // in grid order; a sold-out one "locked".
+    void ShowStoreCards(const GameEventScreenFull& screen, const std::string& onlyId = {}) {
+        const auto& pages = screen.PagesController();
+        const auto& page = pages ? pages->SelectedPage() : nullptr;
+        if (!page || !page->StoreProducts()) {
+            return;
+        }
+        for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
+            const GameEventStoreGridPlace& place = card->Place();
+            if (!onlyId.empty() && card->Product().Id() != onlyId) {
+                continue;
+            }
+            std::string prices;
+            for (const auto& price : card->Prices()) {
+                prices += (prices.empty() ? ", price " : ", ")
+                          + Runtime::EnumName(price->GetResourceType()) + " "
+                          + (price->Amount() ? price->Amount()->Text() : "");
+            }
+            const auto& counter = card->Counter();
+            _frontEnd.Show(
+                "live event screen GameEventScreenFull",
+                "store card " + card->Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
+                    + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
+                    + std::to_string(place.size.y) + ", \""
+                    + (card->Name() ? card->Name()->Text() : "") + "\""
+                    + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text()
+                                                                       : "")
+                    + prices + (card->IsLocked() ? ", locked" : ""));
+        }
+    }
+
     FrontEnd& _frontEnd;
     const GameEventScreenFull* _screen = nullptr;
     Runtime::ScopedSubscription _sectionShown;
+    Runtime::ScopedSubscription _productPurchased;
 };
 
 }  // namespace

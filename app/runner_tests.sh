@@ -3116,14 +3116,18 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # in turn with the island's other actions, on its default section, the store, with its wood
     # pack and the eggs' counter; the missions' tab carries its badge. The player looks at the
     # pass, its premium rewards locked (by then the counter shows the first egg), and back at the
-    # store, then closes it.
+    # store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
+    # with its purchases left, the gold pack, sold once, two cells wide beside it.
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
-        'live event screen GameEventScreenFull: on Products, page Products "Shop", items Wood:20, counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
         'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, counters EasterEgg 1' \
-        'live event screen GameEventScreenFull: page Products "Shop", items Wood:20, counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
@@ -30,11 +31,15 @@ std::shared_ptr<const IProduct> PageRewardProduct(const std::vector<RewardSettin
                                       reward.Amount(), reward.Level());
 }
 
-const GameEventSettings* PageEventSettings() {
+std::shared_ptr<GameEventsController> PageEventsController() {
     const auto manager = GameManager::Instance();
-    const auto controller =
-        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
+    return manager
+               ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
+               : nullptr;
+}
+
+const GameEventSettings* PageEventSettings() {
+    const auto controller = PageEventsController();
     return controller ? controller->GetActiveGameEventSettings() : nullptr;
 }
 
@@ -49,6 +54,9 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
     if (_title && !key.empty()) {
         _title->SetText(
             Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key));
+    }
+    if (_storeProducts) {
+        ShowStoreProducts();
     }
     const GameEventSettings* settings = PageEventSettings();
     if (!_itemTemplate || settings == nullptr) {
@@ -82,6 +90,17 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
             }
         }
     }
+}
+
+void GameEventScreenPage::ShowStoreProducts() {
+    const auto controller = PageEventsController();
+    if (controller == nullptr) {
+        return;
+    }
+    _storeProducts->Initialize(*controller);
+    _storeProducts->PrepareElementsBeforeShow();
+    float delay = kStoreShowDelaySeconds;
+    _storeProducts->ShowElements(delay, kStoreShowStepSeconds);
 }
 
 void GameEventScreenPagesController::Initialize(
