@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -176,6 +177,10 @@ public:
     void Look() {
         const Engine::Ref<GameEventScreenFull> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        // A bought card is described in the frame after, once the store has updated it.
+        if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
+            ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
+        }
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
@@ -186,6 +191,7 @@ public:
         _screen = screen.Get();
         _sectionShown.Reset();
         _productPurchased.Reset();
+        _boughtCard.clear();
         if (!screen) {
             return;
         }
@@ -216,9 +222,7 @@ public:
                                     manager->GameEventsController())
                                         : nullptr) {
             _productPurchased = events->EventProductPurchased.Subscribe(
-                [this, shown](IGameEventsController&, const std::string& id) {
-                    ShowStoreCards(*shown, id);
-                });
+                [this](IGameEventsController&, const std::string& id) { _boughtCard = id; });
         }
     }
 
@@ -297,6 +301,7 @@ private:
     const GameEventScreenFull* _screen = nullptr;
     Runtime::ScopedSubscription _sectionShown;
     Runtime::ScopedSubscription _productPurchased;
+    std::string _boughtCard;
 };
 
 }  // namespace

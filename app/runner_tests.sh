@@ -3089,7 +3089,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag and
     # raise the event's pass, and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
-    # taking the eggs, and the save keeps the stopped record with no current event.
+    # taking the eggs left after the store's wood pack, and the save keeps the stopped record with
+    # no current event.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3142,17 +3143,41 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: pass points 1" "live event spring_drops: EasterEgg 1 (+1)" \
         "Analytics: event_pass_rank_new spring_drops" "live event spring_drops: pass level 1" \
         "live event spring_drops: pass points 2" "live event spring_drops: EasterEgg 2 (+1)"
+    # The next day the event's screen opens by itself on its quests, the first of the day's
+    # screens once the island runs. In its store a tap on the wood pack's card buys it with two
+    # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
+    ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+    expect_in_order "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        "Script: goal 5 (press: the wood pack's card) begins" \
+        "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
+        "live event spring_drops: store bought spring_drops_wood_pack" \
+        'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
+        "live event screen GameEventScreenFull: closed"
+    expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
+    expect_log "Script summary: 'PlayerStorage' holds Wood 35"
+    eggs_left=$((eggs - 2))
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
     expect_in_order "live event spring_drops: ended, no update scheduled" \
-        "live event spring_drops: EasterEgg 0 (-$eggs)" \
         "live event spring_drops: removed" "live events: none current, no update scheduled" \
         "live event spring_drops: completed" \
         'Analytics: event_end {"time":"03/15/2027 00:00:'
-    # The eggs held at the end, all of them received, none spent, two coins' worth each.
-    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs,\"event_currency_get\":$eggs,\"event_currency_spend\":0,\"convert_amount\":$((eggs * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 15."
+    if ((eggs_left > 0)); then
+        expect_in_order "live event spring_drops: ended, no update scheduled" \
+            "live event spring_drops: EasterEgg 0 (-$eggs_left)" "live event spring_drops: removed"
+    fi
+    # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
+    # worth each.
+    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 35."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
