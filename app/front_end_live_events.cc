@@ -11,6 +11,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
@@ -236,7 +237,7 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + CountersText(screen);
+               + MissionsText(*page) + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -246,6 +247,23 @@ private:
             text += (text.empty() ? ", items " : ", ")
                     + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none")
                     + (item->IsLocked() ? " locked" : "");
+        }
+        return text;
+    }
+
+    // ", missions collect_wood_event 10/10 take, collect_coins 0/30 locked": the quests page's
+    // views in their order, each with its progress and the button it shows.
+    static std::string MissionsText(const GameEventScreenPage& page) {
+        static constexpr std::array<const char*, 4> kButtons = {"locked", "take", "premium",
+                                                                "next time"};
+        const auto missions = page.SceneObject()->GetComponent<GameEventScreenMissionsPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventMissionView>& view :
+             missions ? missions->MissionViews()
+                      : std::vector<Engine::Ref<GameEventMissionView>>()) {
+            text += (text.empty() ? ", missions " : ", ") + view->Mission()->Id() + " "
+                    + (view->Progress() ? view->Progress()->Text() : "") + " "
+                    + kButtons[static_cast<std::size_t>(view->ShownButton())];
         }
         return text;
     }

@@ -3146,12 +3146,16 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The next day the event's screen opens by itself on its quests, the first of the day's
     # screens once the island runs. In its store a tap on the wood pack's card buys it with two
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
+    # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
+    # waiting for the next day.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_store.json"
+    # Its quests list yesterday's wood mission, done and waiting for its reward, first, today's
+    # running one, then the premium tier's coins mission, done but locked behind the pass.
     expect_in_order "Screen: GameEventScreenFull opens." \
-        'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
+        'live event screen GameEventScreenFull: on Quests, page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 0/10 locked, collect_coins 30/30 premium, tabs' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Script: goal 5 (press: the wood pack's card) begins" \
@@ -3159,6 +3163,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event spring_drops: store bought spring_drops_wood_pack" \
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
+        "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     expect_log "Script summary: 'PlayerStorage' holds Wood 35"

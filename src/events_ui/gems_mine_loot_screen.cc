@@ -6,6 +6,7 @@
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
@@ -499,6 +500,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     Engine::ComponentTypes::Register<GameEventStoreProduct>();
+    Engine::ComponentTypes::Register<GameEventMissionView>();
+    Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();

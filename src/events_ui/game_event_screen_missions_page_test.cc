@@ -1,0 +1,114 @@
+#include "events_ui/game_event_screen_missions_page.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "save/game_event_active_mission.h"
+#include "settings/daily_missions_settings.h"
+
+namespace Game {
+namespace {
+
+using Order = GameEventMissionView::Order;
+
+// A mission of `target` 10 with its tier flags, progress and reward taken.
+struct MissionCase {
+    bool premium = false;
+    bool mega = false;
+    bool super = false;
+    int progress = 0;
+    bool taken = false;
+};
+
+std::shared_ptr<GameEventActiveMission> MakeMission(const MissionCase& one) {
+    auto mission = std::make_shared<GameEventActiveMission>(DailyMission(), 10, one.premium,
+                                                            one.mega, one.super);
+    mission->SetProgress(one.progress);
+    if (one.taken) {
+        mission->TakeReward(false);
+    }
+    return mission;
+}
+
+// The keys of both passes: an untaken tier mission locks until its tier is bought; with the
+// triple pass the plain premium flag counts for nothing.
+TEST(GameEventScreenMissionsPageTest, TheOrderKeysFollowTheMissionsStateAndTier) {
+    struct Case {
+        MissionCase mission;
+        bool premiumBought;
+        bool megaBought;
+        bool superBought;
+        Order single;
+        Order triple;
+    };
+
+    const Case cases[] = {
+        {{}, false, false, false, Order::InProgress, Order::InProgress},
+        {{.progress = 10}, false, false, false, Order::Completed, Order::Completed},
+        {{.progress = 10, .taken = true},
+         false,
+         false,
+         false,
+         Order::RewardTaken,
+         Order::RewardTaken},
+        {{.premium = true}, false, false, false, Order::Locked, Order::InProgress},
+        {{.premium = true, .progress = 10},
+         false,
+         false,
+         false,
+         Order::LockedCompleted,
+         Order::Completed},
+        {{.premium = true}, true, false, false, Order::NotStartedPremium, Order::InProgress},
+        {{.mega = true}, false, false, false, Order::InProgress, Order::Locked},
+        {{.mega = true, .progress = 10},
+         false,
+         false,
+         false,
+         Order::Completed,
+         Order::LockedCompleted},
+        {{.mega = true}, false, true, false, Order::InProgress, Order::NotStartedMegaPremium},
+        {{.super = true}, false, true, true, Order::InProgress, Order::NotStartedSuperPremium},
+        {{.super = true, .progress = 10},
+         false,
+         true,
+         false,
+         Order::Completed,
+         Order::LockedCompleted},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(index);
+        const Case& one = cases[index];
+        const auto mission = MakeMission(one.mission);
+        EXPECT_EQ(GameEventScreenMissionsPage::GetMissionOrder(*mission, one.premiumBought),
+                  one.single);
+        EXPECT_EQ(GameEventScreenMissionsPage::GetMegaPassMissionOrder(*mission, one.megaBought,
+                                                                       one.superBought),
+                  one.triple);
+    }
+}
+
+// Claimable first, then by higher progress; equal keys and progress keep the data order.
+TEST(GameEventScreenMissionsPageTest, MissionsSortByKeyThenProgressKeepingTheDataOrder) {
+    const std::vector<MissionCase> data = {
+        {.progress = 10, .taken = true},
+        {.progress = 3},
+        {.premium = true, .progress = 10},
+        {.progress = 7},
+        {.progress = 3},
+        {.progress = 10},
+    };
+    std::vector<std::shared_ptr<GameEventActiveMission>> missions;
+    for (const MissionCase& one : data) {
+        missions.push_back(MakeMission(one));
+    }
+    auto sorted = missions;
+    GameEventScreenMissionsPage::SortMissions(sorted, false, false, false, false);
+    const std::vector<std::shared_ptr<GameEventActiveMission>> expected = {
+        missions[5], missions[3], missions[1], missions[4], missions[2], missions[0]};
+    EXPECT_EQ(sorted, expected);
+}
+
+}  // namespace
+}  // namespace Game
