@@ -5,8 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_test_support.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_event_active_mission.h"
 #include "settings/daily_missions_settings.h"
+#include "testing/source_tree.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -108,6 +118,62 @@ TEST(GameEventScreenMissionsPageTest, MissionsSortByKeyThenProgressKeepingTheDat
     const std::vector<std::shared_ptr<GameEventActiveMission>> expected = {
         missions[5], missions[3], missions[1], missions[4], missions[2], missions[0]};
     EXPECT_EQ(sorted, expected);
+}
+
+// A view made from the shipped screen's mission template.
+class GameEventMissionViewTest : public Testing::BuildingsTest {
+protected:
+    GameEventMissionViewTest() {
+        Start("{}");
+        StartEnglishTexts({});
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        Engine::SceneFile::Read(
+            (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        for (const auto& each : Engine::FindObjectsByType<GameEventMissionView>(
+                 Engine::FindObjectsInactive::Include)) {
+            view = each;
+        }
+        view->SceneObject()->Transform().SetParent(nullptr);
+        view->SceneObject()->SetActive(true);
+    }
+
+    Engine::Ref<GameEventMissionView> view;
+};
+
+// A running mission shows the locked placeholder; completed while shown, the take button comes
+// within two seconds; the take gives the reward once and shows the next-time layout.
+TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextDay) {
+    const auto mission = MakeMission({.progress = 3});
+    int taken = 0;
+    auto subscription = view->RewardTaken.Subscribe([&] { ++taken; });
+    view->Initialize(mission, false, 20);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
+    EXPECT_EQ(view->Progress()->Text(), "3/10");
+    view->OnTakeRewardClick();
+    EXPECT_FALSE(mission->RewardWasTaken());
+    mission->SetProgress(10);
+    StepFrame(1);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
+    StepFrame(1.1f);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+    view->OnTakeRewardClick();
+    view->OnTakeRewardClick();
+    EXPECT_TRUE(mission->RewardWasTaken());
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::NextTime);
+}
+
+// A completed premium mission offers the pass until it is bought and takes no tap before.
+TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
+    const auto mission = MakeMission({.premium = true, .progress = 10});
+    view->Initialize(mission, false, 50);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::PurchasePremium);
+    view->OnTakeRewardClick();
+    EXPECT_FALSE(mission->RewardWasTaken());
+    view->Initialize(mission, true, 50);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
 }
 
 }  // namespace
