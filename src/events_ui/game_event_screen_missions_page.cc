@@ -13,6 +13,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
+#include "save/game_save_services.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
@@ -63,6 +64,14 @@ void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mi
                                                   IAPPremiumPassType::SinglePass);
             }
         });
+    }
+    if (_lockButton) {
+        _lockTap = _lockButton->OnClick.Subscribe(
+            [] { GameSaveServices::Current().ShowAlert(kNotCompletedKey, kAlertSeconds); });
+    }
+    if (_lockTimerButton) {
+        _lockTimerTap = _lockTimerButton->OnClick.Subscribe(
+            [] { GameSaveServices::Current().ShowAlert(kNotReadyKey, kAlertSeconds); });
     }
     if (_mission == nullptr) {
         return;
@@ -176,6 +185,8 @@ void GameEventMissionView::OnDisable() {
 void GameEventMissionView::OnDestroy() {
     _takeTap.Reset();
     _purchaseTap.Reset();
+    _lockTap.Reset();
+    _lockTimerTap.Reset();
     if (_timer != nullptr) {
         _timer->Stop(true);
         _timer->Dispose();

@@ -66,6 +66,9 @@ public:
     };
 
     static constexpr float kSyncSeconds = 2;
+    static constexpr float kAlertSeconds = 0.8f;
+    static constexpr const char* kNotReadyKey = "ev_quest_not_ready_key";
+    static constexpr const char* kNotCompletedKey = "ev_quest_not_completed_key";
 
     GameEventMissionView();
     ~GameEventMissionView() override;
@@ -96,6 +99,8 @@ public:
                           Field("_progress", &Self::_progress),
                           Field("_rewardCount", &Self::_rewardCount),
                           Field("_lockTakeRewardButton", &Self::_lockTakeRewardButton),
+                          Field("_lockButton", &Self::_lockButton),
+                          Field("_lockTimerButton", &Self::_lockTimerButton),
                           Field("_takeRewardButton", &Self::_takeRewardButton),
                           Field("_purchasePremiumButton", &Self::_purchasePremiumButton),
                           Field("_nextTimeLayout", &Self::_nextTimeLayout),
@@ -116,6 +121,8 @@ private:
     Engine::Ref<Engine::UI::UIText> _progress;
     Engine::Ref<Engine::UI::UIText> _rewardCount;
     Engine::Ref<Engine::SceneObject> _lockTakeRewardButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lockButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lockTimerButton;
     Engine::Ref<Loomwork::UI::LoomButton> _takeRewardButton;
     Engine::Ref<Loomwork::UI::LoomButton> _purchasePremiumButton;
     Engine::Ref<Engine::SceneObject> _nextTimeLayout;
@@ -128,6 +135,8 @@ private:
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _takeTap;
     Runtime::ScopedSubscription _purchaseTap;
+    Runtime::ScopedSubscription _lockTap;
+    Runtime::ScopedSubscription _lockTimerTap;
     Engine::RoutineHandle _sync;
 };
 

@@ -1,6 +1,7 @@
 #include "events_ui/game_event_screen_missions_page.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,16 @@ protected:
         }
         view->SceneObject()->Transform().SetParent(nullptr);
         view->SceneObject()->SetActive(true);
+        services->calls.clear();
+    }
+
+    void Tap(const std::string& part) const {
+        view->SceneObject()
+            ->Transform()
+            .Find(part)
+            ->SceneObject()
+            ->GetComponent<Loomwork::UI::LoomButton>()
+            ->OnClick.Raise();
     }
 
     Engine::Ref<GameEventMissionView> view;
@@ -153,6 +164,7 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
     EXPECT_EQ(view->Progress()->Text(), "3/10");
     view->OnTakeRewardClick();
     EXPECT_FALSE(mission->RewardWasTaken());
+    Tap("LockedTake");
     mission->SetProgress(10);
     StepFrame(1);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
@@ -163,6 +175,10 @@ TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextD
     EXPECT_TRUE(mission->RewardWasTaken());
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::NextTime);
+    Tap("NextTime");
+    EXPECT_EQ(services->calls,
+              (std::vector<std::string>{"ShowAlert ev_quest_not_completed_key 0.800000",
+                                        "ShowAlert ev_quest_not_ready_key 0.800000"}));
 }
 
 // A completed premium mission offers the pass until it is bought and takes no tap before.
