@@ -13,6 +13,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
@@ -237,7 +238,7 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + MissionsText(*page) + CountersText(screen);
+               + MissionsText(*page) + PassText(*page) + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -264,6 +265,29 @@ private:
             text += (text.empty() ? ", missions " : ", ") + view->Mission()->Id() + " "
                     + (view->Progress() ? view->Progress()->Text() : "") + " "
                     + kButtons[static_cast<std::size_t>(view->ShownButton())];
+        }
+        return text;
+    }
+
+    // ", levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, ...]": the pass
+    // page's ladder, each level with its cells' rewards and states.
+    static std::string PassText(const GameEventScreenPage& page) {
+        const auto pass = page.SceneObject()->GetComponent<GameEventScreenPassPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventScreenPassSlot>& slot :
+             pass ? pass->PassSlots() : std::vector<Engine::Ref<GameEventScreenPassSlot>>()) {
+            std::string cells;
+            for (const auto& cell : slot->Cells()) {
+                const RewardSettings& reward = cell->Reward();
+                cells += (cells.empty() ? "" : ", ")
+                         + (reward.RewardType() == RewardType::Resource
+                                ? Runtime::EnumName(reward.ResourceType()) + ":"
+                                      + std::to_string(reward.Amount())
+                                : Runtime::EnumName(reward.RewardType()) + ":" + reward.Id())
+                         + " " + Runtime::EnumName(cell->State());
+            }
+            text += (text.empty() ? ", levels " : ", ") + std::to_string(slot->Level())
+                    + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
         }
         return text;
     }

@@ -3126,7 +3126,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
-        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
@@ -3147,7 +3147,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # screens once the island runs. In its store a tap on the wood pack's card buys it with two
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
-    # waiting for the next day.
+    # waiting for the next day. On the pass's ladder the first level is reached: its free reward
+    # is claimed, the premium one stays locked without the premium pass.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3166,6 +3167,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        "Analytics: event_pass_get_rewards spring_drops" \
+        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
     expect_log "Script summary: 'PlayerStorage' holds Wood 35"

@@ -12,6 +12,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
@@ -353,6 +354,38 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
     card->TryPurchase();
     StepFrame(0.2f);
     EXPECT_EQ(purchases(), 1);
+}
+
+// The pass page's ladder: a reached level whose free reward was taken starts claimed there, its
+// premium cell stays locked until the premium pass is bought; a level ahead stays locked.
+TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) {
+    const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    record->PassData = std::make_shared<GameEventPassData>();
+    const auto data = record->PassData;
+    data->PassPoints = 2;
+    data->TakeReward(1, 0);
+    GameEventScreenParameters parameters;
+    parameters.targetPage = Section::Pass;
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    const auto pass = screen->PagesController()
+                          ->SelectedPage()
+                          ->SceneObject()
+                          ->GetComponent<GameEventScreenPassPage>();
+    ASSERT_TRUE(pass);
+    const auto states = [&] {
+        std::vector<std::string> shown;
+        for (const auto& slot : pass->PassSlots()) {
+            for (const auto& cell : slot->Cells()) {
+                shown.push_back(std::to_string(slot->Level()) + Runtime::EnumName(cell->State()));
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Locked", "2Locked", "2Locked"}));
+    record->IsPremiumPurchased = true;
+    controller->PremiumPurchased.Raise();
+    EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Active", "2Locked", "2Locked"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
@@ -502,6 +503,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStoreProduct>();
     Engine::ComponentTypes::Register<GameEventMissionView>();
     Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
+    Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
+    Engine::ComponentTypes::Register<GameEventScreenPassPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
