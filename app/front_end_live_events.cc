@@ -9,6 +9,7 @@
 #include "app/front_end_watchers.h"
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -219,10 +220,7 @@ public:
             _frontEnd.Show("live event screen GameEventScreenFull", PageText(*shown));
             ShowStoreCards(*shown);
         });
-        const auto manager = GameManager::Instance();
-        if (const auto events = manager ? std::dynamic_pointer_cast<GameEventsController>(
-                                    manager->GameEventsController())
-                                        : nullptr) {
+        if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
                 [this](IGameEventsController&, const std::string& id) { _boughtCard = id; });
         }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -24,13 +24,6 @@
 
 namespace Game {
 namespace {
-
-std::shared_ptr<GameEventsController> MissionsPageEventsController() {
-    const auto manager = GameManager::Instance();
-    return manager
-               ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-               : nullptr;
-}
 
 void ShowMissionViewPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
     if (part) {
@@ -58,7 +51,7 @@ void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mi
     }
     if (_purchasePremiumButton) {
         _purchaseTap = _purchasePremiumButton->OnClick.Subscribe([] {
-            const auto controller = MissionsPageEventsController();
+            const auto controller = CurrentGameEventsController();
             if (controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr) {
                 controller->OpenSuperPremiumPopup(controller->ActiveEventPremiumProductId(),
                                                   IAPPremiumPassType::SinglePass);
@@ -129,7 +122,7 @@ void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
     }
     if (_timer != nullptr && !_timer->IsRunning()) {
         _timer->Start([] {
-            const auto controller = MissionsPageEventsController();
+            const auto controller = CurrentGameEventsController();
             return controller ? controller->GetTimeLeftToDailyDataUpdate() : Runtime::TimeSpan();
         });
     }
@@ -245,7 +238,7 @@ void GameEventScreenMissionsPage::SortMissions(
 }
 
 void GameEventScreenMissionsPage::OnEnable() {
-    const auto controller = MissionsPageEventsController();
+    const auto controller = CurrentGameEventsController();
     if (controller == nullptr) {
         return;
     }
@@ -264,7 +257,7 @@ void GameEventScreenMissionsPage::OnEnable() {
 }
 
 void GameEventScreenMissionsPage::UpdateMissionViews() {
-    const auto controller = MissionsPageEventsController();
+    const auto controller = CurrentGameEventsController();
     const GameEventMissionsSettings* settings =
         controller ? controller->GetActiveEventMissionsSettings() : nullptr;
     std::vector<std::shared_ptr<GameEventActiveMission>> missions;

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -31,15 +31,8 @@ std::shared_ptr<const IProduct> PageRewardProduct(const std::vector<RewardSettin
                                       reward.Amount(), reward.Level());
 }
 
-std::shared_ptr<GameEventsController> PageEventsController() {
-    const auto manager = GameManager::Instance();
-    return manager
-               ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-               : nullptr;
-}
-
 const GameEventSettings* PageEventSettings() {
-    const auto controller = PageEventsController();
+    const auto controller = CurrentGameEventsController();
     return controller ? controller->GetActiveGameEventSettings() : nullptr;
 }
 
@@ -93,7 +86,7 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
 }
 
 void GameEventScreenPage::ShowStoreProducts() {
-    const auto controller = PageEventsController();
+    const auto controller = CurrentGameEventsController();
     if (controller == nullptr) {
         return;
     }

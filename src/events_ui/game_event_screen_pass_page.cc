@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -16,17 +16,6 @@
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
-namespace {
-
-std::shared_ptr<GameEventsController> PassPageEventsController() {
-    const auto manager = GameManager::Instance();
-    return manager
-               ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-               : nullptr;
-}
-
-}  // namespace
-
 GameEventScreenPassSlot::GameEventScreenPassSlot() = default;
 
 GameEventScreenPassSlot::~GameEventScreenPassSlot() = default;
@@ -103,7 +92,7 @@ void GameEventScreenPassSlot::OnDestroy() {
 }
 
 void GameEventScreenPassPage::OnEnable() {
-    const auto controller = PassPageEventsController();
+    const auto controller = CurrentGameEventsController();
     if (controller == nullptr || _pageWasInitialized) {
         return;
     }

@@ -89,16 +89,6 @@ PlaceGameEventStoreProducts(std::span<const Engine::Vector2Int> sizes, int rows,
     return places;
 }
 
-void GameEventStoreProductsController::SetParts(Parts parts) {
-    _productTemplate = std::move(parts.productTemplate);
-    _productsRoot = std::move(parts.productsRoot);
-    _productsRootLayout = std::move(parts.productsRootLayout);
-    _productsSpace = parts.productsSpace;
-    _productRows = parts.productRows;
-    _productColumns = parts.productColumns;
-    _cellSize = parts.cellSize;
-}
-
 void GameEventStoreProductsController::Initialize(GameEventsController& controller) {
     _productPurchased = controller.EventProductPurchased.Subscribe(
         [this](IGameEventsController&, const std::string& productId) {

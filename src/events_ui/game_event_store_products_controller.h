@@ -69,18 +69,6 @@ public:
     // The cards in grid order.
     const std::vector<Engine::Ref<GameEventStoreProduct>>& Products() const { return _products; }
 
-    struct Parts {
-        Engine::Ref<GameEventStoreProduct> productTemplate;
-        Engine::Ref<Engine::UI::RectTransform> productsRoot;
-        Engine::Ref<Engine::UI::LayoutElement> productsRootLayout;
-        Engine::Vector2 productsSpace;
-        int productRows = kDefaultRows;
-        int productColumns = kDefaultColumns;
-        Engine::Vector2 cellSize;
-    };
-
-    void SetParts(Parts parts);
-
     template <class Self = GameEventStoreProductsController>
     static constexpr auto Fields() {
         using Runtime::Field;
