@@ -3,15 +3,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/ui/rich_text_label.h"
@@ -21,6 +27,7 @@
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
+#include "settings/game_event_settings.h"
 #include "settings/game_event_types.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -173,6 +180,10 @@ public:
     void Look() {
         const Engine::Ref<GameEventScreenFull> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        // A bought card is described in the frame after, once the store has updated it.
+        if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
+            ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
+        }
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
@@ -182,6 +193,8 @@ public:
         }
         _screen = screen.Get();
         _sectionShown.Reset();
+        _productPurchased.Reset();
+        _boughtCard.clear();
         if (!screen) {
             return;
         }
@@ -201,10 +214,16 @@ public:
         _frontEnd.Show("live event screen GameEventScreenFull",
                        "on " + Runtime::EnumName(screen->Section()) + ", " + PageText(*screen)
                            + ", tabs " + tabs + countdown);
+        ShowStoreCards(*screen);
         GameEventScreenFull* shown = screen.Get();
         _sectionShown = screen->SectionShown.Subscribe([this, shown](GameEventScreenSectionType) {
             _frontEnd.Show("live event screen GameEventScreenFull", PageText(*shown));
+            ShowStoreCards(*shown);
         });
+        if (const auto events = CurrentGameEventsController()) {
+            _productPurchased = events->EventProductPurchased.Subscribe(
+                [this](IGameEventsController&, const std::string& id) { _boughtCard = id; });
+        }
     }
 
 private:
@@ -217,7 +236,7 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + CountersText(screen);
+               + MissionsText(*page) + PassText(*page) + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -227,6 +246,46 @@ private:
             text += (text.empty() ? ", items " : ", ")
                     + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none")
                     + (item->IsLocked() ? " locked" : "");
+        }
+        return text;
+    }
+
+    // ", missions collect_wood_event 10/10 take, collect_coins 0/30 locked": the quests page's
+    // views in their order, each with its progress and the button it shows.
+    static std::string MissionsText(const GameEventScreenPage& page) {
+        static constexpr std::array<const char*, 4> kButtons = {"locked", "take", "premium",
+                                                                "next time"};
+        const auto missions = page.SceneObject()->GetComponent<GameEventScreenMissionsPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventMissionView>& view :
+             missions ? missions->MissionViews()
+                      : std::vector<Engine::Ref<GameEventMissionView>>()) {
+            text += (text.empty() ? ", missions " : ", ") + view->Mission()->Id() + " "
+                    + (view->Progress() ? view->Progress()->Text() : "") + " "
+                    + kButtons[static_cast<std::size_t>(view->ShownButton())];
+        }
+        return text;
+    }
+
+    // ", levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, ...]": the pass
+    // page's ladder, each level with its cells' rewards and states.
+    static std::string PassText(const GameEventScreenPage& page) {
+        const auto pass = page.SceneObject()->GetComponent<GameEventScreenPassPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventScreenPassSlot>& slot :
+             pass ? pass->PassSlots() : std::vector<Engine::Ref<GameEventScreenPassSlot>>()) {
+            std::string cells;
+            for (const auto& cell : slot->Cells()) {
+                const RewardSettings& reward = cell->Reward();
+                cells += (cells.empty() ? "" : ", ")
+                         + (reward.RewardType() == RewardType::Resource
+                                ? Runtime::EnumName(reward.ResourceType()) + ":"
+                                      + std::to_string(reward.Amount())
+                                : Runtime::EnumName(reward.RewardType()) + ":" + reward.Id())
+                         + " " + Runtime::EnumName(cell->State());
+            }
+            text += (text.empty() ? ", levels " : ", ") + std::to_string(slot->Level())
+                    + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
         }
         return text;
     }
@@ -245,9 +304,44 @@ private:
         return text;
     }
 
+    // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price
+    // EasterEgg 2": each card of the store's page while it shows (only `onlyId`'s when given),
+    // in grid order; a sold-out one "locked".
+    void ShowStoreCards(const GameEventScreenFull& screen, const std::string& onlyId = {}) {
+        const auto& pages = screen.PagesController();
+        const auto& page = pages ? pages->SelectedPage() : nullptr;
+        if (!page || !page->StoreProducts()) {
+            return;
+        }
+        for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
+            const GameEventStoreGridPlace& place = card->Place();
+            if (!onlyId.empty() && card->Product().Id() != onlyId) {
+                continue;
+            }
+            std::string prices;
+            for (const auto& price : card->Prices()) {
+                prices += (prices.empty() ? ", price " : ", ")
+                          + Runtime::EnumName(price->GetResourceType()) + " "
+                          + (price->Amount() ? price->Amount()->Text() : "");
+            }
+            const auto& counter = card->Counter();
+            _frontEnd.Show(
+                "live event screen GameEventScreenFull",
+                "store card " + card->Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
+                    + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
+                    + std::to_string(place.size.y) + ", \""
+                    + (card->Name() ? card->Name()->Text() : "") + "\""
+                    + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text()
+                                                                       : "")
+                    + prices + (card->IsLocked() ? ", locked" : ""));
+        }
+    }
+
     FrontEnd& _frontEnd;
     const GameEventScreenFull* _screen = nullptr;
     Runtime::ScopedSubscription _sectionShown;
+    Runtime::ScopedSubscription _productPurchased;
+    std::string _boughtCard;
 };
 
 }  // namespace

@@ -3120,7 +3120,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # While it runs the trees the hero cuts drop Easter eggs now and then, which go to the bag and
     # raise the event's pass, and the wood counts for the day's event mission.
     # On its last day's end the next run completes and removes it (no end reward to hand out),
-    # taking the eggs, and the save keeps the stopped record with no current event.
+    # taking the eggs left after the store's wood pack, and the save keeps the stopped record with
+    # no current event.
     start_time_server
     echo 1803902400 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3147,14 +3148,18 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # in turn with the island's other actions, on its default section, the store, with its wood
     # pack and the eggs' counter; the missions' tab carries its badge. The player looks at the
     # pass, its premium rewards locked (by then the counter shows the first egg), and back at the
-    # store, then closes it.
+    # store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
+    # with its purchases left, the gold pack, sold once, two cells wide beside it.
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
-        'live event screen GameEventScreenFull: on Products, page Products "Shop", items Wood:20, counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
-        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, counters EasterEgg 1' \
-        'live event screen GameEventScreenFull: page Products "Shop", items Wood:20, counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.
@@ -3169,17 +3174,52 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: pass points 1" "live event spring_drops: EasterEgg 1 (+1)" \
         "Analytics: event_pass_rank_new spring_drops" "live event spring_drops: pass level 1" \
         "live event spring_drops: pass points 2" "live event spring_drops: EasterEgg 2 (+1)"
+    # The next day the event's screen opens by itself on its quests, the first of the day's
+    # screens once the island runs. In its store a tap on the wood pack's card buys it with two
+    # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
+    # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
+    # waiting for the next day. On the pass's ladder the first level is reached: its free reward
+    # is claimed, the premium one stays locked without the premium pass.
+    ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+    # Its quests list yesterday's wood mission, done and waiting for its reward, first, today's
+    # running one, then the premium tier's coins mission, done but locked behind the pass.
+    expect_in_order "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Quests, page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 0/10 locked, collect_coins 30/30 premium, tabs' \
+        'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
+        "Script: goal 5 (press: the wood pack's card) begins" \
+        "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
+        "live event spring_drops: store bought spring_drops_wood_pack" \
+        'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
+        'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
+        "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
+        'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        "Analytics: event_pass_get_rewards spring_drops" \
+        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
+        "live event screen GameEventScreenFull: closed"
+    expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
+    expect_log "Script summary: 'PlayerStorage' holds Wood 35"
+    eggs_left=$((eggs - 2))
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
     expect_in_order "live event spring_drops: ended, no update scheduled" \
-        "live event spring_drops: EasterEgg 0 (-$eggs)" \
         "live event spring_drops: removed" "live events: none current, no update scheduled" \
         "live event spring_drops: completed" \
         'Analytics: event_end {"time":"03/15/2027 00:00:'
-    # The eggs held at the end, all of them received, none spent, two coins' worth each.
-    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs,\"event_currency_get\":$eggs,\"event_currency_spend\":0,\"convert_amount\":$((eggs * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 15."
+    if ((eggs_left > 0)); then
+        expect_in_order "live event spring_drops: ended, no update scheduled" \
+            "live event spring_drops: EasterEgg 0 (-$eggs_left)" "live event spring_drops: removed"
+    fi
+    # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
+    # worth each.
+    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 35."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'

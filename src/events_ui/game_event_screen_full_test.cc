@@ -12,7 +12,10 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
@@ -29,6 +32,7 @@
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -75,7 +79,8 @@ std::string FullScreenFair(const std::string& more = {}) {
           {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}],
         "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
             "_isPrimaryResource": true, "_resourceTier": 1}],
-        "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}]},
+        "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}],
+            "_prices": [{"_type": "EasterEgg", "_amount": 2}]},
             {"_id": "off", "_isEnabled": false,
              "_rewards": [{"_resourceType": "Stone", "_amount": 1}]}],
         "_passSettings": {"_passLevelPoints": [2, 4], "_productsSets": [
@@ -291,11 +296,15 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
 }
 
-// The store's page shows its enabled products, the pass page each level's free and premium
-// rewards, the premium ones locked until the pass is bought; a chest is not shown.
+// The store's page shows its enabled products as cards, the pass page each level's free and
+// premium rewards, the premium ones locked until the pass is bought; a chest is not shown.
 TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
     const auto screen = Open({});
     ASSERT_TRUE(screen);
+    const auto& store = screen->PagesController()->SelectedPage()->StoreProducts();
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->Products().size(), 1U);
+    EXPECT_EQ(store->Products().front()->Product().Id(), "pack");
     const auto items = [&] {
         std::vector<std::string> shown;
         for (const auto& item : screen->PagesController()->SelectedPage()->Items()) {
@@ -304,9 +313,79 @@ TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
         }
         return shown;
     };
-    EXPECT_EQ(items(), (std::vector<std::string>{"Wood:20"}));
+    EXPECT_TRUE(items().empty());
     screen->SelectTab(Section::Pass);
     EXPECT_EQ(items(), (std::vector<std::string>{"Money:20", "Gold:1 locked", "Gold:2 locked"}));
+}
+
+// The store's card stands in its cell of the page's grid; a product sold once shows no counter,
+// and once its tap has bought it the card shows its lock, hides its bottom back and takes no
+// further tap.
+TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const auto& store = screen->PagesController()->SelectedPage()->StoreProducts();
+    ASSERT_EQ(store->Products().size(), 1U);
+    const auto& card = store->Products().front();
+    const auto rect = card->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{280, 280}));
+    EXPECT_EQ(rect->AnchoredPosition(), (Engine::Vector2{140, -140}));
+    const auto part = [&](const std::string& name) {
+        return card->SceneObject()->Transform().Find(name)->SceneObject()->ActiveSelf();
+    };
+    EXPECT_FALSE(card->Counter()->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(part("Lock"));
+    EXPECT_TRUE(part("BottomBack"));
+    EXPECT_EQ(card->Prices().front()->Amount()->Text(), "2");
+    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::EasterEgg, 3, "hunt");
+    const auto button = Button("StoreCard_pack");
+    ASSERT_TRUE(button);
+    button->OnClick.Raise();
+    StepFrame(0.2f);
+    const auto purchases = [&] {
+        return controller->GetActiveEventProductData("pack")->PurchasesCount;
+    };
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::EasterEgg), 1);
+    EXPECT_TRUE(card->IsLocked());
+    EXPECT_TRUE(part("Lock"));
+    EXPECT_FALSE(part("BottomBack"));
+    EXPECT_FALSE(button->IsInteractable());
+    card->TryPurchase();
+    StepFrame(0.2f);
+    EXPECT_EQ(purchases(), 1);
+}
+
+// The pass page's ladder: a reached level whose free reward was taken starts claimed there, its
+// premium cell stays locked until the premium pass is bought; a level ahead stays locked.
+TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) {
+    const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    record->PassData = std::make_shared<GameEventPassData>();
+    const auto data = record->PassData;
+    data->PassPoints = 2;
+    data->TakeReward(1, 0);
+    GameEventScreenParameters parameters;
+    parameters.targetPage = Section::Pass;
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    const auto pass = screen->PagesController()
+                          ->SelectedPage()
+                          ->SceneObject()
+                          ->GetComponent<GameEventScreenPassPage>();
+    ASSERT_TRUE(pass);
+    const auto states = [&] {
+        std::vector<std::string> shown;
+        for (const auto& slot : pass->PassSlots()) {
+            for (const auto& cell : slot->Cells()) {
+                shown.push_back(std::to_string(slot->Level()) + Runtime::EnumName(cell->State()));
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Locked", "2Locked", "2Locked"}));
+    record->IsPremiumPurchased = true;
+    controller->PremiumPurchased.Raise();
+    EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Active", "2Locked", "2Locked"}));
 }
 
 }  // namespace

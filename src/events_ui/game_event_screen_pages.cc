@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -31,10 +32,7 @@ std::shared_ptr<const IProduct> PageRewardProduct(const std::vector<RewardSettin
 }
 
 const GameEventSettings* PageEventSettings() {
-    const auto manager = GameManager::Instance();
-    const auto controller =
-        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
+    const auto controller = CurrentGameEventsController();
     return controller ? controller->GetActiveGameEventSettings() : nullptr;
 }
 
@@ -49,6 +47,9 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
     if (_title && !key.empty()) {
         _title->SetText(
             Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key));
+    }
+    if (_storeProducts) {
+        ShowStoreProducts();
     }
     const GameEventSettings* settings = PageEventSettings();
     if (!_itemTemplate || settings == nullptr) {
@@ -82,6 +83,17 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
             }
         }
     }
+}
+
+void GameEventScreenPage::ShowStoreProducts() {
+    const auto controller = CurrentGameEventsController();
+    if (controller == nullptr) {
+        return;
+    }
+    _storeProducts->Initialize(*controller);
+    _storeProducts->PrepareElementsBeforeShow();
+    float delay = kStoreShowDelaySeconds;
+    _storeProducts->ShowElements(delay, kStoreShowStepSeconds);
 }
 
 void GameEventScreenPagesController::Initialize(

@@ -28,11 +28,16 @@ class UIText;
 
 namespace Game {
 
+class GameEventStoreProductsController;
 class ProductViewItem;
 struct GameEventScreenSectionConfig;
 
 class GameEventScreenPage final : public Engine::Behaviour {
 public:
+    // The store's cards show one after another once the page has faded in.
+    static constexpr float kStoreShowDelaySeconds = 0.2f;
+    static constexpr float kStoreShowStepSeconds = 0.05f;
+
     GameEventScreenSectionType SectionType() const { return _sectionType; }
 
     const Engine::Ref<Engine::UI::UIText>& Title() const { return _title; }
@@ -44,6 +49,11 @@ public:
 
     // The page's product view items, in the order they were made.
     const std::vector<Engine::Ref<ProductViewItem>>& Items() const { return _items; }
+
+    // The store's grid of product cards, on the store's page.
+    const Engine::Ref<GameEventStoreProductsController>& StoreProducts() const {
+        return _storeProducts;
+    }
 
     void SetParts(GameEventScreenSectionType sectionType, Engine::Ref<Engine::UI::UIText> title,
                   Engine::Ref<ProductViewItem> itemTemplate = {},
@@ -59,14 +69,18 @@ public:
         using Runtime::Field;
         return std::tuple{
             Field("_sectionType", &Self::_sectionType), Field("_title", &Self::_title),
-            Field("_itemTemplate", &Self::_itemTemplate), Field("_itemsRoot", &Self::_itemsRoot)};
+            Field("_itemTemplate", &Self::_itemTemplate), Field("_itemsRoot", &Self::_itemsRoot),
+            Field("_storeProducts", &Self::_storeProducts)};
     }
 
 private:
+    void ShowStoreProducts();
+
     GameEventScreenSectionType _sectionType = GameEventScreenSectionType::None;
     Engine::Ref<Engine::UI::UIText> _title;
     Engine::Ref<ProductViewItem> _itemTemplate;
     Engine::Ref<Engine::SceneObject> _itemsRoot;
+    Engine::Ref<GameEventStoreProductsController> _storeProducts;
     std::vector<Engine::Ref<ProductViewItem>> _items;
     bool _isInitialized = false;
 };

@@ -6,8 +6,12 @@
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
@@ -16,6 +20,7 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "settings/game_event_settings.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
@@ -495,6 +500,12 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
+    Engine::ComponentTypes::Register<GameEventStoreProduct>();
+    Engine::ComponentTypes::Register<GameEventMissionView>();
+    Engine::ComponentTypes::Register<GameEventScreenMissionsPage>();
+    Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
+    Engine::ComponentTypes::Register<GameEventScreenPassPage>();
+    Engine::ComponentTypes::Register<GameEventStoreProductsController>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();

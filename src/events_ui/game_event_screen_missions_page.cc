@@ -1,0 +1,306 @@
+#include "events_ui/game_event_screen_missions_page.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "save/game_event_active_mission.h"
+#include "save/game_events_data.h"
+#include "save/game_save_services.h"
+#include "settings/daily_missions_settings.h"
+#include "settings/game_event_settings.h"
+#include "settings/game_settings.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
+#include "ui/widgets/tween_timer_controller.h"
+
+namespace Game {
+namespace {
+
+void ShowMissionViewPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+GameEventMissionView::GameEventMissionView() = default;
+
+GameEventMissionView::~GameEventMissionView() = default;
+
+void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mission,
+                                      bool isPremiumBought, int rewardAmount) {
+    _mission = std::move(mission);
+    _isPremiumBought = isPremiumBought;
+    _rewardAmount = rewardAmount;
+    if (_timer == nullptr && _timerView) {
+        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
+        _timerView->Attach(_timer);
+    }
+    if (_takeRewardButton) {
+        _takeTap = _takeRewardButton->OnClick.Subscribe([this] { OnTakeRewardClick(); });
+    }
+    if (_purchasePremiumButton) {
+        _purchaseTap = _purchasePremiumButton->OnClick.Subscribe([] {
+            const auto controller = CurrentGameEventsController();
+            if (controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr) {
+                controller->OpenSuperPremiumPopup(controller->ActiveEventPremiumProductId(),
+                                                  IAPPremiumPassType::SinglePass);
+            }
+        });
+    }
+    if (_lockButton) {
+        _lockTap = _lockButton->OnClick.Subscribe(
+            [] { GameSaveServices::Current().ShowAlert(kNotCompletedKey, kAlertSeconds); });
+    }
+    if (_lockTimerButton) {
+        _lockTimerTap = _lockTimerButton->OnClick.Subscribe(
+            [] { GameSaveServices::Current().ShowAlert(kNotReadyKey, kAlertSeconds); });
+    }
+    if (_mission == nullptr) {
+        return;
+    }
+    if (_takeRewardButton) {
+        _takeRewardButton->SceneObject()->SetName("TakeReward_" + _mission->Id());
+    }
+    const std::string* key =
+        GameSettings::Get().DailyMissionViewSettings().GetDescriptionKey(_mission->Id());
+    if (_description) {
+        _description->SetText(
+            key != nullptr
+                ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(*key)
+                : _mission->Id());
+    }
+    if (_rewardCount) {
+        _rewardCount->SetText(std::to_string(rewardAmount));
+    }
+    ShowMissionViewPart(_nextTimeLayout, false);
+    SyncProgress();
+}
+
+void GameEventMissionView::SyncProgress() {
+    if (_mission == nullptr) {
+        return;
+    }
+    if (_mission->IsCompleted() && _nextTimeLayout && _nextTimeLayout->ActiveSelf()) {
+        return;
+    }
+    if (_progress) {
+        _progress->SetText(std::to_string(std::min(_mission->Progress(), _mission->Target())) + "/"
+                           + std::to_string(_mission->Target()));
+    }
+    UpdateTakeButton();
+    if (_mission->IsCompleted()) {
+        SetCompletedView(_mission->RewardWasTaken());
+    }
+}
+
+void GameEventMissionView::UpdateTakeButton() {
+    const bool completed = _mission != nullptr && _mission->IsCompleted();
+    const bool tierMissing = _mission != nullptr && _mission->IsPremium() && !_isPremiumBought;
+    ShowMissionViewPart(_lockTakeRewardButton, !completed);
+    if (_takeRewardButton) {
+        _takeRewardButton->SceneObject()->SetActive(completed && !tierMissing);
+    }
+    if (_purchasePremiumButton) {
+        _purchasePremiumButton->SceneObject()->SetActive(completed && tierMissing);
+    }
+}
+
+void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
+    if (!wasRewardTaken) {
+        return;
+    }
+    if (_timer != nullptr && !_timer->IsRunning()) {
+        _timer->Start([] {
+            const auto controller = CurrentGameEventsController();
+            return controller ? controller->GetTimeLeftToDailyDataUpdate() : Runtime::TimeSpan();
+        });
+    }
+    ShowMissionViewPart(_lockTakeRewardButton, false);
+    if (_takeRewardButton) {
+        _takeRewardButton->SceneObject()->SetActive(false);
+    }
+    if (_purchasePremiumButton) {
+        _purchasePremiumButton->SceneObject()->SetActive(false);
+    }
+    ShowMissionViewPart(_nextTimeLayout, true);
+}
+
+GameEventMissionView::Button GameEventMissionView::ShownButton() const {
+    if (_nextTimeLayout && _nextTimeLayout->ActiveSelf()) {
+        return Button::NextTime;
+    }
+    if (_takeRewardButton && _takeRewardButton->SceneObject()->ActiveSelf()) {
+        return Button::Take;
+    }
+    if (_purchasePremiumButton && _purchasePremiumButton->SceneObject()->ActiveSelf()) {
+        return Button::PurchasePremium;
+    }
+    return Button::Locked;
+}
+
+void GameEventMissionView::OnTakeRewardClick() {
+    if (_mission == nullptr || !_mission->IsCompleted() || _mission->RewardWasTaken()
+        || (_mission->IsPremium() && !_isPremiumBought)) {
+        return;
+    }
+    _mission->TakeReward(true);
+    SetCompletedView(true);
+    RewardTaken.Raise();
+}
+
+void GameEventMissionView::OnEnable() {
+    StopRoutine(_sync);
+    _sync = StartRoutine(SyncEvery());
+}
+
+Engine::Routine GameEventMissionView::SyncEvery() {
+    while (true) {
+        co_yield Engine::WaitForSeconds{kSyncSeconds};
+        SyncProgress();
+    }
+}
+
+void GameEventMissionView::OnDisable() {
+    StopRoutine(_sync);
+}
+
+void GameEventMissionView::OnDestroy() {
+    _takeTap.Reset();
+    _purchaseTap.Reset();
+    _lockTap.Reset();
+    _lockTimerTap.Reset();
+    if (_timer != nullptr) {
+        _timer->Stop(true);
+        _timer->Dispose();
+        _timer.reset();
+    }
+}
+
+GameEventMissionView::Order
+GameEventScreenMissionsPage::GetMissionOrder(const GameEventActiveMission& mission,
+                                             bool isPremiumPurchased) {
+    if (mission.IsPremium() && !isPremiumPurchased) {
+        return mission.IsCompleted() ? Order::LockedCompleted : Order::Locked;
+    }
+    if (mission.RewardWasTaken()) {
+        return Order::RewardTaken;
+    }
+    if (mission.IsCompleted()) {
+        return Order::Completed;
+    }
+    return mission.IsPremium() ? Order::NotStartedPremium : Order::InProgress;
+}
+
+GameEventMissionView::Order
+GameEventScreenMissionsPage::GetMegaPassMissionOrder(const GameEventActiveMission& mission,
+                                                     bool isMegaPremiumPurchased,
+                                                     bool isSuperPremiumPurchased) {
+    if ((mission.IsMegaPremium() && !isMegaPremiumPurchased)
+        || (mission.IsSuperPremium() && !isSuperPremiumPurchased)) {
+        return mission.IsCompleted() ? Order::LockedCompleted : Order::Locked;
+    }
+    if (mission.RewardWasTaken()) {
+        return Order::RewardTaken;
+    }
+    if (mission.IsCompleted()) {
+        return Order::Completed;
+    }
+    if (mission.IsMegaPremium()) {
+        return Order::NotStartedMegaPremium;
+    }
+    return mission.IsSuperPremium() ? Order::NotStartedSuperPremium : Order::InProgress;
+}
+
+void GameEventScreenMissionsPage::SortMissions(
+    std::vector<std::shared_ptr<GameEventActiveMission>>& missions, bool isTriplePass,
+    bool isPremiumPurchased, bool isMegaPremiumPurchased, bool isSuperPremiumPurchased) {
+    const auto key = [&](const GameEventActiveMission& mission) {
+        return isTriplePass ? GetMegaPassMissionOrder(mission, isMegaPremiumPurchased,
+                                                      isSuperPremiumPurchased)
+                            : GetMissionOrder(mission, isPremiumPurchased);
+    };
+    std::ranges::stable_sort(missions, [&](const auto& left, const auto& right) {
+        const Order a = key(*left);
+        const Order b = key(*right);
+        return a != b ? a < b : left->ProgressNormalized() > right->ProgressNormalized();
+    });
+}
+
+void GameEventScreenMissionsPage::OnEnable() {
+    const auto controller = CurrentGameEventsController();
+    if (controller == nullptr) {
+        return;
+    }
+    if (!_pageWasInitialized) {
+        _pageWasInitialized = true;
+        const auto rebuild = [this](IGameEventsController&) {
+            UpdateMissionViews();
+        };
+        _subscriptions.push_back(controller->EventPerDayDataReset.Subscribe(rebuild));
+        _subscriptions.push_back(controller->MegaPremiumPurchased.Subscribe(rebuild));
+        _subscriptions.push_back(controller->SuperPremiumPurchased.Subscribe(rebuild));
+        _subscriptions.push_back(
+            controller->PremiumPurchased.Subscribe([this] { UpdateMissionViews(); }));
+    }
+    UpdateMissionViews();
+}
+
+void GameEventScreenMissionsPage::UpdateMissionViews() {
+    const auto controller = CurrentGameEventsController();
+    const GameEventMissionsSettings* settings =
+        controller ? controller->GetActiveEventMissionsSettings() : nullptr;
+    std::vector<std::shared_ptr<GameEventActiveMission>> missions;
+    if (settings != nullptr) {
+        for (const auto& entry : controller->Missions().ActiveMissions()) {
+            if (entry && entry->Mission) {
+                missions.push_back(entry->Mission);
+            }
+        }
+    }
+    const bool premium = controller && controller->IsActiveEventPremiumPurchased();
+    SortMissions(missions, controller && controller->IsTriplePassEnabled(), premium,
+                 controller && controller->IsActiveEventMegaPremiumPurchased(),
+                 controller && controller->IsActiveEventSuperPremiumPurchased());
+    while (_missionViews.size() > missions.size()) {
+        Engine::Object::Destroy(_missionViews.back()->SceneObject().Get());
+        _missionViews.pop_back();
+    }
+    for (std::size_t index = 0; index < missions.size(); ++index) {
+        if (index == _missionViews.size()) {
+            if (!_missionViewSource) {
+                return;
+            }
+            Engine::Ref<GameEventMissionView> view =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *_missionViewSource, _missionsRoot ? &_missionsRoot->Transform() : nullptr);
+            view->SceneObject()->SetActive(true);
+            _missionViews.push_back(view);
+        }
+        const GameEventActiveMission& mission = *missions[index];
+        const RewardSettings& reward =
+            settings->GetMissionReward(mission.Mission().Type(), mission.IsPremium(),
+                                       mission.IsMegaPremium(), mission.IsSuperPremium());
+        _missionViews[index]->SceneObject()->SetName("EventMission_" + mission.Id());
+        _missionViews[index]->Initialize(missions[index], premium, reward.Amount());
+    }
+}
+
+void GameEventScreenMissionsPage::OnDestroy() {
+    _subscriptions.clear();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventMissionView)
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenMissionsPage)
+
+}  // namespace Game

@@ -1,0 +1,189 @@
+#pragma once
+
+// The quests page of the main event screen: the event's missions of the day, one view each,
+// claimable ones first. A view shows what to do, its progress and reward, and one button by the
+// mission's state: a locked placeholder while it runs, the take button once completed (or the
+// premium pass's purchase button while its tier is not bought), and after the take the next-time
+// layout counting down to the daily reset. The page rebuilds at the reset and whenever it shows
+// again; each view looks at its mission's progress every two seconds.
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class UIText;
+}
+}  // namespace Engine
+
+namespace Loomwork {
+namespace Timer {
+class TweenTimerController;
+class LegacyTextTimerView;
+}  // namespace Timer
+
+namespace UI {
+class LoomButton;
+}
+}  // namespace Loomwork
+
+namespace Game {
+
+class GameEventActiveMission;
+class GameEventsController;
+
+class GameEventMissionView final : public Engine::Behaviour {
+public:
+    // The sort key of a view, ascending.
+    enum class Order : std::int32_t {
+        Completed = 0,
+        InProgress = 1,
+        NotStartedBasic = 2,
+        NotStartedPremium = 3,
+        NotStartedMegaPremium = 4,
+        NotStartedSuperPremium = 5,
+        Locked = 6,
+        LockedCompleted = 7,
+        RewardTaken = 8,
+    };
+
+    // What the view's button row shows.
+    enum class Button : std::int32_t {
+        Locked,
+        Take,
+        PurchasePremium,
+        NextTime
+    };
+
+    static constexpr float kSyncSeconds = 2;
+    static constexpr float kAlertSeconds = 0.8f;
+    static constexpr const char* kNotReadyKey = "ev_quest_not_ready_key";
+    static constexpr const char* kNotCompletedKey = "ev_quest_not_completed_key";
+
+    GameEventMissionView();
+    ~GameEventMissionView() override;
+
+    void Initialize(std::shared_ptr<GameEventActiveMission> mission, bool isPremiumBought,
+                    int rewardAmount);
+    // The progress and the button row from the mission as it is now.
+    void SyncProgress();
+    // The take button's tap: only a completed mission of an owned tier whose reward is not
+    // taken yet gives it.
+    void OnTakeRewardClick();
+
+    [[nodiscard]] Button ShownButton() const;
+
+    const std::shared_ptr<GameEventActiveMission>& Mission() const { return _mission; }
+
+    int RewardAmount() const { return _rewardAmount; }
+
+    const Engine::Ref<Engine::UI::UIText>& Progress() const { return _progress; }
+
+    // Raised once per take.
+    Runtime::Event<> RewardTaken;
+
+    template <class Self = GameEventMissionView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_description", &Self::_description),
+                          Field("_progress", &Self::_progress),
+                          Field("_rewardCount", &Self::_rewardCount),
+                          Field("_lockTakeRewardButton", &Self::_lockTakeRewardButton),
+                          Field("_lockButton", &Self::_lockButton),
+                          Field("_lockTimerButton", &Self::_lockTimerButton),
+                          Field("_takeRewardButton", &Self::_takeRewardButton),
+                          Field("_purchasePremiumButton", &Self::_purchasePremiumButton),
+                          Field("_nextTimeLayout", &Self::_nextTimeLayout),
+                          Field("_timerView", &Self::_timerView)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateTakeButton();
+    void SetCompletedView(bool wasRewardTaken);
+    Engine::Routine SyncEvery();
+
+    Engine::Ref<Engine::UI::UIText> _description;
+    Engine::Ref<Engine::UI::UIText> _progress;
+    Engine::Ref<Engine::UI::UIText> _rewardCount;
+    Engine::Ref<Engine::SceneObject> _lockTakeRewardButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lockButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lockTimerButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _takeRewardButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _purchasePremiumButton;
+    Engine::Ref<Engine::SceneObject> _nextTimeLayout;
+    Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
+
+    std::shared_ptr<GameEventActiveMission> _mission;
+    bool _isPremiumBought = false;
+    int _rewardAmount = 0;
+    // One countdown per view, made with it and disposed with it.
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
+    Runtime::ScopedSubscription _takeTap;
+    Runtime::ScopedSubscription _purchaseTap;
+    Runtime::ScopedSubscription _lockTap;
+    Runtime::ScopedSubscription _lockTimerTap;
+    Engine::RoutineHandle _sync;
+};
+
+class GameEventScreenMissionsPage final : public Engine::Behaviour {
+public:
+    using Order = GameEventMissionView::Order;
+
+    static Order GetMissionOrder(const GameEventActiveMission& mission, bool isPremiumPurchased);
+    static Order GetMegaPassMissionOrder(const GameEventActiveMission& mission,
+                                         bool isMegaPremiumPurchased, bool isSuperPremiumPurchased);
+    // The missions by their key, then by higher normalized progress; equal ones keep their
+    // order.
+    static void SortMissions(std::vector<std::shared_ptr<GameEventActiveMission>>& missions,
+                             bool isTriplePass, bool isPremiumPurchased,
+                             bool isMegaPremiumPurchased, bool isSuperPremiumPurchased);
+
+    // Rebuilds the list from the running event's missions, reusing the views by position.
+    void UpdateMissionViews();
+
+    const std::vector<Engine::Ref<GameEventMissionView>>& MissionViews() const {
+        return _missionViews;
+    }
+
+    template <class Self = GameEventScreenMissionsPage>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_missionsRoot", &Self::_missionsRoot),
+                          Field("_missionViewSource", &Self::_missionViewSource)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> _missionsRoot;
+    Engine::Ref<GameEventMissionView> _missionViewSource;
+    std::vector<Engine::Ref<GameEventMissionView>> _missionViews;
+    bool _pageWasInitialized = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(GameEventMissionView, "Game.GameEventMissionView");
+RUNTIME_TYPE_NAME(GameEventScreenMissionsPage, "Game.GameEventScreenMissionsPage");
+
+// The conversions of the page's and the view's fields compile once, in their .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventMissionView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenMissionsPage);
+
+}  // namespace Game

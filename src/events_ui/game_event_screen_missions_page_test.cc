@@ -1,0 +1,196 @@
+#include "events_ui/game_event_screen_missions_page.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/game_event_active_mission.h"
+#include "settings/daily_missions_settings.h"
+#include "testing/source_tree.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Order = GameEventMissionView::Order;
+
+// A mission of `target` 10 with its tier flags, progress and reward taken.
+struct MissionCase {
+    bool premium = false;
+    bool mega = false;
+    bool super = false;
+    int progress = 0;
+    bool taken = false;
+};
+
+std::shared_ptr<GameEventActiveMission> MakeMission(const MissionCase& one) {
+    auto mission = std::make_shared<GameEventActiveMission>(DailyMission(), 10, one.premium,
+                                                            one.mega, one.super);
+    mission->SetProgress(one.progress);
+    if (one.taken) {
+        mission->TakeReward(false);
+    }
+    return mission;
+}
+
+// The keys of both passes: an untaken tier mission locks until its tier is bought; with the
+// triple pass the plain premium flag counts for nothing.
+TEST(GameEventScreenMissionsPageTest, TheOrderKeysFollowTheMissionsStateAndTier) {
+    struct Case {
+        MissionCase mission;
+        bool premiumBought;
+        bool megaBought;
+        bool superBought;
+        Order single;
+        Order triple;
+    };
+
+    const Case cases[] = {
+        {{}, false, false, false, Order::InProgress, Order::InProgress},
+        {{.progress = 10}, false, false, false, Order::Completed, Order::Completed},
+        {{.progress = 10, .taken = true},
+         false,
+         false,
+         false,
+         Order::RewardTaken,
+         Order::RewardTaken},
+        {{.premium = true}, false, false, false, Order::Locked, Order::InProgress},
+        {{.premium = true, .progress = 10},
+         false,
+         false,
+         false,
+         Order::LockedCompleted,
+         Order::Completed},
+        {{.premium = true}, true, false, false, Order::NotStartedPremium, Order::InProgress},
+        {{.mega = true}, false, false, false, Order::InProgress, Order::Locked},
+        {{.mega = true, .progress = 10},
+         false,
+         false,
+         false,
+         Order::Completed,
+         Order::LockedCompleted},
+        {{.mega = true}, false, true, false, Order::InProgress, Order::NotStartedMegaPremium},
+        {{.super = true}, false, true, true, Order::InProgress, Order::NotStartedSuperPremium},
+        {{.super = true, .progress = 10},
+         false,
+         true,
+         false,
+         Order::Completed,
+         Order::LockedCompleted},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(index);
+        const Case& one = cases[index];
+        const auto mission = MakeMission(one.mission);
+        EXPECT_EQ(GameEventScreenMissionsPage::GetMissionOrder(*mission, one.premiumBought),
+                  one.single);
+        EXPECT_EQ(GameEventScreenMissionsPage::GetMegaPassMissionOrder(*mission, one.megaBought,
+                                                                       one.superBought),
+                  one.triple);
+    }
+}
+
+// Claimable first, then by higher progress; equal keys and progress keep the data order.
+TEST(GameEventScreenMissionsPageTest, MissionsSortByKeyThenProgressKeepingTheDataOrder) {
+    const std::vector<MissionCase> data = {
+        {.progress = 10, .taken = true},
+        {.progress = 3},
+        {.premium = true, .progress = 10},
+        {.progress = 7},
+        {.progress = 3},
+        {.progress = 10},
+    };
+    std::vector<std::shared_ptr<GameEventActiveMission>> missions;
+    for (const MissionCase& one : data) {
+        missions.push_back(MakeMission(one));
+    }
+    auto sorted = missions;
+    GameEventScreenMissionsPage::SortMissions(sorted, false, false, false, false);
+    const std::vector<std::shared_ptr<GameEventActiveMission>> expected = {
+        missions[5], missions[3], missions[1], missions[4], missions[2], missions[0]};
+    EXPECT_EQ(sorted, expected);
+}
+
+// A view made from the shipped screen's mission template.
+class GameEventMissionViewTest : public Testing::BuildingsTest {
+protected:
+    GameEventMissionViewTest() {
+        Start("{}");
+        StartEnglishTexts({});
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        Engine::SceneFile::Read(
+            (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
+            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        for (const auto& each : Engine::FindObjectsByType<GameEventMissionView>(
+                 Engine::FindObjectsInactive::Include)) {
+            view = each;
+        }
+        view->SceneObject()->Transform().SetParent(nullptr);
+        view->SceneObject()->SetActive(true);
+        services->calls.clear();
+    }
+
+    void Tap(const std::string& part) const {
+        view->SceneObject()
+            ->Transform()
+            .Find(part)
+            ->SceneObject()
+            ->GetComponent<Loomwork::UI::LoomButton>()
+            ->OnClick.Raise();
+    }
+
+    Engine::Ref<GameEventMissionView> view;
+};
+
+// A running mission shows the locked placeholder; completed while shown, the take button comes
+// within two seconds; the take gives the reward once and shows the next-time layout.
+TEST_F(GameEventMissionViewTest, ACompletedMissionIsTakenOnceAndWaitsForTheNextDay) {
+    const auto mission = MakeMission({.progress = 3});
+    int taken = 0;
+    auto subscription = view->RewardTaken.Subscribe([&] { ++taken; });
+    view->Initialize(mission, false, 20);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
+    EXPECT_EQ(view->Progress()->Text(), "3/10");
+    view->OnTakeRewardClick();
+    EXPECT_FALSE(mission->RewardWasTaken());
+    Tap("LockedTake");
+    mission->SetProgress(10);
+    StepFrame(1);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Locked);
+    StepFrame(1.1f);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+    view->OnTakeRewardClick();
+    view->OnTakeRewardClick();
+    EXPECT_TRUE(mission->RewardWasTaken());
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::NextTime);
+    Tap("NextTime");
+    EXPECT_EQ(services->calls,
+              (std::vector<std::string>{"ShowAlert ev_quest_not_completed_key 0.800000",
+                                        "ShowAlert ev_quest_not_ready_key 0.800000"}));
+}
+
+// A completed premium mission offers the pass until it is bought and takes no tap before.
+TEST_F(GameEventMissionViewTest, APremiumMissionOffersThePassUntilItIsBought) {
+    const auto mission = MakeMission({.premium = true, .progress = 10});
+    view->Initialize(mission, false, 50);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::PurchasePremium);
+    view->OnTakeRewardClick();
+    EXPECT_FALSE(mission->RewardWasTaken());
+    view->Initialize(mission, true, 50);
+    EXPECT_EQ(view->ShownButton(), GameEventMissionView::Button::Take);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,145 @@
+#include "events_ui/game_event_screen_pass_page.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "save/game_events_data.h"
+#include "settings/game_event_settings.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+GameEventScreenPassSlot::GameEventScreenPassSlot() = default;
+
+GameEventScreenPassSlot::~GameEventScreenPassSlot() = default;
+
+void GameEventScreenPassSlot::Initialize(const GameEventPassProductsSet& set, int level,
+                                         bool isReached, const GameEvent& record,
+                                         GameEventsController& controller) {
+    _level = level;
+    _isReached = isReached;
+    if (_number) {
+        _number->SetText(std::to_string(level));
+    }
+    const std::shared_ptr<GameEventPassData> data = controller.GetActiveEventPassData();
+    const auto& products = set.Products();
+    _cells.clear();
+    _taps.clear();
+    for (std::size_t track = 0; track < _buttons.size() && !products.empty(); ++track) {
+        const GameEventPassProduct& product = products[std::min(track, products.size() - 1)];
+        const bool premium = track == 1;
+        auto cell = std::make_unique<GameEventScreenPassSlotButton>();
+        PassScreenSlotButton::Setup setup;
+        setup.reward = product.Rewards().empty() ? nullptr : &product.Rewards().front();
+        setup.index = level;
+        setup.rewardIndex = static_cast<int>(track);
+        // A tier track stays locked until its tier is bought.
+        setup.availableReward = isReached && (!premium || record.IsPremiumPurchased);
+        setup.isReached = isReached;
+        setup.isPremium = premium;
+        setup.isRewardTaken = data != nullptr && data->IsRewardTaken(level, setup.rewardIndex);
+        setup.takeReward = [weak = controller.weak_from_this(),
+                            product](PassScreenSlotButton& claimed) {
+            if (const auto events = weak.lock()) {
+                (void)events->TryGetActiveEventPassReward(product, claimed.Index(),
+                                                          claimed.RewardIndex());
+            }
+        };
+        cell->Initialize(std::move(setup));
+        if (const auto& button = _buttons[track]) {
+            button->SceneObject()->SetName("PassSlot_" + std::to_string(level) + "_"
+                                           + std::to_string(track));
+            GameEventScreenPassSlotButton* tapped = cell.get();
+            _taps.push_back(button->OnClick.Subscribe([tapped] { tapped->Tap(); }));
+        }
+        _cells.push_back(std::move(cell));
+    }
+}
+
+void GameEventScreenPassSlot::SetAsReached(bool isPremiumPurchased) {
+    if (_isReached) {
+        return;
+    }
+    _isReached = true;
+    for (const auto& cell : _cells) {
+        cell->SetIsReached(true);
+        if (!cell->IsPremium() || isPremiumPurchased) {
+            cell->UnlockImmediate();
+        }
+    }
+}
+
+void GameEventScreenPassSlot::UnlockPremiumButtonsImmediate() {
+    for (const auto& cell : _cells) {
+        if (cell->IsPremium() && _isReached) {
+            cell->UnlockImmediate();
+        }
+    }
+}
+
+void GameEventScreenPassSlot::OnDestroy() {
+    _taps.clear();
+    for (const auto& cell : _cells) {
+        cell->KillTweens();
+    }
+}
+
+void GameEventScreenPassPage::OnEnable() {
+    const auto controller = CurrentGameEventsController();
+    if (controller == nullptr || _pageWasInitialized) {
+        return;
+    }
+    _pageWasInitialized = true;
+    _subscriptions.push_back(controller->PremiumPurchased.Subscribe([this] {
+        for (const Engine::Ref<GameEventScreenPassSlot>& slot : _passSlots) {
+            slot->UnlockPremiumButtonsImmediate();
+        }
+    }));
+    _subscriptions.push_back(controller->PassLevelChanged.Subscribe(
+        [this, weak = std::weak_ptr<GameEventsController>(controller)](IGameEventsController&,
+                                                                       int level) {
+            const auto events = weak.lock();
+            const bool premium = events && events->IsActiveEventPremiumPurchased();
+            for (const Engine::Ref<GameEventScreenPassSlot>& slot : _passSlots) {
+                if (slot->Level() <= level) {
+                    slot->SetAsReached(premium);
+                }
+            }
+        }));
+    CreateSlots(*controller);
+}
+
+void GameEventScreenPassPage::CreateSlots(GameEventsController& controller) {
+    const GameEventSettings* settings = controller.GetActiveGameEventSettings();
+    const std::shared_ptr<GameEvent> record = controller.GetActiveGameEvent();
+    if (!_slotTemplate || settings == nullptr || record == nullptr || !settings->PassSettings()) {
+        return;
+    }
+    const int reached = controller.GetActiveEventCurrentPassLevel();
+    const auto& sets = settings->PassSettings()->_productsSets;
+    for (std::size_t index = 0; index < sets.size(); ++index) {
+        Engine::Ref<GameEventScreenPassSlot> slot =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_slotTemplate, _slotsRoot ? &_slotsRoot->Transform() : nullptr);
+        slot->SceneObject()->SetActive(true);
+        const int level = static_cast<int>(index) + 1;
+        slot->Initialize(sets[index], level, level <= reached, *record, controller);
+        _passSlots.push_back(slot);
+    }
+}
+
+void GameEventScreenPassPage::OnDestroy() {
+    _subscriptions.clear();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenPassSlot)
+RUNTIME_RECORD_CONVERSIONS(GameEventScreenPassPage)
+
+}  // namespace Game

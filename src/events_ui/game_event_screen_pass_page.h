@@ -1,0 +1,128 @@
+#pragma once
+
+// The pass page of the main event screen: a ladder of the event pass's levels, one slot each,
+// with the level's free (track 0) and premium (track 1) reward cells. A cell is claimable once
+// its level is reached and, on the premium track, once the premium pass is bought; until then it
+// stays locked. A claim goes through the events controller, which shows, gives and records it.
+// Levels reached and a premium bought while the page shows unlock their cells.
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "missions/passes/pass_screen_slot_button.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class UIText;
+}
+}  // namespace Engine
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Game {
+
+class GameEvent;
+class GameEventPassProductsSet;
+class GameEventsController;
+
+// A reward cell of the event pass: no lock mark; a tap ahead of its level says so with the
+// event's alert.
+class GameEventScreenPassSlotButton final : public PassScreenSlotButton {
+public:
+    static constexpr const char* kNotAvailableKey = "event_slot_not_available_key";
+
+    std::string RewardReceivedAnalyticsEvent() const override { return "event_get_rewards"; }
+
+    std::string ResourceReceivedPlacement() const override { return "event_pass_slot"; }
+
+    std::string NotAvailableKey() const override { return kNotAvailableKey; }
+
+    std::string BuyPremKey() const override { return kNotAvailableKey; }
+
+    bool IsLockActive() const override { return false; }
+};
+
+class GameEventScreenPassSlot final : public Engine::Behaviour {
+public:
+    GameEventScreenPassSlot();
+    ~GameEventScreenPassSlot() override;
+
+    // `level` counts from 1; a set with fewer products than buttons gives the extra buttons its
+    // last product.
+    void Initialize(const GameEventPassProductsSet& set, int level, bool isReached,
+                    const GameEvent& record, GameEventsController& controller);
+    // Once per slot: its cells become claimable where their track is owned.
+    void SetAsReached(bool isPremiumPurchased);
+    void UnlockPremiumButtonsImmediate();
+
+    int Level() const { return _level; }
+
+    bool IsReached() const { return _isReached; }
+
+    const std::vector<std::unique_ptr<GameEventScreenPassSlotButton>>& Cells() const {
+        return _cells;
+    }
+
+    template <class Self = GameEventScreenPassSlot>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_number", &Self::_number), Field("_buttons", &Self::_buttons)};
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::UI::UIText> _number;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _buttons;
+    std::vector<std::unique_ptr<GameEventScreenPassSlotButton>> _cells;
+    std::vector<Runtime::ScopedSubscription> _taps;
+    int _level = 0;
+    bool _isReached = false;
+};
+
+class GameEventScreenPassPage final : public Engine::Behaviour {
+public:
+    const std::vector<Engine::Ref<GameEventScreenPassSlot>>& PassSlots() const {
+        return _passSlots;
+    }
+
+    template <class Self = GameEventScreenPassPage>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_slotsRoot", &Self::_slotsRoot),
+                          Field("_slotTemplate", &Self::_slotTemplate)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void CreateSlots(GameEventsController& controller);
+
+    Engine::Ref<Engine::SceneObject> _slotsRoot;
+    Engine::Ref<GameEventScreenPassSlot> _slotTemplate;
+    std::vector<Engine::Ref<GameEventScreenPassSlot>> _passSlots;
+    bool _pageWasInitialized = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(GameEventScreenPassSlot, "Game.GameEventScreenPassSlot");
+RUNTIME_TYPE_NAME(GameEventScreenPassPage, "Game.GameEventScreenPassPage");
+
+// The conversions of the page's and the slot's fields compile once, in their .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPassSlot);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventScreenPassPage);
+
+}  // namespace Game

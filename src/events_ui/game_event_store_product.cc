@@ -1,0 +1,202 @@
+#include "events_ui/game_event_store_product.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_resource_counters.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "hud/ui_animation_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/game_events_data.h"
+#include "settings/game_event_settings.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products.h"
+#include "store/rewards/products_helper.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+void ShowStoreCardPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+bool IsStoreChestReward(RewardType type) {
+    return type == RewardType::Chest || type == RewardType::TierChest;
+}
+
+}  // namespace
+
+GameEventStoreProduct::GameEventStoreProduct() : _product(std::make_unique<GameEventProduct>()) {}
+
+GameEventStoreProduct::~GameEventStoreProduct() = default;
+
+void GameEventStoreProduct::Initialize(const GameEventProduct& product,
+                                       GameEventsController& controller,
+                                       const GameEventStoreGridPlace& place) {
+    *_product = product;
+    _place = place;
+    _gameEventsController = controller.weak_from_this();
+    const auto& strings = Loomwork::Localization::LocalizationService::Instance();
+    if (_productName) {
+        _productName->SetText(strings.GetLocalizedString(product.NameKey()));
+    }
+    if (_productCounter) {
+        _productCounter->SceneObject()->SetActive(product.Count() > 1);
+    }
+    ShowStoreCardPart(_topBack, place.size.y > 1);
+    InitializePrices();
+    _rewardProducts.clear();
+    for (const RewardSettings& reward : product.Rewards()) {
+        _rewardProducts.push_back(ProductsHelper::GetProduct(reward.RewardType(),
+                                                             reward.ResourceType(), reward.Id(),
+                                                             reward.Amount(), reward.Level()));
+    }
+    InitializeContent();
+    if (_productButton) {
+        _tap = _productButton->OnClick.Subscribe([this] { TryPurchase(); });
+    }
+    UpdateProductState();
+}
+
+void GameEventStoreProduct::InitializePrices() {
+    if (_priceContainer) {
+        _priceContainer->SetSizeDelta({_priceContainer->SizeDelta().x,
+                                       _product->IsChestBehavior() ? kChestPriceContainerHeight
+                                                                   : kPriceContainerNormalHeight});
+    }
+    for (const Engine::Ref<GameEventResourceCounter>& price : _prices) {
+        Engine::Object::Destroy(price->SceneObject().Get());
+    }
+    _prices.clear();
+    if (!_priceItemTemplate) {
+        return;
+    }
+    for (const ResourcePrice& price : _product->Prices()) {
+        Engine::Ref<GameEventResourceCounter> label =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                *_priceItemTemplate, _pricesRoot ? &_pricesRoot->Transform() : nullptr);
+        label->SceneObject()->SetActive(true);
+        label->Configure(price.Type(), price.Amount(), false, {});
+        _prices.push_back(label);
+    }
+}
+
+// The first reward's icon; a plain resource shows its amount under it.
+void GameEventStoreProduct::InitializeContent() {
+    const std::shared_ptr<IProduct> first =
+        _rewardProducts.empty() ? nullptr : _rewardProducts.front();
+    if (_contentIcon) {
+        const auto& view = first ? first->View() : nullptr;
+        _contentIcon->SetSprite(view && view->Icon
+                                    ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                                    : Engine::Ref<Engine::Sprite>());
+        const float scale = _product->IsChestBehavior() ? 2.5f : 1.0f;
+        _contentIcon->Transform().SetLocalScale(Engine::Vector3::One() * scale);
+    }
+    const auto* resource = dynamic_cast<const ResourceProduct*>(first.get());
+    if (_contentAmount) {
+        _contentAmount->SceneObject()->SetActive(resource != nullptr);
+        if (resource != nullptr) {
+            _contentAmount->SetText("x" + std::to_string(resource->Amount()));
+        }
+    }
+}
+
+int GameEventStoreProduct::RemainingCount() const {
+    const auto controller = _gameEventsController.lock();
+    const GameEventProductData* data =
+        controller ? controller->GetActiveEventProductData(_product->Id()) : nullptr;
+    const int made = data != nullptr ? std::max(0, data->PurchasesCount) : 0;
+    return std::max(0, Runtime::SafeMinus(_product->Count(), made));
+}
+
+bool GameEventStoreProduct::IsLocked() const {
+    return RemainingCount() == 0;
+}
+
+void GameEventStoreProduct::UpdateProductState() {
+    const bool locked = IsLocked();
+    if (_productButton) {
+        _productButton->SetInteractable(!locked);
+    }
+    ShowStoreCardPart(_bottomBack, !locked);
+    ShowStoreCardPart(_lockState, locked);
+    if (_productCounter && !_productCounterKey.empty()) {
+        _productCounter->SetText(
+            Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                _productCounterKey, Runtime::FormatArg::From(RemainingCount())));
+    }
+    // A chest's content is rolled anew for every purchase.
+    for (std::size_t index = 0; index < _rewardProducts.size(); ++index) {
+        const RewardSettings& reward = _product->Rewards()[index];
+        if (IsStoreChestReward(reward.RewardType())) {
+            _rewardProducts[index] = ProductsHelper::GetProduct(
+                reward.RewardType(), ResourceType::None, reward.Id(), 0, 0);
+        }
+    }
+}
+
+void GameEventStoreProduct::TryPurchase() {
+    if (IsLocked()) {
+        return;
+    }
+    const auto controller = _gameEventsController.lock();
+    if (controller == nullptr) {
+        return;
+    }
+    if (_productButton) {
+        _productButton->SetInteractable(false);
+    }
+    (void)controller->TryPurchaseProduct(*_product, _rewardProducts, nullptr);
+    StopRoutine(_reenable);
+    _reenable = StartRoutine(ReenableButton());
+}
+
+Engine::Routine GameEventStoreProduct::ReenableButton() {
+    co_yield Engine::WaitForSecondsRealtime{kReenableSeconds};
+    if (_productButton) {
+        _productButton->SetInteractable(!IsLocked());
+    }
+}
+
+void GameEventStoreProduct::PrepareBeforeShow() {
+    if (_canvasGroup) {
+        _canvasGroup->SetAlpha(0);
+        _canvasGroup->Transform().SetLocalScale({0, 0, 1});
+    }
+}
+
+void GameEventStoreProduct::Show(float& delay, float step) {
+    if (_canvasGroup) {
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasGroup, delay);
+    }
+    delay += step;
+}
+
+void GameEventStoreProduct::OnDestroy() {
+    _tap.Reset();
+    if (_canvasGroup) {
+        Engine::Tweens::Kill(_canvasGroup.Get());
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventStoreProduct)
+
+}  // namespace Game
