@@ -8,6 +8,8 @@
 #include "save/lottery_and_medals_area.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
+#include "social/screens/grant_medal_screen.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -18,7 +20,36 @@ struct MedalsSeen {
     std::set<std::string> owned;
     std::set<std::string> pending;
     bool started = false;
+    // The grant screen last shown, and whether its entrance was seen to end.
+    const GrantMedalScreen* grantScreen = nullptr;
+    bool grantAppeared = false;
 };
+
+// What the grant screen shows: its texts once it opens, its prompt once its entrance ends.
+void LookAtGrantScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<GrantMedalScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<GrantMedalScreen>();
+    if (!screen || !screen->ShownMedal()) {
+        seen.grantScreen = nullptr;
+        return;
+    }
+    const GrantMedalScreen::Views& views = screen->GetViews();
+    const auto text = [](const Engine::Ref<Engine::UI::UIText>& shown) {
+        return shown ? shown->Text() : std::string();
+    };
+    if (seen.grantScreen != screen.Get()) {
+        seen.grantScreen = screen.Get();
+        seen.grantAppeared = false;
+        frontEnd.Show("Medal grant", text(views.yourRewardHeader) + ": '" + text(views.medalName)
+                                         + "', " + text(views.receiveDate) + ", \""
+                                         + text(views.description) + "\".");
+    }
+    if (!seen.grantAppeared && screen->AnimationCompleted()) {
+        seen.grantAppeared = true;
+        frontEnd.Show("Medal grant",
+                      "'" + text(views.tapToContinue) + "' shows; the medal swings.");
+    }
+}
 
 std::string MedalGradeName(const std::string& id, int level) {
     return id + "/" + std::to_string(level);
@@ -65,7 +96,10 @@ void LookAtMedals(const FrontEnd& frontEnd, MedalsSeen& seen) {
 
 void WatchMedals(FrontEnd& frontEnd) {
     auto seen = std::make_shared<MedalsSeen>();
-    frontEnd.EachFrame([&frontEnd, seen] { LookAtMedals(frontEnd, *seen); });
+    frontEnd.EachFrame([&frontEnd, seen] {
+        LookAtMedals(frontEnd, *seen);
+        LookAtGrantScreen(frontEnd, *seen);
+    });
 }
 
 }  // namespace Game

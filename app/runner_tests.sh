@@ -2746,20 +2746,27 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     ;;
 GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # The storehouse's mission completes its achievement, whose reward is the first grade of the
-    # "island_builder" medal; the island's queued actions keep the game busy then, so the grant
-    # waits in the save, and the achievement's level is saved.
+    # "island_builder" medal. The markers over the island are no screen a grant waits for, so
+    # the medal joins the collection at once, featured in the first slot, and its grant screen
+    # presents it: a first tap skips the entrance to the prompt, the next one closes it. The
+    # medal and the achievement's level are saved; nothing waits.
     run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
     expect_in_order "Medals: 0 owned, 0 waiting." \
         "Mission: 'Level_Build_PlayerStorage' is completed (" \
-        "Medals: 'island_builder' grade 0 waits until no screen is open."
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes."
+    expect_no_log "waits until no screen is open" "the markers over the island held the grant back"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A2 -F '"_pendingMedals": [' "$log" | grep -qF '"Id": "island_builder"' \
-        || fail "the medal does not wait in the save"
+    grep -A5 -F '"_medals": {' "$log" | grep -qF '"SlotId": 0' \
+        || fail "the medal is not featured in the save"
     grep -A4 -F '"_achievements": {' "$log" | grep -qF '"Id": "build_storehouse"' \
         || fail "the achievement was not saved"
-    # The next run starts with the grant still waiting.
+    # The next run starts with the medal owned.
     run_game --data "$data"
-    expect_log "Medals: 0 owned, 1 waiting."
+    expect_log "Medals: 1 owned, 0 waiting."
     ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its

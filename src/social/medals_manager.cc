@@ -80,6 +80,10 @@ void MedalsManager::Deinit() {
     _save.reset();
 }
 
+const MedalsSettings* MedalsManager::Settings() const {
+    return _factory ? &_factory->Settings() : nullptr;
+}
+
 const std::vector<MedalSaveData>& MedalsManager::PendingMedals() const {
     static const std::vector<MedalSaveData> none;
     return _save ? _save->PendingMedals() : none;

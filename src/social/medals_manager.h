@@ -57,6 +57,9 @@ public:
 
     bool IsInited() const { return _save != nullptr; }
 
+    // The settings the collection was built from; null before Init and after Deinit.
+    const MedalsSettings* Settings() const;
+
     const std::vector<std::shared_ptr<Medal>>& PlayerMedals() const { return _playerMedals; }
 
     const FeaturedMedals& FeaturedCollection() const { return _featured; }
