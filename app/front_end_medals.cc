@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -5,15 +6,22 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "platform/engine/find_objects.h"
 #include "save/lottery_and_medals_area.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
 #include "social/screens/grant_medal_screen.h"
+#include "social/screens/medal_inventory_slot.h"
+#include "social/screens/medals_collection_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
 namespace {
+
+std::string MedalGradeName(const std::string& id, int level) {
+    return id + "/" + std::to_string(level);
+}
 
 // "id/grade" of every owned and every queued medal, as last shown.
 struct MedalsSeen {
@@ -23,7 +31,75 @@ struct MedalsSeen {
     // The grant screen last shown, and whether its entrance was seen to end.
     const GrantMedalScreen* grantScreen = nullptr;
     bool grantAppeared = false;
+    // The collection screen and the hero screen's medal slot last described.
+    const MedalsCollectionScreen* collection = nullptr;
+    std::string featuredRow;
+    std::string slot;
 };
+
+std::string MedalCellName(const std::shared_ptr<Medal>& medal) {
+    return medal ? MedalGradeName(medal->Id(), medal->Level()) : "empty";
+}
+
+// The collection's grid once it opens, its featured row whenever it changes.
+void LookAtCollectionScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<MedalsCollectionScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<MedalsCollectionScreen>();
+    if (!screen || !screen->IsActive()) {
+        seen.collection = nullptr;
+        return;
+    }
+    if (seen.collection != screen.Get()) {
+        seen.collection = screen.Get();
+        seen.featuredRow.clear();
+        std::string cells;
+        int empty = 0;
+        for (const auto& cell : screen->Grid().Cells()) {
+            const CollectionMedalModel* model = cell->Model();
+            if (model == nullptr || !model->Medal) {
+                ++empty;
+                continue;
+            }
+            cells += MedalCellName(model->Medal) + (cell->BadgeShown() ? " (new)" : "") + ", ";
+        }
+        const auto& views = screen->GetViews();
+        frontEnd.Show("Medal collection",
+                      std::to_string(screen->Grid().Cells().size()) + " cells: " + cells
+                          + std::to_string(empty) + " empty; '"
+                          + (views.noMedals && views.noMedals->ActiveSelf() ? "no medals"
+                                                                            : "select your medals")
+                          + "' shows.");
+    }
+    std::string row;
+    for (const auto& slot : screen->GetViews().featuredMedalSlots) {
+        row += (row.empty() ? "" : ", ") + MedalCellName(slot ? slot->ShownMedal() : nullptr);
+    }
+    if (row != seen.featuredRow) {
+        seen.featuredRow = row;
+        frontEnd.Show("Medal collection", "featured: " + row + ".");
+    }
+}
+
+// The hero screen's medal slot while it shows.
+void LookAtMedalSlot(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const auto screens = Loomwork::UI::UIScreenLayout::Screens();
+    const bool heroScreenOpen = std::ranges::any_of(
+        screens, [](const auto& screen) { return screen->Scene().Name() == "HeroScreen"; });
+    const Engine::Ref<MedalInventorySlot> slot =
+        heroScreenOpen ? Engine::FindAnyObjectByType<MedalInventorySlot>() : nullptr;
+    if (!slot || !slot->SceneObject()->ActiveInHierarchy()) {
+        seen.slot.clear();
+        return;
+    }
+    const std::string shown =
+        std::string(slot->ShowsFeaturedMedal() ? "shows the first featured medal"
+                                               : "shows its base icon")
+        + (slot->BadgeShown() ? ", a badge for an unseen medal" : "");
+    if (shown != seen.slot) {
+        seen.slot = shown;
+        frontEnd.Show("Medal slot", shown + ".");
+    }
+}
 
 // What the grant screen shows: its texts once it opens, its prompt once its entrance ends.
 void LookAtGrantScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
@@ -49,10 +125,6 @@ void LookAtGrantScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
         frontEnd.Show("Medal grant",
                       "'" + text(views.tapToContinue) + "' shows; the medal swings.");
     }
-}
-
-std::string MedalGradeName(const std::string& id, int level) {
-    return id + "/" + std::to_string(level);
 }
 
 void LookAtMedals(const FrontEnd& frontEnd, MedalsSeen& seen) {
@@ -99,6 +171,8 @@ void WatchMedals(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, seen] {
         LookAtMedals(frontEnd, *seen);
         LookAtGrantScreen(frontEnd, *seen);
+        LookAtCollectionScreen(frontEnd, *seen);
+        LookAtMedalSlot(frontEnd, *seen);
     });
 }
 

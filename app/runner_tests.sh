@@ -400,14 +400,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 49 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 57 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 50 (closed: the market closes) reached"
+        "Script: goal 58 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 2 screens opened, every one closed."
+    expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -2517,7 +2517,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Level: the island level is $level."
     done
     [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
-    expect_market_closed_by_its_button 2
+    expect_market_closed_by_its_button 4
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
@@ -2764,9 +2764,24 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         || fail "the medal is not featured in the save"
     grep -A4 -F '"_achievements": {' "$log" | grep -qF '"Id": "build_storehouse"' \
         || fail "the achievement was not saved"
-    # The next run starts with the medal owned.
-    run_game --data "$data"
-    expect_log "Medals: 1 owned, 0 waiting."
+    # The next run starts with the medal owned and the first-medal tutorial to do: once the
+    # arena gate's sword brings the hero button, the hero screen's medal slot shows the featured
+    # medal with its badge and the tutorial's pointer. It opens the collection, whose grid pads
+    # the one medal with empty cells to 20 and whose row shows it in the first featured slot;
+    # opening it completes the tutorial and is counted.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
+    expect_in_order "Medals: 1 owned, 0 waiting." \
+        "Tutorial: pointer on MedalInventorySlot." \
+        "Medal slot: shows the first featured medal, a badge for an unseen medal." \
+        "Screen: MedalsCollectionScreen opens." \
+        "Medal collection: 20 cells: island_builder/0 (new), 19 empty; 'select your medals' shows." \
+        "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Screen: MedalsCollectionScreen closes." \
+        "Screen: HeroScreen closes."
+    expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
+    grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
     ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its

@@ -485,6 +485,8 @@ void Bootstrap::RegisterMainScene() {
                                                 &BuildQuestInfoScreenScene);
     // The medal screens, built in code until their scene assets exist.
     Engine::SceneManager::AddSceneToApplication("GrantMedalScreen", &BuildGrantMedalScreenScene);
+    Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",
+                                                &BuildMedalsCollectionScreenScene);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "social/medals_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -366,6 +367,27 @@ void MedalsManager::Track(const std::string& event, const Medal& medal,
         parameters["amount"] = 1;
     }
     MedalsServices::Current().TrackMedalEvent(event, parameters.dump());
+}
+
+void MedalsManager::TrackCollectionOpened() {
+    if (_save == nullptr) {
+        return;
+    }
+    // A hostile save's count stays at the largest.
+    const std::int32_t before = _save->MedalCollectionOpenCount();
+    const std::int32_t count =
+        before == std::numeric_limits<std::int32_t>::max() ? before : std::max(before, 0) + 1;
+    _save->SetMedalCollectionOpenCount(count);
+    nlohmann::ordered_json medals = nlohmann::ordered_json::array();
+    for (const std::shared_ptr<Medal>& medal : _playerMedals) {
+        medals.push_back({{"medal_id", medal->Id()},
+                          {"medal_name", medal->Name()},
+                          {"medal_grade", medal->Level()},
+                          {"slot", medal->SlotId()}});
+    }
+    MedalsServices::Current().TrackMedalEvent(
+        "medal_collection_window_open",
+        nlohmann::ordered_json{{"count", count}, {"medals", std::move(medals)}}.dump());
 }
 
 void RegisterMedalsManagerComponentTypes() {

@@ -87,6 +87,10 @@ public:
     // The highest unseen grade is at least the lowest featured one.
     bool HasUnseenMajorMedals() const;
 
+    // Counts an opening of the collection screen in the save and reports it with every owned
+    // medal and its slot.
+    void TrackCollectionOpened();
+
     bool TutorialCompleted() const;
     void TryCompleteTutorial();
 

@@ -22,7 +22,7 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-constexpr float kFrame = 0.1f;
+constexpr float kGrantFrame = 0.1f;
 
 // The shipped scene of the grant screen over the screen framework's test host.
 class GrantMedalScreenTest : public Loomwork::UI::Testing::ScreensTest {
@@ -49,7 +49,7 @@ protected:
                 closedWhileRequested = GrantMedalScreen::DisplayRequested();
                 ++closed;
             });
-        StepFrames(2, kFrame);
+        StepFrames(2, kGrantFrame);
         return requested;
     }
 
@@ -71,12 +71,12 @@ TEST_F(GrantMedalScreenTest, OnePresentationAtATimeAndTheRequestEndsBeforeTheCal
     // A second request while the first shows: nothing opens and its callback never runs.
     EXPECT_FALSE(GrantMedalScreen::ShowOnce(GrantMedalScreen::Input{.Medal = NewMedal("second")},
                                             [this] { closed += 100; }));
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     EXPECT_EQ(UIScreenLayout::Screens().size(), 1u);
     EXPECT_EQ(Screen()->GetViews().medalName->Text(), "first_name");
     EXPECT_EQ(Screen()->GetViews().receiveDate->Text(), " <color=#117be7>12/30/2026</color>");
     Screen()->Close();
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(closedWhileRequested);
     EXPECT_FALSE(GrantMedalScreen::DisplayRequested());
@@ -103,14 +103,14 @@ TEST_F(GrantMedalScreenTest, ATapSkipsTheEntranceAndOnlyALaterTapCloses) {
     EXPECT_FLOAT_EQ(FxScale(), 1);
     EXPECT_FLOAT_EQ(Screen()->GetViews().tapToContinue->Color().a, 1);
     // Within the release wait a tap does nothing.
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     Tap();
-    StepFrames(1, kFrame);
+    StepFrames(1, kGrantFrame);
     ASSERT_TRUE(Screen());
     EXPECT_EQ(closed, 0);
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     Tap();
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     EXPECT_FALSE(Screen());
     EXPECT_EQ(closed, 1);
 }
@@ -118,17 +118,17 @@ TEST_F(GrantMedalScreenTest, ATapSkipsTheEntranceAndOnlyALaterTapCloses) {
 TEST_F(GrantMedalScreenTest, AStoppedGameNeitherStopsTheEntranceNorTheRelease) {
     Engine::Time::SetTimeScale(0);
     ASSERT_TRUE(Show("first"));
-    StepFrames(12, kFrame);
+    StepFrames(12, kGrantFrame);
     EXPECT_FALSE(Screen()->AnimationCompleted());
-    StepFrames(10, kFrame);
+    StepFrames(10, kGrantFrame);
     ASSERT_TRUE(Screen()->AnimationCompleted());
     EXPECT_FLOAT_EQ(FxScale(), 1);
-    StepFrames(4, kFrame);
+    StepFrames(4, kGrantFrame);
     EXPECT_TRUE(Screen()->Interactable());
     // The medal swings on the unscaled time, about the vertical axis.
     EXPECT_NE(Screen()->MedalAngle(), 0);
     Tap();
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     EXPECT_FALSE(Screen());
 }
 
@@ -136,7 +136,7 @@ TEST_F(GrantMedalScreenTest, TheBackButtonClosesAlsoDuringTheEntrance) {
     ASSERT_TRUE(Show("first"));
     ASSERT_FALSE(Screen()->AnimationCompleted());
     _chain->PropagateBackButtonPressed();
-    StepFrames(2, kFrame);
+    StepFrames(2, kGrantFrame);
     EXPECT_FALSE(Screen());
     EXPECT_EQ(closed, 1);
 }
