@@ -12,6 +12,7 @@
 #include "social/medals_manager.h"
 #include "social/screens/grant_medal_screen.h"
 #include "social/screens/medal_inventory_slot.h"
+#include "social/screens/medal_preview_screen.h"
 #include "social/screens/medals_collection_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -35,7 +36,30 @@ struct MedalsSeen {
     const MedalsCollectionScreen* collection = nullptr;
     std::string featuredRow;
     std::string slot;
+    // The preview's medal and buttons as last described.
+    std::string preview;
 };
+
+// The preview's medal and the button it offers, whenever either changes.
+void LookAtPreviewScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<MedalPreviewScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    const std::shared_ptr<Medal> medal =
+        screen && screen->IsActive() ? screen->GetSelectedMedal() : nullptr;
+    if (!medal) {
+        seen.preview.clear();
+        return;
+    }
+    const MedalPreviewScreen::Views& views = screen->GetViews();
+    const bool unequip = views.unequipButton && views.unequipButton->SceneObject()->ActiveSelf();
+    const std::string shown = "'" + views.medalName->Text() + "', " + views.reasonInfo->Text()
+                              + ", \"" + views.description->Text() + "\"; "
+                              + (unequip ? "'take off' shows" : "'feature' shows") + ".";
+    if (shown != seen.preview) {
+        seen.preview = shown;
+        frontEnd.Show("Medal preview", shown);
+    }
+}
 
 std::string MedalCellName(const std::shared_ptr<Medal>& medal) {
     return medal ? MedalGradeName(medal->Id(), medal->Level()) : "empty";
@@ -172,6 +196,7 @@ void WatchMedals(FrontEnd& frontEnd) {
         LookAtMedals(frontEnd, *seen);
         LookAtGrantScreen(frontEnd, *seen);
         LookAtCollectionScreen(frontEnd, *seen);
+        LookAtPreviewScreen(frontEnd, *seen);
         LookAtMedalSlot(frontEnd, *seen);
     });
 }

@@ -2768,7 +2768,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # arena gate's sword brings the hero button, the hero screen's medal slot shows the featured
     # medal with its badge and the tutorial's pointer. It opens the collection, whose grid pads
     # the one medal with empty cells to 20 and whose row shows it in the first featured slot;
-    # opening it completes the tutorial and is counted.
+    # opening it completes the tutorial and is counted. The medal's cell opens its preview,
+    # which marks it seen (the slot's badge goes) and takes it off its slot: the collection's
+    # row and the hero screen's slot follow.
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
@@ -2776,12 +2778,19 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Screen: MedalsCollectionScreen opens." \
         "Medal collection: 20 cells: island_builder/0 (new), 19 empty; 'select your medals' shows." \
         "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Screen: MedalPreviewScreen opens." \
+        "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'take off' shows." \
+        "Medal slot: shows the first featured medal." \
+        "Screen: MedalPreviewScreen closes." \
+        "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Medal slot: shows its base icon." \
         "Screen: MedalsCollectionScreen closes." \
         "Screen: HeroScreen closes."
     expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
     grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
+    grep -qF '"MedalPreviewOpenCount": 1' "$log" || fail "the preview's opening was not counted"
     ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its

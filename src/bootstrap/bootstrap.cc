@@ -487,6 +487,8 @@ void Bootstrap::RegisterMainScene() {
     Engine::SceneManager::AddSceneToApplication("GrantMedalScreen", &BuildGrantMedalScreenScene);
     Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",
                                                 &BuildMedalsCollectionScreenScene);
+    Engine::SceneManager::AddSceneToApplication("MedalPreviewScreen",
+                                                &BuildMedalPreviewScreenScene);
 }
 
 }  // namespace Game

@@ -369,14 +369,20 @@ void MedalsManager::Track(const std::string& event, const Medal& medal,
     MedalsServices::Current().TrackMedalEvent(event, parameters.dump());
 }
 
+namespace {
+
+// One more opening; a hostile save's count stays at the largest.
+std::int32_t NextMedalScreenOpenCount(std::int32_t before) {
+    return before == std::numeric_limits<std::int32_t>::max() ? before : std::max(before, 0) + 1;
+}
+
+}  // namespace
+
 void MedalsManager::TrackCollectionOpened() {
     if (_save == nullptr) {
         return;
     }
-    // A hostile save's count stays at the largest.
-    const std::int32_t before = _save->MedalCollectionOpenCount();
-    const std::int32_t count =
-        before == std::numeric_limits<std::int32_t>::max() ? before : std::max(before, 0) + 1;
+    const std::int32_t count = NextMedalScreenOpenCount(_save->MedalCollectionOpenCount());
     _save->SetMedalCollectionOpenCount(count);
     nlohmann::ordered_json medals = nlohmann::ordered_json::array();
     for (const std::shared_ptr<Medal>& medal : _playerMedals) {
@@ -388,6 +394,20 @@ void MedalsManager::TrackCollectionOpened() {
     MedalsServices::Current().TrackMedalEvent(
         "medal_collection_window_open",
         nlohmann::ordered_json{{"count", count}, {"medals", std::move(medals)}}.dump());
+}
+
+void MedalsManager::TrackPreviewOpened(const Medal& medal) {
+    if (_save == nullptr) {
+        return;
+    }
+    const std::int32_t count = NextMedalScreenOpenCount(_save->MedalPreviewOpenCount());
+    _save->SetMedalPreviewOpenCount(count);
+    MedalsServices::Current().TrackMedalEvent("medal_window_open",
+                                              nlohmann::ordered_json{{"count", count},
+                                                                     {"medal_id", medal.Id()},
+                                                                     {"medal_name", medal.Name()},
+                                                                     {"medal_grade", medal.Level()}}
+                                                  .dump());
 }
 
 void RegisterMedalsManagerComponentTypes() {

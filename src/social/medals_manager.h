@@ -90,6 +90,8 @@ public:
     // Counts an opening of the collection screen in the save and reports it with every owned
     // medal and its slot.
     void TrackCollectionOpened();
+    // Counts an opening of the preview screen in the save and reports it with its medal.
+    void TrackPreviewOpened(const Medal& medal);
 
     bool TutorialCompleted() const;
     void TryCompleteTutorial();

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "social/medals_manager.h"
 #include "social/screens/grant_medal_screen.h"
+#include "social/screens/medal_preview_screen.h"
 #include "social/screens/medal_texts.h"
 #include "social/screens/medals_collection_screen.h"
 #include "ui/screens/screen_scene.h"
@@ -103,6 +104,36 @@ void BuildMedalsCollectionScreenScene(Engine::Scene scene) {
         ->AddComponent<Engine::UI::UIText>()
         ->SetText(LocalizedMedalText("medals_empty_slot_hint"));
     auto screen = root->AddComponent<MedalsCollectionScreen>();
+    screen->SetParts(Loomwork::UI::QuietScreenParts());
+    screen->SetViews(std::move(views));
+    root->SetActive(true);
+}
+
+void BuildMedalPreviewScreenScene(Engine::Scene scene) {
+    auto root = Loomwork::UI::NewScreenRoot("MedalPreviewScreen", scene);
+    Engine::Transform& under = root->Transform();
+    MedalPreviewScreen::Views views;
+    const std::pair<const char*, Engine::Ref<Engine::UI::Button> MedalPreviewScreen::Views::*>
+        buttons[] = {{"MedalPreviewClose", &MedalPreviewScreen::Views::closeButton},
+                     {"MedalEquip", &MedalPreviewScreen::Views::equipButton},
+                     {"MedalUnequip", &MedalPreviewScreen::Views::unequipButton},
+                     {"MedalNext", &MedalPreviewScreen::Views::nextButton},
+                     {"MedalPrevious", &MedalPreviewScreen::Views::previousButton}};
+    for (const auto& [name, button] : buttons) {
+        views.*button = Element(name, under)->AddComponent<Engine::UI::Button>();
+    }
+    auto page = Element("Page", under);
+    views.medalName = Element("MedalName", page->Transform())->AddComponent<Engine::UI::UIText>();
+    views.reasonInfo = Element("ReasonInfo", page->Transform())->AddComponent<Engine::UI::UIText>();
+    views.description =
+        Element("Description", page->Transform())->AddComponent<Engine::UI::UIText>();
+    auto bubble = Element("NoSlotsBubble", under);
+    views.noSlots = bubble->AddComponent<Bubble>();
+    views.noSlots->SetCanvasGroup(bubble->AddComponent<Engine::UI::CanvasGroup>());
+    Element("Text", bubble->Transform())
+        ->AddComponent<Engine::UI::UIText>()
+        ->SetText(LocalizedMedalText("medals_no_free_slot"));
+    auto screen = root->AddComponent<MedalPreviewScreen>();
     screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);

@@ -10,6 +10,7 @@
 #include "platform/runtime/console.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
+#include "social/screens/medal_preview_screen.h"
 
 namespace Game {
 
@@ -110,7 +111,7 @@ void MedalGridAdapter::NotifyMedalSelected(const std::shared_ptr<Medal>& medal) 
 void MedalsCollectionScreen::Awake() {
     _medalsManager = MedalsManager::Instance();
     _subscriptions.push_back(_gridAdapter.MedalPreviewRequested.Subscribe(
-        [this](const std::shared_ptr<Medal>& medal) { PreviewRequested.Raise(medal); }));
+        [this](const std::shared_ptr<Medal>& medal) { OpenPreview(medal); }));
     if (_medalsManager) {
         _subscriptions.push_back(_medalsManager->EquippedCollectionUpdated.Subscribe(
             [this] { RefreshFeaturedSlots(); }));
@@ -179,10 +180,16 @@ void MedalsCollectionScreen::RefreshFeaturedSlots() {
 void MedalsCollectionScreen::OnFeaturedSlotTapped(const std::shared_ptr<Medal>& medal,
                                                   EquippedMedalSlotView& slot) {
     if (medal) {
-        PreviewRequested.Raise(medal);
+        OpenPreview(medal);
     } else if (_views.bubble) {
         _views.bubble->ShowAt(&slot.Transform(), true);
     }
+}
+
+void MedalsCollectionScreen::OpenPreview(const std::shared_ptr<Medal>& medal) {
+    PreviewRequested.Raise(medal);
+    // The collection stays open below.
+    MedalPreviewScreen::Show(MedalPreviewScreen::Input{.SelectedMedal = medal});
 }
 
 void MedalsCollectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

@@ -158,7 +158,7 @@ public:
 
     const MedalGridAdapter& Grid() const { return _gridAdapter; }
 
-    // Raised with the medal whose preview a cell or a featured slot asks for.
+    // Raised with the medal whose preview a cell or a featured slot opens.
     Runtime::Event<const std::shared_ptr<Medal>&> PreviewRequested;
 
     void Close() { UIScreen::Close(Loomwork::UI::UntypedScreenValue{}); }
@@ -173,6 +173,7 @@ protected:
 private:
     void FillGrid();
     void RefreshFeaturedSlots();
+    void OpenPreview(const std::shared_ptr<Medal>& medal);
     void OnFeaturedSlotTapped(const std::shared_ptr<Medal>& medal, EquippedMedalSlotView& slot);
 
     Views _views;

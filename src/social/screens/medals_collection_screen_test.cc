@@ -19,6 +19,7 @@
 #include "social/medal.h"
 #include "social/medals_manager.h"
 #include "social/screens/medal_inventory_slot.h"
+#include "social/screens/medal_preview_screen.h"
 #include "social/screens/medal_screen_scenes.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screens_test_support.h"
@@ -55,6 +56,8 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",
                                                     &BuildMedalsCollectionScreenScene);
+        Engine::SceneManager::AddSceneToApplication("MedalPreviewScreen",
+                                                    &BuildMedalPreviewScreenScene);
         EXPECT_TRUE(
             Runtime::PopulateFromJsonText(CollectionSettings(), Runtime::RecordRef(settings)));
         manager = Engine::SceneObject::Create("MedalsManager")->AddComponent<MedalsManager>();
@@ -145,6 +148,80 @@ TEST_F(MedalsCollectionScreenTest, OnlyCellsAndSlotsWithAMedalAskForItsPreview) 
     slots[0]->SceneObject()->GetComponent<Engine::UI::Button>()->OnPointerClick({});
     slots[1]->SceneObject()->GetComponent<Engine::UI::Button>()->OnPointerClick({});
     EXPECT_THAT(asked, ElementsAre("m0", "m0"));
+    StepFrames(2, kCollectionFrame);
+    // The preview opens above the collection, which stays.
+    EXPECT_TRUE(UIScreenLayout::FindScreen<MedalPreviewScreen>());
+    EXPECT_TRUE(UIScreenLayout::FindScreen<MedalsCollectionScreen>());
+}
+
+TEST_F(MedalsCollectionScreenTest, ThePreviewWrapsRoundMarkingEachShownMedalSeen) {
+    Grant(5);
+    MedalPreviewScreen::Show(
+        MedalPreviewScreen::Input{.SelectedMedal = manager->PlayerMedals()[2]});
+    StepFrames(2, kCollectionFrame);
+    const auto screen = UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    ASSERT_TRUE(screen);
+    std::vector<std::string> shown{screen->GetSelectedMedal()->Id()};
+    for (int i = 0; i < 3; ++i) {
+        screen->GetViews().nextButton->OnPointerClick({});
+        shown.push_back(screen->GetSelectedMedal()->Id());
+    }
+    screen->GetViews().previousButton->OnPointerClick({});
+    shown.push_back(screen->GetSelectedMedal()->Id());
+    EXPECT_THAT(shown, ElementsAre("m2", "m3", "m4", "m0", "m4"));
+    std::vector<bool> seen;
+    for (const auto& medal : manager->PlayerMedals()) {
+        seen.push_back(medal->WasSeen());
+    }
+    EXPECT_THAT(seen, ElementsAre(true, false, true, true, true));
+    EXPECT_EQ(area->MedalPreviewOpenCount(), 1);
+}
+
+TEST_F(MedalsCollectionScreenTest, ThePreviewFeaturesInTheLowestFreeSlotOrShowsItsBubble) {
+    struct Case {
+        int owned;
+        bool closes;
+        std::int32_t slot;
+    };
+
+    // Ten medals: the tenth is not featured and every slot is taken; with one freed it goes in.
+    for (const Case& c : {Case{10, false, -1}, Case{11, true, 3}}) {
+        SCOPED_TRACE(c.owned);
+        Grant(c.owned);
+        if (c.closes) {
+            manager->UnEquipMedal(manager->GetMedalAtSlot(3));
+        }
+        const std::shared_ptr<Medal> last = manager->PlayerMedals()[c.owned - 1];
+        MedalPreviewScreen::Show(MedalPreviewScreen::Input{.SelectedMedal = last});
+        StepFrames(2, kCollectionFrame);
+        const auto screen = UIScreenLayout::FindScreen<MedalPreviewScreen>();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->GetViews().equipButton->SceneObject()->ActiveSelf());
+        EXPECT_FALSE(screen->GetViews().unequipButton->SceneObject()->ActiveSelf());
+        screen->GetViews().equipButton->OnPointerClick({});
+        StepFrames(2, kCollectionFrame);
+        EXPECT_EQ(static_cast<bool>(UIScreenLayout::FindScreen<MedalPreviewScreen>()), !c.closes);
+        EXPECT_EQ(last->SlotId(), c.slot);
+        if (!c.closes) {
+            screen->Close();
+            StepFrames(2, kCollectionFrame);
+        }
+    }
+}
+
+TEST_F(MedalsCollectionScreenTest, TakingAMedalOffInThePreviewClosesItAndEmptiesTheRow) {
+    Grant(1);
+    const auto collection = Open();
+    ASSERT_TRUE(collection);
+    collection->Grid().Cells()[0]->GetViews().previewButton->OnPointerClick({});
+    StepFrames(2, kCollectionFrame);
+    const auto preview = UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(collection->Grid().Cells()[0]->BadgeShown());
+    preview->GetViews().unequipButton->OnPointerClick({});
+    StepFrames(2, kCollectionFrame);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<MedalPreviewScreen>());
+    EXPECT_THAT(FeaturedRow(*collection), ElementsAre("-", "-", "-", "-", "-", "-", "-", "-", "-"));
 }
 
 TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAndItsBadge) {
