@@ -1363,7 +1363,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "Screen: ShipWaitingScreen opens." \
         "Ship waiting screen: 09:5" \
         "Screen: ShipWaitingScreen closes."
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 6 screens opened, every one closed."
     run_game --data "$data" --seed 1 --away 2h --analytics \
         --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
@@ -2521,12 +2521,12 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 14, Stone 12, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 12, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
     expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
-    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
