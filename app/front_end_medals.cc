@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -5,23 +6,149 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "platform/engine/find_objects.h"
 #include "save/lottery_and_medals_area.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
+#include "social/screens/grant_medal_screen.h"
+#include "social/screens/medal_inventory_slot.h"
+#include "social/screens/medal_preview_screen.h"
+#include "social/screens/medals_collection_screen.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
 namespace {
+
+std::string MedalGradeName(const std::string& id, int level) {
+    return id + "/" + std::to_string(level);
+}
 
 // "id/grade" of every owned and every queued medal, as last shown.
 struct MedalsSeen {
     std::set<std::string> owned;
     std::set<std::string> pending;
     bool started = false;
+    // The grant screen last shown, and whether its entrance was seen to end.
+    const GrantMedalScreen* grantScreen = nullptr;
+    bool grantAppeared = false;
+    // The collection screen and the hero screen's medal slot last described.
+    const MedalsCollectionScreen* collection = nullptr;
+    std::string featuredRow;
+    std::string slot;
+    // The preview's medal and buttons as last described.
+    std::string preview;
 };
 
-std::string MedalGradeName(const std::string& id, int level) {
-    return id + "/" + std::to_string(level);
+// The preview's medal and the button it offers, whenever either changes.
+void LookAtPreviewScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<MedalPreviewScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    const std::shared_ptr<Medal> medal =
+        screen && screen->IsActive() ? screen->GetSelectedMedal() : nullptr;
+    if (!medal) {
+        seen.preview.clear();
+        return;
+    }
+    const MedalPreviewScreen::Views& views = screen->GetViews();
+    const bool unequip = views.unequipButton && views.unequipButton->SceneObject()->ActiveSelf();
+    const std::string shown = "'" + views.medalName->Text() + "', " + views.reasonInfo->Text()
+                              + ", \"" + views.description->Text() + "\"; "
+                              + (unequip ? "'take off' shows" : "'feature' shows") + ".";
+    if (shown != seen.preview) {
+        seen.preview = shown;
+        frontEnd.Show("Medal preview", shown);
+    }
+}
+
+std::string MedalCellName(const std::shared_ptr<Medal>& medal) {
+    return medal ? MedalGradeName(medal->Id(), medal->Level()) : "empty";
+}
+
+// The collection's grid once it opens, its featured row whenever it changes.
+void LookAtCollectionScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<MedalsCollectionScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<MedalsCollectionScreen>();
+    if (!screen || !screen->IsActive()) {
+        seen.collection = nullptr;
+        return;
+    }
+    if (seen.collection != screen.Get()) {
+        seen.collection = screen.Get();
+        seen.featuredRow.clear();
+        std::string cells;
+        int empty = 0;
+        for (const auto& cell : screen->Grid().Cells()) {
+            const CollectionMedalModel* model = cell->Model();
+            if (model == nullptr || !model->Medal) {
+                ++empty;
+                continue;
+            }
+            cells += MedalCellName(model->Medal) + (cell->BadgeShown() ? " (new)" : "") + ", ";
+        }
+        const auto& views = screen->GetViews();
+        frontEnd.Show("Medal collection",
+                      std::to_string(screen->Grid().Cells().size()) + " cells: " + cells
+                          + std::to_string(empty) + " empty; '"
+                          + (views.noMedals && views.noMedals->ActiveSelf() ? "no medals"
+                                                                            : "select your medals")
+                          + "' shows.");
+    }
+    std::string row;
+    for (const auto& slot : screen->GetViews().featuredMedalSlots) {
+        row += (row.empty() ? "" : ", ") + MedalCellName(slot ? slot->ShownMedal() : nullptr);
+    }
+    if (row != seen.featuredRow) {
+        seen.featuredRow = row;
+        frontEnd.Show("Medal collection", "featured: " + row + ".");
+    }
+}
+
+// The hero screen's medal slot while it shows.
+void LookAtMedalSlot(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const auto screens = Loomwork::UI::UIScreenLayout::Screens();
+    const bool heroScreenOpen = std::ranges::any_of(
+        screens, [](const auto& screen) { return screen->Scene().Name() == "HeroScreen"; });
+    const Engine::Ref<MedalInventorySlot> slot =
+        heroScreenOpen ? Engine::FindAnyObjectByType<MedalInventorySlot>() : nullptr;
+    if (!slot || !slot->SceneObject()->ActiveInHierarchy()) {
+        seen.slot.clear();
+        return;
+    }
+    const std::string shown =
+        std::string(slot->ShowsFeaturedMedal() ? "shows the first featured medal"
+                                               : "shows its base icon")
+        + (slot->BadgeShown() ? ", a badge for an unseen medal" : "");
+    if (shown != seen.slot) {
+        seen.slot = shown;
+        frontEnd.Show("Medal slot", shown + ".");
+    }
+}
+
+// What the grant screen shows: its texts once it opens, its prompt once its entrance ends.
+void LookAtGrantScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
+    const Engine::Ref<GrantMedalScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<GrantMedalScreen>();
+    if (!screen || !screen->ShownMedal()) {
+        seen.grantScreen = nullptr;
+        return;
+    }
+    const GrantMedalScreen::Views& views = screen->GetViews();
+    const auto text = [](const Engine::Ref<Engine::UI::UIText>& shown) {
+        return shown ? shown->Text() : std::string();
+    };
+    if (seen.grantScreen != screen.Get()) {
+        seen.grantScreen = screen.Get();
+        seen.grantAppeared = false;
+        frontEnd.Show("Medal grant", text(views.yourRewardHeader) + ": '" + text(views.medalName)
+                                         + "', " + text(views.receiveDate) + ", \""
+                                         + text(views.description) + "\".");
+    }
+    if (!seen.grantAppeared && screen->AnimationCompleted()) {
+        seen.grantAppeared = true;
+        frontEnd.Show("Medal grant",
+                      "'" + text(views.tapToContinue) + "' shows; the medal swings.");
+    }
 }
 
 void LookAtMedals(const FrontEnd& frontEnd, MedalsSeen& seen) {
@@ -65,7 +192,13 @@ void LookAtMedals(const FrontEnd& frontEnd, MedalsSeen& seen) {
 
 void WatchMedals(FrontEnd& frontEnd) {
     auto seen = std::make_shared<MedalsSeen>();
-    frontEnd.EachFrame([&frontEnd, seen] { LookAtMedals(frontEnd, *seen); });
+    frontEnd.EachFrame([&frontEnd, seen] {
+        LookAtMedals(frontEnd, *seen);
+        LookAtGrantScreen(frontEnd, *seen);
+        LookAtCollectionScreen(frontEnd, *seen);
+        LookAtPreviewScreen(frontEnd, *seen);
+        LookAtMedalSlot(frontEnd, *seen);
+    });
 }
 
 }  // namespace Game

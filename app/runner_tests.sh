@@ -407,14 +407,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 49 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 57 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 50 (closed: the market closes) reached"
+        "Script: goal 58 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 2 screens opened, every one closed."
+    expect_log "Script: 4 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -1370,7 +1370,7 @@ GameRunner.ThePortsFirstShipSailsWithItsOrderAndBringsItsReward)
         "Screen: ShipWaitingScreen opens." \
         "Ship waiting screen: 09:5" \
         "Screen: ShipWaitingScreen closes."
-    expect_log "Script: 5 screens opened, every one closed."
+    expect_log "Script: 6 screens opened, every one closed."
     run_game --data "$data" --seed 1 --away 2h --analytics \
         --script "$(dirname "$0")/testdata/trade_port_reward.json"
     expect_in_order "$berth its ship is back with 1 Gold; the reward waits for the hero" \
@@ -2548,16 +2548,16 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Level: the island level is $level."
     done
     [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
-    expect_market_closed_by_its_button 2
+    expect_market_closed_by_its_button 4
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 14, Stone 12, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 12, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
     expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
-    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 5."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
@@ -2777,20 +2777,51 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     ;;
 GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # The storehouse's mission completes its achievement, whose reward is the first grade of the
-    # "island_builder" medal; the island's queued actions keep the game busy then, so the grant
-    # waits in the save, and the achievement's level is saved.
+    # "island_builder" medal. The markers over the island are no screen a grant waits for, so
+    # the medal joins the collection at once, featured in the first slot, and its grant screen
+    # presents it: a first tap skips the entrance to the prompt, the next one closes it. The
+    # medal and the achievement's level are saved; nothing waits.
     run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
     expect_in_order "Medals: 0 owned, 0 waiting." \
         "Mission: 'Level_Build_PlayerStorage' is completed (" \
-        "Medals: 'island_builder' grade 0 waits until no screen is open."
+        "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
+        "Screen: GrantMedalScreen opens." \
+        "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: 'Tap to continue' shows; the medal swings." \
+        "Screen: GrantMedalScreen closes."
+    expect_no_log "waits until no screen is open" "the markers over the island held the grant back"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    grep -A2 -F '"_pendingMedals": [' "$log" | grep -qF '"Id": "island_builder"' \
-        || fail "the medal does not wait in the save"
+    grep -A5 -F '"_medals": {' "$log" | grep -qF '"SlotId": 0' \
+        || fail "the medal is not featured in the save"
     grep -A4 -F '"_achievements": {' "$log" | grep -qF '"Id": "build_storehouse"' \
         || fail "the achievement was not saved"
-    # The next run starts with the grant still waiting.
-    run_game --data "$data"
-    expect_log "Medals: 0 owned, 1 waiting."
+    # The next run starts with the medal owned and the first-medal tutorial to do: once the
+    # arena gate's sword brings the hero button, the hero screen's medal slot shows the featured
+    # medal with its badge and the tutorial's pointer. It opens the collection, whose grid pads
+    # the one medal with empty cells to 20 and whose row shows it in the first featured slot;
+    # opening it completes the tutorial and is counted. The medal's cell opens its preview,
+    # which marks it seen (the slot's badge goes) and takes it off its slot: the collection's
+    # row and the hero screen's slot follow.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
+    expect_in_order "Medals: 1 owned, 0 waiting." \
+        "Tutorial: pointer on MedalInventorySlot." \
+        "Medal slot: shows the first featured medal, a badge for an unseen medal." \
+        "Screen: MedalsCollectionScreen opens." \
+        "Medal collection: 20 cells: island_builder/0 (new), 19 empty; 'select your medals' shows." \
+        "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Screen: MedalPreviewScreen opens." \
+        "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'take off' shows." \
+        "Medal slot: shows the first featured medal." \
+        "Screen: MedalPreviewScreen closes." \
+        "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
+        "Medal slot: shows its base icon." \
+        "Screen: MedalsCollectionScreen closes." \
+        "Screen: HeroScreen closes."
+    expect_log 'Analytics: medal_collection_window_open {"count":1,"medals":[{"medal_id":"island_builder"'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -qF '"MedalTutorialCompleted": true' "$log" || fail "opening the collection left the tutorial open"
+    grep -qF '"MedalCollectionOpenCount": 1' "$log" || fail "the opening was not counted"
+    grep -qF '"MedalPreviewOpenCount": 1' "$log" || fail "the preview's opening was not counted"
     ;;
 GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
     # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its

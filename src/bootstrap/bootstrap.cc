@@ -94,6 +94,7 @@
 #include "social/achievement_manager.h"
 #include "social/leaderboards_manager.h"
 #include "social/medals_manager.h"
+#include "social/screens/medal_screen_scenes.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "world/view/gameplay_camera.h"
@@ -493,6 +494,12 @@ void Bootstrap::RegisterMainScene() {
     Engine::SceneManager::AddSceneToApplication(QuestScreenView::SceneName, &BuildQuestScreenScene);
     Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
                                                 &BuildQuestInfoScreenScene);
+    // The medal screens, built in code until their scene assets exist.
+    Engine::SceneManager::AddSceneToApplication("GrantMedalScreen", &BuildGrantMedalScreenScene);
+    Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",
+                                                &BuildMedalsCollectionScreenScene);
+    Engine::SceneManager::AddSceneToApplication("MedalPreviewScreen",
+                                                &BuildMedalPreviewScreenScene);
 }
 
 }  // namespace Game

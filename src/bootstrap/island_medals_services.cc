@@ -1,22 +1,37 @@
 #include "bootstrap/island_medals_services.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_world_object_services.h"
 #include "game/play/game_session.h"
+#include "hud/island/markers_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "settings/achievement_settings.h"
 #include "social/achievement_manager.h"
+#include "social/screens/grant_medal_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 
 namespace Game {
 
+namespace {
+
+// The markers at the screen's edge stay open over the island for as long as it plays: they are
+// no screen the player looks at, and a grant waits only for those.
+bool MedalsWaitForScreen(const Loomwork::UI::IUIScreen& screen) {
+    return dynamic_cast<const MarkersScreen*>(&screen) == nullptr;
+}
+
+}  // namespace
+
 bool IslandMedalsServices::IsGrantingPossible() {
-    if (!Loomwork::UI::UIScreenLayout::Screens().empty()) {
+    if (std::ranges::any_of(Loomwork::UI::UIScreenLayout::Screens(),
+                            [](const auto& screen) { return MedalsWaitForScreen(*screen); })) {
         return false;
     }
     const auto location = Location::Instance();
@@ -25,6 +40,11 @@ bool IslandMedalsServices::IsGrantingPossible() {
     }
     const auto session = GameSession::Instance();
     return !session || !session->HasGameSessionActions();
+}
+
+bool IslandMedalsServices::ShowGrantScreen(const std::shared_ptr<Medal>& medal,
+                                           std::function<void()> closed) {
+    return GrantMedalScreen::ShowOnce(GrantMedalScreen::Input{.Medal = medal}, std::move(closed));
 }
 
 void IslandMedalsServices::TrackMedalEvent(const std::string& event,

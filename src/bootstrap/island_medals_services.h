@@ -2,11 +2,14 @@
 
 // The medal collection's services of the island game: a grant is presented only while no
 // screen is open, an island level that is neither an arena nor a battle zone is loaded and the
-// island session has no queued action; its reports go through the analytics catalogue. The
-// grant screen and the public profile's publication keep the base's answers until they are
-// built. The achievements hear the world's statistics and the production's exhausted
-// resources and finished multi-stage buildings (island_medals_services.cc).
+// island session has no queued action (the markers over the island are no such screen); a
+// grant is presented on the medal grant screen; its reports go through the analytics catalogue.
+// The public profile's publication keeps the base's answer until it is built. The achievements hear
+// the world's statistics and the production's exhausted resources and finished multi-stage
+// buildings (island_medals_services.cc).
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "social/medals_services.h"
@@ -16,6 +19,9 @@ namespace Game {
 class IslandMedalsServices : public MedalsServices {
 public:
     bool IsGrantingPossible() override;
+
+    bool ShowGrantScreen(const std::shared_ptr<Medal>& medal,
+                         std::function<void()> closed) override;
 
     void TrackMedalEvent(const std::string& event, const std::string& parameters) override;
 };

@@ -56,6 +56,7 @@
 #include "publisher/quill_kit_component_types.h"
 #include "social/achievement_manager.h"
 #include "social/medals_manager.h"
+#include "social/screens/medal_inventory_slot.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
@@ -96,6 +97,7 @@ void RegisterShippedComponentTypes() {
     RegisterDivingComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
+    RegisterSocialScreensComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();

@@ -1,6 +1,7 @@
 #include "social/medals_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -78,6 +79,10 @@ void MedalsManager::Deinit() {
     _featured = {};
     _factory.reset();
     _save.reset();
+}
+
+const MedalsSettings* MedalsManager::Settings() const {
+    return _factory ? &_factory->Settings() : nullptr;
 }
 
 const std::vector<MedalSaveData>& MedalsManager::PendingMedals() const {
@@ -362,6 +367,47 @@ void MedalsManager::Track(const std::string& event, const Medal& medal,
         parameters["amount"] = 1;
     }
     MedalsServices::Current().TrackMedalEvent(event, parameters.dump());
+}
+
+namespace {
+
+// One more opening; a hostile save's count stays at the largest.
+std::int32_t NextMedalScreenOpenCount(std::int32_t before) {
+    return before == std::numeric_limits<std::int32_t>::max() ? before : std::max(before, 0) + 1;
+}
+
+}  // namespace
+
+void MedalsManager::TrackCollectionOpened() {
+    if (_save == nullptr) {
+        return;
+    }
+    const std::int32_t count = NextMedalScreenOpenCount(_save->MedalCollectionOpenCount());
+    _save->SetMedalCollectionOpenCount(count);
+    nlohmann::ordered_json medals = nlohmann::ordered_json::array();
+    for (const std::shared_ptr<Medal>& medal : _playerMedals) {
+        medals.push_back({{"medal_id", medal->Id()},
+                          {"medal_name", medal->Name()},
+                          {"medal_grade", medal->Level()},
+                          {"slot", medal->SlotId()}});
+    }
+    MedalsServices::Current().TrackMedalEvent(
+        "medal_collection_window_open",
+        nlohmann::ordered_json{{"count", count}, {"medals", std::move(medals)}}.dump());
+}
+
+void MedalsManager::TrackPreviewOpened(const Medal& medal) {
+    if (_save == nullptr) {
+        return;
+    }
+    const std::int32_t count = NextMedalScreenOpenCount(_save->MedalPreviewOpenCount());
+    _save->SetMedalPreviewOpenCount(count);
+    MedalsServices::Current().TrackMedalEvent("medal_window_open",
+                                              nlohmann::ordered_json{{"count", count},
+                                                                     {"medal_id", medal.Id()},
+                                                                     {"medal_name", medal.Name()},
+                                                                     {"medal_grade", medal.Level()}}
+                                                  .dump());
 }
 
 void RegisterMedalsManagerComponentTypes() {

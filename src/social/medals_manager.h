@@ -57,6 +57,9 @@ public:
 
     bool IsInited() const { return _save != nullptr; }
 
+    // The settings the collection was built from; null before Init and after Deinit.
+    const MedalsSettings* Settings() const;
+
     const std::vector<std::shared_ptr<Medal>>& PlayerMedals() const { return _playerMedals; }
 
     const FeaturedMedals& FeaturedCollection() const { return _featured; }
@@ -83,6 +86,12 @@ public:
     bool HasUnseenMedals() const;
     // The highest unseen grade is at least the lowest featured one.
     bool HasUnseenMajorMedals() const;
+
+    // Counts an opening of the collection screen in the save and reports it with every owned
+    // medal and its slot.
+    void TrackCollectionOpened();
+    // Counts an opening of the preview screen in the save and reports it with its medal.
+    void TrackPreviewOpened(const Medal& medal);
 
     bool TutorialCompleted() const;
     void TryCompleteTutorial();
