@@ -6,6 +6,7 @@
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/product_view_item.h"
@@ -493,6 +494,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPage>();
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     // The widgets the event screens' scenes hold.
