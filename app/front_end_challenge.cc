@@ -80,7 +80,8 @@ public:
                              ? "locked at "
                                    + ChallengeUtcText(
                                        slot.LockedSlotTimeContainer().LastIterationTime())
-                                   + ", unlocks " + ChallengeUtcText(ChallengeSlots::UnlockTime(slot))
+                                   + ", unlocks "
+                                   + ChallengeUtcText(ChallengeSlots::UnlockTime(slot))
                              : std::string("unlocked"));
                 }));
         }

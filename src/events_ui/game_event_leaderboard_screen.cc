@@ -15,7 +15,11 @@
 namespace Game {
 namespace {
 
-enum LeaderboardSlotAction { kLeaderboardStart, kLeaderboardSkip, kLeaderboardReward };
+enum LeaderboardSlotAction {
+    kLeaderboardStart,
+    kLeaderboardSkip,
+    kLeaderboardReward
+};
 
 void ShowLeaderboardButton(const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& buttons,
                            std::size_t index, bool shown) {
@@ -84,7 +88,8 @@ void GameEventLeaderboardScreen::UpdateButtons() {
         const auto mission = slot ? slot->ActiveSlotMission() : nullptr;
         const bool open = mission != nullptr && !slot->IsLocked();
         ShowLeaderboardButton(_startButtons, index,
-                              open && mission->IsValidForChallenge() && !record->HasActiveMission());
+                              open && mission->IsValidForChallenge()
+                                  && !record->HasActiveMission());
         ShowLeaderboardButton(_skipButtons, index,
                               open && !mission->IsCompleted() && !mission->IsFailed());
         ShowLeaderboardButton(_rewardButtons, index,
