@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
-#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/product_view_item.h"
