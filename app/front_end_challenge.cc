@@ -7,7 +7,6 @@
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
-#include "game/play/game_manager.h"
 #include "platform/runtime/date_time.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
@@ -49,11 +48,7 @@ public:
     explicit ChallengeWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        const auto manager = GameManager::Instance();
-        auto controller =
-            manager
-                ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
+        const auto controller = GameEventsController::Current();
         if (controller.get() != _controller) {
             _controller = controller.get();
             _subscriptions.clear();

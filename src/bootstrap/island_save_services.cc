@@ -7,8 +7,8 @@
 #include "bootstrap/island_service_helpers.h"
 #include "devconsole/debug/game_event_log.h"
 #include "events/game_events_controller.h"
-#include "game/play/game_manager.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/play/game_manager.h"
 #include "hero_screens/level_up_screen.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
@@ -147,10 +147,7 @@ std::string IslandSaveServices::MissionLevel() const {
 }
 
 bool IslandSaveServices::HasActiveLeaderboardMission() const {
-    const auto manager = GameManager::Instance();
-    const auto controller =
-        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
+    const auto controller = GameEventsController::Current();
     const auto record = controller ? controller->Challenge().Record() : nullptr;
     return record != nullptr && record->ActiveMissionSlot() != nullptr;
 }

@@ -82,6 +82,9 @@ public:
     [[nodiscard]] static std::shared_ptr<GameEventsController>
     Create(GameManager& gameManager, MissionsManager* missionsManager);
 
+    // The game manager's controller; none without a manager or one.
+    [[nodiscard]] static std::shared_ptr<GameEventsController> Current();
+
     GameEventsController(const GameEventsController&) = delete;
     GameEventsController& operator=(const GameEventsController&) = delete;
     ~GameEventsController() override;

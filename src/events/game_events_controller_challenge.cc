@@ -13,6 +13,13 @@
 
 namespace Game {
 
+std::shared_ptr<GameEventsController> GameEventsController::Current() {
+    const auto manager = GameManager::Instance();
+    return manager
+               ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
+               : nullptr;
+}
+
 void GameEventsController::TryReleaseChallengeMissions() {
     StopRoutine(_challengeCardWait);
     StopRoutine(_challengeTimers);
@@ -29,7 +36,9 @@ const GameEventSettings* GameEventsController::ChallengeEventSettings() const {
 }
 
 std::shared_ptr<GameEvent> GameEventsController::ChallengeEventRecord() const {
-    return GetEventData(ChallengeEventId());
+    // Also asked while the controller goes, when the save may be gone already.
+    const std::string eventId = ChallengeEventId();
+    return eventId.empty() ? nullptr : GetEventData(eventId);
 }
 
 bool GameEventsController::IsChallengePremiumPurchased() const {

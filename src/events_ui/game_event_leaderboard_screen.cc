@@ -4,7 +4,6 @@
 
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
@@ -56,10 +55,7 @@ void GameEventLeaderboardScreen::Start() {
 
 void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& parameters) {
     _screenParameters = parameters;
-    const auto manager = GameManager::Instance();
-    auto controller =
-        manager ? std::dynamic_pointer_cast<GameEventsController>(manager->GameEventsController())
-                : nullptr;
+    const auto controller = GameEventsController::Current();
     _gameEventsController = controller;
     _subscriptions.clear();
     if (controller != nullptr) {
