@@ -78,6 +78,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchIslandMap(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
+    WatchLiveEventChallenge(*this);
     WatchPlumbing(*this);
     WatchConstructionInstall(*this);
     WatchDiving(*this);

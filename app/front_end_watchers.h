@@ -179,6 +179,9 @@ void WatchMysteryMap(FrontEnd& frontEnd);
 // The live events: the update cycle's decision as it changes, each completion and removal
 // (front_end_live_events.cc).
 void WatchLiveEvents(FrontEnd& frontEnd);
+// The live event's challenge slots: each slot's mission as it changes, rewards and locks
+// (front_end_challenge.cc).
+void WatchLiveEventChallenge(FrontEnd& frontEnd);
 // The island's pipe and conveyor chains: their pieces and whether they are finished
 // (front_end_plumbing.cc).
 void WatchPlumbing(FrontEnd& frontEnd);

@@ -3274,6 +3274,48 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
     ;;
+GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
+    # On the server's 2 September the autumn challenge is on; its screen opens by itself with
+    # its two slots. The player starts slot 0's wood mission, whose card joins the HUD (its two
+    # cards' tutorial closed), harvests twenty wood, taps the done card twice (to the front, then
+    # to its reward on the challenge's screen) and takes the reward: five medals and a laurel, and
+    # the slot cools down for thirty minutes. Slot 1's stone mission is skipped, which offers the
+    # wood mission there and locks that slot too.
+    start_time_server
+    echo 1819879200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_challenge.json"
+    challenge="live event autumn_challenge: challenge slot"
+    expect_in_order "live event autumn_challenge: current, ends 2027-09-15T00:00:00Z" \
+        "$challenge 0: collect_wood_event 0/20, offered for 15 min, 5 medals 1 laurels" \
+        "$challenge 1: collect_stone 0/15, offered for 15 min, 3 medals 1 laurels" \
+        "Screen: GameEventLeaderboardScreen opens." \
+        'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
+        "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
+        "Screen: GameEventLeaderboardScreen closes." \
+        "Task cards: additional card: SideMission collect_wood_event 1/20" \
+        "$challenge 0: collect_wood_event 20/20, done" \
+        'Analytics: event_pass_mission_done {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
+        "Task cards: additional card: SideMission collect_wood_event 20/20 performed" \
+        "Screen: GameEventLeaderboardScreen opens." \
+        "$challenge 0: reward 5 medals, 1 laurels" \
+        "$challenge 0: collect_stone 0/15, offered for 15 min" \
+        "$challenge 0: locked at 2027-09-02T10:" \
+        'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
+        "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
+        "$challenge 1: locked at 2027-09-02T10:" \
+        "Screen: GameEventLeaderboardScreen closes."
+    (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
+    # Each lock lasts the slot's thirty minutes of the game clock.
+    while read -r locked unlocks; do
+        (($(date -ud "$unlocks" +%s) - $(date -ud "$locked" +%s) == 1800)) \
+            || fail "a slot locked at $locked unlocks at $unlocks"
+    done < <(sed -n "s/^$challenge [01]: locked at \(.*\), unlocks \(.*\)$/\1 \2/p" "$log")
+    (($(grep -c "^$challenge [01]: locked at" "$log") == 2)) || fail "the slots did not lock once each"
+    expect_log "Script summary: 'PlayerStorage' holds Wood"
+    grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5, LaurelWreath 1\.$" "$log" \
+        || fail "the medals and the laurel did not reach the bag"
+    ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the fountain's object view, which
     # the skins' settings list, wears the default skin of a save that chose none. The HUD's skin

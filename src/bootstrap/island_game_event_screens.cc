@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_full.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -11,6 +12,22 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
                                             const GameEventScreenParameters& parameters,
                                             std::function<void()> shown,
                                             std::function<void()> closed) {
+    if (screenKey == "GameEventLeaderboardScreen") {
+        GameEventLeaderboardScreen::Show(
+            screenKey, parameters,
+            [closed = std::move(closed)](const auto&) {
+                if (closed) {
+                    closed();
+                }
+            },
+            false, {},
+            [shown = std::move(shown)](GameEventLeaderboardScreen&) {
+                if (shown) {
+                    shown();
+                }
+            });
+        return true;
+    }
     if (screenKey != "GameEventScreenFull") {
         return false;
     }
@@ -31,7 +48,9 @@ bool IslandGameEventScreens::ShowMainScreen(const std::string& screenKey,
 }
 
 bool IslandGameEventScreens::IsMainScreenOpen() const {
-    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>());
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>())
+           || static_cast<bool>(
+               Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>());
 }
 
 bool IslandGameEventScreens::IsMainScreenOpenedByGame() const {
@@ -40,6 +59,11 @@ bool IslandGameEventScreens::IsMainScreenOpenedByGame() const {
 }
 
 bool IslandGameEventScreens::CloseMainScreen(std::function<void()> closed) {
+    if (const auto leaderboard =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>()) {
+        leaderboard->ForceClose(std::move(closed));
+        return true;
+    }
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
     if (!screen) {
         return false;

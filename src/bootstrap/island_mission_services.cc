@@ -177,6 +177,10 @@ void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::str
     }
 }
 
+bool IslandMissionServices::HasTaskCards() const {
+    return static_cast<bool>(TaskCardsHandler::Instance());
+}
+
 void IslandMissionServices::ShowTaskCards() {
     if (const auto& cards = TaskCardsHandler::Instance()) {
         cards->Show();

@@ -41,6 +41,7 @@ public:
     // The HUD's task-card panel.
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
     void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
+    bool HasTaskCards() const override;
     void ShowTaskCards() override;
     void HideTaskCards() override;
     void FocusOnAdditionalTaskCard() override;

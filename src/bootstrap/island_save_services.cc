@@ -6,7 +6,9 @@
 #include "backend/services/quillbay_services_client.h"
 #include "bootstrap/island_service_helpers.h"
 #include "devconsole/debug/game_event_log.h"
+#include "events/game_events_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/play/game_manager.h"
 #include "hero_screens/level_up_screen.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/internet_reachability.h"
 #include "production/limited_resource_receiver.h"
 #include "publisher/quill_kit.h"
+#include "save/game_event_leaderboard_challenge_data.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 #include "store/purchases/iap_product_ids.h"
@@ -141,6 +144,12 @@ IResourceReceiver* IslandSaveServices::GetIslandResourceReceiver(const std::stri
 std::string IslandSaveServices::MissionLevel() const {
     const auto manager = MissionsManager::Instance();
     return manager ? manager->MissionLevel() : std::string();
+}
+
+bool IslandSaveServices::HasActiveLeaderboardMission() const {
+    const auto controller = GameEventsController::Current();
+    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    return record != nullptr && record->ActiveMissionSlot() != nullptr;
 }
 
 void IslandSaveServices::LogGameEvent(GameEventType type, const std::string& id,

@@ -67,6 +67,7 @@ public:
     // The missions set's production receiver of that storage id.
     IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override;
     std::string MissionLevel() const override;
+    bool HasActiveLeaderboardMission() const override;
 
     // To the game event log.
     void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override;

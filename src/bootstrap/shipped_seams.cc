@@ -539,6 +539,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AddTaskCardData);
             GAME_SEAM_HOOK(RemoveTaskCardData);
             GAME_SEAM_HOOK(ShowTaskCards);
+            GAME_SEAM_HOOK(HasTaskCards);
             GAME_SEAM_HOOK(InitializeIntroTaskCard);
             GAME_SEAM_HOOK(ShowIntroTaskCard);
             GAME_SEAM_HOOK(PlayFeedback);

@@ -143,6 +143,9 @@ void GameEventsController::Dispose() {
     StopRoutine(_waitForInternet);
     StopRoutine(_waitInternetDisabled);
     StopRoutine(_eventEndingWait);
+    StopRoutine(_challengeCardWait);
+    StopRoutine(_challengeTimers);
+    _challenge->Release();
     _levelLoaded.Reset();
     _missionCompleted.Reset();
     _missionsManager = nullptr;
@@ -327,10 +330,15 @@ void GameEventsController::ReinitGameSave() {
 }
 
 void GameEventsController::RemoveGameEventData(const std::string& eventId) {
+    // The current record's challenge timers and card go with it.
+    if (eventId == Data().LastEventId()) {
+        TryReleaseChallengeMissions();
+    }
     static_cast<void>(Data().RemoveGameEvent(eventId));
 }
 
 void GameEventsController::RemoveAllEventsData() {
+    TryReleaseChallengeMissions();
     Data().ClearGameEvents();
 }
 
@@ -560,6 +568,9 @@ void GameEventsController::Step(Runtime::DateTime now) {
     SyncActiveEventPassProgress();
     // Chooses the day's missions of a newly started event and after each daily refresh.
     _missions->Sync();
+    if (IsEventActive()) {
+        _challenge->Setup();
+    }
     if (IsEventActive()) {
         TryOpenGameEventIsland();
         TryShowOnFirstLaunch(now);

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/game_event_challenge.h"
 #include "events/game_event_missions.h"
 #include "game/play/game_manager_services.h"
 #include "platform/engine/behaviour.h"
@@ -63,7 +64,8 @@ enum class AIEnemyClass : std::int32_t;
 
 class GameEventsController final : public IGameEventsController,
                                    public std::enable_shared_from_this<GameEventsController>,
-                                   private GameEventMissions::Host {
+                                   private GameEventMissions::Host,
+                                   private GameEventChallenge::Host {
 public:
     // Seconds within which a coming date is waited for by a scheduled update.
     static constexpr double kScheduleHorizonSeconds = 86'400;
@@ -80,6 +82,9 @@ public:
     [[nodiscard]] static std::shared_ptr<GameEventsController>
     Create(GameManager& gameManager, MissionsManager* missionsManager);
 
+    // The game manager's controller; none without a manager or one.
+    [[nodiscard]] static std::shared_ptr<GameEventsController> Current();
+
     GameEventsController(const GameEventsController&) = delete;
     GameEventsController& operator=(const GameEventsController&) = delete;
     ~GameEventsController() override;
@@ -90,8 +95,9 @@ public:
     // time). Asked for while a step runs, it runs once after that step.
     void UpdateEvents() override;
 
-    // Nothing to release until the leaderboard challenge is there.
-    void TryReleaseChallengeMissions() override {}
+    // Stops the challenge's timers and removes its task card (offline, in the background, as
+    // an event goes).
+    void TryReleaseChallengeMissions() override;
 
     bool IsEventsEnabled() const;
     // True when the current event's UI content is loaded or not required.
@@ -170,6 +176,9 @@ public:
     GameEventMissions& Missions() { return *_missions; }
 
     const GameEventMissions& Missions() const { return *_missions; }
+
+    // The running event's leaderboard challenge, set up on every update cycle while online.
+    GameEventChallenge& Challenge() { return *_challenge; }
 
     // The missions settings and record of the events data's last event; none without them.
     const GameEventMissionsSettings* GetActiveEventMissionsSettings() const;
@@ -527,6 +536,24 @@ private:
     bool IsTriplePass() const override;
     void MissionsNotificationsChanged() override;
 
+    // The challenge's view of the running event.
+    std::string ChallengeEventId() const override;
+    const GameEventSettings* ChallengeEventSettings() const override;
+    std::shared_ptr<GameEvent> ChallengeEventRecord() const override;
+    bool IsChallengePremiumPurchased() const override;
+    bool IsChallengeMegaPremiumPurchased() const override;
+    ResourceType ChallengeRandomResource(const DailyMission& mission) const override;
+    Runtime::DateTime ChallengeNow() const override;
+    bool IsChallengeReachable() const override;
+    void ChallengeNotificationsChanged() override;
+    void WaitForChallengeTaskCards(bool start) override;
+    void RunChallengeTimers() override;
+    bool OpenChallengeEventScreen(std::function<void()> closed) override;
+    bool IsChallengeLeaderboardScreenOpen() const override;
+    bool CheckChallengeConnection() override;
+    Engine::Routine WaitChallengeTaskCards(bool start);
+    Engine::Routine ChallengeTimers();
+
     // The manager that owns the controller, held weakly so the two do not keep each other alive.
     Engine::Ref<GameManager> Manager() const {
         return Engine::Ref<GameManager>(_gameManager.lock());
@@ -572,6 +599,10 @@ private:
     std::vector<Runtime::ScopedSubscription> _storageUpdates;
     std::unique_ptr<GameEventMissions> _missions =
         std::make_unique<GameEventMissions>(static_cast<GameEventMissions::Host&>(*this));
+    Engine::RoutineHandle _challengeCardWait;
+    Engine::RoutineHandle _challengeTimers;
+    std::unique_ptr<GameEventChallenge> _challenge =
+        std::make_unique<GameEventChallenge>(static_cast<GameEventChallenge::Host&>(*this));
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -498,6 +499,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPage>();
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     Engine::ComponentTypes::Register<GameEventStoreProduct>();

@@ -18,7 +18,11 @@ GameEventLeaderboardChallengeData::ActiveMissionSlot() const {
 }
 
 void GameEventLeaderboardChallengeData::ReplaceSlot(Slot slot, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _currentActiveMissions.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) > _currentActiveMissions.size()) {
+        return;
+    }
+    if (static_cast<std::size_t>(index) == _currentActiveMissions.size()) {
+        _currentActiveMissions.push_back(std::move(slot));
         return;
     }
     _currentActiveMissions[static_cast<std::size_t>(index)] = std::move(slot);

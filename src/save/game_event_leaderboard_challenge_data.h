@@ -69,11 +69,15 @@ public:
 
     TimeContainer& LockedSlotTimeContainer() { return _lockedSlotTimeContainer; }
 
+    const TimeContainer& LockedSlotTimeContainer() const { return _lockedSlotTimeContainer; }
+
     const Mission& ActiveSlotMission() const { return _activeSlotMission; }
 
     void SetActiveSlotMission(Mission mission) { _activeSlotMission = std::move(mission); }
 
     std::vector<Mission>& ProgressiveMissionsPool() { return _progressiveMissionsPool; }
+
+    const std::vector<Mission>& ProgressiveMissionsPool() const { return _progressiveMissionsPool; }
 
     std::vector<Mission>& LoopMissionsPool() { return _loopMissionsPool; }
 
@@ -138,7 +142,7 @@ public:
 
     void AddSlot(Slot slot) { _currentActiveMissions.push_back(std::move(slot)); }
 
-    // Puts the slot at `index`; an index outside the list changes nothing.
+    // Puts the slot at `index`, or appends it at the list's end; an index beyond changes nothing.
     void ReplaceSlot(Slot slot, std::int32_t index);
 
     // Empties the slots and the history; the active slot and the mission version stay.

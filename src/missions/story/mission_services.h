@@ -89,6 +89,9 @@ public:
 
     virtual void ShowTaskCards() {}
 
+    // The HUD's task-card panel exists, so that a card added now is shown.
+    virtual bool HasTaskCards() const { return false; }
+
     // The HUD's intro task card: reset to `data` (hidden, no progress yet), and shown after
     // `delay` seconds.
     virtual void InitializeIntroTaskCard(const TaskCardIntroData& data) { (void)data; }

@@ -931,6 +931,32 @@ void AnalyticsHelper::TrackGameEventMissionClaimReward(const std::string& eventI
     });
 }
 
+void AnalyticsHelper::TrackGameEventMissionStarted(const std::string& eventId, int season,
+                                                   const std::string& missionId, int premiumIndex) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_start", season, premiumIndex,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionFailed(const std::string& eventId,
+                                                  const std::string& missionId, int number,
+                                                  int premiumIndex) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_failed", number, premiumIndex,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
+void AnalyticsHelper::TrackGameEventMissionSkipped(const std::string& eventId,
+                                                   const std::string& missionId, int number,
+                                                   int premiumIndex) {
+    Send([&] {
+        QuillKit::trackEvent("event_pass_mission_skip", number, premiumIndex,
+                             Text(Json{{"eventId", eventId}, {"missionId", missionId}}));
+    });
+}
+
 void AnalyticsHelper::TrackGameEventNewPassLevel(const std::string& eventId, int passLevel) {
     Send([&] { QuillKit::trackEvent("event_pass_rank_new", passLevel, 0, eventId); });
 }

@@ -274,6 +274,15 @@ public:
     static void TrackGameEventMissionClaimReward(const std::string& eventId,
                                                  const std::string& missionId, int number,
                                                  int premiumIndex);
+    // A leaderboard challenge's mission started, ran out of time or was skipped.
+    static void TrackGameEventMissionStarted(const std::string& eventId, int season,
+                                             const std::string& missionId, int premiumIndex);
+    static void TrackGameEventMissionFailed(const std::string& eventId,
+                                            const std::string& missionId, int number,
+                                            int premiumIndex);
+    static void TrackGameEventMissionSkipped(const std::string& eventId,
+                                             const std::string& missionId, int number,
+                                             int premiumIndex);
     // A live event's pass reached a level; one of its rewards was given (`rewardIndex`: the
     // track's slot).
     static void TrackGameEventNewPassLevel(const std::string& eventId, int passLevel);

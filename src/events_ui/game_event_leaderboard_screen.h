@@ -1,0 +1,84 @@
+#pragma once
+
+// The main screen of a challenge event: one row per challenge slot with its start, skip and
+// take-reward buttons, each shown while the slot's state allows it (start: an unlocked slot whose
+// mission is fresh while no other mission runs; skip: an unlocked slot's mission not yet done;
+// take reward: a done mission), and a close button. It follows the challenge's changes while open.
+//
+//     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "events/game_event_screens.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Loomwork {
+class IBackButtonPressedEventArgs;
+
+namespace UI {
+class LoomButton;
+}
+}  // namespace Loomwork
+
+namespace Game {
+
+class GameEventsController;
+
+class GameEventLeaderboardScreen final
+    : public Loomwork::UI::UIScreen<GameEventLeaderboardScreen, GameEventScreenParameters> {
+public:
+    GameEventLeaderboardScreen();
+    ~GameEventLeaderboardScreen() override;
+
+    bool IsOpenedByGame() const { return _screenParameters.isOpenedByGame; }
+
+    // Closes from outside; `onClosed` runs once it has closed.
+    void ForceClose(std::function<void()> onClosed);
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    template <class Self = GameEventLeaderboardScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_closeButton", &Self::_closeButton),
+                          Field("_startButtons", &Self::_startButtons),
+                          Field("_skipButtons", &Self::_skipButtons),
+                          Field("_rewardButtons", &Self::_rewardButtons)};
+    }
+
+protected:
+    void Start() override;
+    void OnLoaded(const GameEventScreenParameters& parameters) override;
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+    void OnDestroy() override;
+
+private:
+    void UpdateButtons();
+    void OnSlotButton(std::size_t index, int action);
+    void InternalClose();
+
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    // One entry per slot, in slot order.
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _startButtons;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _skipButtons;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _rewardButtons;
+
+    GameEventScreenParameters _screenParameters;
+    // The manager owns the controller; the screen only looks at it.
+    std::weak_ptr<GameEventsController> _gameEventsController;
+    bool _isClosed = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _taps;
+};
+
+RUNTIME_TYPE_NAME(GameEventLeaderboardScreen, "Game.GameEventLeaderboardScreen");
+
+// The conversions of the screen's fields compile once, in game_event_leaderboard_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardScreen);
+
+}  // namespace Game
