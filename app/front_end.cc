@@ -64,6 +64,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMedals(*this);
     WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
+    WatchPurchasesJournal(*this);
     WatchOfferwall(*this);
     WatchLocalization(*this);
     WatchPayerPrediction(*this);
