@@ -23,9 +23,8 @@ void WatchPurchasesJournal(FrontEnd& frontEnd) {
                 }
             }
             frontEnd.Show("Purchases journal",
-                          Runtime::Format("{0} bought {1} time(s){2}{3}.", productId,
-                                          entry.Count(), entry.IsRemoteOffer() ? " (offer)" : "",
-                                          resources));
+                          Runtime::Format("{0} bought {1} time(s){2}{3}.", productId, entry.Count(),
+                                          entry.IsRemoteOffer() ? " (offer)" : "", resources));
         }));
     frontEnd.Keep(Loomwork::Offers::OffersService::Instance().SyncOffersStarted().Subscribe(
         [&frontEnd] { frontEnd.Show("Offers inbox", "a sync starts."); }));

@@ -19,8 +19,9 @@ TEST(PurchasesJournalTest, OnlyTheLowerCaseOfferPrefixMarksAServerOffer) {
     const struct {
         const char* id;
         bool remote;
-    } cases[] = {{"offer50", true},  {"offer", true},      {"Offer50", false},
+    } cases[] = {{"offer50", true},    {"offer", true},  {"Offer50", false},
                  {"gemsoffer", false}, {"noads", false}, {"", false}};
+
     PurchasesJournal journal;
     for (const auto& c : cases) {
         EXPECT_EQ(journal.GetProductData(c.id).IsRemoteOffer(), c.remote) << c.id;
@@ -53,10 +54,9 @@ TEST(PurchasesJournalTest, AnOlderSavesPurchaseCountsSeedTheJournalOnFirstUse) {
     PurchasesJournal& journal = Testing::AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts);
     journal.GetProductData("offer51").AddResource(ResourceType::Gold, 10);
     Testing::AreaOf<PurchasesArea>(*save).TrackSuccessfulIAP("later");
-    EXPECT_FALSE(Testing::AreaOf<CoreSaveArea>(*save)
-                     .GetPurchasesJournal(counts)
-                     .Products()
-                     ->contains("later"))
+    EXPECT_FALSE(
+        Testing::AreaOf<CoreSaveArea>(*save).GetPurchasesJournal(counts).Products()->contains(
+            "later"))
         << "seeded once";
     Testing::ExpectEntries(Testing::DocumentOf(*save), Testing::CanonicalJson(Testing::BsonFrom(R"({
         "_purchasesJournal": {"Products": {

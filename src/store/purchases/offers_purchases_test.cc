@@ -27,7 +27,8 @@ protected:
     }
 
     int Syncs() const {
-        return static_cast<int>(std::count(_provider->calls.begin(), _provider->calls.end(), "sync"));
+        return static_cast<int>(
+            std::count(_provider->calls.begin(), _provider->calls.end(), "sync"));
     }
 
     std::shared_ptr<FakeOffersProvider> _provider = std::make_shared<FakeOffersProvider>("p");
