@@ -66,6 +66,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchLeaderboards(*this);
     WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
+    WatchPurchasesJournal(*this);
     WatchOfferwall(*this);
     WatchLocalization(*this);
     WatchPayerPrediction(*this);

@@ -134,6 +134,9 @@ void WatchRaidHubScreens(FrontEnd& frontEnd);
 void WatchReviveScreen(FrontEnd& frontEnd);
 // The offers inbox: what its syncs bring.
 void WatchOffersInbox(FrontEnd& frontEnd);
+// The purchases journal's entries and the offers syncs they ask for
+// (front_end_purchases_journal.cc).
+void WatchPurchasesJournal(FrontEnd& frontEnd);
 
 // The date-time service's state and the addresses the game opens: front_end_liveops.cc.
 void WatchDateTime(FrontEnd& frontEnd);

@@ -2195,6 +2195,11 @@ GameRunner.TheServersOffersAreSoldInTheirPopups)
         'Remote offer: island_mega_pack shows "MEGA PACK" (last chance): ' \
         "Screen: RemoteOfferScreen closes." "Script: 2 screens opened, every one closed."
     expect_log '"offerId":"offer_builder_pack","iapId":"offer_builder_pack","location":"Level","source":"remote_offer"'
+    grep -qF "Stored Offers/userdata of " "$scratch/game-server.log" \
+        || fail "the player's snapshot for the offers was not uploaded"
+    # The purchase is journalled with what it gave and asks the inbox for a sync 3 s on.
+    expect_in_order "Purchases journal: offer_builder_pack bought 1 time(s) (offer), granting Wood 200, Stone 100, Money 500." \
+        "Offers inbox: a sync starts."
     expect_no_log "island_mega_pack is bought" "the let-go offer was given"
     expect_log "Script summary: 'PlayerStorage' holds Wood 200, Stone 100."
     grep -qF '"ConsumedOfferIds":["island_builder_pack"],"DismissedOfferIds":["island_mega_pack"]' \

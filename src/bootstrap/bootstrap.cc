@@ -170,6 +170,7 @@ std::shared_ptr<Loomwork::Offers::IOffersProvider> CreateServerOffersProvider() 
     config.IapProductIdResolver = [](const std::string& storeId) {
         return Sdk::InAppStore::FindProduct(storeId) ? storeId : std::string();
     };
+    OffersServiceHelper::ConfigureServerProvider(config);
     return Loomwork::Offers::QuillbayOffersProvider::Create(std::move(config));
 }
 

@@ -10,6 +10,7 @@
 #include "clans/clans_manager.h"
 #include "clans/profanity_filter.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/liveops/offers_service_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
@@ -74,6 +75,11 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                 Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
         }
         values->Initialize();
+    } else if (manager == "MissionsManager") {
+        // Its restart drops every subscriber, so each start subscribes again.
+        if (MissionsManager* missions = MissionsManager::Instance().Get()) {
+            static_cast<void>(missions->MissionsLoaded.Add(&OffersServiceHelper::OnMissionsLoaded));
+        }
     } else if (manager == "StoreManager") {
         static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
     } else if (manager == "MonumentManager") {

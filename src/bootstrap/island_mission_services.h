@@ -98,6 +98,8 @@ public:
     // The world offers' forced type (OfferResource::SetForceCreateOffer) and an upgrade offer
     // made (OfferResource::CreateUpgradeOffer).
     void SetForceCreateOffer(OfferResourceType type) override;
+    // The remote-offers settings' delay (island_mission_offers.cc).
+    void SyncOffersForCurrentMission() override;
     void CreateUpgradeOffer(OfferResourceType type, UpgradeType upgradeType,
                             const Engine::Vector3& position, const std::string& placement) override;
 

@@ -2,6 +2,7 @@
 
 #include "buildings/buildings_services.h"
 #include "platform/engine/scene_object.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 
 namespace Game {
@@ -32,6 +33,7 @@ void BuyProductModule::SetIAP(const std::string& productId, const IIapContent* c
         [this](IapPurchaseControl& control, const PurchaseResult& result) {
             if (result.IsPaid()) {
                 Collect({.iap = control.ProductId(), .rewardedVideo = false, .resource = {}});
+                OffersPurchases::AddPurchase(control.ProductId());
                 result.Acknowledge();
             }
         });

@@ -73,4 +73,15 @@ void CoreSaveArea::TrackClanmatesHelped(const std::string& requestId) {
     services.SyncUserMetadata();
 }
 
+PurchasesJournal& CoreSaveArea::GetPurchasesJournal(
+    const Runtime::OrderedMap<std::string, std::int32_t>& successfulPurchases) {
+    if (!_purchasesJournal) {
+        _purchasesJournal.emplace();
+        for (const auto& [id, count] : successfulPurchases) {
+            _purchasesJournal->GetProductData(id).ForceSetCount(count);
+        }
+    }
+    return *_purchasesJournal;
+}
+
 }  // namespace Game

@@ -4,10 +4,9 @@
 // daily-ticket timestamp, social rewards, cloud-save flags, clan counters, the data versions and
 // the migration flags, with the records of other areas that sit among them.
 //
-// Records whose types belong to areas this build does not hold yet (purchases journal, clan
-// race) are kept as they were read and written back
-// unchanged; while they hold nothing they are left out of the document, so a later build reads
-// its own defaults for them rather than a null.
+// Records whose types belong to areas this build does not hold yet (the clan race) are kept as
+// they were read and written back unchanged; while they hold nothing they are left out of the
+// document, so a later build reads its own defaults for them rather than a null.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "resources/resource_price.h"
 #include "save/island_step_data.h"
 #include "save/payer_prediction_data.h"
+#include "save/purchases_journal.h"
 
 namespace Game {
 
@@ -91,6 +91,11 @@ public:
 
     // The next use makes a new record (the developer console's reset).
     void ResetPayerPrediction() { _payerPrediction.reset(); }
+
+    // Made on first use with the count of every product in `successfulPurchases` (an older
+    // save's purchase counts, without dates); left out of the document until then.
+    PurchasesJournal&
+    GetPurchasesJournal(const Runtime::OrderedMap<std::string, std::int32_t>& successfulPurchases);
 
     bool IsDiscordRewardReceived() const { return _isDiscordRewardReceived; }
 
@@ -285,7 +290,7 @@ private:
     IslandStepData _islandStepData;
     IslandQuestStepData _islandInfoData;
     IslandQuestStepData _islandQuestStepData;
-    Runtime::RawValue _purchasesJournal;
+    std::optional<PurchasesJournal> _purchasesJournal;
     std::int32_t _vipChestReadyTime = 0;
     std::int32_t _clanmatesHelpedCount = 0;
     bool _chatTutorialCompleted = false;

@@ -8,6 +8,7 @@
 #include "settings/inventory_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/pet_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/wardrobe_settings.h"
 #include "settings/xp_settings.h"

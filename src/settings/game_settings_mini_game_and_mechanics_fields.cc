@@ -9,6 +9,7 @@
 #include "settings/medals_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mine_pass_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/resource_exchanger_settings.h"
 #include "settings/skip_time_settings.h"
 #include "settings/travel_and_social_settings.h"

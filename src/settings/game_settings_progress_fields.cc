@@ -7,6 +7,7 @@
 #include "settings/level_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/trade_port_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/vip_chest_settings.h"

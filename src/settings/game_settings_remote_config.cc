@@ -8,6 +8,7 @@
 #include "settings/free_paid_offer_settings.h"
 #include "settings/game_events_settings.h"
 #include "settings/game_settings_remote_config_merge.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/unbuilt_sections.h"
 
 namespace Game {

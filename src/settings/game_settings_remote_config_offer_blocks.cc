@@ -7,6 +7,7 @@
 #include "settings/iap_store_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/products_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/world_mechanics_settings.h"
 

@@ -11,6 +11,7 @@
 #include "settings/offer_settings.h"
 #include "settings/payer_prediction_settings.h"
 #include "settings/products_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/unbuilt_sections.h"
 
 namespace Game {

@@ -7,6 +7,7 @@
 #include "settings/localization_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/payer_prediction_settings.h"
+#include "settings/remote_offers_settings.h"
 #include "settings/tapjoy_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/user_segregation_settings.h"

@@ -11,11 +11,6 @@
 
 namespace Game {
 
-class RemoteOffersSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class NoAdsScreenSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

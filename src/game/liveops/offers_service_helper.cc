@@ -3,9 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "backend/offers/quillbay_offers_provider.h"
+#include "backend/userdata/storage_user_data_provider.h"
+#include "game/liveops/offers_user_data.h"
 #include "host/framework/engine_console_logger.h"
+#include "liveops/offers/offers_service.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit_logger.h"
+#include "settings/game_settings.h"
+#include "settings/remote_offers_settings.h"
 
 namespace Game {
 namespace {
@@ -15,12 +21,21 @@ std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()>& OffersServe
     return make;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { OffersServerProvider() = nullptr; });
+bool& OffersFirstSyncCompleted() {
+    static bool completed = false;
+    return completed;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    OffersServerProvider() = nullptr;
+    OffersFirstSyncCompleted() = false;
+});
 
 }  // namespace
 
 void OffersServiceHelper::Configure(Loomwork::Offers::OffersServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
+    config.Enabled = GameSettings::Get().RemoteOffers().Enabled();
     if (OffersServerProvider()) {
         config.Providers().push_back(OffersServerProvider()());
     }
@@ -34,6 +49,36 @@ void OffersServiceHelper::Configure(Loomwork::Offers::OffersServiceConfig& confi
 void OffersServiceHelper::SetServerProvider(
     std::function<std::shared_ptr<Loomwork::Offers::IOffersProvider>()> make) {
     OffersServerProvider() = std::move(make);
+}
+
+void OffersServiceHelper::ConfigureServerProvider(
+    Loomwork::Offers::QuillbayOffersProviderConfig& config) {
+    const RemoteOffersSettings& settings = GameSettings::Get().RemoteOffers();
+    config.UserDataProvider = std::make_shared<Loomwork::Nakama::StorageUserDataProvider>(
+        config.Client,
+        Loomwork::Nakama::StorageUserDataProvider::RecordFactory<OffersGameDataModel>(
+            [](const std::string& /*senderId*/) { return UserDataProvider::CreateData(); }));
+    config.Group = settings.TestGroup();
+    config.AutoSync = true;
+    config.AutoSyncPeriodSeconds = settings.AutoUpdatePeriodSeconds();
+    config.Versions.insert(settings.OffersVersions().begin(), settings.OffersVersions().end());
+}
+
+bool OffersServiceHelper::CanSync() {
+    return UserDataProvider::CanSync(GameSettings::Get().RemoteOffers().MinMissionNumber());
+}
+
+void OffersServiceHelper::OnMissionsLoaded() {
+    if (!OffersFirstSyncCompleted() && CanSync()) {
+        OffersFirstSyncCompleted() = true;
+        Loomwork::Offers::OffersService::Instance().SyncOffers();
+    }
+}
+
+void OffersServiceHelper::UpdateOffersForCurrentMission(float delay) {
+    if (CanSync()) {
+        Loomwork::Offers::OffersService::Instance().SyncOffers(delay);
+    }
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "settings/free_paid_offer_settings.h"
 #include "settings/game_settings.h"
 #include "store/purchases/iap_content.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
@@ -164,7 +165,7 @@ void FreePaidOfferLadder::OnPurchaseCompleted(int lootIdx, const PurchaseResult&
         }
         return;
     }
-    Claim(lootIdx);
+    OffersPurchases::AddPurchase(result.ProductId(), Claim(lootIdx));
     result.Acknowledge();
     AnalyticsHelper::TrackIAPOfferEvent("iap_offer_taken", result.ProductId(), result.ProductId(),
                                         ResourceReceivedPlacement());
@@ -174,7 +175,7 @@ void FreePaidOfferLadder::Reopen() {
     _host.ShowNoInternetConnection([this] { _host.SetInteractable(true); });
 }
 
-void FreePaidOfferLadder::Claim(int lootIdx) {
+ProductList FreePaidOfferLadder::Claim(int lootIdx) {
     const FreePaidCardData& card = Card(lootIdx);
     AnalyticsHelper::TrackFreePaidOfferPurchase({.Time = Runtime::DateTime::UtcNow(),
                                                  .AutoOpen = _opening.AutoOpen,
@@ -195,6 +196,7 @@ void FreePaidOfferLadder::Claim(int lootIdx) {
         _host.SetInteractable(true);
         CardClaimed.Raise(lootIdx, outcome);
     });
+    return products;
 }
 
 }  // namespace Game

@@ -21,6 +21,8 @@
 
 namespace Game {
 
+class IProduct;
+
 class FreePaidCardData;
 class FreePaidOfferEntry;
 class FreePaidSessionData;
@@ -94,7 +96,8 @@ public:
     void Buy(int lootIdx, const std::shared_ptr<IapPurchaseControl>& control);
 
 private:
-    void Claim(int lootIdx);
+    // The card's products, as given.
+    std::vector<std::shared_ptr<IProduct>> Claim(int lootIdx);
     void OnPurchaseCompleted(int lootIdx, const PurchaseResult& result);
     void Reopen();
     // "0" for a free card, else its store product.

@@ -12,6 +12,7 @@
 #include "save/purchases_area.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/iap_content_utls.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/rewards/reward_services.h"
 
 namespace Game {
@@ -33,6 +34,7 @@ bool IsGranted(const std::string& orderId) {
 bool GiveOrder(const Sdk::StoreOrder& order) {
     try {
         IapContentUtls::Parse(order.Payload)->Give(std::string(kRecoveryPlacement));
+        OffersPurchases::AddPurchase(order.ProductId);
         return true;
     } catch (...) {
         const std::string error = Runtime::ExceptionText(std::current_exception());

@@ -17,6 +17,7 @@
 #include "store/icons/offer_icon_selectors.h"
 #include "store/icons/resource_special_offer_icon.h"
 #include "store/purchases/iap_content.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
@@ -375,6 +376,7 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
     const std::string productId = ProductId();
     const bool noAds = _offer->Reward.NoAds;
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
+    OffersPurchases::AddPurchase(productId, products);
     result.Acknowledge();
     std::vector<std::string> given;
     for (const std::shared_ptr<IProduct>& product : products) {

@@ -15,6 +15,7 @@ class Transform;
 
 namespace Game {
 
+class PurchaseJournalProductData;
 struct ProductView;
 
 class IProduct {
@@ -34,6 +35,9 @@ public:
 
     virtual void Give(Engine::Transform* anchor, const std::string& placement,
                       bool inGameSpawn) = 0;
+
+    // Adds what a purchase of it grants to the product's journal entry; most kinds add nothing.
+    virtual void AddToPurchasesJournal(PurchaseJournalProductData& /*entry*/) const {}
 
 protected:
     explicit IProduct(std::shared_ptr<const ProductView> view) : _view(std::move(view)) {}

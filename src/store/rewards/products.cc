@@ -11,6 +11,7 @@
 #include "resources/equipment_item.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/purchases_journal.h"
 #include "save/wardrobe_data.h"
 #include "settings/random_by_weight.h"
 #include "settings/reward_chests_settings.h"
@@ -63,6 +64,10 @@ void ResourceProduct::Give(Engine::Transform* /*anchor*/, const std::string& pla
     }
 }
 
+void ResourceProduct::AddToPurchasesJournal(PurchaseJournalProductData& entry) const {
+    entry.AddResource(_type, _amount);
+}
+
 ChestProduct::ChestProduct(const RewardChest& chest, std::shared_ptr<const ProductView> view,
                            RandomSource& random)
     : IProduct(std::move(view))
@@ -74,6 +79,12 @@ void ChestProduct::Give(Engine::Transform* /*anchor*/, const std::string& placem
     GameSaveData& save = SaveToGiveTo();
     for (const auto& [type, amount] : _content) {
         AddForced(save, type, amount, placement);
+    }
+}
+
+void ChestProduct::AddToPurchasesJournal(PurchaseJournalProductData& entry) const {
+    for (const auto& [type, amount] : _content) {
+        entry.AddResource(type, amount);
     }
 }
 

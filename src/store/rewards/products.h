@@ -39,6 +39,8 @@ public:
     // Random runes are resolved per unit into the ten rune types.
     void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
 
+    void AddToPurchasesJournal(PurchaseJournalProductData& entry) const override;
+
 private:
     ResourceType _type;
     int _amount;
@@ -60,6 +62,8 @@ public:
     std::string AnalyticsRepresentation() const override { return "chest:" + _chestId; }
 
     void Give(Engine::Transform* anchor, const std::string& placement, bool inGameSpawn) override;
+
+    void AddToPurchasesJournal(PurchaseJournalProductData& entry) const override;
 
 private:
     std::string _chestId;
