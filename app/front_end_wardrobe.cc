@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -113,19 +117,23 @@ void WatchWardrobe(FrontEnd& frontEnd) {
     // What each outfitted character's colour pieces wear, as their material names.
     frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>()]() mutable {
         for (const auto& set : Engine::FindObjectsByType<CharacterOutfitMaterialItemsSet>()) {
-            std::map<const Engine::Renderer*, std::string> worn;
+            // By the pieces' names, so that the line does not follow where they sit in memory.
+            std::set<const Engine::Renderer*> seen;
+            std::vector<std::pair<std::string, std::string>> worn;
             for (const CharacterOutfitMaterialItem& item : set->MaterialItems()) {
                 for (const Engine::Ref<Engine::Renderer>& renderer : item.Renderers()) {
                     if (renderer && !renderer->SharedMaterials().empty()
-                        && renderer->SharedMaterials().front()) {
-                        worn.try_emplace(renderer.Get(),
-                                         renderer->SharedMaterials().front()->Name());
+                        && renderer->SharedMaterials().front()
+                        && seen.insert(renderer.Get()).second) {
+                        worn.emplace_back(renderer->SceneObject()->Name(),
+                                          renderer->SharedMaterials().front()->Name());
                     }
                 }
             }
+            std::sort(worn.begin(), worn.end());
             std::string now;
-            for (const auto& [renderer, material] : worn) {
-                now += (now.empty() ? "" : ", ") + renderer->SceneObject()->Name() + " " + material;
+            for (const auto& [piece, material] : worn) {
+                now += (now.empty() ? "" : ", ") + piece + " " + material;
             }
             const std::string owner = set->SceneObject()->Name();
             auto [entry, added] = shown.try_emplace(owner, now);
