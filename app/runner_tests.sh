@@ -1655,21 +1655,21 @@ GameRunner.TheHintScreenShowsWhereToGetWhatABuildingSiteNeeds)
         "Camera: follows Level_ResourceExchanger." \
         "HUD: the bag holds Wood 51, Stone 26, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 18 (press: the bridge site's search button) reached" \
+        "Script: goal 22 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         'Analytics: hint_screen {"resource":"Wood","price":3}' \
         'Analytics: hint_screen_click {"resource":"Wood","amount":14,"source":"emitter","price":0}' \
         "Screen: ResourcesHintScreen closes." \
         "Camera: a focus flies to a point of interest." \
-        "Script: goal 21 (wait: the camera flies to the grove) reached" \
+        "Script: goal 25 (wait: the camera flies to the grove) reached" \
         "World button: ExchangerButton over ButtonAnchor shows." \
         "Screen: ResourceExchangerScreen opens." \
         'Analytics: exchanger_screen_open' \
-        "Script: goal 23 (press: the exchanger's button) reached" \
+        "Script: goal 27 (press: the exchanger's button) reached" \
         "Exchanger: 10 KtulhuCoin for 3 Wood." \
-        "Script: goal 24 (press: exchange the first lot) reached" \
-        "Script: goal 28 (press: exchange the last lot) reached" \
+        "Script: goal 28 (press: exchange the first lot) reached" \
+        "Script: goal 32 (press: exchange the last lot) reached" \
         'Alert: "Not enough sea coins" shows.' \
         "Screen: ResourceExchangerScreen closes." \
         "World button: ExchangerButton over ButtonAnchor goes." \
@@ -1685,13 +1685,13 @@ GameRunner.TheSearchButtonGoesOnceTheHeroCarriesEnough)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/search_buttons.json"
     expect_in_order \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas shows." \
-        "Script: goal 18 (press: the bridge site's search button) reached" \
+        "Script: goal 22 (press: the bridge site's search button) reached" \
         "Screen: ResourcesHintScreen opens." \
         "Hint screen: Wood x14, buy for 3 Gold; cards: Emitter, ResourceExchanger." \
         "Screen: ResourcesHintScreen closes." \
         "HUD: the bag holds Wood 10, Stone 6, KtulhuCoin 50." \
         "World button: SearchResourceButton over Level_Bridge_1_Canvas goes." \
-        "Script: goal 21 (hold: harvest the wood the bridge still needs) reached"
+        "Script: goal 25 (hold: harvest the wood the bridge still needs) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeapon)
     # Buying the arena's gate unlocks the hero's attack, which drops the first weapon at the gate;
@@ -1813,9 +1813,9 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # takes the button's place.
     button=$(grep -n "^HUD: AvailableQuestsButton shows\.$" "$log" | head -1 | cut -d: -f1 || true)
     [[ -n $button ]] && ((bought < button)) || fail "the available-quests button showed before a giver waited"
-    expect_in_order "Script: goal 19 (press: the available-quests button) begins" \
+    expect_in_order "Script: goal 23 (press: the available-quests button) begins" \
         "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
-        "Camera: the focus is over." "Script: goal 20 (wait: the camera's tour over the settler) reached" \
+        "Camera: the focus is over." "Script: goal 24 (wait: the camera's tour over the settler) reached" \
         "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs." "HUD: AvailableQuestsButton hides."
     expect_log "Screen: QuestScreenView opens."
     expect_log "Story dialog: Settler_01: level_settler_wood_start_message_0_key"
@@ -2602,7 +2602,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 3 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
         expect_log "Script: goal 15 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 22 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: goal 26 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
         [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
@@ -3271,8 +3271,10 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
     run_game --data "$data" --start-time 2027-07-02T12:00:00Z --seed 1 "${time_server[@]}" \
         "${game_server[@]}" --player-name Tester --script "$(dirname "$0")/testdata/summer_cup.json"
-    expect_in_order "live event summer_cup: current" \
-        "Leaderboard: joined for the live event 'summer_cup'." \
+    # The board is joined within the frame the event becomes current, which the front end may
+    # print after it.
+    expect_log "live event summer_cup: current"
+    expect_in_order "Leaderboard: joined for the live event 'summer_cup'." \
         "Leaderboard summer_cup_lb: score 0 written, place 3." \
         "Leaderboard summer_cup_lb: place 1 rival-coral 30" \
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
