@@ -14,6 +14,7 @@
 #include "settings/achievement_settings.h"
 #include "social/achievement_manager.h"
 #include "social/screens/grant_medal_screen.h"
+#include "social/screens/medals_collection_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 
@@ -45,6 +46,10 @@ bool IslandMedalsServices::IsGrantingPossible() {
 bool IslandMedalsServices::ShowGrantScreen(const std::shared_ptr<Medal>& medal,
                                            std::function<void()> closed) {
     return GrantMedalScreen::ShowOnce(GrantMedalScreen::Input{.Medal = medal}, std::move(closed));
+}
+
+void IslandMedalsServices::ShowCollectionScreen() {
+    MedalsCollectionScreen::Show();
 }
 
 void IslandMedalsServices::TrackMedalEvent(const std::string& event,

@@ -23,6 +23,8 @@ public:
     bool ShowGrantScreen(const std::shared_ptr<Medal>& medal,
                          std::function<void()> closed) override;
 
+    void ShowCollectionScreen() override;
+
     void TrackMedalEvent(const std::string& event, const std::string& parameters) override;
 };
 

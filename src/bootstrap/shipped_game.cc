@@ -55,8 +55,8 @@
 #include "publisher/offerwall/offerwall_dev_window.h"
 #include "publisher/quill_kit_component_types.h"
 #include "social/achievement_manager.h"
+#include "social/medal_inventory_slot.h"
 #include "social/medals_manager.h"
-#include "social/screens/medal_inventory_slot.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
@@ -97,7 +97,7 @@ void RegisterShippedComponentTypes() {
     RegisterDivingComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
-    RegisterSocialScreensComponentTypes();
+    RegisterMedalInventorySlotComponentType();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();

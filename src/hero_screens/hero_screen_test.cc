@@ -11,6 +11,7 @@
 #include "buildings/buildings_test_support.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/item_info_screen.h"
+#include "hud/notification_badge.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -28,6 +29,7 @@
 #include "save/equipment_area.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "social/medal_inventory_slot.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -73,6 +75,9 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<EntityId>();
         RegisterHeroScreensComponentTypes();
+        // The screen's scene holds the medal collection's slot with its badge.
+        RegisterMedalInventorySlotComponentType();
+        Engine::ComponentTypes::Register<NotificationBadge>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
         AddShippedScene<HeroScreen>("HeroScreen");

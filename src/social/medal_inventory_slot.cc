@@ -1,12 +1,13 @@
-#include "social/screens/medal_inventory_slot.h"
+#include "social/medal_inventory_slot.h"
 
 #include "hud/notification_badge.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "social/medals_manager.h"
-#include "social/screens/medals_collection_screen.h"
+#include "social/medals_services.h"
 
 namespace Game {
 
@@ -21,7 +22,7 @@ void MedalInventorySlot::Start() {
             if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
                 tutorials->HideAll();
             }
-            MedalsCollectionScreen::Show();
+            MedalsServices::Current().ShowCollectionScreen();
         }));
     }
     if (!_medalsManager) {
@@ -72,7 +73,7 @@ void MedalInventorySlot::OnDestroy() {
 
 RUNTIME_RECORD_CONVERSIONS(MedalInventorySlot)
 
-void RegisterSocialScreensComponentTypes() {
+void RegisterMedalInventorySlotComponentType() {
     Engine::ComponentTypes::Register<MedalInventorySlot>();
 }
 

@@ -73,7 +73,7 @@ RUNTIME_TYPE_NAME(MedalInventorySlot, "Game.MedalInventorySlot");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MedalInventorySlot);
 
-// The component types of the medal screens that scenes name.
-void RegisterSocialScreensComponentTypes();
+// The slot's component type, which the hero screen's scene names.
+void RegisterMedalInventorySlotComponentType();
 
 }  // namespace Game

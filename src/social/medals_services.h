@@ -1,8 +1,9 @@
 #pragma once
 
 // What the medal collection asks of the rest of the game: whether a grant may be presented now,
-// the grant presentation, the public profile's publication and the analytics reports. The base
-// answers "never busy", "no presentation", "no publication" and "no report".
+// the grant presentation, the collection screen, the public profile's publication and the analytics
+// reports. The base answers "never busy", "no presentation", "no screen", "no publication" and "no
+// report".
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ public:
         (void)closed;
         return false;
     }
+
+    // Opens the medal collection (from the hero screen's medal slot).
+    virtual void ShowCollectionScreen() {}
 
     // Publishes the public profile with the featured medals.
     virtual void SyncProfile() {}

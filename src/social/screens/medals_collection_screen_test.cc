@@ -17,8 +17,9 @@
 #include "save/save_test_support.h"
 #include "settings/medals_settings.h"
 #include "social/medal.h"
+#include "social/medal_inventory_slot.h"
 #include "social/medals_manager.h"
-#include "social/screens/medal_inventory_slot.h"
+#include "social/medals_services.h"
 #include "social/screens/medal_preview_screen.h"
 #include "social/screens/medal_screen_scenes.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -250,8 +251,16 @@ TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAn
     manager->UnEquipMedal(manager->PlayerMedals()[1]);
     EXPECT_FALSE(slot->ShowsFeaturedMedal());
     EXPECT_TRUE(baseIcon->SceneObject()->ActiveSelf());
-    // Its button opens the collection.
+
+    // Its button opens the collection through the medals' services, as the composition answers.
+    class CollectionOpener : public MedalsServices {
+    public:
+        void ShowCollectionScreen() override { MedalsCollectionScreen::Show(); }
+    };
+
+    MedalsServices::SetCurrent(std::make_shared<CollectionOpener>());
     slot->SceneObject()->GetComponent<Engine::UI::Button>()->OnPointerClick({});
+    MedalsServices::SetCurrent(nullptr);
     StepFrames(2, kCollectionFrame);
     EXPECT_TRUE(UIScreenLayout::FindScreen<MedalsCollectionScreen>());
 }
