@@ -893,6 +893,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsGrantingPossible);
+            GAME_SEAM_HOOK(ShowCollectionScreen);
             GAME_SEAM_HOOK(ShowGrantScreen);
             GAME_SEAM_HOOK(SyncProfile);
             GAME_SEAM_HOOK(TrackMedalEvent);
