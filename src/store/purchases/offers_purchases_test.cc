@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "liveops/offers/offers_test_support.h"
 #include "platform/runtime/clock.h"
 #include "save/purchases_journal.h"
@@ -20,6 +21,12 @@ using Loomwork::Offers::Testing::FakeOffersProvider;
 
 class OffersPurchasesTest : public Loomwork::Offers::Testing::OffersTest {
 protected:
+    // A recorded purchase asks the offers inbox for a sync a few seconds later, under the global
+    // token: cancelled here as the program does at its end, so that no wait outlives the test.
+    ~OffersPurchasesTest() override {
+        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
+    }
+
     OffersPurchasesTest() {
         Testing::InstallSettings("{}");
         Testing::InstallSaveProvider(std::make_shared<Testing::RecordingProvider>());
