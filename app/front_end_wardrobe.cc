@@ -11,6 +11,7 @@
 #include "cosmetics/wardrobe_screens/wardrobe_characters.h"
 #include "cosmetics/wardrobe_screens/wardrobe_items.h"
 #include "cosmetics/wardrobe_screens/wardrobe_screen.h"
+#include "cosmetics/wardrobe_screens/wardrobe_tutorial.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/material.h"
 #include "platform/engine/renderer.h"
@@ -92,6 +93,23 @@ void WatchWardrobe(FrontEnd& frontEnd) {
             if (!now.empty()) {
                 frontEnd.Show("Wardrobe", now + ".");
             }
+        }
+    });
+    // The island's tutorial: the arrow over the home's building and the camera's flight due.
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto wardrobe = WardrobeController::FromGameManager();
+        const auto triggers = Engine::FindObjectsByType<WardrobeTutorialTrigger>();
+        if (!wardrobe || triggers.empty()) {
+            return;
+        }
+        const std::string now =
+            std::string(triggers.front()->IsArrowShown() ? "the purple arrow points at "
+                                                         : "no arrow over ")
+            + triggers.front()->SceneObject()->Name() + "; the camera's flight "
+            + (wardrobe->IsShowBuildingTutorialAvailable() ? "is due" : "is not due");
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Wardrobe tutorial", now + ".");
         }
     });
     // What each character wears and tries on, as the wardrobe's controller keeps it.

@@ -1222,6 +1222,9 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
     # pickup at the hero, completes the mission and closes the screen. The next visit finds the
     # kiln bought and the smokehouse's blueprint, now the current mission's, on offer. The first
     # wood and stone the hero gathers, and the first blueprint, each say what they are once.
+    # The blueprint's mission starts the wardrobe's tutorial: the purple arrow over the home's
+    # building and one camera flight there, which the save remembers as done (the arrow's step
+    # stays due until the player enters the home).
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/first_island.json"
     expect_in_order 'Bubble: "wood_first_found_key" shows.' 'Bubble: "wood_first_found_key" goes.' \
@@ -1242,6 +1245,13 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
         "Mission: 'Level_Blueprint_Kiln' is completed" \
         "Screen: ResearchLabScreen closes." \
         "$lab the lab's button goes."
+    tutorial="Wardrobe tutorial:"
+    expect_in_order "$tutorial no arrow over HomeWardrobeTutorial; the camera's flight is not due." \
+        "Mission: 'Level_Blueprint_Kiln' is completed" \
+        "$tutorial no arrow over HomeWardrobeTutorial; the camera's flight is due." \
+        "$tutorial the purple arrow points at HomeWardrobeTutorial; the camera's flight is due." \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
+        "$tutorial the purple arrow points at HomeWardrobeTutorial; the camera's flight is not due."
     expect_log "Analytics: trackSoftOutcome 100 173 research_lab"
     expect_log "Script: 1 screens opened, every one closed."
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/research_lab_visit.json"
@@ -1249,8 +1259,11 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
         "Screen: ResearchLabScreen closes."
     expect_no_log "trackItem Level_Kiln_1Blueprint" "the kiln's blueprint was bought again"
     expect_no_log "research_lab" "the visit paid for something"
+    expect_no_log "the camera's flight is due" "the camera's flight to the home's building was due again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     (($(grep -c '"Level_Kiln_1"' "$log") == 1)) || fail "the save does not hold the kiln's blueprint once"
+    expect_in_order '"_wardrobeData": {' '"IsShowBuildingTutorialEnabled": false' \
+        '"IsOpenBuildingTutorialEnabled": true' '"IsOpenScreenTutorialEnabled": true'
     ;;
 GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front

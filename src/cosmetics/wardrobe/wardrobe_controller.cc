@@ -554,6 +554,29 @@ void WardrobeController::OnLevelLoaded() {
     HomeOpened.Raise();
 }
 
+bool WardrobeController::IsTutorialUnlocked() const {
+    return _settings != nullptr && _gameSaveData != nullptr
+           && MissionsManager::IsMissionCompleted(_settings->TutorialUnlockMission(), true);
+}
+
+bool WardrobeController::IsShowBuildingTutorialAvailable() const {
+    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsShowBuildingTutorialEnabled();
+}
+
+bool WardrobeController::IsOpenBuildingTutorialEnabled() const {
+    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsOpenBuildingTutorialEnabled();
+}
+
+bool WardrobeController::IsOpenScreenTutorialEnabled() const {
+    return IsTutorialUnlocked() && _gameSaveData->GetWardrobeData().IsOpenScreenTutorialEnabled();
+}
+
+void WardrobeController::CompleteShowBuildingTutorial() {
+    if (_gameSaveData) {
+        _gameSaveData->GetWardrobeData().SetIsShowBuildingTutorialEnabled(false);
+    }
+}
+
 void WardrobeController::OnMissionCompleted(Mission& mission) {
     if (_settings && mission.Id() == _settings->TutorialUnlockMission()) {
         TutorialStarted.Raise();

@@ -139,6 +139,14 @@ public:
 
     bool IsOpened() const { return _isOpened; }
 
+    // The tutorial's steps, each possible once the unlock mission is completed: the camera's
+    // flight to the home's building, the arrow over it, the hand on the wardrobe button.
+    bool IsShowBuildingTutorialAvailable() const;
+    bool IsOpenBuildingTutorialEnabled() const;
+    bool IsOpenScreenTutorialEnabled() const;
+    // The camera's flight is over for good.
+    void CompleteShowBuildingTutorial();
+
     // Starts one download unless one runs or the content has loaded (or the wardrobe is off).
     void TryDownloadUIContent();
 
@@ -154,6 +162,7 @@ private:
     CharacterOutfitData* Record(WardrobeCharacterType characterType) const;
     void OnLevelLoaded();
     void OnMissionCompleted(Mission& mission);
+    bool IsTutorialUnlocked() const;
     void UpdateAnalyticsOutfitsSwitchInfo(const std::string& itemId,
                                           const std::string& previousItemId,
                                           const std::string& setId,

@@ -13,7 +13,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
 #include "settings/wardrobe_settings.h"
 
@@ -332,6 +334,25 @@ TEST_F(WardrobeControllerTest, ADisabledWardrobeAnswersEmptyAndGrantsNothing) {
     EXPECT_EQ(_save->GetWardrobeData().GetCharacterOutfitData(WardrobeCharacterType::Hero),
               nullptr);
     EXPECT_FALSE(Logged("Wardrobe UI Content download starting"));
+}
+
+TEST_F(WardrobeControllerTest, TheTutorialsStepsWaitForTheUnlockMission) {
+    Testing::InstallSettings("{}");
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->SetData(_save);
+    Testing::InstallSaveProvider(provider);
+    WardrobeController& controller = Controller();
+    const auto steps = [&controller] {
+        return std::vector<bool>{controller.IsShowBuildingTutorialAvailable(),
+                                 controller.IsOpenBuildingTutorialEnabled(),
+                                 controller.IsOpenScreenTutorialEnabled()};
+    };
+    EXPECT_EQ(steps(), std::vector<bool>({false, false, false})) << "the flags alone show nothing";
+    CurrentSaveArea<MissionsArea>()->SetMissionCompleted("Level_Harvest_Wood");
+    EXPECT_EQ(steps(), std::vector<bool>({true, true, true}));
+    controller.CompleteShowBuildingTutorial();
+    EXPECT_EQ(steps(), std::vector<bool>({false, true, true})) << "the flight is over for good";
+    EXPECT_FALSE(_save->GetWardrobeData().IsShowBuildingTutorialEnabled());
 }
 
 }  // namespace

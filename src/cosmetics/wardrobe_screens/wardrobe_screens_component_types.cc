@@ -5,6 +5,7 @@
 #include "cosmetics/wardrobe_screens/wardrobe_characters.h"
 #include "cosmetics/wardrobe_screens/wardrobe_items.h"
 #include "cosmetics/wardrobe_screens/wardrobe_screen.h"
+#include "cosmetics/wardrobe_screens/wardrobe_tutorial.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void RegisterWardrobeScreensComponentTypes() {
     Engine::ComponentTypes::Register<WardrobeItemsController>();
     Engine::ComponentTypes::Register<BuyWardrobeOutfitScreen>();
     Engine::ComponentTypes::Register<WardrobeButton>();
+    Engine::ComponentTypes::Register<WardrobeTutorialTrigger>();
 }
 
 }  // namespace Game
