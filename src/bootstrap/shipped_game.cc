@@ -9,6 +9,7 @@
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
+#include "cosmetics/home/home_component_types.h"
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
 #include "cosmetics/wardrobe_screens/wardrobe_screens_component_types.h"
 #include "events/game_events_view_library.h"
@@ -104,6 +105,7 @@ void RegisterShippedComponentTypes() {
     RegisterBuildingSkinsComponentTypes();
     RegisterWardrobeComponentTypes();
     RegisterWardrobeScreensComponentTypes();
+    RegisterHomeComponentTypes();
     RegisterEventsUiComponentTypes();
     RegisterChestLootScreenComponentTypes();
     RegisterAfkRaidScreenComponentTypes();

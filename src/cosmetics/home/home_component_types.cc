@@ -1,0 +1,16 @@
+#include "cosmetics/home/home_component_types.h"
+
+#include "cosmetics/home/home_shop_purchase_button.h"
+#include "platform/engine/component_types.h"
+#include "ui/widgets/currency_button_module.h"
+
+namespace Game {
+
+void RegisterHomeComponentTypes() {
+    Engine::ComponentTypes::Register<HomeShopPurchaseButton>();
+    Engine::ComponentTypes::Register<HomeShopPurchaseButtonFactory>();
+    // The button's money module; the home's buttons are the first products to carry one.
+    Engine::ComponentTypes::Register<Loomwork::UI::CurrencyButtonModule>();
+}
+
+}  // namespace Game
