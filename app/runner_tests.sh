@@ -3193,7 +3193,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
-        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"

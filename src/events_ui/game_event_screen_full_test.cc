@@ -296,9 +296,9 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
 }
 
-// The store's page shows its enabled products as cards, the pass page each level's free and
-// premium rewards, the premium ones locked until the pass is bought; a chest is not shown.
-TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
+// The store's page shows its enabled products as cards; the pass page shows its ladder only, no
+// product items beside it.
+TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAsCardsAndThePassAsItsLadder) {
     const auto screen = Open({});
     ASSERT_TRUE(screen);
     const auto& store = screen->PagesController()->SelectedPage()->StoreProducts();
@@ -315,7 +315,13 @@ TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
     };
     EXPECT_TRUE(items().empty());
     screen->SelectTab(Section::Pass);
-    EXPECT_EQ(items(), (std::vector<std::string>{"Money:20", "Gold:1 locked", "Gold:2 locked"}));
+    EXPECT_TRUE(items().empty());
+    const auto pass = screen->PagesController()
+                          ->SelectedPage()
+                          ->SceneObject()
+                          ->GetComponent<GameEventScreenPassPage>();
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->PassSlots().size(), 2U);
 }
 
 // The store's card stands in its cell of the page's grid; a product sold once shows no counter,
