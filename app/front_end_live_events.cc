@@ -13,13 +13,16 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
+#include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -184,6 +187,9 @@ public:
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
         }
+        if (screen.Get() == _screen && screen && std::exchange(_bundleBought, false)) {
+            _frontEnd.Show("live event screen GameEventScreenFull", PageText(*screen));
+        }
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
@@ -194,7 +200,9 @@ public:
         _screen = screen.Get();
         _sectionShown.Reset();
         _productPurchased.Reset();
+        _bundlePurchased.Reset();
         _boughtCard.clear();
+        _bundleBought = false;
         if (!screen) {
             return;
         }
@@ -223,6 +231,8 @@ public:
         if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
                 [this](IGameEventsController&, const std::string& id) { _boughtCard = id; });
+            _bundlePurchased = events->EventBundlePurchased.Subscribe(
+                [this](IGameEventsController&, const std::string&) { _bundleBought = true; });
         }
     }
 
@@ -236,7 +246,7 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + MissionsText(*page) + PassText(*page) + CountersText(screen);
+               + MissionsText(*page) + PassText(*page) + BundlesText(*page) + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -286,6 +296,32 @@ private:
             }
             text += (text.empty() ? ", levels " : ", ") + std::to_string(slot->Level())
                     + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
+        }
+        return text;
+    }
+
+    // ", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, ...": the offers page's
+    // cards in their order, each with its rewards, purchases left (or "used up") and the button
+    // that gets it ("ticket" or "ad").
+    static std::string BundlesText(const GameEventScreenPage& page) {
+        const auto offers = page.SceneObject()->GetComponent<GameEventScreenOffersPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventStoreBundle>& card :
+             offers ? offers->ShownBundles() : std::vector<Engine::Ref<GameEventStoreBundle>>()) {
+            std::string items;
+            for (const auto& item : card->Items()) {
+                items += (items.empty() ? "" : ", ") + item->AnalyticsRepresentation();
+            }
+            const auto& counter = card->Counter();
+            const auto& module = card->AdButton();
+            std::string button;
+            if (module && module->SceneObject()->ActiveSelf()) {
+                button = module->State() == TicketAdState::Ticket ? " ticket" : " ad";
+            }
+            text += (text.empty() ? ", bundles " : ", ") + card->BundleSettings()._id + " [" + items
+                    + "]"
+                    + (counter && counter->SceneObject()->ActiveSelf() ? " " + counter->Text() : "")
+                    + (card->IsUsedUp() ? " used up" : "") + button;
         }
         return text;
     }
@@ -341,7 +377,9 @@ private:
     const GameEventScreenFull* _screen = nullptr;
     Runtime::ScopedSubscription _sectionShown;
     Runtime::ScopedSubscription _productPurchased;
+    Runtime::ScopedSubscription _bundlePurchased;
     std::string _boughtCard;
+    bool _bundleBought = false;
 };
 
 }  // namespace

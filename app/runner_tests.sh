@@ -3189,7 +3189,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
-        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Offers "Offers" badge, Quests "Quests" badge, Pass "Pass", ends in 13 days' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
@@ -3215,7 +3215,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass.
+    # is claimed, the premium one stays locked without the premium pass. On the offers page the
+    # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
+    # into the purchases journal as a store product), the stone crate stays for the next ticket.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3237,9 +3239,14 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
         "Analytics: event_pass_get_rewards spring_drops" \
         'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, spring_drops_stone_crate [Stone:20] ticket' \
+        '"id":"spring_drops_starter","price_type":"ticket","ticket_price":1,"success":1}' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
+        '"id":"spring_drops_stone_crate","price_type":"ticket","ticket_price":1,"success":1}' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
-    expect_log "Script summary: 'PlayerStorage' holds Wood 35"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 85, Stone 20."
     eggs_left=$((eggs - 2))
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
@@ -3255,11 +3262,12 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
     # worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 35."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 85, Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_drops": {' '"IsActive": false'
+    expect_in_order '"_purchasesJournal": {' '"spring_drops_starter": {' '"Count": 1,'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

@@ -8,14 +8,17 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
+#include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
+#include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -24,6 +27,7 @@
 #include "settings/game_event_settings.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -508,10 +512,14 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
     Engine::ComponentTypes::Register<GameEventScreenPassPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
+    Engine::ComponentTypes::Register<GameEventStoreBundle>();
+    Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
     Engine::ComponentTypes::Register<NotificationBadge>();
+    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
 }
 
 }  // namespace Game
