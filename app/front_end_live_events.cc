@@ -18,6 +18,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_bundle.h"
+#include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
@@ -382,14 +383,57 @@ private:
     bool _bundleBought = false;
 };
 
+// The store's preview of what a purchase or a claim obtained: "live event preview: Wood:20 in
+// 404x404 cells" (or the previewed item's description) once it has opened, "closed" when it goes.
+class LiveEventPreviewWatch {
+public:
+    explicit LiveEventPreviewWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<GameEventStorePreviewScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventStorePreviewScreen>();
+        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
+            return;
+        }
+        if (_screen != nullptr) {
+            _frontEnd.Show("live event preview", "closed");
+        }
+        _screen = screen.Get();
+        if (!screen) {
+            return;
+        }
+        std::string cells;
+        for (const Engine::Ref<ProductViewItem>& item : screen->Items()) {
+            cells += (cells.empty() ? "" : ", ")
+                     + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
+        }
+        const float size = screen->Items().size() == 1
+                               ? GameEventStorePreviewScreen::kOneProductCellSize
+                               : GameEventStorePreviewScreen::kProductCellSize;
+        const std::string description = screen->DescriptionText();
+        _frontEnd.Show("live event preview",
+                       (cells.empty()
+                            ? "no products"
+                            : cells + " in " + std::to_string(static_cast<int>(size)) + "x"
+                                  + std::to_string(static_cast<int>(size)) + " cells")
+                           + (description.empty() ? "" : ", \"" + description + "\""));
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    const GameEventStorePreviewScreen* _screen = nullptr;
+};
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
     auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
-    frontEnd.EachFrame([watch, screens] {
+    auto previews = std::make_shared<LiveEventPreviewWatch>(frontEnd);
+    frontEnd.EachFrame([watch, screens, previews] {
         watch->Look();
         screens->Look();
+        previews->Look();
     });
 }
 

@@ -3215,7 +3215,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass. On the offers page the
+    # is claimed, the premium one stays locked without the premium pass. Each purchase and claim
+    # shows what it obtained on the store's preview, a grid of one large or several small cells,
+    # which a tap closes once the cells are in; the grant follows the close. On the offers page the
     # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
     # into the purchases journal as a store product), the stone crate stays for the next ticket.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
@@ -3229,6 +3231,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Script: goal 5 (press: the wood pack's card) begins" \
+        "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
         "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
         "live event spring_drops: store bought spring_drops_wood_pack" \
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
@@ -3237,12 +3240,16 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
         'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, spring_drops_stone_crate [Stone:20] ticket' \
         '"id":"spring_drops_starter","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Wood:50, Money:100 in 202x202 cells" "live event preview: closed" \
+        "Purchases journal: spring_drops_starter bought 1 time(s), granting Wood 50, Money 100." \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         '"id":"spring_drops_stone_crate","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Stone:20 in 404x404 cells" "live event preview: closed" \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'

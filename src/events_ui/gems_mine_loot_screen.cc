@@ -13,6 +13,7 @@
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_bundle.h"
+#include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
@@ -514,6 +515,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
     Engine::ComponentTypes::Register<GameEventStoreBundle>();
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
+    Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
