@@ -10,6 +10,7 @@
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -424,16 +425,53 @@ private:
     const GameEventStorePreviewScreen* _screen = nullptr;
 };
 
+// A store chest's info screen: "live event chest info: "Egg chest", 2 left, price EasterEgg 4"
+// once it has opened, "closed" when it goes.
+class LiveEventChestInfoWatch {
+public:
+    explicit LiveEventChestInfoWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<GameEventChestInfoScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventChestInfoScreen>();
+        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
+            return;
+        }
+        if (_screen != nullptr) {
+            _frontEnd.Show("live event chest info", "closed");
+        }
+        _screen = screen.Get();
+        if (!screen) {
+            return;
+        }
+        std::string prices;
+        for (const auto& price : screen->Prices()) {
+            prices += (prices.empty() ? ", price " : ", ")
+                      + Runtime::EnumName(price->GetResourceType()) + " "
+                      + (price->Amount() ? price->Amount()->Text() : "");
+        }
+        _frontEnd.Show("live event chest info",
+                       "\"" + (screen->ChestName() ? screen->ChestName()->Text() : "") + "\""
+                           + (screen->Counter() ? ", " + screen->Counter()->Text() : "") + prices);
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    const GameEventChestInfoScreen* _screen = nullptr;
+};
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
     auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
     auto previews = std::make_shared<LiveEventPreviewWatch>(frontEnd);
-    frontEnd.EachFrame([watch, screens, previews] {
+    auto chests = std::make_shared<LiveEventChestInfoWatch>(frontEnd);
+    frontEnd.EachFrame([watch, screens, previews, chests] {
         watch->Look();
         screens->Look();
         previews->Look();
+        chests->Look();
     });
 }
 

@@ -3215,7 +3215,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass. Each purchase and claim
+    # is claimed, the premium one stays locked without the premium pass. The egg chest's card
+    # opens the chest's info screen first; its purchase, without the four eggs, closes it and
+    # reports the failed purchase. Each purchase and claim
     # shows what it obtained on the store's preview, a grid of one large or several small cells,
     # which a tap closes once the cells are in; the grant follows the close. On the offers page the
     # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
@@ -3236,6 +3238,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         "live event spring_drops: store bought spring_drops_wood_pack" \
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
+        'live event chest info: "Egg chest", 2 left, price EasterEgg 4' \
+        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' "live event chest info: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
@@ -3253,7 +3257,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
-    expect_log "Script summary: 'PlayerStorage' holds Wood 85, Stone 20."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 97, EasterEgg 1, Stone 20."
     eggs_left=$((eggs - 2))
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
@@ -3269,7 +3273,7 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
     # worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 85, Stone 20."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 97, Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'

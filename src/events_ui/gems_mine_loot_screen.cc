@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_resource_counters.h"
@@ -516,6 +517,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStoreBundle>();
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
+    Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
