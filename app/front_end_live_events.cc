@@ -384,89 +384,77 @@ private:
     bool _bundleBought = false;
 };
 
-// The store's preview of what a purchase or a claim obtained: "live event preview: Wood:20 in
-// 404x404 cells" (or the previewed item's description) once it has opened, "closed" when it goes.
-class LiveEventPreviewWatch {
+// A live event's secondary screen: `describe`'s line under `area` once it has opened, "closed"
+// when it goes.
+template <class TScreen>
+class LiveEventScreenOpeningWatch {
 public:
-    explicit LiveEventPreviewWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+    using Describe = std::string (*)(const TScreen&);
+
+    LiveEventScreenOpeningWatch(FrontEnd& frontEnd, std::string area, Describe describe)
+        : _frontEnd(frontEnd)
+        , _area(std::move(area))
+        , _describe(describe) {}
 
     void Look() {
-        const Engine::Ref<GameEventStorePreviewScreen> screen =
-            Loomwork::UI::UIScreenLayout::FindScreen<GameEventStorePreviewScreen>();
+        const Engine::Ref<TScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
         }
         if (_screen != nullptr) {
-            _frontEnd.Show("live event preview", "closed");
+            _frontEnd.Show(_area, "closed");
         }
         _screen = screen.Get();
-        if (!screen) {
-            return;
+        if (screen) {
+            _frontEnd.Show(_area, _describe(*screen));
         }
-        std::string cells;
-        for (const Engine::Ref<ProductViewItem>& item : screen->Items()) {
-            cells += (cells.empty() ? "" : ", ")
-                     + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
-        }
-        const float size = screen->Items().size() == 1
-                               ? GameEventStorePreviewScreen::kOneProductCellSize
-                               : GameEventStorePreviewScreen::kProductCellSize;
-        const std::string description = screen->DescriptionText();
-        _frontEnd.Show("live event preview",
-                       (cells.empty()
-                            ? "no products"
-                            : cells + " in " + std::to_string(static_cast<int>(size)) + "x"
-                                  + std::to_string(static_cast<int>(size)) + " cells")
-                           + (description.empty() ? "" : ", \"" + description + "\""));
     }
 
 private:
     FrontEnd& _frontEnd;
-    const GameEventStorePreviewScreen* _screen = nullptr;
+    std::string _area;
+    Describe _describe;
+    const TScreen* _screen = nullptr;
 };
 
-// A store chest's info screen: "live event chest info: "Egg chest", 2 left, price EasterEgg 4"
-// once it has opened, "closed" when it goes.
-class LiveEventChestInfoWatch {
-public:
-    explicit LiveEventChestInfoWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
-
-    void Look() {
-        const Engine::Ref<GameEventChestInfoScreen> screen =
-            Loomwork::UI::UIScreenLayout::FindScreen<GameEventChestInfoScreen>();
-        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
-            return;
-        }
-        if (_screen != nullptr) {
-            _frontEnd.Show("live event chest info", "closed");
-        }
-        _screen = screen.Get();
-        if (!screen) {
-            return;
-        }
-        std::string prices;
-        for (const auto& price : screen->Prices()) {
-            prices += (prices.empty() ? ", price " : ", ")
-                      + Runtime::EnumName(price->GetResourceType()) + " "
-                      + (price->Amount() ? price->Amount()->Text() : "");
-        }
-        _frontEnd.Show("live event chest info",
-                       "\"" + (screen->ChestName() ? screen->ChestName()->Text() : "") + "\""
-                           + (screen->Counter() ? ", " + screen->Counter()->Text() : "") + prices);
+// "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
+// obtained, or the previewed item's description.
+std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
+    std::string cells;
+    for (const Engine::Ref<ProductViewItem>& item : screen.Items()) {
+        cells += (cells.empty() ? "" : ", ")
+                 + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
     }
+    const auto size = static_cast<int>(screen.Items().size() == 1
+                                           ? GameEventStorePreviewScreen::kOneProductCellSize
+                                           : GameEventStorePreviewScreen::kProductCellSize);
+    const std::string description = screen.DescriptionText();
+    return (cells.empty()
+                ? "no products"
+                : cells + " in " + std::to_string(size) + "x" + std::to_string(size) + " cells")
+           + (description.empty() ? "" : ", \"" + description + "\"");
+}
 
-private:
-    FrontEnd& _frontEnd;
-    const GameEventChestInfoScreen* _screen = nullptr;
-};
+// ""Egg chest", 2 left, price EasterEgg 4": a store chest's info screen.
+std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
+    std::string prices;
+    for (const auto& price : screen.Prices()) {
+        prices += (prices.empty() ? ", price " : ", ") + Runtime::EnumName(price->GetResourceType())
+                  + " " + (price->Amount() ? price->Amount()->Text() : "");
+    }
+    return "\"" + (screen.ChestName() ? screen.ChestName()->Text() : "") + "\""
+           + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
+}
 
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
     auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
-    auto previews = std::make_shared<LiveEventPreviewWatch>(frontEnd);
-    auto chests = std::make_shared<LiveEventChestInfoWatch>(frontEnd);
+    auto previews = std::make_shared<LiveEventScreenOpeningWatch<GameEventStorePreviewScreen>>(
+        frontEnd, "live event preview", &DescribeStorePreview);
+    auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
+        frontEnd, "live event chest info", &DescribeChestInfo);
     frontEnd.EachFrame([watch, screens, previews, chests] {
         watch->Look();
         screens->Look();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_product_preview.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -22,7 +22,6 @@
 #include "platform/runtime/data_value.h"
 #include "settings/wardrobe_character_type.h"
 #include "store/rewards/product.h"
-#include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -150,59 +149,28 @@ void GameEventStorePreviewScreen::InitializeProducts() {
 
 void GameEventStorePreviewScreen::Prepare() {
     EnableInteraction(false);
-    if (_productPreview) {
-        _productPreview->SceneObject()->SetActive(_screenParameters.IsPreviewEnabled);
-    }
-    if (!_screenParameters.IsPreviewEnabled) {
-        ShowPreviewScreenPart(_descriptionPanel, false);
-    }
-    if (_grid) {
-        _grid->SceneObject()->SetActive(!_screenParameters.IsPreviewEnabled);
-    }
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0);
-    }
-    if (_tapToContinue) {
-        Engine::Color color = _tapToContinue->Color();
-        _tapToContinueAlpha = color.a;
-        color.a = 0;
-        _tapToContinue->SetColor(color);
-    }
+    _tapToContinueAlpha = PrepareEventRewardReveal(
+        {.preview = _productPreview ? _productPreview->SceneObject().Get() : nullptr,
+         .descriptionPanel = _descriptionPanel.Get(),
+         .grid = _grid ? _grid->SceneObject().Get() : nullptr,
+         .canvasGroup = _canvasGroup.Get(),
+         .hint = _tapToContinue.Get()},
+        _screenParameters.IsPreviewEnabled);
 }
 
 void GameEventStorePreviewScreen::Present() {
-    const auto self = Engine::Ref<GameEventStorePreviewScreen>::From(this);
-    auto faded = [self] {
-        if (!self || self->_isCompleted || !self->_screenParameters.IsPreviewEnabled) {
-            return;
-        }
-        self->EnableInteraction(true);
-        if (self->_productPreview) {
-            self->_productPreview->StartPreviewAnimation();
-        }
-        if (!self->_screenParameters.IsRewardsEnabled) {
-            self->FadeInHint(kHintDelaySeconds);
-        }
-    };
-    if (_canvasGroup) {
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kFadeSeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this)
-            .OnComplete(faded);
-    } else {
-        faded();
-    }
+    FadeInEventRewardScreen(
+        _canvasGroup.Get(), 0, this, [self = Engine::Ref<GameEventStorePreviewScreen>::From(this)] {
+            if (!self || self->_isCompleted || !self->_screenParameters.IsPreviewEnabled) {
+                return;
+            }
+            self->EnableInteraction(true);
+            StartEventRewardPreviewStage(
+                self->_productPreview.Get(), self->_tapToContinue.Get(), self->_tapToContinueAlpha,
+                self->_screenParameters.IsRewardsEnabled, kHintDelaySeconds, self.Get());
+        });
     if (!_screenParameters.IsPreviewEnabled) {
         ShowProducts();
-    }
-}
-
-void GameEventStorePreviewScreen::FadeInHint(float delay) {
-    if (_tapToContinue) {
-        Engine::UI::UiTweens::Fade(*_tapToContinue, _tapToContinueAlpha, kFadeSeconds)
-            .SetDelay(delay)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
     }
 }
 
@@ -210,28 +178,17 @@ void GameEventStorePreviewScreen::ShowProducts() {
     if (_grid) {
         _grid->SceneObject()->SetActive(true);
     }
-    float delay = 0;
+    std::vector<Engine::Transform*> cells;
     for (const Engine::Ref<ProductViewItem>& item : _items) {
-        delay += kCellDelaySeconds;
-        Loomwork::TweeningExtensions::DOBounce(item->Transform(), 0, 1.1f, kBounceSeconds, 0.5f,
-                                               delay)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
+        cells.push_back(&item->Transform());
     }
-    FadeInHint(delay);
     // Taps are taken once the last cell has started to appear.
-    Engine::Sequence ready = Engine::Tweens::Sequence();
-    if (delay > 0) {
-        ready.AppendInterval(delay);
-    }
-    ready
-        .AppendCallback([self = Engine::Ref<GameEventStorePreviewScreen>::From(this)] {
-            if (self && !self->_isCompleted) {
-                self->EnableInteraction(true);
-            }
-        })
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+    RevealEventRewardCells(cells, _tapToContinue.Get(), _tapToContinueAlpha, this,
+                           [self = Engine::Ref<GameEventStorePreviewScreen>::From(this)] {
+                               if (self && !self->_isCompleted) {
+                                   self->EnableInteraction(true);
+                               }
+                           });
 }
 
 void GameEventStorePreviewScreen::EnableInteraction(bool enable) {

@@ -59,8 +59,6 @@ public:
 
     static constexpr float kFadeSeconds = 0.4f;
     static constexpr float kHintDelaySeconds = 0.7f;
-    static constexpr float kCellDelaySeconds = 0.1f;
-    static constexpr float kBounceSeconds = 0.4f;
     static constexpr float kOneProductCellSize = 404;
     static constexpr float kProductCellSize = 202;
 
@@ -111,7 +109,6 @@ private:
     void Present();
     void ShowProducts();
     void CompleteStage();
-    void FadeInHint(float delay);
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _touchBlocker;
