@@ -21,6 +21,8 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -468,6 +470,32 @@ TEST_F(GameEventScreenFullTest, TheOffersPageKeepsItsBundleCardsCurrent) {
     record->ResetPerDayData();
     controller->EventPerDayDataReset.Raise(*controller);
     EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 2 left"}));
+}
+
+// Without a ticket a bundle is got by an ad: one the player did not watch gets nothing.
+TEST_F(GameEventScreenFullTest, AnUnwatchedAdGetsNoBundle) {
+    Launch(FullScreenFair(R"(, "_bundles": [{"_id": "daily", "_purchasesCount": 2,
+        "_availableForVideo": true, "_rewards": [{"_resourceType": "Stone", "_amount": 20}]}])",
+                          R"(, {"sectionType": "Offers", "sectionTabNameKey": "tab_offers"})"));
+    GameEventScreenParameters parameters;
+    parameters.targetPage = Section::Offers;
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    const auto offers = screen->PagesController()
+                            ->SelectedPage()
+                            ->SceneObject()
+                            ->GetComponent<GameEventScreenOffersPage>();
+    ASSERT_TRUE(offers);
+    const auto& card = offers->Bundles().at("daily");
+    EXPECT_EQ(card->AdButton()->State(), TicketAdState::Ads);
+    Testing::EndAd(*card->AdButton(), false);
+    StepFrame(0.1f);
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 0);
+    EXPECT_EQ(controller->GetActiveEventDynamicBundleData("daily")->PurchasesCount, 0);
+    Testing::EndAd(*card->AdButton(), true);
+    StepFrame(0.1f);
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 20);
+    EXPECT_EQ(card->Counter()->Text(), "1 left");
 }
 
 // The list scrolls once its rows, each with the spacing after it, pass the viewport by more than
