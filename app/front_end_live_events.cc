@@ -10,16 +10,21 @@
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
+#include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_bundle.h"
+#include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -184,6 +189,9 @@ public:
         if (screen.Get() == _screen && screen && !_boughtCard.empty()) {
             ShowStoreCards(*screen, std::exchange(_boughtCard, {}));
         }
+        if (screen.Get() == _screen && screen && std::exchange(_bundleBought, false)) {
+            _frontEnd.Show("live event screen GameEventScreenFull", PageText(*screen));
+        }
         // A screen is described once it has loaded its tabs and page.
         if (screen.Get() == _screen || (screen && !screen->IsActive())) {
             return;
@@ -194,7 +202,9 @@ public:
         _screen = screen.Get();
         _sectionShown.Reset();
         _productPurchased.Reset();
+        _bundlePurchased.Reset();
         _boughtCard.clear();
+        _bundleBought = false;
         if (!screen) {
             return;
         }
@@ -223,6 +233,8 @@ public:
         if (const auto events = CurrentGameEventsController()) {
             _productPurchased = events->EventProductPurchased.Subscribe(
                 [this](IGameEventsController&, const std::string& id) { _boughtCard = id; });
+            _bundlePurchased = events->EventBundlePurchased.Subscribe(
+                [this](IGameEventsController&, const std::string&) { _bundleBought = true; });
         }
     }
 
@@ -236,7 +248,7 @@ private:
         }
         return "page " + Runtime::EnumName(page->SectionType()) + " \""
                + (page->Title() ? page->Title()->Text() : "") + "\"" + ItemsText(*page)
-               + MissionsText(*page) + PassText(*page) + CountersText(screen);
+               + MissionsText(*page) + PassText(*page) + BundlesText(*page) + CountersText(screen);
     }
 
     // ", items Wood:5, Gold:2 locked": the page's product items, a locked one marked.
@@ -286,6 +298,32 @@ private:
             }
             text += (text.empty() ? ", levels " : ", ") + std::to_string(slot->Level())
                     + (slot->IsReached() ? " reached" : "") + " [" + cells + "]";
+        }
+        return text;
+    }
+
+    // ", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, ...": the offers page's
+    // cards in their order, each with its rewards, purchases left (or "used up") and the button
+    // that gets it ("ticket" or "ad").
+    static std::string BundlesText(const GameEventScreenPage& page) {
+        const auto offers = page.SceneObject()->GetComponent<GameEventScreenOffersPage>();
+        std::string text;
+        for (const Engine::Ref<GameEventStoreBundle>& card :
+             offers ? offers->ShownBundles() : std::vector<Engine::Ref<GameEventStoreBundle>>()) {
+            std::string items;
+            for (const auto& item : card->Items()) {
+                items += (items.empty() ? "" : ", ") + item->AnalyticsRepresentation();
+            }
+            const auto& counter = card->Counter();
+            const auto& module = card->AdButton();
+            std::string button;
+            if (module && module->SceneObject()->ActiveSelf()) {
+                button = module->State() == TicketAdState::Ticket ? " ticket" : " ad";
+            }
+            text += (text.empty() ? ", bundles " : ", ") + card->BundleSettings()._id + " [" + items
+                    + "]"
+                    + (counter && counter->SceneObject()->ActiveSelf() ? " " + counter->Text() : "")
+                    + (card->IsUsedUp() ? " used up" : "") + button;
         }
         return text;
     }
@@ -341,17 +379,87 @@ private:
     const GameEventScreenFull* _screen = nullptr;
     Runtime::ScopedSubscription _sectionShown;
     Runtime::ScopedSubscription _productPurchased;
+    Runtime::ScopedSubscription _bundlePurchased;
     std::string _boughtCard;
+    bool _bundleBought = false;
 };
+
+// A live event's secondary screen: `describe`'s line under `area` once it has opened, "closed"
+// when it goes.
+template <class TScreen>
+class LiveEventScreenOpeningWatch {
+public:
+    using Describe = std::string (*)(const TScreen&);
+
+    LiveEventScreenOpeningWatch(FrontEnd& frontEnd, std::string area, Describe describe)
+        : _frontEnd(frontEnd)
+        , _area(std::move(area))
+        , _describe(describe) {}
+
+    void Look() {
+        const Engine::Ref<TScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
+        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
+            return;
+        }
+        if (_screen != nullptr) {
+            _frontEnd.Show(_area, "closed");
+        }
+        _screen = screen.Get();
+        if (screen) {
+            _frontEnd.Show(_area, _describe(*screen));
+        }
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    std::string _area;
+    Describe _describe;
+    const TScreen* _screen = nullptr;
+};
+
+// "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
+// obtained, or the previewed item's description.
+std::string DescribeStorePreview(const GameEventStorePreviewScreen& screen) {
+    std::string cells;
+    for (const Engine::Ref<ProductViewItem>& item : screen.Items()) {
+        cells += (cells.empty() ? "" : ", ")
+                 + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
+    }
+    const auto size = static_cast<int>(screen.Items().size() == 1
+                                           ? GameEventStorePreviewScreen::kOneProductCellSize
+                                           : GameEventStorePreviewScreen::kProductCellSize);
+    const std::string description = screen.DescriptionText();
+    return (cells.empty()
+                ? "no products"
+                : cells + " in " + std::to_string(size) + "x" + std::to_string(size) + " cells")
+           + (description.empty() ? "" : ", \"" + description + "\"");
+}
+
+// ""Egg chest", 2 left, price EasterEgg 4": a store chest's info screen.
+std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
+    std::string prices;
+    for (const auto& price : screen.Prices()) {
+        prices += (prices.empty() ? ", price " : ", ") + Runtime::EnumName(price->GetResourceType())
+                  + " " + (price->Amount() ? price->Amount()->Text() : "");
+    }
+    return "\"" + (screen.ChestName() ? screen.ChestName()->Text() : "") + "\""
+           + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
+}
 
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
     auto watch = std::make_shared<LiveEventsWatch>(frontEnd);
     auto screens = std::make_shared<LiveEventScreenWatch>(frontEnd);
-    frontEnd.EachFrame([watch, screens] {
+    auto previews = std::make_shared<LiveEventScreenOpeningWatch<GameEventStorePreviewScreen>>(
+        frontEnd, "live event preview", &DescribeStorePreview);
+    auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
+        frontEnd, "live event chest info", &DescribeChestInfo);
+    frontEnd.EachFrame([watch, screens, previews, chests] {
         watch->Look();
         screens->Look();
+        previews->Look();
+        chests->Look();
     });
 }
 

@@ -3202,11 +3202,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
         "Screen: GameEventScreenFull opens." \
-        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Quests "Quests" badge, Pass "Pass", ends in 13 days' \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Offers "Offers" badge, Quests "Quests" badge, Pass "Pass", ends in 13 days' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
-        'live event screen GameEventScreenFull: page Pass "Pass", items Money:20, Gold:1 locked, Wood:30, Gold:2 locked, Money:50, Gold:2 locked, Stone:40, Gold:3 locked, Money:100, Gold:5 locked, levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
+        'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
@@ -3228,7 +3228,13 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # of the eggs: the bag gets the wood, the store reports the purchase and the card counts down.
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
-    # is claimed, the premium one stays locked without the premium pass.
+    # is claimed, the premium one stays locked without the premium pass. The egg chest's card
+    # opens the chest's info screen first; its purchase, without the four eggs, closes it and
+    # reports the failed purchase. Each purchase and claim
+    # shows what it obtained on the store's preview, a grid of one large or several small cells,
+    # which a tap closes once the cells are in; the grant follows the close. On the offers page the
+    # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
+    # into the purchases journal as a store product), the stone crate stays for the next ticket.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3240,19 +3246,31 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Script: goal 5 (press: the wood pack's card) begins" \
+        "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
         "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
         "live event spring_drops: store bought spring_drops_wood_pack" \
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
+        'live event chest info: "Egg chest", 2 left, price EasterEgg 4' \
+        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' "live event chest info: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
         'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
         'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, spring_drops_stone_crate [Stone:20] ticket' \
+        '"id":"spring_drops_starter","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Wood:50, Money:100 in 202x202 cells" "live event preview: closed" \
+        "Purchases journal: spring_drops_starter bought 1 time(s), granting Wood 50, Money 100." \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
+        '"id":"spring_drops_stone_crate","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Stone:20 in 404x404 cells" "live event preview: closed" \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
-    expect_log "Script summary: 'PlayerStorage' holds Wood 35"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 97, EasterEgg 1, Stone 20."
     eggs_left=$((eggs - 2))
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
@@ -3268,11 +3286,12 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
     # worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 35."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 97, Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     expect_in_order '"spring_drops": {' '"IsActive": false'
+    expect_in_order '"_purchasesJournal": {' '"spring_drops_starter": {' '"Count": 1,'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events_ui/game_event_store_preview_screen.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/screen_loot_chest.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -29,6 +30,13 @@ bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,
                                                  std::function<void()> continued) {
     ShowGivenChestLoot(loot.product, loot.chestId, loot.placement, "fossil_utilization_reward_key",
                        std::move(continued));
+    return true;
+}
+
+bool IslandGameEventRewardScreens::ShowStorePreview(
+    const GameEventStorePreviewParameters& parameters, std::function<void()> closed) {
+    GameEventStorePreviewScreen::Show(parameters,
+                                      [closed = std::move(closed)](const auto&) { closed(); });
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
 #include "settings/random_by_weight.h"
+#include "store/purchases/offers_purchases.h"
 #include "store/rewards/product.h"
 
 namespace Game {
@@ -286,6 +287,11 @@ void GameEventsController::TryPurchaseBundle(
             }
             for (const std::shared_ptr<IProduct>& reward : productRewards) {
                 reward->Give(nullptr, kStorePlacement, false);
+            }
+            // A bundle sold as a store product goes into the purchases journal, whose upload
+            // lets the server's offers see it.
+            if (!bundleSettings._iap.empty()) {
+                OffersPurchases::AddPurchase(bundleSettings._iap, productRewards);
             }
             self->EventBundlePurchased.Raise(*self, bundleSettings._id);
             self->TryForceCompleteEvent();

@@ -13,6 +13,7 @@
 #include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
 #include "game/play/game_manager.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
@@ -33,6 +34,7 @@
 #include "save/mine_pass_container.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
+#include "save/purchases_journal.h"
 #include "save/save_test_support.h"
 #include "save/wardrobe_data.h"
 #include "settings/ai_enemy_type.h"
@@ -1190,7 +1192,8 @@ TEST_F(GameEventsControllerTest, AStorePurchaseIsPaidOnceItsScreensAreDone) {
 TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
     RegisterCurrentSaveQueries();
     GameEvent& record = Running();
-    Create(StoreFair("[]", R"([{"_id": "once", "_oneTime": true, "_purchasesCount": 5},
+    Create(StoreFair("[]", R"([{"_id": "once", "_oneTime": true, "_purchasesCount": 5,
+        "_iap": "fair_once"},
         {"_id": "daily", "_purchasesCount": 3, "_availableForVideo": true},
         {"_id": "free", "_purchasesCount": -1}])"),
            Utc(3, 2));
@@ -1214,6 +1217,14 @@ TEST_F(GameEventsControllerTest, BundlesAreCountedForTheEventOrForTheDay) {
     EXPECT_FALSE(c.IsActiveEventBundleAvailable("unknown"));
     EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Gold), 8);
     EXPECT_THAT(bought, ElementsAre("once", "daily", "daily", "daily"));
+    // Only the bundle sold as a store product goes into the purchases journal; its sync waits
+    // under the global token, cancelled as the program does at its end.
+    EXPECT_EQ(CurrentPurchasesJournal()->GetProductData("fair_once").Count(), 1);
+    EXPECT_EQ(
+        CurrentPurchasesJournal()->GetProductData("fair_once").Resources()->at(ResourceType::Gold),
+        2);
+    EXPECT_EQ(CurrentPurchasesJournal()->GetProductData("daily").Count(), 0);
+    Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
     record.ResetPerDayData();
     EXPECT_TRUE(c.IsActiveEventBundleAvailable("daily"));
     EXPECT_FALSE(c.IsActiveEventBundleAvailable("once"));

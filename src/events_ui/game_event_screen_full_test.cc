@@ -11,14 +11,18 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
+#include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -28,9 +32,11 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
@@ -66,8 +72,8 @@ public:
 };
 
 // "fair", running since 1 March on the shipped full screen with three sections, the store's
-// first; `more` adds members to the event.
-std::string FullScreenFair(const std::string& more = {}) {
+// first; `more` adds members to the event, `moreSections` sections after those.
+std::string FullScreenFair(const std::string& more = {}, const std::string& moreSections = {}) {
     return R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "fair",
         "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
         "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
@@ -76,7 +82,8 @@ std::string FullScreenFair(const std::string& more = {}) {
           {"sectionType": "Products", "sectionTabNameKey": "tab_shop",
            "hasEventTimerVisible": true, "hasResourcePanelVisible": true},
           {"sectionType": "Quests", "sectionTabNameKey": "tab_quests"},
-          {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"}],
+          {"sectionType": "Pass", "sectionTabNameKey": "tab_pass"})"
+           + moreSections + R"(],
         "_resourceCounters": ["EasterEgg"], "_eventResources": [{"_resourceType": "EasterEgg",
             "_isPrimaryResource": true, "_resourceTier": 1}],
         "_eventProducts": [{"_id": "pack", "_rewards": [{"_resourceType": "Wood", "_amount": 20}],
@@ -109,7 +116,10 @@ protected:
     void Launch(const std::string& settings) {
         Stop();
         Start(settings);
-        StartEnglishTexts({{"tab_shop", "Shop"}, {"tab_quests", "Quests"}, {"tab_pass", "Pass"}});
+        StartEnglishTexts({{"tab_shop", "Shop"},
+                           {"tab_quests", "Quests"},
+                           {"tab_pass", "Pass"},
+                           {"event_store_product_left_key", "{0} left"}});
         GameSaveServices::SetCurrent(std::make_shared<ServerTimeServices>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
@@ -296,9 +306,9 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
 }
 
-// The store's page shows its enabled products as cards, the pass page each level's free and
-// premium rewards, the premium ones locked until the pass is bought; a chest is not shown.
-TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
+// The store's page shows its enabled products as cards; the pass page shows its ladder only, no
+// product items beside it.
+TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAsCardsAndThePassAsItsLadder) {
     const auto screen = Open({});
     ASSERT_TRUE(screen);
     const auto& store = screen->PagesController()->SelectedPage()->StoreProducts();
@@ -315,7 +325,13 @@ TEST_F(GameEventScreenFullTest, ThePagesShowTheStoreAndThePassAsProductItems) {
     };
     EXPECT_TRUE(items().empty());
     screen->SelectTab(Section::Pass);
-    EXPECT_EQ(items(), (std::vector<std::string>{"Money:20", "Gold:1 locked", "Gold:2 locked"}));
+    EXPECT_TRUE(items().empty());
+    const auto pass = screen->PagesController()
+                          ->SelectedPage()
+                          ->SceneObject()
+                          ->GetComponent<GameEventScreenPassPage>();
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->PassSlots().size(), 2U);
 }
 
 // The store's card stands in its cell of the page's grid; a product sold once shows no counter,
@@ -386,6 +402,108 @@ TEST_F(GameEventScreenFullTest, ThePassLadderUnlocksTheTierTrackOnlyOnceBought) 
     record->IsPremiumPurchased = true;
     controller->PremiumPurchased.Raise();
     EXPECT_EQ(states(), (std::vector<std::string>{"1Claimed", "1Active", "2Locked", "2Locked"}));
+}
+
+// The offers page lists the bundles available as it first shows: the one-time bundle already
+// bought gets no card. A ticket gets a bundle: the one-time one's card goes at once, the limited
+// one counts down to its timer icon, and the day's reset brings its count back; a purchase of a
+// bundle without a card changes nothing.
+TEST_F(GameEventScreenFullTest, TheOffersPageKeepsItsBundleCardsCurrent) {
+    Launch(FullScreenFair(R"(, "_bundles": [
+        {"_id": "gone", "_oneTime": true, "_purchasesCount": 1, "_availableForVideo": true,
+         "_rewards": [{"_resourceType": "Wood", "_amount": 5}]},
+        {"_id": "once", "_oneTime": true, "_purchasesCount": 1, "_availableForVideo": true,
+         "_rewards": [{"_resourceType": "Wood", "_amount": 50}, {"_rewardType": "Pet"},
+                      {"_resourceType": "Money", "_amount": 100}]},
+        {"_id": "daily", "_purchasesCount": 2, "_availableForVideo": true,
+         "_isDiscountAvailable": true, "_discountValue": 30,
+         "_rewards": [{"_resourceType": "Stone", "_amount": 20}]}])",
+                          R"(, {"sectionType": "Offers", "sectionTabNameKey": "tab_offers"})"));
+    const auto record = GameSaveData::Instance()->GetGameEventsData().GetGameEvent("fair");
+    record->GetEventBundleData("gone").PurchasesCount = 1;
+    CurrentSaveArea<ResourceStorageArea>()->SetTickets(3, "test");
+    GameEventScreenParameters parameters;
+    parameters.targetPage = Section::Offers;
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    const auto offers = screen->PagesController()
+                            ->SelectedPage()
+                            ->SceneObject()
+                            ->GetComponent<GameEventScreenOffersPage>();
+    ASSERT_TRUE(offers);
+    const auto cards = [&] {
+        std::vector<std::string> shown;
+        for (const auto& card : offers->ShownBundles()) {
+            std::string items;
+            for (const auto& item : card->Items()) {
+                items += " " + item->AnalyticsRepresentation();
+            }
+            shown.push_back(card->BundleSettings()._id + items
+                            + (card->Counter()->SceneObject()->ActiveSelf()
+                                   ? " " + card->Counter()->Text()
+                                   : "")
+                            + (card->IsUsedUp() ? " used up" : ""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(cards(),
+              (std::vector<std::string>{"once Wood:50 Money:100 1 left", "daily Stone:20 2 left"}));
+    const auto press = [&](const std::string& id) {
+        const auto button = Button("OfferBundle_" + id);
+        ASSERT_TRUE(button);
+        button->OnClick.Raise();
+        StepFrame(0.1f);
+    };
+    press("once");
+    EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 2 left"}));
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Wood), 50);
+    press("daily");
+    press("daily");
+    EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 used up"}));
+    const auto& daily = offers->Bundles().at("daily");
+    EXPECT_FALSE(daily->SceneObject()->Transform().Find("GetBundle")->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(daily->SceneObject()->Transform().Find("TimerIcon")->SceneObject()->ActiveSelf());
+    press("daily");
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 40);
+    controller->TryPurchaseBundle(
+        *controller->GetActiveGameEventSettings()->GetEventBundleSettings("gone"), {});
+    record->ResetPerDayData();
+    controller->EventPerDayDataReset.Raise(*controller);
+    EXPECT_EQ(cards(), (std::vector<std::string>{"daily Stone:20 2 left"}));
+}
+
+// Without a ticket a bundle is got by an ad: one the player did not watch gets nothing.
+TEST_F(GameEventScreenFullTest, AnUnwatchedAdGetsNoBundle) {
+    Launch(FullScreenFair(R"(, "_bundles": [{"_id": "daily", "_purchasesCount": 2,
+        "_availableForVideo": true, "_rewards": [{"_resourceType": "Stone", "_amount": 20}]}])",
+                          R"(, {"sectionType": "Offers", "sectionTabNameKey": "tab_offers"})"));
+    GameEventScreenParameters parameters;
+    parameters.targetPage = Section::Offers;
+    const auto screen = Open(parameters);
+    ASSERT_TRUE(screen);
+    const auto offers = screen->PagesController()
+                            ->SelectedPage()
+                            ->SceneObject()
+                            ->GetComponent<GameEventScreenOffersPage>();
+    ASSERT_TRUE(offers);
+    const auto& card = offers->Bundles().at("daily");
+    EXPECT_EQ(card->AdButton()->State(), TicketAdState::Ads);
+    Testing::EndAd(*card->AdButton(), false);
+    StepFrame(0.1f);
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 0);
+    EXPECT_EQ(controller->GetActiveEventDynamicBundleData("daily")->PurchasesCount, 0);
+    Testing::EndAd(*card->AdButton(), true);
+    StepFrame(0.1f);
+    EXPECT_EQ(GameSaveData::Instance()->GetResource("PlayerStorage", ResourceType::Stone), 20);
+    EXPECT_EQ(card->Counter()->Text(), "1 left");
+}
+
+// The list scrolls once its rows, each with the spacing after it, pass the viewport by more than
+// one unit.
+TEST(GameEventOffersListTest, ScrollsOnlyWhenTallerThanItsViewport) {
+    EXPECT_FALSE(IsGameEventOffersListScrolled(839, 260, 20, 3));
+    EXPECT_TRUE(IsGameEventOffersListScrolled(838.5f, 260, 20, 3));
+    EXPECT_FALSE(IsGameEventOffersListScrolled(0, 260, 20, 0));
 }
 
 }  // namespace

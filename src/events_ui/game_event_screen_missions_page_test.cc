@@ -15,6 +15,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_event_active_mission.h"
+#include "save/save_test_support.h"
 #include "settings/daily_missions_settings.h"
 #include "testing/source_tree.h"
 #include "ui/widgets/loom_button.h"

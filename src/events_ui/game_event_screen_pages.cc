@@ -73,9 +73,7 @@ void GameEventScreenPage::Initialize(const GameEventScreenSectionConfig& config,
                 add(product.Rewards(), State::Common);
             }
         }
-    } else if ((_sectionType == GameEventScreenSectionType::Pass
-                || _sectionType == GameEventScreenSectionType::MegaPass)
-               && settings->PassSettings()) {
+    } else if (_sectionType == GameEventScreenSectionType::MegaPass && settings->PassSettings()) {
         for (const GameEventPassProductsSet& set : settings->PassSettings()->_productsSets) {
             const auto& products = set.Products();
             for (std::size_t slot = 0; slot < products.size() && slot < 2; ++slot) {

@@ -2,8 +2,9 @@
 
 // The pages of the main event screen, one per section, standing in the screen's scene: the
 // controller shows the selected section's page and hides the others. The store's page lists the
-// event's products, the pass pages each level's free and premium rewards (the premium ones locked
-// until the premium pass is bought), each as a product view item. A section without a page
+// event's products; the mega pass's page lists each level's free and premium rewards (the premium
+// ones locked until the premium pass is bought), each as a product view item, while the pass's
+// page shows only its ladder (GameEventScreenPassPage). A section without a page
 // opens the page of the first configured section; selecting the shown page again raises
 // PageSelected again without preparing it anew.
 

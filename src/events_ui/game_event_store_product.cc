@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/ui_animation_extensions.h"
@@ -164,9 +165,30 @@ void GameEventStoreProduct::TryPurchase() {
     if (_productButton) {
         _productButton->SetInteractable(false);
     }
-    (void)controller->TryPurchaseProduct(*_product, _rewardProducts, nullptr);
+    if (!_product->Rewards().empty()
+        && _product->Rewards().front().RewardType() == RewardType::Chest) {
+        OpenChestInfo(*controller);
+    } else {
+        (void)controller->TryPurchaseProduct(*_product, _rewardProducts, nullptr);
+    }
     StopRoutine(_reenable);
     _reenable = StartRoutine(ReenableButton());
+}
+
+// A chest is described before it is bought; the screen's purchase goes on here.
+void GameEventStoreProduct::OpenChestInfo(GameEventsController& controller) {
+    const GameEventProductData* data = controller.GetActiveEventProductData(_product->Id());
+    auto product = std::make_shared<const GameEventProduct>(*_product);
+    GameEventChestInfoScreen::Parameters parameters;
+    parameters.Product = product;
+    parameters.PurchasesCount = data != nullptr ? data->PurchasesCount : 0;
+    parameters.PurchaseCallback = [weak = controller.weak_from_this(), product,
+                                   rewards = _rewardProducts] {
+        if (const auto events = weak.lock()) {
+            (void)events->TryPurchaseProduct(*product, rewards, nullptr);
+        }
+    };
+    GameEventChestInfoScreen::Show(std::move(parameters));
 }
 
 Engine::Routine GameEventStoreProduct::ReenableButton() {

@@ -2,8 +2,10 @@
 
 // One card of the live event's store page: the product's name, how many purchases are left
 // (only for a product sold more than once), its prices in the event's resources and its first
-// reward's icon and amount. A tap buys it through the events controller; the button comes back
-// a tenth of a second later unless the card is sold out, which shows its lock and takes no tap.
+// reward's icon and amount. A tap buys it through the events controller (a product whose first
+// reward is a chest opens its info screen first, whose purchase button buys it); the button comes
+// back a tenth of a second later unless the card is sold out, which shows its lock and takes no
+// tap.
 //
 //     card->Initialize(product, events, place);
 //     card->Show(delay, 0.05f);
@@ -103,6 +105,7 @@ protected:
 private:
     void InitializePrices();
     void InitializeContent();
+    void OpenChestInfo(GameEventsController& controller);
     Engine::Routine ReenableButton();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;

@@ -3,27 +3,33 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/event_reward_reveal.h"
+#include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
+#include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_store_bundle.h"
+#include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
+#include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
-#include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -188,54 +194,28 @@ void GemsMineLootScreen::SetUpRewards() {
 
 void GemsMineLootScreen::Prepare() {
     EnableInteraction(false);
-    if (_productPreview) {
-        _productPreview->SceneObject()->SetActive(_screenParameters.IsPreviewEnabled);
-    }
-    if (!_screenParameters.IsPreviewEnabled) {
-        SetActive(_descriptionPanel, false);
-    }
-    if (_grid) {
-        _grid->SceneObject()->SetActive(!_screenParameters.IsPreviewEnabled);
-    }
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0);
-    }
-    if (_tapToContinue) {
-        Engine::Color color = _tapToContinue->Color();
-        _tapToContinueAlpha = color.a;
-        color.a = 0;
-        _tapToContinue->SetColor(color);
-    }
+    _tapToContinueAlpha = PrepareEventRewardReveal(
+        {.preview = _productPreview ? _productPreview->SceneObject().Get() : nullptr,
+         .descriptionPanel = _descriptionPanel.Get(),
+         .grid = _grid ? _grid->SceneObject().Get() : nullptr,
+         .canvasGroup = _canvasGroup.Get(),
+         .hint = _tapToContinue.Get()},
+        _screenParameters.IsPreviewEnabled);
 }
 
 void GemsMineLootScreen::Present() {
     FlyIcons();
-    const Engine::Ref<GemsMineLootScreen> self = Engine::Ref<GemsMineLootScreen>::From(this);
-    auto faded = [self] {
-        if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
-            return;
-        }
-        self->EnableInteraction(true);
-        if (self->_productPreview) {
-            self->_productPreview->StartPreviewAnimation();
-        }
-        if (!self->_screenParameters.IsRewardsEnabled && self->_tapToContinue) {
-            Engine::UI::UiTweens::Fade(*self->_tapToContinue, self->_tapToContinueAlpha,
-                                       FadeSeconds)
-                .SetDelay(TapLabelDelaySeconds)
-                .SetTimeMode(TimeMode::Unscaled)
-                .SetId(self.Get());
-        }
-    };
-    if (_canvasGroup) {
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, FadeSeconds)
-            .SetDelay(FadeInDelaySeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this)
-            .OnComplete(faded);
-    } else {
-        faded();
-    }
+    FadeInEventRewardScreen(
+        _canvasGroup.Get(), FadeInDelaySeconds, this,
+        [self = Engine::Ref<GemsMineLootScreen>::From(this)] {
+            if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
+                return;
+            }
+            self->EnableInteraction(true);
+            StartEventRewardPreviewStage(
+                self->_productPreview.Get(), self->_tapToContinue.Get(), self->_tapToContinueAlpha,
+                self->_screenParameters.IsRewardsEnabled, TapLabelDelaySeconds, self.Get());
+        });
     if (!_screenParameters.IsPreviewEnabled) {
         StartRewardsStage();
     }
@@ -319,31 +299,16 @@ void GemsMineLootScreen::StartRewardsStage() {
     if (_grid) {
         _grid->SceneObject()->SetActive(true);
     }
-    float delay = 0;
+    std::vector<Engine::Transform*> cells;
     for (const Engine::Ref<LootResourceIndicator>& item : _items) {
-        delay += CardDelaySeconds;
-        Loomwork::TweeningExtensions::DOBounce(item->Transform(), 0, 1.1f, BounceSeconds, 0.5f,
-                                               delay)
-            .SetId(this);
+        cells.push_back(&item->Transform());
     }
-    if (_tapToContinue) {
-        Engine::UI::UiTweens::Fade(*_tapToContinue, _tapToContinueAlpha, FadeSeconds)
-            .SetDelay(delay)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-    }
-    Engine::Sequence ready = Engine::Tweens::Sequence();
-    if (delay > 0) {
-        ready.AppendInterval(delay);
-    }
-    ready
-        .AppendCallback([self = Engine::Ref<GemsMineLootScreen>::From(this)] {
-            if (self && !self->_closing) {
-                self->EnableInteraction(true);
-            }
-        })
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+    RevealEventRewardCells(cells, _tapToContinue.Get(), _tapToContinueAlpha, this,
+                           [self = Engine::Ref<GemsMineLootScreen>::From(this)] {
+                               if (self && !self->_closing) {
+                                   self->EnableInteraction(true);
+                               }
+                           });
 }
 
 void GemsMineLootScreen::CompleteStage() {
@@ -508,10 +473,16 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
     Engine::ComponentTypes::Register<GameEventScreenPassPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
+    Engine::ComponentTypes::Register<GameEventStoreBundle>();
+    Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
+    Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
+    Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
     Engine::ComponentTypes::Register<NotificationBadge>();
+    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
 }
 
 }  // namespace Game

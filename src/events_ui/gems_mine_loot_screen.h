@@ -65,8 +65,6 @@ public:
     static constexpr float FadeInDelaySeconds = 0.6f;
     static constexpr float FadeSeconds = 0.4f;
     static constexpr float TapLabelDelaySeconds = 0.7f;
-    static constexpr float CardDelaySeconds = 0.1f;
-    static constexpr float BounceSeconds = 0.4f;
     static constexpr float FlyOutFirstDelaySeconds = 0.1f;
     static constexpr float FlyOutTypeDelaySeconds = 0.05f;
     static constexpr float FlyOutSeconds = 0.4f;

@@ -853,6 +853,22 @@ void AnalyticsHelper::TrackGameEventShopBuy(Runtime::DateTime time, const std::s
     });
 }
 
+void AnalyticsHelper::TrackGameEventBundleShopBuy(Runtime::DateTime time, const std::string& launch,
+                                                  long long timeToEnd, int eventCurrencyAmount,
+                                                  bool autoOpen, const std::string& id,
+                                                  const std::string& priceType, int ticketPrice,
+                                                  bool success) {
+    Send([&] {
+        const Json json{
+            {"time", time.ToString()},       {"launch", launch},
+            {"time_to_end", timeToEnd},      {"event_currency_amount", eventCurrencyAmount},
+            {"auto_open", autoOpen ? 1 : 0}, {"id", id},
+            {"price_type", priceType},       {"ticket_price", ticketPrice},
+            {"success", success ? 1 : 0}};
+        QuillKit::trackEvent("event_bundle_shop_buy", Text(json));
+    });
+}
+
 void AnalyticsHelper::TrackGameEventShopChestOpen(
     const std::string& launch, int limit, const std::string& productId, const std::string& chestId,
     const std::vector<std::string>& prices, int buyNum, const std::vector<std::string>& reward,

@@ -294,6 +294,12 @@ public:
     static void TrackGameEventShopBuy(Runtime::DateTime time, const std::string& launch,
                                       long long timeToEnd, int eventCurrencyAmount, bool autoOpen,
                                       int limit, const std::string& id, int price, bool success);
+    // `priceType` "ticket" or "ads", `ticketPrice` the tickets paid.
+    static void TrackGameEventBundleShopBuy(Runtime::DateTime time, const std::string& launch,
+                                            long long timeToEnd, int eventCurrencyAmount,
+                                            bool autoOpen, const std::string& id,
+                                            const std::string& priceType, int ticketPrice,
+                                            bool success);
     static void TrackGameEventShopChestOpen(const std::string& launch, int limit,
                                             const std::string& productId,
                                             const std::string& chestId,

@@ -1,0 +1,164 @@
+#include "events_ui/game_event_store_preview_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events_ui/game_event_product_preview.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/product_view_item.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "settings/wardrobe_character_type.h"
+#include "store/rewards/products.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+class GameEventStorePreviewScreenTest : public Testing::BuildingsTest {
+protected:
+    GameEventStorePreviewScreenTest() {
+        Start("{}");
+        StartEnglishTexts({{"event_preview_item_description_key", "New equipment"}});
+        Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("GameEventStorePreviewScreen", [](Engine::Scene
+                                                                                          scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "GameEventStorePreviewScreen.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventStorePreviewScreen>()->SetParts(std::move(parts));
+        });
+    }
+
+    Engine::Ref<GameEventStorePreviewScreen> Open(GameEventStorePreviewParameters parameters) {
+        GameEventStorePreviewScreen::Show(std::move(parameters), [this](const auto&) { ++closed; });
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<GameEventStorePreviewScreen>();
+    }
+
+    static GameEventStorePreviewParameters Products(int count) {
+        GameEventStorePreviewParameters parameters;
+        parameters.IsRewardsEnabled = true;
+        for (int i = 0; i < count; ++i) {
+            parameters.ProductRewards.push_back(
+                std::make_shared<ResourceProduct>(ResourceType::Wood, 10 + i));
+        }
+        return parameters;
+    }
+
+    static Engine::Ref<Engine::SceneObject> Part(const GameEventStorePreviewScreen& screen,
+                                                 const std::string& path) {
+        return screen.SceneObject()->Transform().Find(path)->SceneObject();
+    }
+
+    static void Tap(const GameEventStorePreviewScreen& screen) {
+        Part(screen, "PreviewTouchBlocker")->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    }
+
+    static void EndPreview(const GameEventStorePreviewScreen& screen) {
+        Part(screen, "Content/ProductPreview")
+            ->GetComponent<GameEventProductPreview>()
+            ->PreviewCompleted.Raise();
+    }
+
+    static float HintAlpha(const GameEventStorePreviewScreen& screen) {
+        return Part(screen, "Content/TapToContinue")->GetComponent<Engine::UI::UIText>()->Color().a;
+    }
+
+    int closed = 0;
+};
+
+// One product gets a large cell, more get small ones; the cells bounce in a tenth of a second
+// apart and a tap is taken only once the last has started: it closes the screen at once.
+TEST_F(GameEventStorePreviewScreenTest, TheProductsGridTakesATapOnceItsLastCellAppears) {
+    struct Case {
+        int products;
+        float cell;
+    };
+
+    for (const Case& one : {Case{1, 404}, Case{3, 202}}) {
+        closed = 0;
+        const auto screen = Open(Products(one.products));
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->Items().size(), static_cast<std::size_t>(one.products));
+        EXPECT_EQ(screen->Items().front()->Product()->AnalyticsRepresentation(), "Wood:10");
+        EXPECT_EQ(
+            Part(*screen, "Content/Grid")->GetComponent<Engine::UI::GridLayoutGroup>()->CellSize(),
+            (Engine::Vector2{one.cell, one.cell}));
+        Tap(*screen);
+        StepFrames(1, 0.001f);
+        EXPECT_EQ(closed, 0) << "a tap while the cells appear is not taken";
+        StepFrames(static_cast<int>(one.products) + 1, 0.1f);
+        EXPECT_TRUE(screen->TakesTaps());
+        Tap(*screen);
+        Tap(*screen);
+        StepFrames(1, 0.001f);
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+// A preview followed by rewards closes with a fade when its show ends; a tap during that fade
+// and a late end change nothing. Without rewards the show's end closes nothing: the hint fades
+// in 0.7 s after the screen has, and a tap closes. Outfit and equipment read as the item's.
+TEST_F(GameEventStorePreviewScreenTest, APreviewClosesOnceByItsEndOrByATap) {
+    GameEventStorePreviewParameters dressed = Products(1);
+    dressed.IsPreviewEnabled = true;
+    dressed.CharacterType = WardrobeCharacterType::Hero;
+    dressed.OutfitItems = {"hat"};
+    dressed.EquipmentItems = {"sword"};
+    auto screen = Open(dressed);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->DescriptionText(), "New equipment");
+    EXPECT_FALSE(Part(*screen, "Content/Grid")->ActiveSelf());
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(screen->TakesTaps());
+    EndPreview(*screen);
+    EXPECT_TRUE(screen->IsCompleted());
+    Tap(*screen);
+    EndPreview(*screen);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(closed, 1);
+
+    GameEventStorePreviewParameters waiting = dressed;
+    waiting.IsRewardsEnabled = false;
+    screen = Open(waiting);
+    ASSERT_TRUE(screen);
+    StepFrames(5, 0.1f);
+    EndPreview(*screen);
+    EXPECT_FALSE(screen->IsCompleted());
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(HintAlpha(*screen), 0) << "the hint waits 0.7 s after the fade-in";
+    StepFrames(5, 0.1f);
+    EXPECT_GT(HintAlpha(*screen), 0.9f);
+    Tap(*screen);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(closed, 2);
+}
+
+}  // namespace
+}  // namespace Game
