@@ -1336,18 +1336,22 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
-    # (the first to buy, the second locked behind it) and closes as the hero walks out; without
-    # a ship no information screen shows, and a run a quarter of an hour later finds the berth
-    # as it was.
+    # (the first to buy, the second locked behind it) and closes as the hero walks out. The
+    # starting purse does not pay the first ship: the quest info popup says where the port's
+    # blueprint comes from, without a search button, since no quest of the island gives it.
+    # Without a ship no information screen shows, and a run a quarter of an hour later finds the
+    # berth as it was.
     port="$(dirname "$0")/testdata/trade_port.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data" --script "$port"
     expect_log "$berth it has no ship yet."
     expect_in_order "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens." \
         "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
-        "Screen: TradePortUpgradeScreen closes." \
+        "Screen: QuestInfoScreen opens." \
+        'Quest info: "Blueprint needed": "A quest gives the blueprint for this. Find the quest giver to get it."; no search button.' \
+        "Screen: QuestInfoScreen closes." "Screen: TradePortUpgradeScreen closes." \
         "Trade port: the hero walks out of the port's upgrade place."
-    expect_log "Script: 1 screens opened, every one closed."
+    expect_log "Script: 2 screens opened, every one closed."
     ! grep -qF "TradePortInfoScreen" "$log" || fail "the information screen showed without a ship"
     run_game --data "$data" --script "$port" --away 15m
     expect_log "$berth it has no ship yet."
