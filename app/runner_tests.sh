@@ -1932,7 +1932,8 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The season pass's season starts with the passes, on the server's day; the HUD's season
     # pass button opens its screen: on the first day the first tier's free reward can be claimed,
-    # and the unlock dialog asks the first day's price for the next tier. Nothing is claimed or
+    # the third tier's super premium outfit bears the hero's mark, and the unlock dialog asks the
+    # first day's price for the next tier. Nothing is claimed or
     # bought, the back button closes the screen, and a later run shows the same season, kept in
     # the save with its start.
     start_time_server
@@ -1952,6 +1953,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
             --script "$(dirname "$0")/testdata/pass_screens.json"
         expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
         expect_log "Season pass: tier 1: free 60 Wood (Active), premium 300 Money (Locked), super premium 5 Gold (Locked)."
+        expect_log "Season pass: tier 3: free 80 Wood (Locked), premium 60 Stone (Locked), super premium Outfit 'hero_tunic_gold' (Locked, the hero's mark)."
         expect_log "Season pass: tier 7: free 800 Money (Locked), premium 10 Gold (Locked), super premium 25 Gold (Locked)."
         expect_log "Season pass: claimable now: 60 Wood of tier 1."
         expect_log "Season pass: the unlock dialog asks 10 for the next tier."
