@@ -1338,7 +1338,8 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
     # (the first to buy, the second locked behind it) and closes as the hero walks out. The
     # starting purse does not pay the first ship: the quest info popup says where the port's
-    # blueprint comes from, without a search button, since no quest of the island gives it.
+    # blueprint comes from (the settler's iron quest) and offers its search button, which closes
+    # it; the settler's house is not built yet, so no giver waits for the camera to fly to.
     # Without a ship no information screen shows, and a run a quarter of an hour later finds the
     # berth as it was.
     port="$(dirname "$0")/testdata/trade_port.json"
@@ -1348,7 +1349,7 @@ GameRunner.TheTradePortWaitsForItsFirstShip)
     expect_in_order "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens." \
         "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
         "Screen: QuestInfoScreen opens." \
-        'Quest info: "Blueprint needed": "A quest gives the blueprint for this. Find the quest giver to get it."; no search button.' \
+        'Quest info: "Blueprint needed": "A quest gives the blueprint for this. Find the quest giver to get it."; the search button shows the quest giver.' \
         "Screen: QuestInfoScreen closes." "Screen: TradePortUpgradeScreen closes." \
         "Trade port: the hero walks out of the port's upgrade place."
     expect_log "Script: 2 screens opened, every one closed."

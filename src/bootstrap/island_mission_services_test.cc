@@ -226,7 +226,8 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
 }
 
 // The info popup's search button shows only with a quest and asks to point at it; closing asks
-// for nothing.
+// for nothing. The panel fades in over 0.2 s of real time, deaf until it stands, and the answer
+// comes 0.3 s after the tap, once the panel has faded out.
 TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) {
     GameSettings::QuestMissionDescriptor quest;
     ASSERT_TRUE(SaveArea<QuestsArea>(save)->GetQuest("Level_NPC", quest));
@@ -250,13 +251,23 @@ TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) 
                                     "quest_info_screen_description_2",
                                     c.withQuest ? std::optional(quest) : std::nullopt,
                                     [&](bool focusOnQuest) { answers.push_back(focusOnQuest); });
-        StepFrames(2, 0.1f);
+        StepFrames(1, 0.1f);
         const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<QuestInfoScreen>();
         ASSERT_TRUE(popup);
         const QuestInfoScreen::Views& views = popup->GetViews();
         EXPECT_EQ(views.title->Key(), "quest_info_screen_caption_2");
         EXPECT_EQ(Shown(views.searchButton), c.withQuest);
+        EXPECT_FALSE(views.canvasGroup->Interactable());
+        (views.*c.button)->OnClick.Raise();  // while it fades in
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_FLOAT_EQ(views.canvasGroup->Alpha(), 1);
+        EXPECT_TRUE(views.canvasGroup->Interactable());
         (views.*c.button)->OnClick.Raise();
+        (views.*c.button)->OnClick.Raise();  // a second tap while it fades out
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_LT(views.canvasGroup->Alpha(), 0.01f);
         StepFrames(2, 0.1f);
         EXPECT_EQ(answers, std::vector<bool>{c.focus});
     }

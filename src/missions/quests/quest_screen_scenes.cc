@@ -7,6 +7,7 @@
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_view.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_text.h"
 #include "ui/screens/screen_scene.h"
 
@@ -56,10 +57,13 @@ void BuildQuestInfoScreenScene(Engine::Scene scene) {
     Engine::Transform& under = root->Transform();
     QuestInfoScreen::Views views;
     views.touchBlocker = NewButton("TouchBlocker", under);
-    views.title = NewText("Title", under);
-    views.description = NewText("Description", under);
-    views.closeButton = NewButton("Close", under);
-    views.searchButton = NewButton("Search", under);
+    auto panel = Element("Panel", under);
+    views.canvasGroup = panel->AddComponent<Engine::UI::CanvasGroup>();
+    Engine::Transform& inPanel = panel->Transform();
+    views.title = NewText("Title", inPanel);
+    views.description = NewText("Description", inPanel);
+    views.closeButton = NewButton("Close", inPanel);
+    views.searchButton = NewButton("Search", inPanel);
     SetUpOnRoot<QuestInfoScreen>(root, std::move(views));
 }
 
