@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
+#include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_resource_container.h"
@@ -153,6 +156,8 @@ protected:
                                                     &BuildQuestScreenScene);
         Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
                                                     &BuildQuestInfoScreenScene);
+        Engine::SceneManager::AddSceneToApplication(QuestCancelScreen::SceneName,
+                                                    &BuildQuestCancelScreenScene);
         Testing::InstallSettings(R"({"_questSettings": {"_questsEnabled": true,
             "_questStartAfterMission": "M0",
             "_quests": [
@@ -222,6 +227,63 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
         EXPECT_FALSE(island->IsQuestScreenOpen());
         EXPECT_FALSE(QuestScreenShown());
         EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), c.current);
+    }
+}
+
+// On the running quest of a generated sequence the quest screen offers "cancel", which opens the
+// popup over it. The popup takes no tap while it pops in; its close button and a skipped ad keep
+// the quest and the quest screen; a watched ad cancels the quest once the popup has gone, which
+// closes the quest screen too.
+TEST_F(IslandQuestServicesTest, TheCancelPopupCancelsTheRunningQuestOnlyWhenPaid) {
+    giver->ShowScreen();
+    StepFrames(2, 0.1f);
+    ASSERT_TRUE(QuestScreenShown());
+    QuestScreenShown()->GetViews().getButton->OnClick.Raise();
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");
+
+    giver->ShowScreen();
+    StepFrames(2, 0.1f);
+    const auto screen = QuestScreenShown();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Shown(screen->GetViews().cancelButton));
+    const auto popup = [] {
+        return Loomwork::UI::UIScreenLayout::FindScreen<QuestCancelScreen>();
+    };
+
+    struct Case {
+        const char* name;
+        bool closeButton;
+        bool watched;
+    };
+
+    const Case cases[] = {
+        {"close button", true, false},
+        {"skipped ad", false, false},
+        {"watched ad", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->GetViews().cancelButton->OnClick.Raise();
+        StepFrames(1, 0.05f);
+        ASSERT_TRUE(popup());
+        const QuestCancelScreen::Views& views = popup()->GetViews();
+        views.closeButton->OnClick.Raise();  // while it pops in
+        StepFrames(4, 0.1f);
+        ASSERT_TRUE(popup());
+        EXPECT_EQ(popup()->Owner(), screen->Shown());
+        EXPECT_TRUE(views.canvasGroup->Interactable());
+        if (c.closeButton) {
+            views.closeButton->OnClick.Raise();
+        } else {
+            Testing::EndAd(*views.cancelQuestButton, c.watched);
+        }
+        StepFrames(1, 0.1f);
+        EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");  // not before it has gone
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(popup());
+        EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), c.watched ? "" : "q_wood");
+        EXPECT_EQ(island->IsQuestScreenOpen(), !c.watched);
     }
 }
 
