@@ -13,6 +13,7 @@
 #include "app/scripted_hero.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
+#include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "platform/engine/find_objects.h"
@@ -24,6 +25,7 @@
 #include "production/simple_counter.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 #include "world/view/custom_vfx.h"
 
@@ -179,6 +181,36 @@ private:
     int _money = 0;
 };
 
+// The quest info popup as it has loaded: its title and description, and whether its search
+// button offers the quest giver.
+class QuestInfoWatch {
+public:
+    explicit QuestInfoWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<QuestInfoScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<QuestInfoScreen>();
+        const QuestInfoScreen::Views* views = screen ? &screen->GetViews() : nullptr;
+        if (views == nullptr || !views->title || !views->description || !views->searchButton) {
+            _shown = false;
+            return;
+        }
+        if (_shown || views->title->Text().empty()) {
+            return;  // printed, or still loading
+        }
+        _shown = true;
+        _frontEnd.Show("Quest info", "\"" + views->title->Text() + "\": \""
+                                         + views->description->Text() + "\"; "
+                                         + (views->searchButton->SceneObject()->ActiveSelf()
+                                                ? "the search button shows the quest giver."
+                                                : "no search button."));
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    bool _shown = false;
+};
+
 }  // namespace
 
 namespace {
@@ -301,6 +333,8 @@ void WatchFight(FrontEnd& frontEnd) {
     frontEnd.EachFrame([sites] { sites->Look(); });
     auto quests = std::make_shared<QuestWatch>(frontEnd);
     frontEnd.EachFrame([quests] { quests->Look(); });
+    auto questInfo = std::make_shared<QuestInfoWatch>(frontEnd);
+    frontEnd.EachFrame([questInfo] { questInfo->Look(); });
     auto hits = std::make_shared<HitWatch>(frontEnd);
     frontEnd.EachFrame([hits] { hits->Look(); });
     auto fighters = std::make_shared<FighterWatch>(frontEnd);

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -168,6 +169,28 @@ void ShowScreen(const FrontEnd& frontEnd, FarmPassScreen& screen) {
     frontEnd.Show(kFarmPass, std::to_string(screen.MissionCards().size()) + " mission cards.");
 }
 
+// The owner mark the season pass screen shows on an outfit cell, as ", the hero's mark"; none
+// without a shown mark.
+std::string OwnerMark(PassScreen& screen, const std::string& tier, int track) {
+    static const char* const kCells[] = {"Free", "Premium", "SuperPremium"};
+    static const std::pair<const char*, const char*> kMarks[] = {
+        {"HeroMark", ", the hero's mark"},
+        {"PrincessMark", ", the princess's mark"},
+        {"BothMark", ", both characters' mark"}};
+    const Engine::Transform* mark =
+        screen.SceneObject()->Transform().Find("Content/Tier" + tier + kCells[track] + "OwnerMark");
+    if (mark == nullptr || !mark->SceneObject()->ActiveInHierarchy()) {
+        return {};
+    }
+    for (const auto& [icon, text] : kMarks) {
+        const Engine::Transform* shown = mark->Find(icon);
+        if (shown != nullptr && shown->SceneObject()->ActiveSelf()) {
+            return text;
+        }
+    }
+    return {};
+}
+
 // The season pass screen's tiers as they show once its unlock button is there.
 void ShowScreen(const FrontEnd& frontEnd, PassScreen& screen) {
     static const char* const kTracks[] = {"free", "premium", "super premium"};
@@ -183,7 +206,11 @@ void ShowScreen(const FrontEnd& frontEnd, PassScreen& screen) {
         std::string cells;
         for (int t = 0; t < 3; ++t) {
             const PassScreenSlotButton& cell = slot->Button(t);
-            cells += std::string(t == 0 ? "" : ", ") + kTracks[t] + " " + Describe(cell);
+            std::string shown = Describe(cell);
+            if (cell.Reward().RewardType() == RewardType::Outfit) {
+                shown.insert(shown.size() - 1, OwnerMark(screen, slot->NumberText(), t));
+            }
+            cells += std::string(t == 0 ? "" : ", ") + kTracks[t] + " " + shown;
             if (cell.State() == SlotButtonState::Active) {
                 claimable += (claimable.empty() ? "" : ", ") + Describe(cell.Reward()) + " of tier "
                              + slot->NumberText();

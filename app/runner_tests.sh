@@ -1349,18 +1349,23 @@ GameRunner.TheWrecksMapPartMergesIntoTheMysteryMap)
 GameRunner.TheTradePortWaitsForItsFirstShip)
     # The port's berth stays closed until the port's first ship is bought on the port's upgrade
     # screen, which opens as the hero walks into its upgrade place, lists the port's two ships
-    # (the first to buy, the second locked behind it) and closes as the hero walks out; without
-    # a ship no information screen shows, and a run a quarter of an hour later finds the berth
-    # as it was.
+    # (the first to buy, the second locked behind it) and closes as the hero walks out. The
+    # starting purse does not pay the first ship: the quest info popup says where the port's
+    # blueprint comes from (the settler's iron quest) and offers its search button, which closes
+    # it; the settler's house is not built yet, so no giver waits for the camera to fly to.
+    # Without a ship no information screen shows, and a run a quarter of an hour later finds the
+    # berth as it was.
     port="$(dirname "$0")/testdata/trade_port.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data" --script "$port"
     expect_log "$berth it has no ship yet."
     expect_in_order "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens." \
         "Trade port: the upgrade screen lists Level_TradeShip_1 (Buy, 200 Money), Level_TradeShip_2 (Locked)." \
-        "Screen: TradePortUpgradeScreen closes." \
+        "Screen: QuestInfoScreen opens." \
+        'Quest info: "Blueprint needed": "A quest gives the blueprint for this. Find the quest giver to get it."; the search button shows the quest giver.' \
+        "Screen: QuestInfoScreen closes." "Screen: TradePortUpgradeScreen closes." \
         "Trade port: the hero walks out of the port's upgrade place."
-    expect_log "Script: 1 screens opened, every one closed."
+    expect_log "Script: 2 screens opened, every one closed."
     ! grep -qF "TradePortInfoScreen" "$log" || fail "the information screen showed without a ship"
     run_game --data "$data" --script "$port" --away 15m
     expect_log "$berth it has no ship yet."
@@ -1941,7 +1946,8 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The season pass's season starts with the passes, on the server's day; the HUD's season
     # pass button opens its screen: on the first day the first tier's free reward can be claimed,
-    # and the unlock dialog asks the first day's price for the next tier. Nothing is claimed or
+    # the third tier's super premium outfit bears the hero's mark, and the unlock dialog asks the
+    # first day's price for the next tier. Nothing is claimed or
     # bought, the back button closes the screen, and a later run shows the same season, kept in
     # the save with its start.
     start_time_server
@@ -1961,6 +1967,7 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
             --script "$(dirname "$0")/testdata/pass_screens.json"
         expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
         expect_log "Season pass: tier 1: free 60 Wood (Active), premium 300 Money (Locked), super premium 5 Gold (Locked)."
+        expect_log "Season pass: tier 3: free 80 Wood (Locked), premium 60 Stone (Locked), super premium Outfit 'hero_tunic_gold' (Locked, the hero's mark)."
         expect_log "Season pass: tier 7: free 800 Money (Locked), premium 10 Gold (Locked), super premium 25 Gold (Locked)."
         expect_log "Season pass: claimable now: 60 Wood of tier 1."
         expect_log "Season pass: the unlock dialog asks 10 for the next tier."

@@ -60,6 +60,7 @@
 #include "liveops/timing/date_time_service.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/season_pass_screen_scene.h"
+#include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_screen_scenes.h"
 #include "missions/quests/quest_screen_view.h"
@@ -495,6 +496,8 @@ void Bootstrap::RegisterMainScene() {
     Engine::SceneManager::AddSceneToApplication(QuestScreenView::SceneName, &BuildQuestScreenScene);
     Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
                                                 &BuildQuestInfoScreenScene);
+    Engine::SceneManager::AddSceneToApplication(QuestCancelScreen::SceneName,
+                                                &BuildQuestCancelScreenScene);
     // The medal screens, built in code until their scene assets exist.
     Engine::SceneManager::AddSceneToApplication("GrantMedalScreen", &BuildGrantMedalScreenScene);
     Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
+#include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_info_screen.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_resource_container.h"
@@ -153,6 +156,8 @@ protected:
                                                     &BuildQuestScreenScene);
         Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
                                                     &BuildQuestInfoScreenScene);
+        Engine::SceneManager::AddSceneToApplication(QuestCancelScreen::SceneName,
+                                                    &BuildQuestCancelScreenScene);
         Testing::InstallSettings(R"({"_questSettings": {"_questsEnabled": true,
             "_questStartAfterMission": "M0",
             "_quests": [
@@ -225,8 +230,66 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
     }
 }
 
+// On the running quest of a generated sequence the quest screen offers "cancel", which opens the
+// popup over it. The popup takes no tap while it pops in; its close button and a skipped ad keep
+// the quest and the quest screen; a watched ad cancels the quest once the popup has gone, which
+// closes the quest screen too.
+TEST_F(IslandQuestServicesTest, TheCancelPopupCancelsTheRunningQuestOnlyWhenPaid) {
+    giver->ShowScreen();
+    StepFrames(2, 0.1f);
+    ASSERT_TRUE(QuestScreenShown());
+    QuestScreenShown()->GetViews().getButton->OnClick.Raise();
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");
+
+    giver->ShowScreen();
+    StepFrames(2, 0.1f);
+    const auto screen = QuestScreenShown();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Shown(screen->GetViews().cancelButton));
+    const auto popup = [] {
+        return Loomwork::UI::UIScreenLayout::FindScreen<QuestCancelScreen>();
+    };
+
+    struct Case {
+        const char* name;
+        bool closeButton;
+        bool watched;
+    };
+
+    const Case cases[] = {
+        {"close button", true, false},
+        {"skipped ad", false, false},
+        {"watched ad", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->GetViews().cancelButton->OnClick.Raise();
+        StepFrames(1, 0.05f);
+        ASSERT_TRUE(popup());
+        const QuestCancelScreen::Views& views = popup()->GetViews();
+        views.closeButton->OnClick.Raise();  // while it pops in
+        StepFrames(4, 0.1f);
+        ASSERT_TRUE(popup());
+        EXPECT_EQ(popup()->Owner(), screen->Shown());
+        EXPECT_TRUE(views.canvasGroup->Interactable());
+        if (c.closeButton) {
+            views.closeButton->OnClick.Raise();
+        } else {
+            Testing::EndAd(*views.cancelQuestButton, c.watched);
+        }
+        StepFrames(1, 0.1f);
+        EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");  // not before it has gone
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(popup());
+        EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), c.watched ? "" : "q_wood");
+        EXPECT_EQ(island->IsQuestScreenOpen(), !c.watched);
+    }
+}
+
 // The info popup's search button shows only with a quest and asks to point at it; closing asks
-// for nothing.
+// for nothing. The panel fades in over 0.2 s of real time, deaf until it stands, and the answer
+// comes 0.3 s after the tap, once the panel has faded out.
 TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) {
     GameSettings::QuestMissionDescriptor quest;
     ASSERT_TRUE(SaveArea<QuestsArea>(save)->GetQuest("Level_NPC", quest));
@@ -250,13 +313,23 @@ TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) 
                                     "quest_info_screen_description_2",
                                     c.withQuest ? std::optional(quest) : std::nullopt,
                                     [&](bool focusOnQuest) { answers.push_back(focusOnQuest); });
-        StepFrames(2, 0.1f);
+        StepFrames(1, 0.1f);
         const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<QuestInfoScreen>();
         ASSERT_TRUE(popup);
         const QuestInfoScreen::Views& views = popup->GetViews();
         EXPECT_EQ(views.title->Key(), "quest_info_screen_caption_2");
         EXPECT_EQ(Shown(views.searchButton), c.withQuest);
+        EXPECT_FALSE(views.canvasGroup->Interactable());
+        (views.*c.button)->OnClick.Raise();  // while it fades in
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_FLOAT_EQ(views.canvasGroup->Alpha(), 1);
+        EXPECT_TRUE(views.canvasGroup->Interactable());
         (views.*c.button)->OnClick.Raise();
+        (views.*c.button)->OnClick.Raise();  // a second tap while it fades out
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_LT(views.canvasGroup->Alpha(), 0.01f);
         StepFrames(2, 0.1f);
         EXPECT_EQ(answers, std::vector<bool>{c.focus});
     }

@@ -193,7 +193,7 @@ void SkipTimeScreen::SetCurrentSelector(Engine::Ref<SkipTimeScreenResourceSelect
     }
     UpdateSliderLimits();
     SetSelectedResourceCount(
-        static_cast<int>(std::floor(ItemsToSkip(_currentSelector.Get(), _parameters.get()))));
+        Numbers::TruncateToInt(std::floor(ItemsToSkip(_currentSelector.Get(), _parameters.get()))));
     const bool current = _currentSelector.IsSet();
     if (_views.resourceSlider && _views.resourceSlider->HandleRect()) {
         _views.resourceSlider->HandleRect()->SceneObject()->SetActive(current);
@@ -207,7 +207,7 @@ void SkipTimeScreen::UpdateSliderLimits() {
     const int count = _currentSelector ? _currentSelector->Count() : 0;
     const float toSkip = ItemsToSkip(_currentSelector.Get(), _parameters.get());
     // A timer that has run out needs no items (the screen closes on that frame).
-    _sliderMax = std::max(0, std::min(count, static_cast<int>(std::ceil(toSkip))));
+    _sliderMax = std::max(0, std::min(count, Numbers::TruncateToInt(std::ceil(toSkip))));
     if (_views.resourceSlider) {
         _views.resourceSlider->SetMinValue(static_cast<float>(std::min(0, count)));
         _views.resourceSlider->SetMaxValue(static_cast<float>(_sliderMax));
@@ -312,7 +312,8 @@ void SkipTimeScreen::Apply() {
         return;
     }
     _save->RemoveResource(storage, type, count, placement);
-    const int minutesLeft = static_cast<int>(std::ceil(MinutesLeft(*_parameters)));
+    // A timer that a hostile save sets centuries ahead holds more minutes than an int.
+    const int minutesLeft = Numbers::TruncateToInt(std::ceil(MinutesLeft(*_parameters)));
     if (minutes > minutesLeft) {
         int surplus = minutes - minutesLeft;
         std::map<ResourceType, int> change;

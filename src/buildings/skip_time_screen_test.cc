@@ -146,6 +146,24 @@ TEST_F(SkipTimeScreenTest, ApplyingLessThanTheTimeLeftKeepsTheScreenOpen) {
     EXPECT_TRUE(closed.empty());
 }
 
+// A timer of thousands of years holds more minutes than an int: an item skips its own minutes
+// and gives no change.
+TEST_F(SkipTimeScreenTest, ATimerCenturiesAheadSkipsTheItemsMinutes) {
+    StartScreens();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
+    Give(T::SkipTimeTier1, 2);
+    const float interval = 5000.0F * 365 * 24 * 3600;
+    const double left = static_cast<double>(interval) - 3600;
+    StartTimer(left, interval);
+    auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    screen->SetSelectedResourceCount(1);
+    Press(views.applyButton);
+    EXPECT_EQ(SecondsLeft(), left - 15 * 60);
+    EXPECT_EQ(Held(T::SkipTimeTier1), 1);
+    EXPECT_EQ(Held(T::SkipTimeTier0), 0);
+}
+
 TEST_F(SkipTimeScreenTest, AQuickSkipIsSpentOnlyWhenConfirmed) {
     StartScreens();
     SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();

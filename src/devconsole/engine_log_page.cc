@@ -9,6 +9,7 @@
 #include "devconsole/console_state_data.h"
 #include "devconsole/console_utils.h"
 #include "devconsole/console_view.h"
+#include "devconsole/internal_resources.h"
 #include "devconsole/nested_scroll_rect.h"
 #include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/object.h"
@@ -183,12 +184,10 @@ const std::string& LogRecordView::Text() const {
 
 void LogRecordView::UpdateView() {
     _text->SetText(EngineLogUtils::LineText(_record));
-    static const Engine::Color kError(1, 0.3f, 0.3f, 1);
-    static const Engine::Color kWarning(1, 0.9f, 0.2f, 1);
-    static const Engine::Color kInfo(0.8f, 0.8f, 0.8f, 1);
-    _icon->SetColor(IsErrorKind(_record.LogType)          ? kError
-                    : _record.LogType == LogType::Warning ? kWarning
-                                                          : kInfo);
+    const InternalResources& resources = InternalResources::Instance();
+    _icon->SetColor(IsErrorKind(_record.LogType)          ? resources.ErrorIconColor()
+                    : _record.LogType == LogType::Warning ? resources.WarningIconColor()
+                                                          : resources.InfoIconColor());
 }
 
 void LogRecordView::UpdateLayout() {

@@ -77,6 +77,9 @@ public:
 
     const std::string& Text() const;
 
+    // Tinted by the record's kind with the console's built-in data (InternalResources).
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
+
     Runtime::Event<LogRecordView&> Click;
 
     void OnPointerClick(const Engine::UI::PointerEventData& eventData) override;

@@ -1,7 +1,10 @@
 #include "devconsole/engine_log_page.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,13 +12,16 @@
 #include "devconsole/console_state_data.h"
 #include "devconsole/console_test_support.h"
 #include "devconsole/console_utils.h"
+#include "devconsole/internal_resources.h"
 #include "devconsole/log_records_cache.h"
 #include "devconsole/nested_scroll_rect.h"
 #include "devconsole/toolbar_toggle_button.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/runtime/console.h"
 
@@ -88,6 +94,28 @@ TEST_F(EngineLogPageTest, StartUpRecordsShowAfterInitOldestFirstAndTheListKeeps2
     EXPECT_TRUE(page->ShowInfo());
     EXPECT_TRUE(page->Lines()[1]->SceneObject()->ActiveSelf());
     EXPECT_FALSE(page->Lines().back()->SceneObject()->ActiveSelf());  // the warning
+}
+
+// A line's icon wears its kind's tint from the console's built-in data.
+TEST_F(EngineLogPageTest, ALinesIconWearsItsKindsTintFromTheConsolesData) {
+    const std::filesystem::path folder = std::filesystem::path(Engine::ApplicationPaths::DataPath())
+                                         / "Resources" / InternalResources::ResourcesRoot;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "InternalResources.json")
+        << R"({"_infoIconColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 1},
+               "_warningIconColor": {"r": 0.4, "g": 0.5, "b": 0.6, "a": 1},
+               "_errorIconColor": {"r": 0.7, "g": 0.8, "b": 0.9, "a": 1}})";
+    auto parent = Engine::SceneObject::Create("Lines");
+    const auto line = LogRecordView::Create(parent->Transform());
+    const std::pair<LogType, Engine::Color> cases[] = {
+        {LogType::Warning, Engine::Color(0.4f, 0.5f, 0.6f, 1)},
+        {LogType::Exception, Engine::Color(0.7f, 0.8f, 0.9f, 1)},
+        {LogType::Log, Engine::Color(0.1f, 0.2f, 0.3f, 1)},
+    };
+    for (const auto& [type, tint] : cases) {
+        line->SetRecord(LogRecord{type, Runtime::DateTime(2026, 1, 2, 13, 4, 5), "m", ""});
+        EXPECT_EQ(line->Icon()->Color(), tint);
+    }
 }
 
 TEST_F(EngineLogPageTest, ALineShowsTimeMessageAndStackLineInItsKindsColour) {

@@ -11,7 +11,7 @@ namespace Halden::DevConsole {
 
 namespace {
 
-constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr Engine::Vector2 kMovableObjectCentre{0.5f, 0.5f};
 
 Engine::Ref<Engine::UI::RectTransform> ParentRect(const Engine::UI::RectTransform& rect) {
     const Engine::Transform* parent = rect.Transform().Parent();
@@ -36,8 +36,8 @@ void UiMovableObject::ResetTransformAnchors() {
     Engine::Transform& transform = _transform->Transform();
     const Engine::Vector3 local = transform.LocalPosition();
     const Engine::Vector2 size = _transform->Rect().Size();
-    _transform->SetAnchorMin(kCentre);
-    _transform->SetAnchorMax(kCentre);
+    _transform->SetAnchorMin(kMovableObjectCentre);
+    _transform->SetAnchorMax(kMovableObjectCentre);
     _transform->SetSizeDelta(size);
     transform.SetLocalPosition(local);
     Clamp();
@@ -51,8 +51,8 @@ void UiMovableObject::SetPosition(const Engine::Vector2& position) {
 void UiMovableObject::SetPosition(const Engine::Vector2& position, const Engine::Vector2& anchor) {
     const Engine::Ref<Engine::UI::RectTransform> parent = ParentRect(*_transform);
     const Engine::Vector2 parentSize = parent ? parent->Rect().Size() : Engine::Vector2{};
-    _transform->SetAnchoredPosition(position
-                                    + Engine::Vector2::Scale(anchor - kCentre, parentSize));
+    _transform->SetAnchoredPosition(
+        position + Engine::Vector2::Scale(anchor - kMovableObjectCentre, parentSize));
     Clamp();
 }
 

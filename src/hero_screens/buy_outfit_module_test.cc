@@ -9,7 +9,6 @@
 
 #include "hero_screens/buy_product_test_support.h"
 #include "hero_screens/hero_screens_component_types.h"
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scene_object.h"
@@ -38,12 +37,6 @@ const CharacterOutfitItem kNotForSale("plain_shirt", "", false, ResourceIntPair(
 // stand-in, which sells the punk outfit.
 class BuyOutfitModuleTest : public Testing::BuyProductTest {
 protected:
-    // A paid purchase asks the offers inbox for a sync a few seconds later, under the global
-    // token: cancelled here as the program does at its end, so that no wait outlives the test.
-    ~BuyOutfitModuleTest() override {
-        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
-    }
-
     BuyOutfitModuleTest() {
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
                                 R"({"Products": [{"Id": "punk_outfit_iap", "PriceMicros": 4990000,

@@ -217,6 +217,11 @@ void OffersService::SyncOffers() {
 }
 
 void OffersService::SyncOffers(float delaySeconds) {
+    // A disabled inbox (unconfigured, or without providers) would only wait to give an empty
+    // result, which is dropped here: no such wait is left under the global token.
+    if (!_enabled) {
+        return;
+    }
     Runtime::Task<SyncOffersResultPtr> sync =
         RequestSync(Inbox::SyncDelayMilliseconds(delaySeconds),
                     Halden::Threading::EngineCancellationTokenSource::GlobalToken());

@@ -123,7 +123,7 @@ public:
     void DismissOffer(const OfferPtr& offer);
 
     // A sync under the global cancellation token, the task dropped; `delaySeconds` as whole
-    // milliseconds (negative or NaN: none; too many saturate).
+    // milliseconds (negative or NaN: none; too many saturate). A disabled inbox asks none.
     void SyncOffers();
     void SyncOffers(float delaySeconds);
 

@@ -1,6 +1,7 @@
 #include "liveops/offers/offers_service.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -118,6 +119,11 @@ TEST_F(OffersServiceTest, WithoutProvidersTheServiceIsReadyDisabledEmptyAndHasNo
     Runtime::Task<SyncOffersResultPtr> sync = service.SyncOffersAsync({});
     Runtime::MainThreadContext::RunPending();
     EXPECT_EQ(sync.Result(), SyncOffersResult::Empty());
+    const std::size_t timers = Runtime::MainThreadContext::PendingTimerCount();
+    service.SyncOffers(3.0F);
+    OffersService().SyncOffers(3.0F);
+    EXPECT_EQ(Runtime::MainThreadContext::PendingTimerCount(), timers)
+        << "neither a disabled nor an unconfigured inbox leaves a wait behind";
     EXPECT_EQ(ErrorOf([&] { service.ConsumeOffer("a"); }), "Service is not configured.");
     EXPECT_FALSE(std::filesystem::exists(DataFile()));
     EXPECT_FALSE(EventsHandler());

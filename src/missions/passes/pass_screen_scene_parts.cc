@@ -1,5 +1,7 @@
 #include "missions/passes/pass_screen_scene_parts.h"
 
+#include "missions/passes/outfit_owner_icon_selector.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 
 namespace Game::PassScenes {
@@ -8,6 +10,21 @@ Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transf
     auto object = Engine::SceneObject::Create(name, parent);
     object->AddComponent<Engine::UI::RectTransform>();
     return object;
+}
+
+Engine::Ref<OutfitOwnerIconSelector> OutfitOwnerMark(const std::string& name,
+                                                     Engine::Transform& parent) {
+    auto mark = Element(name, parent);
+    Engine::Ref<Engine::SceneObject> icons[3];
+    const char* const names[] = {"HeroMark", "PrincessMark", "BothMark"};
+    for (int i = 0; i < 3; ++i) {
+        icons[i] = Element(names[i], mark->Transform());
+        icons[i]->AddComponent<Engine::UI::Image>();
+        icons[i]->SetActive(false);
+    }
+    auto selector = mark->AddComponent<OutfitOwnerIconSelector>();
+    selector->SetIcons(icons[0], icons[1], icons[2]);
+    return selector;
 }
 
 }  // namespace Game::PassScenes

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "missions/passes/outfit_owner_icon_selector.h"
 #include "missions/passes/pass_screen_scene_parts.h"
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/tween/sequence.h"
@@ -33,6 +34,12 @@ bool OwnsTrack(const BattlePassSeason& season, int track) {
     default:
         return true;
     }
+}
+
+// "Tier2Free": the scene name of a tier's cell on a track.
+std::string SeasonPassCellName(int index, int track) {
+    static constexpr const char* kTracks[] = {"Free", "Premium", "SuperPremium"};
+    return "Tier" + std::to_string(index + 1) + kTracks[track];
 }
 
 }  // namespace
@@ -74,7 +81,8 @@ BattlePassScreenSlot::~BattlePassScreenSlot() {
 
 void BattlePassScreenSlot::Initialize(int index, const GameSettings::BattlePassSet& set,
                                       BattlePassSeason& season,
-                                      const GameSettings::PassScreenData* colors) {
+                                      const GameSettings::PassScreenData* colors,
+                                      const OwnerMarkMaker& ownerMark) {
     _index = index;
     _colors = colors;
     _passId = set.PassID();
@@ -106,6 +114,10 @@ void BattlePassScreenSlot::Initialize(int index, const GameSettings::BattlePassS
             setup.colorScheme = free;
         }
         setup.isRewardDependedColorScheme = true;
+        if (ownerMark && setup.reward != nullptr
+            && setup.reward->RewardType() == RewardType::Outfit) {
+            setup.outfitOwnerIconSelector = ownerMark(t);
+        }
         button->Initialize(std::move(setup));
         _buttons.push_back(std::move(button));
     }
@@ -196,7 +208,14 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
     ColorStatusCells();
     for (int i = 0; i < _set->Days(); ++i) {
         auto slot = std::make_unique<BattlePassScreenSlot>();
-        slot->Initialize(i, *_set, season, _passScreenData);
+        slot->Initialize(i, *_set, season, _passScreenData, [this, i](int track) {
+            Engine::Ref<OutfitOwnerIconSelector> mark;
+            if (_views.rootContent) {
+                mark = PassScenes::OutfitOwnerMark(SeasonPassCellName(i, track) + "OwnerMark",
+                                                   _views.rootContent->Transform());
+            }
+            return mark;
+        });
         AddCellButtons(*slot);
         _passSlots.push_back(std::move(slot));
     }
@@ -374,10 +393,9 @@ void PassScreen::AddCellButtons(BattlePassScreenSlot& slot) {
     if (!_views.rootContent) {
         return;
     }
-    static constexpr const char* kTracks[] = {"Free", "Premium", "SuperPremium"};
     for (int track = 0; track < 3; ++track) {
-        // "Tier2Free": the tap on a tier's reward of a track.
-        auto cell = PassScenes::Element("Tier" + std::to_string(slot.Index() + 1) + kTracks[track],
+        // The tap on a tier's reward of a track.
+        auto cell = PassScenes::Element(SeasonPassCellName(slot.Index(), track),
                                         _views.rootContent->Transform());
         _clicks.push_back(cell->AddComponent<Engine::UI::Button>()->OnClick.Subscribe(
             [&slot, track] { slot.Button(track).Tap(); }));

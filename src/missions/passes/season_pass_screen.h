@@ -8,6 +8,7 @@
 //
 //     PassScreen::Show("", PassScreen::Parameters{season, &set});
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,10 +92,14 @@ public:
     BattlePassScreenSlot& operator=(const BattlePassScreenSlot&) = delete;
     ~BattlePassScreenSlot();
 
+    // Makes the owner mark of the tier's outfit cell on track `track`.
+    using OwnerMarkMaker = std::function<Engine::Ref<OutfitOwnerIconSelector>(int track)>;
+
     // The free cells take their colours from `colors` (the pass's colour set), and so do the
-    // reached backs.
+    // reached backs; each outfit cell gets a mark from `ownerMark`, when given.
     void Initialize(int index, const GameSettings::BattlePassSet& set, BattlePassSeason& season,
-                    const GameSettings::PassScreenData* colors);
+                    const GameSettings::PassScreenData* colors,
+                    const OwnerMarkMaker& ownerMark = {});
 
     int Index() const { return _index; }
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/passes/outfit_owner_icon_selector.h"
 #include "missions/passes/pass_screen_scene_parts.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen_scene.h"
@@ -232,6 +233,38 @@ TEST_F(SeasonPassScreenTest, TheBuiltScreenColoursItsPartsShowsTheSeasonAndSells
     StepFrames(4, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<PassScreen>());
     EXPECT_THAT(passServices->calls, Contains("ResetPurchaseTrackingData"));
+}
+
+// The built screen marks an outfit reward with its owner's icon, and only an outfit reward.
+TEST_F(SeasonPassScreenTest, TheBuiltScreenMarksAnOutfitRewardWithItsOwner) {
+    class OwnerServices final : public Testing::RecordingPassScreenServices {
+    public:
+        std::optional<WardrobeCharacterType> OutfitOwnerType(const std::string& itemId) override {
+            return itemId == "dress" ? std::optional(WardrobeCharacterType::Princess)
+                                     : std::nullopt;
+        }
+    };
+
+    PassScreenServices::SetCurrent(std::make_shared<OwnerServices>());
+    std::string settings = kSettings;
+    const std::string gems =
+        R"({"_resourceType": "Money", "_amount": 30}, {"_resourceType": "Gold", "_amount": 5})";
+    settings.replace(
+        settings.find(gems), gems.size(),
+        R"({"_resourceType": "Money", "_amount": 30}, {"_rewardType": "Outfit", "_id": "dress", "_amount": 1})");
+    Testing::InstallSettings(settings);
+    Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
+    ASSERT_TRUE(Open(2));
+    const auto shown = [](const std::string& icon) {
+        const auto image =
+            Find<Engine::UI::Image, PassScreen>("Content/Tier3SuperPremiumOwnerMark/" + icon);
+        return image && image->SceneObject()->ActiveSelf();
+    };
+    EXPECT_TRUE(shown("PrincessMark"));
+    EXPECT_FALSE(shown("HeroMark"));
+    EXPECT_FALSE(shown("BothMark"));
+    EXPECT_FALSE((Find<OutfitOwnerIconSelector, PassScreen>("Content/Tier3PremiumOwnerMark")))
+        << "a resource reward has no owner mark";
 }
 
 TEST_F(SeasonPassScreenTest, TheColourSetColoursTheReachedRowsFreeCellsAndStatusCells) {

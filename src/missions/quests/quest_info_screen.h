@@ -2,7 +2,9 @@
 
 // The quest's small information popup: a title and a description by localization key, and, when
 // a quest is given, a search button whose result asks the opener to show the quest giver. The
-// close button and the touch blocker close it without asking (false).
+// close button and the touch blocker close it without asking (false). The panel fades in over
+// 0.2 s on real time and takes input once it stands; a close fades it out and hands the result
+// over 0.3 s after the tap. Taps while it fades change nothing.
 //
 //     QuestInfoScreen::Show(QuestInfoScreen::SceneName, {titleKey, descriptionKey, quest},
 //                           [](bool focusOnQuest) { ... });
@@ -13,6 +15,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/quest_settings.h"
@@ -33,6 +36,7 @@ public:
     static constexpr const char* SceneName = "QuestInfoScreen";
 
     struct Views {
+        Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
         Engine::Ref<Engine::UI::Button> closeButton;
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Engine::UI::Button> searchButton;
@@ -44,16 +48,20 @@ public:
 
     const Views& GetViews() const { return _views; }
 
-    // Once, while open.
+    // Once, while open and taking input.
     void Close(const bool& focusOnQuest) override;
 
 protected:
     void Awake() override;
     void OnLoaded(const QuestInfoScreenParameters& parameters) override;
+    void OnDestroy() override;
 
 private:
+    void SetInput(bool enabled);
+
     std::vector<Runtime::ScopedSubscription> _clicks;
     Views _views;
+    bool _input = false;
     bool _closing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "missions/quests/quest_screen.h"
 
+#include "missions/quests/quest_cancel_screen.h"
 #include "missions/story/mission_services.h"
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
@@ -14,11 +15,6 @@ int StagesOf(const GameSettings::QuestMissionDescriptor& quest) {
 }
 
 }  // namespace
-
-Runtime::Event<const QuestScreen*, bool>& QuestCancelScreen::OnCloseResult() {
-    static Runtime::Event<const QuestScreen*, bool> closed;
-    return closed;
-}
 
 QuestScreen::Road QuestScreen::BuildRoad(const std::vector<Descriptor>& sequence,
                                          const std::string& currentQuest,
@@ -71,6 +67,10 @@ QuestScreen::~QuestScreen() = default;
 bool QuestScreen::ShowsCancelButton() const {
     return _ownerRunsCurrentQuest && _sequence != nullptr
            && (_sequence->IsGeneratedQuest() || _sequence->IsKeeperQuest());
+}
+
+void QuestScreen::DisplayCancellationPopup() const {
+    QuestCancelScreen::Show(QuestCancelScreen::SceneName, QuestCancelScreenInput{this});
 }
 
 void QuestScreen::OnCancelScreenClosed(const QuestScreen* owner, bool isCanceled) {

@@ -15,18 +15,6 @@
 
 namespace Game {
 
-class QuestScreen;
-
-// The confirmation popup for cancelling the running quest, paid with a ticket or a rewarded ad.
-class QuestCancelScreen {
-public:
-    static constexpr const char* AdPlacement = "ad_rewarded_cancel_quest";
-    static constexpr const char* TicketPlacement = "cancel_quest_ticket";
-
-    // Raised after each close of the popup, with the screen that opened it.
-    static Runtime::Event<const QuestScreen*, bool>& OnCloseResult();
-};
-
 class QuestScreen {
 public:
     using Descriptor = GameSettings::QuestMissionDescriptor;
@@ -68,6 +56,10 @@ public:
     void AcceptQuest() { Close(true); }
 
     void CloseQuestDoingNothing() { Close(false); }
+
+    // Opens the cancel popup for this screen, without a callback: its answer comes through
+    // QuestCancelScreen::OnCloseResult.
+    void DisplayCancellationPopup() const;
 
 private:
     void OnCancelScreenClosed(const QuestScreen* owner, bool isCanceled);

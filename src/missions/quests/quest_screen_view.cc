@@ -25,6 +25,13 @@ void QuestScreenView::Awake() {
             }
         }));
     }
+    if (_views.cancelButton) {
+        _clicks.push_back(_views.cancelButton->OnClick.Subscribe([this] {
+            if (_screen && !_closing) {
+                _screen->DisplayCancellationPopup();
+            }
+        }));
+    }
     for (const auto& leave : {_views.noButton, _views.continueButton, _views.touchBlocker}) {
         if (leave) {
             _clicks.push_back(leave->OnClick.Subscribe([this] { Leave(); }));
@@ -56,6 +63,7 @@ void QuestScreenView::OnLoaded(const QuestScreenInput& input) {
     SetShown(_views.continueButton, running);
     SetShown(_views.noButton, !running);
     SetShown(_views.getButton, !running);
+    SetShown(_views.cancelButton, _screen->ShowsCancelButton());
 }
 
 void QuestScreenView::Leave() {

@@ -4,7 +4,9 @@
 // QuestScreen, which decides what it shows. The caption and the info are the sequence's name and
 // description keys; "get" takes the quest, "no" and the touch blocker leave it, and on the
 // owner's running quest "continue" shows instead of both and leaves it as well. A back press
-// leaves it while the screen takes input. The result is whether the quest was taken.
+// leaves it while the screen takes input; on a generated or keeper sequence's running quest
+// "cancel" opens the cancel popup, whose answer cancels the quest and closes the screen. The
+// result is whether the quest was taken.
 //
 //     QuestScreenView::Show(QuestScreenView::SceneName, {quest, owner},
 //                           [](bool accepted) { ... });
@@ -38,6 +40,8 @@ public:
         Engine::Ref<Engine::UI::Button> noButton;
         Engine::Ref<Engine::UI::Button> getButton;
         Engine::Ref<Engine::UI::Button> continueButton;
+        // Opens the cancel popup; only on the owner's running generated or keeper quest.
+        Engine::Ref<Engine::UI::Button> cancelButton;
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> caption;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> info;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/conditions/bring_resources_mission_condition.h"
+#include "missions/quests/quest_cancel_screen.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_mission_trigger.h"

@@ -18,6 +18,35 @@ ClanJson OrNull(const std::optional<std::string>& text) {
     return text ? ClanJson(*text) : ClanJson(nullptr);
 }
 
+// How far the head of keys every clan event starts with goes: "clan_id" and "clan_level", then
+// "clan_users", then "clan_role_type". The join and leave events carry the member count as text.
+enum class ClanEventHead {
+    Level,
+    Users,
+    UsersAndRole
+};
+
+enum class ClanUsersAs {
+    Number,
+    Text
+};
+
+ClanJson StartClanEvent(const ClanEventFacts& facts, ClanEventHead head,
+                        ClanUsersAs users = ClanUsersAs::Number) {
+    ClanJson json;
+    json["clan_id"] = OrNull(facts.ClanId);
+    json["clan_level"] = facts.ClanLevel;
+    if (head == ClanEventHead::Level) {
+        return json;
+    }
+    json["clan_users"] = users == ClanUsersAs::Text ? ClanJson(std::to_string(facts.ClanUsers))
+                                                    : ClanJson(facts.ClanUsers);
+    if (head == ClanEventHead::UsersAndRole) {
+        json["clan_role_type"] = facts.ClanRoleType;
+    }
+    return json;
+}
+
 // The keys every clan event with the clan's description carries, from "clan_name" on.
 void AddClanDescription(ClanJson& json, const ClanEventFacts& facts) {
     json["clan_name"] = OrNull(facts.ClanName);
@@ -42,11 +71,7 @@ void SendClanEvent(Body&& body) {
 
 void AnalyticsHelper::TrackClanJoin(const ClanEventFacts& facts, int joinType) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = std::to_string(facts.ClanUsers);
-        json["clan_role_type"] = facts.ClanRoleType;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole, ClanUsersAs::Text);
         AddClanDescription(json, facts);
         json["type_clan_join"] = joinType;
         QuillKit::trackEvent("clan_join", json.dump());
@@ -56,11 +81,7 @@ void AnalyticsHelper::TrackClanJoin(const ClanEventFacts& facts, int joinType) {
 void AnalyticsHelper::TrackClanLeave(const ClanEventFacts& facts, int leaveType,
                                      bool participateInRegatta) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = std::to_string(facts.ClanUsers);
-        json["clan_role_type"] = facts.ClanRoleType;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole, ClanUsersAs::Text);
         json["type_clan_leave"] = leaveType;
         json["is_regatta_active"] = participateInRegatta;
         QuillKit::trackEvent("clan_leave", json.dump());
@@ -69,9 +90,7 @@ void AnalyticsHelper::TrackClanLeave(const ClanEventFacts& facts, int leaveType,
 
 void AnalyticsHelper::TrackClanCreate(const ClanEventFacts& facts, const std::string& price) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::Level);
         AddClanDescription(json, facts);
         json["price"] = price;
         QuillKit::trackEvent("clan_create", json.dump());
@@ -81,11 +100,7 @@ void AnalyticsHelper::TrackClanCreate(const ClanEventFacts& facts, const std::st
 void AnalyticsHelper::TrackClanStats(int triggerType, const ClanEventFacts& facts,
                                      const std::string& userList) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = facts.ClanUsers;
-        json["clan_role_type"] = facts.ClanRoleType;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
         AddClanDescription(json, facts);
         json["user_list"] = userList;
         QuillKit::trackEvent("clan_stats", triggerType, std::int64_t{0}, json.dump());
@@ -95,9 +110,7 @@ void AnalyticsHelper::TrackClanStats(int triggerType, const ClanEventFacts& fact
 void AnalyticsHelper::TrackClanSearch(const ClanEventFacts& facts, const std::string& foundClans,
                                       int searchType) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::Level);
         json["clan_name"] = OrNull(facts.ClanName);
         json["intro_type"] = facts.IntroType;
         json["language"] = OrNull(facts.Language);
@@ -111,10 +124,7 @@ void AnalyticsHelper::TrackClanChangeRoleType(const ClanEventFacts& facts,
                                               const std::string& userId, int changerRole,
                                               int oldRole, int newRole) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = facts.ClanUsers;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::Users);
         json["user_id"] = userId;
         json["changer_clan_role_type"] = changerRole;
         json["clan_role_type_old"] = oldRole;
@@ -125,11 +135,7 @@ void AnalyticsHelper::TrackClanChangeRoleType(const ClanEventFacts& facts,
 
 void AnalyticsHelper::TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = facts.ClanUsers;
-        json["clan_role_type"] = facts.ClanRoleType;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
         json["kicked_user_id"] = kickedUserId;
         QuillKit::trackEvent("clan_kick", json.dump());
     });
@@ -137,10 +143,7 @@ void AnalyticsHelper::TrackClanKick(const ClanEventFacts& facts, const std::stri
 
 void AnalyticsHelper::TrackClanJoinRequest(const ClanEventFacts& facts) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = facts.ClanUsers;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::Users);
         AddClanDescription(json, facts);
         QuillKit::trackEvent("clan_join_request", json.dump());
     });
@@ -149,11 +152,7 @@ void AnalyticsHelper::TrackClanJoinRequest(const ClanEventFacts& facts) {
 void AnalyticsHelper::TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                                 const std::string& userId) {
     SendClanEvent([&] {
-        ClanJson json;
-        json["clan_id"] = OrNull(facts.ClanId);
-        json["clan_level"] = facts.ClanLevel;
-        json["clan_users"] = facts.ClanUsers;
-        json["clan_role_type"] = facts.ClanRoleType;
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
         AddClanDescription(json, facts);
         json["user_id"] = userId;
         QuillKit::trackEvent("clan_join_request_reply", replyType, std::int64_t{0}, json.dump());

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/main_thread_context.h"
@@ -88,12 +87,7 @@ protected:
             [this](const FreePaidSessionData&) { ++_completions; });
     }
 
-    // A paid purchase asks the offers inbox for a sync a few seconds later, under the global
-    // token: cancelled here as the program does at its end, so that no wait outlives the test.
-    ~FreePaidOfferLadderTest() override {
-        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
-        GameSaveServices::SetCurrent(nullptr);
-    }
+    ~FreePaidOfferLadderTest() override { GameSaveServices::SetCurrent(nullptr); }
 
     GameSaveData& Save() { return *_provider->Data(); }
 

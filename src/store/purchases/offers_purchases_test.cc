@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "liveops/offers/offers_test_support.h"
 #include "platform/runtime/clock.h"
 #include "save/purchases_journal.h"
@@ -21,12 +20,6 @@ using Loomwork::Offers::Testing::FakeOffersProvider;
 
 class OffersPurchasesTest : public Loomwork::Offers::Testing::OffersTest {
 protected:
-    // A recorded purchase asks the offers inbox for a sync a few seconds later, under the global
-    // token: cancelled here as the program does at its end, so that no wait outlives the test.
-    ~OffersPurchasesTest() override {
-        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
-    }
-
     OffersPurchasesTest() {
         Testing::InstallSettings("{}");
         Testing::InstallSaveProvider(std::make_shared<Testing::RecordingProvider>());
@@ -58,6 +51,8 @@ TEST_F(OffersPurchasesTest, TwoCoinPacksSumTheirMoneyKeepTheLastDateAndSyncThree
     EXPECT_EQ(entry.Resources()->at(ResourceType::Money), 1000);
     EXPECT_EQ(entry.LastDate(), second);
     EXPECT_FALSE(entry.IsRemoteOffer());
+    Advance(3020);
+    EXPECT_EQ(Syncs(), 2);
 }
 
 TEST_F(OffersPurchasesTest, KindsWithoutResourcesAreCountedWithoutATotal) {
@@ -67,6 +62,8 @@ TEST_F(OffersPurchasesTest, KindsWithoutResourcesAreCountedWithoutATotal) {
     EXPECT_FALSE(CurrentPurchasesJournal()->GetProductData("skin_pack").Resources());
     EXPECT_EQ(CurrentPurchasesJournal()->GetProductData("skin_pack").Count(), 1);
     EXPECT_TRUE(CurrentPurchasesJournal()->GetProductData("offer51").IsRemoteOffer());
+    Advance(3020);
+    EXPECT_EQ(Syncs(), 1) << "the two purchases' syncs are one";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -45,10 +44,7 @@ protected:
         Start();
     }
 
-    // A paid purchase asks the offers inbox for a sync a few seconds later, under the global
-    // token: cancelled here as the program does at its end, so that no wait outlives the test.
     ~PurchaseServiceTest() override {
-        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
         RewardServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/layers.h"
@@ -64,12 +63,6 @@ TEST(RemoteOfferPopupGrids, TilesSplitBetweenTheGridsByTheirCount) {
 // English texts.
 class RemoteOfferPopupTest : public Testing::BuildingsTest {
 protected:
-    // A paid purchase asks the offers inbox for a sync a few seconds later, under the global
-    // token: cancelled here as the program does at its end, so that no wait outlives the test.
-    ~RemoteOfferPopupTest() override {
-        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
-    }
-
     RemoteOfferPopupTest() {
         Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
                                 R"({"Products": [{"Id": "offer_pack", "PriceMicros": 4990000,

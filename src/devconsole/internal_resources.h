@@ -1,0 +1,53 @@
+#pragma once
+
+// The console's built-in asset "Halden.DevConsole/InternalResources" (under ResourcesRoot, with
+// the console's other built-in data): the tints of the log page's record icons. Instance() loads
+// it once per data folder and keeps it while it lives; without the asset (or with an unreadable
+// one, reported once) the console tints with colours built in, so its log still shows.
+//
+//     icon.SetColor(InternalResources::Instance().WarningIconColor());
+
+#include <string>
+#include <tuple>
+
+#include "platform/engine/color.h"
+#include "platform/engine/scriptable_object.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+
+namespace Halden::DevConsole {
+
+class InternalResources final : public Engine::ScriptableObject {
+public:
+    static constexpr const char* ResourcesRoot = "Halden.DevConsole";
+
+    static const InternalResources& Instance();
+
+    // "Halden.DevConsole/" followed by `path`.
+    [[nodiscard]] static std::string PathOf(const std::string& path);
+
+    const Engine::Color& InfoIconColor() const { return _infoIconColor; }
+
+    const Engine::Color& WarningIconColor() const { return _warningIconColor; }
+
+    const Engine::Color& ErrorIconColor() const { return _errorIconColor; }
+
+    template <class Self = InternalResources>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_infoIconColor", &Self::_infoIconColor),
+                          Field("_warningIconColor", &Self::_warningIconColor),
+                          Field("_errorIconColor", &Self::_errorIconColor)};
+    }
+
+private:
+    Engine::Color _infoIconColor{0.8f, 0.8f, 0.8f, 1};
+    Engine::Color _warningIconColor{1, 0.9f, 0.2f, 1};
+    Engine::Color _errorIconColor{1, 0.3f, 0.3f, 1};
+};
+
+RUNTIME_TYPE_NAME(InternalResources, "Halden.DevConsole.InternalResources");
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(InternalResources);
+
+}  // namespace Halden::DevConsole
