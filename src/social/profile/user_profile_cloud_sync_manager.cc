@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "backend/results/task_extensions.h"
+#include "backend/results/execute_safe_then.h"
 #include "backend/services/quillbay_services_client.h"
 #include "extensions/core/tarn_yield.h"
 #include "hud/screen_error_notification.h"
@@ -21,17 +21,7 @@ namespace Game {
 
 namespace {
 
-using Sunmeadow::Nakama::NakamaResultCode;
-using Sunmeadow::Nakama::TaskExtensions;
-
-// Runs one server call and hands its result to `then` on the main thread.
-template <class Result, class Call, class Then>
-Runtime::Task<> UserProfileSyncRun(Call call, TaskExtensions::ErrorHandler onError,
-                                   std::string source, Then then) {
-    Result result =
-        co_await TaskExtensions::ExecuteSafe(call(), std::move(onError), 0, std::move(source));
-    then(result);
-}
+using Sunmeadow::Nakama::ExecuteSafeThen;
 
 // Published truncated toward zero; a value that is not finite is 0, a huge one saturates.
 int UserProfileStat(float value) {
@@ -187,7 +177,7 @@ void UserProfileCloudSyncManager::LoadMetadataAndSyncIfNeeded() {
     using Result = Sunmeadow::Nakama::OperationResultOf<std::string>;
     std::weak_ptr<Liveness> alive = _alive;
     const int run = _validationRun;
-    static_cast<void>(UserProfileSyncRun<Result>(
+    static_cast<void>(ExecuteSafeThen<Result>(
         [client, token = _cancellation->Token()] {
             return client->GetUserMetadataJsonAsync(token);
         },
@@ -265,7 +255,7 @@ void UserProfileCloudSyncManager::SendMetadata(std::string text, std::vector<Don
     }
     _writing = true;
     std::weak_ptr<Liveness> alive = _alive;
-    static_cast<void>(UserProfileSyncRun<Sunmeadow::Nakama::OperationResult>(
+    static_cast<void>(ExecuteSafeThen<Sunmeadow::Nakama::OperationResult>(
         [client = _sources->Client(), text = std::move(text), token = _cancellation->Token()] {
             return client->WriteUserMetadataAsync(text, token);
         },
