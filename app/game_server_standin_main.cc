@@ -1,7 +1,8 @@
 // The project's own game server as a program, for the runner's scripts: it listens on a free
 // port of 127.0.0.1, writes the port to the given file and serves until it is ended, printing
 // each storage object a player writes as it first appears ("Stored game_saves/s1-header of
-// <user>."). Its state
+// <user>.") and each public profile a player publishes as it changes ("Profile of <user>: name
+// …, flag …, record …."). Its state
 // file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
 // and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -130,8 +132,20 @@ int main(int argc, char** argv) {
     std::printf("The game server listens on %s.\n", server.Url().c_str());
     std::fflush(stdout);
     std::set<std::string> reported;
+    std::map<std::string, std::string> profiles;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (const GameServerStandin::User& user : server.Users()) {
+            std::string& last = profiles[user.id];
+            const std::string line = "Profile of " + user.id + ": name '" + user.displayName
+                                     + "', flag " + user.avatarUrl + ", record " + user.metadata
+                                     + ".";
+            if (!user.metadata.empty() && line != last) {
+                last = line;
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            }
+        }
         for (const GameServerStandin::StoredObject& object : server.Objects()) {
             const std::string line =
                 "Stored " + object.collection + "/" + object.key + " of " + object.userId + ".";

@@ -3319,6 +3319,13 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
+    # The joined board shows the player's profile to others: its validation publishes the record
+    # (island level 1, the hero's outfit), the home island's flag and the player's name.
+    profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"
+    tries=0
+    while ! grep -qF "$profile" "$scratch/game-server.log" && ((tries++ < 50)); do sleep 0.1; done
+    grep -F "$profile" "$scratch/game-server.log" | grep -qF '"lvl":1,"mdl":[],"prm":false' \
+        || fail "the server holds no public profile of the player"
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # On the server's 2 September the autumn challenge is on; its screen opens by itself with

@@ -95,6 +95,7 @@
 #include "social/achievement_manager.h"
 #include "social/leaderboards_manager.h"
 #include "social/medals_manager.h"
+#include "social/profile/user_profile_cloud_sync_manager.h"
 #include "social/screens/medal_screen_scenes.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -461,6 +462,10 @@ void Bootstrap::RegisterMainScene() {
         // The running live event's leaderboard; the game manager starts it after the clans.
         Engine::SceneObject::Create("LeaderboardsManager", scene)
             ->AddComponent<LeaderboardsManager>();
+        // The public profile's one writer; the game manager starts it first of the social
+        // managers.
+        Engine::SceneObject::Create("UserProfileCloudSyncManager", scene)
+            ->AddComponent<UserProfileCloudSyncManager>();
         // The player's clan state; the game manager starts it once the island is set up.
         Engine::SceneObject::Create("ClansManager", scene)->AddComponent<Clans::ClansManager>();
         GameplayCamera::CreateRig(scene);

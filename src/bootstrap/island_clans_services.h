@@ -2,8 +2,8 @@
 
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
-// downloads, the downloading screen and the profanity filter. The clans screen and the public
-// profile's check keep the base's answers until they are built.
+// downloads, the downloading screen, the profanity filter and the public profile's check. The
+// clans screen keeps the base's answer until it is built.
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,8 @@ public:
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
     bool IsProfanityFilterReady() override;
+    // The public profile's sync (island_profile_sync.cc).
+    void ValidateMyCloudProfile() override;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "backend/cloudsave/cloud_save_service.h"
 #include "bootstrap/island_leaderboards.h"
+#include "bootstrap/island_profile_sync.h"
 #include "buildings/upgrade_controller.h"
 #include "clans/bad_word_utility.h"
 #include "clans/clans_manager.h"
@@ -91,6 +92,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         }
     } else if (manager == "LeaderboardsManager") {
         InitLeaderboardsManager();
+    } else if (manager == "UserProfileCloudSyncManager") {
+        InitUserProfileSync();
     } else if (manager == "ClansManager") {
         // The word lists of the player's languages, read once for the run.
         Clans::ProfanityFilter::Load(Clans::BadWordUtility::GetLanguageNameBySystemCulture());
@@ -154,6 +157,8 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     } else if (manager == "LeaderboardsManager") {
         DeinitLeaderboardsManager();
+    } else if (manager == "UserProfileCloudSyncManager") {
+        DeinitUserProfileSync();
     } else if (manager == "ClansManager") {
         if (const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance()) {
             clans->Deinit();

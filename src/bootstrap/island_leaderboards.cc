@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/services/quillbay_services_client.h"
+#include "bootstrap/island_profile_sync.h"
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
@@ -95,7 +96,8 @@ void InitLeaderboardsManager() {
                        ? Halden::Ioc::GetService<Loomwork::Nakama::QuillbayServicesClient>(
                            Halden::AppHost::ServiceContainer())
                        : nullptr;
-        });
+        },
+        &ValidateUserProfile);
 }
 
 void DeinitLeaderboardsManager() {

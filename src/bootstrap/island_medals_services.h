@@ -4,7 +4,7 @@
 // screen is open, an island level that is neither an arena nor a battle zone is loaded and the
 // island session has no queued action (the markers over the island are no such screen); a
 // grant is presented on the medal grant screen; its reports go through the analytics catalogue.
-// The public profile's publication keeps the base's answer until it is built. The achievements hear
+// A change of the featured medals is published by the profile's sync. The achievements hear
 // the world's statistics and the production's exhausted resources and finished multi-stage
 // buildings (island_medals_services.cc).
 
@@ -26,6 +26,9 @@ public:
     void ShowCollectionScreen() override;
 
     void TrackMedalEvent(const std::string& event, const std::string& parameters) override;
+
+    // The public profile's sync (island_profile_sync.cc).
+    void SyncProfile() override;
 };
 
 }  // namespace Game

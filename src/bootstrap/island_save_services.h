@@ -38,6 +38,10 @@ public:
     void UpdateMyClanFlag(const std::string& flagText) override;
     std::optional<std::optional<std::string>> CurrentClanName() const override;
 
+    // The public profile's sync (island_profile_sync.cc).
+    void SyncUserMetadata() override;
+    void SyncFlagData() override;
+
     // The game's cloud-save upload for the trigger.
     void UploadGameSave(CloudSaveTriggers trigger, float delay) override;
 

@@ -29,19 +29,6 @@ enum class HavenloftBackgroundType : std::int32_t {
 RUNTIME_TYPE_NAME(HavenloftBackgroundType, "Game.HavenloftBackgroundType")
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftBackgroundType);
 
-// The editor tab of a flag part.
-enum class HavenloftFlagPartType : std::uint8_t {
-    None = 0,
-    Color = 1,
-    Emblem = 2,
-    EmblemColor = 3,
-    Pattern = 4,
-    PatternColor = 5,
-    Border = 8,
-};
-RUNTIME_TYPE_NAME(HavenloftFlagPartType, "Game.HavenloftFlagPartType")
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftFlagPartType);
-
 class GameSettings::HavenloftColor {
 public:
     HavenloftColorType Type() const { return _type; }

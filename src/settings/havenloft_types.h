@@ -7,9 +7,24 @@
 #include <cstdint>
 
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game {
+
+// The editor tab of a flag part: a set of bits (the two part colours hold the colour bit).
+enum class HavenloftFlagPartType : std::uint8_t {
+    None = 0,
+    Color = 1,
+    Emblem = 2,
+    EmblemColor = 3,
+    Pattern = 4,
+    PatternColor = 5,
+    Border = 8,
+};
+RUNTIME_FLAG_ENUM(HavenloftFlagPartType)
+RUNTIME_TYPE_NAME(HavenloftFlagPartType, "Game.HavenloftFlagPartType")
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftFlagPartType);
 
 // Which catalogue a flag lookup uses: the island flags or the clan flags.
 enum class HavenloftSettingsDataType : std::int32_t {

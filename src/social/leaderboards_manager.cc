@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "backend/results/task_extensions.h"
+#include "backend/results/execute_safe_then.h"
 #include "backend/services/quillbay_services_client.h"
 #include "game/play/game_manager_services.h"
 #include "platform/engine/object.h"
@@ -23,17 +23,8 @@ namespace Game {
 
 namespace {
 
+using Sunmeadow::Nakama::ExecuteSafeThen;
 using Sunmeadow::Nakama::NakamaResultCode;
-using Sunmeadow::Nakama::TaskExtensions;
-
-// Runs one server call and hands its result to `then` on the main thread.
-template <class Result, class Call, class Then>
-Runtime::Task<> LeaderboardsManagerRun(Call call, TaskExtensions::ErrorHandler onError,
-                                       std::string source, Then then) {
-    Result result =
-        co_await TaskExtensions::ExecuteSafe(call(), std::move(onError), 0, std::move(source));
-    then(result);
-}
 
 std::string LeaderboardsManagerSource(const std::string& operation) {
     return "[LeaderboardsManager." + operation + "]";
@@ -181,7 +172,7 @@ void LeaderboardsManager::CheckIfUserInLeaderboard(const std::string& leaderboar
     }
     using Result = Sunmeadow::Nakama::OperationResultOf<::Nakama::ApiLeaderboardRecordList>;
     std::weak_ptr<Liveness> alive = _alive;
-    static_cast<void>(LeaderboardsManagerRun<Result>(
+    static_cast<void>(ExecuteSafeThen<Result>(
         [client = _client(), leaderboardId, userId, token = _cancellation->Token()] {
             return client->ListLeaderboardRecordsAroundOwnerAsync(leaderboardId, userId, 0, 1, {},
                                                                   token);
@@ -229,7 +220,7 @@ void LeaderboardsManager::JoinLeaderboard(Done callback, std::optional<std::stri
         return;
     }
     std::weak_ptr<Liveness> alive = _alive;
-    static_cast<void>(LeaderboardsManagerRun<Sunmeadow::Nakama::OperationResult>(
+    static_cast<void>(ExecuteSafeThen<Sunmeadow::Nakama::OperationResult>(
         [client, id, token = _cancellation->Token()] {
             return client->JoinLeaderboardAsync(id, token);
         },
@@ -269,7 +260,7 @@ void LeaderboardsManager::SubmitScore(int score, int subScore, Done callback, bo
     // The record of the event the score was made in; a later event's record is never touched.
     const std::string eventId = _gameEventId;
     const std::string leaderboardId = _settings->LeaderboardId();
-    static_cast<void>(LeaderboardsManagerRun<Result>(
+    static_cast<void>(ExecuteSafeThen<Result>(
         [client, leaderboardId, score, subScore, op = isForced ? kWriteSet : kWriteBest,
          token = _cancellation->Token()] {
             return client->WriteLeaderboardRecordAsync(leaderboardId, score, subScore, {}, op,
@@ -338,7 +329,7 @@ void LeaderboardsManager::GetLeaderboard(PageDone callback, bool forceUpdateCach
     }
     using Result = Sunmeadow::Nakama::OperationResultOf<::Nakama::ApiLeaderboardRecordList>;
     std::weak_ptr<Liveness> alive = _alive;
-    static_cast<void>(LeaderboardsManagerRun<Result>(
+    static_cast<void>(ExecuteSafeThen<Result>(
         [client = _client(), id, userId, limit = std::clamp(_config.pageSize, 1, 100),
          token = _cancellation->Token()] {
             return client->ListLeaderboardRecordsAroundOwnerAsync(id, userId, 0, limit, {}, token);

@@ -258,6 +258,11 @@ std::size_t GameServerStandin::UserCount() const {
     return _users.size();
 }
 
+std::vector<GameServerStandin::User> GameServerStandin::Users() const {
+    std::lock_guard lock(_mutex);
+    return _users;
+}
+
 void GameServerStandin::AddGoogleToken(std::string userToken, std::string googleId) {
     std::lock_guard lock(_mutex);
     _googleTokens[std::move(userToken)] = std::move(googleId);

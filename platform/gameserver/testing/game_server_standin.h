@@ -107,6 +107,8 @@ public:
     void SetBanned(const std::string& id, bool banned);
     void DeleteUser(const std::string& id);
     std::size_t UserCount() const;
+    // Every user, in the order added.
+    std::vector<User> Users() const;
 
     // The Google user tokens the server accepts, each standing for a Google account id.
     void AddGoogleToken(std::string userToken, std::string googleId);
