@@ -103,41 +103,66 @@ int ClosedResult(const TResult& result) {
     }
 }
 
+// The entry of one opened screen, found again by its serial when the screen has opened or
+// closed (a later screen of the same name takes the entry over).
+class OpenedBuildingScreen {
+public:
+    OpenedBuildingScreen(const std::shared_ptr<Opened>& opened, const std::string& name)
+        : _opened(opened)
+        , _name(name)
+        , _serial(++opened->serial) {
+        Opened::Screen& entry = opened->screens[name];
+        entry = Opened::Screen{};
+        entry.serial = _serial;
+    }
+
+    void Shown(std::function<void()> close) const {
+        const std::shared_ptr<Opened> kept = _opened.lock();
+        if (Opened::Screen* entry = kept ? EntryIn(*kept) : nullptr) {
+            entry->close = std::move(close);
+            if (entry->closeWhenShown) {
+                entry->close();
+            }
+        }
+    }
+
+    void Closed() const {
+        const std::shared_ptr<Opened> kept = _opened.lock();
+        if (kept && EntryIn(*kept) != nullptr) {
+            kept->screens.erase(_name);
+        }
+    }
+
+private:
+    Opened::Screen* EntryIn(Opened& opened) const {
+        auto found = opened.screens.find(_name);
+        return found != opened.screens.end() && found->second.serial == _serial ? &found->second
+                                                                                : nullptr;
+    }
+
+    std::weak_ptr<Opened> _opened;
+    std::string _name;
+    int _serial;
+};
+
 // Opens a `TScreen` with `parameters` as the screen `name`, remembered until it has closed.
 template <class TScreen, class TParameters>
 void Open(const std::shared_ptr<Opened>& opened, const std::string& name, TParameters parameters,
           BuildingScreens::ClosedCallback closed) {
-    const int serial = ++opened->serial;
-    Opened::Screen& entry = opened->screens[name];
-    entry = Opened::Screen{};
-    entry.serial = serial;
-    const std::weak_ptr<Opened> weak = opened;
-    auto isThisOne = [weak, name, serial](auto&& then) {
-        if (const std::shared_ptr<Opened> kept = weak.lock()) {
-            auto found = kept->screens.find(name);
-            if (found != kept->screens.end() && found->second.serial == serial) {
-                then(*kept, found);
-            }
-        }
-    };
+    const OpenedBuildingScreen entry(opened, name);
     TScreen::Show(
         std::move(parameters),
-        [isThisOne, closed = std::move(closed)](const auto& result) {
-            isThisOne([](Opened& kept, auto found) { kept.screens.erase(found); });
+        [entry, closed = std::move(closed)](const auto& result) {
+            entry.Closed();
             if (closed) {
                 closed(ClosedResult(result));
             }
         },
         false, {},
-        [isThisOne](TScreen& screen) {
-            isThisOne([&screen](Opened&, auto found) {
-                found->second.close = [shown = Engine::Ref<TScreen>::From(&screen)] {
-                    if (shown && shown->IsActive()) {
-                        shown->Close();
-                    }
-                };
-                if (found->second.closeWhenShown) {
-                    found->second.close();
+        [entry](TScreen& screen) {
+            entry.Shown([shown = Engine::Ref<TScreen>::From(&screen)] {
+                if (shown && shown->IsActive()) {
+                    shown->Close();
                 }
             });
         });

@@ -3,7 +3,7 @@
 #include "cosmetics/building_skins/buildings_view_controller.h"
 #include "game/play/game_manager.h"
 #include "missions/story/missions_manager.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "settings/buildings_view_settings.h"
 #include "settings/game_settings.h"
 
@@ -11,7 +11,7 @@ namespace Game {
 
 std::shared_ptr<Runtime::IDisposable>
 IslandGameManagerServices::CreateBuildingsViewController(GameManager& manager) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSave();
     if (save == nullptr) {
         return nullptr;
     }

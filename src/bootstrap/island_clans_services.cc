@@ -14,14 +14,14 @@
 #include "missions/story/missions_manager.h"
 #include "platform/content/content_key.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
 bool IslandClansServices::IsGameReady() {
-    return GameSaveData::IsReady() && MissionsManager::IsReady();
+    return CurrentSave() != nullptr && MissionsManager::IsReady();
 }
 
 bool IslandClansServices::IsMissionCompleted(const std::string& missionId) {

@@ -4,6 +4,7 @@
 
 #include "game/play/game_session.h"
 #include "game/play/game_session_action.h"
+#include "game/play/session_action_queue.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "platform/engine/transform.h"
@@ -53,11 +54,7 @@ void ShowIslandAlert(const std::string& key, float seconds) {
 }
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {
-    if (const auto session = GameSession::Instance()) {
-        session->AddAction(std::move(action));
-    } else {
-        action->Execute();
-    }
+    QueueOrExecuteSessionAction(std::move(action));
 }
 
 bool IsIslandQuestOwnerInPriority(const std::string& owner) {

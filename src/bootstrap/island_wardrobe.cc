@@ -5,7 +5,7 @@
 #include "cosmetics/wardrobe_screens/wardrobe_screen.h"
 #include "game/play/game_manager.h"
 #include "missions/story/missions_manager.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "settings/game_settings.h"
 #include "settings/wardrobe_settings.h"
 
@@ -13,7 +13,7 @@ namespace Game {
 
 std::shared_ptr<Runtime::IDisposable>
 IslandGameManagerServices::CreateWardrobeController(GameManager& manager) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSave();
     if (save == nullptr) {
         return nullptr;
     }

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "buildings/small_world_helpers.h"
-#include "game/play/game_session.h"
+#include "game/play/game_session_action.h"
+#include "game/play/session_action_queue.h"
 #include "platform/engine/tween/tween_id.h"
 #include "platform/engine/tween/tweens.h"
 #include "settings/game_settings.h"
@@ -15,11 +16,7 @@ namespace Game {
 void CutSceneHandlerBase::ExecuteCutsceneAction() {
     auto action = std::make_shared<NewCharacterAppearanceAction>(
         Engine::Ref<CutSceneHandlerBase>::From(this));
-    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
-        session->AddAction(std::move(action));
-    } else {
-        action->Execute();
-    }
+    QueueOrExecuteSessionAction(std::move(action));
 }
 
 void CutSceneHandlerBase::ShowCutScene(std::function<void()> finished) {

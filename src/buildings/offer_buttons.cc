@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "buildings/buildings_component_types.h"
-#include "game/play/game_session.h"
+#include "game/play/game_session_action.h"
+#include "game/play/session_action_queue.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "settings/game_settings.h"
@@ -50,11 +52,7 @@ void SpecialOfferTraderOfferAction::Queue(OfferTraderRef handler, std::string ac
                                           Game::ActionInitiator actionInitiator) {
     auto action = std::make_shared<SpecialOfferTraderOfferAction>(
         std::move(handler), std::move(actionSource), actionInitiator);
-    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
-        session->AddAction(std::move(action));
-    } else {
-        action->Execute();
-    }
+    QueueOrExecuteSessionAction(std::move(action));
 }
 
 template <class TType>

@@ -7,6 +7,7 @@
 #include "game/play/game_play_component_types.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/session_action_queue.h"
 #include "game/play/session_level_services.h"
 #include "hud/bundle_offer_button_module.h"
 #include "hud/button_with_badge.h"
@@ -367,6 +368,14 @@ const GameSettings::LevelCanvasSettings& GameSession::Settings() {
                                                                     : std::string());
     }
     return *_settings;
+}
+
+void QueueOrExecuteSessionAction(std::shared_ptr<GameSessionAction> action) {
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        session->AddAction(std::move(action));
+    } else {
+        action->Execute();
+    }
 }
 
 void GameSession::AddAction(std::shared_ptr<GameSessionAction> action) {

@@ -16,7 +16,6 @@
 #include "production/resource_mine.h"
 #include "save/currency.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"

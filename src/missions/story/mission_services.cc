@@ -4,6 +4,7 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/session_action_queue.h"
 #include "game/play/start_logo_screen.h"
 #include "missions/actions/mission_session_actions.h"
 
@@ -40,11 +41,7 @@ void MissionServices::RestartLevel(const GameSession::Parameters& parameters) {
 }
 
 void MissionServices::AddGameSessionAction(std::shared_ptr<GameSessionAction> action) {
-    if (const auto session = GameSession::Instance()) {
-        session->AddAction(std::move(action));
-    } else {
-        action->Execute();
-    }
+    QueueOrExecuteSessionAction(std::move(action));
 }
 
 bool MissionServices::CanAddGameSessionAction(const GameSessionAction& action) {

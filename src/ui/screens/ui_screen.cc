@@ -9,6 +9,7 @@
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 #include "ui/screens/hud_manager.h"
 #include "ui/screens/ui_camera.h"
 
@@ -107,6 +108,7 @@ void UIScreenBase::OnDisable() {
 
 void UIScreenBase::OnDestroy() {
     _state = ScreenState::Closed;
+    _openings.clear();
     Engine::Tweens::Kill(this);
 }
 
@@ -129,30 +131,110 @@ void UIScreenBase::PlayOpenedFeedback() const {
     }
 }
 
-void UIScreenBase::FinishClose() const {
+void UIScreenBase::StartOpening(std::unique_ptr<Opening> opening, Runtime::TypeKey type) {
+    if (opening->_sceneName.empty()) {
+        opening->_sceneName = UIScreenLayout::SceneNameOf(type);
+    }
+    std::shared_ptr<const Opening> started = std::move(opening);
+    if (started->_showTransitShadow) {
+        HudManager::Instance()->ShowTransitShadow([started] { LoadScene(started); }, 0);
+    } else {
+        LoadScene(started);
+    }
+}
+
+void UIScreenBase::LoadScene(const std::shared_ptr<const Opening>& opening) {
+    if (opening->_transitCallback) {
+        opening->_transitCallback();
+    }
+    UIScreenLayout::ScreenManager()->Load(
+        opening->_sceneName,
+        [opening](std::shared_ptr<IUIScreenHandle> handle) {
+            SceneLoaded(opening, std::move(handle));
+        },
+        [opening](std::exception_ptr error) { FailOpening(*opening, error); });
+}
+
+void UIScreenBase::SceneLoaded(const std::shared_ptr<const Opening>& opening,
+                               std::shared_ptr<IUIScreenHandle> handle) {
+    const Engine::Scene scene = handle->Scene();
+    Engine::Ref<UIScreenBase> screen;
+    for (const auto& root : scene.GetRootSceneObjects()) {
+        if ((screen = opening->FindOn(*root)).IsSet()) {
+            break;
+        }
+    }
+    if (!screen.IsSet()) {
+        FailOpening(*opening, std::make_exception_ptr(Engine::MissingComponentException(
+                                  "Missing component derived from UIScreen on scene '"
+                                  + scene.Name() + "'.")));
+        return;
+    }
+    if (!screen) {
+        return;
+    }
+    UIScreenBase& opened = *screen;
+    opened._state = ScreenState::Active;
+    opened._screenHandle = std::move(handle);
+    opened._openings.push_back(opening);
+    opened.SetInteractable(false);
+    opening->Open(opened);
+    if (opening->_showTransitShadow) {
+        HudManager::Instance()->HideTransitShadow(nullptr, 0);
+    }
+}
+
+void UIScreenBase::FailOpening(const Opening& opening, const std::exception_ptr& error) {
+    if (opening._showTransitShadow) {
+        HudManager::Instance()->HideTransitShadow(nullptr, 0);
+    }
+    Runtime::Console::LogException(error);
+    opening.Failed();
+}
+
+void UIScreenBase::CompleteOpening() {
+    SetInteractable(true);
+    const auto openings = std::move(_openings);
+    _openings.clear();
+    for (const auto& opening : openings) {
+        opening->Shown(*this);
+    }
+    PlayOpenedFeedback();
+    UIScreenLayout::ScreenLoaded().Raise(ScreenType());
+}
+
+void UIScreenBase::CheckNotClosed() const {
+    if (!_screenHandle) {
+        throw Runtime::InvalidOperationException("Screen '" + ScreenType()->FullName()
+                                                 + "' is already closed.");
+    }
+}
+
+void UIScreenBase::UnloadScene() {
+    auto handle = std::move(_screenHandle);
+    _screenHandle.reset();
+    ClosingStarted();
+    UIScreenLayout::ScreenManager()->Unload(
+        std::move(handle),
+        [self = Engine::Ref<UIScreenBase>::From(this)] { self->UnloadCompleted(); });
+}
+
+void UIScreenBase::ClosingStarted() {
+    if (_state != ScreenState::Active) {
+        return;
+    }
+    _state = ScreenState::Closing;
+    SetInteractable(false);
+    RaiseClosing();
+    UIScreenLayout::ScreenClosing().Raise(ScreenType());
+}
+
+void UIScreenBase::UnloadCompleted() {
+    _state = ScreenState::Closed;
+    RaiseClosed();
     if (_unloadUnusedAssetsAfterClose) {
         Engine::Resources::UnloadUnusedAssets();
     }
-}
-
-void UIScreenBase::HideTransitShadow() {
-    HudManager::Instance()->HideTransitShadow(nullptr, 0);
-}
-
-void UIScreenBase::ShowTransitShadow(std::function<void()> then) {
-    HudManager::Instance()->ShowTransitShadow(std::move(then), 0);
-}
-
-void UIScreenBase::ReportOpenFailure(const std::exception_ptr& error, bool shadowShown) {
-    if (shadowShown) {
-        HideTransitShadow();
-    }
-    Runtime::Console::LogException(error);
-}
-
-std::exception_ptr UIScreenBase::MissingScreenError(const Engine::Scene& scene) {
-    return std::make_exception_ptr(Engine::MissingComponentException(
-        "Missing component derived from UIScreen on scene '" + scene.Name() + "'."));
 }
 
 std::shared_ptr<IUIScreen> UIScreenBase::AsScreen() {

@@ -33,7 +33,6 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
-#include "platform/runtime/exception.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/i_ui_screen.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -111,10 +110,68 @@ public:
     void ForceRebuildLayoutImmediate();
 
 protected:
+    // The steps of one opening that depend on the screen's types: the typed screen below fills
+    // them in, and the load, its failures and the transit shadow run here, compiled once for
+    // every screen type.
+    class Opening {
+    public:
+        Opening(std::string sceneName, bool showTransitShadow,
+                std::function<void()> transitCallback)
+            : _sceneName(std::move(sceneName))
+            , _showTransitShadow(showTransitShadow)
+            , _transitCallback(std::move(transitCallback)) {}
+
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+        virtual ~Opening() = default;
+
+    private:
+        friend class UIScreenBase;
+
+        // The opened type's screen on one root object of the loaded scene; unset when the
+        // object carries none.
+        virtual Engine::Ref<UIScreenBase> FindOn(const Engine::SceneObject& root) const = 0;
+
+        // Hands the found screen the opener's result callback, then its parameters (OnLoaded).
+        virtual void Open(UIScreenBase& screen) const = 0;
+
+        // Runs the opener's shown callback, once the screen has opened.
+        virtual void Shown(UIScreenBase& screen) const = 0;
+
+        // Hands the opener the default result of an opening that failed.
+        virtual void Failed() const = 0;
+
+        std::string _sceneName;
+        bool _showTransitShadow;
+        std::function<void()> _transitCallback;
+    };
+
     UIScreenBase();
+
+    // Opens the screen that `opening` describes, from its scene or, when it names none, from
+    // the scene named after `type`.
+    static void StartOpening(std::unique_ptr<Opening> opening, Runtime::TypeKey type);
+
+    // The end of an opening (the base OnLoaded): makes the screen interactable, runs the shown
+    // callbacks, plays the opening feedback and announces the screen.
+    void CompleteOpening();
+
+    // Throws "Screen '<type>' is already closed." unless the screen holds its scene.
+    void CheckNotClosed() const;
+
+    // Announces the start of closing, then unloads the screen's scene and, once it is gone,
+    // hands over the result (RaiseClosed). The screen must hold its scene (CheckNotClosed).
+    void UnloadScene();
+
+    // Announces the start of closing, once per opening.
+    void ClosingStarted();
 
     // The concrete screen type, for messages.
     virtual Runtime::TypeKey ScreenType() const = 0;
+
+    // Raise the typed screen's own closing event / its closed event with the close's result.
+    virtual void RaiseClosing() = 0;
+    virtual void RaiseClosed() = 0;
 
     // Takes the canvas and canvas group of the object where none is set, draws the canvas with
     // the UI camera and joins the layout.
@@ -124,33 +181,28 @@ protected:
 
     void OnDestroy() override;
 
-    // The sound and the haptic feedback of an opened screen.
-    void PlayOpenedFeedback() const;
-
-    // Hides the HUD's transit shadow (after an opening that showed it).
-    static void HideTransitShadow();
-
-    // Shows the HUD's transit shadow, then runs `then`.
-    static void ShowTransitShadow(std::function<void()> then);
-
-    // The opening failed: hides the shadow it showed and logs the error.
-    static void ReportOpenFailure(const std::exception_ptr& error, bool shadowShown);
-
-    // The error of a loaded scene whose root objects carry no screen of the type.
-    static std::exception_ptr MissingScreenError(const Engine::Scene& scene);
-
-    std::shared_ptr<IUIScreen> AsScreen();
-
-    // The last step of a close: frees unused assets when the screen asks for it.
-    void FinishClose() const;
-
     ScreenState _state = ScreenState::None;
     std::shared_ptr<IUIScreenHandle> _screenHandle;
 
 private:
+    static void LoadScene(const std::shared_ptr<const Opening>& opening);
+    static void SceneLoaded(const std::shared_ptr<const Opening>& opening,
+                            std::shared_ptr<IUIScreenHandle> handle);
+    static void FailOpening(const Opening& opening, const std::exception_ptr& error);
+
+    // The last step of a close.
+    void UnloadCompleted();
+
+    // The sound and the haptic feedback of an opened screen.
+    void PlayOpenedFeedback() const;
+
+    std::shared_ptr<IUIScreen> AsScreen();
+
     Parts _parts;
     bool _interactable = false;
     bool _unloadUnusedAssetsAfterClose;
+    // The openings whose shown callbacks wait for the screen to finish opening.
+    std::vector<std::shared_ptr<const Opening>> _openings;
 };
 
 RUNTIME_TYPE_NAME(UIScreenBase, "Loomwork.UI.UIScreen")
@@ -178,17 +230,10 @@ public:
                      ShownCallback shownCallback = {}) {
         static_assert(std::is_base_of_v<UIScreen, TScreen>,
                       "A screen names itself as the first type argument of its base.");
-        if (sceneName.empty()) {
-            sceneName = UIScreenLayout::GetSceneName<TScreen>();
-        }
-        auto opening = std::make_shared<Opening>(
-            Opening{std::move(sceneName), std::move(parameters), std::move(callback),
-                    showTransitShadow, std::move(transitCallback), std::move(shownCallback)});
-        if (showTransitShadow) {
-            ShowTransitShadow([opening] { Load(opening); });
-        } else {
-            Load(opening);
-        }
+        StartOpening(std::make_unique<TypedOpening>(
+                         std::move(sceneName), showTransitShadow, std::move(transitCallback),
+                         std::move(parameters), std::move(callback), std::move(shownCallback)),
+                     Runtime::TypeOf<TScreen>());
     }
 
     static void Show(std::string sceneName, ResultCallback callback = {},
@@ -242,121 +287,75 @@ protected:
     // the screen is ready to be seen, which completes the opening.
     virtual void OnLoaded(const TParameters& parameters) {
         (void)parameters;
-        SetInteractable(true);
-        auto shown = std::move(_screenShown);
-        _screenShown.clear();
-        for (const auto& callback : shown) {
-            callback(Self());
-        }
-        PlayOpenedFeedback();
-        UIScreenLayout::OnScreenLoaded<TScreen>();
+        CompleteOpening();
     }
 
     // Closes the screen with a result. An override that animates its exit calls ClosingStarted()
     // first, runs its tweens with the screen as their id and calls this when they end. A second
     // call fails with "Screen '<type>' is already closed.".
     virtual void Close(const TResult& result) {
-        if (!_screenHandle) {
-            throw Runtime::InvalidOperationException("Screen '" + ScreenType()->FullName()
-                                                     + "' is already closed.");
-        }
-        auto handle = std::move(_screenHandle);
-        _screenHandle.reset();
-        ClosingStarted();
-        UIScreenLayout::ScreenManager()->Unload(
-            std::move(handle),
-            [self = Engine::Ref<UIScreen>::From(this), result] { self->UnloadCompleted(result); });
-    }
-
-    // Announces the start of closing, once per opening.
-    void ClosingStarted() {
-        if (_state != ScreenState::Active) {
-            return;
-        }
-        _state = ScreenState::Closing;
-        SetInteractable(false);
-        _screenClosing.Raise(Self());
-        UIScreenLayout::OnScreenClosing<TScreen>();
+        CheckNotClosed();
+        _closeResult = result;
+        UnloadScene();
     }
 
     void OnDestroy() override {
         UIScreenBase::OnDestroy();
-        _screenShown.clear();
         _screenClosing.Clear();
     }
 
     Runtime::TypeKey ScreenType() const override { return Runtime::TypeOf<TScreen>(); }
 
 private:
-    struct Opening {
-        std::string sceneName;
-        TParameters parameters;
-        ResultCallback callback;
-        bool showTransitShadow;
-        TransitCallback transitCallback;
-        ShownCallback shownCallback;
-    };
+    class TypedOpening final : public Opening {
+    public:
+        TypedOpening(std::string sceneName, bool showTransitShadow, TransitCallback transitCallback,
+                     TParameters parameters, ResultCallback callback, ShownCallback shownCallback)
+            : Opening(std::move(sceneName), showTransitShadow, std::move(transitCallback))
+            , _parameters(std::move(parameters))
+            , _callback(std::move(callback))
+            , _shownCallback(std::move(shownCallback)) {}
 
-    TScreen& Self() { return static_cast<TScreen&>(*this); }
-
-    static void Load(const std::shared_ptr<Opening>& opening) {
-        if (opening->transitCallback) {
-            opening->transitCallback();
+    private:
+        Engine::Ref<UIScreenBase> FindOn(const Engine::SceneObject& root) const override {
+            return root.GetComponent<TScreen>();
         }
-        UIScreenLayout::ScreenManager()->Load(
-            opening->sceneName,
-            [opening](std::shared_ptr<IUIScreenHandle> handle) {
-                LoadCompleted(*opening, std::move(handle));
-            },
-            [opening](std::exception_ptr error) { Fail(*opening, error); });
-    }
 
-    static void LoadCompleted(const Opening& opening, std::shared_ptr<IUIScreenHandle> handle) {
-        const Engine::Scene scene = handle->Scene();
-        Engine::Ref<TScreen> screen;
-        for (const auto& root : scene.GetRootSceneObjects()) {
-            if ((screen = root->template GetComponent<TScreen>()).IsSet()) {
-                break;
+        void Open(UIScreenBase& screen) const override {
+            UIScreen& opened = static_cast<TScreen&>(screen);
+            opened._screenClosed.Add(_callback);
+            opened.OnLoaded(_parameters);
+        }
+
+        void Shown(UIScreenBase& screen) const override {
+            if (_shownCallback) {
+                _shownCallback(static_cast<TScreen&>(screen));
             }
         }
-        if (!screen.IsSet()) {
-            Fail(opening, MissingScreenError(scene));
-            return;
-        }
-        if (!screen) {
-            return;
-        }
-        UIScreen& opened = *screen;
-        opened._state = ScreenState::Active;
-        opened._screenHandle = std::move(handle);
-        if (opening.shownCallback) {
-            opened._screenShown.push_back(opening.shownCallback);
-        }
-        opened._screenClosed.Add(opening.callback);
-        opened.SetInteractable(false);
-        opened.OnLoaded(opening.parameters);
-        if (opening.showTransitShadow) {
-            HideTransitShadow();
-        }
-    }
 
-    static void Fail(const Opening& opening, const std::exception_ptr& error) {
-        ReportOpenFailure(error, opening.showTransitShadow);
-        if (opening.callback) {
-            opening.callback(TResult{});
+        void Failed() const override {
+            if (_callback) {
+                _callback(TResult{});
+            }
         }
-    }
 
-    void UnloadCompleted(const TResult& result) {
-        _state = ScreenState::Closed;
-        _screenClosed.Raise(result);
+        TParameters _parameters;
+        ResultCallback _callback;
+        ShownCallback _shownCallback;
+    };
+
+    void RaiseClosing() override { _screenClosing.Raise(static_cast<TScreen&>(*this)); }
+
+    void RaiseClosed() override {
+        _screenClosed.Raise(_closeResult);
         _screenClosed.Clear();
-        FinishClose();
+        // Held only until the opener has it.
+        _closeResult = TResult{};
     }
 
     Runtime::Event<TScreen&> _screenClosing;
     Runtime::Event<const TResult&> _screenClosed;
-    std::vector<ShownCallback> _screenShown;
+    TResult _closeResult{};
 };
 
 template <class TScreen, class TParameters = UntypedScreenValue, class TResult = UntypedScreenValue>

@@ -58,6 +58,10 @@ Runtime::Event<Runtime::TypeKey>& UIScreenLayout::ScreenClosing() {
     return GetState().screenClosing;
 }
 
+std::string UIScreenLayout::SceneNameOf(Runtime::TypeKey screenType) {
+    return std::string(screenType->Name());
+}
+
 std::span<const std::shared_ptr<IUIScreen>> UIScreenLayout::Screens() {
     return GetState().screens;
 }

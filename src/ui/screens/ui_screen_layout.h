@@ -110,8 +110,10 @@ public:
     // The scene of a screen type: the type's name without its namespace.
     template <class TScreen>
     static std::string GetSceneName() {
-        return std::string(Runtime::TypeOf<TScreen>()->Name());
+        return SceneNameOf(Runtime::TypeOf<TScreen>());
     }
+
+    static std::string SceneNameOf(Runtime::TypeKey screenType);
 
     template <class TScreen>
     static void OnScreenLoaded() {
