@@ -6,6 +6,7 @@
 #include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
+#include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "platform/runtime/enum_traits.h"
 
@@ -74,6 +75,21 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                 " shows " + (shown.tiles.empty() ? "no tiles" : ThemedStoreListText(shown.tiles));
         }
         frontEnd.Show("Store preview", text + ".");
+    }));
+    frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
+        std::vector<std::string> tiles;
+        for (const StoreChestInfoTile& tile : info.tiles) {
+            const std::string name(Runtime::EnumName(tile.resource));
+            tiles.push_back(tile.viewElements == 519 ? name + " " + std::to_string(tile.minAmount)
+                                                           + "-" + std::to_string(tile.maxAmount)
+                            : tile.viewElements == 7 ? name + " " + std::to_string(tile.amount)
+                                                     : name);
+        }
+        frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") holds "
+                                        + (tiles.empty() ? "nothing" : ThemedStoreListText(tiles))
+                                        + "; " + std::to_string(info.left) + " left, for "
+                                        + info.prices
+                                        + (info.mainPurchased ? ", prize already won." : "."));
     }));
     frontEnd.Keep(
         FacadeStoreExchangesShown().Subscribe([&frontEnd](const FacadeStoreExchangeView& view) {
