@@ -57,6 +57,7 @@
 #include "settings/tapjoy_settings.h"
 #include "settings/trade_port_settings.h"
 #include "settings/travel_and_social_settings.h"
+#include "settings/no_ads_screen_settings.h"
 #include "settings/unbuilt_sections.h"
 #include "settings/unlimited_unlocable_settings.h"
 #include "settings/upgrade_settings.h"
