@@ -7,6 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
+#include "offers/themed_store_screens/themed_store_popup_motion.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -175,31 +176,14 @@ void FacadeStoreExchangeScreen::Prepare() {
 
 void FacadeStoreExchangeScreen::Present() {
     const auto self = Engine::Ref<FacadeStoreExchangeScreen>::From(this);
-    auto shown = [self] {
+    ShowThemedStorePopup(this, _shade, _canvasGroup, [self] {
         if (self && !self->_closing) {
             self->_contentInteractable = true;
             if (self->_canvasGroup) {
                 self->_canvasGroup->SetInteractable(true);
             }
         }
-    };
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kShowSeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (!_canvasGroup) {
-        shown();
-        return;
-    }
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kShowSeconds)
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 1, kShowSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(shown);
+    });
 }
 
 float FacadeStoreExchangeScreen::PositionOf(int value) const {

@@ -69,7 +69,6 @@ public:
     static constexpr const char* RewardPlacement = "ExchangeScreen";
     static constexpr int MinExchangeValue = 1;
     static constexpr float kShowSeconds = 0.2f;
-    static constexpr float kShadeAlpha = 0.8f;
 
     // The most of the rule's `_to` that `owned` of its `_from` buys, within [minValue, maxValue].
     [[nodiscard]] static int GetPossibleExchangeValue(const GameEventResourceExchangeSettings& rule,

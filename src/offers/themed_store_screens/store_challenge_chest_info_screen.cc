@@ -6,6 +6,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/effects/feedbacks_library.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/themed_store_popup_motion.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -208,32 +209,15 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
 }
 
 void StoreChallengeChestInfoScreen::Present() {
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, kShadeAlpha, kShowSeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-    }
     const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    auto shown = [self] {
+    ShowThemedStorePopup(this, _shade, _canvasGroup, [self] {
         if (self && !self->_closing) {
             self->_interactable = true;
             if (self->_canvasGroup) {
                 self->_canvasGroup->SetInteractable(true);
             }
         }
-    };
-    if (!_canvasGroup) {
-        shown();
-        return;
-    }
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kShowSeconds)
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 1, kShowSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(shown);
+    });
 }
 
 void StoreChallengeChestInfoScreen::Purchase() {

@@ -72,7 +72,6 @@ public:
     using Parameters = StoreChallengeChestInfoScreenParameters;
 
     static constexpr float kShowSeconds = 0.2f;
-    static constexpr float kShadeAlpha = 0.8f;
     static constexpr float kPurchasedPreviewAlpha = 0.44f;
     static constexpr float kTileSize = 157;
     static constexpr float kPaidPurchaseDelaySeconds = 0.01f;
