@@ -5,6 +5,9 @@
 #include "app/front_end_watchers.h"
 #include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/facade_store_exchange_screen.h"
+#include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_preview_screen.h"
 #include "platform/runtime/enum_traits.h"
 
 namespace Game {
@@ -20,10 +23,19 @@ std::string ThemedStorePricesText(const std::vector<ResourcePrice>& prices) {
     return text.empty() ? "nothing" : text;
 }
 
+std::string ThemedStoreListText(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
 }  // namespace
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
-// the prices taken and the product's record after it.
+// the prices taken and the product's record after it; the reward preview of a purchase with
+// what it stages and its tiles, and the exchange screen's offer at each change.
 void WatchThemedStores(FrontEnd& frontEnd) {
     frontEnd.Keep(
         FacadeStoreScreensShown().Subscribe([&frontEnd](const FacadeStoreScreenShown& shown) {
@@ -47,6 +59,49 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                                           + (sale.chestRevealed ? "the chest" : "its own rewards")
                                           + " (" + (given.empty() ? "nothing" : given) + ").");
     }));
+    frontEnd.Keep(StorePreviewsShown().Subscribe([&frontEnd](const StorePreviewShown& shown) {
+        std::string text = shown.storeId;
+        if (shown.previewStage) {
+            text += " stages " + (shown.staged.empty() ? std::string("nothing") : shown.staged);
+            if (!shown.items.empty()) {
+                text += " " + ThemedStoreListText(shown.items);
+            }
+            if (!shown.descriptionKey.empty()) {
+                text += " (" + shown.descriptionKey + ")";
+            }
+            text += shown.tiles.empty() ? "" : ", then " + ThemedStoreListText(shown.tiles);
+        } else {
+            text +=
+                " shows " + (shown.tiles.empty() ? "no tiles" : ThemedStoreListText(shown.tiles));
+        }
+        frontEnd.Show("Store preview", text + ".");
+    }));
+    frontEnd.Keep(StoreChestInfosShown().Subscribe([&frontEnd](const StoreChestInfoShown& info) {
+        std::vector<std::string> tiles;
+        for (const StoreChestInfoTile& tile : info.tiles) {
+            const std::string name(Runtime::EnumName(tile.resource));
+            tiles.push_back(tile.viewElements == 519 ? name + " " + std::to_string(tile.minAmount)
+                                                           + "-" + std::to_string(tile.maxAmount)
+                            : tile.viewElements == 7 ? name + " " + std::to_string(tile.amount)
+                                                     : name);
+        }
+        frontEnd.Show("Chest info", info.productId + " (" + info.nameKey + ") holds "
+                                        + (tiles.empty() ? "nothing" : ThemedStoreListText(tiles))
+                                        + "; " + std::to_string(info.left) + " left, for "
+                                        + info.prices
+                                        + (info.mainPurchased ? ", prize already won." : "."));
+    }));
+    frontEnd.Keep(
+        FacadeStoreExchangesShown().Subscribe([&frontEnd](const FacadeStoreExchangeView& view) {
+            const std::string to =
+                std::string(Runtime::EnumName(view.to)) + " " + std::to_string(view.value);
+            const std::string from =
+                std::string(Runtime::EnumName(view.from)) + " " + std::to_string(view.cost);
+            frontEnd.Show("Themed store exchange",
+                          view.exchanged ? to + " bought for " + from + "."
+                                         : to + " of " + std::to_string(view.exchangeValue)
+                                               + " for " + from + ".");
+        }));
 }
 
 }  // namespace Game

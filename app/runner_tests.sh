@@ -1638,21 +1638,37 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # The hero walks into the village fair's stall, whose screen lists the store's cards, and buys
     # the bag of gold, then the fair chest: the first purchases of a chest product yield its
     # chest, revealed on the chest loot screen after the prices were taken and the chest given.
-    # Each sale prints what it took and the product's record, and reports "facade_store_buy".
+    # Each sale prints what it took and the product's record, and reports "facade_store_buy". The
+    # gold's own reward bounces in as a tile on the reward preview, which a tap closes.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair.json"
     expect_log "Screen: FacadeStoreScreen opens."
-    expect_log "Themed store: village_fair shows fair_gold 3 of 3 left for Money 40; fair_chest 5 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 250."
+    expect_log "Themed store: village_fair shows fair_gold 3 of 3 left for Money 40; fair_chest 5 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 280."
+    expect_log "Screen: StorePreviewScreen opens."
+    expect_log "Store preview: village_fair shows Gold 5."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
+    # The fair chest is bought from its info, which lists what the chest can hold.
+    expect_log "Screen: StoreChallengeChestInfoScreen opens."
+    expect_log "Chest info: fair_chest (fair_chest_key) holds Wood 0-150, Stone 0-100, Money 100-300; 5 left, for Money 30."
     expect_log "Themed store: village_fair sold fair_chest for Money 30: bought 1 of 5, main item no, the chest (chest:island_chest)."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":128,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
-    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":298,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
-    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 150, Money 200."
-    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 250."
-    # The chest's money buys the basket, which the hero puts on; its only purchase locks its card.
+    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":248,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
+    expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 150."
+    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 280."
+    # The chest's money is short of the basket's price: the store's exchange opens on the most
+    # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
+    expect_log "Screen: FacadeStoreExchangeScreen opens."
+    expect_log "Themed store exchange: Money 50 of 280 for Wood 100."
+    expect_log "Themed store exchange: Money 51 of 280 for Wood 102."
+    expect_log "Themed store exchange: Money 50 bought for Wood 100."
+    expect_log "Screen: FacadeStoreExchangeScreen closes."
+    # Then the basket is bought, which the hero puts on, staged on the reward preview with its
+    # description; its only purchase locks its card.
+    expect_log "Store preview: village_fair stages Bag basket (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 250, locked."
-    expect_log "Script: goal 11 (closed) reached"
+    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 280, locked."
+    expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":18,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
+    expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_facadeStoreSaveData"'
     grep -A6 '"fair_chest"' "$log" | grep -qF '"PurchasesCount": 1' \

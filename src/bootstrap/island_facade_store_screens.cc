@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "bootstrap/island_game_event_reward_screens.h"
+#include "offers/themed_store_screens/facade_store_exchange_screen.h"
+#include "offers/themed_store_screens/facade_store_preview_parameters.h"
+#include "offers/themed_store_screens/store_preview_screen.h"
 
 namespace Game {
 
@@ -10,6 +13,23 @@ bool IslandFacadeStoreScreens::ShowChestLoot(const FacadeStoreChestReveal& revea
                                              std::function<void()> continued) {
     ShowGivenChestLoot(reveal.product, reveal.chestId, reveal.placement, reveal.titleKey,
                        std::move(continued));
+    return true;
+}
+
+bool IslandFacadeStoreScreens::ShowStorePreview(const FacadeStorePreview& preview,
+                                                std::function<void()> closed) {
+    StorePreviewScreen::Show(GetProductPreviewScreenParameters(preview),
+                             [closed = std::move(closed)](const auto&) { closed(); });
+    return true;
+}
+
+bool IslandFacadeStoreScreens::ShowExchangeScreen(const std::string& storeId, int value,
+                                                  const GameEventResourceExchangeSettings& rule) {
+    FacadeStoreExchangeScreen::Parameters parameters;
+    parameters.ExchangeValue = value;
+    parameters.ExchangeSettings = rule;
+    parameters.ColorSchemeId = storeId;
+    FacadeStoreExchangeScreen::Show(std::move(parameters));
     return true;
 }
 

@@ -46,6 +46,7 @@
 #include "missions/story/mission_component_types.h"
 #include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -126,6 +127,7 @@ void RegisterShippedComponentTypes() {
     RegisterAchievementManagerComponentTypes();
     RegisterFacadeStoreServiceComponentTypes();
     RegisterFacadeStoreScreenComponentTypes();
+    RegisterThemedStoreScreensComponentTypes();
     Clans::RegisterClansComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();

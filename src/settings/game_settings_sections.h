@@ -35,6 +35,7 @@
 #include "settings/mission_settings.h"
 #include "settings/monument_settings.h"
 #include "settings/nakama_settings.h"
+#include "settings/no_ads_screen_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/pass_settings.h"
 #include "settings/payer_prediction_settings.h"

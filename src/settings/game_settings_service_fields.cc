@@ -6,6 +6,7 @@
 #include "settings/game_settings_fields.h"
 #include "settings/localization_settings.h"
 #include "settings/nakama_settings.h"
+#include "settings/no_ads_screen_settings.h"
 #include "settings/payer_prediction_settings.h"
 #include "settings/remote_offers_settings.h"
 #include "settings/tapjoy_settings.h"

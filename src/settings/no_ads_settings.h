@@ -12,6 +12,7 @@
 
 #include "platform/runtime/data_record.h"
 #include "resources/authored_field_flags.h"
+#include "resources/reward_settings.h"
 
 namespace Sunmeadow {
 
@@ -77,6 +78,60 @@ private:
     std::vector<NoAdsSaleMissionByImpressionsItem> _idPairItems;
 };
 
+// The extra rewards of a no-ads bundle from a player level on.
+class StoreScreenRewardRecord {
+public:
+    int Level() const { return _level; }
+
+    const std::vector<Game::RewardSettings>& Reward() const { return _reward; }
+
+    template <class Self = StoreScreenRewardRecord>
+    static constexpr auto Fields() {
+        using Game::kAuthored;
+        using Runtime::Field;
+        return std::tuple{Field("_level", &Self::_level, kAuthored),
+                          Field("_reward", &Self::_reward, kAuthored)};
+    }
+
+private:
+    int _level = 0;
+    std::vector<Game::RewardSettings> _reward;
+};
+
+// A no-ads bundle: the offer that sales name, the store product it sells and its extra rewards.
+class IAPNoAdsBundle {
+public:
+    const std::string& OfferID() const { return _offerID; }
+
+    const std::string& ProductID() const { return _productID; }
+
+    const std::string& OldProductID() const { return _oldProductID; }
+
+    int SaleValue() const { return _saleValue; }
+
+    // The rewards of the last record at or below `level` (records ascend by level); none when no
+    // record is.
+    [[nodiscard]] const std::vector<Game::RewardSettings>* GetRewards(int level) const;
+
+    template <class Self = IAPNoAdsBundle>
+    static constexpr auto Fields() {
+        using Game::kAuthored;
+        using Runtime::Field;
+        return std::tuple{Field("_offerID", &Self::_offerID, kAuthored),
+                          Field("_productID", &Self::_productID, kAuthored),
+                          Field("_oldProductID", &Self::_oldProductID, kAuthored),
+                          Field("_saleValue", &Self::_saleValue, kAuthored),
+                          Field("_rewards", &Self::_rewards, kAuthored)};
+    }
+
+private:
+    std::string _offerID = "noads";
+    std::string _productID = "noads";
+    std::string _oldProductID;
+    int _saleValue = 0;
+    std::vector<StoreScreenRewardRecord> _rewards;
+};
+
 class NoAdsSettings {
 public:
     // Seconds an offer made active by a sale runs.
@@ -112,12 +167,27 @@ public:
 
     int NoAdsForceAfterInterstitialNumber() const { return _noAdsForceAfterInterstitialNumber; }
 
+    bool IsNoAdsSaleWithVIPAvailable() const { return _isNoAdsSaleWithVIPAvailable; }
+
+    bool UseRaysInNewNoAdsScreen() const { return _useRaysInNewNoAdsScreen; }
+
+    bool UseActiveNoAdsInStore() const { return _useActiveNoAdsInStore; }
+
     const std::string& DefaultNoAdsOfferId() const { return _defaultNoAdsOfferId; }
 
-    // The store product of the default no-ads offer.
-    const std::string& GetDefaultNoAdsProductID() const { return _defaultNoAdsOfferId; }
+    const std::vector<IAPNoAdsBundle>& NoAdsBundles() const { return _noAdsBundles; }
 
-    void SetDefaultNoAdsOfferId(std::string value) { _defaultNoAdsOfferId = std::move(value); }
+    // The store product of the default bundle; empty without one.
+    const std::string& GetDefaultNoAdsProductID() const;
+    [[nodiscard]] const IAPNoAdsBundle* GetDefaultNoAdsBundle() const;
+    // The first bundle of the offer id; none for a blank id.
+    [[nodiscard]] const IAPNoAdsBundle* GetNoAdsBundleByOfferID(std::string_view offerId) const;
+    // The first bundle selling the product; none for an empty id.
+    [[nodiscard]] const IAPNoAdsBundle*
+    GetAnyNoAdsBundleByProductId(std::string_view productId) const;
+
+    // A blank value keeps the current id.
+    void SetDefaultNoAdsOfferId(std::string value);
 
     template <class Self = NoAdsSettings>
     static constexpr auto Fields() {
@@ -144,24 +214,32 @@ public:
             Field("_noAdsSaleMissionByImpressionsSettings",
                   &Self::_noAdsSaleMissionByImpressionsSettings, kAuthored),
             Field("_useNewNoAdsScreen", &Self::_useNewNoAdsScreen, kAuthored),
+            Field("_noAdsBundles", &Self::_noAdsBundles, kAuthored),
+            Field("_isNoAdsSaleWithVIPAvailable", &Self::_isNoAdsSaleWithVIPAvailable, kAuthored),
+            Field("_useRaysInNewNoAdsScreen", &Self::_useRaysInNewNoAdsScreen, kAuthored),
+            Field("_useActiveNoAdsInStore", &Self::_useActiveNoAdsInStore, kAuthored),
         };
     }
 
 private:
-    bool _isNoAdsAvailable = false;
-    bool _storeNoAdsAvailable = false;
-    bool _isNoAdsAvailableWithActiveVip = false;
-    bool _isNoAdsHudFlareFxEnabled = false;
-    bool _isNoAdsForceAfterRateApp = false;
-    float _isNoAdsForceAfterRateAppDelay = 0;
-    int _noAdsForceAfterInterstitialNumber = 0;
-    std::string _defaultNoAdsOfferId;
+    bool _isNoAdsAvailable = true;
+    bool _storeNoAdsAvailable = true;
+    bool _isNoAdsAvailableWithActiveVip = true;
+    bool _isNoAdsHudFlareFxEnabled = true;
+    bool _isNoAdsForceAfterRateApp = true;
+    float _isNoAdsForceAfterRateAppDelay = 1;
+    int _noAdsForceAfterInterstitialNumber = 2;
+    std::string _defaultNoAdsOfferId = "noads";
     int _noAdsBundleLifetime = 7200;
     bool _isNoAdsSaleMissionByLevelEnabled = false;
     std::vector<NoAdsSaleChainItem> _noAdsSaleLevels;
     bool _isNoAdsSaleMissionByImpressionsEnabled = false;
     std::optional<NoAdsSaleMissionByImpressionsSettings> _noAdsSaleMissionByImpressionsSettings;
     bool _useNewNoAdsScreen = true;
+    std::vector<IAPNoAdsBundle> _noAdsBundles;
+    bool _isNoAdsSaleWithVIPAvailable = false;
+    bool _useRaysInNewNoAdsScreen = true;
+    bool _useActiveNoAdsInStore = false;
 };
 
 }  // namespace Sunmeadow

@@ -46,3 +46,44 @@ TEST(NoAdsSettingsTest, LevelSalesTakeTheFirstItemOfTheMissionWhileEnabled) {
 
 }  // namespace
 }  // namespace Sunmeadow
+
+namespace Sunmeadow {
+namespace {
+
+TEST(NoAdsSettingsTest, BundlesAreFoundByOfferAndProductAndRewardTheirLevel) {
+    NoAdsSettings settings = AuthoredNoAds(R"({"_noAdsBundles": [
+        {"_offerID": "noads", "_productID": "noads_pack", "_rewards": [
+            {"_level": 1, "_reward": [{"_rewardType": "Resource", "_resourceType": "Money", "_amount": 1}]},
+            {"_level": 5, "_reward": [{"_rewardType": "Resource", "_resourceType": "Money", "_amount": 5}]},
+            {"_level": 10, "_reward": []}]},
+        {"_offerID": "", "_productID": "blank_offer"},
+        {"_offerID": "sale"}]})");
+    // The Part's defaults: on sale, with "noads" the default offer.
+    EXPECT_TRUE(settings.IsNoAdsAvailable());
+    EXPECT_TRUE(settings.IsNoAdsForceAfterRateApp());
+    EXPECT_EQ(settings.NoAdsForceAfterInterstitialNumber(), 2);
+    EXPECT_EQ(settings.GetDefaultNoAdsProductID(), "noads_pack");
+
+    const IAPNoAdsBundle* bundle = settings.GetNoAdsBundleByOfferID("noads");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(bundle->GetRewards(3), nullptr);
+    EXPECT_EQ(bundle->GetRewards(3)->front().Amount(), 1);
+    EXPECT_EQ(bundle->GetRewards(5)->front().Amount(), 5);
+    EXPECT_EQ(bundle->GetRewards(0), nullptr);
+    EXPECT_EQ(settings.GetNoAdsBundleByOfferID(""), nullptr);
+    EXPECT_EQ(settings.GetNoAdsBundleByOfferID("  "), nullptr);
+    // A bundle without an offer id is found only by its product; one without product fields
+    // sells "noads".
+    EXPECT_EQ(settings.GetAnyNoAdsBundleByProductId("blank_offer"), &settings.NoAdsBundles()[1]);
+    EXPECT_EQ(settings.GetAnyNoAdsBundleByProductId("noads"), &settings.NoAdsBundles()[2]);
+    EXPECT_EQ(settings.GetAnyNoAdsBundleByProductId(""), nullptr);
+
+    // Blanks keep the default; an offer without a bundle sells nothing.
+    settings.SetDefaultNoAdsOfferId("   ");
+    EXPECT_EQ(settings.DefaultNoAdsOfferId(), "noads");
+    settings.SetDefaultNoAdsOfferId("gone");
+    EXPECT_EQ(settings.GetDefaultNoAdsProductID(), "");
+}
+
+}  // namespace
+}  // namespace Sunmeadow

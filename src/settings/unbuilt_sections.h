@@ -11,11 +11,6 @@
 
 namespace Game {
 
-class NoAdsScreenSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class OfferWallsSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

@@ -58,7 +58,7 @@ void FacadeStoreCard::Bind(const std::string& storeId, const StoreProduct& produ
     }
     if (_productButton) {
         _productButton->SceneObject()->SetName("Buy_" + product.Id());
-        _click = _productButton->OnClick.Subscribe([this] { OnBuyClicked(); });
+        _click = _productButton->OnClick.Subscribe([this] { Buy(); });
     }
 }
 
@@ -86,7 +86,7 @@ FacadeStoreCardView FacadeStoreCard::Refresh() {
     return view;
 }
 
-void FacadeStoreCard::OnBuyClicked() {
+void FacadeStoreCard::Buy() {
     const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
     const StoreProduct* product = FacadeStoreProductOf(_storeId, _productId);
     if (_purchasing || !service || product == nullptr) {

@@ -52,6 +52,13 @@ public:
     // The purchases left and the lock, from the player's record.
     FacadeStoreCardView Refresh();
 
+    // Asks the service for the card's purchase, as a tap on its button does.
+    void Buy();
+
+    const std::string& StoreId() const { return _storeId; }
+
+    const std::string& ProductId() const { return _productId; }
+
     template <class Self = FacadeStoreCard>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -67,8 +74,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnBuyClicked();
-
     Engine::Ref<Engine::UI::UIText> _nameText;
     Engine::Ref<Engine::UI::UIText> _counterText;
     Engine::Ref<Engine::UI::UIText> _priceText;

@@ -1,5 +1,8 @@
 #include "store/rewards/products_helper.h"
 
+#include <algorithm>
+
+#include "platform/runtime/saturating_math.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/pet_settings.h"
@@ -18,6 +21,33 @@ std::shared_ptr<IProduct> Resource(ResourceType type, int amount) {
 }
 
 }  // namespace
+
+ChestResourceRange ProductsHelper::GetChestMinMaxResource(const std::string& chestId,
+                                                          ResourceType resourceType) {
+    ChestResourceRange range;
+    const RewardChest* chest = GameSettings::Get().RewardChests().GetChest(chestId);
+    if (chest == nullptr) {
+        return range;
+    }
+    for (const RewardChest::Slot& slot : chest->Slots()) {
+        int least = 0;
+        int most = 0;
+        bool only = !slot.Elements().empty();
+        bool first = true;
+        for (const RewardChest::SlotElement& element : slot.Elements()) {
+            if (element.Resource() != resourceType) {
+                only = false;
+                continue;
+            }
+            least = first ? element.Amount().Min : std::min(least, element.Amount().Min);
+            most = std::max(most, element.Amount().Max);
+            first = false;
+        }
+        range.min = Runtime::SafePlus(range.min, only ? std::max(least, 0) : 0);
+        range.max = Runtime::SafePlus(range.max, std::max(most, 0));
+    }
+    return range;
+}
 
 std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
                                                      ResourceType resourceType,

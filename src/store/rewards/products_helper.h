@@ -13,9 +13,20 @@ namespace Game {
 
 class IProduct;
 
+// The least and the most of one resource that a reward chest can hold.
+struct ChestResourceRange {
+    int min = 0;
+    int max = 0;
+};
+
 class ProductsHelper {
 public:
     ProductsHelper() = delete;
+
+    // Over the chest's slots: the most adds each slot's largest amount of the resource, the least
+    // only the slots that give nothing else; both 0 for an unknown chest.
+    [[nodiscard]] static ChestResourceRange GetChestMinMaxResource(const std::string& chestId,
+                                                                   ResourceType resourceType);
 
     // A resource (and the currency kinds), a reward chest of the settings with its content
     // rolled now, a piece of equipment, a backpack or a locked pet of the settings; none for an

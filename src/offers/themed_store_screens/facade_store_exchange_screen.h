@@ -1,0 +1,161 @@
+#pragma once
+
+// The pop-up a themed store opens when the player cannot pay: it turns another resource into the
+// missing one by the store's rule. The player picks how much to get, from 1 to the product's
+// price, with a slider or the increase and decrease buttons, which speed up while held (one step
+// more every five frames, up to 11 a frame); the exchange button shows the cost and takes it,
+// then the chosen amount is added and the screen closes. Closing otherwise exchanges nothing.
+// The back button closes it only once its opening has ended. Every tween runs on unscaled time
+// with the screen as its id.
+//
+//     FacadeStoreExchangeScreen::Show({.ExchangeValue = 250, .ExchangeSettings = rule,
+//                                      .ColorSchemeId = "village_fair"});
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "settings/game_event_resource_exchange_settings.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Sunmeadow::UI {
+class ResourceButtonModuleLegacy;
+}
+
+namespace Game {
+
+struct FacadeStoreExchangeScreenParameters {
+    // The most of the missing resource offered: the product's price in it.
+    int ExchangeValue = 0;
+    GameEventResourceExchangeSettings ExchangeSettings;
+    Engine::Ref<Engine::SceneObject> ExchangeDecor;
+    bool ShouldDisableExchangeScreenHeader = false;
+    std::string ColorSchemeId;
+};
+
+// What the screen offers: (to, from, amount chosen, its cost, most offered).
+struct FacadeStoreExchangeView {
+    ResourceType to = ResourceType::None;
+    ResourceType from = ResourceType::None;
+    int value = 0;
+    int cost = 0;
+    int exchangeValue = 0;
+    // Set once the exchange is paid and the resource added.
+    bool exchanged = false;
+};
+
+Runtime::Event<const FacadeStoreExchangeView&>& FacadeStoreExchangesShown();
+
+class FacadeStoreExchangeScreen final
+    : public Loomwork::UI::UIScreen<FacadeStoreExchangeScreen,
+                                    FacadeStoreExchangeScreenParameters> {
+public:
+    using Parameters = FacadeStoreExchangeScreenParameters;
+
+    static constexpr const char* RewardPlacement = "ExchangeScreen";
+    static constexpr int MinExchangeValue = 1;
+    static constexpr float kShowSeconds = 0.2f;
+
+    // The most of the rule's `_to` that `owned` of its `_from` buys, within [minValue, maxValue].
+    [[nodiscard]] static int GetPossibleExchangeValue(const GameEventResourceExchangeSettings& rule,
+                                                      int owned, int minValue, int maxValue);
+    // The cost in `_from` of `value` of `_to`: at least 1.
+    [[nodiscard]] static int GetExchangedValue(int value, float exchangeRate);
+
+    void ValueChanged(float position);
+    void IncreaseValue();
+    void DecreaseValue();
+    void UpdateExchangeValues();
+    void InternalClose();
+
+    int CurrentExchangeValue() const { return _currentExchangeValue; }
+
+    bool IsHolding() const { return _holdDirection != 0; }
+
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    template <class Self = FacadeStoreExchangeScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_shade", &Self::_shade),
+                          Field("_touchBlocker", &Self::_touchBlocker),
+                          Field("_closeButton", &Self::_closeButton),
+                          Field("_backTransform", &Self::_backTransform),
+                          Field("_title", &Self::_title),
+                          Field("_description", &Self::_description),
+                          Field("_descriptionKey", &Self::_descriptionKey),
+                          Field("_toIcon", &Self::_toIcon),
+                          Field("_toValue", &Self::_toValue),
+                          Field("_exchangeButton", &Self::_exchangeButton),
+                          Field("_increaseExchangeValue", &Self::_increaseExchangeValue),
+                          Field("_descreaseExchangeValue", &Self::_descreaseExchangeValue),
+                          Field("_exchangeValueFill", &Self::_exchangeValueFill),
+                          Field("_exchangeValueSlider", &Self::_exchangeValueSlider),
+                          Field("_header", &Self::_header)};
+    }
+
+protected:
+    void Awake() override;
+    void OnLoaded(const Parameters& parameters) override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitializeElements();
+    void Prepare();
+    void Present();
+    void StartHold(int direction);
+    void StopHold();
+    [[nodiscard]] bool HoldGoesOn() const;
+    float PositionOf(int value) const;
+    void ShowValue(bool exchanged = false);
+    void OnExchanged();
+    void Close();
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Image> _shade;
+    Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::UI::Button> _closeButton;
+    Engine::Ref<Engine::SceneObject> _backTransform;
+    Engine::Ref<Engine::UI::UIText> _title;
+    Engine::Ref<Engine::UI::UIText> _description;
+    std::string _descriptionKey;
+    Engine::Ref<Engine::UI::Image> _toIcon;
+    Engine::Ref<Engine::UI::UIText> _toValue;
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> _exchangeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _increaseExchangeValue;
+    Engine::Ref<Loomwork::UI::LoomButton> _descreaseExchangeValue;
+    Engine::Ref<Engine::UI::Image> _exchangeValueFill;
+    Engine::Ref<Engine::UI::Slider> _exchangeValueSlider;
+    Engine::Ref<Engine::SceneObject> _header;
+
+    Parameters _parameters;
+    int _currentExchangeValue = MinExchangeValue;
+    bool _contentInteractable = false;
+    bool _closing = false;
+    // The hold routine: its direction (0 when none runs), step and offset.
+    int _holdDirection = 0;
+    int _holdStep = 0;
+    float _holdOffset = 0;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(FacadeStoreExchangeScreen, "Game.FacadeStoreExchangeScreen");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FacadeStoreExchangeScreen);
+
+}  // namespace Game

@@ -1,0 +1,190 @@
+#include "offers/themed_store_screens/facade_store_exchange_screen.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "hud/resource_button_module.h"
+#include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "testing/source_tree.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using enum ResourceType;
+
+GameEventResourceExchangeSettings MoneyFromWood(float rate) {
+    return {Money, Wood, rate};
+}
+
+TEST(FacadeStoreExchangeValues, RoundHalvesToEvenAndNeverCostNothing) {
+    struct Case {
+        int value;
+        float rate;
+        int cost;
+    };
+
+    for (const Case& c :
+         {Case{3, 2, 2}, Case{5, 2, 2}, Case{1, 2, 1}, Case{15, 0.5f, 30},
+          Case{std::numeric_limits<int>::max(), 1e-9f, std::numeric_limits<int>::max()}}) {
+        EXPECT_EQ(FacadeStoreExchangeScreen::GetExchangedValue(c.value, c.rate), c.cost)
+            << c.value << " at " << c.rate;
+    }
+    // The most the wood buys, within the offer.
+    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(MoneyFromWood(0.5f), 30, 1, 50),
+              15);
+    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(MoneyFromWood(0.5f), 0, 1, 50),
+              1);
+    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(
+                  MoneyFromWood(1e9f), std::numeric_limits<int>::max(), 1, 50),
+              50);
+}
+
+class FacadeStoreExchangeScreenTest : public Testing::BuildingsTest {
+protected:
+    FacadeStoreExchangeScreenTest() {
+        Start("{}");
+        StartEnglishTexts({{"facade_store_exchange_description_key", "Get {1} for {0}"}});
+        Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+        RegisterThemedStoreScreensComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("FacadeStoreExchangeScreen", [](Engine::Scene
+                                                                                        scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "FacadeStoreExchangeScreen.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<FacadeStoreExchangeScreen>()->SetParts(std::move(parts));
+        });
+    }
+
+    Engine::Ref<FacadeStoreExchangeScreen> Open(int exchangeValue,
+                                                GameEventResourceExchangeSettings rule) {
+        FacadeStoreExchangeScreen::Show({.ExchangeValue = exchangeValue,
+                                         .ExchangeSettings = rule,
+                                         .ExchangeDecor = {},
+                                         .ShouldDisableExchangeScreenHeader = false,
+                                         .ColorSchemeId = "village_fair"});
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>();
+    }
+
+    template <class T>
+    static Engine::Ref<T> Part(FacadeStoreExchangeScreen& screen, const std::string& name) {
+        return screen.SceneObject()
+            ->Transform()
+            .Find("Content/" + name)
+            ->SceneObject()
+            ->GetComponent<T>();
+    }
+
+    static int Cost(FacadeStoreExchangeScreen& screen) {
+        return Part<Sunmeadow::UI::ResourceButtonModuleLegacy>(screen, "ExchangeButton")->Amount();
+    }
+
+    // Holds a button down for `frames` frames.
+    static void Hold(FacadeStoreExchangeScreen& screen, const std::string& button, int frames) {
+        Part<Loomwork::UI::LoomButton>(screen, button)->PressedDown.Raise({});
+        StepFrames(frames, 0.02f);
+    }
+};
+
+TEST_F(FacadeStoreExchangeScreenTest, OpensOnWhatTheWoodBuysAndExchangesItInFull) {
+    Give(Wood, 30);
+    const auto screen = Open(50, {Stone, Wood, 0.5f});
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 15);
+    EXPECT_EQ(Cost(*screen), 30);
+    EXPECT_FLOAT_EQ(Part<Engine::UI::Slider>(*screen, "ExchangeSlider")->Value(), 14.0f / 49);
+
+    // The slider's end offers the whole price; its start one.
+    screen->ValueChanged(1);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 50);
+    EXPECT_EQ(Cost(*screen), 100);
+    screen->ValueChanged(0);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    EXPECT_EQ(Cost(*screen), 2);
+    screen->DecreaseValue();
+    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+
+    // A storage that is full still receives all that was paid for.
+    screen->ValueChanged(14.0f / 49);
+    CurrentSaveArea<ResourceStorageArea>()->GetStorage("PlayerStorage").SetResourcesLimit(5);
+    StepFrames(10, 0.05f);
+    Part<Sunmeadow::UI::ResourceButtonModuleLegacy>(*screen, "ExchangeButton")->Press();
+    EXPECT_EQ(Held(Wood), 0);
+    EXPECT_EQ(Held(Stone), 15);
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
+}
+
+TEST_F(FacadeStoreExchangeScreenTest, HeldButtonsSpeedUpAndStopAtTheBounds) {
+    const auto screen = Open(100, MoneyFromWood(0.5f));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->CurrentExchangeValue(), 1);
+    // No change on the frame of the press; then 1 a frame, 2 a frame from the sixth.
+    Hold(*screen, "ExchangeIncrease", 5);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 6);
+    StepFrames(5, 0.02f);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 16);
+    StepFrames(5, 0.02f);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 31);
+    StepFrames(20, 0.02f);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 100);
+    EXPECT_FALSE(screen->IsHolding());
+
+    screen->ValueChanged(1.0f / 99);
+    ASSERT_EQ(screen->CurrentExchangeValue(), 2);
+    Hold(*screen, "ExchangeDecrease", 1);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    EXPECT_FALSE(screen->IsHolding());
+}
+
+TEST_F(FacadeStoreExchangeScreenTest, AnOfferOfOneStandsAtTheEndAndBackWaitsForTheOpening) {
+    Give(Wood, 500);
+    const auto screen = Open(1, MoneyFromWood(0.5f));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    EXPECT_FLOAT_EQ(Part<Engine::UI::Slider>(*screen, "ExchangeSlider")->Value(), 1);
+    screen->ValueChanged(0.3f);
+    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+
+    // During the opening the back button is held here and closes nothing.
+    Loomwork::BackButtonPressedEventArgs early;
+    screen->OnBackButtonPressed(early);
+    StepFrames(20, 0.05f);
+    EXPECT_TRUE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
+    Loomwork::BackButtonPressedEventArgs late;
+    screen->OnBackButtonPressed(late);
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<FacadeStoreExchangeScreen>());
+    EXPECT_EQ(Held(Wood), 500);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,317 @@
+#include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "hud/effects/feedbacks_library.h"
+#include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/themed_store_popup_motion.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
+#include "save/facade_store_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/reward_chests_settings.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products_helper.h"
+#include "ui/widgets/localization/localization_service.h"
+
+namespace Game {
+
+namespace {
+
+using Engine::TimeMode;
+
+constexpr int kChestTileIcon = 5;
+constexpr int kChestTileAmount = 7;
+constexpr int kChestTileRange = 519;
+
+// A localized pattern with one value; a translation that is no such pattern shows as it is.
+std::string FormatChestInfoText(const std::string& key, const std::string& value) {
+    const std::string pattern =
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
+    try {
+        return Runtime::Format(pattern, value);
+    } catch (const Runtime::FormatException&) {
+        Runtime::Console::LogWarning("The chest info text of '" + key
+                                     + "' is not a pattern of one value: " + pattern);
+        return pattern;
+    }
+}
+
+Engine::Ref<Engine::Sprite> ChestInfoIcon(const std::shared_ptr<IProduct>& product) {
+    const ProductView* view = product ? product->View().get() : nullptr;
+    return view != nullptr && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                                         : Engine::Ref<Engine::Sprite>{};
+}
+
+}  // namespace
+
+Runtime::Event<const StoreChestInfoShown&>& StoreChestInfosShown() {
+    static Runtime::Event<const StoreChestInfoShown&> event;
+    return event;
+}
+
+StoreChestInfoTile StoreChallengeChestInfoScreen::ResourceTile(ResourceType type, int amount,
+                                                               const std::string& chestId) {
+    StoreChestInfoTile tile{type, kChestTileIcon, amount, 0, 0};
+    if (chestId.empty()) {
+        return tile;
+    }
+    const ChestResourceRange range = ProductsHelper::GetChestMinMaxResource(chestId, type);
+    if (range.max >= 1) {
+        tile.amount = range.max;
+        tile.minAmount = range.min;
+        tile.maxAmount = range.max;
+        tile.viewElements = range.min == range.max ? kChestTileAmount : kChestTileRange;
+    }
+    return tile;
+}
+
+void StoreChallengeChestInfoScreen::Awake() {
+    if (_touchBlocker) {
+        _clicks.push_back(_touchBlocker->OnClick.Subscribe([this] { Close(); }));
+    }
+    if (_closeButton) {
+        _clicks.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
+    }
+    if (_purchaseButton) {
+        _clicks.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
+    }
+}
+
+void StoreChallengeChestInfoScreen::OnLoaded(const Parameters& parameters) {
+    _parameters = parameters;
+    SetUpElements();
+    if (_canvasGroup) {
+        _canvasGroup->Transform().SetLocalScale({0, 0, 1});
+        _canvasGroup->SetInteractable(false);
+    }
+    if (_shade) {
+        _shade->SetColor(_shade->Color().WithAlpha(0));
+    }
+    UIScreen::OnLoaded(parameters);
+    Present();
+    Report();
+}
+
+void StoreChallengeChestInfoScreen::SetUpElements() {
+    const StoreProduct& product = _parameters.Product;
+    if (_parameters.ChestInfoDecor && _backTransform) {
+        static_cast<void>(Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *_parameters.ChestInfoDecor, &_backTransform->Transform()));
+    }
+    Loomwork::Localization::ILocalizationService& texts =
+        Loomwork::Localization::LocalizationService::Instance();
+    if (_chestName) {
+        _chestName->SetText(texts.GetLocalizedString(product.NameKey()));
+    }
+    if (_chestDescription) {
+        _chestDescription->SetText(
+            FormatChestInfoText(_chestDescriptionKey, texts.GetLocalizedString(product.NameKey())));
+    }
+
+    // The main reward's icon; the 3D looks come with the store's downloadable look.
+    if (!product.Rewards().empty() && _mainReward2DIcon) {
+        const RewardSettings& main = product.Rewards().front();
+        _mainReward2DIcon->SetSprite(ChestInfoIcon(ProductsHelper::GetProduct(
+            main.RewardType(), main.ResourceType(), main.Id(), main.Amount(), main.Level())));
+    }
+    if (_preview2DRoot) {
+        _preview2DRoot->SetActive(true);
+    }
+    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+    const StoreProductPurchaseData* record =
+        service ? service->GetActiveProductData(_parameters.StoreId, product.Id()) : nullptr;
+    _mainPurchased = record != nullptr && record->IsMainPurchased;
+    if (_purchasedLabel) {
+        _purchasedLabel->SetActive(_mainPurchased);
+    }
+    if (_mainPurchased && _mainReward2DIcon) {
+        _mainReward2DIcon->SetColor(_mainReward2DIcon->Color().WithAlpha(kPurchasedPreviewAlpha));
+    }
+
+    // The contents: the fake previews instead of what the chest holds, when the product has some.
+    _tiles.clear();
+    if (!product.FakeRewardPreviews().empty()) {
+        for (ResourceType type : product.FakeRewardPreviews()) {
+            AddTile(ResourceTile(type, 1, product.ChestId()));
+        }
+    } else if (const RewardChest* chest =
+                   GameSettings::Get().RewardChests().GetChest(product.ChestId())) {
+        std::vector<ResourceType> held;
+        for (const RewardChest::Slot& slot : chest->Slots()) {
+            for (const RewardChest::SlotElement& element : slot.Elements()) {
+                if (std::ranges::find(held, element.Resource()) == held.end()) {
+                    held.push_back(element.Resource());
+                }
+            }
+        }
+        for (ResourceType type : held) {
+            AddTile(ResourceTile(type, 0, product.ChestId()));
+        }
+    } else {
+        Runtime::Console::LogError("The themed store's product \"" + product.Id()
+                                   + "\" names no chest of the settings: \"" + product.ChestId()
+                                   + "\".");
+    }
+
+    const int limit = std::max(product.Count(), 1);
+    _left = std::max(limit - (record != nullptr ? record->PurchasesCount : 0), 0);
+    if (_counter) {
+        _counter->SetText(FormatChestInfoText(_counterKey, std::to_string(_left)));
+    }
+    if (_purchasePrices) {
+        std::string prices;
+        for (const ResourcePrice& price : product.Prices()) {
+            prices += (prices.empty() ? "" : " ") + std::to_string(std::max(price.Amount(), 0));
+        }
+        _purchasePrices->SetText(prices);
+    }
+}
+
+void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
+    _tiles.push_back(tile);
+    if (!_rewardItemTemplate || !_rewardsRoot) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> object =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*_rewardItemTemplate,
+                                                               &_rewardsRoot->Transform());
+    object->SetActive(true);
+    if (const auto layout = object->GetComponent<Engine::UI::LayoutElement>()) {
+        layout->SetPreferredWidth(kTileSize);
+        layout->SetPreferredHeight(kTileSize);
+    }
+    // The tile's parts are its children "Icon" and "Amount".
+    Engine::Transform* iconPart = object->Transform().Find("Icon");
+    Engine::Transform* amountPart = object->Transform().Find("Amount");
+    if (const auto icon = iconPart ? iconPart->SceneObject()->GetComponent<Engine::UI::Image>()
+                                   : Engine::Ref<Engine::UI::Image>{}) {
+        icon->SetSprite(ChestInfoIcon(
+            ProductsHelper::GetProduct(RewardType::Resource, tile.resource, "", tile.amount, 0)));
+    }
+    if (const auto amount = amountPart
+                                ? amountPart->SceneObject()->GetComponent<Engine::UI::UIText>()
+                                : Engine::Ref<Engine::UI::UIText>{}) {
+        amount->SetText(tile.viewElements == kChestTileRange
+                            ? std::to_string(tile.minAmount) + "-" + std::to_string(tile.maxAmount)
+                        : tile.viewElements == kChestTileAmount ? std::to_string(tile.amount)
+                                                                : "");
+    }
+}
+
+void StoreChallengeChestInfoScreen::Present() {
+    const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
+    ShowThemedStorePopup(this, _shade, _canvasGroup, [self] {
+        if (self && !self->_closing) {
+            self->_interactable = true;
+            if (self->_canvasGroup) {
+                self->_canvasGroup->SetInteractable(true);
+            }
+        }
+    });
+}
+
+void StoreChallengeChestInfoScreen::Purchase() {
+    if (_closing) {
+        return;
+    }
+    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+    if (service && service->IsEnoughResourcesForPurchaseProduct(_parameters.Product)) {
+        if (_feedbackOutline) {
+            _feedbackOutline->SetActive(true);
+        }
+        InternalClose(kPaidPurchaseDelaySeconds, true);
+        if (const Engine::Ref<FeedbacksLibrary>& library = FeedbacksLibrary::Instance()) {
+            library->Play(library->ChestOpened(), nullptr, true);
+        }
+        return;
+    }
+    InternalClose(kCloseDelaySeconds, true);
+}
+
+void StoreChallengeChestInfoScreen::Close() {
+    InternalClose(kCloseDelaySeconds, false);
+}
+
+void StoreChallengeChestInfoScreen::InternalClose(float delay, bool purchase) {
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    _interactable = false;
+    SetInteractable(false);
+    Engine::Tweens::Kill(this);
+    const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
+    if (_canvasGroup) {
+        Engine::Tweens::Sequence()
+            .Append(Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kShowSeconds)
+                        .SetEase(Engine::Ease::OutExpo))
+            .Join(Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, kShowSeconds))
+            .SetTimeMode(TimeMode::Unscaled)
+            .SetId(this);
+    }
+    // The purchase runs on the parameters' copy: the screen may be gone when it answers.
+    std::function<void()> callback = purchase ? _parameters.PurchaseCallback : nullptr;
+    Engine::Sequence closing = Engine::Tweens::Sequence();
+    closing.AppendInterval(delay).AppendCallback([callback] {
+        if (callback) {
+            callback();
+        }
+    });
+    if (_shade) {
+        closing.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kShowSeconds));
+    }
+    closing
+        .AppendCallback([self] {
+            if (self) {
+                self->UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
+            }
+        })
+        .SetTimeMode(TimeMode::Unscaled)
+        .SetId(this);
+}
+
+void StoreChallengeChestInfoScreen::OnBackButtonPressed(
+    Loomwork::IBackButtonPressedEventArgs& args) {
+    UIScreen::OnBackButtonPressed(args);
+    if (_interactable) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void StoreChallengeChestInfoScreen::Report() const {
+    StoreChestInfoShown shown;
+    shown.storeId = _parameters.StoreId;
+    shown.productId = _parameters.Product.Id();
+    shown.nameKey = _parameters.Product.NameKey();
+    shown.left = _left;
+    for (const ResourcePrice& price : _parameters.Product.Prices()) {
+        shown.prices += (shown.prices.empty() ? "" : ", ")
+                        + std::string(Runtime::EnumName(price.Type())) + " "
+                        + std::to_string(std::max(price.Amount(), 0));
+    }
+    shown.tiles = _tiles;
+    shown.mainPurchased = _mainPurchased;
+    StoreChestInfosShown().Raise(shown);
+}
+
+void StoreChallengeChestInfoScreen::OnDestroy() {
+    _clicks.clear();
+    Engine::Tweens::Kill(this);
+    UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(StoreChallengeChestInfoScreen)
+
+}  // namespace Game

@@ -1,0 +1,157 @@
+#pragma once
+
+// What a chest product of a themed store holds, before the player buys it: the product's name and
+// description, its main reward's icon with a label once the main item was obtained (the preview
+// then dimmed to 0.44), the resources the chest can hold (the product's fake previews instead when
+// it lists them) with the most of each or its range, the purchases left and the prices inside the
+// purchase button. The purchase button closes the pop-up and then runs the card's purchase: 0.01 s
+// after the press when the player can pay, with the open-chest feedback, else after 0.2 s so that
+// the store's not-enough flow follows the close. The close button, the shade and the back button
+// (once the opening has ended) close it without purchase. Every tween runs on unscaled time with
+// the screen as its id.
+//
+//     StoreChallengeChestInfoScreen::Show({.StoreId = "village_fair", .Product = product,
+//                                          .PurchaseCallback = [card] { card->Buy(); }});
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+#include "settings/store_descriptor.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Game {
+
+struct StoreChallengeChestInfoScreenParameters {
+    std::string StoreId;
+    StoreProduct Product;
+    std::function<void()> PurchaseCallback;
+    Engine::Ref<Engine::SceneObject> ChestInfoDecor;
+};
+
+// One content tile: an icon with an amount, a range or neither, as the player reads it.
+struct StoreChestInfoTile {
+    ResourceType resource = ResourceType::None;
+    // The view elements of the tile: 5 icon only, 7 with the amount, 519 with the range.
+    int viewElements = 5;
+    int amount = 0;
+    int minAmount = 0;
+    int maxAmount = 0;
+};
+
+// What the pop-up shows as it opens.
+struct StoreChestInfoShown {
+    std::string storeId;
+    std::string productId;
+    std::string nameKey;
+    int left = 0;
+    std::string prices;
+    std::vector<StoreChestInfoTile> tiles;
+    bool mainPurchased = false;
+};
+
+Runtime::Event<const StoreChestInfoShown&>& StoreChestInfosShown();
+
+class StoreChallengeChestInfoScreen final
+    : public Loomwork::UI::UIScreen<StoreChallengeChestInfoScreen,
+                                    StoreChallengeChestInfoScreenParameters> {
+public:
+    using Parameters = StoreChallengeChestInfoScreenParameters;
+
+    static constexpr float kShowSeconds = 0.2f;
+    static constexpr float kPurchasedPreviewAlpha = 0.44f;
+    static constexpr float kTileSize = 157;
+    static constexpr float kPaidPurchaseDelaySeconds = 0.01f;
+    static constexpr float kCloseDelaySeconds = 0.2f;
+
+    // The content tile of `amount` of a resource the chest `chestId` holds (none: a fake preview
+    // of a bare icon).
+    [[nodiscard]] static StoreChestInfoTile ResourceTile(ResourceType type, int amount,
+                                                         const std::string& chestId);
+
+    void Close();
+    void Purchase();
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    const std::vector<StoreChestInfoTile>& Tiles() const { return _tiles; }
+
+    template <class Self = StoreChallengeChestInfoScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_shade", &Self::_shade),
+                          Field("_closeButton", &Self::_closeButton),
+                          Field("_touchBlocker", &Self::_touchBlocker),
+                          Field("_backTransform", &Self::_backTransform),
+                          Field("_chestName", &Self::_chestName),
+                          Field("_chestDescription", &Self::_chestDescription),
+                          Field("_chestDescriptionKey", &Self::_chestDescriptionKey),
+                          Field("_mainReward2DIcon", &Self::_mainReward2DIcon),
+                          Field("_preview2DRoot", &Self::_preview2DRoot),
+                          Field("_rewardsRoot", &Self::_rewardsRoot),
+                          Field("_rewardItemTemplate", &Self::_rewardItemTemplate),
+                          Field("_counter", &Self::_counter),
+                          Field("_counterKey", &Self::_counterKey),
+                          Field("_purchaseButton", &Self::_purchaseButton),
+                          Field("_purchasePrices", &Self::_purchasePrices),
+                          Field("_purchasedLabel", &Self::_purchasedLabel),
+                          Field("_feedbackOutline", &Self::_feedbackOutline)};
+    }
+
+protected:
+    void Awake() override;
+    void OnLoaded(const Parameters& parameters) override;
+    void OnDestroy() override;
+
+private:
+    void SetUpElements();
+    void AddTile(const StoreChestInfoTile& tile);
+    void Present();
+    void InternalClose(float delay, bool purchase);
+    void Report() const;
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Image> _shade;
+    Engine::Ref<Engine::UI::Button> _closeButton;
+    Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::SceneObject> _backTransform;
+    Engine::Ref<Engine::UI::UIText> _chestName;
+    Engine::Ref<Engine::UI::UIText> _chestDescription;
+    std::string _chestDescriptionKey;
+    Engine::Ref<Engine::UI::Image> _mainReward2DIcon;
+    Engine::Ref<Engine::SceneObject> _preview2DRoot;
+    Engine::Ref<Engine::UI::RectTransform> _rewardsRoot;
+    Engine::Ref<Engine::SceneObject> _rewardItemTemplate;
+    Engine::Ref<Engine::UI::UIText> _counter;
+    std::string _counterKey;
+    Engine::Ref<Engine::UI::Button> _purchaseButton;
+    Engine::Ref<Engine::UI::UIText> _purchasePrices;
+    Engine::Ref<Engine::SceneObject> _purchasedLabel;
+    Engine::Ref<Engine::SceneObject> _feedbackOutline;
+
+    Parameters _parameters;
+    std::vector<StoreChestInfoTile> _tiles;
+    int _left = 0;
+    bool _mainPurchased = false;
+    bool _interactable = false;
+    bool _closing = false;
+    std::vector<Runtime::ScopedSubscription> _clicks;
+};
+
+RUNTIME_TYPE_NAME(StoreChallengeChestInfoScreen, "Game.StoreChallengeChestInfoScreen");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoreChallengeChestInfoScreen);
+
+}  // namespace Game

@@ -1,0 +1,213 @@
+#include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/store_product_info.h"
+#include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
+#include "save/facade_store_save_data.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
+#include "settings/game_settings.h"
+#include "settings/resource_exchanger_settings.h"
+#include "store/rewards/products_helper.h"
+#include "testing/source_tree.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using enum ResourceType;
+
+// A chest whose first slot gives 50 Wood or 20 to 50 Stone, whose second always 50 Wood.
+constexpr const char* kChestInfoSettings = R"({"_rewardChestsSettings": {"_chests": [
+    {"_id": "fair", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Wood", "_amount": {"Min": 50, "Max": 50}},
+                       {"_weight": 1, "_resource": "Stone", "_amount": {"Min": 20, "Max": 50}}]},
+        {"_elements": [{"_weight": 1, "_resource": "Wood", "_amount": {"Min": 50, "Max": 50}}]}]},
+    {"_id": "stones", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Stone", "_amount": {"Min": 20, "Max": 50}}]}]}]}})";
+
+constexpr const char* kChestInfoStore = R"({"_storeDescriptors": [{"_id": "fair",
+    "_mainStoreResource": "Money", "_productsSettings": [
+    {"_id": "box", "_nameKey": "box_key", "_count": 3, "_chestId": "fair",
+     "_prices": [{"_type": "Money", "_amount": 30}],
+     "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 5}]},
+    {"_id": "stone_box", "_count": 1, "_chestId": "stones", "_fakeRewardPreviews": ["Stone", "Gold"],
+     "_prices": [{"_type": "Money", "_amount": 30}],
+     "_rewards": [{"_rewardType": "Bag", "_id": "basket"}]},
+    {"_id": "pet", "_rewards": [{"_rewardType": "Pet", "_id": "cat"}]},
+    {"_id": "sword", "_rewards": [{"_rewardType": "Item", "_id": "wooden_sword"}]}]}]})";
+
+class StoreChallengeChestInfoScreenTest : public Testing::BuildingsTest {
+protected:
+    StoreChallengeChestInfoScreenTest() {
+        Start(kChestInfoSettings);
+        StartEnglishTexts({{"store_chest_info_left_key", "{0} left"}});
+        Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        Engine::UI::RegisterComponentTypes();
+        RegisterThemedStoreScreensComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication(
+            "StoreChallengeChestInfoScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "StoreChallengeChestInfoScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<StoreChallengeChestInfoScreen>()->SetParts(
+                    std::move(parts));
+            });
+        EXPECT_TRUE(Runtime::PopulateFromJsonText(kChestInfoStore, Runtime::RecordRef(_store)));
+        _service =
+            Engine::SceneObject::Create("FacadeStoreService")->AddComponent<FacadeStoreService>();
+        _service->Init(CurrentSaveArea<TimersAndOffersArea>(),
+                       CurrentSaveArea<ResourceStorageArea>(), _store);
+        _shown = StoreChestInfosShown().Subscribe(
+            [this](const StoreChestInfoShown& each) { shown.push_back(each); });
+    }
+
+    const StoreProduct& Product(int index) const {
+        return _store.GetStoreDescriptor("fair")->ProductsSettings()[index];
+    }
+
+    Engine::Ref<StoreChallengeChestInfoScreen> Open(int index) {
+        StoreChallengeChestInfoScreen::Show({.StoreId = "fair",
+                                             .Product = Product(index),
+                                             .PurchaseCallback = [this] { ++purchases; },
+                                             .ChestInfoDecor = {}});
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>();
+    }
+
+    int purchases = 0;
+    std::vector<StoreChestInfoShown> shown;
+
+private:
+    FacadeStoreSettings _store;
+    Engine::Ref<FacadeStoreService> _service;
+    Runtime::ScopedSubscription _shown;
+};
+
+TEST_F(StoreChallengeChestInfoScreenTest, TilesShowTheMostOrTheRangeTheChestHolds) {
+    struct Case {
+        ResourceType type;
+        std::string chest;
+        int viewElements;
+        int amount;
+    };
+
+    // Wood always comes at least from the second slot; Stone only from the first, which may give
+    // Wood instead; the chest holds no Gold; without a chest the icon stands bare.
+    for (const Case& c : {Case{Wood, "fair", 519, 100}, Case{Stone, "stones", 519, 50},
+                          Case{Gold, "fair", 5, 1}, Case{Wood, "", 5, 1}}) {
+        const StoreChestInfoTile tile =
+            StoreChallengeChestInfoScreen::ResourceTile(c.type, 1, c.chest);
+        EXPECT_EQ(tile.viewElements, c.viewElements) << c.chest;
+        EXPECT_EQ(tile.amount, c.amount) << c.chest;
+    }
+    EXPECT_EQ(ProductsHelper::GetChestMinMaxResource("fair", Wood).min, 50);
+    EXPECT_EQ(ProductsHelper::GetChestMinMaxResource("fair", Stone).min, 0);
+    EXPECT_EQ(ProductsHelper::GetChestMinMaxResource("stones", Stone).min, 20);
+    EXPECT_EQ(StoreChallengeChestInfoScreen::ResourceTile(Wood, 1, "wood_only").viewElements, 5);
+
+    const auto screen = Open(0);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].left, 3);
+    EXPECT_EQ(shown[0].prices, "Money 30");
+    ASSERT_EQ(screen->Tiles().size(), 2u);
+    EXPECT_EQ(screen->Tiles()[0].resource, Wood);
+    EXPECT_EQ(screen->Tiles()[1].resource, Stone);
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, FakePreviewsReplaceTheContentsAndAWonPrizeDims) {
+    StoreProductPurchaseData* record =
+        FacadeStoreService::Instance()->GetProductData("fair", "stone_box");
+    record->IsMainPurchased = true;
+    const auto screen = Open(1);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->Tiles().size(), 2u);
+    EXPECT_EQ(screen->Tiles()[0].resource, Stone);
+    EXPECT_EQ(screen->Tiles()[0].viewElements, 519);
+    EXPECT_EQ(screen->Tiles()[1].resource, Gold);
+    EXPECT_EQ(screen->Tiles()[1].viewElements, 5);
+    EXPECT_TRUE(shown[0].mainPurchased);
+    const auto content = screen->SceneObject()->Transform().Find("Content");
+    EXPECT_TRUE(content->Find("PurchasedLabel")->SceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(content->Find("Preview2D/MainRewardIcon")
+                        ->SceneObject()
+                        ->GetComponent<Engine::UI::Image>()
+                        ->Color()
+                        .a,
+                    0.44f);
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, APaidPurchaseRunsAtOnceAShortOneAfterTheClose) {
+    Give(Money, 30);
+    auto screen = Open(0);
+    ASSERT_TRUE(screen);
+    // The back button waits for the opening.
+    Loomwork::BackButtonPressedEventArgs early;
+    screen->OnBackButtonPressed(early);
+    StepFrames(5, 0.05f);
+    ASSERT_TRUE(UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>());
+
+    screen->Purchase();
+    StepFrames(1, 0.02f);
+    EXPECT_EQ(purchases, 1);
+    StepFrames(20, 0.05f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>());
+
+    CurrentSaveArea<ResourceStorageArea>()->RemoveResource("PlayerStorage", Money, 30, "test");
+    screen = Open(0);
+    StepFrames(5, 0.05f);
+    screen->Purchase();
+    StepFrames(3, 0.05f);
+    EXPECT_EQ(purchases, 1);
+    StepFrames(2, 0.05f);
+    EXPECT_EQ(purchases, 2);
+    StepFrames(10, 0.05f);
+    ASSERT_FALSE(UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>());
+
+    screen = Open(0);
+    StepFrames(5, 0.05f);
+    screen->Close();
+    StepFrames(20, 0.05f);
+    EXPECT_EQ(purchases, 2);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<StoreChallengeChestInfoScreen>());
+}
+
+TEST_F(StoreChallengeChestInfoScreenTest, TheInfoButtonShowsForChestsAndEquipment) {
+    // A chest product with a resource first keeps the card's look; a bag first shows it.
+    EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(0)), std::nullopt);
+    EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(1)), std::optional<bool>(true));
+    EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(2)), std::optional<bool>(false));
+    EXPECT_EQ(StoreProductInfo::VisibilityFor(Product(3)), std::optional<bool>(true));
+}
+
+}  // namespace
+}  // namespace Game

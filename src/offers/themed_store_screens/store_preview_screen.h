@@ -1,0 +1,197 @@
+#pragma once
+
+// The celebration after a themed-store purchase, one screen per reward or group of rewards. It
+// shows either the preview stage (the main reward staged on the prize preview: a chest flying
+// in, the character the bought outfit, backpack or equipment is for, a building skin or a
+// blueprint, with a description line) or the rewards stage (the rewarded products as tiles that
+// bounce in 0.1 s apart). A tap on the screen completes the stage; in the preview stage with
+// rewards to show the end of the preview does too. A completed preview stage fades out in 0.4 s,
+// the rewards stage closes at once. Every tween runs on unscaled time with the screen as its id.
+//
+//     StorePreviewScreen::Show(parameters, [](const auto&) { next(); });
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/reward_settings.h"
+#include "settings/wardrobe_character_type.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Game {
+
+class GameEventProductPreview;
+class IProduct;
+
+struct StorePreviewScreenParameters {
+    Engine::Ref<Engine::SceneObject> LogoObject;
+    bool IsPreviewEnabled = false;
+    Engine::Ref<Engine::SceneObject> LootChestTemplate;
+    WardrobeCharacterType CharacterType = WardrobeCharacterType::None;
+    std::vector<std::string> OutfitItems;
+    std::vector<std::string> BackPackItems;
+    std::vector<std::string> EquipmentItems;
+    std::string AnimationTrigger;
+    Engine::Ref<Engine::SceneObject> BuildingSkinTemplate;
+    Engine::Ref<Engine::Sprite> BlueprintIcon;
+    std::string BlueprintId;
+    // -1 for none.
+    int PetType = -1;
+    bool PetWithCharacter = true;
+    // The rewards stage has tiles; in the preview stage the end of the preview completes it.
+    bool IsRewardsEnabled = false;
+    std::vector<std::shared_ptr<IProduct>> ProductRewards;
+    Engine::Ref<Engine::SceneObject> RewardPreviewDecor;
+    std::string StoreId;
+};
+
+// A description line of the preview stage, chosen by the kind of the staged reward.
+struct StorePreviewDescriptionInfo {
+    RewardType rewardType = RewardType::None;
+    Engine::Ref<Engine::Sprite> icon;
+    std::string descriptionKey;
+
+    template <class Self = StorePreviewDescriptionInfo>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("rewardType", &Self::rewardType), Field("icon", &Self::icon),
+                          Field("descriptionKey", &Self::descriptionKey)};
+    }
+};
+
+// One rewarded product of the rewards stage: its icon, and the amount of a resource.
+class StorePreviewRewardTile final : public Engine::Behaviour {
+public:
+    void Initialize(const std::shared_ptr<IProduct>& product);
+
+    // "Gold 5", "Bag basket": what the tile shows, as the player reads it.
+    const std::string& Shown() const { return _shown; }
+
+    template <class Self = StorePreviewRewardTile>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_icon", &Self::_icon), Field("_amount", &Self::_amount)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::Image> _icon;
+    Engine::Ref<Engine::UI::UIText> _amount;
+    std::string _shown;
+};
+
+// What a preview screen shows as it opens.
+struct StorePreviewShown {
+    std::string storeId;
+    bool previewStage = false;
+    // The staged reward's kind ("Chest", "Bag"), empty for none.
+    std::string staged;
+    std::vector<std::string> items;
+    std::string descriptionKey;
+    std::vector<std::string> tiles;
+};
+
+Runtime::Event<const StorePreviewShown&>& StorePreviewsShown();
+
+class StorePreviewScreen final
+    : public Loomwork::UI::UIScreen<StorePreviewScreen, StorePreviewScreenParameters> {
+public:
+    using Parameters = StorePreviewScreenParameters;
+
+    static constexpr float kFadeSeconds = 0.4f;
+    static constexpr float kTapTextDelaySeconds = 0.7f;
+    static constexpr float kTileDelaySeconds = 0.1f;
+    static constexpr float kTileBounceSeconds = 0.4f;
+    static constexpr float kTileCellSize = 225;
+    static constexpr float kTimedPreviewSeconds = 2;
+
+    // The touch blocker's tap: completes the current stage.
+    void SkipPreview();
+    void ProductPreview_OnPreviewCompleted();
+    void EnableInteraction(bool enable);
+
+    bool TakesTaps() const { return _touchBlocker && _touchBlocker->IsInteractable(); }
+
+    bool IsPreviewStage() const { return _isPreviewStage; }
+
+    const std::vector<Engine::Ref<StorePreviewRewardTile>>& Tiles() const { return _items; }
+
+    template <class Self = StorePreviewScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_touchBlocker", &Self::_touchBlocker),
+                          Field("_decorRoot", &Self::_decorRoot),
+                          Field("_tapToContinue", &Self::_tapToContinue),
+                          Field("_productPreview", &Self::_productPreview),
+                          Field("_logo", &Self::_logo),
+                          Field("_heroCharacter", &Self::_heroCharacter),
+                          Field("_princessCharacter", &Self::_princessCharacter),
+                          Field("_descriptionPanel", &Self::_descriptionPanel),
+                          Field("_descriptionIcon", &Self::_descriptionIcon),
+                          Field("_description", &Self::_description),
+                          Field("_descriptionInfos", &Self::_descriptionInfos),
+                          Field("_grid", &Self::_grid),
+                          Field("_rewardItemTemplate", &Self::_rewardItemTemplate)};
+    }
+
+protected:
+    void Awake() override;
+    void OnLoaded(const Parameters& parameters) override;
+    void OnDestroy() override;
+
+private:
+    // The staged reward's kind, or None when nothing is staged.
+    RewardType SetUpElements();
+    void SetUpDescription(RewardType staged);
+    void SetUpTiles();
+    void Prepare();
+    void Present();
+    void StartRewardsStage();
+    void CompleteStage();
+    void CloseScreen();
+    void Report(RewardType staged) const;
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Engine::SceneObject> _decorRoot;
+    Engine::Ref<Engine::UI::UIText> _tapToContinue;
+    Engine::Ref<GameEventProductPreview> _productPreview;
+    Engine::Ref<Engine::UI::Image> _logo;
+    Engine::Ref<Engine::SceneObject> _heroCharacter;
+    Engine::Ref<Engine::SceneObject> _princessCharacter;
+    Engine::Ref<Engine::SceneObject> _descriptionPanel;
+    Engine::Ref<Engine::UI::Image> _descriptionIcon;
+    Engine::Ref<Engine::UI::UIText> _description;
+    std::vector<StorePreviewDescriptionInfo> _descriptionInfos;
+    Engine::Ref<Engine::UI::RectTransform> _grid;
+    Engine::Ref<StorePreviewRewardTile> _rewardItemTemplate;
+
+    Parameters _screenParameters;
+    bool _isCompleted = false;
+    bool _isPreviewStage = false;
+    bool _closing = false;
+    float _tapToContinueAlpha = 1;
+    std::vector<Engine::Ref<StorePreviewRewardTile>> _items;
+    Runtime::ScopedSubscription _tap;
+    Runtime::ScopedSubscription _previewEnded;
+};
+
+RUNTIME_TYPE_NAME(StorePreviewDescriptionInfo, "Game.StorePreviewScreen.DescriptionInfo");
+RUNTIME_TYPE_NAME(StorePreviewRewardTile, "Game.StorePreviewRewardTile");
+RUNTIME_TYPE_NAME(StorePreviewScreen, "Game.StorePreviewScreen");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StorePreviewRewardTile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StorePreviewScreen);
+
+}  // namespace Game

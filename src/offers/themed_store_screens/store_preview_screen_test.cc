@@ -1,0 +1,216 @@
+#include "offers/themed_store_screens/store_preview_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "offers/themed_store/facade_store_screens.h"
+#include "offers/themed_store_screens/facade_store_preview_parameters.h"
+#include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "production/production_component_types.h"
+#include "store/rewards/products_helper.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+class StorePreviewScreenTest : public Testing::BuildingsTest {
+protected:
+    StorePreviewScreenTest() {
+        Start("{}");
+        StartEnglishTexts({});
+        Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        Engine::UI::RegisterComponentTypes();
+        RegisterLootResourceIndicatorComponentTypes();
+        RegisterEventsUiComponentTypes();
+        RegisterThemedStoreScreensComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("StorePreviewScreen", [](Engine::Scene scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "StorePreviewScreen.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<StorePreviewScreen>()->SetParts(std::move(parts));
+        });
+        _shown = StorePreviewsShown().Subscribe(
+            [this](const StorePreviewShown& each) { shown.push_back(each); });
+    }
+
+    Engine::Ref<StorePreviewScreen> Open(StorePreviewScreen::Parameters parameters) {
+        StorePreviewScreen::Show(std::move(parameters), [this](const auto&) { ++closed; });
+        StepFrames(1, 0.001f);
+        return UIScreenLayout::FindScreen<StorePreviewScreen>();
+    }
+
+    static std::shared_ptr<IProduct> Gold(int amount) {
+        return ProductsHelper::GetProduct(RewardType::Resource, ResourceType::Gold, "", amount, 0);
+    }
+
+    static float Scale(const Engine::Ref<StorePreviewRewardTile>& tile) {
+        return tile->Transform().LocalScale().x;
+    }
+
+    int closed = 0;
+    std::vector<StorePreviewShown> shown;
+
+private:
+    Runtime::ScopedSubscription _shown;
+};
+
+TEST_F(StorePreviewScreenTest, TilesBounceInOneAfterAnotherAndATapClosesAtOnce) {
+    StorePreviewScreen::Parameters parameters;
+    parameters.IsRewardsEnabled = true;
+    parameters.ProductRewards = {Gold(1), Gold(2), Gold(3)};
+    parameters.StoreId = "village_fair";
+    const auto screen = Open(std::move(parameters));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->Tiles().size(), 3u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].tiles, (std::vector<std::string>{"Gold 1", "Gold 2", "Gold 3"}));
+    EXPECT_FALSE(screen->TakesTaps());
+
+    // Tile i starts at 0.1 × i s and reaches 1.1 times its scale 0.2 s later; taps count from
+    // the last tile's start.
+    StepFrames(28, 0.01f);
+    EXPECT_FLOAT_EQ(Scale(screen->Tiles()[2]), 0);
+    EXPECT_FALSE(screen->TakesTaps());
+    StepFrames(3, 0.01f);
+    EXPECT_NEAR(Scale(screen->Tiles()[0]), 1.1f, 0.05f);
+    EXPECT_TRUE(screen->TakesTaps());
+    StepFrames(40, 0.01f);
+    EXPECT_FLOAT_EQ(Scale(screen->Tiles()[2]), 1);
+
+    screen->SkipPreview();
+    StepFrames(1, 0.01f);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePreviewScreenTest, AStagedPreviewWithRewardsEndsByItselfWithAFadeOnce) {
+    auto skin = Engine::SceneObject::Create("Skin");
+    skin->SetActive(false);
+    StorePreviewScreen::Parameters parameters;
+    parameters.IsPreviewEnabled = true;
+    parameters.IsRewardsEnabled = true;
+    parameters.BuildingSkinTemplate = skin;
+    parameters.ProductRewards = {Gold(1)};
+    const auto screen = Open(std::move(parameters));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->IsPreviewStage());
+    // Faded in at 0.4 s, the skin shows for 2 s, then the screen fades out in 0.4 s.
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(screen->TakesTaps());
+    StepFrames(20, 0.1f);
+    EXPECT_FALSE(screen->IsPreviewStage());
+    EXPECT_EQ(closed, 0);
+    StepFrames(6, 0.1f);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePreviewScreenTest, APreviewWithoutRewardsWaitsForTheTapAndShowsItsPrompt) {
+    auto skin = Engine::SceneObject::Create("Skin");
+    skin->SetActive(false);
+    StorePreviewScreen::Parameters parameters;
+    parameters.IsPreviewEnabled = true;
+    parameters.BuildingSkinTemplate = skin;
+    const auto screen = Open(std::move(parameters));
+    ASSERT_TRUE(screen);
+    const auto prompt = screen->SceneObject()
+                            ->Transform()
+                            .Find("Content/TapToContinue")
+                            ->SceneObject()
+                            ->GetComponent<Engine::UI::UIText>();
+    // The prompt starts fading in 0.7 s after the 0.4 s fade-in, for 0.4 s.
+    StepFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(prompt->Color().a, 0);
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(prompt->Color().a, 1);
+    // The skin's show is over at 2.4 s; the screen stays.
+    StepFrames(20, 0.1f);
+    EXPECT_TRUE(screen->IsPreviewStage());
+    screen->SkipPreview();
+    screen->SkipPreview();
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(closed, 0);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceItsDescription) {
+    struct Case {
+        std::vector<RewardSettings> rewards;
+        bool preview;
+        bool tiles;
+        std::string staged;
+        std::string descriptionKey;
+    };
+
+    const std::vector<Case> cases{
+        {{RewardSettings(ResourceType::Gold, 5)}, false, true, "", ""},
+        {{RewardSettings(RewardType::Bag, "basket", 1)},
+         true,
+         true,
+         "Bag",
+         "store_preview_bag_key"},
+        {{RewardSettings(RewardType::Outfit, "straw_hat", 1)},
+         true,
+         true,
+         "Outfit",
+         "store_preview_outfit_key"},
+        {{RewardSettings(RewardType::Item, "wooden_sword", 1),
+          RewardSettings(RewardType::Item, "iron_sword", 1)},
+         true,
+         true,
+         "Item",
+         "store_preview_item_key"},
+        {{RewardSettings(RewardType::BuildingSkin, "red_roof", 1)}, true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        const auto screen =
+            Open(GetProductPreviewScreenParameters({"village_fair", c.rewards, {}, "Happy", true}));
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].previewStage, c.preview) << c.rewards.front().Id();
+        EXPECT_EQ(shown[0].staged, c.staged) << c.rewards.front().Id();
+        EXPECT_EQ(shown[0].descriptionKey, c.descriptionKey) << c.rewards.front().Id();
+        EXPECT_EQ(screen->Tiles().empty(), !c.tiles || shown[0].tiles.empty());
+        StepFrames(10, 0.1f);
+        screen->SkipPreview();
+        StepFrames(10, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<StorePreviewScreen>());
+    }
+    // With outfit and equipment the equipment names the description.
+    StorePreviewScreen::Parameters dressed;
+    dressed.IsPreviewEnabled = true;
+    dressed.CharacterType = WardrobeCharacterType::Hero;
+    dressed.OutfitItems = {"straw_hat"};
+    dressed.EquipmentItems = {"wooden_sword"};
+    shown.clear();
+    ASSERT_TRUE(Open(std::move(dressed)));
+    EXPECT_EQ(shown[0].descriptionKey, "store_preview_item_key");
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,106 @@
+#include "offers/themed_store_screens/store_product_info.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "hero_screens/item_info_screen.h"
+#include "offers/themed_store/facade_store_screen.h"
+#include "offers/themed_store/facade_store_service.h"
+#include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "resources/equipment_item.h"
+#include "settings/game_settings.h"
+#include "settings/inventory_settings.h"
+
+namespace Game {
+
+namespace {
+
+const StoreProduct* StoreProductInfoProduct(const FacadeStoreCard& card) {
+    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
+    const StoreDescriptor* descriptor =
+        service ? service->GetStoreDescriptor(card.StoreId()) : nullptr;
+    if (descriptor == nullptr) {
+        return nullptr;
+    }
+    const auto found =
+        std::ranges::find(descriptor->ProductsSettings(), card.ProductId(), &StoreProduct::Id);
+    return found == descriptor->ProductsSettings().end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void StoreProductInfo::Awake() {
+    if (_infoButton) {
+        _click = _infoButton->OnClick.Subscribe([this] { ShowInfo(); });
+    }
+}
+
+void StoreProductInfo::Start() {
+    Initialize();
+}
+
+void StoreProductInfo::Initialize() {
+    for (Engine::Transform* at = &Transform(); at != nullptr && !_card; at = at->Parent()) {
+        _card = at->SceneObject()->GetComponent<FacadeStoreCard>();
+    }
+    const StoreProduct* product = _card ? StoreProductInfoProduct(*_card) : nullptr;
+    if (product == nullptr) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    if (_infoButton) {
+        _infoButton->SceneObject()->SetName("Info_" + product->Id());
+    }
+    if (const std::optional<bool> visible = VisibilityFor(*product)) {
+        SceneObject()->SetActive(*visible);
+    }
+}
+
+std::optional<bool> StoreProductInfo::VisibilityFor(const StoreProduct& product) {
+    const std::vector<RewardSettings>& rewards = product.Rewards();
+    const RewardType first = rewards.empty() ? RewardType::None : rewards.front().RewardType();
+    if (product.IsChestBehavior()) {
+        return first != RewardType::None && first != RewardType::Resource
+                   ? std::optional<bool>(true)
+                   : std::nullopt;
+    }
+    return first == RewardType::Item || first == RewardType::Chest;
+}
+
+void StoreProductInfo::ShowInfo() {
+    const StoreProduct* product = _card ? StoreProductInfoProduct(*_card) : nullptr;
+    if (product == nullptr || product->Rewards().empty()) {
+        return;
+    }
+    const RewardSettings& reward = product->Rewards().front();
+    if (product->IsChestBehavior()) {
+        StoreChallengeChestInfoScreen::Parameters parameters;
+        parameters.StoreId = _card->StoreId();
+        parameters.Product = *product;
+        parameters.PurchaseCallback = [card = _card] {
+            if (card) {
+                card->Buy();
+            }
+        };
+        StoreChallengeChestInfoScreen::Show(std::move(parameters));
+        return;
+    }
+    if (reward.RewardType() == RewardType::Item) {
+        const auto* descriptor = GameSettings::Get().GetEquipmentDescriptor(reward.Id());
+        auto item = std::make_shared<EquipmentItem>(
+            reward.Id(), descriptor != nullptr ? descriptor->MinRarity() : ItemRarity{}, 1);
+        item->SetIsNew(false);
+        ItemInfoScreen::Show(ItemInfoParameters{.EquipmentItem = std::move(item),
+                                                .ActionKey = {},
+                                                .UpgradeCostInfoEnabled = false,
+                                                .ButtonsEnabled = false});
+    }
+}
+
+void StoreProductInfo::OnDestroy() {
+    _click.Reset();
+}
+
+RUNTIME_RECORD_CONVERSIONS(StoreProductInfo)
+
+}  // namespace Game
