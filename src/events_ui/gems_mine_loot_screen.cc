@@ -5,6 +5,7 @@
 
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -13,6 +14,7 @@
 #include "events_ui/game_event_screen_tabs.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
 #include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -508,9 +511,15 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPassSlot>();
     Engine::ComponentTypes::Register<GameEventScreenPassPage>();
     Engine::ComponentTypes::Register<GameEventStoreProductsController>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
+    Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventUpgradePremiumChoice>();
+    Engine::ComponentTypes::Register<GameEventPremiumUnlockControl>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
     Engine::ComponentTypes::Register<NotificationBadge>();
 }
 
