@@ -18,9 +18,9 @@
 #include "settings/game_event_settings.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/purchase_service.h"
-#include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {

@@ -31,10 +31,12 @@ namespace Loomwork {
 namespace Localization {
 class LocalizedRichTextUIModule;
 }
+
 namespace Timer {
 class LegacyTextTimerView;
 class TweenTimerController;
 }  // namespace Timer
+
 namespace UI {
 class LoomButton;
 }
@@ -96,11 +98,10 @@ public:
     template <class Self = GameEventSuperPremiumColumnPopup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_btnClose", &Self::_btnClose),
-                          Field("_btnNotNow", &Self::_btnNotNow),
-                          Field("_unlockControl", &Self::_unlockControl),
-                          Field("_timerView", &Self::_timerView)};
+        return std::tuple{
+            Field("_canvasGroup", &Self::_canvasGroup), Field("_btnClose", &Self::_btnClose),
+            Field("_btnNotNow", &Self::_btnNotNow), Field("_unlockControl", &Self::_unlockControl),
+            Field("_timerView", &Self::_timerView)};
     }
 
 protected:

@@ -114,10 +114,9 @@ public:
     template <class Self = GameEventSuperPremiumScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_shade", &Self::_shade),
-                          Field("_touchBlocker", &Self::_touchBlocker),
-                          Field("_popupRoot", &Self::_popupRoot),
-                          Field("_builtInPopups", &Self::_builtInPopups)};
+        return std::tuple{
+            Field("_shade", &Self::_shade), Field("_touchBlocker", &Self::_touchBlocker),
+            Field("_popupRoot", &Self::_popupRoot), Field("_builtInPopups", &Self::_builtInPopups)};
     }
 
 protected:

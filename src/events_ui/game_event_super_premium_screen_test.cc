@@ -88,19 +88,17 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventSuperPremiumScreen", [](Engine::Scene scene) {
-                const auto roots =
-                    Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                             / "GameEventSuperPremiumScreen.json")
-                                                .string())
-                        ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventSuperPremiumScreen>()->SetParts(
-                    std::move(parts));
-            });
+        Engine::SceneManager::AddSceneToApplication("GameEventSuperPremiumScreen", [](Engine::Scene
+                                                                                          scene) {
+            const auto roots =
+                Engine::SceneFile::Read(
+                    (SourceTree::Assets() / "scenes" / "GameEventSuperPremiumScreen.json").string())
+                    ->Instantiate(scene, nullptr);
+            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+            roots.front()->GetComponent<GameEventSuperPremiumScreen>()->SetParts(std::move(parts));
+        });
         GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         record = data.AddGameEvent("fair");
@@ -113,8 +111,7 @@ protected:
 
     Engine::Ref<GameEventSuperPremiumScreen>
     Open(IAPPremiumPassType type = IAPPremiumPassType::SinglePass) {
-        GameEventSuperPremiumScreen::Show("GameEventSuperPremiumScreen",
-                                          {type, "fair_premium", {}},
+        GameEventSuperPremiumScreen::Show("GameEventSuperPremiumScreen", {type, "fair_premium", {}},
                                           [this](const auto&) { ++closed; });
         StepFrame(0.001f);
         return UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>();
@@ -134,9 +131,8 @@ protected:
     // The upgradable popup's controls that show, in the scene's order.
     static std::vector<std::string> ShownControls() {
         std::vector<std::string> shown;
-        for (const char* name :
-             {"PremiumUpgradable_BuyPremium", "PremiumUpgradable_BuyMaximum",
-              "PremiumUpgradable_AllBought"}) {
+        for (const char* name : {"PremiumUpgradable_BuyPremium", "PremiumUpgradable_BuyMaximum",
+                                 "PremiumUpgradable_AllBought"}) {
             if (Part(name)) {
                 shown.emplace_back(name + std::string("PremiumUpgradable_").size());
             }
@@ -164,15 +160,16 @@ protected:
 TEST_F(GameEventSuperPremiumScreenTest, ThePreviewNameChoosesTheTiersTemplate) {
     const auto column = Engine::SceneObject::Create("Column");
     const auto wide = Engine::SceneObject::Create("Wide");
-    const std::vector<AIPPremiumPopupsSettings> popups{
-        {IAPPremiumPassType::MegaPass, wide},
-        {IAPPremiumPassType::SinglePass, column},
-        {IAPPremiumPassType::SinglePass, wide}};
+    const std::vector<AIPPremiumPopupsSettings> popups{{IAPPremiumPassType::MegaPass, wide},
+                                                       {IAPPremiumPassType::SinglePass, column},
+                                                       {IAPPremiumPassType::SinglePass, wide}};
+
     struct Case {
         IAPPremiumPassType type;
         const char* variant;
         const AIPPremiumPopupsSettings* chosen;
     };
+
     const Case cases[] = {{IAPPremiumPassType::SinglePass, "Wide", &popups[2]},
                           {IAPPremiumPassType::SinglePass, "", &popups[1]},
                           {IAPPremiumPassType::SinglePass, "Other", &popups[1]},
@@ -196,12 +193,13 @@ TEST_F(GameEventSuperPremiumScreenTest, BackWaitsForTheShowAndTheBlockerClosesAt
     EXPECT_EQ(Back(*screen), Loomwork::BackButtonPressedEventResult::Suppress);
     StepFrames(3, 0.1f);
     ASSERT_TRUE(screen->Interactable());
-    EXPECT_NEAR(Part<Engine::UI::Image>("Shade")->Color().a, GameEventSuperPremiumScreen::kShadeAlpha,
-                1e-4);
+    EXPECT_NEAR(Part<Engine::UI::Image>("Shade")->Color().a,
+                GameEventSuperPremiumScreen::kShadeAlpha, 1e-4);
     EXPECT_NE(Back(*screen), Loomwork::BackButtonPressedEventResult::Suppress);
     StepFrame(0.1f);
     EXPECT_EQ(closed, 0);
-    EXPECT_LT(Part<Engine::UI::Image>("Shade")->Color().a, GameEventSuperPremiumScreen::kShadeAlpha);
+    EXPECT_LT(Part<Engine::UI::Image>("Shade")->Color().a,
+              GameEventSuperPremiumScreen::kShadeAlpha);
     StepFrames(2, 0.1f);
     EXPECT_EQ(closed, 1);
 
@@ -270,8 +268,7 @@ TEST_F(GameEventSuperPremiumScreenTest, TheUpgradablePopupShowsWhatTheTierAllows
     bonus->SetKey("k_bonus");
     StepFrame(0.001f);
     EXPECT_EQ(Part<Engine::UI::RichTextLabel>("PremiumUpgradable_Bonus0")->Text(), "x2 points");
-    EXPECT_EQ(Part<Engine::UI::RichTextLabel>("PremiumUpgradable_PremiumText")->Text(),
-              "Premium");
+    EXPECT_EQ(Part<Engine::UI::RichTextLabel>("PremiumUpgradable_PremiumText")->Text(), "Premium");
     Part("PremiumUpgradable_Close")->OnClick.Raise();
     StepFrame(0.001f);
     EXPECT_EQ(closed, 1);
