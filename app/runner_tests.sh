@@ -3165,6 +3165,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: waiting, no update scheduled" \
         'Analytics: event_start {"time":"03/01/2027 12:00:' \
         "live event spring_drops: current, ends 2027-03-15T00:00:00Z, next update in 43200 s"
+    # The island's spring decor stands only while the spring event runs.
+    expect_in_order "Event object SpringDropsEggBasket (spring_drops): hidden" \
+        "Event object SpringDropsEggBasket (spring_drops): shown"
     # The report's time is the runner's clock a few seconds after the start, as long as start-up
     # takes.
     expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'
