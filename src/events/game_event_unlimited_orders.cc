@@ -163,8 +163,12 @@ void GameEventUnlimitedOrders::OnOrderUpdated(Stall& stall) {
 
 void GameEventUnlimitedOrders::OnOrderRemoved(Stall& stall) {
     const std::string missionId = stall.GetMissionID();
-    // The waiting routine stays; it finds its card made or makes it.
-    _connected.erase(missionId);
+    // A card still waiting for the HUD is for an order that is gone: the routine stops with it,
+    // so none resumes into a controller released meanwhile.
+    if (const auto waiting = _connected.find(missionId); waiting != _connected.end()) {
+        _host.StopOrdersRoutine(waiting->second);
+        _connected.erase(waiting);
+    }
     const auto card = _cards.find(missionId);
     if (stall.HasMissionCard() && card != _cards.end()) {
         card->second->SetState(kPerformedDelaySeconds, TaskCardStateType::Performed);

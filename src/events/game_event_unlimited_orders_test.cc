@@ -144,6 +144,22 @@ TEST_F(GameEventUnlimitedOrdersTest, AnOrderWaitsForTheHudsPanel) {
     EXPECT_EQ(orders.Cards().size(), 1U);
 }
 
+// An order filled while it waited for the HUD stops waiting, so a release leaves nothing that
+// adds a card afterwards.
+TEST_F(GameEventUnlimitedOrdersTest, AnOrderFilledWhileWaitingStopsWaiting) {
+    panel->present = false;
+    CardStall();
+    Run(1.5);
+    Deliver();
+    Run(4);
+    ASSERT_TRUE(OrderOpen());
+    orders.Release(false);
+    panel->present = true;
+    Run(0.2);
+    EXPECT_TRUE(panel->trace.empty());
+    EXPECT_TRUE(orders.Cards().empty());
+}
+
 // A routine whose stall went while it waited makes no card.
 TEST_F(GameEventUnlimitedOrdersTest, AWaitingOrderWhoseStallWentMakesNoCard) {
     panel->present = false;
