@@ -80,6 +80,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchLiveEventChallenge(*this);
+    WatchGameEventObjects(*this);
     WatchPlumbing(*this);
     WatchConstructionInstall(*this);
     WatchDiving(*this);

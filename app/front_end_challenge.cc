@@ -7,9 +7,12 @@
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_super_premium_screen.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -56,6 +59,9 @@ public:
             if (controller == nullptr) {
                 return;
             }
+            _subscriptions.push_back(controller->PremiumPurchased.Subscribe([this] {
+                _frontEnd.Show("live event " + _controller->ActiveEventId(), "premium owned");
+            }));
             GameEventChallenge& challenge = controller->Challenge();
             _subscriptions.push_back(challenge.MissionStateChanged.Subscribe(
                 [this, &challenge](GameEventActiveChallengeMission& mission) {
@@ -83,6 +89,7 @@ public:
         if (_controller == nullptr) {
             return;
         }
+        LookAtPremiumScreen();
         // The slots as they are first armed.
         const auto record = _controller->Challenge().Record();
         if (record == nullptr) {
@@ -99,6 +106,23 @@ public:
     }
 
 private:
+    // "Super-premium screen: PremiumColumnPopup offers autumn_challenge_premium (SinglePass)".
+    void LookAtPremiumScreen() {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>();
+        if (!screen || !screen->Popup()) {
+            _premiumScreen = nullptr;
+            return;
+        }
+        if (_premiumScreen == screen.Get()) {
+            return;
+        }
+        _premiumScreen = screen.Get();
+        const auto& parameters = screen->ScreenParameters();
+        _frontEnd.Show("Super-premium screen",
+                       screen->PopupTemplateName() + " offers " + parameters.ProductId + " ("
+                           + Runtime::EnumName(parameters.PremiumType) + ")");
+    }
+
     void Show(GameEventChallenge&, std::int32_t slot, const std::string& text) {
         _frontEnd.Show("live event " + _controller->ActiveEventId(),
                        "challenge slot " + std::to_string(slot) + ": " + text);
@@ -108,6 +132,7 @@ private:
     GameEventsController* _controller = nullptr;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<bool> _shown;
+    const GameEventSuperPremiumScreen* _premiumScreen = nullptr;
 };
 
 }  // namespace

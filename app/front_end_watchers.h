@@ -185,6 +185,8 @@ void WatchLiveEvents(FrontEnd& frontEnd);
 // The live event's challenge slots: each slot's mission as it changes, rewards and locks
 // (front_end_challenge.cc).
 void WatchLiveEventChallenge(FrontEnd& frontEnd);
+// The level's objects that show while their live event runs (front_end_event_objects.cc).
+void WatchGameEventObjects(FrontEnd& frontEnd);
 // The island's pipe and conveyor chains: their pieces and whether they are finished
 // (front_end_plumbing.cc).
 void WatchPlumbing(FrontEnd& frontEnd);

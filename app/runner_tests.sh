@@ -3201,6 +3201,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order "live event spring_drops: waiting, no update scheduled" \
         'Analytics: event_start {"time":"03/01/2027 12:00:' \
         "live event spring_drops: current, ends 2027-03-15T00:00:00Z, next update in 43200 s"
+    # The island's spring decor stands only while the spring event runs.
+    expect_in_order "Event object SpringDropsEggBasket (spring_drops): hidden" \
+        "Event object SpringDropsEggBasket (spring_drops): shown"
     # The report's time is the runner's clock a few seconds after the start, as long as start-up
     # takes.
     expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'
@@ -3349,7 +3352,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # cards' tutorial closed), harvests twenty wood, taps the done card twice (to the front, then
     # to its reward on the challenge's screen) and takes the reward: five medals and a laurel, and
     # the slot cools down for thirty minutes. Slot 1's stone mission is skipped, which offers the
-    # wood mission there and locks that slot too.
+    # wood mission there and locks that slot too. The screen's premium button offers the event's
+    # premium in the super-premium screen's column popup, whose purchase records it.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
@@ -3373,7 +3377,13 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
         "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
         "$challenge 1: locked at 2027-09-02T10:" \
+        "Screen: GameEventSuperPremiumScreen opens." \
+        "Super-premium screen: PremiumColumnPopup offers autumn_challenge_premium (SinglePass)" \
+        "Analytics: event_pass_premium_paid autumn_challenge" \
+        "live event autumn_challenge: premium owned" \
+        "Screen: GameEventSuperPremiumScreen closes." \
         "Screen: GameEventLeaderboardScreen closes."
+    grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
     # Each lock lasts the slot's thirty minutes of the game clock.
     while read -r locked unlocks; do

@@ -4,6 +4,7 @@
 
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_super_premium_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -69,6 +70,17 @@ bool IslandGameEventScreens::CloseMainScreen(std::function<void()> closed) {
         return false;
     }
     screen->ForceClose(std::move(closed));
+    return true;
+}
+
+// The event's downloaded looks are not loaded on the island yet, so the screen offers the popups
+// of its own scene.
+bool IslandGameEventScreens::ShowSuperPremiumPopup(const std::string& productId,
+                                                   IAPPremiumPassType premiumType) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>()) {
+        return false;
+    }
+    GameEventSuperPremiumScreen::Show("GameEventSuperPremiumScreen", {premiumType, productId, {}});
     return true;
 }
 

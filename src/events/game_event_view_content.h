@@ -105,6 +105,19 @@ private:
     std::vector<StoreProductPreviewSettings> _storePreviewOverrideds;
 };
 
+// A premium popup template of the super-premium screen, for one tier.
+struct AIPPremiumPopupsSettings {
+    IAPPremiumPassType PremiumType = IAPPremiumPassType::None;
+    Engine::Ref<Engine::SceneObject> PopupInstance;
+
+    template <class Self = AIPPremiumPopupsSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("PremiumType", &Self::PremiumType),
+                          Field("PopupInstance", &Self::PopupInstance)};
+    }
+};
+
 // How the event's first music track joins the level's playlist.
 enum class FirstTrackInjectionMode : std::int32_t {
     None = 0,
@@ -163,6 +176,10 @@ public:
 
     bool LoopFirstTrackOnEventStart() const { return loopFirstTrackOnEventStart; }
 
+    const std::vector<AIPPremiumPopupsSettings>& SuperPremiumPopupSettings() const {
+        return superPremiumPopupSettings;
+    }
+
     template <class Self = GameEventViewContent>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -185,7 +202,8 @@ public:
             Field("locationsToPlayMusic", &Self::locationsToPlayMusic),
             Field("music", &Self::music),
             Field("firstTrackMode", &Self::firstTrackMode),
-            Field("loopFirstTrackOnEventStart", &Self::loopFirstTrackOnEventStart)};
+            Field("loopFirstTrackOnEventStart", &Self::loopFirstTrackOnEventStart),
+            Field("superPremiumPopupSettings", &Self::superPremiumPopupSettings)};
     }
 
 private:
@@ -207,6 +225,7 @@ private:
     std::vector<std::string> music;
     FirstTrackInjectionMode firstTrackMode = FirstTrackInjectionMode::Intro;
     bool loopFirstTrackOnEventStart = false;
+    std::vector<AIPPremiumPopupsSettings> superPremiumPopupSettings;
 };
 
 RUNTIME_TYPE_NAME(GameEventViewContent, "Game.GameEventViewContent");

@@ -108,6 +108,7 @@ GameEventsController::~GameEventsController() {
 
 void GameEventsController::Initialize() {
     SubscribeStorage();
+    _unlimitedOrders->Initialize();
     _uiContentDownloaded =
         EventUiContentAsyncDownloaded.Subscribe([this](const std::string&) { UpdateEvents(); });
     if (_missionsManager != nullptr) {
@@ -146,6 +147,7 @@ void GameEventsController::Dispose() {
     StopRoutine(_challengeCardWait);
     StopRoutine(_challengeTimers);
     _challenge->Release();
+    _unlimitedOrders->Release(true);
     _levelLoaded.Reset();
     _missionCompleted.Reset();
     _missionsManager = nullptr;
@@ -422,6 +424,7 @@ Engine::Routine GameEventsController::WaitSessionReady() {
         return IsUpdateEventsStateAvailable();
     }};
     _waitSessionReady = {};
+    _unlimitedOrders->Refresh();
     if (!TryCompleteEvent(_eventReadyToComplete)) {
         static_cast<void>(TryStartNewEvent(_eventReadyToStart));
     }
@@ -568,6 +571,7 @@ void GameEventsController::Step(Runtime::DateTime now) {
     SyncActiveEventPassProgress();
     // Chooses the day's missions of a newly started event and after each daily refresh.
     _missions->Sync();
+    _unlimitedOrders->Refresh();
     if (IsEventActive()) {
         _challenge->Setup();
     }
@@ -747,6 +751,7 @@ void GameEventsController::RemoveEvent(std::string eventId) {
     }
     _minePassContainer.reset();
     TryReleaseChallengeMissions();
+    _unlimitedOrders->Release(false);
     SetActiveEventId({});
     _activeEventIdWithoutConditions.clear();
     EventRemoved.Raise(*this, eventId);

@@ -22,6 +22,7 @@
 
 #include "events/game_event_challenge.h"
 #include "events/game_event_missions.h"
+#include "events/game_event_unlimited_orders.h"
 #include "game/play/game_manager_services.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -65,7 +66,8 @@ enum class AIEnemyClass : std::int32_t;
 class GameEventsController final : public IGameEventsController,
                                    public std::enable_shared_from_this<GameEventsController>,
                                    private GameEventMissions::Host,
-                                   private GameEventChallenge::Host {
+                                   private GameEventChallenge::Host,
+                                   private GameEventUnlimitedOrders::Host {
 public:
     // Seconds within which a coming date is waited for by a scheduled update.
     static constexpr double kScheduleHorizonSeconds = 86'400;
@@ -179,6 +181,9 @@ public:
 
     // The running event's leaderboard challenge, set up on every update cycle while online.
     GameEventChallenge& Challenge() { return *_challenge; }
+
+    // The HUD cards of the island's order stalls.
+    GameEventUnlimitedOrders& UnlimitedOrders() { return *_unlimitedOrders; }
 
     // The missions settings and record of the events data's last event; none without them.
     const GameEventMissionsSettings* GetActiveEventMissionsSettings() const;
@@ -468,6 +473,9 @@ public:
     Runtime::Event<IGameEventsController&, ResourceType, int, int> EventResourceUpdated;
 
 private:
+    // The order stalls' cards' routines, in game_events_controller_unlimited_orders.cc.
+    void StartOrdersRoutine(Engine::RoutineHandle& handle, Engine::Routine routine) override;
+    void StopOrdersRoutine(Engine::RoutineHandle& handle) override;
     enum class ContentState {
         Downloading,
         Loaded,
@@ -603,6 +611,9 @@ private:
     Engine::RoutineHandle _challengeTimers;
     std::unique_ptr<GameEventChallenge> _challenge =
         std::make_unique<GameEventChallenge>(static_cast<GameEventChallenge::Host&>(*this));
+    std::unique_ptr<GameEventUnlimitedOrders> _unlimitedOrders =
+        std::make_unique<GameEventUnlimitedOrders>(
+            static_cast<GameEventUnlimitedOrders::Host&>(*this));
 };
 
 }  // namespace Game

@@ -51,6 +51,15 @@ void GameEventLeaderboardScreen::Start() {
     bind(_startButtons, kLeaderboardStart);
     bind(_skipButtons, kLeaderboardSkip);
     bind(_rewardButtons, kLeaderboardReward);
+    if (_premiumButton) {
+        _taps.push_back(_premiumButton->OnClick.Subscribe([this] {
+            const auto controller = _gameEventsController.lock();
+            if (controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr) {
+                controller->OpenSuperPremiumPopup(controller->ActiveEventPremiumProductId(),
+                                                  IAPPremiumPassType::SinglePass);
+            }
+        }));
+    }
 }
 
 void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& parameters) {
@@ -64,6 +73,8 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
             [this](GameEventActiveChallengeMission&) { UpdateButtons(); }));
         _subscriptions.push_back(challenge.SlotLockStateChanged.Subscribe(
             [this](GameEventLeaderboardChallengeMissionSlotData&) { UpdateButtons(); }));
+        _subscriptions.push_back(
+            controller->PremiumPurchased.Subscribe([this] { UpdateButtons(); }));
         _subscriptions.push_back(controller->EventCompleted.Subscribe(
             [this](IGameEventsController&, const std::string&) { InternalClose(); }));
     }
@@ -74,6 +85,11 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
 void GameEventLeaderboardScreen::UpdateButtons() {
     const auto controller = _gameEventsController.lock();
     const auto record = controller ? controller->Challenge().Record() : nullptr;
+    if (_premiumButton) {
+        _premiumButton->SceneObject()->SetActive(
+            controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr
+            && !controller->IsActiveEventPremiumPurchased());
+    }
     const std::size_t count =
         std::max({_startButtons.size(), _skipButtons.size(), _rewardButtons.size()});
     for (std::size_t index = 0; index < count; ++index) {

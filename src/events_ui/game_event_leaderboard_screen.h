@@ -3,7 +3,8 @@
 // The main screen of a challenge event: one row per challenge slot with its start, skip and
 // take-reward buttons, each shown while the slot's state allows it (start: an unlocked slot whose
 // mission is fresh while no other mission runs; skip: an unlocked slot's mission not yet done;
-// take reward: a done mission), and a close button. It follows the challenge's changes while open.
+// take reward: a done mission), a premium button that offers the event's premium tier until it is
+// owned, and a close button. It follows the challenge's changes while open.
 //
 //     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
 
@@ -48,7 +49,8 @@ public:
         return std::tuple{Field("_closeButton", &Self::_closeButton),
                           Field("_startButtons", &Self::_startButtons),
                           Field("_skipButtons", &Self::_skipButtons),
-                          Field("_rewardButtons", &Self::_rewardButtons)};
+                          Field("_rewardButtons", &Self::_rewardButtons),
+                          Field("_premiumButton", &Self::_premiumButton)};
     }
 
 protected:
@@ -67,6 +69,7 @@ private:
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _startButtons;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _skipButtons;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _rewardButtons;
+    Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
 
     GameEventScreenParameters _screenParameters;
     // The manager owns the controller; the screen only looks at it.

@@ -7,6 +7,7 @@
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -18,6 +19,7 @@
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
+#include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
@@ -28,6 +30,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
+#include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
@@ -477,9 +481,15 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
+    Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventUpgradePremiumChoice>();
+    Engine::ComponentTypes::Register<GameEventPremiumUnlockControl>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
     Engine::ComponentTypes::Register<NotificationBadge>();
     Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
     Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();

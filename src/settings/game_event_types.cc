@@ -12,6 +12,7 @@ RUNTIME_ENUM_MEMBERS(GameEventResourceSource, None, ResourceEmitter, Resource, S
                      PortTrade, Hunt, DungeonCrate, DungeonChest, EnemyBoss)
 RUNTIME_ENUM_MEMBERS(MineMiniGameMode, Normal, Event)
 RUNTIME_ENUM_MEMBERS(GameEventPremiumType, None, Premium, MegaPremium, SuperPremium)
+RUNTIME_ENUM_MEMBERS(IAPPremiumPassType, None, SinglePass, MegaPass, SuperPass)
 RUNTIME_ENUM_MEMBERS(GameEventPassProductColorScheme, Yellow, Green, Blue, LightBlue, Violete,
                      OrangeOutlined, EasterGreen, EasterLightBlue, EasterPink, EasterSpecialReward,
                      SakuraYellow, SakuraViolet, SakuraPink, SakuraLightBlue, HWViolet, HWPink,

@@ -106,6 +106,8 @@ enum class IAPPremiumPassType : std::int32_t {
     MegaPass = 2,
     SuperPass = 3,
 };
+RUNTIME_TYPE_NAME(IAPPremiumPassType, "Game.IAPPremiumPassType");
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IAPPremiumPassType);
 
 enum class GameEventPassProductColorScheme : std::int32_t {
     Yellow,

@@ -1,6 +1,7 @@
 #include "level/objects/world_object_component_types.h"
 
 #include "hud/resource_revive_timer.h"
+#include "level/objects/game_event_object_visibility.h"
 #include "level/objects/island_battle_room_trigger.h"
 #include "level/objects/resource_material.h"
 #include "level/objects/sand.h"
@@ -31,6 +32,7 @@ void RegisterWorldObjectComponentTypes() {
     RegisterToolResourceFactoryComponentType();
     RegisterResourceStorehouseComponentTypes();
     ComponentTypes::Register<WorldResourceCounter>();
+    ComponentTypes::Register<GameEventObjectVisibility>();
     ComponentTypes::Register<Sand>();
     RegisterIslandEnemySetComponentTypes();
     RegisterSurfaceEnemySetComponentTypes();
