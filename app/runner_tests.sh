@@ -3396,19 +3396,68 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
     # clans' unlock to the first mission, so the manager starts at once, asks the server for the
     # player's clan over the real socket and finds none. Signed in, with the bad-word lists read,
-    # the clan house's gate lets the player through to the clans screen, whose content is not
-    # there yet: nothing opens.
+    # the clan house's gate lets the player through: the clans screen's content downloads and the
+    # screen greets a player without a clan; its close button closes it.
     start_game_server
     run_game --data "$data" "${game_server[@]}" \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house_online.json"
     expect_in_order "Login successful. (User ID = " \
         "World button: ClanButton over ButtonAnchor shows." \
-        "Content.InvalidKeyException: No content found for key 'ClansScreen'." \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the greetings (create or join)." \
+        "Screen: ClansScreen closes." \
         "Clans report: the manager is Initialized." \
         "Clans report: the player is in no clan." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null,"
     expect_no_log "Screen: MessageScreen opens." "the gate refused a signed-in player"
+    ;;
+GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
+    # On the greetings page the player picks create, types the clan's name and description and
+    # presses create: the project's game server makes the clan over the real socket, the price
+    # leaves the bag with its placement and the clan tab shows the new clan with its one member,
+    # the owner. Alone in it, the owner's leave asks to delete the clan; accepting deletes it and
+    # the form for a new clan shows again.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_create.json"
+    expect_in_order "Clans screen: the greetings (create or join)." \
+        "Clans screen: the new clan's form." \
+        "Analytics: clan_create_attempt" \
+        "Analytics: clan_create {" \
+        "Analytics: clan_join {" \
+        "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
+        "Analytics: clan_leave {" \
+        "Clans screen: the new clan's form." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan." \
+        "Clans report: 6 clan analytics events: clan_create_attempt, clan_create, clan_join, clan_stats, clan_leave, clan_stats."
+    expect_log "(owner)."
+    grep -qE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log" ||
+        fail "the clan's price did not leave with its placement"
+    ;;
+GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
+    # The greetings' join opens the clan search, which lists the game server's clans by the
+    # default filters; a search by part of a name finds the closed clan, whose join sends a
+    # request; the open clan found next takes the player in at once, and the clan tab shows it with
+    # its members, the player last as a member.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_join.json"
+    expect_in_order "Clans screen: the clan search." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." \
+        'Message screen: "Send request": "Ask to join Coral Keepers?".' \
+        "Analytics: clan_join_request {" \
+        'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
+        'Message screen: "Join clan": "Join Tide Runners?".' \
+        "Analytics: clan_join {" \
+        "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
+        "Clans report: the player is in 'Tide Runners' with role 2."
     ;;
 *)
     echo "unknown test $test_name" >&2

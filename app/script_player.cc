@@ -30,6 +30,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
@@ -229,6 +230,9 @@ private:
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
+        }
+        if (goal.goal == "type") {
+            return Type(goal.field, goal.text);
         }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
@@ -440,6 +444,32 @@ private:
             return false;
         }
         button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    // The player taps the active input field of that name, types the text over what it holds and
+    // ends the editing.
+    bool Type(const std::string& name, const std::string& text) {
+        Engine::Ref<Engine::UI::InputField> field;
+        if (!RunUntil([&] {
+                for (const Engine::Ref<Engine::UI::InputField>& each :
+                     Engine::FindObjectsByType<Engine::UI::InputField>()) {
+                    if (each->SceneObject()->Name() == name && each->IsInteractable()
+                        && each->SceneObject()->ActiveInHierarchy()) {
+                        field = each;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        field->Clear();
+        for (const char added : text) {
+            field->Type(added);
+        }
+        field->EndEdit();
         Frame();
         return true;
     }

@@ -171,6 +171,7 @@ public:
                                         int changerRole, int oldRole, int newRole);
     static void TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId);
     static void TrackClanJoinRequest(const ClanEventFacts& facts);
+    static void TrackClanCreateAttempt();
     static void TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                           const std::string& userId);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,

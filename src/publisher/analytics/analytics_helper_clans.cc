@@ -146,6 +146,10 @@ void AnalyticsHelper::TrackClanJoinRequest(const ClanEventFacts& facts) {
     });
 }
 
+void AnalyticsHelper::TrackClanCreateAttempt() {
+    SendClanEvent([] { QuillKit::trackEvent("clan_create_attempt"); });
+}
+
 void AnalyticsHelper::TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                                 const std::string& userId) {
     SendClanEvent([&] {
