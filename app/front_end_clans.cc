@@ -98,8 +98,14 @@ std::string ClansScreenSearchText(const Clans::ClansScreen& screen) {
     return "clans found: " + clans;
 }
 
+std::string ClansScreenErrorText(const Clans::ClansScreen& screen) {
+    const std::string error = screen.ErrorBannerText();
+    return error.empty() ? std::string() : "the banner says '" + error + "'";
+}
+
 void WatchClansScreen(FrontEnd& frontEnd) {
-    for (auto* describe : {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText}) {
+    for (auto* describe : {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText,
+                           &ClansScreenErrorText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

@@ -3413,17 +3413,21 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     expect_no_log "Screen: MessageScreen opens." "the gate refused a signed-in player"
     ;;
 GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
-    # On the greetings page the player picks create, types the clan's name and description and
-    # presses create: the project's game server makes the clan over the real socket, the price
-    # leaves the bag with its placement and the clan tab shows the new clan with its one member,
-    # the owner. Alone in it, the owner's leave asks to delete the clan; accepting deletes it and
-    # the form for a new clan shows again.
+    # On the greetings page the player picks create. A name with a bad word is refused by the form
+    # with its banner before any call; a name in use is refused by the project's game server over
+    # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
+    # with its placement, and the clan tab shows the new clan with its one member, the owner.
+    # Alone in it, the owner's leave asks to delete the clan; accepting deletes it and the form for
+    # a new clan shows again.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_create.json"
     expect_in_order "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
+        "Clans screen: the banner says 'Please choose other words.'." \
+        "Analytics: clan_create_attempt" \
+        "Nakama.ApiResponseException: Group name is in use." \
         "Analytics: clan_create_attempt" \
         "Analytics: clan_create {" \
         "Analytics: clan_join {" \
@@ -3434,10 +3438,10 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the new clan's form." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
-        "Clans report: 6 clan analytics events: clan_create_attempt, clan_create, clan_join, clan_stats, clan_leave, clan_stats."
+        "Clans report: 7 clan analytics events: clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
-    grep -qE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log" ||
-        fail "the clan's price did not leave with its placement"
+    [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
+        fail "the clan's price did not leave once with its placement"
     ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # The greetings' join opens the clan search, which lists the game server's clans by the

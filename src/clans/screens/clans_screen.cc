@@ -68,6 +68,14 @@ std::string ClansScreen::EmptyListText() const {
     return _emptyListKey.empty() ? std::string() : LocalizedOfClansScreen(_emptyListKey);
 }
 
+std::string ClansScreen::ErrorBannerText() const {
+    if (!_errorNotification || !_errorNotification->IsShown()) {
+        return {};
+    }
+    const auto text = _errorNotification->SceneObject()->GetComponent<Engine::UI::UIText>();
+    return text ? text->Text() : std::string();
+}
+
 void ClansScreen::Awake() {
     SubscribeClickOfClansScreen(_subscriptions, _closeButton, [this] { Close(); });
     SubscribeClickOfClansScreen(_subscriptions, _createTabButton,

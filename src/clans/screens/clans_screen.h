@@ -61,6 +61,9 @@ public:
 
     bool IsLocked() const { return _locked; }
 
+    // The error banner's text while it shows, else empty.
+    std::string ErrorBannerText() const;
+
     void Close() { Close(nullptr); }
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
