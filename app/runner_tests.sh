@@ -3463,6 +3463,26 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
     ;;
+GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
+    # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
+    # button stays hidden while the player harvests wood and shows once the mission is completed.
+    # For a player without a clan who never saw the clans screen, its first showing queues the
+    # screen as an island action; after that a press of the button opens it.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_hud_button.json"
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed" \
+        "HUD: ClansHudButton shows." \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes." \
+        "Script: goal 6 (press: the HUD's clans button) reached" \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the greetings (create or join)." \
+        "Screen: ClansScreen closes."
+    [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
+        fail "the clans button showed before its unlock"
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

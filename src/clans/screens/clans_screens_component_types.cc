@@ -1,5 +1,6 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "platform/engine/component_types.h"
@@ -7,6 +8,7 @@
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
 }
