@@ -3446,8 +3446,9 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # The greetings' join opens the clan search, which lists the game server's clans by the
     # default filters; a search by part of a name finds the closed clan, whose join sends a
-    # request; the open clan found next takes the player in at once, and the clan tab shows it with
-    # its members, the player last as a member.
+    # request. With the closed clans switched off in the filters only the open clan is found; it
+    # takes the player in at once, and the clan tab shows it with its members, the player last as
+    # a member.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
@@ -3458,6 +3459,9 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         'Message screen: "Send request": "Ask to join Coral Keepers?".' \
         "Analytics: clan_join_request {" \
         'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
+        "Screen: ClansSearchFiltersScreen opens." \
+        "Screen: ClansSearchFiltersScreen closes." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open." \
         'Message screen: "Join clan": "Join Tide Runners?".' \
         "Analytics: clan_join {" \
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \

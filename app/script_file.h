@@ -9,7 +9,8 @@
 //   {"goal": "buy", "product": "Level_Bridge_1"}           stands in the site until it is bought
 //   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
 //   {"goal": "level", "level": 2}                          waits for the island level
-//   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
+//   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button (or
+//                                                          flips a switch) by name
 //   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that

@@ -33,6 +33,7 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -437,11 +438,33 @@ private:
         return true;
     }
 
-    // Clicks the active, interactable screen button of that name once one is there.
+    // The active, interactable screen switch of that name, none while there is none.
+    static Engine::Ref<Engine::UI::Toggle> Switchable(const std::string& name) {
+        for (const Engine::Ref<Engine::UI::Toggle>& each :
+             Engine::FindObjectsByType<Engine::UI::Toggle>()) {
+            if (each->SceneObject()->Name() == name && each->IsInteractable()
+                && each->SceneObject()->ActiveInHierarchy()) {
+                return each;
+            }
+        }
+        return {};
+    }
+
+    // Clicks the active, interactable screen button (or switch) of that name once one is there.
     bool Press(const std::string& name) {
         Engine::Ref<Engine::UI::Button> button;
-        if (!RunUntil([&] { return static_cast<bool>(button = Pressable(name)); })) {
+        Engine::Ref<Engine::UI::Toggle> toggle;
+        if (!RunUntil([&] {
+                button = Pressable(name);
+                toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
+                return button || toggle;
+            })) {
             return false;
+        }
+        if (toggle) {
+            toggle->OnPointerClick({});
+            Frame();
+            return true;
         }
         button->OnPointerClick({});
         Frame();

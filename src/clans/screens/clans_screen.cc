@@ -11,6 +11,7 @@
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
@@ -93,6 +94,7 @@ void ClansScreen::Awake() {
         SelectTab(ClansScreenTab::ClansSearch);
     });
     SubscribeClickOfClansScreen(_subscriptions, _searchButton, [this] { SearchClans(); });
+    SubscribeClickOfClansScreen(_subscriptions, _filtersButton, [this] { OpenFilters(); });
     SubscribeClickOfClansScreen(_subscriptions, _leaveButton, [this] { Leave(); });
     for (std::size_t index = 0; index < _clanCells.size(); ++index) {
         SubscribeClickOfClansScreen(_subscriptions, _clanCells[index],
@@ -339,10 +341,31 @@ void ClansScreen::SearchClans() {
         return;
     }
     const auto experience = CurrentSaveArea<ExperienceArea>();
-    // The default filters: closed clans shown, full ones not, no higher minimum than mine, every
-    // language.
-    manager->LoadClans(std::move(answer), std::nullopt, std::nullopt, false, true,
-                       experience ? experience->XPLevel() : 1, std::nullopt);
+    const ClansSearchQuery query =
+        ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1);
+    manager->LoadClans(std::move(answer), std::nullopt, query.isOpen, query.isFull, true,
+                       query.requiredLevel, query.language);
+}
+
+void ClansScreen::OpenFilters() {
+    // The search has no language choice yet: every language is its default.
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    ClansSearchFiltersScreen::Show(
+        ClansSearchFiltersInput{_filters, ClansSearchFilters::kWorldWide},
+        [self](const ClansSearchFiltersResult& result) {
+            using Action = ClansSearchFiltersResult::ActionType;
+            if (!self || result.Action == Action::DoNothing) {
+                return;
+            }
+            self->_filters = result.Action == Action::ApplyFilters && result.Filters
+                                 ? *result.Filters
+                                 : ClansSearchFilters::GetDefault(std::nullopt);
+            if (Sunmeadow::InputFieldValidator::Trim(self->_searchInput ? self->_searchInput->Text()
+                                                                        : "")
+                    .empty()) {
+                self->SearchClans();
+            }
+        });
 }
 
 void ClansScreen::ShowFoundClans() {

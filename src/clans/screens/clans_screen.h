@@ -56,6 +56,8 @@ public:
 
     const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
 
+    const ClansSearchFilters& Filters() const { return _filters; }
+
     // The empty-list sign's text, empty while it is hidden.
     std::string EmptyListText() const;
 
@@ -90,6 +92,7 @@ public:
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
+                          Field("_filtersButton", &Self::_filtersButton),
                           Field("_clanCells", &Self::_clanCells),
                           Field("_clanCellTexts", &Self::_clanCellTexts),
                           Field("_emptyListSign", &Self::_emptyListSign),
@@ -114,6 +117,7 @@ private:
     void LoadClanmates();
     void SearchClans();
     void ShowFoundClans();
+    void OpenFilters();
     void OnClanCellClicked(std::size_t index);
     void Join(const std::shared_ptr<Clan>& clan);
     void Leave();
@@ -140,6 +144,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
     std::vector<Engine::Ref<Engine::UI::UIText>> _clanCellTexts;
     Engine::Ref<Engine::UI::UIText> _emptyListSign;
@@ -162,6 +167,7 @@ private:
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
     std::vector<std::shared_ptr<Clan>> _foundClans;
+    ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _managerSubscriptions;
 };

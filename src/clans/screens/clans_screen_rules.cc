@@ -81,4 +81,38 @@ std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index
                                           levels.size() - 1)];
 }
 
+ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull, bool showHighLevel,
+                                                 const std::string& language,
+                                                 const std::string& defaultLanguage) {
+    using Action = ClansSearchFiltersResult::ActionType;
+    if (showClosed == ClansSearchFilters::kShowClosedDefault
+        && showFull == ClansSearchFilters::kShowFullDefault
+        && showHighLevel == ClansSearchFilters::kShowHighLevelDefault
+        && language == defaultLanguage) {
+        return {Action::ClearFilters, std::nullopt};
+    }
+    ClansSearchFilters filters;
+    filters.IsDefault = false;
+    if (language != ClansSearchFilters::kWorldWide) {
+        filters.Language = language;
+    }
+    filters.ShowClosed = showClosed;
+    filters.ShowFull = showFull;
+    filters.ShowHighLevel = showHighLevel;
+    return {Action::ApplyFilters, filters};
+}
+
+ClansSearchQuery ClansSearchQueryFor(const ClansSearchFilters& filters, int playerLevel) {
+    ClansSearchQuery query;
+    if (filters.ShowClosed == false) {
+        query.isOpen = true;
+    }
+    if (filters.ShowFull != true) {
+        query.isFull = false;
+    }
+    query.requiredLevel = filters.ShowHighLevel == true ? -1 : playerLevel;
+    query.language = filters.Language;
+    return query;
+}
+
 }  // namespace Game::Clans

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "clans/clan_role.h"
+#include "clans/clans_search_filters.h"
 
 namespace Game::Clans {
 
@@ -64,5 +66,36 @@ struct ClansScreenRole {
 // minimum is allowed, else the configured level at that place, clamped to the list.
 [[nodiscard]] std::optional<int> ClanRequiredLevelAt(const std::vector<int>& levels, int index,
                                                      bool allowNoMinimum);
+
+// What the filters dialog answers.
+struct ClansSearchFiltersResult {
+    enum class ActionType : std::int32_t {
+        DoNothing = 0,
+        ClearFilters = 1,
+        ApplyFilters = 2,
+    };
+
+    ActionType Action = ActionType::DoNothing;
+    std::optional<ClansSearchFilters> Filters;
+};
+
+// The filters dialog's apply: the defaults with the default language clear the filters; anything
+// else applies non-default filters ("ww", all languages, as none).
+[[nodiscard]] ClansSearchFiltersResult ApplyClansSearchFilters(bool showClosed, bool showFull,
+                                                               bool showHighLevel,
+                                                               const std::string& language,
+                                                               const std::string& defaultLanguage);
+
+// The search by filters: only open clans while closed ones are hidden, no full clans unless
+// shown, and the required level up to mine, or any (-1) with high-level clans shown.
+struct ClansSearchQuery {
+    std::optional<bool> isOpen;
+    std::optional<bool> isFull;
+    int requiredLevel = 0;
+    std::optional<std::string> language;
+};
+
+[[nodiscard]] ClansSearchQuery ClansSearchQueryFor(const ClansSearchFilters& filters,
+                                                   int playerLevel);
 
 }  // namespace Game::Clans

@@ -103,5 +103,37 @@ TEST(ClansScreenRulesTest, TheLevelOfAnOptionIsClampedToTheList) {
     EXPECT_EQ(ClanRequiredLevelAt({}, 2, false), std::nullopt);
 }
 
+TEST(ClansScreenRulesTest, TheDefaultFiltersClearAndAnyChangeApplies) {
+    using Action = ClansSearchFiltersResult::ActionType;
+    EXPECT_EQ(ApplyClansSearchFilters(true, false, false, "en", "en").Action, Action::ClearFilters);
+    EXPECT_FALSE(ApplyClansSearchFilters(true, false, false, "en", "en").Filters);
+    const ClansSearchFiltersResult closedOff =
+        ApplyClansSearchFilters(false, false, false, "en", "en");
+    ASSERT_EQ(closedOff.Action, Action::ApplyFilters);
+    ASSERT_TRUE(closedOff.Filters);
+    EXPECT_FALSE(closedOff.Filters->IsDefault);
+    EXPECT_EQ(closedOff.Filters->Language, "en");
+    EXPECT_EQ(closedOff.Filters->ShowClosed, false);
+    // "ww" asks for every language: no language at all.
+    const ClansSearchFiltersResult everywhere =
+        ApplyClansSearchFilters(true, false, false, "ww", "en");
+    ASSERT_TRUE(everywhere.Filters);
+    EXPECT_EQ(everywhere.Filters->Language, std::nullopt);
+}
+
+TEST(ClansScreenRulesTest, TheFiltersShapeTheSearch) {
+    const ClansSearchQuery defaults =
+        ClansSearchQueryFor(ClansSearchFilters::GetDefault(std::nullopt), 12);
+    EXPECT_EQ(defaults.isOpen, std::nullopt);
+    EXPECT_EQ(defaults.isFull, false);
+    EXPECT_EQ(defaults.requiredLevel, 12);
+    ClansSearchFilters all{false, "ar", false, true, true};
+    const ClansSearchQuery wide = ClansSearchQueryFor(all, 12);
+    EXPECT_EQ(wide.isOpen, true);
+    EXPECT_EQ(wide.isFull, std::nullopt);
+    EXPECT_EQ(wide.requiredLevel, -1);
+    EXPECT_EQ(wide.language, "ar");
+}
+
 }  // namespace
 }  // namespace Game::Clans
