@@ -213,6 +213,15 @@ start_game_server() {
     game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
 }
 
+# Plays the script signed in to the project's game server (started here), with the analytics
+# shown and the publisher's configuration that makes the first mission the clans' unlock.
+play_clans_online() {
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
 # the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
 # it, and $scratch/promo.log one line per request it got.
@@ -3398,10 +3407,7 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # player's clan over the real socket and finds none. Signed in, with the bad-word lists read,
     # the clan house's gate lets the player through: the clans screen's content downloads and the
     # screen greets a player without a clan; its close button closes it.
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_house_online.json"
+    play_clans_online clan_house_online.json
     expect_in_order "Login successful. (User ID = " \
         "World button: ClanButton over ButtonAnchor shows." \
         "Screen: ClansScreen opens." \
@@ -3419,10 +3425,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # with its placement, and the clan tab shows the new clan with its one member, the owner.
     # Alone in it, the owner's leave asks to delete the clan; accepting deletes it and the form for
     # a new clan shows again.
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_create.json"
+    play_clans_online clan_create.json
     expect_in_order "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
         "Clans screen: the banner says 'Please choose other words.'." \
@@ -3449,10 +3452,7 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
     # a member.
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_join.json"
+    play_clans_online clan_join.json
     expect_in_order "Clans screen: the clan search." \
         "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." \
@@ -3472,10 +3472,7 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # button stays hidden while the player harvests wood and shows once the mission is completed.
     # For a player without a clan who never saw the clans screen, its first showing queues the
     # screen as an island action; after that a press of the button opens it.
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_hud_button.json"
+    play_clans_online clan_hud_button.json
     expect_in_order "Mission: 'Level_Harvest_Wood' is completed" \
         "HUD: ClansHudButton shows." \
         "Screen: ClansScreen opens." \

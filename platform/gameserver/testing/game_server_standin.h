@@ -233,6 +233,11 @@ private:
     // The offers and mail routes (game_server_standin_offers_mail.cc); none for another route.
     std::optional<Answer> OffersMailCall(const std::string& route, User& user,
                                          const LoggedRequest& request);
+    // A group made by the caller from a create request's body (name, description, language,
+    // avatar, openness, size, filters; "exclusive" refuses a caller who is a member elsewhere).
+    Answer CreateGroup(const User& caller, const std::string& requestBody);
+    // The user is a member, officer or owner of a group; with the state's lock held.
+    bool IsGroupMemberLocked(const std::string& userId) const;
     // The publisher's group routes, one group per player (game_server_standin_groups.cc); none
     // for another route.
     std::optional<Answer> PublisherGroupsCall(const std::string& route, User& user,

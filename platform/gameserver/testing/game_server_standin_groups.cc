@@ -54,6 +54,48 @@ std::string GameServerStandin::AddGroup(std::string groupJson,
     return json["id"].get<std::string>();
 }
 
+GameServerStandin::Answer GameServerStandin::CreateGroup(const User& caller,
+                                                         const std::string& requestBody) {
+    const Json body = Json::parse(requestBody, nullptr, false);
+    const std::string name = body.is_object() ? body.value("name", "") : "";
+    if (name.empty()) {
+        return ErrorAnswer(400, "Group name must be set.");
+    }
+    if (body.value("exclusive", false) && IsGroupMemberLocked(caller.id)) {
+        return ErrorAnswer(400, "User is already a member of a group.");
+    }
+    for (const Group& group : _groups) {
+        if (Json::parse(group.json).value("name", "") == name) {
+            return ErrorAnswer(409, "Group name is in use.");
+        }
+    }
+    const int maxCount = body.value("max_count", 0);
+    Json created = {{"id", Runtime::Guid::NewGuid().ToString()},
+                    {"creator_id", caller.id},
+                    {"name", name},
+                    {"description", body.value("description", "")},
+                    {"lang_tag", body.value("lang_tag", "")},
+                    {"avatar_url", body.value("avatar_url", "")},
+                    {"open", body.value("open", false)},
+                    {"max_count", maxCount > 0 ? maxCount : 100},
+                    {"create_time", "2026-01-01T00:00:00Z"},
+                    {"update_time", "2026-01-01T00:00:00Z"}};
+    if (body.contains("filters") && body["filters"].is_object()) {
+        created["filters"] = body["filters"];
+    }
+    _groups.push_back({created.dump(), {{caller.id, kGroupOwner}}});
+    created["edge_count"] = 1;
+    return {200, created.dump()};
+}
+
+bool GameServerStandin::IsGroupMemberLocked(const std::string& userId) const {
+    return std::ranges::any_of(_groups, [&](const Group& group) {
+        return std::ranges::any_of(group.members, [&](const auto& member) {
+            return member.first == userId && member.second <= kGroupMember;
+        });
+    });
+}
+
 std::optional<GameServerStandin::Answer>
 GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
                                        const LoggedRequest& request) {
@@ -75,12 +117,6 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
             }
         }
         return -1;
-    };
-    const auto isMemberSomewhere = [&] {
-        return std::ranges::any_of(_groups, [&](const Group& group) {
-            const int state = stateOf(group, user.id);
-            return state >= 0 && state <= kGroupMember;
-        });
     };
     const auto listOf = [](const char* name, Json list) {
         Json answer = {{"cursor", ""}};
@@ -112,35 +148,7 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
         return listOf("groups", std::move(list));
     }
     if (path == kGroupsRoute && method == "POST") {
-        const Json body = Json::parse(request.body, nullptr, false);
-        const std::string name = body.is_object() ? body.value("name", "") : "";
-        if (name.empty()) {
-            return ErrorAnswer(400, "Group name must be set.");
-        }
-        if (body.value("exclusive", false) && isMemberSomewhere()) {
-            return ErrorAnswer(400, "User is already a member of a group.");
-        }
-        for (const Group& group : _groups) {
-            if (Json::parse(group.json).value("name", "") == name) {
-                return ErrorAnswer(409, "Group name is in use.");
-            }
-        }
-        const int maxCount = body.value("max_count", 0);
-        Json created = {{"id", Runtime::Guid::NewGuid().ToString()},
-                        {"creator_id", user.id},
-                        {"name", name},
-                        {"description", body.value("description", "")},
-                        {"lang_tag", body.value("lang_tag", "")},
-                        {"avatar_url", body.value("avatar_url", "")},
-                        {"open", body.value("open", false)},
-                        {"max_count", maxCount > 0 ? maxCount : 100},
-                        {"create_time", "2026-01-01T00:00:00Z"},
-                        {"update_time", "2026-01-01T00:00:00Z"}};
-        if (body.contains("filters") && body["filters"].is_object()) {
-            created["filters"] = body["filters"];
-        }
-        _groups.push_back({created.dump(), {{user.id, kGroupOwner}}});
-        return Answer{200, view(_groups.back()).dump()};
+        return CreateGroup(user, request.body);
     }
     if (path == std::string(kGroupsRoute) + "/list" && method == "GET") {
         const std::string userId = request.QueryValue("id").value_or("");
@@ -183,7 +191,7 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
         return listOf("group_users", std::move(list));
     }
     if (action == "join" && method == "POST") {
-        if (isMemberSomewhere()) {
+        if (IsGroupMemberLocked(user.id)) {
             return ErrorAnswer(400, "User is already a member of a group.");
         }
         const Json json = view(group);

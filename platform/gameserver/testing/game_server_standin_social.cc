@@ -12,7 +12,6 @@
 
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/gameserver/testing/game_server_standin_json.h"
-#include "platform/runtime/guid.h"
 
 namespace Nakama::Testing {
 
@@ -274,29 +273,7 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
     }
 
     if (request.path == "/v2/group" && request.method == "POST") {
-        const Json body = Json::parse(request.body, nullptr, false);
-        const std::string name = body.is_object() ? body.value("name", "") : "";
-        if (name.empty()) {
-            return ErrorAnswer(400, "Group name must be set.");
-        }
-        for (const Group& group : _groups) {
-            if (Json::parse(group.json).value("name", "") == name) {
-                return ErrorAnswer(409, "Group name is in use.");
-            }
-        }
-        const int maxCount = body.value("max_count", 0);
-        Json created = {{"id", Runtime::Guid::NewGuid().ToString()},
-                        {"creator_id", caller.id},
-                        {"name", name},
-                        {"description", body.value("description", "")},
-                        {"lang_tag", body.value("lang_tag", "")},
-                        {"avatar_url", body.value("avatar_url", "")},
-                        {"open", body.value("open", false)},
-                        {"max_count", maxCount > 0 ? maxCount : 100},
-                        {"create_time", "2026-01-01T00:00:00Z"},
-                        {"update_time", "2026-01-01T00:00:00Z"}};
-        _groups.push_back({created.dump(), {{caller.id, kSuperadmin}}});
-        return {200, view(_groups.back()).dump()};
+        return CreateGroup(caller, request.body);
     }
     if (request.path == "/v2/group") {
         if (request.method != "GET") {
