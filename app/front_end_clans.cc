@@ -55,12 +55,14 @@ const char* RoleNameOfFrontEnd(Clans::GroupUserState role) {
 std::string ClansScreenTabText(const Clans::ClansScreen& screen) {
     using Clans::ClansScreenTab;
     const ClansScreenTab tab = screen.SelectedTab();
-    std::string text =
-        tab == ClansScreenTab::CreateOnEditClan
-            ? (screen.ShowsGreetings() ? "the greetings (create or join)" : "the new clan's form")
-        : tab == ClansScreenTab::ActiveClan  ? "the player's clan"
-        : tab == ClansScreenTab::ClansSearch ? "the clan search"
-                                             : "tab " + std::to_string(static_cast<int>(tab));
+    std::string text = tab == ClansScreenTab::CreateOnEditClan
+                           ? (screen.ShowsGreetings() ? "the greetings (create or join)"
+                              : screen.ShownClan()    ? "the clan's form"
+                                                      : "the new clan's form")
+                       : tab == ClansScreenTab::ActiveClan ? "the player's clan"
+                       : tab == ClansScreenTab::ClansSearch
+                           ? "the clan search"
+                           : "tab " + std::to_string(static_cast<int>(tab));
     if (const std::string empty = screen.EmptyListText(); !empty.empty()) {
         text += ", the list reads '" + empty + "'";
     }

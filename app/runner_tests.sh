@@ -3422,9 +3422,9 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # On the greetings page the player picks create. A name with a bad word is refused by the form
     # with its banner before any call; a name in use is refused by the project's game server over
     # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
-    # with its placement, and the clan tab shows the new clan with its one member, the owner.
-    # Alone in it, the owner's leave asks to delete the clan; accepting deletes it and the form for
-    # a new clan shows again.
+    # with its placement, and the clan tab shows the new clan with its one member, the owner. The
+    # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
+    # clan; accepting deletes it and the form for a new clan shows again.
     play_clans_online clan_create.json
     expect_in_order "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
@@ -3436,12 +3436,14 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Analytics: clan_join {" \
         "Clans screen: the player's clan." \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
-        'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
+        "Clans screen: the clan's form." \
+        "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
+        'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
         "Analytics: clan_leave {" \
         "Clans screen: the new clan's form." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
-        "Clans report: 7 clan analytics events: clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_leave, clan_stats."
+        "Clans report: 8 clan analytics events: clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"

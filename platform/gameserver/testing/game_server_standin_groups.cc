@@ -1,6 +1,7 @@
 // The stand-in's publisher group routes: a player belongs to one group at a time (an exclusive
 // create or join while a member fails), the search by part of the name, openness, fullness and
-// language, the player's groups and a group's members, with the member count in every group.
+// language, the player's groups, a group's members and its update by an owner or officer, with
+// the member count in every group.
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kGroupOwner = 0;
+constexpr int kGroupOfficer = 1;
 constexpr int kGroupMember = 2;
 constexpr int kGroupJoinRequest = 3;
 constexpr const char* kGroupsRoute = "v1/groups";
@@ -163,12 +165,12 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
 
     // "v1/groups/<id>/<action>"
     const std::string rest = path.substr(std::string(kGroupsRoute).size());
-    const std::size_t slash = rest.find('/', 1);
-    if (rest.empty() || rest[0] != '/' || slash == std::string::npos) {
+    if (rest.size() < 2 || rest[0] != '/') {
         return std::nullopt;
     }
-    const std::string groupId = rest.substr(1, slash - 1);
-    const std::string action = rest.substr(slash + 1);
+    const std::size_t slash = rest.find('/', 1);
+    const std::string groupId = rest.substr(1, slash == std::string::npos ? slash : slash - 1);
+    const std::string action = slash == std::string::npos ? "" : rest.substr(slash + 1);
     auto found = std::ranges::find_if(_groups, [&](const Group& group) {
         return Json::parse(group.json).value("id", "") == groupId;
     });
@@ -189,6 +191,22 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
             list.push_back({{"user", UserRecord(*member)}, {"state", state}});
         }
         return listOf("group_users", std::move(list));
+    }
+    if (action.empty() && method == "PUT") {
+        const int state = stateOf(group, user.id);
+        if (state < 0 || state > kGroupOfficer) {
+            return ErrorAnswer(404, "Group not found or you're not allowed to update.");
+        }
+        const Json body = Json::parse(request.body, nullptr, false);
+        Json json = Json::parse(group.json);
+        for (const char* key :
+             {"name", "description", "lang_tag", "avatar_url", "open", "metadata", "filters"}) {
+            if (body.is_object() && body.contains(key)) {
+                json[key] = body[key];
+            }
+        }
+        group.json = json.dump();
+        return Answer{200, "{}"};
     }
     if (action == "join" && method == "POST") {
         if (IsGroupMemberLocked(user.id)) {

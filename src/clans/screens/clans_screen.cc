@@ -107,6 +107,17 @@ void ClansScreen::Awake() {
             Lock(false);
             _shouldForceSwitchTab = true;
         }));
+        _subscriptions.push_back(
+            _editClanControl->ClanEditCompleted.Subscribe([this](bool success) {
+                if (success) {
+                    if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                        ShowClanInfo(manager->GetClan());
+                    }
+                    UpdateScreenState();
+                    SelectTab(ClansScreenTab::ActiveClan);
+                }
+                Lock(false);
+            }));
         _subscriptions.push_back(_editClanControl->LocalErrorHandled.Subscribe(
             [this](const std::string& key) { OnLocalError(key); }));
     }
@@ -221,7 +232,11 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
                                   actions == ClansEntryActions::Join
                                       || actions == ClansEntryActions::Everything);
         } else if (_editClanControl) {
-            _editClanControl->LoadNewClan();
+            if (hasClan) {
+                _editClanControl->LoadClan(manager->GetClan());
+            } else {
+                _editClanControl->LoadNewClan();
+            }
         }
         ShowEmptyListSign({});
         break;
@@ -486,7 +501,16 @@ void ClansScreen::Leave() {
             self->_foundClans.clear();
             self->_searched = false;
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
-                manager->LoadUserClan(nullptr, false);
+                // The leave ends once the clan is reloaded, also when the reload still finds it.
+                manager->LoadUserClan(
+                    [](bool) {
+                        const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                        if (IClanDataStorage* storage =
+                                manager ? manager->DataStorage() : nullptr) {
+                            storage->FinishClanLeaveProcess();
+                        }
+                    },
+                    false);
             }
             self->Lock(false);
             SetShownOfClansScreen(self->_leaveButton, true);

@@ -4,11 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "clans/clan.h"
 #include "clans/clan_data_storage.h"
+#include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "hud/input_field_validator.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/ui_text.h"
@@ -42,17 +45,68 @@ void EditClanControl::Awake() {
     if (_createButton) {
         _createClicked = _createButton->OnClick.Subscribe([this] { Create(); });
     }
+    if (_applyButton) {
+        _applyClicked = _applyButton->OnClick.Subscribe([this] { Apply(); });
+    }
     ResetForm();
 }
 
 void EditClanControl::OnDestroy() {
     _createClicked = {};
+    _applyClicked = {};
     OperationStarted.Clear();
     ClanCreationCompleted.Clear();
+    ClanEditCompleted.Clear();
     LocalErrorHandled.Clear();
 }
 
+void EditClanControl::ShowMode(bool editing) {
+    for (const auto& [part, shown] :
+         {std::pair{_createButton.Get(), !editing}, std::pair{_applyButton.Get(), editing}}) {
+        if (part) {
+            part->SceneObject()->SetActive(shown);
+        }
+    }
+    if (_priceText) {
+        _priceText->SceneObject()->SetActive(!editing);
+    }
+}
+
+void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
+    if (!clan) {
+        LoadNewClan();
+        return;
+    }
+    if (_editedClan != clan) {
+        _editedClan = clan;
+        if (_nameField) {
+            _nameField->SetText(clan->Name());
+        }
+        if (_descriptionField) {
+            _descriptionField->SetText(clan->Description());
+        }
+        _flag = FlagDataContainer(clan->AvatarUrl());
+        if (_flagText) {
+            _flagText->SetText(_flag.ToString());
+        }
+    }
+    if (_requiredLevelText) {
+        const std::optional<int> level = clan->RequiredLevel();
+        _requiredLevelText->SetText(
+            level && *level >= 1
+                ? std::to_string(*level)
+                : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                    "no_min_lvl_key"));
+    }
+    ShowMode(true);
+}
+
 void EditClanControl::LoadNewClan() {
+    if (_editedClan) {
+        _editedClan = nullptr;
+        ResetForm();
+    }
+    ShowMode(false);
     const ClansSettings& settings = GameSettings::Get().ClansSettings();
     _requiredLevelOptions =
         ClanRequiredLevelOptions(settings.ClanLevels(), PlayerLevelOfEditor(),
@@ -166,6 +220,41 @@ void EditClanControl::Create() {
                                                ClanCreationPlacement);
         });
     AnalyticsHelper::TrackClanCreateAttempt();
+}
+
+void EditClanControl::Apply() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (_busy || !manager || !_editedClan) {
+        return;
+    }
+    if (const std::optional<std::string> key = CheckInput()) {
+        LocalErrorHandled.Raise(*key);
+        return;
+    }
+    OperationStarted.Raise();
+    _busy = true;
+    // The form has no level, language or openness choice yet: the clan keeps its own.
+    const std::optional<int> level = _editedClan->RequiredLevel();
+    const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
+    manager->EditClan(
+        std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
+        std::string(Sunmeadow::InputFieldValidator::Trim(
+            _descriptionField ? _descriptionField->Text() : "")),
+        _editedClan->LangTag().value_or(kNewClanLanguageOfEditor), _flag.ToString(),
+        _editedClan->Open(), level && *level >= 1 ? level : std::nullopt, [self](bool success) {
+            if (!self) {
+                return;
+            }
+            self->_busy = false;
+            // The next load shows the clan as the server now has it.
+            self->_editedClan = nullptr;
+            self->ClanEditCompleted.Raise(success);
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (success && manager && manager->Analytics()) {
+                manager->Analytics()->TrackClanStats(ClansAnalytics::StatSendTrigger::OnClanEdit,
+                                                     nullptr);
+            }
+        });
 }
 
 RUNTIME_RECORD_CONVERSIONS(EditClanControl)

@@ -1,10 +1,13 @@
 #pragma once
 
-// The clans screen's form that creates a clan: the name and description fields with their checks
-// (length and the bad-word filter), a random clan flag (shown by its text until the flag view
-// exists), the minimum level and the create button with the price. The price is checked when
-// the button is pressed and taken only once the server has created the clan.
+// The clans screen's form that creates a clan, or edits the player's: the name and description
+// fields with their checks (length and the bad-word filter), the clan flag (a random one for a
+// new clan, shown by its text until the flag view exists), the minimum level, and the create
+// button with the price or the apply button. The price is checked when the button is pressed and
+// taken only once the server has created the clan. An edit keeps the clan's flag, language,
+// openness and minimum level.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -32,6 +35,8 @@ class InputFieldValidator;
 
 namespace Game::Clans {
 
+class Clan;
+
 class EditClanControl final : public Engine::Behaviour {
 public:
     // The price's placement label.
@@ -39,10 +44,13 @@ public:
 
     Runtime::Event<> OperationStarted;
     Runtime::Event<> ClanCreationCompleted;
+    Runtime::Event<bool> ClanEditCompleted;
     Runtime::Event<const std::string&> LocalErrorHandled;
 
     // Fills the form for a new clan.
     void LoadNewClan();
+    // Fills the form with the clan's values, to edit it.
+    void LoadClan(const std::shared_ptr<Clan>& clan);
 
     bool IsBusy() const { return _busy; }
 
@@ -59,7 +67,8 @@ public:
                           Field("_flagText", &Self::_flagText),
                           Field("_requiredLevelText", &Self::_requiredLevelText),
                           Field("_priceText", &Self::_priceText),
-                          Field("_createButton", &Self::_createButton)};
+                          Field("_createButton", &Self::_createButton),
+                          Field("_applyButton", &Self::_applyButton)};
     }
 
 protected:
@@ -68,6 +77,8 @@ protected:
 
 private:
     void Create();
+    void Apply();
+    void ShowMode(bool editing);
     // The message key of the fields' checks, none when both pass.
     std::optional<std::string> CheckInput();
     void ResetForm();
@@ -80,11 +91,14 @@ private:
     Engine::Ref<Engine::UI::UIText> _requiredLevelText;
     Engine::Ref<Engine::UI::UIText> _priceText;
     Engine::Ref<Loomwork::UI::LoomButton> _createButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
+    std::shared_ptr<Clan> _editedClan;
     FlagDataContainer _flag;
     std::vector<int> _requiredLevelOptions;
     int _requiredLevelIndex = 0;
     bool _busy = false;
     Runtime::ScopedSubscription _createClicked;
+    Runtime::ScopedSubscription _applyClicked;
 };
 
 RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");
