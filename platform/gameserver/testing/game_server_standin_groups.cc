@@ -4,7 +4,6 @@
 // the member count in every group.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -22,18 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kGroupOwner = 0;
-constexpr int kGroupOfficer = 1;
-constexpr int kGroupMember = 2;
-constexpr int kGroupJoinRequest = 3;
 constexpr const char* kGroupsRoute = "v1/groups";
-
-std::string LowerGroupText(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 int MemberCountOfGroup(const std::vector<std::pair<std::string, int>>& members) {
     return static_cast<int>(std::ranges::count_if(
@@ -85,7 +73,7 @@ GameServerStandin::Answer GameServerStandin::CreateGroup(const User& caller,
     if (body.contains("filters") && body["filters"].is_object()) {
         created["filters"] = body["filters"];
     }
-    _groups.push_back({created.dump(), {{caller.id, kGroupOwner}}});
+    _groups.push_back({created.dump(), {{caller.id, kGroupSuperadmin}}});
     created["edge_count"] = 1;
     return {200, created.dump()};
 }
@@ -127,7 +115,7 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
     };
 
     if (path == kGroupsRoute && method == "GET") {
-        std::string name = LowerGroupText(
+        std::string name = LowerAsciiText(
             request.QueryValue("subname").value_or(request.QueryValue("name").value_or("")));
         std::erase(name, '%');
         const long limit =
@@ -138,7 +126,7 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
             const bool full = json.value("edge_count", 0) >= json.value("max_count", 0);
             const auto open = request.QueryValue("open");
             const auto lang = request.QueryValue("lang_tag");
-            if (LowerGroupText(json.value("name", "")).find(name) == std::string::npos
+            if (LowerAsciiText(json.value("name", "")).find(name) == std::string::npos
                 || (open && (*open == "true") != json.value("open", false))
                 || (request.QueryValue("is_full") == "false" && full)
                 || (lang && *lang != json.value("lang_tag", ""))
@@ -194,7 +182,7 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
     }
     if (action.empty() && method == "PUT") {
         const int state = stateOf(group, user.id);
-        if (state < 0 || state > kGroupOfficer) {
+        if (state < 0 || state > kGroupAdmin) {
             return ErrorAnswer(404, "Group not found or you're not allowed to update.");
         }
         const Json body = Json::parse(request.body, nullptr, false);
