@@ -3426,7 +3426,8 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
     # clan; accepting deletes it and the form for a new clan shows again.
     play_clans_online clan_create.json
-    expect_in_order "Clans screen: the greetings (create or join)." \
+    expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
+        "Clans screen: the greetings (create or join)." \
         "Clans screen: the new clan's form." \
         "Clans screen: the banner says 'Please choose other words.'." \
         "Analytics: clan_create_attempt" \
@@ -3443,7 +3444,7 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
         "Clans screen: the new clan's form." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
-        "Clans report: 8 clan analytics events: clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
+        "Clans report: 9 clan analytics events: clan_window_open, clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
     expect_log "(owner)."
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"

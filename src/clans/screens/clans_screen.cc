@@ -181,6 +181,9 @@ void ClansScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
                 self->LoadClanmates();
             },
             true);
+        if (ClansAnalytics* analytics = manager->Analytics()) {
+            analytics->TrackClanScreenOpened(ClansAnalytics::ClanScreenType::Clan);
+        }
         if (IClanDataStorage* storage = manager->DataStorage()) {
             storage->SetClanScreenWasShown(true);
         }
