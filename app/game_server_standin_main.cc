@@ -6,7 +6,9 @@
 // file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
 // and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
-//    "questProfiles": […], "offers": […], "letters": […]}
+//    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
+// Each group is the group's JSON object with "members": {username: state}; every member becomes a
+// player of that name.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -20,6 +22,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -115,6 +119,26 @@ int main(int argc, char** argv) {
     server.SetQuestProfiles(ArrayText(state, "questProfiles"));
     server.SetOffers(ArrayText(state, "offers"));
     server.SetLetters(ArrayText(state, "letters"));
+    if (const auto groups = state.find("groups"); groups != state.end() && groups->is_array()) {
+        for (Json group : *groups) {
+            if (!group.is_object()) {
+                continue;
+            }
+            std::vector<std::pair<std::string, int>> members;
+            if (const auto listed = group.find("members");
+                listed != group.end() && listed->is_object()) {
+                for (auto member = listed->begin(); member != listed->end(); ++member) {
+                    GameServerStandin::User user;
+                    user.username = member.key();
+                    user.displayName = member.key();
+                    members.emplace_back(server.AddUser(user),
+                                         member->is_number_integer() ? member->get<int>() : 2);
+                }
+            }
+            group.erase("members");
+            server.AddGroup(group.dump(), std::move(members));
+        }
+    }
 
     std::unique_ptr<LoopbackHttpServer> support;
     if (!options.supportPortFile.empty()) {

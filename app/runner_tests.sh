@@ -213,6 +213,15 @@ start_game_server() {
     game_server=(--game-server "http://127.0.0.1:$(cat "$scratch/game-server-port")")
 }
 
+# Plays the script signed in to the project's game server (started here), with the analytics
+# shown and the publisher's configuration that makes the first mission the clans' unlock.
+play_clans_online() {
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
 # the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
 # it, and $scratch/promo.log one line per request it got.
@@ -3468,19 +3477,87 @@ GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
     # clans' unlock to the first mission, so the manager starts at once, asks the server for the
     # player's clan over the real socket and finds none. Signed in, with the bad-word lists read,
-    # the clan house's gate lets the player through to the clans screen, whose content is not
-    # there yet: nothing opens.
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_house_online.json"
+    # the clan house's gate lets the player through: the clans screen's content downloads and the
+    # screen greets a player without a clan; its close button closes it.
+    play_clans_online clan_house_online.json
     expect_in_order "Login successful. (User ID = " \
         "World button: ClanButton over ButtonAnchor shows." \
-        "Content.InvalidKeyException: No content found for key 'ClansScreen'." \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the greetings (create or join)." \
+        "Screen: ClansScreen closes." \
         "Clans report: the manager is Initialized." \
         "Clans report: the player is in no clan." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null,"
     expect_no_log "Screen: MessageScreen opens." "the gate refused a signed-in player"
+    ;;
+GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
+    # On the greetings page the player picks create. A name with a bad word is refused by the form
+    # with its banner before any call; a name in use is refused by the project's game server over
+    # the real socket and costs nothing. A free name makes the clan: the price leaves the bag once,
+    # with its placement, and the clan tab shows the new clan with its one member, the owner. The
+    # owner renames it through the clan's form. Alone in it, the owner's leave asks to delete the
+    # clan; accepting deletes it and the form for a new clan shows again.
+    play_clans_online clan_create.json
+    expect_in_order 'Analytics: clan_window_open {"clan_id":null,"clan_level":0,"clan_users":-1,"clan_role_type":-1,"clan_name":null,"user_name":"","user_id":"' \
+        "Clans screen: the greetings (create or join)." \
+        "Clans screen: the new clan's form." \
+        "Clans screen: the banner says 'Please choose other words.'." \
+        "Analytics: clan_create_attempt" \
+        "Nakama.ApiResponseException: Group name is in use." \
+        "Analytics: clan_create_attempt" \
+        "Analytics: clan_create {" \
+        "Analytics: clan_join {" \
+        "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the clan's form." \
+        "Clans screen: clan 'Reef Wardens', 1 / 30 members: player" \
+        'Message screen: "Delete clan": "You are the last member. Delete Reef Wardens?".' \
+        "Analytics: clan_leave {" \
+        "Clans screen: the new clan's form." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan." \
+        "Clans report: 9 clan analytics events: clan_window_open, clan_create_attempt, clan_create_attempt, clan_create, clan_join, clan_stats, clan_stats, clan_leave, clan_stats."
+    expect_log "(owner)."
+    [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
+        fail "the clan's price did not leave once with its placement"
+    ;;
+GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
+    # The greetings' join opens the clan search, which lists the game server's clans by the
+    # default filters; a search by part of a name finds the closed clan, whose join sends a
+    # request. With the closed clans switched off in the filters only the open clan is found; it
+    # takes the player in at once, and the clan tab shows it with its members, the player last as
+    # a member.
+    play_clans_online clan_join.json
+    expect_in_order "Clans screen: the clan search." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." \
+        'Message screen: "Send request": "Ask to join Coral Keepers?".' \
+        "Analytics: clan_join_request {" \
+        'Message screen: "Request sent": "Coral Keepers will answer your request.".' \
+        "Screen: ClansSearchFiltersScreen opens." \
+        "Screen: ClansSearchFiltersScreen closes." \
+        "Clans screen: clans found: Tide Runners 2 / 30 open." \
+        'Message screen: "Join clan": "Join Tide Runners?".' \
+        "Analytics: clan_join {" \
+        "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
+        "Clans report: the player is in 'Tide Runners' with role 2."
+    ;;
+GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
+    # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
+    # button stays hidden while the player harvests wood and shows once the mission is completed.
+    # For a player without a clan who never saw the clans screen, its first showing queues the
+    # screen as an island action; after that a press of the button opens it.
+    play_clans_online clan_hud_button.json
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed" \
+        "HUD: ClansHudButton shows." \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes." \
+        "Script: goal 6 (press: the HUD's clans button) reached" \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the greetings (create or join)." \
+        "Screen: ClansScreen closes."
+    [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
+        fail "the clans button showed before its unlock"
     ;;
 *)
     echo "unknown test $test_name" >&2

@@ -52,6 +52,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.button.empty() ? "button" : nullptr;
          }},
+        {"type",
+         [](const ScriptGoal& goal) {
+             return goal.field.empty() ? "field" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

@@ -9,9 +9,12 @@
 //   {"goal": "buy", "product": "Level_Bridge_1"}           stands in the site until it is bought
 //   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
 //   {"goal": "level", "level": 2}                          waits for the island level
-//   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
+//   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button (or
+//                                                          flips a switch) by name
 //   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
 //   {"goal": "closed"}                                     waits until no screen is open
+//   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
+//                                  name, character by character, and ends the editing
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:
@@ -83,6 +86,9 @@ struct ScriptGoal {
     std::string window;
     std::string row;
     std::string pick;
+    // The input field a "type" goal types `text` into.
+    std::string field;
+    std::string text;
     // How far a drag moves the pointer from the named element's centre, in screen pixels.
     Engine::Vector3 offset;
 
@@ -110,7 +116,9 @@ struct ScriptGoal {
                           Field("placement", &Self::placement),
                           Field("window", &Self::window),
                           Field("row", &Self::row),
-                          Field("pick", &Self::pick)};
+                          Field("pick", &Self::pick),
+                          Field("field", &Self::field),
+                          Field("text", &Self::text)};
     }
 };
 

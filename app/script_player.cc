@@ -30,8 +30,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -229,6 +231,9 @@ private:
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
+        }
+        if (goal.goal == "type") {
+            return Type(goal.field, goal.text);
         }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
@@ -433,13 +438,61 @@ private:
         return true;
     }
 
-    // Clicks the active, interactable screen button of that name once one is there.
+    // The active, interactable screen switch of that name, none while there is none.
+    static Engine::Ref<Engine::UI::Toggle> Switchable(const std::string& name) {
+        for (const Engine::Ref<Engine::UI::Toggle>& each :
+             Engine::FindObjectsByType<Engine::UI::Toggle>()) {
+            if (each->SceneObject()->Name() == name && each->IsInteractable()
+                && each->SceneObject()->ActiveInHierarchy()) {
+                return each;
+            }
+        }
+        return {};
+    }
+
+    // Clicks the active, interactable screen button (or switch) of that name once one is there.
     bool Press(const std::string& name) {
         Engine::Ref<Engine::UI::Button> button;
-        if (!RunUntil([&] { return static_cast<bool>(button = Pressable(name)); })) {
+        Engine::Ref<Engine::UI::Toggle> toggle;
+        if (!RunUntil([&] {
+                button = Pressable(name);
+                toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
+                return button || toggle;
+            })) {
             return false;
         }
+        if (toggle) {
+            toggle->OnPointerClick({});
+            Frame();
+            return true;
+        }
         button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    // The player taps the active input field of that name, types the text over what it holds and
+    // ends the editing.
+    bool Type(const std::string& name, const std::string& text) {
+        Engine::Ref<Engine::UI::InputField> field;
+        if (!RunUntil([&] {
+                for (const Engine::Ref<Engine::UI::InputField>& each :
+                     Engine::FindObjectsByType<Engine::UI::InputField>()) {
+                    if (each->SceneObject()->Name() == name && each->IsInteractable()
+                        && each->SceneObject()->ActiveInHierarchy()) {
+                        field = each;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        field->Clear();
+        for (const char added : text) {
+            field->Type(added);
+        }
+        field->EndEdit();
         Frame();
         return true;
     }

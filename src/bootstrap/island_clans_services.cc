@@ -6,6 +6,7 @@
 #include "backend/services/quillbay_services_client.h"
 #include "clans/nakama_clans_data_provider.h"
 #include "clans/profanity_filter.h"
+#include "clans/screens/clans_screen.h"
 #include "content/game/downloading_screen.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/play/session_level_services.h"
@@ -70,6 +71,19 @@ void IslandClansServices::WaitForContent(const std::string& content,
         Runtime::Console::LogException(std::current_exception());
         done(false);
     }
+}
+
+void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> shown) {
+    // The clan chat screen is not part of the game yet: its press opens nothing.
+    if (openChat) {
+        return;
+    }
+    Clans::ClansScreen::Show(Loomwork::UI::UntypedScreenValue{}, {}, false, {},
+                             [shown = std::move(shown)](Clans::ClansScreen&) {
+                                 if (shown) {
+                                     shown();
+                                 }
+                             });
 }
 
 bool IslandClansServices::IsProfanityFilterReady() {

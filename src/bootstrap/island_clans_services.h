@@ -24,6 +24,7 @@ public:
     std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override;
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
+    void OpenClansScreen(bool openChat, std::function<void()> shown) override;
     bool IsProfanityFilterReady() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;

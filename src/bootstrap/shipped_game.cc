@@ -8,6 +8,7 @@
 #include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
+#include "clans/screens/clans_screens_component_types.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
@@ -129,6 +130,7 @@ void RegisterShippedComponentTypes() {
     RegisterFacadeStoreScreenComponentTypes();
     RegisterThemedStoreScreensComponentTypes();
     Clans::RegisterClansComponentTypes();
+    Clans::RegisterClansScreensComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
     // The development offer wall's window template.

@@ -211,6 +211,15 @@ void ClansAnalytics::TrackJoinRequestSent(const std::shared_ptr<Clan>& clan) {
     AnalyticsHelper::TrackClanJoinRequest(Facts(clan.get(), false));
 }
 
+void ClansAnalytics::TrackClanScreenOpened(ClanScreenType screenType) {
+    const std::shared_ptr<Clan> clan = _manager.GetClan();
+    const auto& account = _manager.Myself();
+    AnalyticsHelper::TrackClanWindowOpen(static_cast<int>(screenType), Facts(clan.get(), true),
+                                         account ? std::optional(account->DisplayName())
+                                                 : std::nullopt,
+                                         account ? std::optional(account->UserId()) : std::nullopt);
+}
+
 void ClansAnalytics::TrackJoinRequestProcessed(const std::string& userId, bool isAccepted) {
     const std::shared_ptr<Clan> clan = _storage.StoredClan();
     AnalyticsHelper::TrackClanJoinRequestReply(Facts(clan.get(), true), isAccepted ? 1 : 0, userId);

@@ -36,6 +36,11 @@ public:
         Search = 5
     };
 
+    enum class ClanScreenType : std::int32_t {
+        Clan = 1,
+        Chat = 2
+    };
+
     enum class StatSendTrigger : std::int32_t {
         OnClanJoin = 1,
         OnClanLeave = 2,
@@ -60,6 +65,8 @@ public:
     // `clan` none: the cached clan; neither: an error line and no event.
     void TrackClanStats(StatSendTrigger trigger, const std::shared_ptr<Clan>& clan);
     void TrackJoinRequestSent(const std::shared_ptr<Clan>& clan);
+    // The player's clan (none without one), role, name and id go with it.
+    void TrackClanScreenOpened(ClanScreenType screenType);
     void TrackJoinRequestProcessed(const std::string& userId, bool isAccepted);
 
     // {"frame": border, "banner": emblem, "color": colour}, each the name of the catalogue's

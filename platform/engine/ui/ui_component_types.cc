@@ -9,6 +9,7 @@
 #include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/outline.h"
@@ -34,6 +35,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
+    ComponentTypes::Register<InputField>();
     ComponentTypes::Register<Toggle>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<GridLayoutGroup>();

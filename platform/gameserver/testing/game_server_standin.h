@@ -128,6 +128,10 @@ public:
     // Every stored object, in the order first stored.
     std::vector<StoredObject> Objects() const;
 
+    // A group (its JSON object, an id made when it has none) with its members' states by user id
+    // (0 owner, 1 officer, 2 member, 3 join request, 4 banned); gives its id.
+    std::string AddGroup(std::string groupJson, std::vector<std::pair<std::string, int>> members);
+
     // A record of the board, written as the owner's best score.
     void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,
                               std::int64_t score);
@@ -231,6 +235,15 @@ private:
     // The offers and mail routes (game_server_standin_offers_mail.cc); none for another route.
     std::optional<Answer> OffersMailCall(const std::string& route, User& user,
                                          const LoggedRequest& request);
+    // A group made by the caller from a create request's body (name, description, language,
+    // avatar, openness, size, filters; "exclusive" refuses a caller who is a member elsewhere).
+    Answer CreateGroup(const User& caller, const std::string& requestBody);
+    // The user is a member, officer or owner of a group; with the state's lock held.
+    bool IsGroupMemberLocked(const std::string& userId) const;
+    // The publisher's group routes, one group per player (game_server_standin_groups.cc); none
+    // for another route.
+    std::optional<Answer> PublisherGroupsCall(const std::string& route, User& user,
+                                              const LoggedRequest& request);
     StoredObject* FindObjectLocked(const std::string& userId, const std::string& collection,
                                    const std::string& key);
 

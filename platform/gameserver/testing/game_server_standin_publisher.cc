@@ -137,6 +137,9 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
     if (std::optional<Answer> answer = OffersMailCall(route, user, request)) {
         return *answer;
     }
+    if (std::optional<Answer> answer = PublisherGroupsCall(route, user, request)) {
+        return *answer;
+    }
     return ErrorAnswer(404, "Not Found");
 }
 

@@ -12,26 +12,12 @@
 
 #include "platform/gameserver/testing/game_server_standin.h"
 #include "platform/gameserver/testing/game_server_standin_json.h"
-#include "platform/runtime/guid.h"
 
 namespace Nakama::Testing {
 
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr int kSuperadmin = 0;
-constexpr int kAdmin = 1;
-constexpr int kMember = 2;
-constexpr int kJoinRequest = 3;
-constexpr int kBanned = 4;
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 long Limit(const GameServerStandin::LoggedRequest& request, long fallback) {
     return std::strtol(request.QueryValue("limit").value_or(std::to_string(fallback)).c_str(),
@@ -66,6 +52,13 @@ std::vector<std::string> Pieces(const std::string& path, const std::string& pref
 }
 
 }  // namespace
+
+std::string LowerAsciiText(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
 
 void GameServerStandin::AddSocialRoutes() {
     const auto group = [](GameServerStandin& server, const LoggedRequest& request) {
@@ -129,7 +122,7 @@ void GameServerStandin::AddSocialRoutes() {
                                         "string");
             }
         }
-        const std::string id = Lower(r.path.substr(std::string("/v2/rpc/").size()));
+        const std::string id = LowerAsciiText(r.path.substr(std::string("/v2/rpc/").size()));
         auto found = server._rpcs.find(id);
         if (found == server._rpcs.end()) {
             return ErrorAnswer(404, "RPC function not found");
@@ -171,7 +164,7 @@ void GameServerStandin::AddSocialRoutes() {
 
 void GameServerStandin::SetRpc(std::string id, std::string payload) {
     std::lock_guard lock(_mutex);
-    _rpcs[Lower(std::move(id))] = std::move(payload);
+    _rpcs[LowerAsciiText(std::move(id))] = std::move(payload);
 }
 
 GameServerStandin::Answer GameServerStandin::WriteLeaderboardRecord(const LoggedRequest& request) {
@@ -240,7 +233,7 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
     const auto view = [&](const Group& group) {
         Json json = Json::parse(group.json);
         json["edge_count"] = std::ranges::count_if(
-            group.members, [](const auto& member) { return member.second <= kMember; });
+            group.members, [](const auto& member) { return member.second <= kGroupMember; });
         return json;
     };
     const auto stateOf = [](const Group& group, const std::string& userId) {
@@ -274,29 +267,7 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
     }
 
     if (request.path == "/v2/group" && request.method == "POST") {
-        const Json body = Json::parse(request.body, nullptr, false);
-        const std::string name = body.is_object() ? body.value("name", "") : "";
-        if (name.empty()) {
-            return ErrorAnswer(400, "Group name must be set.");
-        }
-        for (const Group& group : _groups) {
-            if (Json::parse(group.json).value("name", "") == name) {
-                return ErrorAnswer(409, "Group name is in use.");
-            }
-        }
-        const int maxCount = body.value("max_count", 0);
-        Json created = {{"id", Runtime::Guid::NewGuid().ToString()},
-                        {"creator_id", caller.id},
-                        {"name", name},
-                        {"description", body.value("description", "")},
-                        {"lang_tag", body.value("lang_tag", "")},
-                        {"avatar_url", body.value("avatar_url", "")},
-                        {"open", body.value("open", false)},
-                        {"max_count", maxCount > 0 ? maxCount : 100},
-                        {"create_time", "2026-01-01T00:00:00Z"},
-                        {"update_time", "2026-01-01T00:00:00Z"}};
-        _groups.push_back({created.dump(), {{caller.id, kSuperadmin}}});
-        return {200, view(_groups.back()).dump()};
+        return CreateGroup(caller, request.body);
     }
     if (request.path == "/v2/group") {
         if (request.method != "GET") {
@@ -306,12 +277,12 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
         if (limit < 1 || limit > 100) {
             return ErrorAnswer(400, "Invalid limit - limit must be between 1 and 100.");
         }
-        std::string name = Lower(request.QueryValue("name").value_or(""));
+        std::string name = LowerAsciiText(request.QueryValue("name").value_or(""));
         std::erase(name, '%');
         Json list = Json::array();
         for (const Group& group : _groups) {
             const Json json = view(group);
-            if (Lower(json.value("name", "")).find(name) != std::string::npos
+            if (LowerAsciiText(json.value("name", "")).find(name) != std::string::npos
                 && list.size() < std::size_t(limit)) {
                 list.push_back(json);
             }
@@ -335,7 +306,7 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
     const std::string action = pieces.size() > 1 ? pieces[1] : std::string();
 
     if (action.empty() && request.method == "PUT") {
-        if (callerState < 0 || callerState > kAdmin) {
+        if (callerState < 0 || callerState > kGroupAdmin) {
             return ErrorAnswer(404, "Group not found or you're not allowed to update.");
         }
         const Json body = Json::parse(request.body, nullptr, false);
@@ -349,14 +320,14 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
         return {};
     }
     if (action.empty() && request.method == "DELETE") {
-        if (callerState != kSuperadmin) {
+        if (callerState != kGroupSuperadmin) {
             return ErrorAnswer(400, "Group not found or you're not allowed to delete.");
         }
         _groups.erase(found);
         return {};
     }
     if (action == "join" && request.method == "POST") {
-        if (callerState == kBanned) {
+        if (callerState == kGroupBanned) {
             return ErrorAnswer(404, "Group not found.");
         }
         if (callerState < 0) {
@@ -364,15 +335,15 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
             if (json.value("edge_count", 0) >= json.value("max_count", 100)) {
                 return ErrorAnswer(400, "Group is full.");
             }
-            group.members.emplace_back(caller.id,
-                                       json.value("open", false) ? kMember : kJoinRequest);
+            group.members.emplace_back(caller.id, json.value("open", false) ? kGroupMember
+                                                                            : kGroupJoinRequest);
         }
         return {};
     }
     if (action == "leave" && request.method == "POST") {
         const auto superadmins = std::ranges::count_if(
-            group.members, [](const auto& member) { return member.second == kSuperadmin; });
-        if (callerState == kSuperadmin && superadmins == 1) {
+            group.members, [](const auto& member) { return member.second == kGroupSuperadmin; });
+        if (callerState == kGroupSuperadmin && superadmins == 1) {
             return ErrorAnswer(400, "Cannot leave group when you are the last superadmin.");
         }
         std::erase_if(group.members, [&](const auto& member) { return member.first == caller.id; });
@@ -397,7 +368,7 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
     if (request.method == "POST"
         && (action == "add" || action == "kick" || action == "ban" || action == "promote"
             || action == "demote")) {
-        if (callerState < 0 || callerState > kAdmin) {
+        if (callerState < 0 || callerState > kGroupAdmin) {
             return ErrorAnswer(404, "Group not found or permission denied.");
         }
         const std::vector<std::string> ids = Values(request, "user_ids");
@@ -414,24 +385,24 @@ GameServerStandin::Answer GameServerStandin::GroupCall(const LoggedRequest& requ
                 group.members, [&](const auto& entry) { return entry.first == id; });
             if (action == "add") {
                 if (member == group.members.end()) {
-                    group.members.emplace_back(id, kMember);
-                } else if (member->second == kJoinRequest) {
-                    member->second = kMember;
+                    group.members.emplace_back(id, kGroupMember);
+                } else if (member->second == kGroupJoinRequest) {
+                    member->second = kGroupMember;
                 }
             } else if (action == "ban") {
                 if (member == group.members.end()) {
-                    group.members.emplace_back(id, kBanned);
+                    group.members.emplace_back(id, kGroupBanned);
                 } else {
-                    member->second = kBanned;
+                    member->second = kGroupBanned;
                 }
-            } else if (member == group.members.end() || member->second == kBanned) {
+            } else if (member == group.members.end() || member->second == kGroupBanned) {
                 continue;
             } else if (action == "kick") {
                 group.members.erase(member);
             } else if (action == "promote") {
-                member->second = std::max(kSuperadmin, member->second - 1);
+                member->second = std::max(kGroupSuperadmin, member->second - 1);
             } else {
-                member->second = std::min(kMember, member->second + 1);
+                member->second = std::min(kGroupMember, member->second + 1);
             }
         }
         return {};

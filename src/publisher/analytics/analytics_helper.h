@@ -171,6 +171,12 @@ public:
                                         int changerRole, int oldRole, int newRole);
     static void TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId);
     static void TrackClanJoinRequest(const ClanEventFacts& facts);
+    static void TrackClanCreateAttempt();
+    // A clans window opened (`windowId` 1 the clans screen, 2 the chat); the user name and id are
+    // none without an account.
+    static void TrackClanWindowOpen(int windowId, const ClanEventFacts& facts,
+                                    const std::optional<std::string>& userName,
+                                    const std::optional<std::string>& userId);
     static void TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                           const std::string& userId);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,

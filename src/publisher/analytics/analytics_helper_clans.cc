@@ -149,6 +149,29 @@ void AnalyticsHelper::TrackClanJoinRequest(const ClanEventFacts& facts) {
     });
 }
 
+void AnalyticsHelper::TrackClanWindowOpen(int windowId, const ClanEventFacts& facts,
+                                          const std::optional<std::string>& userName,
+                                          const std::optional<std::string>& userId) {
+    SendClanEvent([&] {
+        ClanJson json;
+        json["clan_id"] = OrNull(facts.ClanId);
+        json["clan_level"] = facts.ClanLevel;
+        json["clan_users"] = facts.ClanUsers;
+        json["clan_role_type"] = facts.ClanRoleType;
+        json["clan_name"] = OrNull(facts.ClanName);
+        json["user_name"] = OrNull(userName);
+        json["user_id"] = OrNull(userId);
+        json["intro_type"] = facts.IntroType;
+        json["language"] = OrNull(facts.Language);
+        json["min_level"] = facts.MinLevel;
+        QuillKit::trackEvent("clan_window_open", windowId, std::int64_t{0}, json.dump());
+    });
+}
+
+void AnalyticsHelper::TrackClanCreateAttempt() {
+    SendClanEvent([] { QuillKit::trackEvent("clan_create_attempt"); });
+}
+
 void AnalyticsHelper::TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                                 const std::string& userId) {
     SendClanEvent([&] {

@@ -1,0 +1,593 @@
+#include "clans/screens/clans_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "backend/client/account.h"
+#include "clans/clan.h"
+#include "clans/clan_data_storage.h"
+#include "clans/clan_user.h"
+#include "clans/clan_utils.h"
+#include "clans/clans_analytics.h"
+#include "clans/clans_manager.h"
+#include "clans/message_screen.h"
+#include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/edit_clan_control.h"
+#include "hud/input_field_validator.h"
+#include "hud/screen_error_notification.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/format.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Clans {
+
+namespace {
+
+std::string LocalizedOfClansScreen(const std::string& key) {
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
+}
+
+std::string LocalizedOfClansScreen(const std::string& key, const std::string& argument) {
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+        key, Runtime::FormatArg::From(argument));
+}
+
+void SetShownOfClansScreen(const auto& part, bool shown) {
+    if (part) {
+        part->SceneObject()->SetActive(shown);
+    }
+}
+
+void SubscribeClickOfClansScreen(std::vector<Runtime::ScopedSubscription>& subscriptions,
+                                 const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                 std::function<void()> action) {
+    if (button) {
+        subscriptions.push_back(button->OnClick.Subscribe(std::move(action)));
+    }
+}
+
+int RoleOrderOfClansScreen(const ClanUser& user) {
+    return static_cast<int>(user.State());
+}
+
+}  // namespace
+
+std::string ClansScreen::EmptyListText() const {
+    return _emptyListKey.empty() ? std::string() : LocalizedOfClansScreen(_emptyListKey);
+}
+
+std::string ClansScreen::ErrorBannerText() const {
+    if (!_errorNotification || !_errorNotification->IsShown()) {
+        return {};
+    }
+    const auto text = _errorNotification->SceneObject()->GetComponent<Engine::UI::UIText>();
+    return text ? text->Text() : std::string();
+}
+
+void ClansScreen::Awake() {
+    SubscribeClickOfClansScreen(_subscriptions, _closeButton, [this] { Close(); });
+    SubscribeClickOfClansScreen(_subscriptions, _createTabButton,
+                                [this] { SelectTab(ClansScreenTab::CreateOnEditClan); });
+    SubscribeClickOfClansScreen(_subscriptions, _clanTabButton,
+                                [this] { SelectTab(ClansScreenTab::ActiveClan); });
+    SubscribeClickOfClansScreen(_subscriptions, _searchTabButton,
+                                [this] { SelectTab(ClansScreenTab::ClansSearch); });
+    SubscribeClickOfClansScreen(_subscriptions, _greetingsCreateButton, [this] {
+        _shouldShowGreetingsScreen = false;
+        SelectTab(ClansScreenTab::CreateOnEditClan);
+    });
+    SubscribeClickOfClansScreen(_subscriptions, _greetingsJoinButton, [this] {
+        _shouldShowGreetingsScreen = false;
+        SelectTab(ClansScreenTab::ClansSearch);
+    });
+    SubscribeClickOfClansScreen(_subscriptions, _searchButton, [this] { SearchClans(); });
+    SubscribeClickOfClansScreen(_subscriptions, _filtersButton, [this] { OpenFilters(); });
+    SubscribeClickOfClansScreen(_subscriptions, _leaveButton, [this] { Leave(); });
+    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
+        SubscribeClickOfClansScreen(_subscriptions, _clanCells[index],
+                                    [this, index] { OnClanCellClicked(index); });
+    }
+    if (_editClanControl) {
+        _subscriptions.push_back(
+            _editClanControl->OperationStarted.Subscribe([this] { Lock(true, false); }));
+        _subscriptions.push_back(_editClanControl->ClanCreationCompleted.Subscribe([this] {
+            Lock(false);
+            _shouldForceSwitchTab = true;
+        }));
+        _subscriptions.push_back(
+            _editClanControl->ClanEditCompleted.Subscribe([this](bool success) {
+                if (success) {
+                    if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                        ShowClanInfo(manager->GetClan());
+                    }
+                    UpdateScreenState();
+                    SelectTab(ClansScreenTab::ActiveClan);
+                }
+                Lock(false);
+            }));
+        _subscriptions.push_back(_editClanControl->LocalErrorHandled.Subscribe(
+            [this](const std::string& key) { OnLocalError(key); }));
+    }
+    for (const auto& cell : _clanCells) {
+        SetShownOfClansScreen(cell, false);
+    }
+}
+
+void ClansScreen::OnEnable() {
+    UIScreen::OnEnable();
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
+    _managerSubscriptions.push_back(manager->ClanChanged.Subscribe(
+        [this](const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan) {
+            OnClanChanged(oldClan, newClan);
+        }));
+    _managerSubscriptions.push_back(
+        manager->UserRoleChanged.Subscribe([this](std::optional<GroupUserState> role) {
+            if (role) {
+                UpdateScreenState();
+            }
+        }));
+    _managerSubscriptions.push_back(
+        manager->ClanmatesShouldBeUpdated.Subscribe([this] { LoadClanmates(); }));
+    _managerSubscriptions.push_back(manager->LocalErrorHandled.Subscribe(
+        [this](const std::string& key) { OnLocalError(key); }));
+    _managerSubscriptions.push_back(
+        manager->NakamaErrorHandled.Subscribe([this](const Status& status) {
+            if (_errorNotification) {
+                _errorNotification->ShowNakamaErrorIfNecessary(status);
+            }
+            OnBackendError();
+        }));
+}
+
+void ClansScreen::OnDisable() {
+    _managerSubscriptions.clear();
+    UIScreen::OnDisable();
+}
+
+void ClansScreen::OnDestroy() {
+    _managerSubscriptions.clear();
+    _subscriptions.clear();
+    UIScreen::OnDestroy();
+}
+
+void ClansScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
+    _selectedTab = ClansScreenTab::ActiveClan;
+    UpdateScreenState();
+    if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+        const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+        manager->LoadUserClan(
+            [self](bool success) {
+                const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                if (!self || !success || !manager || !manager->HasActiveClan()) {
+                    return;
+                }
+                self->ShowClanInfo(manager->GetClan());
+                self->LoadClanmates();
+            },
+            true);
+        if (ClansAnalytics* analytics = manager->Analytics()) {
+            analytics->TrackClanScreenOpened(ClansAnalytics::ClanScreenType::Clan);
+        }
+        if (IClanDataStorage* storage = manager->DataStorage()) {
+            storage->SetClanScreenWasShown(true);
+        }
+    }
+    UIScreen::OnLoaded(parameters);
+}
+
+void ClansScreen::UpdateScreenState() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::shared_ptr<Clan> clan = manager ? manager->GetClan() : nullptr;
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    const ClansScreenTabsShown shown = ClansScreenTabsFor(
+        {clan != nullptr, clan && clan->Open(), manager ? manager->MyselfRole() : std::nullopt,
+         settings.OfficerCanEditClan(), settings.OfficerCanAcceptMembers()});
+    SetShownOfClansScreen(_clanTabButton, shown.activeClan);
+    SetShownOfClansScreen(_createTabButton, shown.createOrEditClan);
+    const ClansScreenTab tab =
+        ClansScreenTabAfterUpdate(_selectedTab, shown, clan != nullptr, _shouldForceSwitchTab);
+    _shouldForceSwitchTab = false;
+    SelectTab(tab);
+}
+
+void ClansScreen::SelectTab(ClansScreenTab tab) {
+    _selectedTab = tab;
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const bool hasClan = manager && manager->HasActiveClan();
+    SetShownOfClansScreen(_clanInfo,
+                          tab == ClansScreenTab::ActiveClan || tab == ClansScreenTab::JoinRequests);
+    SetShownOfClansScreen(_clanPage, tab == ClansScreenTab::ActiveClan);
+    SetShownOfClansScreen(_searchPage, tab == ClansScreenTab::ClansSearch);
+    _showsGreetings =
+        tab == ClansScreenTab::CreateOnEditClan && _shouldShowGreetingsScreen && !hasClan;
+    SetShownOfClansScreen(_greetingsPage, _showsGreetings);
+    SetShownOfClansScreen(_editClanControl,
+                          tab == ClansScreenTab::CreateOnEditClan && !_showsGreetings);
+    switch (tab) {
+    case ClansScreenTab::CreateOnEditClan: {
+        if (_clanTabText) {
+            _clanTabText->SetText(
+                LocalizedOfClansScreen(hasClan ? "edit_clan_key" : "create_clan_key"));
+        }
+        if (_showsGreetings) {
+            const ClansEntryActions actions =
+                GameSettings::Get().ClansSettings().ClansEntryActions();
+            SetShownOfClansScreen(_greetingsCreateButton,
+                                  actions == ClansEntryActions::Create
+                                      || actions == ClansEntryActions::Everything);
+            SetShownOfClansScreen(_greetingsJoinButton,
+                                  actions == ClansEntryActions::Join
+                                      || actions == ClansEntryActions::Everything);
+        } else if (_editClanControl) {
+            if (hasClan) {
+                _editClanControl->LoadClan(manager->GetClan());
+            } else {
+                _editClanControl->LoadNewClan();
+            }
+        }
+        ShowEmptyListSign({});
+        break;
+    }
+    case ClansScreenTab::ActiveClan:
+        ShowEmptyListSign(_clanmatesEmptyKey);
+        break;
+    case ClansScreenTab::JoinRequests:
+        ShowEmptyListSign({});
+        break;
+    case ClansScreenTab::ClansSearch:
+        ShowEmptyListSign(_clansEmptyKey);
+        if (!_searched) {
+            SearchClans();
+        }
+        break;
+    case ClansScreenTab::Achievements:
+        ShowEmptyListSign({});
+        break;
+    default:
+        throw Runtime::ArgumentOutOfRangeException(
+            "idx", "Unknown tab index: " + std::to_string(static_cast<int>(tab)));
+    }
+}
+
+void ClansScreen::ShowEmptyListSign(const std::string& key) {
+    _emptyListKey = key;
+    SetShownOfClansScreen(_emptyListSign, !key.empty());
+    if (_emptyListSign && !key.empty()) {
+        _emptyListSign->SetText(LocalizedOfClansScreen(key));
+    }
+}
+
+void ClansScreen::Lock(bool locked, bool showLoadingIndicator) {
+    _locked = locked;
+    SetShownOfClansScreen(_loadingIndicator, locked && showLoadingIndicator);
+    SetShownOfClansScreen(_lockingShade, locked);
+    SetInteractable(!locked);
+}
+
+void ClansScreen::ShowClanInfo(const std::shared_ptr<Clan>& clan) {
+    _shownClan = clan;
+    if (_clanNameText) {
+        _clanNameText->SetText(clan ? clan->Name() : std::string());
+    }
+    if (_clanMembersText) {
+        _clanMembersText->SetText(clan ? std::to_string(clan->EdgeCount()) + " / "
+                                             + std::to_string(clan->MaxCount())
+                                       : std::string());
+    }
+}
+
+void ClansScreen::LoadClanmates() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
+    Lock(true);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->LoadClanmates(
+        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
+               bool success) {
+            if (!self) {
+                return;
+            }
+            self->Lock(false);
+            self->_clanmates = users ? *users : ClansManager::Users{};
+            std::ranges::stable_sort(self->_clanmates, {}, [](const auto& user) {
+                return user ? RoleOrderOfClansScreen(*user) : 99;
+            });
+            std::string lines;
+            for (const auto& user : self->_clanmates) {
+                if (user) {
+                    lines +=
+                        (lines.empty() ? "" : "\n") + user->Name() + " - "
+                        + LocalizedOfClansScreen(std::string(ToLocalizationKey(user->State())));
+                }
+            }
+            if (self->_clanmatesText) {
+                self->_clanmatesText->SetText(lines);
+            }
+            self->_clanmatesEmptyKey = success ? std::string() : "pull_to_retry_key";
+            if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                self->ShowClanInfo(manager->GetClan());
+            }
+            if (self->_selectedTab == ClansScreenTab::ActiveClan) {
+                self->ShowEmptyListSign(self->_clanmatesEmptyKey);
+            }
+        },
+        false);
+}
+
+void ClansScreen::SearchClans() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
+    _searched = true;
+    Lock(true);
+    ShowEmptyListSign({});
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    auto answer = [self](std::shared_ptr<ClansList> clans, bool success) {
+        if (!self) {
+            return;
+        }
+        self->Lock(false);
+        self->_foundClans = clans ? clans->Clans : std::vector<std::shared_ptr<Clan>>{};
+        self->_clansEmptyKey = !success                    ? "pull_to_retry_key"
+                               : self->_foundClans.empty() ? "no_clans_found_key"
+                                                           : "";
+        self->ShowFoundClans();
+    };
+    const std::string_view name =
+        Sunmeadow::InputFieldValidator::Trim(_searchInput ? _searchInput->Text() : "");
+    if (!name.empty()) {
+        manager->LoadClans(std::move(answer), std::string(name) + "%", std::nullopt);
+        return;
+    }
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    const ClansSearchQuery query =
+        ClansSearchQueryFor(_filters, experience ? experience->XPLevel() : 1);
+    manager->LoadClans(std::move(answer), std::nullopt, query.isOpen, query.isFull, true,
+                       query.requiredLevel, query.language);
+}
+
+void ClansScreen::OpenFilters() {
+    // The search has no language choice yet: every language is its default.
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    ClansSearchFiltersScreen::Show(
+        ClansSearchFiltersInput{_filters, ClansSearchFilters::kWorldWide},
+        [self](const ClansSearchFiltersResult& result) {
+            using Action = ClansSearchFiltersResult::ActionType;
+            if (!self || result.Action == Action::DoNothing) {
+                return;
+            }
+            self->_filters = result.Action == Action::ApplyFilters && result.Filters
+                                 ? *result.Filters
+                                 : ClansSearchFilters::GetDefault(std::nullopt);
+            if (Sunmeadow::InputFieldValidator::Trim(self->_searchInput ? self->_searchInput->Text()
+                                                                        : "")
+                    .empty()) {
+                self->SearchClans();
+            }
+        });
+}
+
+void ClansScreen::ShowFoundClans() {
+    for (std::size_t index = 0; index < _clanCells.size(); ++index) {
+        const std::shared_ptr<Clan> clan =
+            index < _foundClans.size() ? _foundClans[index] : nullptr;
+        SetShownOfClansScreen(_clanCells[index], clan != nullptr);
+        if (clan && index < _clanCellTexts.size() && _clanCellTexts[index]) {
+            _clanCellTexts[index]->SetText(clan->Name() + "  " + std::to_string(clan->EdgeCount())
+                                           + " / " + std::to_string(clan->MaxCount()));
+        }
+    }
+    if (_selectedTab == ClansScreenTab::ClansSearch) {
+        ShowEmptyListSign(_clansEmptyKey);
+    }
+}
+
+void ClansScreen::OnClanCellClicked(std::size_t index) {
+    if (index < _foundClans.size() && _foundClans[index]) {
+        Join(_foundClans[index]);
+    }
+}
+
+void ClansScreen::Join(const std::shared_ptr<Clan>& clan) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || manager->HasActiveClan()) {
+        return;
+    }
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    if (const char* refusal = ClanJoinRefusalKey(*clan, experience ? experience->XPLevel() : 1)) {
+        MessageScreen::Show(MessageScreenInput(LocalizedOfClansScreen("cant_join_clan_key"),
+                                               LocalizedOfClansScreen(refusal),
+                                               MessageScreenButtons::Ok));
+        return;
+    }
+    const bool open = clan->Open();
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    MessageScreen::Show(
+        MessageScreenInput(LocalizedOfClansScreen(open ? "join_clan_key" : "send_request_key"),
+                           LocalizedOfClansScreen(
+                               open ? "join_clan_desc_key" : "send_request_desc_key", clan->Name()),
+                           MessageScreenButtons::YesNo),
+        [self, clan, open](MessageScreenResult result) {
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (!self || !manager || result != MessageScreenResult::Accept) {
+                return;
+            }
+            manager->JoinClan(clan->Id(), [self, clan, open](bool success) {
+                const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                if (!self || !manager || !success) {
+                    return;
+                }
+                if (open) {
+                    self->_shouldForceSwitchTab = true;
+                    manager->LoadUserClan(nullptr, false);
+                    return;
+                }
+                MessageScreen::Show(
+                    MessageScreenInput(LocalizedOfClansScreen("join_sent_key"),
+                                       LocalizedOfClansScreen("join_sent_desc_key", clan->Name()),
+                                       MessageScreenButtons::Ok));
+                if (ClansAnalytics* analytics = manager->Analytics()) {
+                    analytics->TrackJoinRequestSent(clan);
+                }
+            });
+        });
+}
+
+void ClansScreen::Leave() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::shared_ptr<Clan> clan = manager ? manager->GetClan() : nullptr;
+    if (!clan) {
+        return;
+    }
+    if (IClanDataStorage* storage = manager->DataStorage()) {
+        storage->InitiateClanLeaveProcess();
+    }
+    SetShownOfClansScreen(_leaveButton, false);
+    const std::optional<GroupUserState> role = manager->MyselfRole();
+    const bool owner = role == GroupUserState::Superadmin;
+    if (owner && clan->EdgeCount() != 1) {
+        if (_errorNotification) {
+            _errorNotification->ShowErrorWithKey("clan_last_leader_err_key", false);
+        }
+        CancelLeave();
+        return;
+    }
+    // The clan race is not part of the game yet: nobody competes.
+    const MessageScreenInput confirmation =
+        owner ? MessageScreenInput(LocalizedOfClansScreen("delete_clan_key"),
+                                   LocalizedOfClansScreen("delete_clan_desc_key", clan->Name()),
+                                   MessageScreenButtons::YesNoReversed)
+              : MessageScreenInput(
+                  LocalizedOfClansScreen("leave_clan_key"),
+                  LocalizedOfClansScreen(LeaveClanMessageKey(role, false), clan->Name()),
+                  MessageScreenButtons::YesNoReversed);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    MessageScreen::Show(confirmation, [self, owner](MessageScreenResult result) {
+        const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+        if (!self) {
+            return;
+        }
+        if (!manager || result != MessageScreenResult::Accept) {
+            self->CancelLeave();
+            return;
+        }
+        self->Lock(true, false);
+        auto done = [self](bool success) {
+            if (!self) {
+                return;
+            }
+            if (!success) {
+                self->Lock(false);
+                self->CancelLeave();
+                return;
+            }
+            self->_clanmates.clear();
+            self->_foundClans.clear();
+            self->_searched = false;
+            if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                // The leave ends once the clan is reloaded, also when the reload still finds it.
+                manager->LoadUserClan(
+                    [](bool) {
+                        const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                        if (IClanDataStorage* storage =
+                                manager ? manager->DataStorage() : nullptr) {
+                            storage->FinishClanLeaveProcess();
+                        }
+                    },
+                    false);
+            }
+            self->Lock(false);
+            SetShownOfClansScreen(self->_leaveButton, true);
+        };
+        if (owner) {
+            manager->DeleteClan(std::move(done));
+        } else {
+            manager->LeaveClan(std::move(done));
+        }
+    });
+}
+
+void ClansScreen::CancelLeave() {
+    if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+        if (IClanDataStorage* storage = manager->DataStorage()) {
+            storage->FinishClanLeaveProcess();
+        }
+    }
+    SetShownOfClansScreen(_leaveButton, true);
+}
+
+void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
+                                const std::shared_ptr<Clan>& newClan) {
+    if (!newClan) {
+        ShowClanInfo(nullptr);
+        _clanmates.clear();
+        UpdateScreenState();
+        return;
+    }
+    _shouldForceSwitchTab = oldClan == nullptr;
+    ShowClanInfo(newClan);
+    LoadClanmates();
+}
+
+void ClansScreen::OnLocalError(const std::string& key) {
+    Lock(false);
+    if (_errorNotification) {
+        _errorNotification->ShowErrorWithKey(key, false);
+    }
+}
+
+void ClansScreen::OnBackendError() {
+    Lock(false);
+    if (Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable
+        || _isDisplayingConnectionError) {
+        return;
+    }
+    _isDisplayingConnectionError = true;
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    Internet::ShowNoConnectionMessage([self](MessageScreenResult) {
+        if (self) {
+            self->_isDisplayingConnectionError = false;
+            self->Close();
+        }
+    });
+}
+
+void ClansScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!_closing && Interactable()) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void ClansScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
+    // The first close wins.
+    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _closing = true;
+    UIScreen::Close(result);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClansScreen)
+
+}  // namespace Game::Clans

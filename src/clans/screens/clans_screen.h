@@ -1,0 +1,179 @@
+#pragma once
+
+// The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
+// greetings page with create and join first, then the clan form), the player's clan (the clan's
+// name, its members count and the members with their roles, the leave button) and the clan search
+// (a name field, a search button and one cell per clan found). The screen holds no clan state:
+// it reads and changes everything through the clans manager and follows its events; every
+// confirmation is a message dialog.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "clans/screens/clans_screen_rules.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Engine::UI {
+class InputField;
+class RectTransform;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Game {
+class ScreenErrorNotification;
+}
+
+namespace Game::Clans {
+
+class Clan;
+class ClanUser;
+class EditClanControl;
+
+class ClansScreen final
+    : public Loomwork::UI::UIScreen<ClansScreen, Loomwork::UI::UntypedScreenValue,
+                                    Loomwork::UI::UntypedScreenValue> {
+public:
+    static constexpr const char* SceneName = "ClansScreen";
+
+    ClansScreenTab SelectedTab() const { return _selectedTab; }
+
+    bool ShowsGreetings() const { return _showsGreetings; }
+
+    const std::shared_ptr<Clan>& ShownClan() const { return _shownClan; }
+
+    const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
+
+    const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
+
+    const ClansSearchFilters& Filters() const { return _filters; }
+
+    // The empty-list sign's text, empty while it is hidden.
+    std::string EmptyListText() const;
+
+    bool IsLocked() const { return _locked; }
+
+    // The error banner's text while it shows, else empty.
+    std::string ErrorBannerText() const;
+
+    void Close() { Close(nullptr); }
+
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    template <class Self = ClansScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_closeButton", &Self::_closeButton),
+                          Field("_createTabButton", &Self::_createTabButton),
+                          Field("_clanTabButton", &Self::_clanTabButton),
+                          Field("_searchTabButton", &Self::_searchTabButton),
+                          Field("_clanTabText", &Self::_clanTabText),
+                          Field("_greetingsPage", &Self::_greetingsPage),
+                          Field("_greetingsCreateButton", &Self::_greetingsCreateButton),
+                          Field("_greetingsJoinButton", &Self::_greetingsJoinButton),
+                          Field("_editClanControl", &Self::_editClanControl),
+                          Field("_clanInfo", &Self::_clanInfo),
+                          Field("_clanNameText", &Self::_clanNameText),
+                          Field("_clanMembersText", &Self::_clanMembersText),
+                          Field("_leaveButton", &Self::_leaveButton),
+                          Field("_clanPage", &Self::_clanPage),
+                          Field("_clanmatesText", &Self::_clanmatesText),
+                          Field("_searchPage", &Self::_searchPage),
+                          Field("_searchInput", &Self::_searchInput),
+                          Field("_searchButton", &Self::_searchButton),
+                          Field("_filtersButton", &Self::_filtersButton),
+                          Field("_clanCells", &Self::_clanCells),
+                          Field("_clanCellTexts", &Self::_clanCellTexts),
+                          Field("_emptyListSign", &Self::_emptyListSign),
+                          Field("_lockingShade", &Self::_lockingShade),
+                          Field("_loadingIndicator", &Self::_loadingIndicator),
+                          Field("_errorNotification", &Self::_errorNotification)};
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) override;
+
+private:
+    void UpdateScreenState();
+    void SelectTab(ClansScreenTab tab);
+    void ShowEmptyListSign(const std::string& key);
+    void Lock(bool locked, bool showLoadingIndicator = true);
+    void ShowClanInfo(const std::shared_ptr<Clan>& clan);
+    void LoadClanmates();
+    void SearchClans();
+    void ShowFoundClans();
+    void OpenFilters();
+    void OnClanCellClicked(std::size_t index);
+    void Join(const std::shared_ptr<Clan>& clan);
+    void Leave();
+    void CancelLeave();
+    void OnClanChanged(const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan);
+    void OnLocalError(const std::string& key);
+    void OnBackendError();
+
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _createTabButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _clanTabButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _searchTabButton;
+    Engine::Ref<Engine::UI::UIText> _clanTabText;
+    Engine::Ref<Engine::UI::RectTransform> _greetingsPage;
+    Engine::Ref<Loomwork::UI::LoomButton> _greetingsCreateButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _greetingsJoinButton;
+    Engine::Ref<EditClanControl> _editClanControl;
+    Engine::Ref<Engine::UI::RectTransform> _clanInfo;
+    Engine::Ref<Engine::UI::UIText> _clanNameText;
+    Engine::Ref<Engine::UI::UIText> _clanMembersText;
+    Engine::Ref<Loomwork::UI::LoomButton> _leaveButton;
+    Engine::Ref<Engine::UI::RectTransform> _clanPage;
+    Engine::Ref<Engine::UI::UIText> _clanmatesText;
+    Engine::Ref<Engine::UI::RectTransform> _searchPage;
+    Engine::Ref<Engine::UI::InputField> _searchInput;
+    Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
+    std::vector<Engine::Ref<Engine::UI::UIText>> _clanCellTexts;
+    Engine::Ref<Engine::UI::UIText> _emptyListSign;
+    Engine::Ref<Engine::UI::RectTransform> _lockingShade;
+    Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;
+    Engine::Ref<ScreenErrorNotification> _errorNotification;
+
+    ClansScreenTab _selectedTab = ClansScreenTab::ActiveClan;
+    bool _shouldShowGreetingsScreen = true;
+    bool _shouldForceSwitchTab = true;
+    bool _showsGreetings = false;
+    bool _searched = false;
+    bool _locked = false;
+    bool _closing = false;
+    bool _isDisplayingConnectionError = false;
+    std::string _emptyListKey;
+    // The empty-list keys of the members and clans lists, set by their last fetch.
+    std::string _clanmatesEmptyKey;
+    std::string _clansEmptyKey;
+    std::shared_ptr<Clan> _shownClan;
+    std::vector<std::shared_ptr<ClanUser>> _clanmates;
+    std::vector<std::shared_ptr<Clan>> _foundClans;
+    ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _managerSubscriptions;
+};
+
+RUNTIME_TYPE_NAME(ClansScreen, "Game.Clans.ClansScreen");
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClansScreen);
+
+}  // namespace Game::Clans

@@ -1,0 +1,139 @@
+#include "clans/screens/clans_screen_rules.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "backend/publisher/group_models.h"
+#include "clans/clan.h"
+
+namespace Game::Clans {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::shared_ptr<Clan> RulesClan(int members, int maxMembers, std::optional<int> requiredLevel) {
+    Nakama::GroupModel group;
+    group.Id = "c1";
+    group.Name = "Reef Watch";
+    group.EdgeCount = members;
+    group.MaxCount = maxMembers;
+    auto clan = std::make_shared<Clan>(group);
+    clan->SetRequiredLevel(requiredLevel);
+    return clan;
+}
+
+TEST(ClansScreenRulesTest, TheTabsFollowMembershipRoleAndTheClansOpenness) {
+    constexpr auto Owner = GroupUserState::Superadmin;
+    constexpr auto Officer = GroupUserState::Admin;
+
+    struct Case {
+        ClansScreenRole player;
+        bool clanTab, createTab, requestsTab;
+    };
+
+    const Case cases[] = {
+        {{false, false, std::nullopt, false, false}, false, true, false},
+        // An open clan never shows the join requests, even to its owner.
+        {{true, true, Owner, false, false}, true, true, false},
+        {{true, false, Owner, false, false}, true, true, true},
+        // An officer edits and accepts only where the settings allow it.
+        {{true, false, Officer, false, true}, true, false, true},
+        {{true, false, Officer, true, false}, true, true, false},
+        // An absent role counts as a member.
+        {{true, false, std::nullopt, true, true}, true, false, false},
+    };
+    for (const Case& each : cases) {
+        const ClansScreenTabsShown shown = ClansScreenTabsFor(each.player);
+        EXPECT_EQ(shown.activeClan, each.clanTab);
+        EXPECT_EQ(shown.createOrEditClan, each.createTab);
+        EXPECT_EQ(shown.joinRequests, each.requestsTab);
+    }
+}
+
+TEST(ClansScreenRulesTest, AHiddenTabGivesWayToTheClanAndAForcedSwitchGoesByMembership) {
+    const ClansScreenTabsShown officer = ClansScreenTabsFor({true, false, GroupUserState::Admin});
+    EXPECT_EQ(ClansScreenTabAfterUpdate(ClansScreenTab::CreateOnEditClan, officer, true, false),
+              ClansScreenTab::ActiveClan);
+    EXPECT_EQ(ClansScreenTabAfterUpdate(ClansScreenTab::JoinRequests, officer, true, false),
+              ClansScreenTab::ActiveClan);
+    EXPECT_EQ(ClansScreenTabAfterUpdate(ClansScreenTab::ClansSearch, officer, true, false),
+              ClansScreenTab::ClansSearch);
+    EXPECT_EQ(ClansScreenTabAfterUpdate(ClansScreenTab::ClansSearch, officer, true, true),
+              ClansScreenTab::ActiveClan);
+    const ClansScreenTabsShown none = ClansScreenTabsFor({});
+    EXPECT_EQ(ClansScreenTabAfterUpdate(ClansScreenTab::ClansSearch, none, false, true),
+              ClansScreenTab::CreateOnEditClan);
+}
+
+TEST(ClansScreenRulesTest, AJoinIsRefusedBelowTheRequiredLevelOrIntoAFullClan) {
+    EXPECT_EQ(ClanJoinRefusalKey(*RulesClan(3, 30, 10), 10), nullptr);
+    EXPECT_STREQ(ClanJoinRefusalKey(*RulesClan(3, 30, 10), 9), "level_too_low_key");
+    EXPECT_STREQ(ClanJoinRefusalKey(*RulesClan(30, 30, std::nullopt), 1), "clan_full_key");
+    EXPECT_EQ(ClanJoinRefusalKey(*RulesClan(29, 30, std::nullopt), 1), nullptr);
+}
+
+TEST(ClansScreenRulesTest, TheLeaveMessageGoesByRoleAndRace) {
+    EXPECT_STREQ(LeaveClanMessageKey(GroupUserState::Admin, true),
+                 "leave_clan_officer_regatta_key");
+    EXPECT_STREQ(LeaveClanMessageKey(GroupUserState::Admin, false), "leave_clan_officer_key");
+    EXPECT_STREQ(LeaveClanMessageKey(GroupUserState::Member, true), "leave_clan_regatta_desc_key");
+    EXPECT_STREQ(LeaveClanMessageKey(std::nullopt, false), "leave_clan_desc_key");
+}
+
+TEST(ClansScreenRulesTest, TheLevelOptionsStopAtTheLimitAndKeepTheClansOwnLevel) {
+    const std::vector<int> levels{10, 50, 100, 150};
+    EXPECT_THAT(ClanRequiredLevelOptions(levels, 40, false, std::nullopt), ElementsAre(10));
+    EXPECT_THAT(ClanRequiredLevelOptions(levels, 40, true, std::nullopt), ElementsAre(-1, 10));
+    EXPECT_THAT(ClanRequiredLevelOptions({10, 50, 100}, 120, false, 75),
+                ElementsAre(10, 50, 75, 100));
+    EXPECT_THAT(ClanRequiredLevelOptions(levels, 1, false, std::nullopt), ElementsAre());
+}
+
+TEST(ClansScreenRulesTest, TheLevelOfAnOptionIsClampedToTheList) {
+    const std::vector<int> levels{10, 50, 100};
+    EXPECT_EQ(ClanRequiredLevelAt(levels, 0, true), std::nullopt);
+    EXPECT_EQ(ClanRequiredLevelAt(levels, 1, true), 10);
+    EXPECT_EQ(ClanRequiredLevelAt(levels, 0, false), 10);
+    EXPECT_EQ(ClanRequiredLevelAt(levels, 9, false), 100);
+    EXPECT_EQ(ClanRequiredLevelAt(levels, -3, false), 10);
+    EXPECT_EQ(ClanRequiredLevelAt({}, 2, false), std::nullopt);
+}
+
+TEST(ClansScreenRulesTest, TheDefaultFiltersClearAndAnyChangeApplies) {
+    using Action = ClansSearchFiltersResult::ActionType;
+    EXPECT_EQ(ApplyClansSearchFilters(true, false, false, "en", "en").Action, Action::ClearFilters);
+    EXPECT_FALSE(ApplyClansSearchFilters(true, false, false, "en", "en").Filters);
+    const ClansSearchFiltersResult closedOff =
+        ApplyClansSearchFilters(false, false, false, "en", "en");
+    ASSERT_EQ(closedOff.Action, Action::ApplyFilters);
+    ASSERT_TRUE(closedOff.Filters);
+    EXPECT_FALSE(closedOff.Filters->IsDefault);
+    EXPECT_EQ(closedOff.Filters->Language, "en");
+    EXPECT_EQ(closedOff.Filters->ShowClosed, false);
+    // "ww" asks for every language: no language at all.
+    const ClansSearchFiltersResult everywhere =
+        ApplyClansSearchFilters(true, false, false, "ww", "en");
+    ASSERT_TRUE(everywhere.Filters);
+    EXPECT_EQ(everywhere.Filters->Language, std::nullopt);
+}
+
+TEST(ClansScreenRulesTest, TheFiltersShapeTheSearch) {
+    const ClansSearchQuery defaults =
+        ClansSearchQueryFor(ClansSearchFilters::GetDefault(std::nullopt), 12);
+    EXPECT_EQ(defaults.isOpen, std::nullopt);
+    EXPECT_EQ(defaults.isFull, false);
+    EXPECT_EQ(defaults.requiredLevel, 12);
+    ClansSearchFilters all{false, "ar", false, true, true};
+    const ClansSearchQuery wide = ClansSearchQueryFor(all, 12);
+    EXPECT_EQ(wide.isOpen, true);
+    EXPECT_EQ(wide.isFull, std::nullopt);
+    EXPECT_EQ(wide.requiredLevel, -1);
+    EXPECT_EQ(wide.language, "ar");
+}
+
+}  // namespace
+}  // namespace Game::Clans

@@ -1,0 +1,18 @@
+#include "clans/screens/clans_screens_component_types.h"
+
+#include "clans/screens/clans_chat_button.h"
+#include "clans/screens/clans_screen.h"
+#include "clans/screens/clans_search_filters_screen.h"
+#include "clans/screens/edit_clan_control.h"
+#include "platform/engine/component_types.h"
+
+namespace Game::Clans {
+
+void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ClansChatButton>();
+    Engine::ComponentTypes::Register<ClansScreen>();
+    Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
+    Engine::ComponentTypes::Register<EditClanControl>();
+}
+
+}  // namespace Game::Clans

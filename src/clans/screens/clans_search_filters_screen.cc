@@ -1,0 +1,85 @@
+#include "clans/screens/clans_search_filters_screen.h"
+
+#include <utility>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/toggle.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Clans {
+
+void ClansSearchFiltersScreen::Awake() {
+    using Action = ClansSearchFiltersResult::ActionType;
+    const auto subscribe = [this](const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                  std::function<void()> action) {
+        if (button) {
+            _subscriptions.push_back(button->OnClick.Subscribe(std::move(action)));
+        }
+    };
+    subscribe(_closeButton, [this] { Close(); });
+    subscribe(_clearButton, [this] { Close({Action::ClearFilters, std::nullopt}); });
+    subscribe(_applyButton, [this] { Apply(); });
+}
+
+void ClansSearchFiltersScreen::OnDestroy() {
+    _subscriptions.clear();
+    UIScreen::OnDestroy();
+}
+
+void ClansSearchFiltersScreen::OnLoaded(const ClansSearchFiltersInput& input) {
+    _defaultLanguage = input.DefaultLanguage;
+    _language = input.Filters.Language.value_or(ClansSearchFilters::kWorldWide);
+    if (_languageText) {
+        _languageText->SetText(_language);
+    }
+    const auto show = [](const Engine::Ref<Engine::UI::Toggle>& toggle, std::optional<bool> value,
+                         bool fallback) {
+        if (toggle) {
+            toggle->SetIsOn(value.value_or(fallback));
+        }
+    };
+    show(_showPrivateClansToggle, input.Filters.ShowClosed, ClansSearchFilters::kShowClosedDefault);
+    show(_showFullClansToggle, input.Filters.ShowFull, ClansSearchFilters::kShowFullDefault);
+    show(_showHighLevelClansToggle, input.Filters.ShowHighLevel,
+         ClansSearchFilters::kShowHighLevelDefault);
+    if (_clearButton) {
+        _clearButton->SceneObject()->SetActive(!input.Filters.IsDefault);
+    }
+    UIScreen::OnLoaded(input);
+}
+
+void ClansSearchFiltersScreen::Apply() {
+    const auto isOn = [](const Engine::Ref<Engine::UI::Toggle>& toggle, bool fallback) {
+        return toggle ? toggle->IsOn() : fallback;
+    };
+    Close(ApplyClansSearchFilters(
+        isOn(_showPrivateClansToggle, ClansSearchFilters::kShowClosedDefault),
+        isOn(_showFullClansToggle, ClansSearchFilters::kShowFullDefault),
+        isOn(_showHighLevelClansToggle, ClansSearchFilters::kShowHighLevelDefault), _language,
+        _defaultLanguage));
+}
+
+void ClansSearchFiltersScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!_closing && Interactable()) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void ClansSearchFiltersScreen::Close(const ClansSearchFiltersResult& result) {
+    // The first close wins.
+    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _closing = true;
+    UIScreen::Close(result);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClansSearchFiltersScreen)
+
+}  // namespace Game::Clans

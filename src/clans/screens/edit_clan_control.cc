@@ -1,0 +1,262 @@
+#include "clans/screens/edit_clan_control.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "clans/clan.h"
+#include "clans/clan_data_storage.h"
+#include "clans/clans_analytics.h"
+#include "clans/clans_manager.h"
+#include "clans/screens/clans_screen_rules.h"
+#include "hud/input_field_validator.h"
+#include "missions/guidance/not_enough.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "resources/resource_set.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/resource_storage_area.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Clans {
+
+namespace {
+
+// The language new clans are made in until the form offers a choice.
+constexpr const char* kNewClanLanguageOfEditor = "en";
+
+int PlayerLevelOfEditor() {
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    return experience ? experience->XPLevel() : 1;
+}
+
+}  // namespace
+
+void EditClanControl::Awake() {
+    if (_createButton) {
+        _createClicked = _createButton->OnClick.Subscribe([this] { Create(); });
+    }
+    if (_applyButton) {
+        _applyClicked = _applyButton->OnClick.Subscribe([this] { Apply(); });
+    }
+    ResetForm();
+}
+
+void EditClanControl::OnDestroy() {
+    _createClicked = {};
+    _applyClicked = {};
+    OperationStarted.Clear();
+    ClanCreationCompleted.Clear();
+    ClanEditCompleted.Clear();
+    LocalErrorHandled.Clear();
+}
+
+void EditClanControl::ShowMode(bool editing) {
+    for (const auto& [part, shown] :
+         {std::pair{_createButton.Get(), !editing}, std::pair{_applyButton.Get(), editing}}) {
+        if (part) {
+            part->SceneObject()->SetActive(shown);
+        }
+    }
+    if (_priceText) {
+        _priceText->SceneObject()->SetActive(!editing);
+    }
+}
+
+void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
+    if (!clan) {
+        LoadNewClan();
+        return;
+    }
+    if (_editedClan != clan) {
+        _editedClan = clan;
+        if (_nameField) {
+            _nameField->SetText(clan->Name());
+        }
+        if (_descriptionField) {
+            _descriptionField->SetText(clan->Description());
+        }
+        _flag = FlagDataContainer(clan->AvatarUrl());
+        if (_flagText) {
+            _flagText->SetText(_flag.ToString());
+        }
+    }
+    if (_requiredLevelText) {
+        const std::optional<int> level = clan->RequiredLevel();
+        _requiredLevelText->SetText(
+            level && *level >= 1
+                ? std::to_string(*level)
+                : Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                    "no_min_lvl_key"));
+    }
+    ShowMode(true);
+}
+
+void EditClanControl::LoadNewClan() {
+    if (_editedClan) {
+        _editedClan = nullptr;
+        ResetForm();
+    }
+    ShowMode(false);
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    _requiredLevelOptions =
+        ClanRequiredLevelOptions(settings.ClanLevels(), PlayerLevelOfEditor(),
+                                 settings.AllowClansWithoutRequiredLevel(), std::nullopt);
+    if (_requiredLevelText) {
+        const int shown =
+            _requiredLevelOptions.empty()
+                ? -1
+                : _requiredLevelOptions[static_cast<std::size_t>(std::clamp<int>(
+                    _requiredLevelIndex, 0, static_cast<int>(_requiredLevelOptions.size()) - 1))];
+        _requiredLevelText->SetText(
+            shown < 1 ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                "no_min_lvl_key")
+                      : std::to_string(shown));
+    }
+    if (_priceText) {
+        _priceText->SetText(std::to_string(settings.ClanCreationPrice().Count()));
+    }
+}
+
+void EditClanControl::ResetForm() {
+    _flag = FlagDataContainer::GetRandomClanFlag();
+    if (_nameField) {
+        _nameField->SetText({});
+    }
+    if (_descriptionField) {
+        _descriptionField->SetText({});
+    }
+    if (_flagText) {
+        _flagText->SetText(_flag.ToString());
+    }
+    _requiredLevelIndex = 0;
+}
+
+std::optional<std::string> EditClanControl::CheckInput() {
+    using Error = Sunmeadow::InputFieldValidator::Error;
+    int errors = 0;
+    for (const auto& validator : {_nameValidator, _descriptionValidator}) {
+        if (validator) {
+            errors |= static_cast<int>(validator->Validate());
+        }
+    }
+    if (errors == 0) {
+        return std::nullopt;
+    }
+    return Sunmeadow::InputFieldValidator::GetErrorMessageKey(static_cast<Error>(errors));
+}
+
+void EditClanControl::Create() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (_busy || !manager) {
+        return;
+    }
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    const ResourceSet price = settings.ClanCreationPrice();
+    const auto storages = CurrentSaveArea<ResourceStorageArea>();
+    const int held = storages ? storages->GetResourceForPlayer(price.Type()) : 0;
+    if (price.Count() > 0 && held < price.Count()) {
+        NotEnough::Something(price.Type(), price.Count() - held, ClanCreationPlacement, false);
+        return;
+    }
+    if (const std::optional<std::string> key = CheckInput()) {
+        LocalErrorHandled.Raise(*key);
+        return;
+    }
+    OperationStarted.Raise();
+    _busy = true;
+    const std::optional<int> requiredLevel = ClanRequiredLevelAt(
+        settings.ClanLevels(), _requiredLevelIndex, settings.AllowClansWithoutRequiredLevel());
+    if (IClanDataStorage* storage = manager->DataStorage()) {
+        storage->InitiateClanCreationProcess();
+    }
+    const auto trimmed = [](const Engine::Ref<Engine::UI::InputField>& field) {
+        return std::string(
+            Sunmeadow::InputFieldValidator::Trim(field ? field->Text() : std::string_view()));
+    };
+    const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
+    manager->CreateClan(
+        trimmed(_nameField), trimmed(_descriptionField), kNewClanLanguageOfEditor, _flag.ToString(),
+        true, settings.MaxPeopleInClan(), requiredLevel,
+        [self](bool success) {
+            if (!self) {
+                return;
+            }
+            if (!success) {
+                if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
+                    if (IClanDataStorage* storage = manager->DataStorage()) {
+                        storage->FinishClanCreationProcess();
+                    }
+                }
+            } else {
+                self->ResetForm();
+            }
+            self->_busy = false;
+            self->ClanCreationCompleted.Raise();
+        },
+        [price] {
+            // The clan exists now: it is paid for with what the player holds, even when the
+            // balance fell meanwhile.
+            const auto storages = CurrentSaveArea<ResourceStorageArea>();
+            if (!storages || price.Count() <= 0) {
+                return;
+            }
+            const int held = storages->GetResourceForPlayer(price.Type());
+            if (held < price.Count()) {
+                Runtime::Console::LogWarning("The clan's price is not held in full: "
+                                             + std::to_string(held) + " of "
+                                             + std::to_string(price.Count()) + " taken.");
+            }
+            storages->RemoveResourceFromPlayer(price.Type(), std::min(held, price.Count()),
+                                               ClanCreationPlacement);
+        });
+    AnalyticsHelper::TrackClanCreateAttempt();
+}
+
+void EditClanControl::Apply() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (_busy || !manager || !_editedClan) {
+        return;
+    }
+    if (const std::optional<std::string> key = CheckInput()) {
+        LocalErrorHandled.Raise(*key);
+        return;
+    }
+    OperationStarted.Raise();
+    _busy = true;
+    // The form has no level, language or openness choice yet: the clan keeps its own.
+    const std::optional<int> level = _editedClan->RequiredLevel();
+    const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
+    manager->EditClan(
+        std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
+        std::string(Sunmeadow::InputFieldValidator::Trim(
+            _descriptionField ? _descriptionField->Text() : "")),
+        _editedClan->LangTag().value_or(kNewClanLanguageOfEditor), _flag.ToString(),
+        _editedClan->Open(), level && *level >= 1 ? level : std::nullopt, [self](bool success) {
+            if (!self) {
+                return;
+            }
+            self->_busy = false;
+            // The next load shows the clan as the server now has it.
+            self->_editedClan = nullptr;
+            self->ClanEditCompleted.Raise(success);
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (success && manager && manager->Analytics()) {
+                manager->Analytics()->TrackClanStats(ClansAnalytics::StatSendTrigger::OnClanEdit,
+                                                     nullptr);
+            }
+        });
+}
+
+RUNTIME_RECORD_CONVERSIONS(EditClanControl)
+
+}  // namespace Game::Clans

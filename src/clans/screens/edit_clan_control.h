@@ -1,0 +1,108 @@
+#pragma once
+
+// The clans screen's form that creates a clan, or edits the player's: the name and description
+// fields with their checks (length and the bad-word filter), the clan flag (a random one for a
+// new clan, shown by its text until the flag view exists), the minimum level, and the create
+// button with the price or the apply button. The price is checked when the button is pressed and
+// taken only once the server has created the clan. An edit keeps the clan's flag, language,
+// openness and minimum level.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "save/flag_data_container.h"
+
+namespace Engine::UI {
+class InputField;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Sunmeadow {
+class InputFieldValidator;
+}
+
+namespace Game::Clans {
+
+class Clan;
+
+class EditClanControl final : public Engine::Behaviour {
+public:
+    // The price's placement label.
+    static constexpr const char* ClanCreationPlacement = "clan_creation";
+
+    Runtime::Event<> OperationStarted;
+    Runtime::Event<> ClanCreationCompleted;
+    Runtime::Event<bool> ClanEditCompleted;
+    Runtime::Event<const std::string&> LocalErrorHandled;
+
+    // Fills the form for a new clan.
+    void LoadNewClan();
+    // Fills the form with the clan's values, to edit it.
+    void LoadClan(const std::shared_ptr<Clan>& clan);
+
+    bool IsBusy() const { return _busy; }
+
+    // The flag the new clan gets, as its text.
+    const FlagDataContainer& Flag() const { return _flag; }
+
+    template <class Self = EditClanControl>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_nameField", &Self::_nameField),
+                          Field("_descriptionField", &Self::_descriptionField),
+                          Field("_nameValidator", &Self::_nameValidator),
+                          Field("_descriptionValidator", &Self::_descriptionValidator),
+                          Field("_flagText", &Self::_flagText),
+                          Field("_requiredLevelText", &Self::_requiredLevelText),
+                          Field("_priceText", &Self::_priceText),
+                          Field("_createButton", &Self::_createButton),
+                          Field("_applyButton", &Self::_applyButton)};
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Create();
+    void Apply();
+    void ShowMode(bool editing);
+    // The message key of the fields' checks, none when both pass.
+    std::optional<std::string> CheckInput();
+    void ResetForm();
+
+    Engine::Ref<Engine::UI::InputField> _nameField;
+    Engine::Ref<Engine::UI::InputField> _descriptionField;
+    Engine::Ref<Sunmeadow::InputFieldValidator> _nameValidator;
+    Engine::Ref<Sunmeadow::InputFieldValidator> _descriptionValidator;
+    Engine::Ref<Engine::UI::UIText> _flagText;
+    Engine::Ref<Engine::UI::UIText> _requiredLevelText;
+    Engine::Ref<Engine::UI::UIText> _priceText;
+    Engine::Ref<Loomwork::UI::LoomButton> _createButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
+    std::shared_ptr<Clan> _editedClan;
+    FlagDataContainer _flag;
+    std::vector<int> _requiredLevelOptions;
+    int _requiredLevelIndex = 0;
+    bool _busy = false;
+    Runtime::ScopedSubscription _createClicked;
+    Runtime::ScopedSubscription _applyClicked;
+};
+
+RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EditClanControl);
+
+}  // namespace Game::Clans
