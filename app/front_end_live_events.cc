@@ -11,6 +11,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
+#include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -446,6 +447,13 @@ std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
 }
 
+// "reward x12 Money": the ended screen's final reward, as its amount text reads.
+std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
+    return "reward "
+           + (screen.RewardAmountText() ? screen.RewardAmountText()->Text() : std::string("none"))
+           + " " + Runtime::EnumName(screen.RewardType());
+}
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
@@ -455,11 +463,14 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event preview", &DescribeStorePreview);
     auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
         frontEnd, "live event chest info", &DescribeChestInfo);
-    frontEnd.EachFrame([watch, screens, previews, chests] {
+    auto ended = std::make_shared<LiveEventScreenOpeningWatch<GameEventEndedScreen>>(
+        frontEnd, "live event ended screen", &DescribeEndedScreen);
+    frontEnd.EachFrame([watch, screens, previews, chests, ended] {
         watch->Look();
         screens->Look();
         previews->Look();
         chests->Look();
+        ended->Look();
     });
 }
 

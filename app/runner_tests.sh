@@ -3310,14 +3310,21 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
+    # Once the island runs, the ended screen shows what the eggs left over convert into, two
+    # coins each; its claim takes the eggs, hands the coins over and closes it, and only then is
+    # the event removed.
+    ((eggs_left > 0)) || fail "no eggs were left for the ended screen to convert"
     expect_in_order "live event spring_drops: ended, no update scheduled" \
-        "live event spring_drops: removed" "live events: none current, no update scheduled" \
         "live event spring_drops: completed" \
-        'Analytics: event_end {"time":"03/15/2027 00:00:'
-    if ((eggs_left > 0)); then
-        expect_in_order "live event spring_drops: ended, no update scheduled" \
-            "live event spring_drops: EasterEgg 0 (-$eggs_left)" "live event spring_drops: removed"
-    fi
+        'Analytics: event_end {"time":"03/15/2027 00:00:' \
+        "Screen: GameEventEndedScreen opens." \
+        "live event ended screen: reward x$((eggs_left * 2)) Money" \
+        "live event spring_drops: EasterEgg 0 (-$eggs_left)" \
+        "Screen: GameEventEndedScreen closes." "live event ended screen: closed" \
+        "live event spring_drops: removed" "live events: none current, no update scheduled"
+    (($(grep -c "Screen: GameEventEndedScreen opens." "$log") == 1)) || fail "the ended screen opened twice"
+    expect_log "Analytics: trackSoftIncome $((eggs_left * 2)) "
+    (($(grep -c "trackSoftIncome .* event_ended" "$log") == 1)) || fail "the end reward was given twice"
     # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
     # worth each.
     expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_super_premium_screen.h"
@@ -71,6 +72,19 @@ bool IslandGameEventScreens::CloseMainScreen(std::function<void()> closed) {
     }
     screen->ForceClose(std::move(closed));
     return true;
+}
+
+bool IslandGameEventScreens::ShowEndedScreen(std::function<void()> closed) {
+    GameEventEndedScreen::Show([closed = std::move(closed)](const auto&) {
+        if (closed) {
+            closed();
+        }
+    });
+    return true;
+}
+
+bool IslandGameEventScreens::IsEndedScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventEndedScreen>());
 }
 
 // The event's downloaded looks are not loaded on the island yet, so the screen offers the popups

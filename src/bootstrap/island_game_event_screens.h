@@ -1,8 +1,8 @@
 #pragma once
 
 // The live events' screens on the island: the full-size main event screen, the challenge events'
-// leaderboard screen and the super-premium popup. The middle-sized and short main screens, the
-// ended, forced-completion, golden-ticket and info screens are not there yet.
+// leaderboard screen, the super-premium popup and the ended screen. The middle-sized and short
+// main screens, the forced-completion, golden-ticket and info screens are not there yet.
 
 #include <functional>
 #include <string>
@@ -18,6 +18,8 @@ public:
     bool IsMainScreenOpen() const override;
     bool IsMainScreenOpenedByGame() const override;
     bool CloseMainScreen(std::function<void()> closed) override;
+    bool ShowEndedScreen(std::function<void()> closed) override;
+    bool IsEndedScreenOpen() const override;
     bool ShowSuperPremiumPopup(const std::string& productId,
                                IAPPremiumPassType premiumType) override;
 };

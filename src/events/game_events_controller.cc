@@ -24,9 +24,12 @@
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons_area.h"
+#include "save/travel_type.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_events_settings.h"
 #include "settings/game_settings.h"
+#include "settings/wild_island_settings.h"
+#include "store/rewards/products.h"
 
 namespace Game {
 namespace {
@@ -144,6 +147,7 @@ void GameEventsController::Dispose() {
     StopRoutine(_waitForInternet);
     StopRoutine(_waitInternetDisabled);
     StopRoutine(_eventEndingWait);
+    StopRoutine(_finishActivityWait);
     StopRoutine(_challengeCardWait);
     StopRoutine(_challengeTimers);
     _challenge->Release();
@@ -714,11 +718,12 @@ std::int32_t GameEventsController::CalculateEventReward(const GameEventSettings&
     return reward;
 }
 
-// Only an event that needs no end reward completes: the ended screen that hands the reward out is
-// not there yet, so any other ended event waits (the cycle keeps its id and tries on every step).
+// An event that needs no end reward is removed at once; any other waits for the screen that
+// closes it: the ended screen converting what is left, or, with nothing left, the forced
+// completion as end screen.
 bool GameEventsController::TryCompleteEvent(std::string eventId) {
     const GameEventSettings* settings = GetGameEventSettings(eventId);
-    if (!IsContentReady(eventId) || settings == nullptr || !settings->IsEventRewardNotRequired()) {
+    if (!IsContentReady(eventId) || settings == nullptr || _isEventEndQueued) {
         return false;
     }
     const std::shared_ptr<GameEvent> record = GetEventData(eventId);
@@ -726,10 +731,87 @@ bool GameEventsController::TryCompleteEvent(std::string eventId) {
     const int reward = CalculateEventReward(*settings);
     const int got = record != nullptr ? record->EventCurrencyGet() : 0;
     const int spent = record != nullptr ? record->EventCurrencySpend() : 0;
-    RemoveEvent(eventId);
+    if (settings->IsEventRewardNotRequired()) {
+        RemoveEvent(eventId);
+    } else {
+        _isEventEndQueued = true;
+        if (amount < 1) {
+            OpenForcedCompletionScreen(true, {});
+        } else {
+            RunEventEndedAction();
+        }
+    }
     EventCompleted.Raise(*this, eventId);
     AnalyticsHelper::TrackGameEventEnd(TimeManager::UTCNow(), eventId, amount, got, spent, reward);
     return true;
+}
+
+// The ended screen takes its turn with the session's other actions; without a session it opens
+// at once.
+void GameEventsController::RunEventEndedAction() {
+    const Engine::Ref<GameManager> manager = Manager();
+    const Engine::Ref<GameSession> session =
+        manager ? manager->CurrentSession() : Engine::Ref<GameSession>();
+    auto action = std::make_shared<GameEventSessionAction>(
+        [weak = weak_from_this()](std::function<void()> done) {
+            if (const auto self = weak.lock()) {
+                self->RunOpenEventEndedScreen(done);
+            } else {
+                done();
+            }
+        },
+        GameSessionActionType::GameEventEnded, manager);
+    if (!session || !session->CanAddAction(*action)) {
+        RunOpenEventEndedScreen({});
+        return;
+    }
+    session->AddAction(std::move(action));
+}
+
+std::pair<ResourceType, std::int32_t> GameEventsController::GetCompletedEventReward() const {
+    const GameEventSettings* settings = GetGameEventSettings(_eventReadyToComplete);
+    if (settings == nullptr) {
+        return {ResourceType::None, 0};
+    }
+    return {settings->EventConvertSettings().ResultType(), CalculateEventReward(*settings)};
+}
+
+void GameEventsController::ClaimCompletedEventReward() {
+    const GameEventSettings* settings = GetGameEventSettings(_eventReadyToComplete);
+    if (settings == nullptr) {
+        return;
+    }
+    const std::int32_t reward = CalculateEventReward(*settings);
+    RemoveAllEventResourcesFromStorages(_eventReadyToComplete);
+    const ResourceType type = settings->EventConvertSettings().ResultType();
+    if (reward > 0 && type != ResourceType::None) {
+        ResourceProduct(type, reward).Give(nullptr, kEventEndedPlacement, true);
+    }
+}
+
+void GameEventsController::TryFinishEventActivity() {
+    const std::string& level = GameManager::CurrentLevelName();
+    const auto& islands = GameSettings::Get().GameEventIslands();
+    const bool onEventIsland =
+        std::any_of(islands.begin(), islands.end(),
+                    [&level](const auto& island) { return island.LevelName() == level; });
+    const Engine::Ref<GameManager> manager = Manager();
+    if (!onEventIsland || !manager) {
+        return;
+    }
+    manager->SetCurrentLevelName("Level", TravelType::ForceTravel);
+    manager->RestartLevel({});
+}
+
+void GameEventsController::FinishEventActivityLater(float seconds) {
+    StartRoutine(_finishActivityWait,
+                 [](std::weak_ptr<GameEventsController> weak, float delay) -> Engine::Routine {
+                     co_yield Engine::WaitForSecondsRealtime{delay};
+                     if (const auto self = weak.lock(); self != nullptr && !self->_disposed) {
+                         self->_finishActivityWait = {};
+                         self->TryFinishEventActivity();
+                     }
+                 }(weak_from_this(), seconds));
 }
 
 void GameEventsController::RemoveAllEventResourcesFromStorages(const std::string& eventId) {
@@ -746,6 +828,7 @@ void GameEventsController::RemoveAllEventResourcesFromStorages(const std::string
 void GameEventsController::RemoveEvent(std::string eventId) {
     RemoveAllEventResourcesFromStorages(eventId);
     _eventReadyToComplete.clear();
+    _isEventEndQueued = false;
     if (const std::shared_ptr<GameEvent> record = GetEventData(eventId)) {
         record->Stop();
     }

@@ -378,6 +378,18 @@ public:
     // The ended screen, once no main screen is open (waited for in real time).
     void RunOpenEventEndedScreen(std::function<void()> callback);
     void OpenEventEndedScreen(std::function<void()> callback);
+    // Queues the ended screen as the session's next event action.
+    void RunEventEndedAction();
+    // The ended event's final reward: the convert settings' result type and the converted amount
+    // of what the player holds; (None, 0) without an ended event.
+    [[nodiscard]] std::pair<ResourceType, std::int32_t> GetCompletedEventReward() const;
+    // Converts the ended event's resources into its final reward and takes them away.
+    void ClaimCompletedEventReward();
+    // On an event island the hero travels back to the base island.
+    void TryFinishEventActivity();
+    // TryFinishEventActivity after `seconds` of real time, on the controller's host: the screen
+    // that asks may be gone by then.
+    void FinishEventActivityLater(float seconds);
 
     bool IsEventScreenLoading() const { return _isEventScreenLoading; }
 
@@ -570,6 +582,9 @@ private:
     std::weak_ptr<GameManager> _gameManager;
     MissionsManager* _missionsManager;
     std::string _eventReadyToComplete;
+    // The ended screen or the forced completion of `_eventReadyToComplete` is queued; the cycle
+    // does not complete it twice.
+    bool _isEventEndQueued = false;
     std::string _eventReadyToStart;
     std::optional<Runtime::CancellationTokenSource> _updateEventsCts;
     std::optional<Runtime::Task<>> _updateEventsTask;
@@ -596,6 +611,7 @@ private:
     bool _isStoreScreenActive = false;
     bool _isEventScreenLoading = false;
     Engine::RoutineHandle _eventEndingWait;
+    Engine::RoutineHandle _finishActivityWait;
     // A store purchase's screens are showing; its payment is still to come.
     bool _storePurchasePending = false;
     std::shared_ptr<MinePassContainer> _minePassContainer;

@@ -5,6 +5,7 @@
 
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_chest_info_screen.h"
+#include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_premium_popups.h"
@@ -481,6 +482,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenOffersPage>();
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
+    Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
     Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
