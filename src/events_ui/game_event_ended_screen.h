@@ -52,8 +52,7 @@ public:
     template <class Self = GameEventEndedScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_root", &Self::_root),
-                          Field("_claimButton", &Self::_claimButton),
+        return std::tuple{Field("_root", &Self::_root), Field("_claimButton", &Self::_claimButton),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_rewardIcon", &Self::_rewardIcon),
                           Field("_rewardAmount", &Self::_rewardAmountText)};

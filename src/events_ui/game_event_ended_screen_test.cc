@@ -81,16 +81,17 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("GameEventEndedScreen", [](Engine::Scene scene) {
-            const auto roots = Engine::SceneFile::Read(
-                                   (SourceTree::Assets() / "scenes" / "GameEventEndedScreen.json")
-                                       .string())
-                                   ->Instantiate(scene, nullptr);
-            Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-            parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-            parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-            roots.front()->GetComponent<GameEventEndedScreen>()->SetParts(std::move(parts));
-        });
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventEndedScreen", [](Engine::Scene scene) {
+                const auto roots =
+                    Engine::SceneFile::Read(
+                        (SourceTree::Assets() / "scenes" / "GameEventEndedScreen.json").string())
+                        ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventEndedScreen>()->SetParts(std::move(parts));
+            });
         const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
         GameEventsData& data = save->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
@@ -145,8 +146,11 @@ TEST_F(GameEventEndedScreenTest, ClosingClaimsTheRewardOnceAndRemovesTheEvent) {
     StepFrames(3, 0.1f);
     ASSERT_TRUE(screen->IsInteractable());
     const auto find = [&screen](const char* name) {
-        return screen->SceneObject()->Transform().Find(name)->SceneObject()->GetComponent<
-            Loomwork::UI::LoomButton>();
+        return screen->SceneObject()
+            ->Transform()
+            .Find(name)
+            ->SceneObject()
+            ->GetComponent<Loomwork::UI::LoomButton>();
     };
     find("EndedRoot/EndedClose")->OnClick.Raise();
     find("EndedRoot/EndedClaim")->OnClick.Raise();
