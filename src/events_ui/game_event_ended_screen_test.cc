@@ -19,10 +19,13 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
+#include "save/location_area.h"
 #include "save/save_test_support.h"
+#include "save/travel_type.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -60,7 +63,8 @@ public:
 };
 
 // "fair" ran the first half of February; its eggs convert into two coins each.
-constexpr const char* kEndedFair = R"({"_gameEventsSettings": {"_isEventsEnabled": true,
+constexpr const char* kEndedFair = R"({"_wildIslandSettings": {"_gameEventIslands": [
+    {"_levelName": "FairIsland"}]}, "_gameEventsSettings": {"_isEventsEnabled": true,
     "_events": [{"_id": "fair", "_eventDateTime": {"_month": 2, "_day": 1},
     "_startEventOffsetDateTime": {}, "_endEventOffsetDateTime": {"_day": 14},
     "_startDownloadEventContentOffsetDateTime": {}, "_refreshInterval": 86400,
@@ -161,6 +165,22 @@ TEST_F(GameEventEndedScreenTest, ClosingClaimsTheRewardOnceAndRemovesTheEvent) {
     EXPECT_FALSE(controller->IsEventCompleted());
     EXPECT_EQ(screens->shows, 1);
     EXPECT_EQ(Held(ResourceType::Money), money + 6);
+}
+
+// On the event's own island the claim sends the hero home a second later, although the screen
+// that asked has gone by then.
+TEST_F(GameEventEndedScreenTest, OnTheEventsIslandTheClaimTravelsHomeASecondLater) {
+    SaveArea<LocationArea>(GameSaveData::Instance())
+        ->SetCurrentLocation("FairIsland", TravelType::ForceTravel, {});
+    StepFrames(3, 0.1f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventEndedScreen>();
+    ASSERT_TRUE(screen);
+    screen->Claim();
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventEndedScreen>());
+    EXPECT_EQ(GameManager::CurrentLevelName(), "FairIsland");
+    StepFrames(6, 0.1f);
+    EXPECT_EQ(GameManager::CurrentLevelName(), "Level");
 }
 
 }  // namespace
