@@ -31,7 +31,6 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
-#include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/rewarded_video_button_module.h"
