@@ -32,6 +32,9 @@ bool FlagLevelListed(const std::vector<GameSettings::IslandMapContainer>& island
     });
 }
 
+// Only the island catalogue has patterns: a clan flag takes its pattern from there.
+constexpr HavenloftSettingsDataType kPatternDataType = HavenloftSettingsDataType::Island;
+
 }  // namespace
 
 Runtime::Event<const Flag&, const GameSettings::CustomFlagData*>& Flag::Drawn() {
@@ -93,7 +96,7 @@ void Flag::DrawFlagData() {
                             FlagSpriteTexture(patternColor->Sprite()));
     }
     if (const auto* pattern =
-            settings.GetHavenloftPatternOrDefault(data.FlagPatternType(), _dataType)) {
+            settings.GetHavenloftPatternOrDefault(data.FlagPatternType(), kPatternDataType)) {
         material.SetTexture(Shader::PropertyToID(kPatternMask), FlagSpriteTexture(pattern->View()));
     }
     const auto* emblemColor = settings.GetHavenloftColorOrEmblemDefault(data.FlagEmblemColorType());

@@ -38,6 +38,8 @@ protected:
                 "_havenloftBorders": [{"_type": "Outline2"}],
                 "_customFlags": [{"_islandName": "Special",
                                   "_flagColor": {"r": 0, "g": 1, "b": 0, "a": 1}}]},
+            "_clansSettings": {"_havenloftColors": [
+                {"_type": "ClanTexture1", "_color": {"r": 0, "g": 0, "b": 1, "a": 1}}]},
             "_wildIslandSettings": {"_islandMapContainers": [{"_levelName": "Level"}],
                                     "_gameEventIslands": [{"_levelName": "EventIsland"}]}})");
         auto provider = std::make_shared<Testing::RecordingProvider>();
@@ -47,13 +49,14 @@ protected:
     }
 
     // A flag with a border image; shown at once, so that automatic mode starts following.
-    Engine::Ref<Flag> Make(bool autoUpdate) {
+    Engine::Ref<Flag> Make(bool autoUpdate,
+                           HavenloftSettingsDataType dataType = HavenloftSettingsDataType::Island) {
         const auto root = Element("Flag");
         root->SetActive(false);
         _image = Add<Engine::UI::Image>("Image", root.Get());
         _border = Add<Engine::UI::Image>("Border", root.Get());
         const auto flag = root->AddComponent<Flag>();
-        flag->SetParts(_image, _border, autoUpdate, HavenloftSettingsDataType::Island);
+        flag->SetParts(_image, _border, autoUpdate, dataType);
         root->SetActive(true);
         Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
         return flag;
@@ -101,6 +104,15 @@ TEST_F(FlagTest, DrawsIntoItsOwnMaterialAndKeepsTheBorderItCannotFind) {
     flag->UpdateFlag(*GameSettings::Get().GetCustomFlagData("Special"));
     EXPECT_EQ(Background(), kGreen);
     EXPECT_EQ(*flag->FlagData(), missingBorder);
+}
+
+TEST_F(FlagTest, AClanFlagResolvesInTheClanCatalogueAndTakesAnIslandPattern) {
+    const auto flag = Make(false, HavenloftSettingsDataType::Clan);
+    FlagDataContainer data;
+    data.SetFlagColorType(HavenloftColorType::ClanTexture1);
+    data.SetFlagPatternType(HavenloftPatternType::Pattern2);
+    flag->UpdateFlag(data);
+    EXPECT_EQ(Background(), kBlue);
 }
 
 TEST_F(FlagTest, AnAutomaticFlagFollowsMapIslandsAndRedrawsOnEditsThereOnly) {
