@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/play/game_manager.h"
 #include "platform/engine/material.h"

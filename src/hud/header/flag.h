@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
 #include "hud/header/game_hud_header_panel.h"
