@@ -4,6 +4,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "game/play/game_hud_manager.h"
+#include "hud/header/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/hero_button.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/resource_indicator.h"
+#include "settings/havenloft_settings.h"
 
 namespace Game {
 
@@ -101,6 +103,15 @@ void WatchHeader(FrontEnd& frontEnd) {
         frontEnd.Show("HUD", std::string("the hero button's badge ")
                                  + (button.ShowBadge() ? "shows" : "hides") + ".");
     }));
+    // A flag as drawn: its saved parts in their text form, or the designer's flag of an island.
+    frontEnd.Keep(Flag::Drawn().Subscribe(
+        [&frontEnd](const Flag& flag, const GameSettings::CustomFlagData* custom) {
+            frontEnd.Show("Flag",
+                          flag.SceneObject()->Name() + " shows "
+                              + (custom != nullptr ? "the custom flag of " + custom->IslandName()
+                                                   : flag.FlagData()->ToString())
+                              + ".");
+        }));
     // The HUD columns' groups as they fold their buttons away and give them back.
     frontEnd.Keep(UIStackGroup::GroupingChanged().Subscribe([&frontEnd](const UIStackGroup& group) {
         frontEnd.Show("HUD", "the " + Runtime::EnumName(group.Type()) + " group "

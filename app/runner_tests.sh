@@ -3022,6 +3022,8 @@ GameRunner.TheHeaderShowsTheIslandLevelAndCurrenciesAsTheyGrow)
     # its group, shows unfolded.
     run_game --data "$data"
     expect_log "Header: level 1, 0 / 40; Money "
+    # The header's island flag draws the island's saved flag: a new save's default one.
+    expect_log "Flag: IslandFlag shows 9 30 -1 16 16 0."
     run_game --data "$scratch/played" --screen 1080x1300 --seed 3 \
         --script "$(dirname "$0")/testdata/hud_header.json"
     expect_in_order "Header: level 1, 0 / 40; Money 171, Ticket 30." \

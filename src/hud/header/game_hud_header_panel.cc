@@ -33,6 +33,7 @@ void GameHudHeaderPanel::DeferredAwake() {
 }
 
 void GameHudHeaderPanel::StartParts() {
+    FindLevelFlag();
     // Both act once, whoever starts them first.
     if (_levelProgressBar) {
         _levelProgressBar->Init();
@@ -44,16 +45,19 @@ void GameHudHeaderPanel::StartParts() {
 }
 
 void GameHudHeaderPanel::ForceInitialize() {
-    if (_levelFlag == nullptr) {
-        for (const auto& component :
-             SceneObject()->GetComponentsInChildren<Engine::Component>(true)) {
-            if (auto* flag = dynamic_cast<HeaderFlagView*>(component.Get())) {
-                _levelFlag = flag;
-                break;
-            }
+    StartParts();
+}
+
+void GameHudHeaderPanel::FindLevelFlag() {
+    if (_levelFlag != nullptr) {
+        return;
+    }
+    for (const auto& component : SceneObject()->GetComponentsInChildren<Engine::Component>(true)) {
+        if (auto* flag = dynamic_cast<HeaderFlagView*>(component.Get())) {
+            _levelFlag = flag;
+            return;
         }
     }
-    StartParts();
 }
 
 void GameHudHeaderPanel::ConfigureLevelFlag() {

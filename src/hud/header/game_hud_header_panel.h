@@ -93,6 +93,7 @@ protected:
 
 private:
     void StartParts();
+    void FindLevelFlag();
     void ConfigureLevelFlag();
 
     bool _initializeOnAwake = true;

@@ -2,6 +2,7 @@
 
 #include "hud/adaptive_color_badge.h"
 #include "hud/banner_layout_helpers.h"
+#include "hud/header/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/header/level_progress_lock.h"
@@ -15,6 +16,7 @@ void RegisterHudHeaderComponentTypes() {
     Engine::ComponentTypes::Register<LevelProgressVFX>();
     Engine::ComponentTypes::Register<LevelProgressLock>();
     Engine::ComponentTypes::Register<GameHudHeaderPanel>();
+    Engine::ComponentTypes::Register<Flag>();
     Engine::ComponentTypes::Register<AdaptiveColorBadge>();
     RegisterBannerLayoutComponentTypes();
 }
