@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/front_end.h"
@@ -29,10 +31,12 @@ void WatchNoAdsScreen(FrontEnd& frontEnd) {
                 const auto product = Sdk::InAppStore::FindProduct(params.IapProductId);
                 offer = params.IapProductId + (product ? " for " + product->PriceText : "");
             }
-            frontEnd.Show("No-ads screen", "before the interstitial it offers " + offer
-                                                + " with a countdown of "
-                                                + std::to_string(static_cast<int>(params.Duration))
-                                                + " s.");
+            char countdown[32] = "no countdown";
+            if (std::isfinite(params.Duration) && params.Duration > 0) {
+                std::snprintf(countdown, sizeof countdown, "a countdown of %g s", params.Duration);
+            }
+            frontEnd.Show("No-ads screen", "before the interstitial it offers " + offer + " with "
+                                               + countdown + ".");
         }
         if (screen && !ended && screen->CountdownEnded()) {
             ended = true;

@@ -1,14 +1,15 @@
 #include "store/no_ads/no_ads_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/component_types.h"
-#include "platform/engine/scene_references.h"
-#include "platform/runtime/data_value.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
 #include "publisher/quill_kit.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
@@ -34,8 +35,8 @@ void NoAdsScreen::Awake() {
         _wiring.push_back(_purchaseButton->OnClick.Subscribe([this] { Purchase(); }));
     }
     if (_continueButton) {
-        _wiring.push_back(_continueButton->OnClick.Subscribe(
-            [this] { Close(Result{.OfferAccepted = false}); }));
+        _wiring.push_back(
+            _continueButton->OnClick.Subscribe([this] { Close(Result{.OfferAccepted = false}); }));
     }
     _wiring.push_back(_control->PurchaseCompleted.Subscribe(
         [this](IapPurchaseControl&, const PurchaseResult& result) {
@@ -46,7 +47,8 @@ void NoAdsScreen::Awake() {
 void NoAdsScreen::OnLoaded(const Parameters& parameters) {
     UIScreen::OnLoaded(parameters);
     _params = parameters;
-    const bool counting = _params.Duration > 0;
+    // A hostile setting (NaN, infinite) counts nothing down rather than forever.
+    const bool counting = std::isfinite(_params.Duration) && _params.Duration > 0;
     if (_timerRoot) {
         _timerRoot->SceneObject()->SetActive(counting);
     }

@@ -28,14 +28,14 @@ void NoAdsScreenImpressionsHandler::HandleInterstitialImpression(
     if (core->NoAdsOfferImpressions() < std::numeric_limits<std::int32_t>::max()) {
         core->SetNoAdsOfferImpressions(core->NoAdsOfferImpressions() + 1);
     }
-    NoAdsScreen::Show(
-        NoAdsScreen::Parameters{.ShowNoAds = screen.ShowNoAds(),
-                                .Duration = screen.Duration(),
-                                .IapProductId = settings.GetDefaultNoAdsProductID()},
-        [context = std::move(context)](const NoAdsScreen::Result& result) {
-            context->SetResult(result.OfferAccepted ? AdsImpressionHandlerResult::Skip
-                                                    : AdsImpressionHandlerResult::Show);
-        });
+    NoAdsScreen::Show(NoAdsScreen::Parameters{.ShowNoAds = screen.ShowNoAds(),
+                                              .Duration = screen.Duration(),
+                                              .IapProductId = settings.GetDefaultNoAdsProductID()},
+                      [context = std::move(context)](const NoAdsScreen::Result& result) {
+                          context->SetResult(result.OfferAccepted
+                                                 ? AdsImpressionHandlerResult::Skip
+                                                 : AdsImpressionHandlerResult::Show);
+                      });
 }
 
 }  // namespace Game

@@ -78,10 +78,9 @@ class NoAdsScreenTest : public ::testing::Test,
 protected:
     NoAdsScreenTest() {
         Engine::SceneManager::AddSceneToApplication("NoAdsScreen", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "NoAdsScreen.json").string())
-                    ->Instantiate(scene, nullptr);
+            const auto roots = Engine::SceneFile::Read(
+                                   (SourceTree::Assets() / "scenes" / "NoAdsScreen.json").string())
+                                   ->Instantiate(scene, nullptr);
             Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
             parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
             parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
