@@ -73,6 +73,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchDateTime(*this);
     WatchOpenedAddresses(*this);
     WatchFreePaidOffer(*this);
+    WatchNoAdsScreen(*this);
     WatchHudLists(*this);
     WatchResearchLab(*this);
     WatchMine(*this);

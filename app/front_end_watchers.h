@@ -165,6 +165,8 @@ void WatchPayerPrediction(FrontEnd& frontEnd);
 // The free-and-paid ladder: the cards its screen's window shows, each claim with what it gave,
 // the session's completion.
 void WatchFreePaidOffer(FrontEnd& frontEnd);
+// The no-ads screen before an interstitial as it opens and as its countdown ends.
+void WatchNoAdsScreen(FrontEnd& frontEnd);
 // The HUD's lists: the island counters list as it shows, hides and its rows come and go; the
 // markers screen's arrows as they show and hide.
 void WatchHudLists(FrontEnd& frontEnd);

@@ -3568,6 +3568,20 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
         fail "the clans button showed before its unlock"
     ;;
+GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
+    # A remote configuration lets interstitials play from the first mission on and switches the
+    # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,
+    # which offers the default no-ads product and counts down 3 s; its end lets the ad play.
+    run_game --data "$data" --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/no_ads_screen_remote_config.json" \
+        --script "$(dirname "$0")/testdata/no_ads_screen.json"
+    expect_in_order "Mission: 'Level_Harvest_Wood' is completed" "Screen: NoAdsScreen opens." \
+        "No-ads screen: before the interstitial it offers noads with a countdown of 3 s." \
+        "Screen: NoAdsScreen closes." "No-ads screen: the countdown ended; the interstitial plays." \
+        "Ads: ad_interstitial_tutorial_get_reward AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Ads: InterstitialImpressionsCount = 1"
+    expect_log "Script: 1 screens opened, every one closed."
+    ;;
 *)
     echo "unknown test $test_name" >&2
     exit 2

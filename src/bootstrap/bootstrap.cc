@@ -97,6 +97,7 @@
 #include "social/medals_manager.h"
 #include "social/profile/user_profile_cloud_sync_manager.h"
 #include "social/screens/medal_screen_scenes.h"
+#include "store/no_ads/no_ads_screen_impressions_handler.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "world/view/gameplay_camera.h"
@@ -315,7 +316,12 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
         builder, &LocalNotificationsHelper::Configure);
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
-    Loomwork::AdsServiceModuleExtensions::AddAdsService(builder, &AdsServiceHelper::Configure);
+    Loomwork::AdsServiceModuleExtensions::AddAdsService(
+        builder, [](Loomwork::AdsServiceConfig& config) {
+            AdsServiceHelper::Configure(config);
+            config.InterstitialImpressionsHandler =
+                std::make_shared<NoAdsScreenImpressionsHandler>();
+        });
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
     // The client first: the inboxes' server providers take it when the inboxes are configured.

@@ -61,6 +61,7 @@
 #include "social/medal_inventory_slot.h"
 #include "social/medals_manager.h"
 #include "store/icons/store_icons_component_types.h"
+#include "store/no_ads/no_ads_screen.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "store/popups/reward_popup_screens.h"
 #include "store/remote_offers/remote_offer_screen.h"
@@ -123,6 +124,7 @@ void RegisterShippedComponentTypes() {
     RegisterStoreIconsComponentTypes();
     RegisterStoreVipComponentTypes();
     RegisterRewardPopupComponentTypes();
+    RegisterNoAdsComponentTypes();
     RegisterRemoteOfferComponentTypes();
     RegisterMedalsManagerComponentTypes();
     RegisterAchievementManagerComponentTypes();
