@@ -352,8 +352,9 @@ void ClansScreen::SearchClans() {
                                                            : "";
         self->ShowFoundClans();
     };
-    const std::string_view name =
-        Sunmeadow::InputFieldValidator::Trim(_searchInput ? _searchInput->Text() : "");
+    // A view of the field's own text: a "" branch would make the condition a temporary string.
+    const std::string_view name = Sunmeadow::InputFieldValidator::Trim(
+        _searchInput ? std::string_view(_searchInput->Text()) : std::string_view());
     if (!name.empty()) {
         manager->LoadClans(std::move(answer), std::string(name) + "%", std::nullopt);
         return;
