@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/resource_button_module.h"
 #include "missions/guidance/not_enough.h"
-#include "offers/themed_store_screens/themed_store_popup_motion.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -176,14 +176,16 @@ void FacadeStoreExchangeScreen::Prepare() {
 
 void FacadeStoreExchangeScreen::Present() {
     const auto self = Engine::Ref<FacadeStoreExchangeScreen>::From(this);
-    ShowThemedStorePopup(this, _shade, _canvasGroup, [self] {
-        if (self && !self->_closing) {
-            self->_contentInteractable = true;
-            if (self->_canvasGroup) {
-                self->_canvasGroup->SetInteractable(true);
-            }
-        }
-    });
+    // The shade to 0.8, the content in with out-back over 0.2 s.
+    AnimatePopup(_shade, _canvasGroup, this, 0.8f, 1, 0.2f, Engine::Ease::Unset,
+                 Engine::Ease::OutBack, [self] {
+                     if (self && !self->_closing) {
+                         self->_contentInteractable = true;
+                         if (self->_canvasGroup) {
+                             self->_canvasGroup->SetInteractable(true);
+                         }
+                     }
+                 });
 }
 
 float FacadeStoreExchangeScreen::PositionOf(int value) const {

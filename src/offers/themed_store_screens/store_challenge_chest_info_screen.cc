@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "buildings/popup_animation.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/effects/feedbacks_library.h"
 #include "offers/themed_store/facade_store_service.h"
-#include "offers/themed_store_screens/themed_store_popup_motion.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -210,14 +210,16 @@ void StoreChallengeChestInfoScreen::AddTile(const StoreChestInfoTile& tile) {
 
 void StoreChallengeChestInfoScreen::Present() {
     const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    ShowThemedStorePopup(this, _shade, _canvasGroup, [self] {
-        if (self && !self->_closing) {
-            self->_interactable = true;
-            if (self->_canvasGroup) {
-                self->_canvasGroup->SetInteractable(true);
-            }
-        }
-    });
+    // The shade to 0.8, the content in with out-back over 0.2 s.
+    AnimatePopup(_shade, _canvasGroup, this, 0.8f, 1, 0.2f, Engine::Ease::Unset,
+                 Engine::Ease::OutBack, [self] {
+                     if (self && !self->_closing) {
+                         self->_interactable = true;
+                         if (self->_canvasGroup) {
+                             self->_canvasGroup->SetInteractable(true);
+                         }
+                     }
+                 });
 }
 
 void StoreChallengeChestInfoScreen::Purchase() {
