@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -33,6 +34,31 @@ void AnimatePopup(const Engine::Ref<Engine::UI::Image>& shade,
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(screen)
         .OnComplete(std::move(then));
+}
+
+void CloseHandingOver(const Engine::Ref<Engine::UI::Image>& shade,
+                      const Engine::Ref<Engine::UI::CanvasGroup>& panel,
+                      const Engine::TweenId& screen, float seconds, float delay,
+                      std::function<void()> handOver, std::function<void()> closed) {
+    if (panel) {
+        Engine::UI::UiTweens::Fade(*panel, 0, seconds)
+            .SetEase(Engine::Ease::OutExpo)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(screen);
+        Engine::TransformTweens::Scale(panel->Transform(), 0, seconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(screen);
+    }
+    Engine::Sequence closing = Engine::Tweens::Sequence();
+    closing.AppendInterval(delay).AppendCallback([handOver = std::move(handOver)] {
+        if (handOver) {
+            handOver();
+        }
+    });
+    if (shade) {
+        closing.Append(Engine::UI::UiTweens::Fade(*shade, 0, seconds));
+    }
+    closing.AppendCallback(std::move(closed)).SetTimeMode(Engine::TimeMode::Unscaled).SetId(screen);
 }
 
 std::function<void()> InteractableWhenPopped(Engine::Ref<Engine::Object> screen,

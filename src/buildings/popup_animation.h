@@ -26,6 +26,14 @@ std::function<void()> InteractableWhenPopped(Engine::Ref<Engine::Object> screen,
                                              Engine::Ref<Engine::UI::CanvasGroup> panel,
                                              std::function<void()> then);
 
+// The close of a pop-up that hands over to what it leads to: at once the panel fades (out-expo)
+// and shrinks to nothing over `seconds`; `handOver`, when set, runs `delay` later, then the shade
+// fades over `seconds` and `closed` runs. Unscaled, tagged with `screen`.
+void CloseHandingOver(const Engine::Ref<Engine::UI::Image>& shade,
+                      const Engine::Ref<Engine::UI::CanvasGroup>& panel,
+                      const Engine::TweenId& screen, float seconds, float delay,
+                      std::function<void()> handOver, std::function<void()> closed);
+
 // The shade and the panel transparent, the panel at scale zero: where the pop in starts.
 void HidePopup(const Engine::Ref<Engine::UI::Image>& shade,
                const Engine::Ref<Engine::UI::CanvasGroup>& panel);

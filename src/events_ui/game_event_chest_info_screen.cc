@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "buildings/popup_animation.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_resource_counters.h"
@@ -150,34 +151,22 @@ void GameEventChestInfoScreen::CloseAfter(float delay, bool purchase) {
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kShowSeconds)
-            .SetEase(Engine::Ease::OutExpo)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-        Engine::TransformTweens::Scale(_canvasGroup->Transform(), {0, 0, 0}, kShowSeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
     }
     const auto self = Engine::Ref<GameEventChestInfoScreen>::From(this);
-    Engine::Sequence closing = Engine::Tweens::Sequence();
-    closing.AppendInterval(delay).AppendCallback([self, purchase] {
-        if (self && purchase && self->_screenParameters.PurchaseCallback) {
-            // The callback may open the next screen: it runs from a copy.
-            const auto callback = self->_screenParameters.PurchaseCallback;
-            callback();
-        }
-    });
-    if (_shade) {
-        closing.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kShowSeconds));
-    }
-    closing
-        .AppendCallback([self] {
+    CloseHandingOver(
+        _shade, _canvasGroup, this, kShowSeconds, delay,
+        [self, purchase] {
+            if (self && purchase && self->_screenParameters.PurchaseCallback) {
+                // The callback may open the next screen: it runs from a copy.
+                const auto callback = self->_screenParameters.PurchaseCallback;
+                callback();
+            }
+        },
+        [self] {
             if (self) {
                 self->Close({});
             }
-        })
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+        });
 }
 
 void GameEventChestInfoScreen::OnDestroy() {

@@ -253,33 +253,13 @@ void StoreChallengeChestInfoScreen::InternalClose(float delay, bool purchase) {
     SetInteractable(false);
     Engine::Tweens::Kill(this);
     const auto self = Engine::Ref<StoreChallengeChestInfoScreen>::From(this);
-    if (_canvasGroup) {
-        Engine::Tweens::Sequence()
-            .Append(Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kShowSeconds)
-                        .SetEase(Engine::Ease::OutExpo))
-            .Join(Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, kShowSeconds))
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-    }
     // The purchase runs on the parameters' copy: the screen may be gone when it answers.
-    std::function<void()> callback = purchase ? _parameters.PurchaseCallback : nullptr;
-    Engine::Sequence closing = Engine::Tweens::Sequence();
-    closing.AppendInterval(delay).AppendCallback([callback] {
-        if (callback) {
-            callback();
-        }
-    });
-    if (_shade) {
-        closing.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kShowSeconds));
-    }
-    closing
-        .AppendCallback([self] {
-            if (self) {
-                self->UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
-            }
-        })
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+    CloseHandingOver(_shade, _canvasGroup, this, kShowSeconds, delay,
+                     purchase ? _parameters.PurchaseCallback : nullptr, [self] {
+                         if (self) {
+                             self->UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
+                         }
+                     });
 }
 
 void StoreChallengeChestInfoScreen::OnBackButtonPressed(
