@@ -1,9 +1,9 @@
 #pragma once
 
-// The reveal the live events' reward screens share (the gems mine's loot, the store's preview):
-// the tap hint hidden until its fade-in, and the reward cells bouncing in one after another,
-// after which the hint fades in and the screen takes taps. Every tween runs on unscaled time
-// with the screen's id, so that the screen's close stops them all.
+// The reveal the reward screens share (the gems mine's loot, the event store's and the themed
+// stores' previews): the tap hint hidden until its fade-in, and the reward cells bouncing in one
+// after another, after which the hint fades in and the screen takes taps. Every tween runs on
+// unscaled time with the screen's id, so that the screen's close stops them all.
 
 #include <functional>
 #include <span>

@@ -1,17 +1,17 @@
 #include "offers/themed_store_screens/store_preview_screen.h"
 
 #include <utility>
+#include <vector>
 
+#include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_product_preview.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/rewards/product.h"
 #include "store/rewards/product_view.h"
-#include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -19,12 +19,6 @@ namespace Game {
 namespace {
 
 using Engine::TimeMode;
-
-void SetStorePreviewActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 std::string StorePreviewProductText(const IProduct& product) {
     const std::shared_ptr<const ProductView>& view = product.View();
@@ -138,7 +132,8 @@ void StorePreviewScreen::SetUpDescription(RewardType staged) {
             }
         }
     }
-    SetStorePreviewActive(_descriptionPanel, info != nullptr);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_descriptionPanel,
+                                                                  info != nullptr);
     if (info == nullptr) {
         return;
     }
@@ -185,52 +180,26 @@ void StorePreviewScreen::SetUpTiles() {
 
 void StorePreviewScreen::Prepare() {
     EnableInteraction(false);
-    if (_productPreview) {
-        _productPreview->SceneObject()->SetActive(_screenParameters.IsPreviewEnabled);
-    }
-    if (!_screenParameters.IsPreviewEnabled) {
-        SetStorePreviewActive(_descriptionPanel, false);
-    }
-    if (_grid) {
-        _grid->SceneObject()->SetActive(!_screenParameters.IsPreviewEnabled);
-    }
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0);
-    }
-    if (_tapToContinue) {
-        Engine::Color color = _tapToContinue->Color();
-        _tapToContinueAlpha = color.a;
-        color.a = 0;
-        _tapToContinue->SetColor(color);
-    }
+    _tapToContinueAlpha = PrepareEventRewardReveal(
+        {.preview = _productPreview ? _productPreview->SceneObject().Get() : nullptr,
+         .descriptionPanel = _descriptionPanel.Get(),
+         .grid = _grid ? _grid->SceneObject().Get() : nullptr,
+         .canvasGroup = _canvasGroup.Get(),
+         .hint = _tapToContinue.Get()},
+        _screenParameters.IsPreviewEnabled);
 }
 
 void StorePreviewScreen::Present() {
-    const auto self = Engine::Ref<StorePreviewScreen>::From(this);
-    auto faded = [self] {
-        if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
-            return;
-        }
-        self->EnableInteraction(true);
-        if (self->_productPreview) {
-            self->_productPreview->StartPreviewAnimation();
-        }
-        if (!self->_screenParameters.IsRewardsEnabled && self->_tapToContinue) {
-            Engine::UI::UiTweens::Fade(*self->_tapToContinue, self->_tapToContinueAlpha,
-                                       kFadeSeconds)
-                .SetDelay(kTapTextDelaySeconds)
-                .SetTimeMode(TimeMode::Unscaled)
-                .SetId(self.Get());
-        }
-    };
-    if (_canvasGroup) {
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 1, kFadeSeconds)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this)
-            .OnComplete(faded);
-    } else {
-        faded();
-    }
+    FadeInEventRewardScreen(
+        _canvasGroup.Get(), 0, this, [self = Engine::Ref<StorePreviewScreen>::From(this)] {
+            if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
+                return;
+            }
+            self->EnableInteraction(true);
+            StartEventRewardPreviewStage(
+                self->_productPreview.Get(), self->_tapToContinue.Get(), self->_tapToContinueAlpha,
+                self->_screenParameters.IsRewardsEnabled, kTapTextDelaySeconds, self.Get());
+        });
     if (!_screenParameters.IsPreviewEnabled) {
         StartRewardsStage();
     }
@@ -240,33 +209,16 @@ void StorePreviewScreen::StartRewardsStage() {
     if (_grid) {
         _grid->SceneObject()->SetActive(true);
     }
-    float delay = 0;
+    std::vector<Engine::Transform*> tiles;
     for (const Engine::Ref<StorePreviewRewardTile>& item : _items) {
-        delay += kTileDelaySeconds;
-        Loomwork::TweeningExtensions::DOBounce(item->Transform(), 0, 1.1f, kTileBounceSeconds, 0.5f,
-                                               delay)
-            .SetId(this);
+        tiles.push_back(&item->Transform());
     }
-    if (_tapToContinue) {
-        Engine::UI::UiTweens::Fade(*_tapToContinue, _tapToContinueAlpha, kFadeSeconds)
-            .SetDelay(delay)
-            .SetTimeMode(TimeMode::Unscaled)
-            .SetId(this);
-    }
-    const auto self = Engine::Ref<StorePreviewScreen>::From(this);
-    if (delay <= 0) {
-        EnableInteraction(true);
-        return;
-    }
-    Engine::Tweens::Sequence()
-        .AppendInterval(delay)
-        .AppendCallback([self] {
-            if (self && !self->_closing) {
-                self->EnableInteraction(true);
-            }
-        })
-        .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+    RevealEventRewardCells(tiles, _tapToContinue.Get(), _tapToContinueAlpha, this,
+                           [self = Engine::Ref<StorePreviewScreen>::From(this)] {
+                               if (self && !self->_closing) {
+                                   self->EnableInteraction(true);
+                               }
+                           });
 }
 
 void StorePreviewScreen::EnableInteraction(bool enable) {

@@ -111,8 +111,6 @@ public:
 
     static constexpr float kFadeSeconds = 0.4f;
     static constexpr float kTapTextDelaySeconds = 0.7f;
-    static constexpr float kTileDelaySeconds = 0.1f;
-    static constexpr float kTileBounceSeconds = 0.4f;
     static constexpr float kTileCellSize = 225;
     static constexpr float kTimedPreviewSeconds = 2;
 
