@@ -59,12 +59,6 @@ constexpr float kProgressBounceMinScale = 0.85f;
 constexpr float kProgressBounceSeconds = 0.3f;
 constexpr float kFullSkipGlowSeconds = 0.33f;
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 // The store bundle of the first open mission window that the store has.
 std::optional<IAPStoreBundleSettings> GemsPackOffer() {
     const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>();
@@ -322,7 +316,7 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
     } else {
         _placement = SingleMinePlacement;
         _inLibrary = false;
-        SetShown(_views.tabButtonsRoot, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.tabButtonsRoot, false);
         TabButton(_input.Resource);
     }
 }
@@ -420,7 +414,8 @@ void GemsMineUpgradeScreen::ForceUpdateLayouts() {
 
 void GemsMineUpgradeScreen::UpdatePage() {
     for (const MineModel& model : _views.models) {
-        SetShown(model.model, model.type == _selected);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(model.model,
+                                                                      model.type == _selected);
     }
     const GameSettings::SpecialMineSettings* settings =
         GameSettings::Get().GetSpecialMineSettings(_selected);
@@ -497,8 +492,9 @@ void GemsMineUpgradeScreen::PaintCountdown(double elapsed, double interval) {
     if (_views.minutesText) {
         _views.minutesText->SetText(TimerFormatter::GetMinutesString(span.Minutes(), false));
     }
-    SetShown(_views.timerTitle, left > 0);
-    SetShown(_views.timerReadyTitle, left <= 0);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.timerTitle, left > 0);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.timerReadyTitle,
+                                                                  left <= 0);
 }
 
 bool GemsMineUpgradeScreen::PaintSelectedCountdown() {

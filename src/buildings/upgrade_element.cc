@@ -9,6 +9,7 @@
 #include "buildings/skip_time_screen.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -36,19 +37,6 @@ using Loomwork::Localization::LocalizedTextModule;
 using Loomwork::Localization::MakeTextFormatter;
 
 constexpr float kEffectStep = 0.3f;
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-    if (component) {
-        component->SceneObject()->SetActive(shown);
-    }
-}
 
 // The module's localized format filled with `number`.
 void ShowNumber(const Engine::Ref<LocalizedTextModule>& text, int number) {
@@ -201,7 +189,7 @@ void UpgradeElement::SetOwningScreen(Engine::Ref<UpgradeScreen> screen) {
 
 void UpgradeElement::SetIsShadeEnable(bool value) {
     _isShadeEnable = value;
-    SetShown(_shade, value);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_shade, value);
 }
 
 void UpgradeElement::SetNameKey(const std::string& key) {
@@ -211,8 +199,8 @@ void UpgradeElement::SetNameKey(const std::string& key) {
 }
 
 void UpgradeElement::SwitchLevelBadge(bool extended) {
-    SetShown(_levelBadge, !extended);
-    SetShown(_extendedLevelBadge, extended);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_levelBadge, !extended);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_extendedLevelBadge, extended);
     RedrawTexts();
 }
 
@@ -223,7 +211,7 @@ void UpgradeElement::SetTimeContainer(const TimeContainer* timer) {
 }
 
 void UpgradeElement::ShowRequirementInfo(bool shown) {
-    SetShown(_requirementInfo, shown);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_requirementInfo, shown);
 }
 
 bool UpgradeElement::AreRequirementsMet() const {
@@ -249,10 +237,14 @@ void UpgradeElement::UpdateButtons() {
 
 void UpgradeElement::SetButtonsState(ButtonsState state, const TimeContainer* timer) {
     _state = state;
-    SetShown(_skipButton, state == ButtonsState::Upgrading);
-    SetShown(_upgradeButton, state == ButtonsState::Ready);
-    SetShown(_expandButton, state == ButtonsState::Waiting);
-    SetShown(_disabledButton, state == ButtonsState::Finished);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_skipButton,
+                                                                  state == ButtonsState::Upgrading);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_upgradeButton,
+                                                                  state == ButtonsState::Ready);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_expandButton,
+                                                                  state == ButtonsState::Waiting);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_disabledButton,
+                                                                  state == ButtonsState::Finished);
     SwitchLevelBadge(state == ButtonsState::Upgrading);
     SetTimeContainer(state == ButtonsState::Upgrading ? timer : nullptr);
     if (state == ButtonsState::Ready && _upgradeButton) {
@@ -443,8 +435,8 @@ void UpgradeElement::PlayLevelUpEffect() {
             Engine::Tweens::KillTarget(&_levelBadge->Transform());
             _levelBadge->Transform().SetLocalScale({1, 1, 1});
         }
-        SetShown(_flash, false);
-        SetShown(_levelBadgeFlash, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_flash, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_levelBadgeFlash, false);
     });
     // Its callbacks reach into the element: the effect dies with it.
     sequence.SetLink(Engine::Ref<Engine::Object>::From(this));

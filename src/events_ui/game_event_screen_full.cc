@@ -7,6 +7,7 @@
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -35,12 +36,6 @@ const GameEventScreenSectionConfig* FullScreenSectionConfig(const GameEventSetti
     const auto found = std::ranges::find_if(
         configs, [section](const auto& config) { return config.sectionType == section; });
     return found != configs.end() ? &*found : nullptr;
-}
-
-void ShowFullScreenPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -147,7 +142,8 @@ void GameEventScreenFull::UpdateElementsVisibility(GameEventScreenSectionType se
     const auto controller = Controller();
     const GameEventScreenSectionConfig* config = FullScreenSectionConfig(
         controller ? controller->GetActiveGameEventSettings() : nullptr, section);
-    ShowFullScreenPart(_dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
     if (_resourcesController) {
         _resourcesController->SceneObject()->SetActive(config != nullptr
                                                        && config->hasResourcePanelVisible);
@@ -225,8 +221,8 @@ void GameEventScreenFull::ShowInfo() {
 }
 
 void GameEventScreenFull::OnEventCompleted() {
-    ShowFullScreenPart(_dateInfoTransform, false);
-    ShowFullScreenPart(_eventEndedTransform, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_dateInfoTransform, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_eventEndedTransform, true);
     InternalClose();
 }
 

@@ -23,16 +23,6 @@
 #include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
-namespace {
-
-void ShowMissionViewPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 GameEventMissionView::GameEventMissionView() = default;
 
 GameEventMissionView::~GameEventMissionView() = default;
@@ -83,7 +73,7 @@ void GameEventMissionView::Initialize(std::shared_ptr<GameEventActiveMission> mi
     if (_rewardCount) {
         _rewardCount->SetText(std::to_string(rewardAmount));
     }
-    ShowMissionViewPart(_nextTimeLayout, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextTimeLayout, false);
     SyncProgress();
 }
 
@@ -107,7 +97,8 @@ void GameEventMissionView::SyncProgress() {
 void GameEventMissionView::UpdateTakeButton() {
     const bool completed = _mission != nullptr && _mission->IsCompleted();
     const bool tierMissing = _mission != nullptr && _mission->IsPremium() && !_isPremiumBought;
-    ShowMissionViewPart(_lockTakeRewardButton, !completed);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockTakeRewardButton,
+                                                                  !completed);
     if (_takeRewardButton) {
         _takeRewardButton->SceneObject()->SetActive(completed && !tierMissing);
     }
@@ -126,14 +117,14 @@ void GameEventMissionView::SetCompletedView(bool wasRewardTaken) {
             return controller ? controller->GetTimeLeftToDailyDataUpdate() : Runtime::TimeSpan();
         });
     }
-    ShowMissionViewPart(_lockTakeRewardButton, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockTakeRewardButton, false);
     if (_takeRewardButton) {
         _takeRewardButton->SceneObject()->SetActive(false);
     }
     if (_purchasePremiumButton) {
         _purchasePremiumButton->SceneObject()->SetActive(false);
     }
-    ShowMissionViewPart(_nextTimeLayout, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextTimeLayout, true);
 }
 
 GameEventMissionView::Button GameEventMissionView::ShownButton() const {

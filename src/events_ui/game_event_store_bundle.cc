@@ -27,12 +27,6 @@
 namespace Game {
 namespace {
 
-void ShowBundleCardPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
 // The rewards a bundle card lists: outfits, backpacks and resources; anything else is not shown
 // nor granted by the card.
 bool IsBundleCardReward(const RewardSettings& reward) {
@@ -70,7 +64,8 @@ void GameEventStoreBundle::Initialize(const GameEventBundleSettings& settings,
         _ticketAdUsed = _adButton->TicketAdUseCompleted.Subscribe(
             [this](bool usedTicket, bool success) { OnTicketAdUsed(usedTicket, success); });
     }
-    ShowBundleCardPart(_discountBadge, settings._isDiscountAvailable);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_discountBadge,
+                                                                  settings._isDiscountAvailable);
     if (_discountValue && settings._isDiscountAvailable) {
         _discountValue->SetText(
             Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
@@ -110,7 +105,7 @@ bool GameEventStoreBundle::IsUsedUp() const {
 void GameEventStoreBundle::UpdateState() {
     const bool limited = _settings->_purchasesCount >= 0;
     const bool usedUp = IsUsedUp();
-    ShowBundleCardPart(_timerIcon, usedUp);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_timerIcon, usedUp);
     if (_adButton) {
         _adButton->SceneObject()->SetActive(!usedUp && _settings->_availableForVideo);
         if (!usedUp && _settings->_availableForVideo) {

@@ -29,12 +29,6 @@ namespace {
 
 using Engine::TimeMode;
 
-void ShowPreviewScreenPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 RewardType GameEventStorePreviewScreen::PreviewDescriptionType(const Parameters& parameters) {
@@ -95,7 +89,7 @@ void GameEventStorePreviewScreen::InitializePreview() {
     const auto info = std::ranges::find(_descriptionInfos, type,
                                         &GameEventStorePreviewDescriptionInfo::rewardType);
     const bool described = type != RewardType::None && info != _descriptionInfos.end();
-    ShowPreviewScreenPart(_descriptionPanel, described);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_descriptionPanel, described);
     if (described) {
         if (_descriptionIcon) {
             _descriptionIcon->SceneObject()->SetActive(static_cast<bool>(info->icon));

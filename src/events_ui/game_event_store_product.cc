@@ -32,12 +32,6 @@
 namespace Game {
 namespace {
 
-void ShowStoreCardPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
 bool IsStoreChestReward(RewardType type) {
     return type == RewardType::Chest || type == RewardType::TierChest;
 }
@@ -61,7 +55,7 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
     if (_productCounter) {
         _productCounter->SceneObject()->SetActive(product.Count() > 1);
     }
-    ShowStoreCardPart(_topBack, place.size.y > 1);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_topBack, place.size.y > 1);
     InitializePrices();
     _rewardProducts.clear();
     for (const RewardSettings& reward : product.Rewards()) {
@@ -137,8 +131,8 @@ void GameEventStoreProduct::UpdateProductState() {
     if (_productButton) {
         _productButton->SetInteractable(!locked);
     }
-    ShowStoreCardPart(_bottomBack, !locked);
-    ShowStoreCardPart(_lockState, locked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_bottomBack, !locked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockState, locked);
     if (_productCounter && !_productCounterKey.empty()) {
         _productCounter->SetText(
             Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(

@@ -59,12 +59,6 @@ void Centre(Engine::UI::RectTransform& rect, float size) {
     rect.SetSizeDelta({size, size});
 }
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 }  // namespace
 
 void GemsMineLootScreen::SetViews(Views views) {
@@ -128,7 +122,7 @@ void GemsMineLootScreen::EnableInteraction(bool enable) {
 void GemsMineLootScreen::SetUpPreview() {
     // The prize descriptions come with the event store's chest and outfit texts; until then the
     // panel stays hidden.
-    SetActive(_descriptionPanel, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_descriptionPanel, false);
     if (!_productPreview) {
         return;
     }
@@ -364,7 +358,8 @@ void GemsMineLootScreen::CompletePreview() {
             if (!self || self->_closing) {
                 return;
             }
-            SetActive(self->_descriptionPanel, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(self->_descriptionPanel,
+                                                                          false);
             self->HidePreview();
             if (self->_tapToContinue) {
                 Engine::Color color = self->_tapToContinue->Color();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "platform/engine/scene_object.h"
@@ -24,12 +25,6 @@
 
 namespace Game {
 namespace {
-
-void ShowProductViewPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 std::shared_ptr<IGameEventsController> ProductViewEventsController() {
     const auto manager = GameManager::Instance();
@@ -83,9 +78,10 @@ void ProductViewItem::Init(std::shared_ptr<const IProduct> product, ProductViewS
     if (_counter) {
         _counter->SceneObject()->SetActive(hasProduct);
     }
-    ShowProductViewPart(_countItem, hasProduct);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_countItem, hasProduct);
     TrySetReceivedState();
-    ShowProductViewPart(_backgroundPremiumLock, !premiumOwned);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_backgroundPremiumLock,
+                                                                  !premiumOwned);
     if (!hasProduct) {
         return;
     }
@@ -95,7 +91,7 @@ void ProductViewItem::Init(std::shared_ptr<const IProduct> product, ProductViewS
     if (_icon) {
         _icon->Transform().SetLocalScale(_iconInitialScale);
     }
-    ShowProductViewPart(_countItem, _totalAmount > 1);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_countItem, _totalAmount > 1);
     SetCounterValue(_totalAmount);
     if (_icon) {
         const auto& view = _product->View();
@@ -111,20 +107,24 @@ void ProductViewItem::SetState(ProductViewState state) {
 }
 
 void ProductViewItem::UpdateStateView() {
-    ShowProductViewPart(_commounState, _productState == ProductViewState::Common);
-    ShowProductViewPart(_premiumState, _productState == ProductViewState::Premium);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _commounState, _productState == ProductViewState::Common);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _premiumState, _productState == ProductViewState::Premium);
     if (_hiddenState) {
         _hiddenState->SetActive(_productState == ProductViewState::HiddenCommon
                                 || _productState == ProductViewState::HiddenPremium);
-        ShowProductViewPart(_hiddenStateCommon, _productState == ProductViewState::HiddenCommon);
-        ShowProductViewPart(_hiddenStatePremium, _productState == ProductViewState::HiddenPremium);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+            _hiddenStateCommon, _productState == ProductViewState::HiddenCommon);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+            _hiddenStatePremium, _productState == ProductViewState::HiddenPremium);
     }
 }
 
 void ProductViewItem::SetLockedState(bool isLocked) {
     // Only this item's own tap is taken off the button: the designer's listeners stay.
     _lockedTap.Reset();
-    ShowProductViewPart(_lockedState, isLocked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockedState, isLocked);
     if (!isLocked) {
         if (_lockedStateButton) {
             _lockedStateButton->SetInteractable(false);
@@ -158,7 +158,7 @@ void ProductViewItem::TrySetReceivedState() {
     }
     _receivedState->SetActive(_productState == ProductViewState::Common
                               || _productState == ProductViewState::Premium);
-    ShowProductViewPart(_lockedLayer, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockedLayer, false);
 }
 
 void ProductViewItem::SetCounterValue(int value) {
@@ -224,7 +224,7 @@ void ProductViewItem::OnPremiumPurchased() {
         SetLockedState(false);
     }
     TrySetReceivedState();
-    ShowProductViewPart(_backgroundPremiumLock, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_backgroundPremiumLock, false);
 }
 
 void ProductViewItem::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "hero_screens/change_counters.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/localized_format.h"
@@ -22,19 +23,6 @@
 namespace Game {
 
 namespace {
-
-template <class T>
-void SetShown(const Engine::Ref<T>& part, bool shown) {
-    if (part) {
-        part->SceneObject()->SetActive(shown);
-    }
-}
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 void SetSprite(Engine::UI::Image& image, const SpriteReference* sprite) {
     image.SetSprite(sprite != nullptr && sprite->Asset()
@@ -113,7 +101,7 @@ void EquipmentItemCardBase::SetItem(Item item) {
     if (_rootOutline) {
         _rootOutline->SetColor(_slotActivatableScheme[_item ? 1 : 0]);
     }
-    SetShown(_iconPlaceholder, !_item);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_iconPlaceholder, !_item);
 }
 
 bool EquipmentItemCardBase::IsItemEquipped() const {
@@ -188,7 +176,7 @@ void EquipmentItemCardBase::RefreshView() {
             const std::optional<SpriteReference> icon =
                 GameSettings::Get().GetEquipmentIcon(_item->Id());
             SetSprite(*_icon, icon ? &*icon : nullptr);
-            SetShown(_icon, true);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_icon, true);
         }
         SetRarityColors(_item->Rarity());
         if (_showLevelCap) {
@@ -201,25 +189,28 @@ void EquipmentItemCardBase::RefreshView() {
             if (_legacyBadge) {
                 _legacyBadge->SetColor(BackColor());
             }
-            SetShown(_legacyBadge, _showLegacyInfo);
-            SetShown(_legacyText, _showLegacyInfo);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyBadge,
+                                                                          _showLegacyInfo);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyText,
+                                                                          _showLegacyInfo);
         } else {
-            SetShown(_legacyBadge, false);
-            SetShown(_legacyText, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyBadge, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyText, false);
         }
         if (_rarityBorder) {
             _rarityBorder->SetUpFor(_item->Rarity());
         }
     } else {
         SetEmptySlotColors();
-        SetShown(_icon, false);
-        SetShown(_legacyBadge, false);
-        SetShown(_legacyText, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_icon, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyBadge, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyText, false);
         if (_rarityBorder) {
             _rarityBorder->Disable();
         }
     }
-    SetShown(_levelText, filled && !legacy && _showLevelText);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _levelText, filled && !legacy && _showLevelText);
 }
 
 bool EquipmentItemCard::IsAvailable() const {
@@ -237,11 +228,11 @@ void EquipmentItemCard::SetLockMask(bool value) {
 }
 
 void EquipmentItemCard::MarkedSeen() {
-    SetShown(_newBadge, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_newBadge, false);
 }
 
 void EquipmentItemCard::SetUpgradeBadge(bool show) {
-    SetShown(_attentionBadge, show && _item);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_attentionBadge, show && _item);
 }
 
 void EquipmentItemCard::UpdateUpgradeBadgeAsLevelUp() {
@@ -263,22 +254,23 @@ void EquipmentItemCard::SetCardParts(CardParts parts) {
 
 void EquipmentItemCard::RefreshView() {
     EquipmentItemCardBase::RefreshView();
-    SetShown(_newBadge, _item && _showNewBadge && _item->IsNew());
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_newBadge, _item && _showNewBadge
+                                                                                 && _item->IsNew());
     const bool equipped = _item && _showEquippedBadge && IsItemEquipped();
-    SetShown(_equippedBadge, equipped);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_equippedBadge, equipped);
     if (equipped && _equippedBadge) {
         const auto& palette = Palette::Instance();
         _equippedBadge->SetColor(BackColor(), Engine::Color::White(),
                                  palette ? palette->SlotActivatableScheme()[1]
                                          : Engine::Color::White());
     }
-    SetShown(_equippedText, equipped);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_equippedText, equipped);
     UpdateUpgradeBadgeAsLevelUp();
 }
 
 void EquipmentItemSlot::RefreshView() {
     EquipmentItemCard::RefreshView();
-    SetShown(_equipmentIcon, !_item);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_equipmentIcon, !_item);
 }
 
 bool EquipmentSummary::TryUpdateText(const std::string& text) {
@@ -309,16 +301,16 @@ void EquipmentSummary::Initialize(const std::vector<StatType>* types) {
                       || (types->size() == 1 && types->front() == StatType::None);
     if (none) {
         for (const auto& icon : _icons) {
-            SetShown(icon, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(icon, false);
         }
-        SetShown(_text, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_text, false);
         return;
     }
     const bool textShown =
         (types->size() == 1 && ShowsItsValue(types->front()))
         || (types->size() == 2
             && std::count(types->begin(), types->end(), StatType::AttackCriticalChance) == 1);
-    SetShown(_text, textShown);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_text, textShown);
     for (std::size_t i = 0; i < _icons.size() && i < 3; ++i) {
         const Engine::Ref<Engine::UI::Image>& icon = _icons[i];
         if (!icon) {

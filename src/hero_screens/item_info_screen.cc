@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "buildings/buildings_services.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/localized_format.h"
@@ -41,12 +42,6 @@ constexpr int kLightColor = 2;
 
 std::string Localized(const std::string& key) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 // The ability's name in lower case and a suffix: "acidring_abname_key".
@@ -159,7 +154,8 @@ void ItemInfoScreen::OnLoaded(const Parameters& parameters) {
     _itemType = settings.GetEquipmentType(_item->Id());
     const AbilityAttackDescriptor* ability =
         _itemType == EquipmentItemType::Weapon ? WeaponAbility(_item->Id()) : nullptr;
-    SetActive(_abilityZoneRoot, ability != nullptr);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_abilityZoneRoot,
+                                                                  ability != nullptr);
     if (ability != nullptr && _abilityNameText) {
         _abilityNameText->SetKey(AbilityKey(ability->Type(), "_abname_key"));
     }
@@ -240,7 +236,7 @@ void ItemInfoScreen::UpdateCostValue() {
 }
 
 void ItemInfoScreen::UpdateCostView() {
-    SetActive(_legacyItemText, _isLegacyItem);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_legacyItemText, _isLegacyItem);
     if (_isLegacyItem) {
         if (_parameters.UpgradeCostInfoEnabled) {
             // The zone and the level buttons keep their scene state.
@@ -252,7 +248,7 @@ void ItemInfoScreen::UpdateCostView() {
             return;
         }
     } else if (!IsItemOnMaxLevel()) {
-        SetActive(_costZoneRoot, true);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_costZoneRoot, true);
         UpdateCostValue();
         if (!_nextLevelUpPrice.empty() && _parameters.UpgradeCostInfoEnabled) {
             if (_craftCostList) {
@@ -264,7 +260,7 @@ void ItemInfoScreen::UpdateCostView() {
             return;
         }
     }
-    SetActive(_costZoneRoot, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_costZoneRoot, false);
     if (_levelUpButton) {
         _levelUpButton->SceneObject()->SetActive(false);
     }
@@ -274,7 +270,8 @@ void ItemInfoScreen::UpdateCostView() {
 }
 
 void ItemInfoScreen::UpdateButtonState() {
-    SetActive(_buttonsRoot, _parameters.ButtonsEnabled);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_buttonsRoot,
+                                                                  _parameters.ButtonsEnabled);
     if (!_parameters.ButtonsEnabled) {
         return;
     }

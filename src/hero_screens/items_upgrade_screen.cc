@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
@@ -30,19 +31,6 @@ constexpr float kAlertSeconds = 0.8f;
 ItemsUpgradeScreen::PriceFunction& Prices() {
     static ItemsUpgradeScreen::PriceFunction prices;
     return prices;
-}
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-    if (component) {
-        component->SceneObject()->SetActive(shown);
-    }
 }
 
 bool Covered(const std::vector<ResourcePrice>& price) {
@@ -229,23 +217,25 @@ void ItemsUpgradeScreen::UpdateView() {
     const std::vector<Item>& sources = upgrade.SourceItems();
     for (std::size_t index = 0; index < _sourceItemsView.size(); ++index) {
         const bool filled = index < sources.size();
-        SetShown(_sourceItemsView[index], filled);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_sourceItemsView[index],
+                                                                      filled);
         if (filled && _sourceItemsView[index]) {
             _sourceItemsView[index]->Initialize(sources[index]);
         }
         if (index < _sourceEmptySlots.size()) {
-            SetShown(_sourceEmptySlots[index], !filled);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_sourceEmptySlots[index],
+                                                                          !filled);
         }
     }
     if (upgrade.HasPrice()) {
         const std::vector<ResourcePrice>& price = *upgrade.Price();
         _isEnoughResources = Covered(price);
-        SetShown(_resultItemView, true);
-        SetShown(_resultEmptySlot, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_resultItemView, true);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_resultEmptySlot, false);
         if (_resultItemView) {
             _resultItemView->Initialize(upgrade.TargetItem());
         }
-        SetShown(_priceContent, true);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_priceContent, true);
         if (_priceView) {
             _priceView->Init(price, [](ChangePreviewElement& view, const ResourcePrice& entry, int,
                                        bool) { view.UpdateView(entry.Type(), entry.Amount()); });
@@ -256,20 +246,20 @@ void ItemsUpgradeScreen::UpdateView() {
     if (_upgradeItemButton) {
         _upgradeItemButton->SetInteractable(true);
     }
-    SetShown(_noUpgradeLabel, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_noUpgradeLabel, false);
 }
 
 void ItemsUpgradeScreen::NoItemsView() {
     for (const auto& view : _sourceItemsView) {
-        SetShown(view, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(view, false);
     }
     for (const auto& slot : _sourceEmptySlots) {
-        SetShown(slot, true);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(slot, true);
     }
-    SetShown(_resultItemView, false);
-    SetShown(_resultEmptySlot, true);
-    SetShown(_priceContent, false);
-    SetShown(_noUpgradeLabel, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_resultItemView, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_resultEmptySlot, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_priceContent, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_noUpgradeLabel, true);
     if (_upgradeItemButton) {
         _upgradeItemButton->SetInteractable(false);
     }
@@ -277,8 +267,8 @@ void ItemsUpgradeScreen::NoItemsView() {
 
 void ItemsUpgradeScreen::UpdateNavigation() {
     const bool several = _upgrades.size() > 1;
-    SetShown(_previousItemButton, several);
-    SetShown(_nextItemButton, several);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_previousItemButton, several);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nextItemButton, several);
 }
 
 void ItemsUpgradeScreen::ShowPrevious() {

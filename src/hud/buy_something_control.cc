@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/tarn_date_time_utils.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
@@ -14,12 +15,6 @@ namespace {
 
 Runtime::DateTime GameNow() {
     return GameSaveServices::Current().UtcNow();
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 }  // namespace
@@ -101,10 +96,12 @@ void BuySomethingControl::InitCooldown(float rewardCooldown, TimeReader getRewar
 
 void BuySomethingControl::ShowAvailable(bool available) {
     for (const auto& root : _rewardedVideoAvailableRoot) {
-        SetActive(root, available);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(root, available);
     }
-    SetActive(_rewardedVideoUnavailableRoot, !available);
-    SetActive(_rewardedButtonBlocker, !available);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_rewardedVideoUnavailableRoot,
+                                                                  !available);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_rewardedButtonBlocker,
+                                                                  !available);
     if (_timerText) {
         _timerText->SceneObject()->SetActive(!available);
     }

@@ -71,12 +71,6 @@ int RecyclerFossilsHeld() {
     return held;
 }
 
-void SetRecyclerActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void SetRecyclerButtonShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
     if (button) {
         button->SceneObject()->SetActive(shown);
@@ -200,7 +194,7 @@ void FossilDecompositionSelectionSlot::Select(ResourceType type) {
     const FossilUtilizationData* data = FossilDecompositionSection::GetFossilUtilizationData();
     const bool recyclable = picked && data != nullptr && data->GetNextReward() != nullptr;
     SetRecyclerButtonShown(_decomposeButton, recyclable);
-    SetRecyclerActive(_nothingSelectedElement, !picked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_nothingSelectedElement, !picked);
     SetRecyclerButtonShown(_unknownFossilButton, !recyclable);
 }
 
@@ -254,7 +248,7 @@ void FossilDecompositionSelectionSlot::Update() {
 }
 
 void FossilDecompositionSelectionSlot::SwitchToTimeoutButton(bool timeout) {
-    SetRecyclerActive(_decomposeButtonRoot, !timeout);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_decomposeButtonRoot, !timeout);
     SetRecyclerButtonShown(_timeoutButton, timeout);
 }
 
@@ -443,8 +437,8 @@ void FossilDecompositionSection::UpdateSection() {
 
 void FossilDecompositionSection::UpdateRoots() {
     const bool any = !_fossilElements.empty();
-    SetRecyclerActive(_noFossilsRoot, !any);
-    SetRecyclerActive(_hasFossilsRoot, any);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_noFossilsRoot, !any);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_hasFossilsRoot, any);
 }
 
 std::vector<Engine::Ref<FossilDecompositionResourceElement>>
@@ -651,7 +645,7 @@ void FossilDecompositionSection::ShowNextChest() {
             if (!section) {
                 return;
             }
-            SetRecyclerActive(section->_chest, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(section->_chest, false);
             if (FossilUtilizationData* data = GetFossilUtilizationData()) {
                 if (section->_rewardQueue.empty()) {
                     section->SetDistanceProgress(data->RewardDistance(),
@@ -683,7 +677,7 @@ void FossilDecompositionSection::OnRewardCollected() {
         return;
     }
     UpdateSection();
-    SetRecyclerActive(_chest, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_chest, true);
     if (!_rewardQueue.empty()) {
         ShowNextChest();
         return;

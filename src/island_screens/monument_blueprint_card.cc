@@ -53,12 +53,6 @@ void SetScale(const Engine::Ref<Engine::SceneObject>& object, float scale) {
     }
 }
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void Show(const Engine::Ref<Engine::UI::CanvasGroup>& group, bool shown) {
     if (group) {
         group->SceneObject()->SetActive(shown);
@@ -85,7 +79,7 @@ void MonumentBlueprintItemResource::Initialize(ResourceType resourceType,
     if (_resourceIcon) {
         SetResourceIcon(*_resourceIcon, resourceType);
     }
-    SetActive(_searchIcon, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_searchIcon, false);
     _missing = false;
     if (requiredResourceCount < 0) {
         if (_counterText) {
@@ -101,7 +95,7 @@ void MonumentBlueprintItemResource::Initialize(ResourceType resourceType,
                                        : std::to_string(requiredResourceCount));
         _counterText->SetColor(_missing ? _notEnoughColor : _defaultColor);
     }
-    SetActive(_searchIcon, _missing);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_searchIcon, _missing);
     if (_missing && _searchButton) {
         _search = _searchButton->OnClick.Subscribe([this] { Search(); });
     }
@@ -256,7 +250,8 @@ void MonumentBlueprintItem::Initialize(const MonumentDescriptor& descriptor,
                                        Engine::Ref<MonumentResourcePanel> resourcePanel) {
     _descriptor = &descriptor;
     _monumentResourcePanel = std::move(resourcePanel);
-    SetActive(_shadeIcon, descriptor.BoostType() == StatType::AbilityChargeBonus);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _shadeIcon, descriptor.BoostType() == StatType::AbilityChargeBonus);
     if (_name) {
         _name->SetKey(descriptor.NameKey());
     }
@@ -346,8 +341,10 @@ void MonumentBlueprintItem::UpdateState() {
             });
     }
     _isPurchased = IsBlueprintPurchased(*_descriptor);
-    SetActive(_monumentLevelIndicator, _isPurchased);
-    SetActive(_maxLevelText, _descriptor->IsMaxLevel());
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_monumentLevelIndicator,
+                                                                  _isPurchased);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_maxLevelText,
+                                                                  _descriptor->IsMaxLevel());
     // Setting the same key again would redraw nothing: the level and bonus changed under it.
     for (const auto* text : {&_name, &_description, &_bonusDescription, &_monumentLevelText}) {
         if (*text) {
@@ -366,7 +363,7 @@ void MonumentBlueprintItem::AnimatedUpdateState(std::function<void()> onComplete
         }
         return;
     }
-    SetActive(_unlockVFX, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_unlockVFX, true);
     const Engine::Ref<MonumentBlueprintItem> self = Engine::Ref<MonumentBlueprintItem>::From(this);
     Engine::Tweens::Sequence()
         .AppendInterval(kSwapSeconds)
@@ -378,7 +375,8 @@ void MonumentBlueprintItem::AnimatedUpdateState(std::function<void()> onComplete
         .AppendInterval(kUnlockSeconds - kSwapSeconds)
         .AppendCallback([self, onComplete = std::move(onComplete)] {
             if (self) {
-                SetActive(self->_unlockVFX, false);
+                Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(self->_unlockVFX,
+                                                                              false);
             }
             if (onComplete) {
                 onComplete();
@@ -400,7 +398,7 @@ void MonumentBlueprintItem::OnNotEnoughFossils() {
 }
 
 void MonumentBlueprintItem::Clear() {
-    SetActive(_monument, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_monument, false);
     Engine::Tweens::Kill(this);
 }
 

@@ -30,12 +30,6 @@ namespace {
 constexpr int kCellsPerRow = 4;
 constexpr float kAlertSeconds = 0.8f;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void SetShown(const Engine::Ref<Engine::UI::Image>& image, bool shown) {
     if (image) {
         image->SceneObject()->SetActive(shown);
@@ -140,7 +134,7 @@ void MuseumMonumentView::SetViewByState(MonumentState state) {
     }
     const bool locked = state == MonumentState::Locked;
     const bool built = state != MonumentState::Locked && state != MonumentState::Unbuilt;
-    SetActive(_magnifier, locked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_magnifier, locked);
     SetShown(_monumentIcon, !locked);
     SetShown(_boostUnderlay, built);
     SetShown(_boost, !locked);
@@ -148,7 +142,8 @@ void MuseumMonumentView::SetViewByState(MonumentState state) {
         _levelProgress->SceneObject()->SetActive(built && state != MonumentState::MaxLevel);
         _levelProgress->UpdateProgressBar(_model->Level(), _model->MaxLevel());
     }
-    SetActive(_maxLevel, state == MonumentState::MaxLevel);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_maxLevel,
+                                                                  state == MonumentState::MaxLevel);
     if (_monumentIcon) {
         _monumentIcon->SetColor(state == MonumentState::Unbuilt ? _unbuiltIconShade
                                                                 : Engine::Color::White());
@@ -156,7 +151,8 @@ void MuseumMonumentView::SetViewByState(MonumentState state) {
     if (_boostUnderlay) {
         _boostUnderlay->SetColor(_model->BoostUnderlayColor());
     }
-    SetActive(_boostFade, _model->BoostType() == StatType::AbilityChargeBonus);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _boostFade, _model->BoostType() == StatType::AbilityChargeBonus);
     if (_notificationBadge) {
         _notificationBadge->SetActive(_model->CanProgress(), false);
     }

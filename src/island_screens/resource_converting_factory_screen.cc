@@ -42,12 +42,6 @@ int Held(ResourceType type) {
     return storages ? storages->GetResource(std::string(PlayerStorage::kPlayerStorageId), type) : 0;
 }
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void ResourceConvertingElement::SetResourceType(ResourceType type) {
@@ -83,8 +77,8 @@ void ResourceConvertingSelectButton::Awake() {
 
 void ResourceConvertingSelectButton::SetSelected(bool selected) {
     _isSelected = selected;
-    SetShown(_selected, selected);
-    SetShown(_selectedLine, selected);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_selected, selected);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_selectedLine, selected);
     SetCounterActive(selected);
 }
 
@@ -92,7 +86,7 @@ void ResourceConvertingSelectButton::SetButtonActive(bool active) {
     if (_button) {
         _button->SceneObject()->SetActive(active);
     }
-    SetShown(_activeLine, active);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_activeLine, active);
 }
 
 ResourceType ResourceConvertingFactoryScreen::SourceResourceType() const {
@@ -148,14 +142,16 @@ void ResourceConvertingFactoryScreen::OnLoaded(
         Close();
         return;
     }
-    _subscriptions.push_back(_factory->ProgressBarStateChanged.Subscribe(
-        [this](bool shown) { SetShown(_progressBar, shown); }));
+    _subscriptions.push_back(_factory->ProgressBarStateChanged.Subscribe([this](bool shown) {
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_progressBar, shown);
+    }));
     _subscriptions.push_back(_factory->ProgressBarValueChanged.Subscribe([this](float value) {
         if (_progress) {
             _progress->SetFillAmount(value);
         }
     }));
-    SetShown(_progressBar, _factory->ProgressBarActive());
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_progressBar,
+                                                                  _factory->ProgressBarActive());
     const GameSettings::ResourceMineSettings* settings = _factory->ConvertingSettings();
     if (settings != nullptr) {
         _convertPrice = settings->IterationPrice();
@@ -216,7 +212,7 @@ void ResourceConvertingFactoryScreen::SetSourceResourceCount(int count) {
         _resourceSlider->SetMinValue(static_cast<float>(std::min(count, 1)));
         _resourceSlider->SetMaxValue(static_cast<float>(count));
     }
-    SetShown(_sliderHandle, count > 1);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_sliderHandle, count > 1);
     // The slider may have been clamped without telling: the price follows what it shows now.
     if (_targetResourceButton) {
         SetTargetResourceCount(TargetResourceCount(), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
@@ -19,12 +20,6 @@ namespace Game {
 namespace {
 
 constexpr int kLargestPass = 1073741823;
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void ResourceConverter::OnDisable() {
 
 void ResourceConverter::RefreshView() {
     bool multi = MultiConverterEnabled();
-    SetShown(_multyConverterView, multi);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_multyConverterView, multi);
     for (const Engine::Ref<ResourceIndicator>* indicator : {&_fromIndicator, &_toIndicator}) {
         if (*indicator) {
             (*indicator)->SceneObject()->SetActive(!multi);

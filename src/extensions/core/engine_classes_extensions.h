@@ -126,6 +126,20 @@ public:
 
     static void SetActiveStateRecursively(Engine::SceneObject* object, bool isActive);
 
+    // For a view's optional parts, objects or components: an unset reference is a part the view
+    // does without.
+    template <class T>
+    static void SetActiveIfPresent(const Engine::Ref<T>& part, bool active) {
+        if (!part) {
+            return;
+        }
+        if constexpr (std::same_as<T, Engine::SceneObject>) {
+            part->SetActive(active);
+        } else {
+            part->SceneObject()->SetActive(active);
+        }
+    }
+
     // Nothing when the object or the action is missing.
     static void DoRecursively(Engine::SceneObject* object, const SceneObjectAction& action);
 

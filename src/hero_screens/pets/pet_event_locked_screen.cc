@@ -27,18 +27,6 @@ namespace Game {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-void SetActive(const auto& component, bool active) {
-    if (component) {
-        component->SceneObject()->SetActive(active);
-    }
-}
-
 void PaintLocked(const Engine::Ref<Engine::UI::Graphic>& graphic, const Engine::Color& color) {
     if (graphic) {
         graphic->SetColor(color);
@@ -158,7 +146,8 @@ void PetEventLockedScreen::OnLoaded(const Input& input) {
     UIScreen::OnLoaded(input);
     PopWindowIn();
     // Without a running event there is nothing to go to.
-    SetActive(_getButton, input.freePet && RunningEvents() != nullptr);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _getButton, input.freePet && RunningEvents() != nullptr);
     if (_titleText) {
         _titleText->SetKey(Runtime::ToLowerAscii(Runtime::EnumName(input.petType.type)) + "_key",
                            true);
@@ -175,7 +164,8 @@ void PetEventLockedScreen::ApplyEventLooks() {
     }
     const GameEventPetLockedColorSchemeData& scheme = content->LockedPetScreenColorScheme;
     if (scheme.LogoTemplate) {
-        SetActive(_defaultHeaderContainer, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_defaultHeaderContainer,
+                                                                      false);
         Clear(_logoRoot);
         if (_logoRoot) {
             Engine::Ref<Engine::SceneObject> logo =
@@ -242,9 +232,9 @@ void PetEventLockedScreen::ApplyColorScheme(const GameEventPetLockedColorSchemeD
     if (_bluredImageBackground) {
         _bluredImageBackground->SetSprite(scheme.BackroundBluredImage);
     }
-    SetActive(_bluredImageBackground, blurred);
-    SetActive(_topGradient, blurred);
-    SetActive(_bottomGradient, blurred);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_bluredImageBackground, blurred);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_topGradient, blurred);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_bottomGradient, blurred);
     PaintLocked(_topGradient, scheme.BluredBackGradientColorOne);
     PaintLocked(_bottomGradient, scheme.BluredBackGradientColorTwo);
     PaintLocked(_darkBackgroundFrame, scheme.BackFrameColorDark);
@@ -254,8 +244,10 @@ void PetEventLockedScreen::ApplyColorScheme(const GameEventPetLockedColorSchemeD
     PaintLocked(_closeButtonImage, scheme.CrossColor);
     PaintLocked(_raysShine, scheme.StarGlowColor);
     PaintLocked(_shadowElement, scheme.ShadowColor);
-    SetActive(_rayMaskRoot, scheme.HasVertivalRays);
-    SetActive(_bottomLightSpot, scheme.HasBottomLightSpot);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_rayMaskRoot,
+                                                                  scheme.HasVertivalRays);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_bottomLightSpot,
+                                                                  scheme.HasBottomLightSpot);
     _headerGraphics.SetColors(scheme.HeaderTopColor, scheme.HeaderBottomColor,
                               scheme.HeaderSideColor, scheme.HeaderOutlineColor);
 }

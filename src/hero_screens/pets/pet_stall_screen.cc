@@ -25,18 +25,6 @@ namespace Game {
 
 namespace {
 
-void SetActive(const auto& component, bool active) {
-    if (component) {
-        component->SceneObject()->SetActive(active);
-    }
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 bool Shown(const auto& component) {
     return component && component->SceneObject()->ActiveInHierarchy();
 }
@@ -173,13 +161,14 @@ void PetStallScreen::Awake() {
     if (_skillText && !_skillText->HasKey()) {
         _skillText->SetKey(SkillKey);
     }
-    SetActive(_titleVipIcon, true);
-    SetActive(_premiumTextGroup, true);
-    SetActive(_premiumButtonGroup, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_titleVipIcon, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_premiumTextGroup, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_premiumButtonGroup, true);
     if (_skillFrame) {
         _skillFrame->SetColor(_skillFrameVipColor);
     }
-    SetActive(_selectPetButtons, static_cast<int>(_availablePetsToSelect.size()) > ArrowsAbove);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _selectPetButtons, static_cast<int>(_availablePetsToSelect.size()) > ArrowsAbove);
 }
 
 void PetStallScreen::Start() {
@@ -193,13 +182,14 @@ void PetStallScreen::OnLoaded(const Input& input) {
     }
     for (const auto& objects : {&_timeIcons, &_timeTexts}) {
         for (const Engine::Ref<Engine::SceneObject>& object : *objects) {
-            SetActive(object, false);
+            Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(object, false);
         }
     }
-    SetActive(_takeoffButton, _input.HasPet);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_takeoffButton, _input.HasPet);
     // The free take only for a free pet; the ticket-or-ad module otherwise.
-    SetActive(_getFreeButton, _input.FreePet);
-    SetActive(_ticketRewardedVideoButtonModule, !_input.FreePet);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_getFreeButton, _input.FreePet);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_ticketRewardedVideoButtonModule,
+                                                                  !_input.FreePet);
     if (_ticketRewardedVideoButtonModule && !_input.FreePet) {
         _ticketRewardedVideoButtonModule->Initialize("", "");
     }
@@ -221,8 +211,10 @@ void PetStallScreen::SelectPet(CharacterPetSpawnPointId spawnPointId) {
             continue;
         }
         const bool eventLocked = card->PetState() == PetCard::State::EventLocked;
-        SetActive(_goToEventButton, eventLocked);
-        SetActive(_premiumButtonGroup, card->PetState() == PetCard::State::Default);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_goToEventButton,
+                                                                      eventLocked);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+            _premiumButtonGroup, card->PetState() == PetCard::State::Default);
         if (_description) {
             _description->SetKey(eventLocked ? EventLockedDescriptionKey : DescriptionKey);
         }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_hud_manager.h"
 #include "hero_screens/localized_format.h"
 #include "hero_screens/raid_hub/glyph_info_screens.h"
@@ -93,12 +94,6 @@ void SetGlyphCounterTexts(const std::vector<Engine::Ref<Engine::UI::UIText>>& te
             text->SetText(std::to_string(left));
             text->SetColor(left != 0 ? Engine::Color::White() : Palette::CounterRed);
         }
-    }
-}
-
-void SetObjectShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -312,12 +307,12 @@ void GlyphSelectionScreen::CheckExtraSlots() {
     }
     const int total = TotalActiveGlyphs();
     const bool extra = total > 2;
-    SetObjectShown(_glyph7Base, extra);
-    SetObjectShown(_glyphTextInfo, !extra);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_glyph7Base, extra);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_glyphTextInfo, !extra);
     if (_glyphText) {
         _glyphText->SceneObject()->SetActive(!extra);
     }
-    SetObjectShown(_glyphTextDelta, !extra);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_glyphTextDelta, !extra);
     for (const Engine::Ref<GlyphSlot>& slot : _glyphs7) {
         if (slot) {
             slot->SetButtonEnable(extra);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/numeric_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "platform/engine/mathf.h"
@@ -28,12 +29,6 @@ Runtime::Event<FarmGrowEmitter&>& EmitterReady() {
 Runtime::Event<FarmGrowEmitter&>& PlantedReady() {
     static Runtime::Event<FarmGrowEmitter&> event;
     return event;
-}
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -177,7 +172,7 @@ void FarmGrowEmitter::Start() {
 
 void FarmGrowEmitter::InitializeFarm() {
     ResetStages();
-    SetShown(_timerCanvasRoot, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_timerCanvasRoot, false);
     if (!IsTimerReady() && IsSeedPaid()) {
         StartGrowth();
         UpdateVisibility();
@@ -250,7 +245,7 @@ Engine::Routine FarmGrowEmitter::Growth() {
     if (_skipButtonHandler && _resourceMine) {
         _skipButtonHandler->Initialize(*_resourceMine);
     }
-    SetShown(_timerCanvasRoot, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_timerCanvasRoot, true);
     while (true) {
         if (IsTimerReady()) {
             FinishGrowth(true);
@@ -267,7 +262,7 @@ void FarmGrowEmitter::FinishGrowth(bool tracked) {
     if (_skipButtonHandler) {
         _skipButtonHandler->Deinitialize();
     }
-    SetShown(_timerCanvasRoot, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_timerCanvasRoot, false);
     StopGrowth();
     if (tracked) {
         OnEmitterReady().Raise(*this);
@@ -285,8 +280,8 @@ void FarmGrowEmitter::UpdateVisibility() {
                 .SetId(&Transform());
         }
     }
-    SetShown(_growingRoot, !ready);
-    SetShown(_seedBasement, !ready);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_growingRoot, !ready);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_seedBasement, !ready);
 }
 
 void FarmGrowEmitter::OnInstantEnable() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_mission_view.h"
@@ -32,12 +33,6 @@ constexpr float kScrollSeconds = 0.25f;
 constexpr float kBandSeconds = 0.5f;
 constexpr float kPremiumUnlockStep = 0.2f;
 constexpr float kPremiumUnlockSeconds = 0.5f;
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -328,16 +323,20 @@ float FarmPassScreen::ContentHeight() const {
 
 void FarmPassScreen::SetTabActive(bool rewardsTab) {
     _rewardsTabActive = rewardsTab;
-    SetShown(_views.rewardsTab.content, rewardsTab);
-    SetShown(_views.missionsTab.content, !rewardsTab);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.rewardsTab.content,
+                                                                  rewardsTab);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.missionsTab.content,
+                                                                  !rewardsTab);
     OnTabPageOpened(rewardsTab);
 }
 
 void FarmPassScreen::SetBadges(bool rewards, bool missions) {
     _rewardsBadge = rewards;
     _missionsBadge = missions;
-    SetShown(_views.rewardsTab.notification, rewards);
-    SetShown(_views.missionsTab.notification, missions);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.rewardsTab.notification,
+                                                                  rewards);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.missionsTab.notification,
+                                                                  missions);
 }
 
 void FarmPassScreen::OnTabSelected(bool rewardsTab) {
@@ -356,7 +355,7 @@ void FarmPassScreen::OnTabSelected(bool rewardsTab) {
 }
 
 void FarmPassScreen::OnTabPageOpened(bool rewardsTab) {
-    SetShown(_views.passInfoGroup, rewardsTab);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.passInfoGroup, rewardsTab);
     const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (rewardsTab) {
         GameSaveServices::Current().TrackFarmPassOpen(_set->PassID());
@@ -542,8 +541,9 @@ void FarmPassScreen::RefreshFooter() {
     if (_views.showPremiumPass) {
         _views.showPremiumPass->SceneObject()->SetActive(premiumScreen && !owned);
     }
-    SetShown(_views.statusCell, !premiumScreen && !owned);
-    SetShown(_views.activePremium, owned);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.statusCell,
+                                                                  !premiumScreen && !owned);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.activePremium, owned);
 }
 
 void FarmPassScreen::SetInteractableContent(bool value) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "missions/scripts/straight_walk.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
@@ -14,12 +15,6 @@ namespace Game {
 
 namespace {
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool value) {
-    if (object) {
-        object->SetActive(value);
-    }
-}
-
 void SetTrigger(const Engine::Ref<Engine::Animator>& animator, const std::string& name) {
     if (animator) {
         animator->SetTrigger(name);
@@ -29,8 +24,8 @@ void SetTrigger(const Engine::Ref<Engine::Animator>& animator, const std::string
 }  // namespace
 
 void IntroNPCOctopulusWithEscort::OnEnable() {
-    SetActive(_objectToEnable, false);
-    SetActive(_objectToDisable, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToEnable, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToDisable, true);
 }
 
 void IntroNPCOctopulusWithEscort::Go() {
@@ -58,12 +53,12 @@ Engine::Routine IntroNPCOctopulusWithEscort::Walk(Engine::Ref<Engine::Animator> 
     if (animator) {
         animator->SceneObject()->SetActive(false);
     }
-    SetActive(_objectToDisable, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToDisable, false);
 }
 
 Engine::Routine IntroNPCOctopulusWithEscort::ShowObjectToEnable() {
     co_yield Engine::WaitForSeconds{kShowObjectSeconds};
-    SetActive(_objectToEnable, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToEnable, true);
 }
 
 void IntroNPCOctopulusWithPrincess::OnEnable() {
@@ -72,7 +67,7 @@ void IntroNPCOctopulusWithPrincess::OnEnable() {
         SetTrigger(_princessAnimator, "Idle");
     } else {
         SetTrigger(_princessAnimator, "Resist");
-        SetActive(_objectToEnable, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToEnable, false);
     }
 }
 
@@ -92,7 +87,7 @@ Engine::Routine IntroNPCOctopulusWithPrincess::Walk() {
         co_yield WalkStraightTo(_root, _target->Transform().Position(), kWalkSpeed);
         co_yield nullptr;
     }
-    SetActive(_objectToEnable, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_objectToEnable, true);
     SceneObject()->SetActive(false);
 }
 

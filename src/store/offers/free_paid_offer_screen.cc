@@ -30,19 +30,6 @@ PrizeScreen& RegisteredPrizeScreen() {
     return screen;
 }
 
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-    if (component) {
-        component->SceneObject()->SetActive(shown);
-    }
-}
-
 // The card's reward items in the card's order: resources, equipment, backpacks, the chests the
 // settings know.
 std::vector<std::string> ItemsOf(const Rewards& rewards) {
@@ -93,12 +80,14 @@ void FreePaidOfferCard::Init(FreePaidOfferScreen& owner, int lootIdx) {
     }
     const bool open = _state == FreePaidOfferLadder::CardState::Open;
     const bool claimed = _state == FreePaidOfferLadder::CardState::Claimed;
-    SetShown(_buttonsRoot, !claimed);
-    SetShown(_purchasedCheckMark, claimed);
-    SetShown(_freeButton, !_isPaid);
-    SetShown(_iapButton, _isPaid);
-    SetShown(_lock, _state == FreePaidOfferLadder::CardState::Locked);
-    SetShown(_lockedStateHintButton, _state == FreePaidOfferLadder::CardState::Locked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_buttonsRoot, !claimed);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_purchasedCheckMark, claimed);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_freeButton, !_isPaid);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_iapButton, _isPaid);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _lock, _state == FreePaidOfferLadder::CardState::Locked);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
+        _lockedStateHintButton, _state == FreePaidOfferLadder::CardState::Locked);
     // Only the open card takes a claim; a locked card's press shows its hint.
     if (_freeButton) {
         _freeButton->SetInteractable(open);
@@ -169,8 +158,8 @@ void FreePaidOfferScreen::Awake() {
             }
         });
     }
-    SetShown(_cardTemplate, false);
-    SetShown(_lockedHint, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cardTemplate, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockedHint, false);
 }
 
 void FreePaidOfferScreen::OnLoaded(const Parameters& parameters) {
@@ -220,7 +209,7 @@ void FreePaidOfferScreen::ShowCards() {
 }
 
 void FreePaidOfferScreen::ShowLockedHint() {
-    SetShown(_lockedHint, true);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockedHint, true);
 }
 
 void FreePaidOfferScreen::Update() {
