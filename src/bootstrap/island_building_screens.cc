@@ -41,7 +41,7 @@
 #include "save/arena_hub_area.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include "clans/nakama_clans_data_provider.h"
 #include "clans/profanity_filter.h"
 #include "clans/screens/clans_screen.h"
-#include "content/game/downloading_screen.h"
+#include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/play/session_level_services.h"
 #include "missions/story/base_mission.h"
@@ -66,7 +66,7 @@ void IslandClansServices::WaitForContent(const std::string& content,
                                          std::function<void(bool)> done) {
     // Content the catalogue does not know (the clans screen's, until it is built) is not present.
     try {
-        DownloadingScreen::WaitForDownloadComplete(content, done);
+        WaitForDownloadComplete(content, done);
     } catch (const Content::InvalidKeyException&) {
         Runtime::Console::LogException(std::current_exception());
         done(false);

@@ -4,7 +4,7 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
-#include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "hero_screens/screen_loot_chest.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
@@ -53,12 +53,12 @@ void IslandPassScreenServices::GiveRewardChest(const std::string& chestId,
 
 void IslandPassScreenServices::ShowLootScreen(const RewardSettings& reward,
                                               const std::string& titleKey) {
-    LootScreen::Parameters parameters;
+    LootScreenParameters parameters;
     parameters.Title =
         Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
     parameters.Product = ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
                                                     reward.Id(), reward.Amount(), reward.Level());
-    LootScreen::Show(std::move(parameters));
+    Game::ShowLootScreen(std::move(parameters));
 }
 
 void IslandPassScreenServices::ShowChestLootScreen(const std::string& chestId,

@@ -9,7 +9,7 @@
 #include "events/game_events_controller.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "game/play/game_manager.h"
-#include "hero_screens/level_up_screen.h"
+#include "hero_screens/level_up_screen_opening.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "level/offers/offer_resource.h"
@@ -185,7 +185,7 @@ void IslandSaveServices::RenewLotteryField(Lottery::Container& container) {
 }
 
 void IslandSaveServices::ShowLevelUpScreen() {
-    LevelUpScreen::ShowForLevelUp();
+    ShowLevelUpScreen();
 }
 
 }  // namespace Game

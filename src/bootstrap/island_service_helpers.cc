@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/play/game_session.h"
 #include "game/play/game_session_action.h"
 #include "game/play/session_action_queue.h"
 #include "host/app_host/app_host.h"

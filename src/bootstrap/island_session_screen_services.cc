@@ -9,7 +9,7 @@
 #include "hero_screens/backpacks/backpack_resources_screen.h"
 #include "hero_screens/chest_offer_screen.h"
 #include "hero_screens/hero_screen.h"
-#include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "island_screens/mystery_map_info_screen.h"
 #include "meta_screens/task_cards/show_available_quests_action.h"
 #include "missions/passes/farm_pass_screen.h"
@@ -69,9 +69,9 @@ void IslandSessionScreenServices::ShowMysteryMapInfoScreen(bool mapCompleted, Cl
     input.MapCompleted = mapCompleted;
     if (mapCompleted) {
         input.ShowMapLoot = [] {
-            LootScreen::Parameters loot;
+            LootScreenParameters loot;
             loot.Resources = {{ResourceType::SpecialMap, 1}};
-            LootScreen::Show(std::move(loot));
+            ShowLootScreen(std::move(loot));
         };
     }
     MysteryMapInfoScreen::Show(std::move(input), [closed = std::move(closed)](const auto&) {

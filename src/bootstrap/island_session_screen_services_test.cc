@@ -22,7 +22,7 @@
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"

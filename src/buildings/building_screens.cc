@@ -4,7 +4,8 @@
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
-#include "settings/random_source.h"
+#include "hud/splash_view_style.h"
+#include "settings/seeded_random.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -65,7 +66,7 @@ void BuildingScreens::TravelToArena(const std::string& sceneName, EnemyLevelMode
     manager->SetCurrentLevelName(sceneName, TravelType::HubGate);
     GameSessionParameters parameters;
     parameters.EnemyLevelMode = mode;
-    parameters.TransitionStyle = SplashTransition::ViewStyle::Raid;
+    parameters.TransitionStyle = SplashViewStyle::Raid;
     parameters.GoToLevelIfNotDownloaded = false;
     manager->RestartLevel(parameters);
 }

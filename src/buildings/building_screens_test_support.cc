@@ -11,7 +11,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
 #include "save/current_save_queries.h"
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"

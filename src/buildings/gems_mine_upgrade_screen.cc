@@ -11,7 +11,7 @@
 #include "buildings/offer_trader_services.h"
 #include "buildings/popup_animation.h"
 #include "buildings/skip_time_parameters.h"
-#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "hud/ui_animation_extensions.h"
@@ -613,7 +613,7 @@ void GemsMineUpgradeScreen::OnSkipButtonClicked() {
         return;
     }
     StopTimerTick();
-    SkipTimeScreen::Show(std::make_shared<TimeContainerSkipTimeParameters>(
+    ShowSkipTimeScreen(std::make_shared<TimeContainerSkipTimeParameters>(
         *container, SkipPlacement(_selected),
         [self = Engine::Ref<GemsMineUpgradeScreen>::From(this)](bool fullySkipped) {
             if (self) {
@@ -760,6 +760,14 @@ RUNTIME_RECORD_CONVERSIONS(GemsMineUpgradeScreen)
 void RegisterGemsMineUpgradeScreenComponentTypes() {
     Engine::ComponentTypes::Register<GemsMineUpgradeTab>();
     Engine::ComponentTypes::Register<GemsMineUpgradeScreen>();
+}
+
+void ShowGemsMineUpgradeScreen(GemsMineUpgradeScreenInput input, std::function<void()> closed) {
+    GemsMineUpgradeScreen::Show(std::move(input), [closed = std::move(closed)](const auto&) {
+        if (closed) {
+            closed();
+        }
+    });
 }
 
 }  // namespace Game

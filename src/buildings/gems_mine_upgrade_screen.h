@@ -21,12 +21,12 @@
 //     GemsMineUpgradeScreen::Show(GemsMineUpgradeScreen::Input{.Resource = ResourceType::Ruby});
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "buildings/gems_mine_upgrade_screen_opening.h"
 #include "buildings/gems_mine_upgrade_view.h"
 #include "hud/ui_baid.h"
 #include "platform/engine/behaviour.h"
@@ -126,13 +126,6 @@ private:
     float _startHeight = -12;
     bool _isActive = false;
     Runtime::ScopedSubscription _click;
-};
-
-struct GemsMineUpgradeScreenInput {
-    // None selects the overview.
-    ResourceType Resource = ResourceType::None;
-    // The full-skip flag, just before the screen closes.
-    std::function<void(bool)> OnClosed = {};
 };
 
 class GemsMineUpgradeScreen final

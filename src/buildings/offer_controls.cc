@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "buildings/buildings_component_types.h"
-#include "buildings/gems_mine_upgrade_screen.h"
+#include "buildings/gems_mine_upgrade_screen_opening.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
 #include "platform/engine/component_types.h"
@@ -169,8 +169,8 @@ void MineUpgradeControlHandler::OnButtonProcessed() {
     // The screen may outlive the zone.
     const std::weak_ptr<MineUpgradeControlHandler> weak =
         Engine::Ref<MineUpgradeControlHandler>::From(this).Shared();
-    GemsMineUpgradeScreen::Show(
-        GemsMineUpgradeScreen::Input{
+    ShowGemsMineUpgradeScreen(
+        GemsMineUpgradeScreenInput{
             .Resource = _resourceType,
             .OnClosed =
                 [weak](bool isFullTimeSkipped) {
@@ -178,7 +178,7 @@ void MineUpgradeControlHandler::OnButtonProcessed() {
                         self->OnClosed(isFullTimeSkipped);
                     }
                 }},
-        [weak](const auto&) {
+        [weak] {
             if (const auto self = Engine::Ref<MineUpgradeControlHandler>(weak.lock())) {
                 self->OnPopupClosed();
             }

@@ -30,7 +30,7 @@
 #include "save/location_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "world/location.h"
 

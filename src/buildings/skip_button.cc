@@ -4,7 +4,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/skip_time_parameters.h"
-#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
@@ -77,7 +77,7 @@ void SkipButtonHandler::OnButtonClicked() {
     if (_container == nullptr) {
         return;
     }
-    SkipTimeScreen::Show(std::make_shared<TimeContainerSkipTimeParameters>(
+    ShowSkipTimeScreen(std::make_shared<TimeContainerSkipTimeParameters>(
         *_container, _placement,
         [self = Engine::Ref<SkipButtonHandler>::From(this)](bool fullySkipped) {
             if (self) {

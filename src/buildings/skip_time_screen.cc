@@ -491,4 +491,8 @@ Engine::Routine SkipTimeScreen::SkipTimeTutorialRoutine() {
     BuildingsServices::Current().HideTutorial();
 }
 
+void ShowSkipTimeScreen(std::shared_ptr<ISkipParameters> parameters) {
+    SkipTimeScreen::Show(std::move(parameters));
+}
+
 }  // namespace Game

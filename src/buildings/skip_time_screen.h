@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "buildings/skip_time_parameters.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "buildings/skip_time_widgets.h"
 #include "hud/resource_button_module.h"
 #include "platform/engine/ref.h"

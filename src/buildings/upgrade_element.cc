@@ -6,7 +6,7 @@
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/skip_time_parameters.h"
-#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -359,7 +359,7 @@ void UpgradeElement::OnSkipClicked() {
     const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
     if (TimeContainer* timer =
             controller ? controller->TryGetUpgradeTimeContainer(_id, _upgradeType) : nullptr) {
-        SkipTimeScreen::Show(
+        ShowSkipTimeScreen(
             std::make_shared<TimeContainerSkipTimeParameters>(*timer, Placement, nullptr));
     }
 }

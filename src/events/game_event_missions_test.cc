@@ -15,7 +15,7 @@
 #include "save/game_events_data.h"
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 namespace {

@@ -10,7 +10,6 @@
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "settings/game_event_settings.h"

@@ -18,7 +18,6 @@
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
 #include "save/game_events_data.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/mine_pass_settings.h"

@@ -410,4 +410,9 @@ void RegisterItemInfoScreenComponentTypes() {
     Engine::ComponentTypes::Register<ItemInfoScreen>();
 }
 
+void ShowItemInfoScreen(ItemInfoParameters parameters,
+                        std::function<void(const ItemInfoResult&)> closed) {
+    ItemInfoScreen::Show(std::move(parameters), std::move(closed));
+}
+
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "extensions/core/template_list.h"
 #include "hero_screens/change_preview_element.h"
 #include "hero_screens/equipment_item_cards.h"
+#include "hero_screens/item_info_screen_opening.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -80,17 +81,6 @@ class ItemStatsList final : public Tarn::TemplateList<StatView> {};
 
 // The price of the next level, one resource counter per entry.
 class CraftCostList final : public Tarn::TemplateList<ChangePreviewElement> {};
-
-struct ItemInfoParameters {
-    std::shared_ptr<Game::EquipmentItem> EquipmentItem;
-    std::string ActionKey;
-    bool UpgradeCostInfoEnabled = true;
-    bool ButtonsEnabled = true;
-};
-
-struct ItemInfoResult {
-    bool IsActionButtonPressed = false;
-};
 
 class ItemInfoScreen final
     : public Loomwork::UI::UIScreen<ItemInfoScreen, ItemInfoParameters, ItemInfoResult> {

@@ -8,6 +8,7 @@
 #include "game/play/session_level_services.h"
 #include "game/play/session_screen_services.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/level_up_screen_opening.h"
 #include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
@@ -232,6 +233,10 @@ RUNTIME_RECORD_CONVERSIONS(LevelUpScreen)
 
 void RegisterLevelUpScreenComponentTypes() {
     Engine::ComponentTypes::Register<LevelUpScreen>();
+}
+
+void ShowLevelUpScreen() {
+    LevelUpScreen::ShowForLevelUp();
 }
 
 }  // namespace Game

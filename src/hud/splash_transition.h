@@ -16,6 +16,7 @@
 
 #include "content/service/operation_types.h"
 #include "hud/splash_transition_background.h"
+#include "hud/splash_view_style.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -40,12 +41,7 @@ public:
     using OperationStage = Loomwork::Addressable::OperationStage;
     using OperationStatus = Loomwork::Addressable::OperationStatus;
 
-    enum class ViewStyle {
-        None = -1,
-        Default = 0,
-        Raid = 1,
-        Clans = 2,
-    };
+    using ViewStyle = SplashViewStyle;
 
     static constexpr float DefaultDuration = 0.2f;
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "buildings/skip_time_parameters.h"
-#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "hud/ui_animation_extensions.h"
@@ -129,7 +129,7 @@ void ShipWaitingScreen::OnSkipClicked() {
         return;
     }
     _animating = true;
-    SkipTimeScreen::Show(std::make_shared<TimeContainerSkipTimeParameters>(
+    ShowSkipTimeScreen(std::make_shared<TimeContainerSkipTimeParameters>(
         *_input.Container, SkipPlacement(_input.Owner),
         [self = Engine::Ref<ShipWaitingScreen>::From(this)](bool fullySkipped) {
             if (self) {

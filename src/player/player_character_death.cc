@@ -10,7 +10,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_services.h"

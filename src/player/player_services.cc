@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "hud/splash_view_style.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Game {
@@ -40,8 +41,7 @@ void PlayerServices::RestartLevel(bool raidTransition) {
     }
     GameSessionParameters parameters;
     parameters.EnemyLevelMode = EnemyLevelMode::Default;
-    parameters.TransitionStyle =
-        raidTransition ? SplashTransition::ViewStyle::Raid : SplashTransition::ViewStyle::Default;
+    parameters.TransitionStyle = raidTransition ? SplashViewStyle::Raid : SplashViewStyle::Default;
     parameters.GoToLevelIfNotDownloaded = false;
     manager->RestartLevel(parameters);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "extensions/sound/sound_tarnger.h"
+#include "extensions/sound/sound_duck_type.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/color.h"
 #include "platform/engine/quaternion.h"
@@ -58,7 +58,7 @@ class PlayerCharacter;
 
 class PlayerServices {
 public:
-    using DuckType = Tarn::SoundTarnger::SoundTarnger::DuckType;
+    using DuckType = Tarn::SoundTarnger::SoundDuckType;
 
     virtual ~PlayerServices() = default;
 

@@ -17,7 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
 #include "production/resource_holder.h"
-#include "world/helpers.h"
+#include "world/renderer_strokes.h"
 
 namespace Game {
 

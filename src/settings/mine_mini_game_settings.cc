@@ -6,6 +6,7 @@
 #include "settings/random_by_weight.h"
 #include "settings/random_inclusive.h"
 #include "settings/save_queries.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 

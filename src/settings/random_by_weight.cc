@@ -4,6 +4,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "settings/seeded_random.h"
 #include "settings/shared_random_seed.h"
 
 namespace Game::Helpers {

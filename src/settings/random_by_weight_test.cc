@@ -10,6 +10,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "settings/random_source_test_support.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 namespace {

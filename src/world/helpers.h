@@ -3,7 +3,8 @@
 // The world layer's toolbox: random directions and signs, the weighted choices of the settings
 // (random_by_weight.h, included here so that one header offers every helper), nearest, valid and
 // visible searches, vector rounding and clamping, point layouts in a disc or a fan, the split of
-// an amount into counts, and the outline ("stroke") materials of renderers.
+// an amount into counts, and the outline ("stroke") materials of renderers (renderer_strokes.h,
+// which the callers that only need those include alone).
 //
 // The searches take any range of component handles or pointers (Ref<T>, T*) and walk it once,
 // in its order; "none" is the element type's empty value.
@@ -17,17 +18,12 @@
 #include "extensions/core/array_extensions.h"
 #include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
-#include "platform/engine/material.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "settings/random_by_weight.h"
-
-namespace Engine {
-class Renderer;
-class SceneObject;
-}  // namespace Engine
+#include "world/renderer_strokes.h"
 
 namespace Game::Helpers {
 
@@ -210,36 +206,4 @@ std::vector<Engine::Vector3> DistributeInCircle(int count, float radius, bool ad
 std::vector<Engine::Vector3> DistributeAsFan(int count, float radius, float angle,
                                              const Engine::Vector3& forward);
 
-// Puts `material` in place of the first outline material of a live renderer (the first present
-// one whose lower-cased, non-blank name contains "stroke"); a renderer without one is left alone.
-void ReplaceRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer,
-                            const Engine::Ref<Engine::Material>& material);
-
-// Hides the outline of a renderer: its outline material becomes the transparent one.
-void RemoveRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer);
-
-// The same for every renderer of `object` and below it, inactive ones included.
-void RemoveRendererStrokesBelow(const Engine::SceneObject& object);
-
-// RemoveRendererStrokesBelow while the levels draw no outlines (Location::RemoveObjectStrokes).
-void RemoveObjectStrokesWhenAsked(const Engine::SceneObject& object);
-
 }  // namespace Game::Helpers
-
-namespace Game {
-
-// The built-in outline materials: the transparent one that hides an outline and the world
-// objects' own outline. Each read loads the resource again.
-class StrokeMaterial {
-public:
-    static constexpr const char* TransparentPath = "TransparentMaterial";
-    static constexpr const char* ObjectPath = "Object_Stroke";
-
-    static Engine::Ref<Engine::Material> Transparent();
-    static Engine::Ref<Engine::Material> Object();
-
-    // Makes both known to the engine's resources; again changes nothing.
-    static void RegisterBuiltIns();
-};
-
-}  // namespace Game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/game/addressable_helper.h"
+#include "content/game/downloading_screen_opening.h"
 #include "content/service/addressable_service.h"
 #include "host/app_host/task_extensions.h"
 #include "platform/engine/scene_object.h"
@@ -250,4 +251,8 @@ void DownloadingScreen::OnDestroy() {
         _operationProgressWrapper->Dispose();
     }
     UIScreen::OnDestroy();
+}
+
+void WaitForDownloadComplete(const std::string& key, std::function<void(bool)> callback) {
+    DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
 }

@@ -21,7 +21,8 @@
 #include "platform/runtime/task.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/buildings_view_data.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/buildings_view_settings.h"
 
 namespace Game {
@@ -114,11 +115,13 @@ bool BuildingsViewController::IsBuildingViewContainsSkin(const std::string& buil
 }
 
 BuildingViewData* BuildingsViewController::FindBuildingData(const std::string& buildingId) const {
-    return _gameSaveData->GetBuildingsViewData().GetBuildingData(buildingId);
+    return SaveArea<PetsAndBackpacksArea>(_gameSaveData)
+        ->GetBuildingsViewData()
+        .GetBuildingData(buildingId);
 }
 
 BuildingViewData& BuildingsViewController::GetOrCreateBuildingData(const std::string& buildingId) {
-    BuildingsViewData& data = _gameSaveData->GetBuildingsViewData();
+    BuildingsViewData& data = SaveArea<PetsAndBackpacksArea>(_gameSaveData)->GetBuildingsViewData();
     if (BuildingViewData* found = data.GetBuildingData(buildingId)) {
         return *found;
     }
@@ -168,7 +171,9 @@ bool BuildingsViewController::IsBuildingViewSkinLocked(const std::string& buildi
 }
 
 bool BuildingsViewController::IsAnyNewSkin() const {
-    return _gameSaveData->GetBuildingsViewData().IsAnyNewBuildingViewSkin();
+    return SaveArea<PetsAndBackpacksArea>(_gameSaveData)
+        ->GetBuildingsViewData()
+        .IsAnyNewBuildingViewSkin();
 }
 
 bool BuildingsViewController::IsAnyNewBuildingViewSkin(const std::string& buildingId) const {

@@ -37,6 +37,7 @@
 
 #include "extensions/core/mono_singleton.h"
 #include "extensions/sound/i_music_loader.h"
+#include "extensions/sound/sound_duck_type.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/audio_listener.h"
 #include "platform/engine/audio_mixer.h"
@@ -55,11 +56,7 @@ namespace Tarn::SoundTarnger {
 
 class SoundTarnger : public MonoSingleton<SoundTarnger> {
 public:
-    enum class DuckType : std::int32_t {
-        None = 0,
-        MusicOnly = 1,
-        AllSources = 2,
-    };
+    using DuckType = SoundDuckType;
 
     enum class PlayMode : std::uint8_t {
         Silence = 0,
@@ -366,9 +363,7 @@ private:
 
 RUNTIME_FLAG_ENUM(SoundTarnger::PlayMode)
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::PlayingOrder);
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::DuckType);
 RUNTIME_TYPE_NAME(SoundTarnger::PlayingOrder, "Tarn.SoundTarnger.SoundTarnger.PlayingOrder")
-RUNTIME_TYPE_NAME(SoundTarnger::DuckType, "Tarn.SoundTarnger.SoundTarnger.DuckType")
 RUNTIME_TYPE_NAME(SoundTarnger, "Tarn.SoundTarnger.SoundTarnger")
 
 }  // namespace Tarn::SoundTarnger

@@ -7,7 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hero_screens/afk_raid/quick_earning_screen.h"
 #include "hero_screens/equipment_item_cards.h"
-#include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "meta_screens/mail_gift_item.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
@@ -248,7 +248,7 @@ void AfkRaidScreen::ClaimReward() {
     if (patrol == nullptr || save == nullptr || _closing) {
         return;
     }
-    LootScreen::Parameters loot;
+    LootScreenParameters loot;
     for (const auto& [type, amount] : patrol->AfkPatrolResourceRewards()) {
         loot.Resources.emplace_back(type, amount);
         // Forced: the haul is the player's whatever room the bag has.
@@ -266,7 +266,7 @@ void AfkRaidScreen::ClaimReward() {
     AnalyticsHelper::TrackAfkPatrolClaimReward(Since(patrol->StartPatrolTime()),
                                                patrol->AfkPatrolResourceRewards(),
                                                patrol->AfkPatrolEquipmentRewards());
-    LootScreen::Show(std::move(loot));
+    ShowLootScreen(std::move(loot));
     patrol->AfkPatrolResetTime();
     UpdateScreen();
 }

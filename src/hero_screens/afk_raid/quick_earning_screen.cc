@@ -8,7 +8,7 @@
 #include "game/play/session_screen_services.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/localized_format.h"
-#include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "meta_screens/mail_gift_item.h"
@@ -222,7 +222,7 @@ void QuickEarningScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool watche
 void QuickEarningScreen::ClaimReward(AfkPatrolData& patrol) {
     const auto save = CurrentSave();
     patrol.UsePatrolQuickEarning();
-    LootScreen::Parameters loot;
+    LootScreenParameters loot;
     for (const auto& [type, amount] : _offer.resources) {
         loot.Resources.emplace_back(type, amount);
         (void)SaveArea<ResourceStorageArea>(save)->AddResource(
@@ -236,7 +236,7 @@ void QuickEarningScreen::ClaimReward(AfkPatrolData& patrol) {
     }
     loot.Title =
         Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(LootTitleKey);
-    LootScreen::Show(std::move(loot));
+    ShowLootScreen(std::move(loot));
 }
 
 void QuickEarningScreen::RefreshOrClose(const AfkPatrolData& patrol) {

@@ -326,4 +326,8 @@ void RegisterLootScreensComponentTypes() {
     Engine::ComponentTypes::Register<LootScreen>();
 }
 
+void ShowLootScreen(LootScreenParameters parameters) {
+    LootScreen::Show(std::move(parameters));
+}
+
 }  // namespace Game

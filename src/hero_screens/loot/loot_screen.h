@@ -19,6 +19,7 @@
 
 #include "hero_screens/backpacks/backpack_card.h"
 #include "hero_screens/equipment_item_cards.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -37,18 +38,6 @@
 namespace Game {
 
 class IProduct;
-
-struct LootScreenParameters {
-    std::optional<std::string> Title;
-    std::vector<std::shared_ptr<EquipmentItem>> EquipmentItems;
-    // In the order the cards show.
-    std::vector<std::pair<ResourceType, int>> Resources;
-    std::vector<std::string> Backpacks;
-    bool ShowBonusLootButton = false;
-    std::vector<ResourceType> LuckyResources;
-    std::shared_ptr<IProduct> Product;
-    bool AnimatedRoot = true;
-};
 
 class LootScreen final : public Loomwork::UI::UIScreen<LootScreen, LootScreenParameters> {
 public:

@@ -7,7 +7,6 @@
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"

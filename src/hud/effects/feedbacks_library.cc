@@ -3,6 +3,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/sound/haptic_service_extensions.h"
 #include "extensions/sound/i_haptic_service.h"
+#include "extensions/sound/sound_tarnger.h"
 #include "host/framework/audio_library.h"
 #include "hud/effects/audio_point.h"
 #include "platform/engine/audio_source.h"

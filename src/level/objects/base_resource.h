@@ -31,7 +31,7 @@
 #include "production/resource_behaviour_type.h"
 #include "production/resource_collector.h"
 #include "settings/game_settings.h"
-#include "world/helpers.h"
+#include "world/renderer_strokes.h"
 
 namespace Game {
 

@@ -15,6 +15,7 @@
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 namespace {

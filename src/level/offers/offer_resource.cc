@@ -13,6 +13,7 @@
 #include "platform/runtime/process_resets.h"
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 

@@ -3,7 +3,6 @@
 #include "level/pets/character_pet_spawn_point.h"
 #include "level/pets/pets_component_types.h"
 #include "platform/engine/component_types.h"
-#include "player/player_character.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/pet_settings.h"

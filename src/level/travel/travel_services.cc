@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/game/downloading_screen.h"
+#include "content/game/downloading_screen_opening.h"
 #include "game/play/game_manager.h"
 #include "level/travel/teleport.h"
 #include "platform/engine/quaternion.h"
@@ -22,7 +22,7 @@ std::shared_ptr<TravelServices>& RegisteredTravelServices() {
 
 void TravelServices::WaitForDownloadComplete(const std::string& key,
                                              std::function<void(bool)> callback) {
-    DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
+    ::WaitForDownloadComplete(key, std::move(callback));
 }
 
 void TravelServices::RestartLevel(const GameSessionParameters& parameters) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "buildings/upgrade_control_button.h"
-#include "level/zones/worker_type_selection_screen.h"
+#include "level/zones/worker_type_selection_screen_opening.h"
 #include "level/zones/zones_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
@@ -94,13 +94,12 @@ void WorkerControlHandler::OnButtonProcessed() {
                                        offers(UpgradeType::DedicatedWorkerPower),
                                        offers(UpgradeType::DedicatedWorkerBagCapacity),
                                        _customWorkerPowerUpgrade, _customWorkerCapacityUpgrade};
-    WorkerTypeSelectionScreen::Show(std::move(info),
-                                    [self = Engine::Ref<WorkerControlHandler>::From(this)](
-                                        const Loomwork::UI::UntypedScreenValue&) {
-                                        if (self) {
-                                            self->OnScreenClosed();
-                                        }
-                                    });
+    ShowWorkerTypeSelectionScreen(std::move(info),
+                                  [self = Engine::Ref<WorkerControlHandler>::From(this)] {
+                                      if (self) {
+                                          self->OnScreenClosed();
+                                      }
+                                  });
 }
 
 void WorkerControlHandler::OnScreenClosed() {

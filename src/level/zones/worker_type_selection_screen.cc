@@ -364,4 +364,13 @@ void RegisterWorkerTypeSelectionScreenComponentTypes() {
     ComponentTypes::Register<WorkerTypeItemFactory>();
 }
 
+void ShowWorkerTypeSelectionScreen(WorkerTypeSelectionScreenInfo info,
+                                   std::function<void()> closed) {
+    WorkerTypeSelectionScreen::Show(std::move(info), [closed = std::move(closed)](const auto&) {
+        if (closed) {
+            closed();
+        }
+    });
+}
+
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "buildings/upgrade_popup_worker_name.h"
 #include "content/factories/factory.h"
 #include "level/zones/settlement_workers_handler.h"
+#include "level/zones/worker_type_selection_screen_opening.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -124,14 +125,6 @@ private:
 };
 
 class WorkerTypeItemFactory final : public Factory<WorkerTypeItemFactory, WorkerTypeItem> {};
-
-struct WorkerTypeSelectionScreenInfo {
-    Engine::Ref<SettlementWorkersHandler> handler;
-    bool shouldUpgradePower = false;
-    bool shouldUpgradeCapacity = false;
-    UpgradeType customPowerUpgrade = UpgradeType::None;
-    UpgradeType customCapacityUpgrade = UpgradeType::None;
-};
 
 class WorkerTypeSelectionScreen final
     : public Loomwork::UI::UIScreen<WorkerTypeSelectionScreen, WorkerTypeSelectionScreenInfo> {

@@ -13,7 +13,6 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/time_span.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/mine_and_free_paid_offers_area.h"
 #include "save/player_storage.h"

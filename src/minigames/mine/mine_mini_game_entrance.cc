@@ -5,7 +5,7 @@
 
 #include "buildings/offer_controls.h"
 #include "buildings/unlockable_by_resource.h"
-#include "content/game/downloading_screen.h"
+#include "content/game/downloading_screen_opening.h"
 #include "game/play/game_session.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "platform/engine/animator.h"
@@ -175,7 +175,7 @@ void MineMiniGameEntrance::OnBeginInteraction(PlayerCharacterTarget& player) {
 void MineMiniGameEntrance::Enter() {
     HideButton();
     _entered = true;
-    DownloadingScreen::WaitForDownloadComplete(
+    WaitForDownloadComplete(
         ScreenKey, [self = Engine::Ref<MineMiniGameEntrance>::From(this)](bool downloaded) {
             if (!self) {
                 return;

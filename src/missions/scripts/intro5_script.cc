@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "hud/splash_view_style.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
@@ -236,7 +237,7 @@ void Intro5Script::LeaveIntro() {
             Runtime::Console::Log("<color=green>Start Level</color>");
             GameSessionParameters parameters;
             parameters.EnemyLevelMode = EnemyLevelMode::Default;
-            parameters.TransitionStyle = SplashTransition::ViewStyle::None;
+            parameters.TransitionStyle = SplashViewStyle::None;
             parameters.GoToLevelIfNotDownloaded = false;
             MissionServices::Current().RestartLevel(parameters);
         });

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "hero_screens/item_info_screen.h"
+#include "hero_screens/item_info_screen_opening.h"
 #include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
@@ -90,10 +90,10 @@ void StoreProductInfo::ShowInfo() {
         auto item = std::make_shared<EquipmentItem>(
             reward.Id(), descriptor != nullptr ? descriptor->MinRarity() : ItemRarity{}, 1);
         item->SetIsNew(false);
-        ItemInfoScreen::Show(ItemInfoParameters{.EquipmentItem = std::move(item),
-                                                .ActionKey = {},
-                                                .UpgradeCostInfoEnabled = false,
-                                                .ButtonsEnabled = false});
+        ShowItemInfoScreen(ItemInfoParameters{.EquipmentItem = std::move(item),
+                                              .ActionKey = {},
+                                              .UpgradeCostInfoEnabled = false,
+                                              .ButtonsEnabled = false});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "platform/gameserver/api_leaderboard.h"
 #include "platform/runtime/date_time.h"
+#include "settings/seeded_random.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
 #include "social/leaderboards/leaderboard_records_list.h"

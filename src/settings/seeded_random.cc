@@ -1,4 +1,4 @@
-#include "settings/random_source.h"
+#include "settings/seeded_random.h"
 
 namespace Game {
 
