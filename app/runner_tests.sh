@@ -3575,7 +3575,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # server's line of the player's own join; nothing of it was seen yet, so the clan
     # notifications hold unread chat and the HUD's clans button shows their badge.
     play_clans_online clan_chat.json
-    expect_in_order "Analytics: clan_join {" \
+    expect_log "Analytics: clan_join {"
+    expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \
         "Clan chat: 1 online." \

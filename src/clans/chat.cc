@@ -157,6 +157,7 @@ void Chat::LoadNewestMessages(bool keepPlace) {
     }
     _dataProvider->GetChatHistory(
         _channel->id, PageAnswer([this, keepPlace](const ::Nakama::ApiChannelMessageList& page) {
+            _newestAwaitsClanmates = !page.messages.empty() && !_handler->IsInitialized();
             const int added = AddNewMessagesToHistory(page, keepPlace);
             // A later newest load never moves a cursor already known.
             if (!_backwardCursor) {
@@ -375,6 +376,13 @@ void Chat::OnSocketMessageReceived(const ::Nakama::ApiChannelMessage& message) {
         _history.push_back(handled);
     }
     MessageReceived.Raise(handled);
+}
+
+void Chat::OnClanmatesChanged() {
+    if (_newestAwaitsClanmates && _handler->IsInitialized()) {
+        _newestAwaitsClanmates = false;
+        LoadNewestMessages(false);
+    }
 }
 
 void Chat::OnClanChanged(const std::shared_ptr<Clan>&, const std::shared_ptr<Clan>& newClan) {

@@ -162,6 +162,9 @@ public:
     void OnSocketMessageReceived(const ::Nakama::ApiChannelMessage& message);
     void OnReceivedPresence(const ::Nakama::ChannelPresenceEvent& event);
     void OnClanChanged(const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan);
+    // A newest page that came while the clanmates were unknown showed nothing: it is asked for
+    // again once they are known.
+    void OnClanmatesChanged();
 
     // Resource requests.
     void UpdateResourceRequestsConfig();
@@ -231,6 +234,7 @@ private:
     std::vector<PendingSend> _pendingSends;
     int _onlineCount = 0;
     bool _isConnected = false;
+    bool _newestAwaitsClanmates = false;
     std::shared_ptr<Quillbay::Services::ResourceRequestConfig> _requestConfig;
     std::unique_ptr<ResourceRequestData> _activeRequest;
     std::shared_ptr<ResourceRequestChatMessage> _activeRequestMessage;

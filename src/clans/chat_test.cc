@@ -140,6 +140,24 @@ TEST_F(ChatTest, WithoutClanmatesEveryMessageIsDropped) {
     EXPECT_TRUE(clan.calls.empty());
 }
 
+TEST_F(ChatTest, ANewestPageBeforeTheClanmatesIsAskedForAgainOnceTheyCome) {
+    const auto members = *clan.clanmates;
+    clan.clanmates.reset();
+    Join();
+    chat.LoadNewestMessages(false);
+    AnswerHistory({ChannelMessage("a", 0, "ann", R"({"message": "a"})")});
+    EXPECT_TRUE(chat.MessagesHistory().empty());
+    chat.OnClanmatesChanged();
+    EXPECT_TRUE(provider->histories.empty());
+    clan.clanmates = members;
+    chat.OnClanmatesChanged();
+    ASSERT_EQ(provider->histories.size(), 1u);
+    AnswerHistory({ChannelMessage("a", 0, "ann", R"({"message": "a"})")});
+    EXPECT_EQ(chat.MessagesHistory().size(), 1u);
+    chat.OnClanmatesChanged();
+    EXPECT_TRUE(provider->histories.empty());
+}
+
 TEST_F(ChatTest, OnlineCountsThePlayerOnce) {
     Join(3);
     EXPECT_EQ(chat.OnlineCount(), 4);

@@ -101,6 +101,12 @@ void ClansManager::CreateChat(const ClansSettings& settings) {
                 alive->OnClanChanged(oldClan, newClan);
             }
         }));
+    _chatSubscriptions.push_back(
+        ClanmatesChanged.Subscribe([chat = std::weak_ptr<Chat>(_chat)](const Users&) {
+            if (const auto alive = chat.lock()) {
+                alive->OnClanmatesChanged();
+            }
+        }));
     _chatSubscriptions.push_back(_chat->NakamaErrorHandled.Subscribe(
         [this](const Status& status) { NakamaErrorHandled.Raise(status); }));
     _chatSubscriptions.push_back(_chat->LocalErrorHandled.Subscribe(
