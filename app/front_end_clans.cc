@@ -1,19 +1,25 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "clans/chat.h"
+#include "clans/chat_connection.h"
 #include "clans/clan.h"
 #include "clans/clan_cache_data.h"
 #include "clans/clan_data_cache.h"
+#include "clans/clan_notifications.h"
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_screen.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "save/core_save_area.h"
@@ -125,6 +131,89 @@ void WatchClansScreen(FrontEnd& frontEnd) {
     }
 }
 
+std::string NotificationFlagsText(Clans::ClanNotificationType flags) {
+    using Clans::ClanNotificationType;
+    std::string text;
+    if ((flags & ClanNotificationType::Chat) != ClanNotificationType::None) {
+        text = "unread chat";
+    }
+    if ((flags & ClanNotificationType::JoinRequests) != ClanNotificationType::None) {
+        text += (text.empty() ? "" : ", ") + std::string("join requests");
+    }
+    return text.empty() ? "none" : text;
+}
+
+// A chat line as the player reads it: the sender and what was said, asked or happened.
+std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansManager& manager) {
+    const auto localize = [&manager](const std::string& key) {
+        return manager.Localize(key);
+    };
+    const auto missed = [&manager](const std::string& id) {
+        return manager.TryLoadMissedUserName(id);
+    };
+    const std::string sender = message.SenderName(localize, missed);
+    if (const auto* text = dynamic_cast<const Clans::TextChatMessage*>(&message)) {
+        return sender + ": \"" + text->ContentObject().Message + "\"";
+    }
+    if (const auto* request = dynamic_cast<const Clans::ResourceRequestChatMessage*>(&message)) {
+        const Clans::ResourceRequestMessageContent& content = request->ContentObject();
+        return sender + " asks for " + std::to_string(content.TargetResourceCount()) + " "
+               + content.ResourceName() + ", " + std::to_string(content.CollectedResourceCount())
+               + " given";
+    }
+    if (const auto* system = dynamic_cast<const Clans::SystemChatMessage*>(&message)) {
+        const std::string pattern = localize(system->ContentObject().MessageKey);
+        try {
+            return sender + ": " + Runtime::Format(pattern, system->ContentObject().UserName);
+        } catch (const Runtime::FormatException&) {
+            return sender + ": " + pattern;
+        }
+    }
+    return sender;
+}
+
+// The chat's connection, the online count and each message as it enters the history, the
+// notification flags and the HUD's clan badge, as they change.
+void WatchClanChat(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, state = std::string(), online = -1,
+                        seen = std::set<std::shared_ptr<Clans::ChatMessage>>(),
+                        flags = std::optional<Clans::ClanNotificationType>(),
+                        badge = std::optional<bool>()]() mutable {
+        const Engine::Ref<Clans::ClansManager> manager = Clans::ClansManager::Instance();
+        Clans::Chat* chat = manager ? manager->GetChat() : nullptr;
+        const Clans::ChatConnection* connection = manager ? manager->GetChatConnection() : nullptr;
+        if (!chat || !connection) {
+            return;
+        }
+        if (const std::string now = connection->StateText(); now != state) {
+            state = now;
+            frontEnd.Show("Clan chat", "the chat is " + now + ".");
+        }
+        if (connection->Connected() && chat->OnlineCount() != online) {
+            online = chat->OnlineCount();
+            frontEnd.Show("Clan chat", std::to_string(online) + " online.");
+        }
+        for (const auto& message : chat->MessagesHistory()) {
+            if (seen.insert(message).second) {
+                const std::string line = ChatLineText(*message, *manager);
+                frontEnd.Show("Clan chat", line.ends_with('.') ? line : line + ".");
+            }
+        }
+        if (const Clans::ClanNotifications* notifications = manager->GetClanNotifications();
+            notifications && notifications->Status() != flags) {
+            flags = notifications->Status();
+            frontEnd.Show("Clan notifications", NotificationFlagsText(*flags) + ".");
+        }
+        for (const auto& listener : Engine::FindObjectsByType<Clans::ClanNotificationListener>()) {
+            if (listener->IsBadgeVisible() != badge) {
+                badge = listener->IsBadgeVisible();
+                frontEnd.Show("HUD", std::string("the clans button's notification badge ")
+                                         + (*badge ? "shows." : "hides."));
+            }
+        }
+    });
+}
+
 void ReportClans(const FrontEnd& frontEnd) {
     const Engine::Ref<Clans::ClansManager> manager = Clans::ClansManager::Instance();
     frontEnd.Show("Clans report", "the manager is "
@@ -170,6 +259,19 @@ void ReportClans(const FrontEnd& frontEnd) {
         }
     }
     frontEnd.Show("Clans report", std::to_string(count) + " clan analytics events" + events + ".");
+    const Clans::Chat* chat = manager ? manager->GetChat() : nullptr;
+    const Clans::ChatConnection* connection = manager ? manager->GetChatConnection() : nullptr;
+    if (chat && connection) {
+        frontEnd.Show("Clans report", "the chat is " + connection->StateText() + ", "
+                                          + std::to_string(chat->OnlineCount()) + " online, "
+                                          + std::to_string(chat->MessagesHistory().size())
+                                          + " messages in the history.");
+    }
+    if (const Clans::ClanNotifications* notifications =
+            manager ? manager->GetClanNotifications() : nullptr) {
+        frontEnd.Show("Clans report", "the clan notifications: "
+                                          + NotificationFlagsText(notifications->Status()) + ".");
+    }
 }
 
 }  // namespace
@@ -182,6 +284,7 @@ void WatchClans(FrontEnd& frontEnd) {
             }
         }));
     WatchClansScreen(frontEnd);
+    WatchClanChat(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

@@ -8,10 +8,12 @@
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
 //    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
-// player of that name.
+// player of that name. A group's "chat" lists its chat's stored messages, oldest first:
+// {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -136,7 +138,25 @@ int main(int argc, char** argv) {
                 }
             }
             group.erase("members");
-            server.AddGroup(group.dump(), std::move(members));
+            Json chat = group.value("chat", Json::array());
+            group.erase("chat");
+            const std::string groupId = server.AddGroup(group.dump(), members);
+            for (const Json& message : chat) {
+                if (!message.is_object()) {
+                    continue;
+                }
+                const std::string from = message.value("from", "");
+                const auto sender = std::ranges::find_if(members, [&](const auto& member) {
+                    const auto user = server.FindUser(member.first);
+                    return user && user->username == from;
+                });
+                if (sender != members.end()) {
+                    server.AddChannelMessage(GameServerStandin::GroupChannelId(groupId),
+                                             sender->first, message.value("code", 0),
+                                             message.value("content", Json::object()).dump(),
+                                             message.value("time", ""));
+                }
+            }
         }
     }
 

@@ -3568,6 +3568,29 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
         fail "the clans button showed before its unlock"
     ;;
+GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
+    # The first mission unlocks the clans and queues their screen; joining the open clan there
+    # lets the chat connect over the game server's socket: its newest messages come in order of
+    # their instants (Kestrel's text a quarter second before the request for wood), with the
+    # server's line of the player's own join; nothing of it was seen yet, so the clan
+    # notifications hold unread chat and the HUD's clans button shows their badge.
+    play_clans_online clan_chat.json
+    expect_log "Analytics: clan_join {"
+    expect_in_order "Screen: ClansScreen opens." \
+        "Clan chat: the chat is connecting." \
+        "Clan chat: the chat is connected." \
+        "Clan chat: 1 online." \
+        'Clan chat: Marlow: "Welcome aboard! We sail at dawn.".' \
+        'Clan chat: Kestrel: "Could anyone spare some wood for the new dock?".' \
+        "Clan chat: Kestrel asks for 20 Wood, 5 given." \
+        "Clan chat: Clan: player" \
+        "Clan notifications: unread chat." \
+        "HUD: the clans button's notification badge shows." \
+        "Clans report: the player is in 'Tide Runners' with role 2." \
+        "Clans report: the chat is connected, 1 online, 4 messages in the history." \
+        "Clans report: the clan notifications: unread chat."
+    [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
+    ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
     # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,

@@ -35,6 +35,10 @@ std::optional<std::string> IslandClansServices::CurrentMissionId() {
     return mission ? std::optional(mission->Id()) : std::nullopt;
 }
 
+bool IslandClansServices::HasServicesClient() {
+    return NakamaClientHelper::ServicesClient() != nullptr;
+}
+
 std::shared_ptr<Loomwork::Nakama::IAccount> IslandClansServices::SignedInAccount() {
     const auto client = NakamaClientHelper::ServicesClient();
     return client && client->HasAccount() ? client->Account() : nullptr;

@@ -19,6 +19,7 @@ public:
     bool IsGameReady() override;
     bool IsMissionCompleted(const std::string& missionId) override;
     std::optional<std::string> CurrentMissionId() override;
+    bool HasServicesClient() override;
     std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() override;
     Runtime::ScopedSubscription SubscribeAccountChanged(AccountHandler handler) override;
     std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override;

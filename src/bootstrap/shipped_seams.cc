@@ -880,6 +880,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsGameReady);
             GAME_SEAM_HOOK(IsMissionCompleted);
             GAME_SEAM_HOOK(CurrentMissionId);
+            GAME_SEAM_HOOK(HasServicesClient);
+            GAME_SEAM_HOOK(IsChatScreenOpen);
             GAME_SEAM_HOOK(SignedInAccount);
             GAME_SEAM_HOOK(SubscribeAccountChanged);
             GAME_SEAM_HOOK(CreateDataProvider);

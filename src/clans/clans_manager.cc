@@ -3,19 +3,28 @@
 #include <utility>
 
 #include "backend/client/account.h"
+#include "clans/chat.h"
+#include "clans/chat_connection.h"
 #include "clans/clan.h"
 #include "clans/clan_cache_data.h"
 #include "clans/clan_data_cache.h"
+#include "clans/clan_notifications.h"
 #include "clans/clan_user.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_services.h"
+#include "game/clock/time_manager.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/time.h"
 #include "platform/gameserver/api_group.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
+#include "resources/resource_type.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game::Clans {
 
@@ -48,14 +57,63 @@ void ClansManager::Init(const ClansSettings& settings, CacheClock cacheClock) {
     }
     _status = InitializationStatus::Initializing;
     _settings = &settings;
+    _clock = cacheClock ? cacheClock : CacheClock(&TimeManager::UTCNow);
     _dataCache = std::make_unique<ClanDataCache>(settings, std::move(cacheClock));
     _dataCache->Initialize();
     _analytics = std::make_unique<ClansAnalytics>(*this, *_dataCache, settings);
     _analytics->Init();
+    CreateChat(settings);
     _startupStep = StartupStep::WaitingForGame;
     _startupTimer = 0;
     _startupSawInactive = false;
     AdvanceStartup();
+}
+
+void ClansManager::CreateChat(const ClansSettings& settings) {
+    _chat = std::make_shared<Chat>(*this);
+    _chatConnection = std::make_unique<ChatConnection>(
+        *_chat, *this,
+        [this]() -> std::optional<std::string> {
+            ClansServices& services = ManagerServices();
+            if (!_settings || !_settings->IsChatEnabled()) {
+                return "chat off";
+            }
+            if (!services.HasServicesClient()) {
+                return "no services client";
+            }
+            if (!services.SignedInAccount()) {
+                return "no account";
+            }
+            if (Engine::InternetReachability::Current()
+                == Engine::NetworkReachability::NotReachable) {
+                return "no network";
+            }
+            return std::nullopt;
+        },
+        [] { return ManagerServices().IsChatScreenOpen(); });
+    _notifications = std::make_shared<ClanNotifications>(
+        *this, settings, [] { return ManagerServices().IsChatScreenOpen(); },
+        [this] { return ChatDataStorage(); });
+    _chatSubscriptions.push_back(ClanChanged.Subscribe(
+        [chat = std::weak_ptr<Chat>(_chat)](const std::shared_ptr<Clan>& oldClan,
+                                            const std::shared_ptr<Clan>& newClan) {
+            if (const auto alive = chat.lock()) {
+                alive->OnClanChanged(oldClan, newClan);
+            }
+        }));
+    _chatSubscriptions.push_back(
+        ClanmatesChanged.Subscribe([chat = std::weak_ptr<Chat>(_chat)](const Users&) {
+            if (const auto alive = chat.lock()) {
+                alive->OnClanmatesChanged();
+            }
+        }));
+    _chatSubscriptions.push_back(_chat->NakamaErrorHandled.Subscribe(
+        [this](const Status& status) { NakamaErrorHandled.Raise(status); }));
+    _chatSubscriptions.push_back(_chat->LocalErrorHandled.Subscribe(
+        [this](const std::string& key) { LocalErrorHandled.Raise(key); }));
+    _chatConnection->AddConnectionListener(_chat);
+    _chatConnection->AddConnectionListener(_notifications);
+    _chatConnection->Start();
 }
 
 void ClansManager::Deinit() {
@@ -73,6 +131,16 @@ void ClansManager::Deinit() {
         _analytics.reset();
     }
     _clanmateNameChanged.Reset();
+    _chatSubscriptions.clear();
+    if (_notifications) {
+        _notifications->Deinit();
+    }
+    if (_chat) {
+        _chat->Dispose();
+    }
+    _chatConnection.reset();
+    _notifications.reset();
+    _chat.reset();
     if (_dataCache) {
         _dataCache->Save();
         _dataCache->Dispose();
@@ -144,6 +212,55 @@ void ClansManager::Update() {
             RefreshClanmates();
         }
     }
+    if (_chatConnection) {
+        _chatConnection->Step(delta);
+    }
+    if (_chat) {
+        _chat->Tick(Engine::Time::UnscaledDeltaTime());
+    }
+    if (_notifications) {
+        _notifications->Step(delta);
+    }
+}
+
+void ClansManager::OnApplicationPause(bool paused) {
+    if (_chatConnection) {
+        _chatConnection->OnApplicationPause(paused);
+    }
+    if (!paused && _notifications) {
+        _notifications->OnApplicationResumed();
+    }
+}
+
+Runtime::DateTime ClansManager::UtcNow() const {
+    return _clock ? _clock() : TimeManager::UTCNow();
+}
+
+bool ClansManager::IsResourceKnown(ResourceType type) const {
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
+    return resources && resources->IsResourceKnown(type);
+}
+
+void ClansManager::AddPlayerResource(ResourceType type, int amount, const std::string& placement) {
+    if (const auto resources = CurrentSaveArea<ResourceStorageArea>()) {
+        static_cast<void>(resources->AddResource("PlayerStorage", type, amount, placement, true));
+    }
+}
+
+std::string ClansManager::Localize(const std::string& key) const {
+    return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
+}
+
+void ClansManager::LoadFirstJoinRequests(
+    std::function<void(std::shared_ptr<Users>, bool)> callback) {
+    LoadJoinRequests(
+        [callback = std::move(callback)](std::shared_ptr<Users> users, std::optional<std::string>,
+                                         bool success) {
+            if (callback) {
+                callback(std::move(users), success);
+            }
+        },
+        std::nullopt);
 }
 
 // The start-up's two waits check at once, then on their intervals; the rest runs in one go.
@@ -181,6 +298,12 @@ void ClansManager::FinishStartup() {
         });
     if (!_dataProvider) {
         _dataProvider = services.CreateDataProvider();
+    }
+    if (_chat) {
+        _chat->Init(_dataProvider);
+    }
+    if (_notifications && _chat && _chatConnection) {
+        _notifications->Init(*_chat, *_chatConnection, ClanChanged, UserRoleChanged);
     }
     LoadFullUserClanData(true, [weak = Weak()](bool) {
         const auto self = weak.lock();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "clans/chat_clan_state.h"
 #include "clans/clan_role.h"
 #include "clans/i_clans_data_provider.h"
 #include "platform/engine/behaviour.h"
@@ -34,8 +35,11 @@ class ClansSettings;
 
 namespace Game::Clans {
 
+class Chat;
+class ChatConnection;
 class Clan;
 class ClanDataCache;
+class ClanNotifications;
 class ClansAnalytics;
 class ClanUser;
 class IChatDataStorage;
@@ -49,7 +53,7 @@ enum class InitializationStatus : std::int32_t {
     Failed = 3
 };
 
-class ClansManager final : public Engine::Behaviour {
+class ClansManager final : public Engine::Behaviour, public ChatClanState {
 public:
     using Users = std::vector<std::shared_ptr<ClanUser>>;
     using UsersCallback =
@@ -104,21 +108,28 @@ public:
     const std::shared_ptr<Loomwork::Nakama::IAccount>& Myself() const { return _myself; }
 
     // The player's user id, empty without an account.
-    std::string MyUserId() const;
+    std::string MyUserId() const override;
+
+    // The clan chat, its connection and the clan notifications; null outside Init and Deinit.
+    Chat* GetChat() const { return _chat.get(); }
+
+    ChatConnection* GetChatConnection() const { return _chatConnection.get(); }
+
+    ClanNotifications* GetClanNotifications() const { return _notifications.get(); }
 
     const std::shared_ptr<ClanUser>& MyselfClanUser() const { return _myselfClanUser; }
 
     // The in-memory clan, else the cached one.
-    std::shared_ptr<Clan> GetClan() const;
+    std::shared_ptr<Clan> GetClan() const override;
     // Stores a copy in the cache and raises ClanChanged unless the clan is the same one (same
     // id, or both none).
     void SetClan(std::shared_ptr<Clan> clan);
 
-    std::optional<GroupUserState> MyselfRole() const;
+    std::optional<GroupUserState> MyselfRole() const override;
     void SetMyselfRole(std::optional<GroupUserState> role);
 
     // The cached clanmates, null without a cache.
-    const Users* Clanmates() const;
+    const Users* Clanmates() const override;
     void SetClanmates(const Users& clanmates);
 
     bool HasActiveClan() const { return GetClan() != nullptr; }
@@ -141,7 +152,7 @@ public:
 
     void LoadUserClan(BoolCallback callback, bool useCache);
     void LoadMyselfRole(std::function<void(GroupUserState)> callback, bool useCache);
-    void LoadFullUserClanData(bool getClanmates, BoolCallback clanLoaded);
+    void LoadFullUserClanData(bool getClanmates, BoolCallback clanLoaded) override;
     void LoadClanmates(UsersCallback callback, bool useCache);
     void LoadJoinRequests(UsersCallback callback, std::optional<std::string> cursor);
     void LoadClans(ClansCallback callback, std::string clanName, std::optional<std::string> cursor);
@@ -151,9 +162,19 @@ public:
                    std::optional<std::string> languageFilter);
 
     // The chat's reactions to the server's member messages.
-    void NotifyClanmatesListShouldBeUpdated(bool shouldBeUpdatedAnyway);
-    void NotifyMyselfKicked();
-    void NotifyMyselfRoleWasChanged();
+    void NotifyClanmatesListShouldBeUpdated(bool shouldBeUpdatedAnyway) override;
+    void NotifyMyselfKicked() override;
+    void NotifyMyselfRoleWasChanged() override;
+
+    // What the chat reads of the game.
+    void LoadFirstJoinRequests(std::function<void(std::shared_ptr<Users>, bool)> callback) override;
+
+    bool IsClanStateInitialized() const override { return IsInitialized(); }
+
+    Runtime::DateTime UtcNow() const override;
+    bool IsResourceKnown(ResourceType type) const override;
+    void AddPlayerResource(ResourceType type, int amount, const std::string& placement) override;
+    std::string Localize(const std::string& key) const override;
 
     // Raises NakamaErrorHandled and invalidates the cache.
     void NotifyNakamaError(const Status& status);
@@ -163,7 +184,8 @@ public:
     // True once per request id, also across runs while the cache file holds it.
     [[nodiscard]] bool IsResourceRequestUnique(const std::string& requestId);
     void AddClanmateGhost(const std::string& id, const std::string& username);
-    [[nodiscard]] std::optional<std::string> TryLoadMissedUserName(const std::string& userId) const;
+    [[nodiscard]] std::optional<std::string>
+    TryLoadMissedUserName(const std::string& userId) const override;
 
     // Operations that change clans on the server; each answers false without a provider.
     void CreateClan(std::string name, std::string description, std::string language,
@@ -193,6 +215,8 @@ protected:
 
     void OnDestroy() override { Deinit(); }
 
+    void OnApplicationPause(bool paused) override;
+
 private:
     enum class StartupStep {
         None,
@@ -205,6 +229,8 @@ private:
     bool ValidateResultSuccessful(const Status& status);
     void AdvanceStartup();
     void FinishStartup();
+    // The chat, its connection and the notifications, linked to the manager's events.
+    void CreateChat(const ClansSettings& settings);
     void OnAccountChanged(const std::shared_ptr<Loomwork::Nakama::IAccount>& account);
     void OnClanmateNameChanged(const std::string& userId, const std::string& displayName);
     using UsersAnswer = Answer<std::shared_ptr<::Nakama::ApiGroupUserList>>;
@@ -236,6 +262,11 @@ private:
     bool _waitingForAccount = false;
     std::unique_ptr<ClanDataCache> _dataCache;
     std::unique_ptr<ClansAnalytics> _analytics;
+    CacheClock _clock;
+    std::shared_ptr<Chat> _chat;
+    std::unique_ptr<ChatConnection> _chatConnection;
+    std::shared_ptr<ClanNotifications> _notifications;
+    std::vector<Runtime::ScopedSubscription> _chatSubscriptions;
     std::shared_ptr<IClansDataProvider> _dataProvider;
     std::shared_ptr<Loomwork::Nakama::IAccount> _myself;
     std::shared_ptr<ClanUser> _myselfClanUser;

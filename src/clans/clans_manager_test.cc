@@ -192,10 +192,9 @@ public:
         calls.push_back("GetChatHistory " + channelId);
     }
 
+    // The chat asks for it once it has the provider; its own tests follow it.
     void GetResourceRequestConfig(
-        Answer<std::shared_ptr<Quillbay::Services::ResourceRequestConfig>>) override {
-        calls.push_back("GetResourceRequestConfig");
-    }
+        Answer<std::shared_ptr<Quillbay::Services::ResourceRequestConfig>>) override {}
 
     void
     GetMyResourceRequest(Answer<std::optional<Quillbay::Services::ResourceRequestData>>) override {

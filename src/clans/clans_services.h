@@ -41,6 +41,12 @@ public:
     // The story's current mission, none without one.
     virtual std::optional<std::string> CurrentMissionId() { return std::nullopt; }
 
+    // The publisher's services client is registered.
+    virtual bool HasServicesClient() { return false; }
+
+    // A clan chat screen shows.
+    virtual bool IsChatScreenOpen() { return false; }
+
     // The services client's signed-in account, none without client or account.
     virtual std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() { return nullptr; }
 

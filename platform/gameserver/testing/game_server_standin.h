@@ -132,6 +132,14 @@ public:
     // (0 owner, 1 officer, 2 member, 3 join request, 4 banned); gives its id.
     std::string AddGroup(std::string groupJson, std::vector<std::pair<std::string, int>> members);
 
+    // The channel id of a group's chat.
+    static std::string GroupChannelId(const std::string& groupId) { return "3." + groupId + ".."; }
+
+    // Stores a message of the sender in the channel (a create time in RFC 3339, the server's now
+    // when empty) and sends it to every socket joined to it; gives its id.
+    std::string AddChannelMessage(const std::string& channelId, const std::string& senderId,
+                                  int code, std::string content, std::string createTime = {});
+
     // A record of the board, written as the owner's best score.
     void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,
                               std::int64_t score);
@@ -206,6 +214,9 @@ private:
     void OnSocketClosed(const std::shared_ptr<SocketSession>& session);
     // With the state's lock held: sends the envelope to every socket joined to the channel.
     void Broadcast(const std::string& channelId, const std::string& envelope);
+    // With the state's lock held: AddChannelMessage.
+    std::string PostChannelMessageLocked(const std::string& channelId, const std::string& senderId,
+                                         int code, std::string content, std::string createTime);
     Answer ListLeaderboardRecords(const LoggedRequest& request);
 
     Net::Testing::LoopbackHttpServer::Response

@@ -205,8 +205,13 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
             return ErrorAnswer(400, "Group is full.");
         }
         if (stateOf(group, user.id) < 0) {
-            group.members.emplace_back(user.id, json.value("open", false) ? kGroupMember
-                                                                          : kGroupJoinRequest);
+            const bool open = json.value("open", false);
+            group.members.emplace_back(user.id, open ? kGroupMember : kGroupJoinRequest);
+            // The group's chat tells its members who joined.
+            if (open) {
+                PostChannelMessageLocked(GroupChannelId(json.value("id", "")), user.id, 3, "{}",
+                                         {});
+            }
         }
         return Answer{200, "{}"};
     }

@@ -112,7 +112,19 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
         if (!body.is_object()) {
             return ErrorAnswer(400, "Invalid request body.");
         }
-        user.resourceRequest = Json{{"messageId", "message-1"},
+        // The request's message in the clan's chat, which the request's progress updates.
+        const std::string channelId = body.value("channelId", "");
+        const std::string messageId =
+            _channelMessages.contains(channelId) || channelId.starts_with("3.")
+                ? PostChannelMessageLocked(channelId, user.id, 0,
+                                           Json{{"code", 100},
+                                                {"resource", body.value("itemKey", "")},
+                                                {"itemCount", 0},
+                                                {"maxCount", 5}}
+                                               .dump(),
+                                           {})
+                : "message-1";
+        user.resourceRequest = Json{{"messageId", messageId},
                                     {"userId", user.id},
                                     {"is_closed", false},
                                     {"metadata",

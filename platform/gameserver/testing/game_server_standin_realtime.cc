@@ -125,6 +125,40 @@ void GameServerStandin::Broadcast(const std::string& channelId, const std::strin
     }
 }
 
+std::string GameServerStandin::AddChannelMessage(const std::string& channelId,
+                                                 const std::string& senderId, int code,
+                                                 std::string content, std::string createTime) {
+    std::lock_guard lock(_mutex);
+    return PostChannelMessageLocked(channelId, senderId, code, std::move(content),
+                                    std::move(createTime));
+}
+
+std::string GameServerStandin::PostChannelMessageLocked(const std::string& channelId,
+                                                        const std::string& senderId, int code,
+                                                        std::string content,
+                                                        std::string createTime) {
+    std::string username;
+    for (const User& user : _users) {
+        if (user.id == senderId) {
+            username = user.username;
+        }
+    }
+    if (createTime.empty()) {
+        createTime = StorageTimeText(Now(), "2026-01-01T00:00:00Z");
+    }
+    const std::string messageId = "m" + std::to_string(_nextMessage++);
+    Json message = {
+        {"channel_id", channelId},   {"message_id", messageId},   {"code", code},
+        {"sender_id", senderId},     {"username", username},      {"content", std::move(content)},
+        {"create_time", createTime}, {"update_time", createTime}, {"persistent", true}};
+    if (channelId.starts_with("3.")) {
+        message["group_id"] = channelId.substr(2, channelId.size() - 4);
+    }
+    _channelMessages[channelId].push_back(message.dump());
+    Broadcast(channelId, Json{{"channel_message", message}}.dump());
+    return messageId;
+}
+
 void GameServerStandin::OnSocketClosed(const std::shared_ptr<SocketSession>& session) {
     std::lock_guard lock(_mutex);
     std::erase(_sockets, session);
@@ -225,23 +259,14 @@ void GameServerStandin::OnSocketText(const std::shared_ptr<SocketSession>& sessi
             answer("error", Error(3, "Message content must be a valid JSON object"));
             return;
         }
-        const std::string messageId = "m" + std::to_string(_nextMessage++);
-        Json message = {{"channel_id", id},
-                        {"message_id", messageId},
-                        {"sender_id", session->userId},
-                        {"username", session->username},
-                        {"content", content},
-                        {"create_time", "2026-01-01T00:00:00Z"},
-                        {"update_time", "2026-01-01T00:00:00Z"},
-                        {"persistent", true}};
-        _channelMessages[id].push_back(message.dump());
+        const std::string messageId = "m" + std::to_string(_nextMessage);
         answer("channel_message_ack", {{"channel_id", id},
                                        {"message_id", messageId},
                                        {"username", session->username},
                                        {"create_time", "2026-01-01T00:00:00Z"},
                                        {"update_time", "2026-01-01T00:00:00Z"},
                                        {"persistent", true}});
-        Broadcast(id, Json{{"channel_message", message}}.dump());
+        PostChannelMessageLocked(id, session->userId, 0, content, "2026-01-01T00:00:00Z");
         return;
     }
     if (envelope.contains("ping")) {

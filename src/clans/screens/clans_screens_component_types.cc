@@ -1,5 +1,6 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
@@ -9,6 +10,7 @@
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
