@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,14 @@
 #include "app/front_end_watchers.h"
 #include "events/game_event_missions.h"
 #include "events/game_events_controller.h"
+#include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_forced_completion_screen.h"
+#include "events_ui/game_event_info_screen.h"
+#include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_missions_page.h"
@@ -26,6 +32,7 @@
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
@@ -37,6 +44,8 @@
 #include "settings/game_event_types.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -385,37 +394,56 @@ private:
     bool _bundleBought = false;
 };
 
-// A live event's secondary screen: `describe`'s line under `area` once it has opened, "closed"
-// when it goes.
+// A live event's secondary screen: `describe`'s line under `area` once it has opened (and, when
+// it follows changes, whenever that line changes), "closed" when it goes.
 template <class TScreen>
 class LiveEventScreenOpeningWatch {
 public:
     using Describe = std::string (*)(const TScreen&);
 
-    LiveEventScreenOpeningWatch(FrontEnd& frontEnd, std::string area, Describe describe)
+    LiveEventScreenOpeningWatch(FrontEnd& frontEnd, std::string area, Describe describe,
+                                bool followChanges = false)
         : _frontEnd(frontEnd)
         , _area(std::move(area))
-        , _describe(describe) {}
+        , _describe(describe)
+        , _followChanges(followChanges) {}
 
     void Look() {
         const Engine::Ref<TScreen> screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
-        if (screen.Get() == _screen || (screen && !screen->IsActive())) {
+        if (screen && !screen->IsActive()) {
+            return;
+        }
+        if (screen.Get() == _screen) {
+            if (_followChanges && screen) {
+                ShowIfChanged(*screen);
+            }
             return;
         }
         if (_screen != nullptr) {
             _frontEnd.Show(_area, "closed");
         }
         _screen = screen.Get();
+        _last.clear();
         if (screen) {
-            _frontEnd.Show(_area, _describe(*screen));
+            ShowIfChanged(*screen);
         }
     }
 
 private:
+    void ShowIfChanged(const TScreen& screen) {
+        std::string line = _describe(screen);
+        if (line != _last) {
+            _frontEnd.Show(_area, line);
+            _last = std::move(line);
+        }
+    }
+
     FrontEnd& _frontEnd;
     std::string _area;
     Describe _describe;
+    bool _followChanges;
     const TScreen* _screen = nullptr;
+    std::string _last;
 };
 
 // "Wood:20 in 404x404 cells": the products of the store's preview of what a purchase or a claim
@@ -454,6 +482,48 @@ std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
            + " " + Runtime::EnumName(screen.RewardType());
 }
 
+// The first text under `object`, as the player reads it.
+std::string TextUnder(const Engine::SceneObject& object) {
+    const auto texts = object.GetComponentsInChildren<Engine::UI::UIText>(true);
+    return texts.empty() ? std::string() : texts.front()->Text();
+}
+
+// "page 2/3 "Spend the eggs in the event's shop", arrows": the info card's page, and whether its
+// paging arrows or its got-it stand below it.
+std::string DescribeInfoScreen(const GameEventInfoScreen& screen) {
+    if (!screen.Popup()) {
+        return "no popup";
+    }
+    const auto tutorials = screen.Popup()->SceneObject()->GetComponentsInChildren<PagingTutorial>();
+    if (tutorials.empty() || tutorials.front()->Pages().empty()) {
+        return "\"" + TextUnder(*screen.Popup()->SceneObject()) + "\"";
+    }
+    const PagingTutorial& tutorial = *tutorials.front();
+    const auto& page = tutorial.Pages()[static_cast<std::size_t>(tutorial.Step())];
+    const bool gotIt =
+        tutorial.GotItButton() && tutorial.GotItButton()->SceneObject()->ActiveInHierarchy();
+    return "page " + std::to_string(tutorial.Step() + 1) + "/"
+           + std::to_string(tutorial.Pages().size()) + " \""
+           + (page ? TextUnder(*page->SceneObject()) : std::string()) + "\", "
+           + (gotIt ? "got it" : "arrows");
+}
+
+// ""The event is over": "The event has ended ...", as end screen": the popup's title and text.
+std::string DescribeForcedCompletionScreen(const GameEventForcedCompletionScreen& screen) {
+    const auto& popup = screen.Popup();
+    const auto text = [](const auto& module) {
+        return module ? TextUnder(*module->SceneObject()) : std::string();
+    };
+    return (popup ? "\"" + text(popup->Title()) + "\": \"" + text(popup->Description()) + "\""
+                  : std::string("no popup"))
+           + (screen.UseAsEndScreen() ? ", as end screen" : "");
+}
+
+// ""Golden ticket"": the offer's title.
+std::string DescribeGoldenTicketScreen(const ChallengeEventGoldenTicketScreen& screen) {
+    return "\"" + TextUnder(*screen.SceneObject()) + "\"";
+}
+
 }  // namespace
 
 void WatchLiveEvents(FrontEnd& frontEnd) {
@@ -465,12 +535,22 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event chest info", &DescribeChestInfo);
     auto ended = std::make_shared<LiveEventScreenOpeningWatch<GameEventEndedScreen>>(
         frontEnd, "live event ended screen", &DescribeEndedScreen);
-    frontEnd.EachFrame([watch, screens, previews, chests, ended] {
+    auto info = std::make_shared<LiveEventScreenOpeningWatch<GameEventInfoScreen>>(
+        frontEnd, "live event info", &DescribeInfoScreen, true);
+    auto forced = std::make_shared<LiveEventScreenOpeningWatch<GameEventForcedCompletionScreen>>(
+        frontEnd, "live event forced completion", &DescribeForcedCompletionScreen, true);
+    auto goldenTicket =
+        std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
+            frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
+    frontEnd.EachFrame([watch, screens, previews, chests, ended, info, forced, goldenTicket] {
         watch->Look();
         screens->Look();
         previews->Look();
         chests->Look();
         ended->Look();
+        info->Look();
+        forced->Look();
+        goldenTicket->Look();
     });
 }
 

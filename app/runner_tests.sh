@@ -3232,9 +3232,10 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     fi
     # The event's screen opens by itself at the first launch of its run (once an hour at most),
     # in turn with the island's other actions, on its default section, the store, with its wood
-    # pack and the eggs' counter; the missions' tab carries its badge. The player looks at the
-    # pass, its premium rewards locked (by then the counter shows the first egg), and back at the
-    # store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
+    # pack and the eggs' counter; the missions' tab carries its badge. The event's info card
+    # follows it; the player pages through it to its last page, whose button takes the screen to
+    # the quests. The player looks at the pass, its premium rewards locked (by then the counter
+    # shows the first egg), and back at the store, then closes it. The store's cards stand on its grid: the wood pack in the first cell
     # with its purchases left, the gold pack, sold once, two cells wide beside it.
     expect_in_order "live event spring_drops: current, ends" \
         'Analytics: event_shop_open {"time":"03/01/2027 12:00:' \
@@ -3242,11 +3243,18 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0, tabs [Products "Shop"], Offers "Offers" badge, Quests "Quests" badge, Pass "Pass", ends in 13 days' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         'live event screen GameEventScreenFull: store card spring_drops_gold_pack at (1, 0), 2x1, "Gold bundle", price EasterEgg 6' \
+        "Screen: GameEventInfoScreen opens." \
+        'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
+        'live event info: page 2/3 "Spend the eggs in the event shop", arrows' \
+        'live event info: page 3/3 "Event quests bring more rewards", got it' \
+        'live event screen GameEventScreenFull: page Quests "Quests"' \
+        "Screen: GameEventInfoScreen closes." \
         'Analytics: event_pass_open {"eventId":"spring_drops"}' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:20 Locked, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 1' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 1' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
         "Screen: GameEventScreenFull closes." "live event screen GameEventScreenFull: closed"
+    expect_in_order "Screen: GameEventInfoScreen closes." "live event info: closed"
     # The day's missions come with the start: the wood the hero harvests counts for the first,
     # which completes at ten; the second is the premium tier's.
     expect_in_order "live event spring_drops: mission collect_wood_event 0/10" \
@@ -3277,12 +3285,16 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_store.json"
     # Its quests list yesterday's wood mission, done and waiting for its reward, first, today's
-    # running one, then the premium tier's coins mission, done but locked behind the pass.
+    # running one, then the premium tier's coins mission, done but locked behind the pass. The
+    # info card follows again, and its close button closes it.
+    expect_in_order "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen opens." \
+        'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
+        "Screen: GameEventInfoScreen closes." "live event info: closed"
     expect_in_order "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Quests, page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 0/10 locked, collect_coins 30/30 premium, tabs' \
         'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg '"$eggs" \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2' \
-        "Script: goal 5 (press: the wood pack's card) begins" \
+        "Script: goal 6 (press: the wood pack's card) begins" \
         "live event preview: Wood:20 in 404x404 cells" "live event preview: closed" \
         "live event spring_drops: EasterEgg $((eggs - 2)) (-2)" \
         "live event spring_drops: store bought spring_drops_wood_pack" \
@@ -3337,6 +3349,41 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order '"spring_drops": {' '"IsActive": false'
     expect_in_order '"_purchasesJournal": {' '"spring_drops_starter": {' '"Count": 1,'
     ;;
+GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
+    # A player who never cuts a tree during the spring event holds no eggs at its end: the run
+    # after its last day completes it on the forced-completion screen as end screen, which says
+    # there was nothing to exchange; its got-it closes it and the event is removed. On the first
+    # day the info card that follows the event's screen pages forth and back; its got-it, which
+    # stands in place of the arrows on the last page only, closes it without leaving the store.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_no_eggs.json"
+    expect_in_order "live event spring_drops: current, ends 2027-03-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." "Screen: GameEventInfoScreen opens." \
+        'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
+        'live event info: page 2/3 "Spend the eggs in the event shop", arrows' \
+        'live event info: page 1/3 "Now and then the trees you cut drop Easter eggs", arrows' \
+        'live event info: page 2/3 "Spend the eggs in the event shop", arrows' \
+        'live event info: page 3/3 "Event quests bring more rewards", got it' \
+        "Screen: GameEventInfoScreen closes." "Screen: GameEventScreenFull closes."
+    expect_in_order "Screen: GameEventInfoScreen closes." "live event info: closed"
+    expect_no_log 'live event screen GameEventScreenFull: page Quests' "the got-it left the store"
+    expect_no_log "live event spring_drops: EasterEgg 1" "an egg was found without a tree cut"
+    echo 1805068801 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_forced_end.json"
+    expect_in_order "live event spring_drops: ended, no update scheduled" \
+        "live event spring_drops: completed" \
+        "Screen: GameEventForcedCompletionScreen opens." \
+        'live event forced completion: "The event is over": "The event has ended with no event resources left to exchange", as end screen' \
+        "Screen: GameEventForcedCompletionScreen closes." "live event forced completion: closed" \
+        "live event spring_drops: removed" "live events: none current, no update scheduled"
+    expect_no_log "Screen: GameEventEndedScreen opens." "the ended screen opened without eggs"
+    (($(grep -c "trackSoftIncome .* event_ended" "$log") == 0)) || fail "an end reward was given for no eggs"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_lastEventId": ""'
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
@@ -3370,8 +3417,9 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # cards' tutorial closed), harvests twenty wood, taps the done card twice (to the front, then
     # to its reward on the challenge's screen) and takes the reward: five medals and a laurel, and
     # the slot cools down for thirty minutes. Slot 1's stone mission is skipped, which offers the
-    # wood mission there and locks that slot too. The screen's premium button offers the event's
-    # premium in the super-premium screen's column popup, whose purchase records it.
+    # wood mission there and locks that slot too. The screen's golden ticket offers the event's
+    # premium on its own screen, closed for now; the premium button offers it in the
+    # super-premium screen's column popup, whose purchase records it.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
@@ -3395,6 +3443,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
         "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
         "$challenge 1: locked at 2027-09-02T10:" \
+        "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
+        "Screen: ChallengeEventGoldenTicketScreen closes." "live event golden ticket: closed" \
         "Screen: GameEventSuperPremiumScreen opens." \
         "Super-premium screen: PremiumColumnPopup offers autumn_challenge_premium (SinglePass)" \
         "Analytics: event_pass_premium_paid autumn_challenge" \

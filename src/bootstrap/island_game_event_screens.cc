@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_forced_completion_screen.h"
+#include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_super_premium_screen.h"
@@ -85,6 +88,40 @@ bool IslandGameEventScreens::ShowEndedScreen(std::function<void()> closed) {
 
 bool IslandGameEventScreens::IsEndedScreenOpen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<GameEventEndedScreen>());
+}
+
+bool IslandGameEventScreens::ShowForcedCompletionScreen(bool useAsEndScreen,
+                                                        std::function<void()> closed) {
+    GameEventForcedCompletionScreen::Show({.UseAsEndScreen = useAsEndScreen},
+                                          [closed = std::move(closed)](const auto&) {
+                                              if (closed) {
+                                                  closed();
+                                              }
+                                          });
+    return true;
+}
+
+bool IslandGameEventScreens::IsForcedCompletionScreenOpen() const {
+    return static_cast<bool>(
+        Loomwork::UI::UIScreenLayout::FindScreen<GameEventForcedCompletionScreen>());
+}
+
+bool IslandGameEventScreens::ShowGoldenTicketScreen() {
+    ChallengeEventGoldenTicketScreen::Show();
+    return true;
+}
+
+bool IslandGameEventScreens::IsGoldenTicketScreenOpen() const {
+    return static_cast<bool>(
+        Loomwork::UI::UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>());
+}
+
+bool IslandGameEventScreens::ShowInfoScreen() {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventInfoScreen>()) {
+        return false;
+    }
+    GameEventInfoScreen::Show();
+    return true;
 }
 
 // The event's downloaded looks are not loaded on the island yet, so the screen offers the popups

@@ -1,8 +1,8 @@
 #pragma once
 
 // The live events' screens on the island: the full-size main event screen, the challenge events'
-// leaderboard screen, the super-premium popup and the ended screen. The middle-sized and short
-// main screens, the forced-completion, golden-ticket and info screens are not there yet.
+// leaderboard screen and golden-ticket screen, the super-premium popup, the ended,
+// forced-completion and info screens. The middle-sized and short main screens are not there yet.
 
 #include <functional>
 #include <string>
@@ -20,6 +20,11 @@ public:
     bool CloseMainScreen(std::function<void()> closed) override;
     bool ShowEndedScreen(std::function<void()> closed) override;
     bool IsEndedScreenOpen() const override;
+    bool ShowForcedCompletionScreen(bool useAsEndScreen, std::function<void()> closed) override;
+    bool IsForcedCompletionScreenOpen() const override;
+    bool ShowGoldenTicketScreen() override;
+    bool IsGoldenTicketScreenOpen() const override;
+    bool ShowInfoScreen() override;
     bool ShowSuperPremiumPopup(const std::string& productId,
                                IAPPremiumPassType premiumType) override;
 };

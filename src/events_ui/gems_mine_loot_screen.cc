@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_info_screen.h"
+#include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
@@ -477,6 +482,14 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
+    Engine::ComponentTypes::Register<GameEventInfoScreen>();
+    Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
+    Engine::ComponentTypes::Register<GameEventInfoPopup>();
+    Engine::ComponentTypes::Register<ForcedCompletionPopup>();
+    Engine::ComponentTypes::Register<GameEventSectionFocusButton>();
+    Engine::ComponentTypes::Register<PagingTutorial>();
+    Engine::ComponentTypes::Register<GameEventInfoElementText>();
+    Engine::ComponentTypes::Register<ChallengeEventGoldenTicketScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
     Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();

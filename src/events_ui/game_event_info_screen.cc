@@ -1,0 +1,66 @@
+#include "events_ui/game_event_info_screen.h"
+
+#include "events_ui/game_event_popup.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/runtime/data_value.h"
+#include "ui/screens/back_button_handler.h"
+
+namespace Game {
+
+void GameEventInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
+    _wiring.clear();
+    if (_touchBlocker) {
+        _wiring.push_back(_touchBlocker->OnClick.Subscribe([this] {
+            if (_host.IsInteractable() && _popup) {
+                _popup->Close(false);
+            }
+        }));
+    }
+    _host.Reset(_shade);
+    UIScreen::OnLoaded(parameters);
+    if (!_popup) {
+        OnPopupClosed(false);
+        return;
+    }
+    _wiring.push_back(_popup->CloseStarted.Subscribe([this] { OnPopupCloseStarted(); }));
+    _wiring.push_back(_popup->Closed.Subscribe([this](bool focus) { OnPopupClosed(focus); }));
+    _popup->PrepareElementsBeforeShow();
+    _host.Show(*_popup, _shade, kShadeAlpha, Engine::Ref<GameEventInfoScreen>::From(this));
+}
+
+void GameEventInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (_host.IsInteractable() && _popup) {
+        _popup->Close(false);
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+// A second close of the popup, while it goes, changes nothing here.
+void GameEventInfoScreen::OnPopupCloseStarted() {
+    if (_host.BeginClose(_shade, this)) {
+        ClosingStarted();
+    }
+}
+
+void GameEventInfoScreen::OnPopupClosed(bool focusPressed) {
+    if (_popup) {
+        Engine::Tweens::Kill(_popup.Get());
+    }
+    Engine::Tweens::Kill(this);
+    _wiring.clear();
+    Close({focusPressed});
+}
+
+void GameEventInfoScreen::OnDestroy() {
+    _wiring.clear();
+    Engine::Tweens::Kill(this);
+    UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventInfoScreen)
+
+}  // namespace Game

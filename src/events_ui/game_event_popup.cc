@@ -1,0 +1,181 @@
+#include "events_ui/game_event_popup.h"
+
+#include <utility>
+
+#include "buildings/popup_animation.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
+#include "ui/widgets/localization/localized_rich_text_ui_module.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+
+using Engine::TimeMode;
+
+void GameEventPopup::PrepareElementsBeforeShow() {
+    if (_canvasGroup) {
+        _canvasGroup->Transform().SetLocalScale({0, 0, 0});
+    }
+    for (const auto& element : _animatedElements) {
+        if (element) {
+            element->Transform().SetLocalScale({0, 0, 0});
+        }
+    }
+}
+
+float GameEventPopup::ShowSeconds() const {
+    return kCardSeconds + _animateElementsInterval * static_cast<float>(_animatedElements.size());
+}
+
+void GameEventPopup::Show(std::function<void()> callback) {
+    AnimatePopup({}, _canvasGroup, this, 0, 1, kCardSeconds, Engine::Ease::Unset,
+                 Engine::Ease::OutBack, {});
+    float delay = kCardSeconds;
+    for (const auto& element : _animatedElements) {
+        delay += _animateElementsInterval;
+        if (element) {
+            Engine::TransformTweens::Scale(element->Transform(), 1, _animateElementDuration)
+                .SetEase(Engine::Ease::OutBack)
+                .SetDelay(delay)
+                .SetTimeMode(TimeMode::Unscaled)
+                .SetId(this);
+        }
+    }
+    Engine::Tweens::Sequence()
+        .AppendInterval(delay)
+        .AppendCallback([callback = std::move(callback)] {
+            if (callback) {
+                callback();
+            }
+        })
+        .SetTimeMode(TimeMode::Unscaled)
+        .SetId(this);
+}
+
+void GameEventPopup::PlayClose(std::function<void()> closed) {
+    AnimatePopup({}, _canvasGroup, this, 0, 0, kCardSeconds, Engine::Ease::OutExpo,
+                 Engine::Ease::Unset, std::move(closed));
+}
+
+void GameEventPopup::OnTap(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                           std::function<void()> tap) {
+    if (button) {
+        _taps.push_back(button->OnClick.Subscribe(std::move(tap)));
+    }
+}
+
+void GameEventPopup::OnDestroy() {
+    _taps.clear();
+    Engine::Tweens::Kill(this);
+}
+
+void GameEventPopupHost::Reset(const Engine::Ref<Engine::UI::Image>& shade) {
+    _interactable = false;
+    _closing = false;
+    HidePopup(shade, {});
+}
+
+void GameEventPopupHost::Show(GameEventPopup& popup, const Engine::Ref<Engine::UI::Image>& shade,
+                              float shadeAlpha, Engine::Ref<Engine::Object> screen) {
+    AnimatePopup(shade, {}, screen.Get(), shadeAlpha, 0, kShadeSeconds, Engine::Ease::Unset,
+                 Engine::Ease::Unset, {});
+    // The host lives as long as its screen.
+    popup.Show([this, screen = std::move(screen)] {
+        if (screen && !_closing) {
+            _interactable = true;
+        }
+    });
+}
+
+bool GameEventPopupHost::BeginClose(const Engine::Ref<Engine::UI::Image>& shade,
+                                    const Engine::TweenId& screen) {
+    if (_closing) {
+        return false;
+    }
+    _closing = true;
+    _interactable = false;
+    Engine::Tweens::Kill(screen);
+    AnimatePopup(shade, {}, screen, 0, 0, kShadeSeconds, Engine::Ease::Unset, Engine::Ease::Unset,
+                 {});
+    return true;
+}
+
+ForcedCompletionTexts ChooseForcedCompletionTexts(std::string_view noExchangeResourcesKey,
+                                                  std::string_view forceCloseKey,
+                                                  bool runAsEndScreen) {
+    using Popup = ForcedCompletionPopup;
+    const std::string_view key = runAsEndScreen ? noExchangeResourcesKey : forceCloseKey;
+    const char* fallback =
+        runAsEndScreen ? Popup::DefaultNoExchangeDescriptionKey : Popup::DefaultDescriptionKey;
+    return {runAsEndScreen ? Popup::DefaultNoExchangeTitleKey : Popup::DefaultTitleKey,
+            key.empty() ? std::string(fallback) : std::string(key)};
+}
+
+void ForcedCompletionPopup::Awake() {
+    const auto close = [this] {
+        Close();
+    };
+    OnTap(GotItButton(), close);
+    OnTap(_closeButton, close);
+}
+
+// The event's looks, which would name their own keys, are not loaded on the island: the texts
+// are the defaults.
+void ForcedCompletionPopup::Initialize(bool runAsEndScreen) {
+    const ForcedCompletionTexts texts = ChooseForcedCompletionTexts({}, {}, runAsEndScreen);
+    if (_description) {
+        _description->SetKey(texts.descriptionKey, false);
+    }
+    if (_descriptionTmp) {
+        _descriptionTmp->SetKey(texts.descriptionKey, false);
+    }
+    if (_title) {
+        _title->SetKey(texts.titleKey, false);
+    }
+}
+
+void ForcedCompletionPopup::Close() {
+    CloseStarted.Raise();
+    PlayClose([self = Engine::Ref<ForcedCompletionPopup>::From(this)] {
+        if (self) {
+            self->Closed.Raise();
+        }
+    });
+}
+
+void GameEventInfoPopup::Awake() {
+    const auto close = [this] {
+        Close(false);
+    };
+    OnTap(GotItButton(), close);
+    OnTap(_closeButton, close);
+}
+
+void GameEventInfoPopup::Close(bool focusPressed) {
+    CloseStarted.Raise();
+    PlayClose([self = Engine::Ref<GameEventInfoPopup>::From(this), focusPressed] {
+        if (self) {
+            self->Closed.Raise(focusPressed);
+        }
+    });
+}
+
+void GameEventInfoPopup::DisableCloseButton() {
+    if (GotItButton()) {
+        GotItButton()->SetInteractable(false);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ForcedCompletionPopup)
+RUNTIME_RECORD_CONVERSIONS(GameEventInfoPopup)
+
+}  // namespace Game
