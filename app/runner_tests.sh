@@ -3374,6 +3374,8 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     (($(grep -c "^$pass: Stone -" "$log") == 1)) || fail "the cart was loaded more than once"
     expect_log "Script summary: 'PlayerStorage' holds Wood 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # The ad comes after every third load: two to go.
+    expect_log '"_minePassLevelsToInterstitial": 2,'
     expect_in_order '"mine_pass_1": {' '"_minePassLevel": 2,'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)

@@ -1,0 +1,176 @@
+#include "events_ui/game_event_screen_mine_pass_page.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events/game_events_controller.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "game/play/game_manager.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "save/game_events_data.h"
+#include "save/game_save_data.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
+#include "save/resource_storage_area.h"
+#include "settings/mine_pass_settings.h"
+#include "testing/source_tree.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+// "quarry", running since 1 March, whose mine pass "dig" needs 10 stone a level and gives a
+// wood and a gold reward.
+constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_minePassId": "dig",
+    "_passPointsLoadResource": "Stone", "_loadAmountTargets": [10],
+    "_loopedRewards": [{"_rewards": [{"_resourceType": "Wood", "_amount": 40}],
+        "_premiumRewards": [{"_resourceType": "Gold", "_amount": 5}]}]}]},
+    "_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "quarry",
+    "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
+    "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
+    "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
+    "_isEventRewardNotRequired": true, "_screenType": "Full",
+    "_sectionConfigs": [{"sectionType": "MinePass"}],
+    "_minePassSettings": {"_minePassId": "dig"}}]}})";
+
+class QuarryServerTime final : public Testing::RecordingServices {
+public:
+    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
+        answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
+    }
+};
+
+class GameEventScreenMinePassPageTest : public Testing::BuildingsTest {
+protected:
+    GameEventScreenMinePassPageTest() {
+        Start(kQuarry);
+        GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        data.DataVersion = GameEventsController::kDataVersion;
+        const auto record = data.AddGameEvent("quarry");
+        record->Start();
+        record->RefreshDateTime = Runtime::DateTime::MaxValue();
+        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        controller = GameEventsController::Create(*manager, nullptr);
+        manager->SetGameEventsController(controller);
+        controller->TryCreateMinePassContainer();
+        container = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("dig");
+    }
+
+    ~GameEventScreenMinePassPageTest() override {
+        controller->Dispose();
+        StepFrame(0);
+    }
+
+    // The shipped event screen's mine pass page, shown.
+    Engine::Ref<GameEventScreenMinePassPage> ShowPage() {
+        const auto roots =
+            Engine::SceneFile::Read(
+                (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
+                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        for (const auto& page :
+             roots.front()->GetComponentsInChildren<GameEventScreenMinePassPage>(true)) {
+            page->SceneObject()->SetActive(true);
+            return page;
+        }
+        return {};
+    }
+
+    // The save's record of "dig" at level 1 with `points` and the level's rewards.
+    void Hold(int points) {
+        container = std::make_shared<MinePassContainer>();
+        Runtime::PopulateFromJsonText(
+            R"({"_minePassId": "dig", "_minePassLevel": 1, "_minePassPoints": )"
+                + std::to_string(points) + R"(, "_minePassCurrentReward": {"_rewards": [
+                {"_resourceType": "Wood", "_amount": 40}], "_premiumRewards": [
+                {"_resourceType": "Gold", "_amount": 5}]}})",
+            Runtime::RecordRef(*container));
+        CurrentSaveArea<LiveFeaturesArea>()->SetMinePassContainer("dig", container);
+    }
+
+    static void SetStock(int stone) {
+        CurrentSaveArea<ResourceStorageArea>()->SetResourceAmountForPlayer(ResourceType::Stone,
+                                                                           stone, "test");
+    }
+
+    static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button && button->SceneObject()->ActiveSelf();
+    }
+
+    Engine::Ref<GameManager> manager;
+    std::shared_ptr<GameEventsController> controller;
+    std::shared_ptr<MinePassContainer> container;
+};
+
+TEST_F(GameEventScreenMinePassPageTest, TheLoadButtonShowsOnceTheStockCoversTheWholeTarget) {
+    struct Case {
+        const char* name;
+        int stock;
+        int points;
+        bool load;
+        const char* label;
+    };
+
+    const std::vector<Case> cases = {
+        {"short of the target", 9, 0, false, "9 / 10"},
+        {"more than the target", 25, 0, true, "10 / 10"},
+        // Only the remainder would be spent, yet the whole target is asked.
+        {"short after earlier points", 9, 4, false, "9 / 10"},
+    };
+    for (const Case& each : cases) {
+        Hold(each.points);
+        SetStock(each.stock);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page) << each.name;
+        EXPECT_EQ(Shown(page->LoadCartButton()), each.load) << each.name;
+        EXPECT_EQ(Shown(page->GetMoreOreButton()), !each.load) << each.name;
+        EXPECT_EQ(page->LoadCartAmountIndicator()->Text(), each.label) << each.name;
+    }
+}
+
+TEST_F(GameEventScreenMinePassPageTest, ALoadSpendsTheTargetGivesTheFreeRewardsAndAdvances) {
+    ASSERT_NE(container, nullptr);
+    Give(ResourceType::Stone, 25);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    page->LoadCart();
+    EXPECT_EQ(Held(ResourceType::Stone), 15);
+    EXPECT_EQ(Held(ResourceType::Wood), 40);
+    // Without the event's premium its reward waits.
+    EXPECT_EQ(Held(ResourceType::Gold), 0);
+    EXPECT_EQ(container->Level(), 2);
+    EXPECT_EQ(container->GetRewardsHistory().size(), 1u);
+}
+
+TEST_F(GameEventScreenMinePassPageTest, PointsAboveTheTargetMakeALoadFree) {
+    // A save written under an older, higher target.
+    Hold(15);
+    Give(ResourceType::Stone, 12);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Shown(page->LoadCartButton()));
+    EXPECT_EQ(page->LoadCartAmountIndicator()->Text(), "10 / 10");
+    page->LoadCart();
+    EXPECT_EQ(Held(ResourceType::Stone), 12);
+    EXPECT_EQ(container->Level(), 2);
+}
+
+}  // namespace
+}  // namespace Game
