@@ -1,5 +1,6 @@
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -180,12 +181,13 @@ void GameEventMinePassRewardScreen::UpdateView(const std::optional<ViewData>& vi
     }
 }
 
-// A punch of the slot's turn about its depth axis: 16 swings that die away, after a wait,
-// again and again.
+// A punch of the slot's turn about its depth axis: 16 swings that die away elastically, after a
+// wait, again and again.
 void GameEventMinePassRewardScreen::StartWobble() {
     Engine::Transform& slot = _premiumRewardPremiumLocked->Transform();
     const Engine::Vector3 rest = slot.LocalEulerAngles();
-    const auto punch = [&slot, rest](float t) {
+    const auto punch = [&slot, rest](float progress) {
+        const float t = std::clamp(progress, 0.0f, 1.0f);
         static constexpr float kVibrato = 16;
         static constexpr float kElasticity = 0.5f;
         const float decay = std::pow(1 - t, 1 + kElasticity);
@@ -202,8 +204,7 @@ void GameEventMinePassRewardScreen::StartWobble() {
                                        *progress = value;
                                        punch(value);
                                    },
-                                   1.0f, WobbleSeconds)
-                    .SetEase(Engine::Ease::OutElastic))
+                                   1.0f, WobbleSeconds))
         .SetLoops(-1)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);

@@ -9,12 +9,17 @@
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/json_codec.h"
@@ -25,8 +30,12 @@
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -44,6 +53,7 @@ constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_min
     "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
     "_isEventRewardNotRequired": true, "_screenType": "Full",
     "_sectionConfigs": [{"sectionType": "MinePass"}],
+    "_premiumSettings": {"_tiers": [{"_premiumIapID": "quarry_premium"}]},
     "_minePassSettings": {"_minePassId": "dig"}}]}})";
 
 class QuarryServerTime final : public Testing::RecordingServices {
@@ -170,6 +180,76 @@ TEST_F(GameEventScreenMinePassPageTest, PointsAboveTheTargetMakeALoadFree) {
     page->LoadCart();
     EXPECT_EQ(Held(ResourceType::Stone), 12);
     EXPECT_EQ(container->Level(), 2);
+}
+
+class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {
+protected:
+    GameEventMinePassRewardScreenTest() {
+        using Loomwork::UI::UIScreenLayout;
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventMinePassRewardScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "GameEventMinePassRewardScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventMinePassRewardScreen>()->SetParts(
+                    std::move(parts));
+            });
+    }
+
+    Engine::Ref<GameEventMinePassRewardScreen> Open() {
+        GameEventMinePassRewardScreen::Show("GameEventMinePassRewardScreen", {container},
+                                            [this](const auto&) { ++closed; });
+        StepFrame(0.001f);
+        return Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+    }
+
+    static std::vector<std::string> SlotNames(const GameEventMinePassRewardScreen& screen) {
+        std::vector<std::string> names;
+        for (const auto& slot : screen.ShownSlots()) {
+            names.push_back(slot->SceneObject()->Name());
+        }
+        return names;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumPairUnlocksWhenThePremiumIsBoughtMeanwhile) {
+    Hold(0);
+    container->AddRewardsToHistory(*container->Rewards());
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(SlotNames(*screen),
+              (std::vector<std::string>{"CommonRewardLocked", "PremiumRewardLocked"}));
+    EXPECT_TRUE(screen->IsShowPremiumButtonShown());
+    // The locked premium slot wobbles once it has waited 0.8 s.
+    Engine::Transform& slot = screen->LockedPremiumSlot()->Transform();
+    StepFrames(4, 0.2f);
+    EXPECT_FLOAT_EQ(slot.LocalEulerAngles().z, 0);
+    StepFrames(1, 0.05f);
+    EXPECT_NE(slot.LocalEulerAngles().z, 0);
+    controller->SetEventPremiumPurchased("quarry", IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(SlotNames(*screen),
+              (std::vector<std::string>{"CommonRewardUnlocked", "PremiumRewardUnlocked"}));
+    EXPECT_FALSE(screen->IsShowPremiumButtonShown());
+    // The close fades out over 0.75 s first.
+    screen->RequestClose();
+    StepFrames(3, 0.2f);
+    EXPECT_EQ(closed, 0);
+    StepFrames(2, 0.2f);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
+    Hold(0);
+    static_cast<void>(Open());
+    StepFrame(0.001f);
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
