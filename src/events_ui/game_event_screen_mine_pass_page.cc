@@ -328,7 +328,10 @@ void GameEventScreenMinePassPage::OnRewardScreenClosed() {
     const std::shared_ptr<GameEvent> record =
         controller ? controller->GetActiveGameEvent() : nullptr;
     if (_minePassConfig != nullptr && _minePassConfig->HasInterstitial() && record != nullptr) {
-        record->TryInitMinePassInterstitialContainer(_minePassConfig->LevelsToInterstitial());
+        // A countdown still running goes on; a new one starts only once the last ran out.
+        if (record->MinePassLevelsToInterstitial() < 1) {
+            record->TryInitMinePassInterstitialContainer(_minePassConfig->LevelsToInterstitial());
+        }
         if (record->UpdateMinePassInterstitialCounter()) {
             SessionScreenServices::Current().ShowInterstitial(kInterstitialPlacement, [] {});
         }

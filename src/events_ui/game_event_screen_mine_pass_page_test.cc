@@ -13,6 +13,7 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "game/play/session_screen_services.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -44,7 +45,7 @@ namespace {
 // "quarry", running since 1 March, whose mine pass "dig" needs 10 stone a level and gives a
 // wood and a gold reward.
 constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_minePassId": "dig",
-    "_passPointsLoadResource": "Stone", "_loadAmountTargets": [10],
+    "_passPointsLoadResource": "Stone", "_loadAmountTargets": [10], "_levelsToInterstitial": 3,
     "_loopedRewards": [{"_rewards": [{"_resourceType": "Wood", "_amount": 40}],
         "_premiumRewards": [{"_resourceType": "Gold", "_amount": 5}]}]}]},
     "_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "quarry",
@@ -182,6 +183,17 @@ TEST_F(GameEventScreenMinePassPageTest, PointsAboveTheTargetMakeALoadFree) {
     EXPECT_EQ(container->Level(), 2);
 }
 
+// The interstitials asked for, by placement.
+class RecordedInterstitials final : public SessionScreenServices {
+public:
+    void ShowInterstitial(const std::string& placement, Closed done) override {
+        shown.push_back(placement);
+        done();
+    }
+
+    std::vector<std::string> shown;
+};
+
 class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {
 protected:
     GameEventMinePassRewardScreenTest() {
@@ -243,6 +255,35 @@ TEST_F(GameEventMinePassRewardScreenTest, ThePremiumPairUnlocksWhenThePremiumIsB
     EXPECT_EQ(closed, 0);
     StepFrames(2, 0.2f);
     EXPECT_EQ(closed, 1);
+}
+
+// Each load fills its cart, opens the reward screen and, once that closes, counts down to the
+// level's ad: every third load shows one.
+TEST_F(GameEventMinePassRewardScreenTest, AnAdFollowsEveryThirdLoad) {
+    const auto ads = std::make_shared<RecordedInterstitials>();
+    SessionScreenServices::SetCurrent(ads);
+    Hold(0);
+    SetStock(60);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    std::vector<int> adsAfterLoad;
+    for (int load = 1; load <= 6; ++load) {
+        // Taps wait until the row has stepped on to the current cart.
+        StepFrames(10, 0.2f);
+        page->LoadCart();
+        StepFrames(10, 0.2f);
+        const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+        ASSERT_TRUE(screen) << "load " << load;
+        screen->RequestClose();
+        StepFrames(5, 0.2f);
+        adsAfterLoad.push_back(static_cast<int>(ads->shown.size()));
+    }
+    SessionScreenServices::SetCurrent(nullptr);
+    EXPECT_EQ(adsAfterLoad, (std::vector<int>{0, 0, 1, 1, 1, 2}));
+    EXPECT_EQ(ads->shown.front(), GameEventScreenMinePassPage::kInterstitialPlacement);
+    EXPECT_EQ(container->Level(), 7);
+    EXPECT_EQ(container->GetRewardsHistory().size(), 6u);
 }
 
 TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
