@@ -286,6 +286,24 @@ TEST_F(GameEventMinePassRewardScreenTest, AnAdFollowsEveryThirdLoad) {
     EXPECT_EQ(container->GetRewardsHistory().size(), 6u);
 }
 
+TEST_F(GameEventMinePassRewardScreenTest, ADisabledPageFliesNoMorePrizes) {
+    Hold(0);
+    SetStock(10);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrames(10, 0.2f);
+    page->LoadCart();
+    StepFrames(10, 0.2f);
+    Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>()->RequestClose();
+    // Closed after its fade, the row steps on and the prizes' copies wait to fly.
+    StepFrames(5, 0.2f);
+    ASSERT_EQ(page->FlyingPrizes(), 2);
+    page->SceneObject()->SetActive(false);
+    EXPECT_EQ(page->FlyingPrizes(), 0);
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(page->FlyingPrizes(), 0);
+}
+
 TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
     Hold(0);
     static_cast<void>(Open());
