@@ -175,10 +175,6 @@ void GameEventScreenMinePassPage::OnResourceUpdated(ResourceType type, int, int,
     }
 }
 
-bool GameEventScreenMinePassPage::AreButtonsInteractable() const {
-    return _buttonsRoot && _buttonsRoot->Interactable();
-}
-
 void GameEventScreenMinePassPage::UpdateButtons() {
     if (!_isInitialized) {
         return;
@@ -199,12 +195,6 @@ void GameEventScreenMinePassPage::UpdateButtons() {
     MinePassView* focused = _previewScroll->GetFocusedView();
     if (_buttonsRoot && focused != nullptr && focused->IsCurrent()) {
         _buttonsRoot->SetInteractable(true);
-    }
-}
-
-void GameEventScreenMinePassPage::BlockInput(bool isBlocked) {
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(!isBlocked);
     }
 }
 
@@ -271,7 +261,6 @@ void GameEventScreenMinePassPage::LoadCart() {
         }
     }
     UpdatePassContainer();
-    CartLoaded.Raise(price);
     if (MinePassView* focused = _previewScroll->GetFocusedView()) {
         focused->UpdateView(true, [self = Engine::Ref<GameEventScreenMinePassPage>::From(this)] {
             if (self) {

@@ -57,19 +57,12 @@ public:
     GameEventScreenMinePassPage();
     ~GameEventScreenMinePassPage() override;
 
-    // Raised when a load has given the level's rewards, with what it spent.
-    Runtime::Event<int> CartLoaded;
-
-    void BlockInput(bool isBlocked);
-
     // The load button's tap.
     void LoadCart();
 
     bool IsInitialized() const { return _isInitialized; }
 
     const std::shared_ptr<MinePassContainer>& Container() const { return _minePassContainer; }
-
-    const MinePassConfig* Config() const { return _minePassConfig; }
 
     const std::vector<Engine::Ref<ProductViewItem>>& PrizePreview() const {
         return _currentProductViewPrizes;
@@ -91,13 +84,8 @@ public:
         return _loadCartAmountIndicator;
     }
 
-    // Whether the buttons take taps now (only while the focused cart is the current level).
-    [[nodiscard]] bool AreButtonsInteractable() const;
-
     // The prize copies in flight into the strip.
     int FlyingPrizes() const { return static_cast<int>(_flyingProductViews.size()); }
-
-    const MinePassViewAdapter& PreviewScroll() const { return *_previewScroll; }
 
     template <class Self = GameEventScreenMinePassPage>
     static constexpr auto Fields() {
@@ -111,7 +99,6 @@ public:
                           Field("_carriagesPrizeRoot", &Self::_carriagesPrizeRoot),
                           Field("_minePassRewardsView", &Self::_minePassRewardsView),
                           Field("_bntUnlockPremiumRewards", &Self::_bntUnlockPremiumRewards),
-                          Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_cartViewportSize", &Self::_cartViewportSize),
                           Field("_cartSize", &Self::_cartSize),
                           Field("_cartSpacing", &Self::_cartSpacing)};
@@ -148,7 +135,6 @@ private:
     Engine::Ref<Engine::SceneObject> _carriagesPrizeRoot;
     Engine::Ref<MinePassRewardsView> _minePassRewardsView;
     Engine::Ref<Loomwork::UI::LoomButton> _bntUnlockPremiumRewards;
-    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     float _cartViewportSize = 0;
     float _cartSize = 1;
     float _cartSpacing = 0;
