@@ -80,6 +80,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchIslandMap(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
+    WatchMinePass(*this);
     WatchLiveEventChallenge(*this);
     WatchGameEventObjects(*this);
     WatchPlumbing(*this);

@@ -184,6 +184,8 @@ void WatchMysteryMap(FrontEnd& frontEnd);
 // The live events: the update cycle's decision as it changes, each completion and removal
 // (front_end_live_events.cc).
 void WatchLiveEvents(FrontEnd& frontEnd);
+// The live event's mine pass page, its strip and its reward screen (front_end_mine_pass.cc).
+void WatchMinePass(FrontEnd& frontEnd);
 // The live event's challenge slots: each slot's mission as it changes, rewards and locks
 // (front_end_challenge.cc).
 void WatchLiveEventChallenge(FrontEnd& frontEnd);

@@ -3384,6 +3384,47 @@ GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'
     ;;
+GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
+    # On the server's 1 May the quarry event starts with its mine pass and its screen opens by
+    # itself on its offers, whose stone crate brings twenty stone for the day's ticket. On the mine
+    # pass tab the stone covers the first cart's target, so the load button shows; the premium
+    # is on offer. The load spends the stone, gives the level's free wood (its premium gold stays
+    # locked without the event's premium), the reward screen shows both and, once it closes, the
+    # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
+    # prizes.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_mine_pass.json"
+    pass="live event mine pass"
+    hidden="hidden, hidden premium"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles may_quarry_stone_crate [Stone:20] ticket' \
+        "live event preview: Stone:20 in 404x404 cells" \
+        'Analytics: event_pass_open {"eventId":"may_quarry"}' \
+        'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
+        "$pass: level 1, points 0, \"20 / 20\", load, premium offer, prizes Wood:40, Gold:5 locked" \
+        "$pass: strip $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
+        "Script: goal 7 (press: load the cart with the stone) begins" \
+        "$pass: Stone -20 (game_event_mine_pass)" \
+        "$pass: Wood +40 (game_event_mine_pass)" \
+        "$pass: level 2, points 0, \"0 / 30\", get more, premium offer" \
+        "Screen: GameEventMinePassRewardScreen opens." \
+        "$pass reward screen: Wood:40, Gold:5 locked, premium offer" \
+        "Screen: GameEventMinePassRewardScreen closes." "$pass reward screen: closed" \
+        "$pass: strip Wood:40 new, Gold:5 locked new, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
+        "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, prizes Money:200, Gold:5 locked" \
+        "live event screen GameEventScreenFull: closed"
+    # Only the free reward is given without the premium; the gold is not.
+    expect_no_log "$pass: Gold" "the premium reward was given without the premium"
+    (($(grep -c "^$pass: Stone -" "$log") == 1)) || fail "the cart was loaded more than once"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 40."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # The ad comes after every third load: two to go.
+    expect_log '"_minePassLevelsToInterstitial": 2,'
+    expect_in_order '"mine_pass_1": {' '"_minePassLevel": 2,'
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,

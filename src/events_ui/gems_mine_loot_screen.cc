@@ -12,10 +12,12 @@
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -26,6 +28,7 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
@@ -495,6 +498,10 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
     Engine::ComponentTypes::Register<GameEventUpgradePremiumChoice>();
     Engine::ComponentTypes::Register<GameEventPremiumUnlockControl>();
+    Engine::ComponentTypes::Register<MinePassRewardsView>();
+    Engine::ComponentTypes::Register<GameEventScreenMinePassPage>();
+    Engine::ComponentTypes::Register<MinePassRewardScreenAnimation>();
+    Engine::ComponentTypes::Register<GameEventMinePassRewardScreen>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();

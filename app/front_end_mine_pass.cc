@@ -1,0 +1,175 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_mine_pass_page.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/mine_pass_reward_models.h"
+#include "events_ui/mine_pass_rewards_strip.h"
+#include "events_ui/product_view_item.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/mine_pass_container.h"
+#include "save/player_storage.h"
+#include "settings/mine_pass_settings.h"
+#include "store/rewards/product.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kTopic = "live event mine pass";
+
+bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+    return button && button->SceneObject()->ActiveSelf();
+}
+
+// "Wood:40", "Gold:5 locked", "hidden": a product view item as its state shows it.
+std::string SlotText(const ProductViewItem& slot) {
+    return (slot.Product() ? slot.Product()->AnalyticsRepresentation() : std::string("hidden"))
+           + (slot.IsLocked() ? " locked" : "");
+}
+
+// "Wood:40 new", "Gold:5 locked", "hidden premium": a strip cell's model and its look.
+std::string ModelText(const MinePassRewardModel& model, bool premiumPurchased) {
+    if (model.IsFake()) {
+        return model.IsPremium() ? "hidden premium" : "hidden";
+    }
+    return model.Product()->AnalyticsRepresentation()
+           + (model.IsLocked(premiumPurchased) ? " locked" : "")
+           + (model.AnimationType() == MinePassRewardAnimationType::New ? " new" : "");
+}
+
+// The mine pass page while the event screen shows it: its level and points, the stock against
+// the target and the button it offers, the focused cart's prizes, then the strip's models, each
+// line when it changes; every change of the player's storage that a load makes, and the reward
+// screen that follows a load.
+class MinePassWatch {
+public:
+    explicit MinePassWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        Follow(GameSaveData::Instance().get());
+        const Engine::Ref<GameEventScreenFull> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        const auto& pages = screen ? screen->PagesController() : nullptr;
+        const auto& selected = pages ? pages->SelectedPage() : nullptr;
+        const auto page = selected
+                              ? selected->SceneObject()->GetComponent<GameEventScreenMinePassPage>()
+                              : nullptr;
+        if (!page || !page->IsInitialized() || !page->SceneObject()->ActiveInHierarchy()) {
+            _pageLine.clear();
+            _stripLine.clear();
+        } else {
+            ShowOnChange(_pageLine, PageText(*page));
+            ShowOnChange(_stripLine, StripText(*page));
+        }
+        LookAtRewardScreen();
+    }
+
+private:
+    void ShowOnChange(std::string& last, const std::string& line) {
+        if (line != last) {
+            last = line;
+            _frontEnd.Show(kTopic, line);
+        }
+    }
+
+    // "level 1, points 0, "20 / 20", load, premium offer, prizes Wood:40, Gold:5 locked".
+    static std::string PageText(const GameEventScreenMinePassPage& page) {
+        const MinePassContainer& container = *page.Container();
+        std::string prizes;
+        for (const Engine::Ref<ProductViewItem>& slot : page.PrizePreview()) {
+            if (slot) {
+                prizes += (prizes.empty() ? ", prizes " : ", ") + SlotText(*slot);
+            }
+        }
+        const auto& label = page.LoadCartAmountIndicator();
+        return "level " + std::to_string(container.Level()) + ", points "
+               + std::to_string(container.Points()) + ", \"" + (label ? label->Text() : "") + "\""
+               + (Shown(page.LoadCartButton()) ? ", load" : "")
+               + (Shown(page.GetMoreOreButton()) ? ", get more" : "")
+               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + prizes;
+    }
+
+    // "strip Wood:40 new, Gold:5 locked new, hidden, hidden premium, ...".
+    static std::string StripText(const GameEventScreenMinePassPage& page) {
+        const MinePassRewardsView* view = page.RewardsView();
+        if (view == nullptr) {
+            return "no strip";
+        }
+        const bool premium = ProductViewItem::PremiumPurchased();
+        std::string text;
+        for (const MinePassRewardModel& model : view->Adapter().Models()) {
+            text += (text.empty() ? "strip " : ", ") + ModelText(model, premium);
+        }
+        return text;
+    }
+
+    void LookAtRewardScreen() {
+        const Engine::Ref<GameEventMinePassRewardScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+        if (screen.Get() == _rewardScreen || (screen && !screen->IsActive())) {
+            return;
+        }
+        if (_rewardScreen != nullptr) {
+            _frontEnd.Show(kTopic + std::string(" reward screen"), "closed");
+        }
+        _rewardScreen = screen.Get();
+        if (!screen) {
+            return;
+        }
+        std::string slots;
+        for (const Engine::Ref<ProductViewItem>& slot : screen->ShownSlots()) {
+            slots += (slots.empty() ? "" : ", ") + SlotText(*slot);
+        }
+        _frontEnd.Show(kTopic + std::string(" reward screen"),
+                       (slots.empty() ? std::string("nothing") : slots)
+                           + (screen->IsShowPremiumButtonShown() ? ", premium offer" : ""));
+    }
+
+    void Follow(GameSaveData* save) {
+        if (save == _save) {
+            return;
+        }
+        _save = save;
+        _updates.clear();
+        if (save != nullptr) {
+            _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
+                                                      this, &MinePassWatch::OnResourceUpdated);
+        }
+    }
+
+    void OnResourceUpdated(ResourceType type, int count, int previous,
+                           const std::string& placement) {
+        if (placement != GameEventScreenMinePassPage::kPlacement) {
+            return;
+        }
+        const long long change = static_cast<long long>(count) - previous;
+        _frontEnd.Show(kTopic, Runtime::EnumName(type) + " " + (change >= 0 ? "+" : "")
+                                   + std::to_string(change) + " (" + placement + ")");
+    }
+
+    FrontEnd& _frontEnd;
+    GameSaveData* _save = nullptr;
+    std::vector<Runtime::ScopedSubscription> _updates;
+    std::string _pageLine;
+    std::string _stripLine;
+    const GameEventMinePassRewardScreen* _rewardScreen = nullptr;
+};
+
+}  // namespace
+
+void WatchMinePass(FrontEnd& frontEnd) {
+    auto watch = std::make_shared<MinePassWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,315 @@
+#include "events_ui/game_event_screen_mine_pass_page.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/product_view_item.h"
+#include "game/play/game_manager.h"
+#include "game/play/session_screen_services.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "save/game_events_data.h"
+#include "save/game_save_data.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
+#include "save/resource_storage_area.h"
+#include "settings/game_event_types.h"
+#include "settings/mine_pass_settings.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+// "quarry", running since 1 March, whose mine pass "dig" needs 10 stone a level and gives a
+// wood and a gold reward.
+constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_minePassId": "dig",
+    "_passPointsLoadResource": "Stone", "_loadAmountTargets": [10], "_levelsToInterstitial": 3,
+    "_loopedRewards": [{"_rewards": [{"_resourceType": "Wood", "_amount": 40}],
+        "_premiumRewards": [{"_resourceType": "Gold", "_amount": 5}]}]}]},
+    "_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "quarry",
+    "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
+    "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
+    "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
+    "_isEventRewardNotRequired": true, "_screenType": "Full",
+    "_sectionConfigs": [{"sectionType": "MinePass"}],
+    "_premiumSettings": {"_tiers": [{"_premiumIapID": "quarry_premium"}]},
+    "_minePassSettings": {"_minePassId": "dig"}}]}})";
+
+class QuarryServerTime final : public Testing::RecordingServices {
+public:
+    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
+        answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
+    }
+};
+
+class GameEventScreenMinePassPageTest : public Testing::BuildingsTest {
+protected:
+    GameEventScreenMinePassPageTest() {
+        Start(kQuarry);
+        GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
+        data.DataVersion = GameEventsController::kDataVersion;
+        const auto record = data.AddGameEvent("quarry");
+        record->Start();
+        record->RefreshDateTime = Runtime::DateTime::MaxValue();
+        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        controller = GameEventsController::Create(*manager, nullptr);
+        manager->SetGameEventsController(controller);
+        controller->TryCreateMinePassContainer();
+        container = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("dig");
+    }
+
+    ~GameEventScreenMinePassPageTest() override {
+        controller->Dispose();
+        StepFrame(0);
+    }
+
+    // The shipped event screen's mine pass page, shown.
+    Engine::Ref<GameEventScreenMinePassPage> ShowPage() {
+        const auto roots =
+            Engine::SceneFile::Read(
+                (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
+                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        for (const auto& page :
+             roots.front()->GetComponentsInChildren<GameEventScreenMinePassPage>(true)) {
+            page->SceneObject()->SetActive(true);
+            return page;
+        }
+        return {};
+    }
+
+    // The save's record of "dig" at level 1 with `points` and the level's rewards.
+    void Hold(int points) {
+        container = std::make_shared<MinePassContainer>();
+        Runtime::PopulateFromJsonText(
+            R"({"_minePassId": "dig", "_minePassLevel": 1, "_minePassPoints": )"
+                + std::to_string(points) + R"(, "_minePassCurrentReward": {"_rewards": [
+                {"_resourceType": "Wood", "_amount": 40}], "_premiumRewards": [
+                {"_resourceType": "Gold", "_amount": 5}]}})",
+            Runtime::RecordRef(*container));
+        CurrentSaveArea<LiveFeaturesArea>()->SetMinePassContainer("dig", container);
+    }
+
+    static void SetStock(int stone) {
+        CurrentSaveArea<ResourceStorageArea>()->SetResourceAmountForPlayer(ResourceType::Stone,
+                                                                           stone, "test");
+    }
+
+    static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button && button->SceneObject()->ActiveSelf();
+    }
+
+    Engine::Ref<GameManager> manager;
+    std::shared_ptr<GameEventsController> controller;
+    std::shared_ptr<MinePassContainer> container;
+};
+
+TEST_F(GameEventScreenMinePassPageTest, TheLoadButtonShowsOnceTheStockCoversTheWholeTarget) {
+    struct Case {
+        const char* name;
+        int stock;
+        int points;
+        bool load;
+        const char* label;
+    };
+
+    const std::vector<Case> cases = {
+        {"short of the target", 9, 0, false, "9 / 10"},
+        {"more than the target", 25, 0, true, "10 / 10"},
+        // Only the remainder would be spent, yet the whole target is asked.
+        {"short after earlier points", 9, 4, false, "9 / 10"},
+    };
+    for (const Case& each : cases) {
+        Hold(each.points);
+        SetStock(each.stock);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page) << each.name;
+        EXPECT_EQ(Shown(page->LoadCartButton()), each.load) << each.name;
+        EXPECT_EQ(Shown(page->GetMoreOreButton()), !each.load) << each.name;
+        EXPECT_EQ(page->LoadCartAmountIndicator()->Text(), each.label) << each.name;
+    }
+}
+
+TEST_F(GameEventScreenMinePassPageTest, ALoadSpendsTheTargetGivesTheFreeRewardsAndAdvances) {
+    ASSERT_NE(container, nullptr);
+    Give(ResourceType::Stone, 25);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    page->LoadCart();
+    EXPECT_EQ(Held(ResourceType::Stone), 15);
+    EXPECT_EQ(Held(ResourceType::Wood), 40);
+    // Without the event's premium its reward waits.
+    EXPECT_EQ(Held(ResourceType::Gold), 0);
+    EXPECT_EQ(container->Level(), 2);
+    EXPECT_EQ(container->GetRewardsHistory().size(), 1u);
+}
+
+TEST_F(GameEventScreenMinePassPageTest, PointsAboveTheTargetMakeALoadFree) {
+    // A save written under an older, higher target.
+    Hold(15);
+    Give(ResourceType::Stone, 12);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Shown(page->LoadCartButton()));
+    EXPECT_EQ(page->LoadCartAmountIndicator()->Text(), "10 / 10");
+    page->LoadCart();
+    EXPECT_EQ(Held(ResourceType::Stone), 12);
+    EXPECT_EQ(container->Level(), 2);
+}
+
+// The interstitials asked for, by placement.
+class RecordedInterstitials final : public SessionScreenServices {
+public:
+    void ShowInterstitial(const std::string& placement, Closed done) override {
+        shown.push_back(placement);
+        done();
+    }
+
+    std::vector<std::string> shown;
+};
+
+class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {
+protected:
+    GameEventMinePassRewardScreenTest() {
+        using Loomwork::UI::UIScreenLayout;
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication(
+            "GameEventMinePassRewardScreen", [](Engine::Scene scene) {
+                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
+                                                            / "GameEventMinePassRewardScreen.json")
+                                                               .string())
+                                       ->Instantiate(scene, nullptr);
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
+                roots.front()->GetComponent<GameEventMinePassRewardScreen>()->SetParts(
+                    std::move(parts));
+            });
+    }
+
+    Engine::Ref<GameEventMinePassRewardScreen> Open() {
+        GameEventMinePassRewardScreen::Show("GameEventMinePassRewardScreen", {container},
+                                            [this](const auto&) { ++closed; });
+        StepFrame(0.001f);
+        return Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+    }
+
+    static std::vector<std::string> SlotNames(const GameEventMinePassRewardScreen& screen) {
+        std::vector<std::string> names;
+        for (const auto& slot : screen.ShownSlots()) {
+            names.push_back(slot->SceneObject()->Name());
+        }
+        return names;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumPairUnlocksWhenThePremiumIsBoughtMeanwhile) {
+    Hold(0);
+    container->AddRewardsToHistory(*container->Rewards());
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(SlotNames(*screen),
+              (std::vector<std::string>{"CommonRewardLocked", "PremiumRewardLocked"}));
+    EXPECT_TRUE(screen->IsShowPremiumButtonShown());
+    // The locked premium slot wobbles once it has waited 0.8 s.
+    Engine::Transform& slot = screen->LockedPremiumSlot()->Transform();
+    StepFrames(4, 0.2f);
+    EXPECT_FLOAT_EQ(slot.LocalEulerAngles().z, 0);
+    StepFrames(1, 0.05f);
+    EXPECT_NE(slot.LocalEulerAngles().z, 0);
+    controller->SetEventPremiumPurchased("quarry", IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(SlotNames(*screen),
+              (std::vector<std::string>{"CommonRewardUnlocked", "PremiumRewardUnlocked"}));
+    EXPECT_FALSE(screen->IsShowPremiumButtonShown());
+    // The close fades out over 0.75 s first.
+    screen->RequestClose();
+    StepFrames(3, 0.2f);
+    EXPECT_EQ(closed, 0);
+    StepFrames(2, 0.2f);
+    EXPECT_EQ(closed, 1);
+}
+
+// Each load fills its cart, opens the reward screen and, once that closes, counts down to the
+// level's ad: every third load shows one.
+TEST_F(GameEventMinePassRewardScreenTest, AnAdFollowsEveryThirdLoad) {
+    const auto ads = std::make_shared<RecordedInterstitials>();
+    SessionScreenServices::SetCurrent(ads);
+    Hold(0);
+    SetStock(60);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    std::vector<int> adsAfterLoad;
+    for (int load = 1; load <= 6; ++load) {
+        // Taps wait until the row has stepped on to the current cart.
+        StepFrames(10, 0.2f);
+        page->LoadCart();
+        StepFrames(10, 0.2f);
+        const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>();
+        ASSERT_TRUE(screen) << "load " << load;
+        screen->RequestClose();
+        StepFrames(5, 0.2f);
+        adsAfterLoad.push_back(static_cast<int>(ads->shown.size()));
+    }
+    SessionScreenServices::SetCurrent(nullptr);
+    EXPECT_EQ(adsAfterLoad, (std::vector<int>{0, 0, 1, 1, 1, 2}));
+    EXPECT_EQ(ads->shown.front(), GameEventScreenMinePassPage::kInterstitialPlacement);
+    EXPECT_EQ(container->Level(), 7);
+    EXPECT_EQ(container->GetRewardsHistory().size(), 6u);
+}
+
+TEST_F(GameEventMinePassRewardScreenTest, ADisabledPageFliesNoMorePrizes) {
+    Hold(0);
+    SetStock(10);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrames(10, 0.2f);
+    page->LoadCart();
+    StepFrames(10, 0.2f);
+    Loomwork::UI::UIScreenLayout::FindScreen<GameEventMinePassRewardScreen>()->RequestClose();
+    // Closed after its fade, the row steps on and the prizes' copies wait to fly.
+    StepFrames(5, 0.2f);
+    ASSERT_EQ(page->FlyingPrizes(), 2);
+    page->SceneObject()->SetActive(false);
+    EXPECT_EQ(page->FlyingPrizes(), 0);
+    StepFrames(10, 0.2f);
+    EXPECT_EQ(page->FlyingPrizes(), 0);
+}
+
+TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
+    Hold(0);
+    static_cast<void>(Open());
+    StepFrame(0.001f);
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace Game
