@@ -1,6 +1,8 @@
 #include "meta_screens/fast_travel/show_fast_travel_map.h"
 
+#include "extensions/core/global_event_manager.h"
 #include "game/play/game_manager.h"
+#include "level/travel/ship_gate.h"
 #include "level/travel/teleport_manager.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "platform/engine/scene_references.h"
@@ -16,10 +18,24 @@ void ShowFastTravelMap::OnEnable() {
     if (_btnShow) {
         _clicked = _btnShow->OnClick.Subscribe([this] { ShowMap(false); });
     }
+    if (Tarn::GlobalEventManager::IsReady()) {
+        Tarn::GlobalEventManager::Instance()->AddListener<ShipTravelStartedEvent>(
+            {this, &ShowFastTravelMap::OnShipTravelStarted});
+    }
 }
 
 void ShowFastTravelMap::OnDisable() {
     _clicked.Reset();
+    if (Tarn::GlobalEventManager::IsReady()) {
+        Tarn::GlobalEventManager::Instance()->RemoveListener<ShipTravelStartedEvent>(
+            {this, &ShowFastTravelMap::OnShipTravelStarted});
+    }
+}
+
+void ShowFastTravelMap::OnShipTravelStarted(const ShipTravelStartedEvent& /*event*/) {
+    if (_btnShow) {
+        _btnShow->SetInteractable(false);
+    }
 }
 
 void ShowFastTravelMap::ShowMap(bool isFirstRun) {

@@ -3,7 +3,8 @@
 // The HUD's fast-travel button: it opens the fast-travel map and carries out the map's result.
 // A trip counts as a fast-travel use of the target island and advances the first-use tutorial;
 // a target on another island reloads into it through the teleport manager, one on this island
-// moves the hero at once.
+// moves the hero at once. Once a ship voyage has begun the button takes no taps until the HUD is
+// built again.
 
 #include <optional>
 #include <tuple>
@@ -21,6 +22,7 @@ class Button;
 namespace Game {
 
 struct FastTravelMapOutput;
+class ShipTravelStartedEvent;
 
 class ShowFastTravelMap final : public Engine::Behaviour {
 public:
@@ -40,6 +42,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnShipTravelStarted(const ShipTravelStartedEvent& event);
+
     Engine::Ref<Engine::UI::Button> _btnShow;
     Runtime::ScopedSubscription _clicked;
 };
