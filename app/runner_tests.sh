@@ -1902,7 +1902,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
     # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
-    # after the load. A second trip without a token answers where to get one and pays nothing.
+    # after the load. On the hub the map's info button explains fast travel; a second trip
+    # without a token answers where to get one and pays nothing.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     expect_log "HUD: FastTravelButton shows."
@@ -1922,7 +1923,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_log '"_fastTraveltutorialStage": 1'
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
-    expect_in_order "Fast travel: portal tokens 0." "Fast travel: the map of Level shows." \
+    expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
+        "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the bubble asks x1." "Screen: ResourcesHintScreen opens." \
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"

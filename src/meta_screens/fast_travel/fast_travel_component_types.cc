@@ -1,6 +1,7 @@
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
 
 #include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
@@ -19,6 +20,7 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<EnterTeleportView>();
     ComponentTypes::Register<PortalTokenCountView>();
     ComponentTypes::Register<FastTravelMapScreen>();
+    ComponentTypes::Register<FastTravelMapInfoScreen>();
     ComponentTypes::Register<ShowFastTravelMap>();
 }
 

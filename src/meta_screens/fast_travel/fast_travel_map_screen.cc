@@ -10,6 +10,7 @@
 #include "level/travel/teleport.h"
 #include "level/travel/travel_services.h"
 #include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/island_model.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
@@ -73,12 +74,15 @@ void FastTravelMapScreen::Start() {
 }
 
 void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
-    static_cast<void>(input);
     UIScreen::OnLoaded(input);
     _subscriptions.push_back(_notifier->IslandSelected.Subscribe(
         [this](IslandModel& model) { OnIslandModelSelected(model); }));
     if (_btnClose) {
         _subscriptions.push_back(_btnClose->OnClick.Subscribe([this] { Close(); }));
+    }
+    if (_infoButton) {
+        _subscriptions.push_back(_infoButton->OnClick.Subscribe(
+            [] { FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName); }));
     }
     if (_enterTeleportView) {
         _subscriptions.push_back(
@@ -120,6 +124,9 @@ void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
     }
     SelectProperMap(model.LevelName());
     UpdateModelSelection(model.LevelName());
+    if (input.IsFirstRun) {
+        FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName);
+    }
     AnalyticsHelper::FastTravelScreen(LoadedLevelName(), _playerPoint);
 }
 
@@ -274,6 +281,11 @@ void FastTravelMapScreen::OnDestroy() {
         }
     }
     UIScreen::OnDestroy();
+}
+
+void FastTravelMapScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    UIScreen::OnBackButtonPressed(args);
+    Close();
 }
 
 RUNTIME_RECORD_CONVERSIONS(FastTravelMapScreen)

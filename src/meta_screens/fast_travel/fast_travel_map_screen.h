@@ -83,6 +83,7 @@ public:
                           Field("_enterTeleportView", &Self::_enterTeleportView),
                           Field("_caption", &Self::_caption),
                           Field("_btnClose", &Self::_btnClose),
+                          Field("_infoButton", &Self::_infoButton),
                           Field("_counterView", &Self::_counterView),
                           Field("_fastTravelIslandSorting", &Self::_fastTravelIslandSorting)};
     }
@@ -91,6 +92,7 @@ protected:
     void Start() override;
     void OnLoaded(const FastTravelMapInput& input) override;
     void OnDestroy() override;
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 private:
     struct Listed {
@@ -112,6 +114,7 @@ private:
     Engine::Ref<EnterTeleportView> _enterTeleportView;
     Engine::Ref<Engine::UI::UIText> _caption;
     Engine::Ref<Engine::UI::Button> _btnClose;
+    Engine::Ref<Engine::UI::Button> _infoButton;
     Engine::Ref<PortalTokenCountView> _counterView;
     std::vector<std::string> _fastTravelIslandSorting;
 
