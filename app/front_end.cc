@@ -78,6 +78,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchResearchLab(*this);
     WatchMine(*this);
     WatchIslandMap(*this);
+    WatchFastTravel(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchMinePass(*this);

@@ -24,15 +24,14 @@
 
 namespace Game {
 
-namespace {
-
-// "(x, y, z)" in tenths: where the hero stands, height included.
-std::string Place(const Engine::Vector3& at) {
+std::string TenthsPlace(const Engine::Vector3& at) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x),
                   static_cast<double>(at.y), static_cast<double>(at.z));
     return text;
 }
+
+namespace {
 
 // Whether `object` is the one last seen; if not, it is the one seen from now on. Held weakly, so
 // the front end keeps nothing of the game alive.
@@ -264,7 +263,7 @@ void WatchProgress(FrontEnd& frontEnd) {
         if (!hero || IsSeen(seen, hero)) {
             return;
         }
-        frontEnd.Show("Hero", "stands at " + Place(hero->Transform().Position()) + " on "
+        frontEnd.Show("Hero", "stands at " + TenthsPlace(hero->Transform().Position()) + " on "
                                   + level->LevelName() + ".");
     });
     // The passes: the farm pass's day as it goes, and each pass screen's track as it shows.

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+struct Vector3;
 }  // namespace Engine
 
 namespace Game {
@@ -178,6 +179,11 @@ void WatchResearchLab(FrontEnd& frontEnd);
 void WatchMine(FrontEnd& frontEnd);
 // The schematic island map's cells as it opens (front_end_island_map.cc).
 void WatchIslandMap(FrontEnd& frontEnd);
+// The fast-travel map: its islands and tokens as it opens, the shown island, the bubble's price,
+// the counter; the hero's arrival after a trip (front_end_fast_travel.cc).
+void WatchFastTravel(FrontEnd& frontEnd);
+// "(x, y, z)" in tenths: where the hero stands, height included (front_end_progress.cc).
+std::string TenthsPlace(const Engine::Vector3& at);
 // The mystery map's notice: its pieces as it opens, its ok button as it comes up
 // (front_end_mystery_map.cc).
 void WatchMysteryMap(FrontEnd& frontEnd);

@@ -1897,6 +1897,38 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
+GameRunner.FastTravelTakesTheHeroBackToTheHub)
+    # The settler's stone quest unlocks fast travel with one portal token. The hero walks to the
+    # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
+    # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
+    # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
+    # after the load. On the hub the map's info button explains fast travel; a second trip
+    # without a token answers where to get one and pays nothing.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    expect_log "HUD: FastTravelButton shows."
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/fast_travel.json"
+    expect_in_order "Travel: from Level to Hub." "Travel: from Hub to Level." \
+        "Screen: FastTravelMapScreen opens." \
+        "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
+        "Fast travel: the map lists Level, Hub; the hero is at Cell." \
+        "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
+        "Fast travel: the map of Hub shows." "Fast travel: the bubble asks x1." \
+        "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
+        "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
+        "Travel: from Level to Hub." "Level: Hub is loaded." \
+        "Fast travel: the hero arrives at SpawnPointTeleport on Hub, standing at (0.0, 0.1, -5.0)."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_currentLocation": "Hub"'
+    expect_log '"_fastTraveltutorialStage": 1'
+    expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
+    run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
+    expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
+        "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
+        "Fast travel: the bubble asks x1." "Screen: ResourcesHintScreen opens." \
+        "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
+    expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
+    ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
     # available-quests button away beside the mission cards; the settler's test presses it.

@@ -50,6 +50,7 @@
 #include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "host/storage/storage_service_extensions.h"
+#include "level/travel/teleport_manager.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/mail/mail_service_module.h"
 #include "liveops/offers/offers_service_module.h"
@@ -472,6 +473,9 @@ void Bootstrap::RegisterMainScene() {
         // managers.
         Engine::SceneObject::Create("UserProfileCloudSyncManager", scene)
             ->AddComponent<UserProfileCloudSyncManager>();
+        // Fast travel's mover between islands; the game manager starts it with the other
+        // managers, and it finishes a trip after the target island has loaded.
+        Engine::SceneObject::Create("TeleportManager", scene)->AddComponent<TeleportManager>();
         // The player's clan state; the game manager starts it once the island is set up.
         Engine::SceneObject::Create("ClansManager", scene)->AddComponent<Clans::ClansManager>();
         GameplayCamera::CreateRig(scene);

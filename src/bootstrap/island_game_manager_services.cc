@@ -18,6 +18,7 @@
 #include "host/app_host/app_host.h"
 #include "island_screens/monument_manager.h"
 #include "level/objects/level_factory_set.h"
+#include "level/travel/teleport_manager.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
@@ -106,6 +107,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                 CurrentSaveArea<LotteryAndMedalsArea>(), CurrentSaveArea<MissionsArea>(),
                 GameSettings::Get().AchievementSettings(), MedalsManager::Instance());
         }
+    } else if (manager == "TeleportManager") {
+        if (const Engine::Ref<TeleportManager> teleports = TeleportManager::Instance()) {
+            teleports->Init();
+        }
     } else if (manager == "FacadeStoreService") {
         if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {
             stores->Init(CurrentSaveArea<TimersAndOffersArea>(),
@@ -166,6 +171,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
     } else if (manager == "AchievementManager") {
         if (const Engine::Ref<AchievementManager> achievements = AchievementManager::Instance()) {
             achievements->Deinit();
+        }
+    } else if (manager == "TeleportManager") {
+        if (const Engine::Ref<TeleportManager> teleports = TeleportManager::Instance()) {
+            teleports->Deinit();
         }
     } else if (manager == "FacadeStoreService") {
         if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {

@@ -6,6 +6,7 @@
 #include "ai/enemies/active_enemies.h"
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
@@ -106,6 +107,12 @@ void IslandPlayerServices::PlaceWorldToRectPoint(Engine::UI::RectTransform& elem
 void IslandPlayerServices::SetCameraTarget(ICameraTarget& target) {
     if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
         camera->SetTarget(&target);
+    }
+}
+
+void IslandPlayerServices::ToggleFastTravelMap(bool show) {
+    if (const auto session = GameSession::Instance()) {
+        session->ToggleFastTravelMap(show);
     }
 }
 

@@ -43,6 +43,7 @@ public:
                                const Engine::Vector3& position) override;
 
     void SetCameraTarget(ICameraTarget& target) override;
+    void ToggleFastTravelMap(bool show) override;
 
     // The feedback library's records, clips and pulses (island_feedbacks.cc).
     void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) override;

@@ -41,6 +41,7 @@
 #include "level/workers/workers_component_types.h"
 #include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
+#include "meta_screens/fast_travel/fast_travel_component_types.h"
 #include "meta_screens/mail_gift_item.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
@@ -114,6 +115,7 @@ void RegisterShippedComponentTypes() {
     RegisterAfkRaidScreenComponentTypes();
     RegisterMetaScreensComponentTypes();
     RegisterTaskCardsComponentTypes();
+    RegisterFastTravelComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

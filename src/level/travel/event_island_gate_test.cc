@@ -8,6 +8,7 @@
 
 #include "game/play/game_manager.h"
 #include "level/travel/teleport.h"
+#include "level/travel/teleport_manager.h"
 #include "level/travel/travel_test_support.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
@@ -177,6 +178,7 @@ TEST_F(EventIslandGateTest, ATeleportDestinationPutsTheHeroOnThatPad) {
     padObject->Transform().SetPosition({30, 0, 0});
     auto pad = padObject->AddComponent<Teleport>();
     pad->SetId("EventPad");
+    Engine::SceneObject::Create("TeleportManager")->AddComponent<TeleportManager>();
     auto gate = Portal();
     gate->SetTargetTeleportId("EventPad");
     gate->SceneObject()->SetActive(true);

@@ -13,6 +13,7 @@ void RegisterTravelComponentTypes() {
     RegisterEventIslandGateComponentTypes();
     RegisterShipGateComponentTypes();
     RegisterTeleportComponentTypes();
+    RegisterTeleportManagerComponentTypes();
     RegisterGameEventBoatSpawnerComponentTypes();
     RegisterPlayerActionNpcInteractionAnimationComponentTypes();
     // The hero's and the buildings' areas place no boats and ship holders themselves yet.

@@ -14,6 +14,7 @@ void RegisterIntroCastleGateComponentTypes();
 void RegisterEventIslandGateComponentTypes();
 void RegisterShipGateComponentTypes();
 void RegisterTeleportComponentTypes();
+void RegisterTeleportManagerComponentTypes();
 void RegisterGameEventBoatSpawnerComponentTypes();
 void RegisterPlayerActionNpcInteractionAnimationComponentTypes();
 

@@ -4,9 +4,7 @@
 
 #include "content/game/downloading_screen_opening.h"
 #include "game/play/game_manager.h"
-#include "level/travel/teleport.h"
-#include "platform/engine/quaternion.h"
-#include "player/player_services.h"
+#include "level/travel/teleport_manager.h"
 #include "world/player_triggers.h"
 
 namespace Game {
@@ -32,15 +30,8 @@ void TravelServices::RestartLevel(const GameSessionParameters& parameters) {
 }
 
 void TravelServices::TeleportPlayer(PlayerCharacterTarget& hero, const std::string& teleportId) {
-    if (teleportId == "SpawnPointTeleport") {
-        PlayerServices::Current().CreateVfx(CustomVfxType::FxTeleportOut,
-                                            hero.Transform().Position(),
-                                            Engine::Quaternion::Identity());
-        return;
-    }
-    if (Teleport* pad = Teleport::FindTeleportWithId(teleportId)) {
-        pad->OnBeforeArrive();
-        MoveWithAgent(hero, pad->Transform().Position());
+    if (const auto manager = TeleportManager::Instance()) {
+        manager->TeleportPlayer(hero, teleportId);
     }
 }
 

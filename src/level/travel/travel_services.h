@@ -88,8 +88,9 @@ public:
         }
     }
 
-    // The teleport manager puts the hero on the enabled pad with that id (which then waits for
-    // the hero to step off); "SpawnPointTeleport" only plays the teleport effect at the hero.
+    // The teleport manager's move of the hero to the enabled pad with that id (which then waits
+    // for the hero to step off); "SpawnPointTeleport" only plays the teleport effect at the hero.
+    // Nothing happens without the manager.
     virtual void TeleportPlayer(PlayerCharacterTarget& hero, const std::string& teleportId);
 
     // The current story mission asks the player to leave the island.

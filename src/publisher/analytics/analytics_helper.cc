@@ -615,6 +615,33 @@ void AnalyticsHelper::TrackFastTravelUsed(const std::string& levelName) {
     });
 }
 
+void AnalyticsHelper::FastTravelScreen(const std::string& location,
+                                       const std::string& playerPoint) {
+    Send([&] {
+        QuillKit::trackEvent("fast_travel_screen",
+                             Text(Json{{"location", location}, {"target", playerPoint}}));
+    });
+}
+
+void AnalyticsHelper::FastTravelClick(const std::string& location, const std::string& playerPoint,
+                                      const std::string& targetIsland) {
+    Send([&] {
+        QuillKit::trackEvent("fast_travel_click",
+                             Text(Json{{"location", location}, {"target", playerPoint}}),
+                             Text(Json{{"location", targetIsland}}));
+    });
+}
+
+void AnalyticsHelper::FastTravelUse(const std::string& location, const std::string& playerPoint,
+                                    const std::string& targetIsland,
+                                    const std::string& targetTeleportId) {
+    Send([&] {
+        QuillKit::trackEvent("fast_travel_use",
+                             Text(Json{{"location", location}, {"target", playerPoint}}),
+                             Text(Json{{"location", targetIsland}, {"target", targetTeleportId}}));
+    });
+}
+
 void AnalyticsHelper::TrackEnemyKill(const std::string& enemy) {
     Send([&] { QuillKitAnalytics::TrackEvent("kill", LevelNumber(), 0, 0, enemy); });
 }

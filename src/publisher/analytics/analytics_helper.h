@@ -203,6 +203,13 @@ public:
                                      const std::string& targetLocation);
     static void TeleportUseEvent(const std::string& source, const std::string& target);
     static void TrackFastTravelUsed(const std::string& levelName);
+    // The fast-travel map: opened, an island chosen on it, a travel paid. `playerPoint` is the
+    // teleport the hero stands by, or "Cell".
+    static void FastTravelScreen(const std::string& location, const std::string& playerPoint);
+    static void FastTravelClick(const std::string& location, const std::string& playerPoint,
+                                const std::string& targetIsland);
+    static void FastTravelUse(const std::string& location, const std::string& playerPoint,
+                              const std::string& targetIsland, const std::string& targetTeleportId);
 
     // World, combat and buildings.
     static void TrackEnemyKill(const std::string& enemy);

@@ -286,12 +286,17 @@ TEST_F(LocationAnalyticsTest, AnAbilityUseNamesTheLocationAndItsKindsAndNeedsOne
 TEST_F(AnalyticsHelperTest, PayloadsAreBuiltInTheirKeyOrder) {
     AnalyticsHelper::ConstructionUpgrade(static_cast<UpgradeType>(-7), 2);
     AnalyticsHelper::TrackFastTravelUsed("Level");
+    AnalyticsHelper::FastTravelUse("Level", "Cell", "Hub", "SpawnPointTeleport");
     AnalyticsHelper::TrackIAPOfferEvent("iap_offer_pressed", "o1", "p1", "trader");
     AnalyticsHelper::DungeonStarted("Cave", 5);
 
     EXPECT_EQ(TrackedEvents("construction_upgrade")[0].param1, -1);
     EXPECT_EQ(TrackedEvents("construction_upgrade")[0].param2, 2);
     EXPECT_EQ(TrackedEvents("fast_travel_event")[0].extra1, R"({"Level":"Level","Count":"0"})");
+    EXPECT_EQ(TrackedEvents("fast_travel_use")[0].extra1,
+              R"({"location":"Level","target":"Cell"})");
+    EXPECT_EQ(TrackedEvents("fast_travel_use")[0].extra2,
+              R"({"location":"Hub","target":"SpawnPointTeleport"})");
     EXPECT_EQ(TrackedEvents("iap_offer_old")[0].extra2,
               R"({"offerId":"o1","iapId":"p1","location":")" + _save->CurrentLocation()
                   + R"(","source":"trader"})");

@@ -1,0 +1,87 @@
+// The fast-travel map as the player sees it: the listed islands and the portal tokens as it opens,
+// the island whose map shows, the confirmation bubble's price, the counter's changes; and, after
+// a trip to another island, where the hero stands once the teleport manager has put him there.
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "level/travel/teleport_manager.h"
+#include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "meta_screens/fast_travel/island_model.h"
+#include "meta_screens/fast_travel/portal_token_count_view.h"
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/transform.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "world/location.h"
+
+namespace Game {
+
+namespace {
+
+struct FastTravelWatch {
+    Engine::Ref<FastTravelMapScreen> screen;
+    const TeleportScreenMap* shown = nullptr;
+    bool bubble = false;
+    std::string tokens;
+    Engine::Ref<TeleportManager> manager;
+    Runtime::ScopedSubscription arrived;
+};
+
+}  // namespace
+
+void WatchFastTravel(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, watch = std::make_shared<FastTravelWatch>()] {
+        if (const auto manager = TeleportManager::Instance();
+            manager && manager != watch->manager) {
+            watch->manager = manager;
+            watch->arrived = manager->Arrived.Subscribe([&frontEnd](const std::string& teleport) {
+                const auto level = Location::Instance();
+                const auto hero = level ? level->PlayerCharacter() : nullptr;
+                if (hero) {
+                    frontEnd.Show("Fast travel", "the hero arrives at " + teleport + " on "
+                                                     + level->LevelName() + ", standing at "
+                                                     + TenthsPlace(hero->Transform().Position())
+                                                     + ".");
+                }
+            });
+        }
+        const Engine::Ref<FastTravelMapScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<FastTravelMapScreen>();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            watch->screen = {};
+            return;
+        }
+        if (screen != watch->screen) {
+            watch->screen = screen;
+            watch->shown = nullptr;
+            watch->bubble = false;
+            watch->tokens.clear();
+            std::string listed;
+            for (const IslandModel* model : screen->Islands()) {
+                listed += (listed.empty() ? "" : ", ") + model->LevelName();
+            }
+            frontEnd.Show("Fast travel", "the map lists " + (listed.empty() ? "no island" : listed)
+                                             + "; the hero is at " + screen->PlayerPoint() + ".");
+        }
+        if (const PortalTokenCountView* counter = screen->Counter();
+            counter && counter->CountText() != watch->tokens) {
+            watch->tokens = counter->CountText();
+            frontEnd.Show("Fast travel", "portal tokens " + watch->tokens + ".");
+        }
+        if (const TeleportScreenMap* map = screen->SelectedMap(); map && map != watch->shown) {
+            watch->shown = map;
+            frontEnd.Show("Fast travel", "the map of " + map->Level() + " shows.");
+        }
+        const EnterTeleportView* view = screen->EnterView();
+        const bool bubble = view && view->IsShown();
+        if (bubble != watch->bubble) {
+            watch->bubble = bubble;
+            frontEnd.Show("Fast travel", bubble ? "the bubble asks " + view->PriceText() + "."
+                                                : std::string("the bubble hides."));
+        }
+    });
+}
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#pragma once
+
+// The fast-travel map's confirmation bubble: it opens at the chosen point with the price, and its
+// confirm button asks the map to travel. A second point hides it at once and opens it again
+// there.
+
+#include <string>
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Game {
+
+class EnterTeleportView final : public Engine::Behaviour {
+public:
+    void Show(const Engine::Vector3& position, int fastTravelPrice);
+    void Hide();
+
+    [[nodiscard]] bool IsShown() const;
+
+    // "x<price>".
+    const std::string& PriceText() const { return _priceText; }
+
+    Runtime::Event<> EnterRequested;
+
+    template <class Self = EnterTeleportView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_txtPrice", &Self::_txtPrice),
+                          Field("_btnClose", &Self::_btnClose),
+                          Field("_btnConfirm", &Self::_btnConfirm),
+                          Field("_viewRoot", &Self::_viewRoot), Field("_canvas", &Self::_canvas)};
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::UI::UIText> _txtPrice;
+    Engine::Ref<Engine::UI::Button> _btnClose;
+    Engine::Ref<Engine::UI::Button> _btnConfirm;
+    Engine::Ref<Engine::UI::RectTransform> _viewRoot;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvas;
+    std::string _priceText;
+    Runtime::ScopedSubscription _closed;
+    Runtime::ScopedSubscription _confirmed;
+};
+
+RUNTIME_TYPE_NAME(EnterTeleportView, "Game.EnterTeleportView");
+// The conversions of the view's fields compile once, in enter_teleport_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnterTeleportView);
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#include "meta_screens/fast_travel/fast_travel_component_types.h"
+
+#include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
+#include "meta_screens/fast_travel/fast_travel_map_screen.h"
+#include "meta_screens/fast_travel/island_selection_view.h"
+#include "meta_screens/fast_travel/portal_token_count_view.h"
+#include "meta_screens/fast_travel/show_fast_travel_map.h"
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/component_types.h"
+
+namespace Game {
+
+void RegisterFastTravelComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<TeleportScreenButton>();
+    ComponentTypes::Register<TeleportToSpawnPointButton>();
+    ComponentTypes::Register<TeleportScreenMap>();
+    ComponentTypes::Register<IslandSelectionView>();
+    ComponentTypes::Register<EnterTeleportView>();
+    ComponentTypes::Register<PortalTokenCountView>();
+    ComponentTypes::Register<FastTravelMapScreen>();
+    ComponentTypes::Register<FastTravelMapInfoScreen>();
+    ComponentTypes::Register<ShowFastTravelMap>();
+}
+
+}  // namespace Game

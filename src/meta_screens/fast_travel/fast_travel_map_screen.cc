@@ -1,0 +1,293 @@
+#include "meta_screens/fast_travel/fast_travel_map_screen.h"
+
+#include <algorithm>
+#include <climits>
+#include <ranges>
+#include <utility>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "game/play/game_manager.h"
+#include "level/travel/teleport.h"
+#include "level/travel/travel_services.h"
+#include "meta_screens/fast_travel/enter_teleport_view.h"
+#include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
+#include "meta_screens/fast_travel/island_model.h"
+#include "meta_screens/fast_travel/island_selection_view.h"
+#include "meta_screens/fast_travel/portal_token_count_view.h"
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
+#include "settings/travel_and_social_settings.h"
+#include "world/location.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kNearTeleportDistance = 2.5f;
+
+std::string LoadedLevelName() {
+    const auto location = Location::Instance();
+    return location ? location->LevelName() : std::string();
+}
+
+// The teleport within reach of the level's hero, else "Cell".
+std::string NearestPlayerPoint() {
+    const auto location = Location::Instance();
+    const Teleport* nearest = Teleport::GetNearest();
+    if (nearest && location && location->PlayerCharacter()) {
+        const Engine::Vector3 hero = location->PlayerCharacter()->Transform().Position();
+        if ((nearest->Transform().Position() - hero).Magnitude() <= kNearTeleportDistance) {
+            return nearest->Id();
+        }
+    }
+    return "Cell";
+}
+
+bool IsUsable(const TeleportScreenMap& map) {
+    return map.IsThereAnyUnlockedTeleport() || map.UseStartPointAsTeleport()
+           || map.HasShipButtons();
+}
+
+}  // namespace
+
+FastTravelMapScreen::FastTravelMapScreen() : _notifier(std::make_unique<IslandSelectNotifier>()) {}
+
+FastTravelMapScreen::~FastTravelMapScreen() = default;
+
+void FastTravelMapScreen::Start() {
+    _fastTravelPrice = GameSettings::Get().FastTravelMapSettings().FastTravelPrice();
+}
+
+void FastTravelMapScreen::OnLoaded(const FastTravelMapInput& input) {
+    UIScreen::OnLoaded(input);
+    _subscriptions.push_back(_notifier->IslandSelected.Subscribe(
+        [this](IslandModel& model) { OnIslandModelSelected(model); }));
+    if (_btnClose) {
+        _subscriptions.push_back(_btnClose->OnClick.Subscribe([this] { Close(); }));
+    }
+    if (_infoButton) {
+        _subscriptions.push_back(_infoButton->OnClick.Subscribe(
+            [] { FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName); }));
+    }
+    if (_enterTeleportView) {
+        _subscriptions.push_back(
+            _enterTeleportView->EnterRequested.Subscribe([this] { OnEnterRequested(); }));
+    }
+    _playerPoint = NearestPlayerPoint();
+    BuildIslandList();
+    // A stable sort: equal keys keep the order in which the islands were added.
+    const auto key = [this](const Listed& listed) {
+        const std::string& name =
+            listed.model->IsEventIsland() ? EventIslandSortingName : listed.model->LevelName();
+        const auto found = std::ranges::find(_fastTravelIslandSorting, name);
+        return found == _fastTravelIslandSorting.end()
+                   ? INT_MAX
+                   : static_cast<int>(found - _fastTravelIslandSorting.begin());
+    };
+    std::ranges::stable_sort(_islands, {}, key);
+    if (_cardTemplate && _selectionContent) {
+        for (Listed& listed : _islands) {
+            Engine::Ref<IslandSelectionView> card =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *_cardTemplate, &_selectionContent->Transform());
+            card->SceneObject()->SetName("IslandCard_" + listed.model->LevelName());
+            card->SceneObject()->SetActive(true);
+            card->SetItemSelectedNotifier(_notifier.get());
+            card->UpdateView(*listed.model);
+            _cards.push_back(card);
+        }
+    }
+    if (_islands.empty()) {
+        return;
+    }
+    const std::string& current = GameManager::CurrentLevelName();
+    const auto found = std::ranges::find(
+        _islands, current, [](const Listed& listed) { return listed.model->LevelName(); });
+    IslandModel& model = *(found != _islands.end() ? found : _islands.begin())->model;
+    if (_caption) {
+        _caption->SetText(model.IslandName());
+    }
+    SelectProperMap(model.LevelName());
+    UpdateModelSelection(model.LevelName());
+    if (input.IsFirstRun) {
+        FastTravelMapInfoScreen::Show(FastTravelMapInfoScreen::SceneName);
+    }
+    AnalyticsHelper::FastTravelScreen(LoadedLevelName(), _playerPoint);
+}
+
+void FastTravelMapScreen::BuildIslandList() {
+    const auto locations = CurrentSaveArea<LocationArea>();
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    if (!locations || !islands) {
+        return;
+    }
+    const auto listable = [&](const Engine::Ref<TeleportScreenMap>& map) {
+        // One card per island: a level met again (among the islands opened on the map) is
+        // passed over.
+        return map && locations->LocationWasVisited(map->Level()) && IsUsable(*map)
+               && std::ranges::none_of(_islands, [&map](const Listed& listed) {
+                      return listed.model->LevelName() == map->Level();
+                  });
+    };
+    for (const auto& map : _permanentMaps) {
+        if (listable(map)) {
+            SetupMapItem(map, {});
+        }
+    }
+    const auto& opened = islands->GetOpenedIslands();
+    for (const std::string& level :
+         std::vector<std::string>(opened.begin(), opened.end()) | std::views::reverse) {
+        const auto map = std::ranges::find(_permanentMaps, level, [](const auto& each) {
+            return each ? each->Level() : std::string();
+        });
+        if (map != _permanentMaps.end() && listable(*map)) {
+            SetupMapItem(*map, {});
+        }
+    }
+}
+
+void FastTravelMapScreen::SetupMapItem(const Engine::Ref<TeleportScreenMap>& map,
+                                       const std::string& eventId) {
+    _islands.push_back({std::make_unique<IslandModel>(map->Level(), eventId), map});
+}
+
+std::vector<const IslandModel*> FastTravelMapScreen::Islands() const {
+    std::vector<const IslandModel*> models;
+    for (const Listed& listed : _islands) {
+        models.push_back(listed.model.get());
+    }
+    return models;
+}
+
+void FastTravelMapScreen::OnIslandModelSelected(IslandModel& model) {
+    if (_caption) {
+        _caption->SetText(model.IslandName());
+    }
+    SelectProperMap(model.LevelName());
+    UpdateModelSelection(model.LevelName());
+}
+
+void FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
+    if (_selectedMap && _selectedMap->Level() == levelName) {
+        return;
+    }
+    _selectedMap = {};
+    for (const Listed& listed : _islands) {
+        if (!listed.map) {
+            continue;
+        }
+        if (listed.map->Level() == levelName) {
+            listed.map->FadeOut();
+            if (!_selectedMap) {
+                _selectedMap = listed.map;
+            }
+        } else {
+            listed.map->FadeIn();
+        }
+    }
+    if (!_selectedMap) {
+        return;
+    }
+    _selectedMap->Initialize(levelName, {},
+                             [this](const std::string& id) { OnTeleportSelected(id); });
+    AnalyticsHelper::FastTravelClick(LoadedLevelName(), _playerPoint, levelName);
+}
+
+void FastTravelMapScreen::UpdateModelSelection(const std::string& levelName) {
+    for (const Listed& listed : _islands) {
+        listed.model->UpdateSelectionState(levelName);
+    }
+    if (_enterTeleportView) {
+        _enterTeleportView->Hide();
+    }
+}
+
+void FastTravelMapScreen::OnTeleportSelected(const std::string& teleportId) {
+    if (!_selectedMap || !_enterTeleportView || _closing) {
+        return;
+    }
+    _selectedTeleportId = teleportId;
+    _enterTeleportView->Show(_selectedMap->GetTeleportPositionById(teleportId), _fastTravelPrice);
+}
+
+void FastTravelMapScreen::OnEnterRequested() {
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    if (_closing || !_selectedMap || !storage) {
+        return;
+    }
+    if (storage->GetResourceForPlayer(ResourceType::PortalToken) < _fastTravelPrice) {
+        ShowNotEnoughScreen(ResourceType::PortalToken);
+        return;
+    }
+    storage->RemoveResourceFromPlayer(ResourceType::PortalToken, _fastTravelPrice,
+                                      "use_fast_travel");
+    AnalyticsHelper::FastTravelUse(LoadedLevelName(), _playerPoint, _selectedMap->Level(),
+                                   _selectedTeleportId);
+    if (_enterTeleportView) {
+        _enterTeleportView->Hide();
+    }
+    Close(FastTravelMapOutput{_selectedMap->Level(), _selectedTeleportId});
+}
+
+void FastTravelMapScreen::ShowNotEnoughScreen(ResourceType resource) {
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    const int held = storage ? storage->GetResourceForPlayer(resource) : 0;
+    TravelServices::Current().ShowNotEnough(resource, std::max(_fastTravelPrice - held, 1),
+                                            Placement);
+}
+
+void FastTravelMapScreen::Close(const std::optional<FastTravelMapOutput>& result) {
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    const auto group = SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) {
+        UIScreen::Close(result);
+        return;
+    }
+    group->SetInteractable(false);
+    Engine::UI::UiTweens::Fade(*group, 0, 0.2f)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([self = Engine::Ref<FastTravelMapScreen>::From(this), result] {
+            if (self) {
+                self->UIScreen::Close(result);
+            }
+        });
+}
+
+void FastTravelMapScreen::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    _subscriptions.clear();
+    for (const auto& card : _cards) {
+        if (card) {
+            card->Clear();
+        }
+    }
+    UIScreen::OnDestroy();
+}
+
+void FastTravelMapScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    UIScreen::OnBackButtonPressed(args);
+    Close();
+}
+
+RUNTIME_RECORD_CONVERSIONS(FastTravelMapScreen)
+
+}  // namespace Game

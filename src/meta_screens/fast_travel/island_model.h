@@ -1,0 +1,54 @@
+#pragma once
+
+// One island listed on the fast-travel map: its level, the live event it belongs to (empty for a
+// permanent island), whether it is the chosen one, and the first-use tutorial's mark. The
+// notifier is shared by the map and its cards: a tapped card raises it.
+
+#include <string>
+#include <utility>
+
+#include "platform/runtime/event.h"
+
+namespace Game {
+
+class IslandModel {
+public:
+    IslandModel(std::string levelName, std::string connectedGameEvent)
+        : _levelName(std::move(levelName))
+        , _connectedGameEvent(std::move(connectedGameEvent)) {}
+
+    const std::string& LevelName() const { return _levelName; }
+
+    const std::string& ConnectedGameEvent() const { return _connectedGameEvent; }
+
+    bool IsEventIsland() const { return !_connectedGameEvent.empty(); }
+
+    // An event island's localized "<event id>_islandname_key", else the island's saved name.
+    [[nodiscard]] std::string IslandName() const;
+
+    bool IsSelected() const { return _isSelected; }
+
+    // Selected when `activeLevel` is this island; SelectionChanged is raised every time.
+    void UpdateSelectionState(const std::string& activeLevel);
+
+    bool IsMarkedForTutorial() const { return _isTutorialModel; }
+
+    void MarkForTutorial(bool value) { _isTutorialModel = value; }
+
+    Runtime::Event<> SelectionChanged;
+
+private:
+    std::string _levelName;
+    std::string _connectedGameEvent;
+    bool _isSelected = false;
+    bool _isTutorialModel = false;
+};
+
+class IslandSelectNotifier {
+public:
+    void NotifyIslandSelected(IslandModel& model) { IslandSelected.Raise(model); }
+
+    Runtime::Event<IslandModel&> IslandSelected;
+};
+
+}  // namespace Game

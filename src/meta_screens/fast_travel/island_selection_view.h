@@ -1,0 +1,68 @@
+#pragma once
+
+// A card of the fast-travel map's island list: the island's name and, while it is the chosen
+// island, its selection marker. A tap tells the map through the shared notifier.
+
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
+namespace Engine::UI {
+class Button;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Game {
+
+class IslandModel;
+class IslandSelectNotifier;
+
+class IslandSelectionView final : public Engine::Behaviour {
+public:
+    void SetItemSelectedNotifier(IslandSelectNotifier* notifier) { _notifier = notifier; }
+
+    // Binds the card to `model` (which outlives the binding or is cleared first).
+    void UpdateView(IslandModel& model);
+
+    // Stops listening to the model and the card's button.
+    void Clear();
+
+    const IslandModel* Model() const { return _model; }
+
+    template <class Self = IslandSelectionView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_txtName", &Self::_txtName),
+                          Field("_btnSelect", &Self::_btnSelect),
+                          Field("_selectionTriangle", &Self::_selectionTriangle)};
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnModelSelectionChanged();
+    void OnViewClicked();
+
+    Engine::Ref<Engine::UI::UIText> _txtName;
+    Engine::Ref<Engine::UI::Button> _btnSelect;
+    Engine::Ref<Engine::SceneObject> _selectionTriangle;
+    IslandModel* _model = nullptr;
+    IslandSelectNotifier* _notifier = nullptr;
+    Runtime::ScopedSubscription _selectionChanged;
+    Runtime::ScopedSubscription _clicked;
+};
+
+RUNTIME_TYPE_NAME(IslandSelectionView, "Game.IslandSelectionView");
+// The conversions of the card's fields compile once, in island_selection_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandSelectionView);
+
+}  // namespace Game

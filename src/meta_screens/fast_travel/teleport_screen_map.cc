@@ -1,0 +1,154 @@
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "level/travel/teleport_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+
+namespace Game {
+
+void TeleportScreenButton::Initialize(bool active, const std::string& current,
+                                      TeleportSelected onSelected) {
+    SceneObject()->SetActive(active);
+    if (active) {
+        Bind(current, std::move(onSelected));
+    }
+}
+
+void TeleportScreenButton::Bind(const std::string& current, TeleportSelected onSelected) {
+    _isCurrent = TeleportId() == current;
+    _onSelected = std::move(onSelected);
+    if (_button && !_clicked.IsValid()) {
+        _clicked = _button->OnClick.Subscribe(this, &TeleportScreenButton::OnClicked);
+    }
+}
+
+void TeleportScreenButton::OnClicked() {
+    if (_onSelected) {
+        // The action may initialise the panel again, which replaces it.
+        const TeleportSelected selected = _onSelected;
+        selected(TeleportId());
+    }
+}
+
+void TeleportScreenButton::OnDestroy() {
+    _clicked.Reset();
+    _onSelected = nullptr;
+    Behaviour::OnDestroy();
+}
+
+const std::string& TeleportToSpawnPointButton::TeleportId() const {
+    static const std::string id = TeleportManager::SpawnPointTeleportId;
+    return id;
+}
+
+void TeleportToSpawnPointButton::Initialize(bool /*active*/, const std::string& current,
+                                            TeleportSelected onSelected) {
+    SceneObject()->SetActive(true);
+    Bind(current, std::move(onSelected));
+}
+
+void TeleportScreenMap::Initialize(const std::string& levelName,
+                                   const std::string& currentTeleportId,
+                                   TeleportSelected onSelected) {
+    if (levelName != _level) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    for (const auto& button : _teleportButtons) {
+        if (button) {
+            button->Initialize(TeleportManager::IsTeleportActive(button->TeleportId(), MapData()),
+                               currentTeleportId, onSelected);
+        }
+    }
+    if (_teleportToSpawnPointButton) {
+        _teleportToSpawnPointButton->Initialize(true, currentTeleportId, onSelected);
+    }
+}
+
+bool TeleportScreenMap::IsThereAnyUnlockedTeleport() const {
+    return std::ranges::any_of(_teleportButtons, [this](const auto& button) {
+        return button && TeleportManager::IsTeleportActive(button->TeleportId(), MapData());
+    });
+}
+
+Engine::Vector3 TeleportScreenMap::GetSpawnPointPosition() const {
+    if (_teleportToSpawnPointButton) {
+        return _teleportToSpawnPointButton->Transform().Position();
+    }
+    if (!_teleportButtons.empty() && _teleportButtons.front()) {
+        return _teleportButtons.front()->Transform().Position();
+    }
+    Runtime::Console::LogWarning("The map of " + _level + " has no spawn point or teleport.");
+    return Transform().Position();
+}
+
+Engine::Vector3 TeleportScreenMap::GetTeleportPositionById(const std::string& teleportId) const {
+    if (teleportId == TeleportManager::SpawnPointTeleportId && _teleportToSpawnPointButton) {
+        return _teleportToSpawnPointButton->Transform().Position();
+    }
+    for (const auto& button : _teleportButtons) {
+        if (button && button->TeleportId() == teleportId) {
+            return button->Transform().Position();
+        }
+    }
+    Runtime::Console::LogWarning("The map of " + _level + " has no teleport " + teleportId + ".");
+    return Transform().Position();
+}
+
+void TeleportScreenMap::FadeOut() {
+    SceneObject()->SetActive(true);
+    if (!_canvasGroup) {
+        return;
+    }
+    Engine::Tweens::Kill(this);
+    _canvasGroup->SetAlpha(0);
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, _fadeDuration)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([group = _canvasGroup] {
+            if (group) {
+                group->SetInteractable(true);
+            }
+        });
+}
+
+void TeleportScreenMap::FadeIn() {
+    if (!SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    if (!_canvasGroup) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    Engine::Tweens::Kill(this);
+    _canvasGroup->SetInteractable(false);
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, _fadeDuration)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([object = SceneObject()] {
+            if (object) {
+                object->SetActive(false);
+            }
+        });
+}
+
+void TeleportScreenMap::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    Behaviour::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(TeleportScreenButton)
+RUNTIME_RECORD_CONVERSIONS(TeleportToSpawnPointButton)
+RUNTIME_RECORD_CONVERSIONS(TeleportScreenMap)
+
+}  // namespace Game

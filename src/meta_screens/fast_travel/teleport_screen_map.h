@@ -1,0 +1,137 @@
+#pragma once
+
+// An island's drawn map panel: one button per teleport point, which shows only once its teleport
+// is built, and an optional spawn-point button, which always shows. The in-island teleport screen
+// shows the current island's panel; the fast-travel map holds every island's and shows the chosen
+// one. A panel with map data tells from the save alone what is built on its island.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "level/travel/level_map_data.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+class Button;
+class CanvasGroup;
+}  // namespace Engine::UI
+
+namespace Game {
+
+using TeleportSelected = std::function<void(const std::string&)>;
+
+// A teleport point's button; its press hands its teleport id to the panel's selection action.
+class TeleportScreenButton : public Engine::Behaviour {
+public:
+    virtual const std::string& TeleportId() const { return _teleportId; }
+
+    // Hidden when `active` is false; marks the point the hero stands on when it is `current`.
+    virtual void Initialize(bool active, const std::string& current, TeleportSelected onSelected);
+
+    bool IsCurrent() const { return _isCurrent; }
+
+    template <class Self = TeleportScreenButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_button", &Self::_button),
+                          Field("_teleportId", &Self::_teleportId)};
+    }
+
+protected:
+    void Bind(const std::string& current, TeleportSelected onSelected);
+    void OnDestroy() override;
+
+private:
+    void OnClicked();
+
+    Engine::Ref<Engine::UI::Button> _button;
+    std::string _teleportId;
+    bool _isCurrent = false;
+    TeleportSelected _onSelected;
+    Runtime::ScopedSubscription _clicked;
+};
+
+// The island's spawn point on the panel: always shown, its id is "SpawnPointTeleport".
+class TeleportToSpawnPointButton final : public TeleportScreenButton {
+public:
+    const std::string& TeleportId() const override;
+
+    void Initialize(bool active, const std::string& current, TeleportSelected onSelected) override;
+
+    template <class Self = TeleportToSpawnPointButton>
+    static constexpr auto Fields() {
+        return TeleportScreenButton::Fields<Self>();
+    }
+};
+
+class TeleportScreenMap final : public Engine::Behaviour {
+public:
+    const std::string& Level() const { return _level; }
+
+    const LevelMapData* MapData() const { return _mapData ? &*_mapData : nullptr; }
+
+    // The map data's flag; false without map data.
+    bool UseStartPointAsTeleport() const { return _mapData && _mapData->UseStartPointAsTeleport(); }
+
+    // For its own level: every teleport button shown when its teleport is built, the spawn-point
+    // button always; `onSelected` hears the chosen id. A panel of another level hides itself.
+    void Initialize(const std::string& levelName, const std::string& currentTeleportId,
+                    TeleportSelected onSelected);
+
+    bool HasShipButtons() const { return static_cast<bool>(_teleportToSpawnPointButton); }
+
+    [[nodiscard]] bool IsThereAnyUnlockedTeleport() const;
+
+    // The spawn-point button's place, else the first teleport button's; the panel's own place
+    // (with a warning) when it has neither.
+    [[nodiscard]] Engine::Vector3 GetSpawnPointPosition() const;
+
+    // The place of the button of that id; the panel's own place (with a warning) for an id
+    // without a button.
+    [[nodiscard]] Engine::Vector3 GetTeleportPositionById(const std::string& teleportId) const;
+
+    // Shows the panel (faded in), or hides it. The names say the reverse of what they do, as
+    // the map's designers know them.
+    void FadeOut();
+    void FadeIn();
+
+    template <class Self = TeleportScreenMap>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_level", &Self::_level),
+                          Field("_teleportButtons", &Self::_teleportButtons),
+                          Field("_teleportToSpawnPointButton", &Self::_teleportToSpawnPointButton),
+                          Field("_mapData", &Self::_mapData),
+                          Field("_fadeDuration", &Self::_fadeDuration),
+                          Field("_canvasGroup", &Self::_canvasGroup)};
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::string _level;
+    std::vector<Engine::Ref<TeleportScreenButton>> _teleportButtons;
+    Engine::Ref<TeleportToSpawnPointButton> _teleportToSpawnPointButton;
+    std::optional<LevelMapData> _mapData;
+    float _fadeDuration = 0.2f;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+};
+
+RUNTIME_TYPE_NAME(TeleportScreenButton, "Game.TeleportScreenButton");
+RUNTIME_TYPE_NAME(TeleportToSpawnPointButton, "Game.TeleportToSpawnPointButton");
+RUNTIME_TYPE_NAME(TeleportScreenMap, "Game.TeleportScreenMap");
+// The conversions of these components' fields compile once, in teleport_screen_map.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportScreenButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportToSpawnPointButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportScreenMap);
+
+}  // namespace Game

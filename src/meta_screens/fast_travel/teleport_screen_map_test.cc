@@ -1,0 +1,109 @@
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "level/travel/travel_test_support.h"
+#include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The hub's panel: the dock's teleport needs its receiver, the square's none; the spawn point.
+constexpr const char* kPanel = R"({"objects": [
+    {"id": 1, "name": "HubMap", "position": {"x": 5, "y": 0, "z": 0}, "components": [
+        {"id": 2, "type": "Game.TeleportScreenMap", "fields": {"_level": "Hub",
+         "_teleportButtons": [12, 22], "_teleportToSpawnPointButton": 32,
+         "_mapData": {"_useStartPointAsTeleport": true,
+                      "_teleportData": [{"TeleportId": "Dock", "LimitedResourceReceiverId": "DockReceiver"},
+                                        {"TeleportId": "Square", "LimitedResourceReceiverId": ""}],
+                      "_mapElements": [{"UnlockableId": "dock", "LimitedResourceReceiverId": "DockReceiver",
+                                        "ResourceStorageId": "DockStorage"}]}}}]},
+    {"id": 10, "name": "Dock", "parent": 1, "position": {"x": 1, "y": 0, "z": 0}, "components": [
+        {"id": 11, "type": "Engine.UI.Button"},
+        {"id": 12, "type": "Game.TeleportScreenButton", "fields": {"_button": 11, "_teleportId": "Dock"}}]},
+    {"id": 20, "name": "Square", "parent": 1, "position": {"x": 2, "y": 0, "z": 0}, "components": [
+        {"id": 21, "type": "Engine.UI.Button"},
+        {"id": 22, "type": "Game.TeleportScreenButton", "fields": {"_button": 21, "_teleportId": "Square"}}]},
+    {"id": 30, "name": "SpawnPoint", "parent": 1, "position": {"x": 3, "y": 0, "z": 0}, "active": false,
+     "components": [{"id": 31, "type": "Engine.UI.Button"},
+        {"id": 32, "type": "Game.TeleportToSpawnPointButton", "fields": {"_button": 31}}]}]})";
+
+class TeleportScreenMapTest : public Testing::TravelTest {
+protected:
+    TeleportScreenMapTest() {
+        Start();
+        Engine::UI::RegisterComponentTypes();
+        RegisterFastTravelComponentTypes();
+        const auto roots = Engine::SceneFile::Parse("HubMap.json", kPanel)
+                               ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        map = roots[0]->GetComponent<TeleportScreenMap>();
+    }
+
+    bool Shown(const std::string& name) const {
+        return map->Transform().Find(name)->SceneObject()->ActiveSelf();
+    }
+
+    void Press(const std::string& name) const {
+        map->Transform()
+            .Find(name)
+            ->SceneObject()
+            ->GetComponent<Engine::UI::Button>()
+            ->OnPointerClick({});
+    }
+
+    Engine::Ref<TeleportScreenMap> map;
+    std::vector<std::string> selected;
+};
+
+TEST_F(TeleportScreenMapTest, ShowsTheBuiltTeleportsAndAlwaysTheSpawnPoint) {
+    const auto select = [this](const std::string& id) {
+        selected.push_back(id);
+    };
+    map->Initialize("Hub", "", select);
+    EXPECT_FALSE(Shown("Dock"));
+    EXPECT_FALSE(Shown("Square"));
+    EXPECT_TRUE(Shown("SpawnPoint"));
+    EXPECT_FALSE(map->IsThereAnyUnlockedTeleport());
+
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("DockStorage", true);
+    map->Initialize("Hub", "Dock", select);
+    EXPECT_TRUE(Shown("Dock"));
+    EXPECT_TRUE(Shown("Square"));
+    EXPECT_TRUE(map->IsThereAnyUnlockedTeleport());
+    Press("Square");
+    Press("SpawnPoint");
+    EXPECT_THAT(selected, ElementsAre("Square", "SpawnPointTeleport"));
+}
+
+TEST_F(TeleportScreenMapTest, APanelOfAnotherIslandHidesItself) {
+    map->Initialize("Level", "", nullptr);
+    EXPECT_FALSE(map->SceneObject()->ActiveSelf());
+}
+
+TEST_F(TeleportScreenMapTest, AnIdWithoutAButtonAnswersThePanelsPlace) {
+    struct Case {
+        std::string id;
+        float x;
+    };
+
+    for (const Case& each : {Case{"Square", 7}, Case{"SpawnPointTeleport", 8}, Case{"Gone", 5}}) {
+        EXPECT_EQ(map->GetTeleportPositionById(each.id).x, each.x) << each.id;
+    }
+}
+
+}  // namespace
+}  // namespace Game
