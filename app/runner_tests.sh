@@ -1123,14 +1123,14 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
     # server's letters and offers reach their inboxes and files, and the player's name goes to the
-    # account. The next start reopens that session for the same user, and the same letters and
-    # offers change nothing.
+    # account, beside the update letter the launch composed. The next start reopens that session
+    # for the same user, and the same letters and offers change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
         'Mail: letter letter-welcome "Welcome to the island": Added.' \
         'Mail: letter letter-festival "The harvest festival": Added.' \
-        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed." "Account updating started."
+        "Mail: the inbox holds 3 letters, 3 unread, 3 unclaimed." "Account updating started."
     expect_in_order "Account loaded. Id = '" "Offers inbox: offer island_wood_pack (Simple): Added." \
         "Offers inbox: offer island_starter_chest (OneTime): Added."
     expect_no_log "Failed to update account." "the player's name did not reach the account"
@@ -1147,7 +1147,7 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     run_game --data "$data" "${game_server[@]}"
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
-    expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+    expect_log "Mail: the inbox holds 3 letters, 3 unread, 3 unclaimed."
     expect_log "Offers inbox: offer island_starter_chest (OneTime): Unchanged."
     expect_no_log ": Added." "the same letters or offers were added again"
     # A damaged offers record is logged and replaced; the player's decisions stay.
