@@ -1665,7 +1665,9 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log "Exchange: the shell change offers Gold for 10 ShellConch, Gold for 20 ShellStar; the player holds ShellConch 0, ShellStar 0."
     expect_log 'Alert: "Not enough resources" shows.'
     expect_log "Screen: ExchangeShellScreen closes."
-    expect_log "Script: 2 screens opened, every one closed."
+    # The way to the shell change passes the villager, whose talk the player taps through.
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    expect_log "Script: 3 screens opened, every one closed."
     expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
 GameRunner.TheVillageFairSellsGoldAChestAndABasket)
