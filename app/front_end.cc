@@ -88,6 +88,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchConstructionInstall(*this);
     WatchDiving(*this);
     WatchTaskCards(*this);
+    WatchMetaScreens(*this);
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
     WatchClans(*this);

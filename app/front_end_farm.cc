@@ -7,7 +7,6 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "bootstrap/island_mission_services.h"
 #include "buildings/shop_element.h"
 #include "buildings/shop_screen.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
@@ -282,11 +281,6 @@ void WatchFarm(FrontEnd& frontEnd) {
         market->Look();
         talks->Look();
     });
-    frontEnd.Keep(IslandMissionServices::DialogLineShown().Subscribe(
-        [&frontEnd](const StartReverieMessage& line) {
-            frontEnd.Show("Story dialog",
-                          Runtime::EnumName(line.NpcType()) + ": " + line.Text() + ".");
-        }));
     frontEnd.Keep(UnlimitedStageUnlockableByResource::OnCreateOrder().Subscribe(
         [&frontEnd](UnlimitedStageUnlockableByResource& stall) {
             frontEnd.Show(StallName(stall),

@@ -211,4 +211,9 @@ void WatchDiving(FrontEnd& frontEnd);
 // (front_end_task_cards.cc).
 void WatchTaskCards(FrontEnd& frontEnd);
 
+// The story dialog: each bubble as it is posted, with its speaker, side and key; the inbox's
+// rows as it opens, its badge, the update notice's page and the HUD's pop-up menu
+// (front_end_meta_screens.cc).
+void WatchMetaScreens(FrontEnd& frontEnd);
+
 }  // namespace Game

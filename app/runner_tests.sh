@@ -876,29 +876,54 @@ GameRunner.TheGameEventLogKeepsTheCompletedMissions)
     [[ ! -e $scratch/work/AppData ]] || fail "the shipped settings wrote a game event log"
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
-    # The hero walks up to the first island's villager: its three lines show in the story dialog
-    # and the talk is recorded; on the next run the hero walks up again and nothing replays.
+    # The hero walks up to the first island's villager: its three lines show in the story dialog,
+    # a tap a line, and the talk is recorded as the dialog closes; on the next run the hero walks
+    # up again and nothing replays.
     play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
     talk="Story: Level_Villager's talk Level_Villager_Talk"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk waits."
-    expect_log "Story dialog: Settler_02: level_villager_talk_message_0_key"
-    expect_log "Story dialog: Player: level_villager_talk_message_1_key"
-    expect_log "Story dialog: Settler_02: level_villager_talk_message_2_key"
-    expect_log "$talk is held."
-    expect_log "Script: goal 3 (walk: home) reached"
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_0_key."
+    expect_log "Story dialog: Player on the right: level_villager_talk_message_1_key."
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    expect_in_order "Script: goal 4 (press: the villager's last line) reached" \
+        "Screen: StartReverieScreen closes." "$talk is held."
+    expect_log "Script: goal 6 (walk: home) reached"
     run_game --data "$data" "${play[@]}"
     expect_log "$talk was held before."
-    expect_log "Script: goal 3 (walk: home) reached"
+    expect_log "Script: 'StoryDialogButton' does not show."
+    expect_log "Script: goal 6 (walk: home) reached"
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
+GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
+    # The launch composes the update letter, whose badge shows on the HUD's mail button; the
+    # inbox lists it, its row opens the two-page update notice, and the letter ends read and
+    # claimed, so the badge goes. The HUD's menu button opens the pop-up menu and its close
+    # button closes it. The next start composes nothing again.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/mail.json")
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Mail: letter 1027updateInfo \"What's new on the island\": Added." \
+        "Mail: the badge shows." "Script: goal 2 (press: the HUD's mail button) begins" \
+        "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, new, 01/01/2027)." \
+        "Mail: letter 1027updateInfo is read." "Mail: letter 1027updateInfo is claimed." \
+        "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, handled, 01/01/2027)." \
+        "Mail: the badge is off." "Screen: GameUpdateInfoScreen opens." \
+        "Update notice: page 1 of 2." "Update notice: page 2 of 2." \
+        "HUD: the pop-up menu shows." "HUD: the pop-up menu goes."
+    expect_log "Mail: the inbox holds 1 letter, 0 unread, 0 unclaimed."
+    run_game --data "$data" "${play[@]}"
+    expect_no_log ": Added." "the update letter was composed again"
+    expect_log "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, handled, 01/01/2027)."
+    ;;
 GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
-    # The mail inbox starts with the game: a new save's inbox is empty, and the quit writes its
-    # file with the local provider's record. A letter the file holds (as an earlier run's local
-    # letter) is in the inbox at the next start, and the player's read decision with it.
+    # The mail inbox starts with the game: a new save's inbox is empty until the launch composes
+    # the update letter, and the quit writes its file with the local provider's record. A letter
+    # the file holds (as an earlier run's local letter) is in the inbox at the next start, and
+    # the player's read decision with it; the save's update letter is not composed again.
     run_game --data "$data"
-    expect_log "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed."
-    grep -qF '"LocalMailProvider":{"Letters":null,"LastChangeId":0}' "$data/mail-service.json" ||
+    expect_in_order "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed." \
+        "Mail: the inbox holds 1 letter, 1 unread, 1 unclaimed."
+    grep -qF '"LocalMailProvider":{"Letters":[{"Id":"1027updateInfo","Hash":"' "$data/mail-service.json" ||
         fail "the quit did not write the inbox's file"
     letter='{"Id": "runner_welcome", "Hash": "h1", "Title": "Welcome", "ExpiredAt": "2099-01-01T00:00:00Z"}'
     echo "{\"ProvidersData\": {\"LocalMailProvider\": {\"Letters\": [$letter], \"LastChangeId\": 1}}}" \
@@ -1098,14 +1123,14 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     # With a game server the publisher's services client signs in at start by the device's id,
     # loads the account and keeps the session in its own file, readable by the player only; the
     # server's letters and offers reach their inboxes and files, and the player's name goes to the
-    # account. The next start reopens that session for the same user, and the same letters and
-    # offers change nothing.
+    # account, beside the update letter the launch composed. The next start reopens that session
+    # for the same user, and the same letters and offers change nothing.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --player-name Tester
     expect_in_order "Login..." "Login successful. (User ID = " "Account loaded. Id = '" \
         'Mail: letter letter-welcome "Welcome to the island": Added.' \
         'Mail: letter letter-festival "The harvest festival": Added.' \
-        "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed." "Account updating started."
+        "Mail: the inbox holds 3 letters, 3 unread, 3 unclaimed." "Account updating started."
     expect_in_order "Account loaded. Id = '" "Offers inbox: offer island_wood_pack (Simple): Added." \
         "Offers inbox: offer island_starter_chest (OneTime): Added."
     expect_no_log "Failed to update account." "the player's name did not reach the account"
@@ -1122,7 +1147,7 @@ GameRunner.SignsInToTheGameServerByTheDevice)
     run_game --data "$data" "${game_server[@]}"
     expect_log "Account loaded. Id = '$user'"
     expect_no_log "Login..." "a stored session was not reopened"
-    expect_log "Mail: the inbox holds 2 letters, 2 unread, 2 unclaimed."
+    expect_log "Mail: the inbox holds 3 letters, 3 unread, 3 unclaimed."
     expect_log "Offers inbox: offer island_starter_chest (OneTime): Unchanged."
     expect_no_log ": Added." "the same letters or offers were added again"
     # A damaged offers record is logged and replaced; the player's decisions stay.
@@ -1183,7 +1208,7 @@ GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     run_game --data "$data"
     expect_log "Cannot cast object with id LocalMailProvider from JSON null"
     expect_log "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed."
-    grep -qF '"LocalMailProvider":{"Letters":null,"LastChangeId":0}' "$data/mail-service.json" ||
+    grep -qF '"LocalMailProvider":{"Letters":[{"Id":"1027updateInfo","Hash":"' "$data/mail-service.json" ||
         fail "the damaged record was not replaced"
     grep -qF '"ReadLettersIds":["a"]' "$data/mail-service.json" || fail "the decisions were lost"
     echo 'not json' >"$data/mail-service.json"
@@ -1640,7 +1665,9 @@ GameRunner.TheExchangeStandsTradeGemsAndShells)
     expect_log "Exchange: the shell change offers Gold for 10 ShellConch, Gold for 20 ShellStar; the player holds ShellConch 0, ShellStar 0."
     expect_log 'Alert: "Not enough resources" shows.'
     expect_log "Screen: ExchangeShellScreen closes."
-    expect_log "Script: 2 screens opened, every one closed."
+    # The way to the shell change passes the villager, whose talk the player taps through.
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    expect_log "Script: 3 screens opened, every one closed."
     expect_log "Script summary: the hero stands at (-21.4, -4.0), the bag holds Crystal 3, Ruby 1; level 1."
     ;;
 GameRunner.TheVillageFairSellsGoldAChestAndABasket)
@@ -1859,13 +1886,13 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     expect_in_order "Script: goal 23 (press: the available-quests button) begins" \
         "Action</color>: ShowAvailableQuests" "Camera: a focus flies to a point of interest." \
         "Camera: the focus is over." "Script: goal 24 (wait: the camera's tour over the settler) reached" \
-        "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs." "HUD: AvailableQuestsButton hides."
+        "Script: goal 29 (press: the settler's second line) reached" "HUD: AvailableQuestsButton hides."
     expect_log "Screen: QuestScreenView opens."
-    expect_log "Story dialog: Settler_01: level_settler_wood_start_message_0_key"
+    expect_log "Story dialog: Settler_01 on the right: level_settler_wood_start_message_0_key."
     expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
     expect_log "Quest: the icon over Level_Settler_01 shows Waiting."
     expect_log "Quest: 'Level_Quest_Wood' is done; its reward waits at Level_Settler_01."
-    expect_log "Story dialog: Settler_01: level_settler_wood_complete_message_0_key"
+    expect_log "Story dialog: Settler_01 on the right: level_settler_wood_complete_message_0_key."
     quest_paid() {
         sed -n "s/^Quest: '$1' is completed; the player's Money goes from \([0-9]*\) to \([0-9]*\)\.$/\1 \2/p" "$log"
     }

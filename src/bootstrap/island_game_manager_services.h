@@ -9,6 +9,7 @@
 // layout at the teardown; the cloud save started after the first island.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/play/game_manager_services.h"
@@ -49,6 +50,14 @@ public:
     void HideTutorials() override;
     bool AnyTutorialActive() const override;
     void SetTutorialsVisible(bool visible) override;
+
+    // The meta screens (island_meta_screens.cc): the story dialog a level asks for, the
+    // update-info letter while the mail settings show it, the inbox (one at a time) and the
+    // HUD's pop-up menu.
+    void ShowStoryDialogIfRequired(const std::string& sceneName) override;
+    void ComposeUpdateInfoMail() override;
+    void OpenMailScreen() override;
+    void ShowPopupMenu() override;
 };
 
 }  // namespace Game

@@ -21,6 +21,7 @@
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "liveops/game_lock/game_lock_service.h"
+#include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/show_available_quests_action.h"
 #include "meta_screens/task_cards/task_card_intro.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
@@ -213,15 +214,9 @@ void IslandMissionServices::ShowIntroTaskCard(float delay) {
 
 void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
                                        std::function<void()> closed) {
-    for (const StartReverieMessage& line : lines) {
-        DialogLineShown().Raise(line);
-    }
-    closed();
-}
-
-Runtime::Event<const StartReverieMessage&>& IslandMissionServices::DialogLineShown() {
-    static Runtime::Event<const StartReverieMessage&> shown;
-    return shown;
+    StartReverieParameters parameters;
+    parameters.Messages = std::move(lines);
+    StartReverieScreen::Show(std::move(parameters), std::move(closed));
 }
 
 Engine::Transform* IslandMissionServices::FindHintTarget(ResourcesHintScreenHintType hint,

@@ -4,8 +4,8 @@
 // (TaskCardsHandler; nothing while no HUD is loaded). A card that claims its reward by itself
 // still does so here too, once it turns performed, after the delay its card takes to show that
 // (on a main-thread timer, never inside the change that performed it), so that the island keeps
-// its pace; the HUD card's own later claim then finds the task gone. The story dialog screen is
-// not built yet: until it is, a dialog tells its lines (DialogLineShown) and is read at once.
+// its pace; the HUD card's own later claim then finds the task gone. A dialog opens the story
+// dialog screen.
 //
 // The rest goes to the island's own objects: the session (its queue, tween id, running state and
 // HUD buttons), the game camera's focus, the alerts, the interstitial and the review prompt, the
@@ -20,7 +20,6 @@
 
 #include "missions/story/mission_services.h"
 #include "missions/story/task_card_data.h"
-#include "platform/runtime/event.h"
 
 namespace Game {
 
@@ -48,11 +47,8 @@ public:
     void InitializeIntroTaskCard(const TaskCardIntroData& data) override;
     void ShowIntroTaskCard(float delay) override;
 
-    // Raises DialogLineShown for each line, then calls `closed`.
+    // The story dialog with the lines and no delay; `closed` once it closes.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
-
-    // Each line of a story dialog as it shows: what a player reads on the dialog screen.
-    static Runtime::Event<const StartReverieMessage&>& DialogLineShown();
 
     // The worker of the settlement house on `house`: its place and its bag in the save, under
     // the worker's entity id; none when the object holds no house.

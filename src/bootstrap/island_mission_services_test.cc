@@ -110,18 +110,6 @@ TEST_F(IslandMissionServicesTest, OnlyAKeptAutomaticCardClaims) {
     EXPECT_EQ(claims, 1);
 }
 
-// Until the dialog screen is built a dialog is read at once: its lines are told in order, and it
-// closes after the last of them.
-TEST_F(IslandMissionServicesTest, ADialogTellsItsLinesInOrderThenCloses) {
-    std::vector<std::string> told;
-    const Runtime::ScopedSubscription shown = IslandMissionServices::DialogLineShown().Subscribe(
-        [&told](const StartReverieMessage& line) { told.push_back(line.Text()); });
-    services.ShowDialog({{"talk_0", AINPCType::Settler_02, ChatMessageOrientation::Left},
-                         {"talk_1", AINPCType::Player, ChatMessageOrientation::Right}},
-                        [&told] { told.push_back("closed"); });
-    EXPECT_EQ(told, (std::vector<std::string>{"talk_0", "talk_1", "closed"}));
-}
-
 // The missions with the island's services: a mission action's forced offer reaches the world
 // offers.
 class IslandMissionOffersTest : public Testing::MissionsTest {

@@ -7,6 +7,7 @@
 #include "bootstrap/island_service_helpers.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
@@ -126,13 +127,16 @@ const Engine::Transform* IslandPlayerServices::GameCameraTransform() {
 }
 
 void IslandPlayerServices::TryShowStartReverie(std::function<void()> closed) {
+    std::function<void()> reverie = [closed = std::move(closed)]() mutable {
+        StartReverieScreen::TryShowStartReverie(std::move(closed));
+    };
     const Engine::Ref<LevelIntroScript>& intro = LevelIntroScript::Instance();
     const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance();
     if (!intro || !intro->IsAvailable() || !camera || !camera->IsActiveAndEnabled()) {
-        closed();
+        reverie();
         return;
     }
-    camera->StartRoutine(PlayThen(intro->Play(), std::move(closed)));
+    camera->StartRoutine(PlayThen(intro->Play(), std::move(reverie)));
 }
 
 void IslandPlayerServices::RunLevel() {

@@ -62,9 +62,9 @@ public:
     // The camera of the game camera's rig; none while there is no game camera.
     const Engine::Transform* GameCameraTransform() override;
 
-    // The level's intro, when it has one that is available, then `closed` (the story dialog is
-    // not built yet). The intro runs on the game camera, as its script switches itself off when
-    // the camera is back.
+    // The level's intro, when it has one that is available, then the opening story dialog when
+    // due, then `closed`. The intro runs on the game camera, as its script switches itself off
+    // when the camera is back.
     void TryShowStartReverie(std::function<void()> closed) override;
 
     // The game manager's run of its island: the HUD shows and the queued island actions play.

@@ -42,7 +42,9 @@
 #include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
+#include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "missions/story/mission_component_types.h"
@@ -116,6 +118,8 @@ void RegisterShippedComponentTypes() {
     RegisterMetaScreensComponentTypes();
     RegisterTaskCardsComponentTypes();
     RegisterFastTravelComponentTypes();
+    RegisterStoryComponentTypes();
+    RegisterMailScreensComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "meta_screens/popup_menu.h"
+#include "meta_screens/scroll_fade_handler.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -29,6 +31,8 @@ RUNTIME_RECORD_CONVERSIONS(MailGiftItem)
 
 void RegisterMetaScreensComponentTypes() {
     Engine::ComponentTypes::Register<MailGiftItem>();
+    Engine::ComponentTypes::Register<PopupMenu>();
+    Engine::ComponentTypes::Register<ScrollFadeHandler>();
 }
 
 }  // namespace Game

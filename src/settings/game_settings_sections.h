@@ -29,6 +29,7 @@
 #include "settings/level_settings.h"
 #include "settings/localization_settings.h"
 #include "settings/lottery_settings.h"
+#include "settings/mail_settings.h"
 #include "settings/medals_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mine_pass_settings.h"

@@ -23,11 +23,6 @@ public:
 
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
-class MailSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class RegattaSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

@@ -8,6 +8,9 @@
 #include "platform/runtime/process_resets.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "publisher/quill_kit_logger.h"
+#include "settings/game_settings.h"
+#include "settings/mail_settings.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 namespace {
@@ -71,6 +74,42 @@ void MailServiceHelper::SetServerProvider(
 
 const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& MailServiceHelper::LocalProvider() {
     return HeldProvider();
+}
+
+bool MailServiceHelper::ContainsLocalLetter(const std::string& id) {
+    const auto& provider = HeldProvider();
+    return provider && provider->IsConfigured() && provider->ContainsLetter(id);
+}
+
+void MailServiceHelper::AddLocalLetter(const std::string& id, const std::string& title,
+                                       const std::string& message) {
+    const auto& provider = HeldProvider();
+    if (!provider || !provider->IsConfigured() || provider->ContainsLetter(id)) {
+        return;
+    }
+    Loomwork::Mail::LocalLetterModel model;
+    model.Id = id;
+    model.Title = title;
+    model.Message = message;
+    const Runtime::DateTime now = Runtime::DateTime::UtcNow();
+    model.ExpiredAt = GameSettings::IsReady()
+                          ? GameSettings::Get().Mail().GetLocalLetterExpirationDate(now)
+                          : MailSettings().GetLocalLetterExpirationDate(now);
+    provider->AddLetter(model);
+}
+
+void MailServiceHelper::AddLocalizedLocalLetter(const std::string& id, const std::string& titleKey,
+                                                const std::string& messageKey) {
+    const auto& service = Loomwork::Localization::LocalizationService::SharedInstance();
+    const auto localize = [&service](const std::string& key) {
+        return key.empty() || !service->IsReady() ? key : service->GetLocalizedString(key);
+    };
+    AddLocalLetter(id, localize(titleKey), localize(messageKey));
+}
+
+bool MailServiceHelper::RemoveLocalLetter(const std::string& id) {
+    const auto& provider = HeldProvider();
+    return provider && provider->IsConfigured() && provider->RemoveLetter(id);
 }
 
 }  // namespace Game

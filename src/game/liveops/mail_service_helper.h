@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "liveops/mail/local_mail_provider.h"
 #include "liveops/mail/mail_service_module.h"
@@ -25,6 +26,16 @@ public:
 
     // The provider Configure made; none before.
     static const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& LocalProvider();
+
+    // The operations on the local provider's letters; nothing, or false, before Configure.
+    [[nodiscard]] static bool ContainsLocalLetter(const std::string& id);
+    // A letter that lives the mail settings' lifetime; an id the provider holds is refused.
+    static void AddLocalLetter(const std::string& id, const std::string& title,
+                               const std::string& message);
+    // Each key that is not empty localized (the key itself before localization is ready).
+    static void AddLocalizedLocalLetter(const std::string& id, const std::string& titleKey,
+                                        const std::string& messageKey);
+    [[nodiscard]] static bool RemoveLocalLetter(const std::string& id);
 };
 
 }  // namespace Game

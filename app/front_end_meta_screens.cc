@@ -1,0 +1,113 @@
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "meta_screens/mail/game_update_info_screen.h"
+#include "meta_screens/mail/mail_list_screen.h"
+#include "meta_screens/mail/ui_mail_message.h"
+#include "meta_screens/mail/unread_mail_notificator.h"
+#include "meta_screens/popup_menu.h"
+#include "meta_screens/story/start_reverie_screen.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+std::string Rows(const MailListScreen& inbox) {
+    if (inbox.Rows().empty()) {
+        return "the inbox is empty.";
+    }
+    std::string text =
+        std::to_string(inbox.Rows().size()) + (inbox.Rows().size() == 1 ? " row: " : " rows: ");
+    bool first = true;
+    for (const Engine::Ref<UIMailMessage>& row : inbox.Rows()) {
+        if (!row) {
+            continue;
+        }
+        text += (first ? "" : ", ") + std::string("\"") + row->Title() + "\" ("
+                + (row->MailData() ? row->MailData()->Id() : std::string()) + ", "
+                + (row->IsActual() ? "new" : "handled") + ", " + row->Date() + ")";
+        first = false;
+    }
+    return text + ".";
+}
+
+// What the inbox, its badge, the update notice and the HUD's menu show as they change.
+class MailScreensWatch {
+public:
+    explicit MailScreensWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        // Screens count once they have opened: their rows and pages are made then.
+        const auto inbox = Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>();
+        std::string rows = inbox && inbox->IsActive() ? Rows(*inbox) : std::string();
+        if (rows != _rows) {
+            if (!rows.empty()) {
+                _frontEnd.Show("Mail list", rows);
+            }
+            _rows = std::move(rows);
+        }
+        auto notice = Loomwork::UI::UIScreenLayout::FindScreen<GameUpdateInfoScreen>();
+        if (notice && !notice->IsActive()) {
+            notice = {};
+        }
+        const int page = notice ? notice->Step() : -1;
+        if (page != _page) {
+            if (notice && page < notice->MaxStepCount()) {
+                _frontEnd.Show("Update notice", "page " + std::to_string(page + 1) + " of "
+                                                    + std::to_string(notice->MaxStepCount()) + ".");
+            }
+            _page = page;
+        }
+        int badge = -1;
+        for (const auto& each : Engine::FindObjectsByType<UnreadMailNotificator>()) {
+            if (each->NotificatorIcon()) {
+                badge = each->NotificatorIcon()->ActiveSelf() ? 1 : 0;
+            }
+        }
+        if (badge != _badge) {
+            if (badge >= 0) {
+                _frontEnd.Show("Mail", badge == 1 ? "the badge shows." : "the badge is off.");
+            }
+            _badge = badge;
+        }
+        const auto menu = PopupMenu::Instance();
+        const int shown = menu ? (menu->IsShown() ? 1 : 0) : -1;
+        if (shown != _menu) {
+            if (shown == 1 || _menu == 1) {
+                _frontEnd.Show("HUD",
+                               shown == 1 ? "the pop-up menu shows." : "the pop-up menu goes.");
+            }
+            _menu = shown;
+        }
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    std::string _rows;
+    int _page = -1;
+    int _badge = -1;
+    int _menu = -1;
+};
+
+}  // namespace
+
+void WatchMetaScreens(FrontEnd& frontEnd) {
+    frontEnd.Keep(
+        StartReverieScreen::MessagePosted().Subscribe([&frontEnd](const StartReverieMessage& line) {
+            frontEnd.Show(
+                "Story dialog",
+                Runtime::EnumName(line.NpcType()) + " on the "
+                    + (line.Orientation() == ChatMessageOrientation::Left ? "left" : "right") + ": "
+                    + line.Text() + ".");
+        }));
+    auto mail = std::make_shared<MailScreensWatch>(frontEnd);
+    frontEnd.EachFrame([mail] { mail->Look(); });
+}
+
+}  // namespace Game
