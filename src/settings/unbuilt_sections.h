@@ -28,11 +28,4 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class RegattaSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
-
 }  // namespace Game
