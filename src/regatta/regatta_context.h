@@ -10,6 +10,8 @@
 
 namespace Game::Regatta {
 
+class RegattaMission;
+
 class RegattaContext {
 public:
     virtual ~RegattaContext() = default;
@@ -19,7 +21,7 @@ public:
 
     virtual std::optional<std::string> AccountId() { return std::nullopt; }
 
-    virtual std::optional<std::string> ActiveMissionId() { return std::nullopt; }
+    virtual std::shared_ptr<RegattaMission> ActiveMission() { return nullptr; }
 };
 
 }  // namespace Game::Regatta

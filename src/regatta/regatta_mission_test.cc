@@ -14,6 +14,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "regatta/regatta_context.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Regatta {
@@ -38,7 +39,8 @@ protected:
                 {"_id": "Bosses", "_type": "KillBosses"},
                 {"_id": "NoTool", "_type": "UpgradeTool", "_parameter": "Nothing"},
                 {"_id": "Storage", "_type": "UpgradeStorage"},
-                {"_id": "Enemies", "_type": "KillEnemy"}]}]}})");
+                {"_id": "Enemies", "_type": "KillEnemy"},
+                {"_id": "Eggs", "_type": "ConsumeResources"}]}]}})");
         TimeManager::SetUnixTimestamp(kNow);
         TimeManager::LoadSavedTime();
         RegattaContext::SetCurrent(std::make_shared<Account>());
@@ -138,6 +140,22 @@ TEST_F(RegattaMissionTest, CountedProgressAccumulatesAndRaisesStateEventsOnlyOnC
     mission->DeactivateLogic();
     bus->RaiseEvent(BossKilledEvent());
     EXPECT_EQ(mission->Record()->Progress, 3);
+}
+
+TEST_F(RegattaMissionTest, ReportedValuesReplaceTheProgressAndFallingBelowTheTargetIsReported) {
+    const auto mission = Mission("Eggs", "me", At(0), At(-10), 600, 6, "Egg");
+    std::vector<int> progress;
+    std::vector<State> states;
+    mission->ProgressChanged.Add([&](int value) { progress.push_back(value); });
+    mission->StateChanged.Add([&](RegattaMission&, State state) { states.push_back(state); });
+    mission->ActivateLogic();
+    Testing::AreaOf<ResourceStorageArea>(*save).AddResource("PlayerStorage", ResourceType::Egg, 7,
+                                                            "farm");
+    Testing::AreaOf<ResourceStorageArea>(*save).RemoveResource("PlayerStorage", ResourceType::Egg,
+                                                               2, "build");
+    EXPECT_EQ(progress, (std::vector{7, 5}));
+    EXPECT_EQ(states,
+              (std::vector{State::InProgressByMe, State::Completed, State::InProgressByMe}));
 }
 
 TEST_F(RegattaMissionTest, AKindWithoutLogicActivatesAndCompletesAtItsTarget) {
