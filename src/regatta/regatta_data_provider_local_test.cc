@@ -116,6 +116,35 @@ TEST_F(RegattaDataProviderLocalTest,
     EXPECT_EQ(kept.size(), missions->size());
 }
 
+TEST_F(RegattaDataProviderLocalTest,
+       GroupsWithoutBlueprintsDealNoSlotAndAReservationStaysInTheList) {
+    // As with the built-in library: one challenge in group 0 and the fixed groups 3 and 4.
+    std::vector<RegattaMissionBlueprint> blueprints = EveryGroup();
+    std::erase_if(blueprints, [](const RegattaMissionBlueprint& blueprint) {
+        return blueprint.GenerateData.Group == 1 || blueprint.GenerateData.Group == 2;
+    });
+    RegattaDataProviderLocal few{{[this] { return clan; }, {}, [this] { return account; }, {}, {}},
+                                 blueprints};
+    const auto missions = Await(few.GetMissions("p", 0)).Value();
+    ASSERT_TRUE(missions);
+    int slots = 0;
+    for (const auto& mission : *missions) {
+        slots += IsEmptyRegattaId(mission->Record()->UserId) ? 1 : 0;
+    }
+    EXPECT_EQ(slots, 4);
+    const std::string id = *missions->front()->Record()->Id;
+    const auto result = Await(few.ReserveMission("p", id));
+    ASSERT_TRUE(result.IsSuccess());
+    // A replacement drawn for a group without blueprints leaves the slot empty.
+    const std::vector<RegattaMissionRecord>& kept = *few.KeptMissions();
+    EXPECT_EQ(kept.size(), missions->size() + (result.Value().NewMission ? 1 : 0));
+    const auto reserved =
+        std::ranges::find(kept, std::optional<std::string>(id), &RegattaMissionRecord::Id);
+    ASSERT_NE(reserved, kept.end());
+    EXPECT_EQ(reserved->UserId, "me");
+    EXPECT_EQ(reserved - kept.begin(), std::min<std::ptrdiff_t>(8, kept.size() - 1));
+}
+
 TEST_F(RegattaDataProviderLocalTest, WithoutAClanEveryOperationIsRefusedOnce) {
     clan.reset();
     EXPECT_EQ(Await(provider.GetRegattaStatus("lb")).Status().code,
