@@ -276,6 +276,14 @@ GameRunner.StartsTwiceOnItsOwnSave)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"PlayerName": "Tester"'
     ;;
+GameRunner.ANewSaveHoldsTheClanRacesRecord)
+    # The save is created with the clan race's record: no mission held yet, the race's info
+    # screen never seen nor opened. The run saves it as it quits, and save-dump shows it.
+    run_game --data "$data"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"Regatta": {' '"_activeMission": null,' '"UserSawInfoScreen": false,' \
+        '"InfoPopupShownCount": 0'
+    ;;
 GameRunner.ADefaultRunOnANewSaveLogsNoWarningOrError)
     # The console writes warnings, errors and exceptions to standard error and the rest to
     # standard output, where the bootstrap log's summary marks its own as "[WRN |" and "[ERR |".

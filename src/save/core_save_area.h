@@ -2,11 +2,8 @@
 
 // The fields of the save that belong to no feature area: the player's name and story level, the
 // daily-ticket timestamp, social rewards, cloud-save flags, clan counters, the data versions and
-// the migration flags, with the records of other areas that sit among them.
-//
-// Records whose types belong to areas this build does not hold yet (the clan race) are kept as
-// they were read and written back unchanged; while they hold nothing they are left out of the
-// document, so a later build reads its own defaults for them rather than a null.
+// the migration flags, with the records of other areas that sit among them (the clan race's
+// among them).
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +15,11 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
-#include "platform/runtime/raw_value.h"
 #include "resources/resource_price.h"
 #include "save/island_step_data.h"
 #include "save/payer_prediction_data.h"
 #include "save/purchases_journal.h"
+#include "save/regatta_save.h"
 
 namespace Game {
 
@@ -176,6 +173,11 @@ public:
 
     void SetClanBuildingTutorialCompleted(bool value) { _clanBuildingTutorialCompleted = value; }
 
+    // The clan race's record, created with the save.
+    const RegattaSave& Regatta() const { return _regatta; }
+
+    RegattaSave& EditRegatta() { return _regatta; }
+
     std::int32_t DataVersion() const { return _dataVersion; }
 
     void SetDataVersion(std::int32_t value) { _dataVersion = value; }
@@ -254,7 +256,7 @@ public:
             Field("ChatTutorialCompleted", &Self::_chatTutorialCompleted),
             Field("ClanScreenTutorialCompleted", &Self::_clanScreenTutorialCompleted),
             Field("ClanBuildingTutorialCompleted", &Self::_clanBuildingTutorialCompleted),
-            Field("Regatta", &Self::_regatta, kIgnoreNull),
+            Field("Regatta", &Self::_regatta),
             Field("DataVersion", &Self::_dataVersion),
             Field("OriginalDataVersion", &Self::_originalDataVersion),
             Field("SpecialMineDataVersion", &Self::_specialMineDataVersion),
@@ -296,7 +298,7 @@ private:
     bool _chatTutorialCompleted = false;
     bool _clanScreenTutorialCompleted = false;
     bool _clanBuildingTutorialCompleted = false;
-    Runtime::RawValue _regatta;
+    RegattaSave _regatta;
     std::int32_t _dataVersion = StructureVersion;
     std::int32_t _originalDataVersion = StructureVersion;
     std::int32_t _specialMineDataVersion = StructureVersion;

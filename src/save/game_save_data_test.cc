@@ -125,7 +125,7 @@ TEST_F(GameSaveDataTest, ANewSaveWritesTheFrameKeysInTheirValueForm) {
     })");
     Testing::ExpectEntries(document, expected);
     // The records of areas not built yet are left out while they hold nothing.
-    for (const char* key : {"_payerPrediction", "_purchasesJournal", "Regatta", "_upgradeLevels"}) {
+    for (const char* key : {"_payerPrediction", "_purchasesJournal", "_upgradeLevels"}) {
         EXPECT_FALSE(document.contains(key)) << key;
     }
 }
@@ -150,7 +150,8 @@ const char* const kFullDocument = R"({
         "IsRemoteOffer": false, "Resources": {"Money": 500}}}},
     "_vipChestReadyTime": 7, "_clanmatesHelpedCount": 11,
     "ChatTutorialCompleted": true, "ClanScreenTutorialCompleted": true,
-    "ClanBuildingTutorialCompleted": true, "Regatta": {},
+    "ClanBuildingTutorialCompleted": true,
+    "Regatta": {"_activeMission": null, "UserSawInfoScreen": true, "InfoPopupShownCount": 4},
     "DataVersion": 26, "OriginalDataVersion": 12, "SpecialMineDataVersion": 14,
     "_fishMigrationCompleted": true, "_showNew55IslandVersionMigrationScreen": true,
     "_isUserWithOldSpecialMineSettings": true, "_isUserWithOldSpecialMineSettings2": true,

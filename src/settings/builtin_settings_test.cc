@@ -290,6 +290,18 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     }
 }
 
+TEST_F(BuiltInSettingsTest, TheClanRaceUnlocksWithTheClansAndBindsEveryClanToTheLocalRace) {
+    const RegattaSettings& regatta = settings->Regatta();
+    EXPECT_EQ(regatta.UnlockMissionId(), settings->ClansSettings().UnlockMissionId());
+    EXPECT_THAT(*settings->GetMissionsListFor("Level")->Missions(),
+                ::testing::Contains(regatta.UnlockMissionId()));
+    RegattaServerBinding binding;
+    ASSERT_TRUE(regatta.TryGetServerBinding("any clan", binding));
+    EXPECT_EQ(binding, (RegattaServerBinding{"regatta_lb_local", "regatta_profile_local", ""}));
+    EXPECT_FALSE(regatta.PlaceRewardLetterContent().TitleKey().empty());
+    EXPECT_FALSE(regatta.ScoreRewardLetterContent().NoRewardMessageKey().empty());
+}
+
 TEST_F(BuiltInSettingsTest, EquipmentOfTheCatalogueIsComplete) {
     const GameSettings::InventorySettings& inventory = settings->InventorySettingsData();
     const PlayerCharacterSettings& hero = settings->GetPlayerCharacterSettings();

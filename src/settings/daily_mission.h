@@ -21,7 +21,23 @@
 
 namespace Game {
 
-class DailyMission {
+// What the availability check of a daily mission reads: its logic type, target resources and
+// parameter. The catalogue's record and the clan race's missions both answer it.
+class IDailyMission {
+public:
+    virtual ~IDailyMission() = default;
+
+    virtual std::int32_t LogicType() const = 0;
+    virtual const std::vector<ResourceType>& Resources() const = 0;
+    virtual const std::string& Parameter() const = 0;
+
+protected:
+    IDailyMission() = default;
+    IDailyMission(const IDailyMission&) = default;
+    IDailyMission& operator=(const IDailyMission&) = default;
+};
+
+class DailyMission : public IDailyMission {
 public:
     enum class MissionGroup : std::int32_t {
         CollectResources = 0,
@@ -90,7 +106,9 @@ public:
 
     void SetType(MissionType type) { _type = type; }
 
-    const std::string& Parameter() const { return _parameter; }
+    std::int32_t LogicType() const override { return static_cast<std::int32_t>(_type); }
+
+    const std::string& Parameter() const override { return _parameter; }
 
     bool HideResourceIcons() const { return _hideResourceIcons; }
 
@@ -101,7 +119,7 @@ public:
 
     bool ShouldSkipFilters() const { return _skipFilters; }
 
-    const std::vector<ResourceType>& Resources() const { return _resources; }
+    const std::vector<ResourceType>& Resources() const override { return _resources; }
 
     AIEnemyType Enemy() const { return _enemy; }
 

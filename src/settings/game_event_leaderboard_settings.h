@@ -16,6 +16,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
+#include "settings/leaderboard_mail_data.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
@@ -72,31 +73,6 @@ private:
     std::string _chestId;
     std::string _overrideChestIdForIcon;
     bool _markOnBoard = false;
-};
-
-// Localization keys of the reward letter, with and without a reward.
-struct LeaderboardMailData {
-    std::string _titleKey;
-    std::string _messageKey;
-    std::string _noRewardTitleKey;
-    std::string _noRewardMessageKey;
-
-    const std::string& TitleKey() const { return _titleKey; }
-
-    const std::string& MessageKey() const { return _messageKey; }
-
-    const std::string& NoRewardTitleKey() const { return _noRewardTitleKey; }
-
-    const std::string& NoRewardMessageKey() const { return _noRewardMessageKey; }
-
-    template <class Self = LeaderboardMailData>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_titleKey", &Self::_titleKey, kAuthored),
-                          Field("_messageKey", &Self::_messageKey, kAuthored),
-                          Field("_noRewardTitleKey", &Self::_noRewardTitleKey, kAuthored),
-                          Field("_noRewardMessageKey", &Self::_noRewardMessageKey, kAuthored)};
-    }
 };
 
 class GameEventLeaderboardSettings {

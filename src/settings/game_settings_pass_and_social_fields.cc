@@ -6,6 +6,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings_fields.h"
 #include "settings/pass_settings.h"
+#include "settings/regatta_settings.h"
 #include "settings/remote_offers_settings.h"
 #include "settings/settlement_settings.h"
 #include "settings/travel_and_social_settings.h"

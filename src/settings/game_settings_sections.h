@@ -44,6 +44,7 @@
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/regatta_settings.h"
 #include "settings/remote_offers_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "settings/resource_emitter_settings.h"

@@ -23,11 +23,4 @@ public:
 
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
-class RegattaSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
-
 }  // namespace Game

@@ -195,8 +195,8 @@ ResourceType DailyMissionsHelper::PickResource(std::span<const ResourceType> can
         random.Next(0, static_cast<int>(candidates.size())))];
 }
 
-bool DailyMissionsHelper::IsMissionAvailable(const DailyMission& mission) {
-    switch (mission.Type()) {
+bool DailyMissionsHelper::IsMissionAvailable(const IDailyMission& mission) {
+    switch (static_cast<Type>(mission.LogicType())) {
     case Type::UpgradeFactory:
         return std::ranges::any_of(mission.Resources(), [](ResourceType resource) {
             return IsUpgradeMissionAvailable(ToFactoryUpgrade(resource));
@@ -284,7 +284,7 @@ bool DailyMissionsHelper::IsAnyMissionAvailable() {
     return false;
 }
 
-bool DailyMissionsHelper::IsAnyResourceAvailable(const DailyMission& mission) {
+bool DailyMissionsHelper::IsAnyResourceAvailable(const IDailyMission& mission) {
     if (mission.Resources().empty()) {
         return true;
     }

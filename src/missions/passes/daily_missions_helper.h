@@ -55,7 +55,7 @@ public:
                                               const DailyMission& other);
 
     // Whether the mission can be done now, by its type.
-    [[nodiscard]] static bool IsMissionAvailable(const DailyMission& mission);
+    [[nodiscard]] static bool IsMissionAvailable(const IDailyMission& mission);
 
     // The candidates without the resources other missions ask for, unless that leaves none;
     // then one of them at random, Money when there is none.
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] static bool
     IsFarmAnimalPurchaseAvailable(std::span<const ResourceType> resources);
     [[nodiscard]] static bool IsAnyMissionAvailable();
-    [[nodiscard]] static bool IsAnyResourceAvailable(const DailyMission& mission);
+    [[nodiscard]] static bool IsAnyResourceAvailable(const IDailyMission& mission);
     [[nodiscard]] static bool IsMineMissionAvailable(const std::string& targetMinePassId,
                                                      bool shouldRequireMinePass);
 
