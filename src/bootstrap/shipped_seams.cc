@@ -76,9 +76,9 @@
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
 #include "publisher/analytics/mine_mini_game_analytics.h"
+#include "regatta/regatta_context.h"
 #include "save/game_save_services.h"
 #include "save/mine_analytics_services.h"
-#include "regatta/regatta_context.h"
 #include "settings/monument_settings.h"
 #include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
@@ -298,6 +298,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowPopupMenu);
             GAME_SEAM_HOOK(OpenSettingsScreen);
             GAME_SEAM_HOOK(OpenMailScreen);
+            GAME_SEAM_HOOK(ShowLootScreen);
             GAME_SEAM_HOOK(TrackLevelFailed);
             GAME_SEAM_HOOK(HideTutorials);
             GAME_SEAM_HOOK(ForbidRemoteOffersSync);
