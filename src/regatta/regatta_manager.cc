@@ -30,8 +30,8 @@
 #include "regatta/qb_regatta_data_provider.h"
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
-#include "regatta/regatta_context.h"
 #include "regatta/regatta_data_provider_local.h"
+#include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_start_action.h"
@@ -97,24 +97,6 @@ double WholeSecondsUntil(Runtime::DateTime end) {
                       static_cast<double>(std::numeric_limits<std::int32_t>::max()));
 }
 
-// The manager's answers to the missions: the cached account and the held mission.
-class ManagerContext final : public RegattaContext {
-public:
-    std::optional<std::string> AccountId() override {
-        const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
-        const RegattaCache* cache = manager ? manager->Cache() : nullptr;
-        if (!cache || !cache->Account || cache->Account->Value.UserId.empty()) {
-            return std::nullopt;
-        }
-        return cache->Account->Value.UserId;
-    }
-
-    std::shared_ptr<RegattaMission> ActiveMission() override {
-        const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
-        return manager ? manager->ActiveMission() : nullptr;
-    }
-};
-
 std::unique_ptr<IRegattaDataProvider> MakeShippedProvider(RegattaManager::ProviderKind kind) {
     if (kind == RegattaManager::ProviderKind::Services) {
         return std::make_unique<QBRegattaDataProvider>(
@@ -142,7 +124,7 @@ std::unique_ptr<IRegattaDataProvider> MakeShippedProvider(RegattaManager::Provid
         return ids;
     };
     sources.accountId = [] {
-        return ManagerContext().AccountId();
+        return RegattaManagerContext().AccountId();
     };
     sources.leaderboardName = [] {
         const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
@@ -185,7 +167,6 @@ void RegattaManager::Init() {
     }
     _isInited = true;
     _cancellation = std::make_unique<Runtime::CancellationTokenSource>();
-    RegattaContext::SetCurrent(std::make_shared<ManagerContext>());
     _activationRoutine = StartRoutine(Activate());
 }
 
@@ -200,6 +181,7 @@ Engine::Routine RegattaManager::Activate() {
         std::make_unique<Halden::Storage::JsonFileProvider<RegattaCache>>(RegattaCache::kFileName);
     _cacheProvider->LoadOrCreate();
     RegattaCache& cache = *Cache();
+    _stateHelper = std::make_unique<RegattaStateHelper>(*this);
     DevOnlyDebug::Log("Regatta Activate: data cache loaded: " + cache.LeaderboardName() + "/"
                       + cache.QuestsProfileID() + ", "
                       + Runtime::Format("Season: {0}, ", cache.SeasonID.ToString())
@@ -250,6 +232,7 @@ void RegattaManager::Deinit() {
     }
     _providerErrors = {};
     _dataProvider.reset();
+    _stateHelper.reset();
     _notifications.Dispose();
     if (_activeMission) {
         _activeMission->DeactivateLogic();
@@ -765,7 +748,7 @@ void RegattaManager::SetActiveMission(std::shared_ptr<RegattaMission> mission) {
 }
 
 std::optional<std::string> RegattaManager::AccountId() const {
-    return ManagerContext().AccountId();
+    return RegattaManagerContext().AccountId();
 }
 
 void RegattaManager::RunNoConnectionCheck(RequestInitiator initiator) const {
@@ -1156,6 +1139,20 @@ void RegattaManager::OnSeasonChanged(RegattaRunningState state, Runtime::Guid ol
     if (state == RegattaRunningState::ActiveSeason && cache->LastTrackedSeasonID != newSeasonId) {
         cache->MarkLastSeasonAsTracked();
     }
+}
+
+std::optional<std::string> RegattaManagerContext::AccountId() {
+    const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+    const RegattaCache* cache = manager ? manager->Cache() : nullptr;
+    if (!cache || !cache->Account || cache->Account->Value.UserId.empty()) {
+        return std::nullopt;
+    }
+    return cache->Account->Value.UserId;
+}
+
+std::shared_ptr<RegattaMission> RegattaManagerContext::ActiveMission() {
+    const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+    return manager ? manager->ActiveMission() : nullptr;
 }
 
 }  // namespace Game::Regatta

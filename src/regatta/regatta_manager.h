@@ -27,6 +27,7 @@
 #include "platform/runtime/type_info.h"
 #include "regatta/i_regatta_data_provider.h"
 #include "regatta/regatta_notifications.h"
+#include "regatta/regatta_state_helper.h"
 
 namespace Halden::Storage {
 template <class T>
@@ -118,6 +119,9 @@ public:
     RegattaCache* Cache() const;
 
     RegattaNotifications& Notifications() { return _notifications; }
+
+    // The season's clock; none before the activation and after Deinit.
+    RegattaStateHelper* StateHelper() const { return _stateHelper.get(); }
 
     LoadingStatus DataLoadingStatus() const { return _loadingStatus; }
 
@@ -214,6 +218,7 @@ private:
     std::unique_ptr<Halden::Storage::JsonFileProvider<RegattaCache>> _cacheProvider;
     std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
     bool _isInited = false;
+    std::unique_ptr<RegattaStateHelper> _stateHelper;
     RegattaNotifications _notifications;
     Engine::RoutineHandle _activationRoutine;
     LoadingStatus _loadingStatus = LoadingStatus::NotLoading;
