@@ -19,6 +19,7 @@
 #include "host/framework/dev_only_debug.h"
 #include "host/framework/loom_game_settings.h"
 #include "host/storage/json_file_provider.h"
+#include "hud/screen_error_notification.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "offers/themed_store/facade_store_service.h"
@@ -360,9 +361,7 @@ bool RegattaManager::TrySaveCache(bool shouldSave) {
 void RegattaManager::HandleError(const NakamaOperationStatus& status) {
     ErrorHandled.Raise(status);
     if (status.code != NakamaResultCode::ClientAbortedError) {
-        status.LogAsCloud([](const NakamaOperationStatus& hidden) {
-            return hidden.code == NakamaResultCode::NotFound;
-        });
+        status.LogAsCloud(&RegattaScreenErrorNotification::IsExceptionHidden);
     }
     RegattaAnalytics::TrackErrorShown(status);
 }
