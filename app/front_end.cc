@@ -92,6 +92,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
     WatchClans(*this);
+    WatchRegatta(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -53,6 +53,9 @@ void WatchWardrobe(FrontEnd& frontEnd);
 // the clans' switches, the clan cache's file and record, the clan building's tutorial and the
 // run's clan analytics events.
 void WatchClans(FrontEnd& frontEnd);
+// The clan race: its activation, season, availability, missions, held mission and card, its
+// notifications and the HUD button's badge; the race's report at the run's end.
+void WatchRegatta(FrontEnd& frontEnd);
 // Particle effects and sounds as they play; with the feedback shown, also each effect of the
 // sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);

@@ -3773,6 +3773,44 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clans report: the clan notifications: unread chat."
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
     ;;
+GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
+    # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):
+    # once the bridge is the story's mission the race starts, but without a clan it has nothing
+    # to load. The player joins the open clan from the HUD's clans button: the race takes the new
+    # clan, loads its season and missions, queues its screen (the info screen was never seen) and
+    # the HUD's race button shows with its badge for the missions to take; its press opens the
+    # race screen. The cache is written and the save holds the race's record.
+    mkdir -p "$data"
+    echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/regatta_race.json"
+    expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed" \
+        "Regatta: the race is active, its cache read." \
+        "Regatta: the race is not available." \
+        "Analytics: clan_join {" \
+        "HUD: RegattaButton shows." \
+        "Regatta: season state ActiveSeason until 2026-12-30 " \
+        "Regatta: the race is available." \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaScreen closes." \
+        "Regatta: missions: " \
+        "Regatta notifications: missions to take." \
+        "HUD: the race button's notification badge shows." \
+        "Script: goal 29 (press: the HUD's race button) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaScreen closes." \
+        "HUD: the race button's notification badge hides." \
+        "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
+        "Regatta report: the race is available, missions left today: "
+    grep -q "^Regatta: missions: .*(available, " "$log" || fail "no mission was available to take"
+    [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
+    grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Regatta"'
+    ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
     # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,

@@ -89,6 +89,7 @@
 #include "publisher/offerwall/tapjoy_service_module.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_bootstrap_logger_extension.h"
+#include "regatta/regatta_manager.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -478,6 +479,9 @@ void Bootstrap::RegisterMainScene() {
         Engine::SceneObject::Create("TeleportManager", scene)->AddComponent<TeleportManager>();
         // The player's clan state; the game manager starts it once the island is set up.
         Engine::SceneObject::Create("ClansManager", scene)->AddComponent<Clans::ClansManager>();
+        // The clan race; the game manager starts it after the leaderboards.
+        Engine::SceneObject::Create("RegattaManager", scene)
+            ->AddComponent<Regatta::RegattaManager>();
         GameplayCamera::CreateRig(scene);
         // The offer-wall SDK's component, holding the game's key; the offer-wall service finds
         // it when the host is configured.

@@ -15,6 +15,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/content/content_key.h"
 #include "platform/runtime/console.h"
+#include "regatta/regatta_manager.h"
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
@@ -92,6 +93,11 @@ void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> s
 
 bool IslandClansServices::IsProfanityFilterReady() {
     return Clans::ProfanityFilter::IsReady();
+}
+
+bool IslandClansServices::IsRegattaActive() {
+    const Engine::Ref<Regatta::RegattaManager> regatta = Regatta::RegattaManager::Instance();
+    return regatta && regatta->IsRegattaAvailable();
 }
 
 }  // namespace Game

@@ -27,6 +27,7 @@ public:
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
     void OpenClansScreen(bool openChat, std::function<void()> shown) override;
     bool IsProfanityFilterReady() override;
+    bool IsRegattaActive() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;
 };

@@ -26,6 +26,7 @@
 #include "platform/engine/scene_object.h"
 #include "publisher/ads_service.h"
 #include "publisher/game/ads_service_helper.h"
+#include "regatta/regatta_manager.h"
 #include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
@@ -111,6 +112,11 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (const Engine::Ref<TeleportManager> teleports = TeleportManager::Instance()) {
             teleports->Init();
         }
+    } else if (manager == "RegattaManager") {
+        if (const Engine::Ref<Regatta::RegattaManager> regatta =
+                Regatta::RegattaManager::Instance()) {
+            regatta->Init();
+        }
     } else if (manager == "FacadeStoreService") {
         if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {
             stores->Init(CurrentSaveArea<TimersAndOffersArea>(),
@@ -175,6 +181,11 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
     } else if (manager == "TeleportManager") {
         if (const Engine::Ref<TeleportManager> teleports = TeleportManager::Instance()) {
             teleports->Deinit();
+        }
+    } else if (manager == "RegattaManager") {
+        if (const Engine::Ref<Regatta::RegattaManager> regatta =
+                Regatta::RegattaManager::Instance()) {
+            regatta->Deinit();
         }
     } else if (manager == "FacadeStoreService") {
         if (const Engine::Ref<FacadeStoreService> stores = FacadeStoreService::Instance()) {

@@ -61,6 +61,7 @@
 #include "production/production_component_types.h"
 #include "publisher/offerwall/offerwall_dev_window.h"
 #include "publisher/quill_kit_component_types.h"
+#include "regatta/regatta_component_types.h"
 #include "social/achievement_manager.h"
 #include "social/medal_inventory_slot.h"
 #include "social/medals_manager.h"
@@ -141,6 +142,7 @@ void RegisterShippedComponentTypes() {
     RegisterThemedStoreScreensComponentTypes();
     Clans::RegisterClansComponentTypes();
     Clans::RegisterClansScreensComponentTypes();
+    Regatta::RegisterRegattaComponentTypes();
     // The built-in alerts controller's template.
     Loomwork::AlertsController::RegisterComponentTypes();
     // The development offer wall's window template.

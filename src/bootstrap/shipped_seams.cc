@@ -77,6 +77,7 @@
 #include "production/resource_pickups.h"
 #include "publisher/analytics/mine_mini_game_analytics.h"
 #include "regatta/regatta_context.h"
+#include "regatta/regatta_manager_context.h"
 #include "save/game_save_services.h"
 #include "save/mine_analytics_services.h"
 #include "settings/monument_settings.h"
@@ -876,6 +877,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CurrentMissionLevelName);
         });
+    Describe<Regatta::RegattaContext, Regatta::RegattaManagerContext>(
+        hooks, "src/regatta/regatta_context.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(AccountId);
+            GAME_SEAM_HOOK(ActiveMission);
+        });
     Describe<Clans::ClansServices, IslandClansServices>(
         hooks, "src/clans/clans_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
@@ -891,13 +898,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(WaitForContent);
             GAME_SEAM_HOOK(OpenClansScreen);
             GAME_SEAM_HOOK(IsProfanityFilterReady);
+            GAME_SEAM_HOOK(IsRegattaActive);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
-        });
-    Describe<Regatta::RegattaContext, Regatta::RegattaContext>(
-        hooks, "src/regatta/regatta_context.h", Install::No, [](auto& table) {
-            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
-            GAME_SEAM_HOOK(AccountId);
-            GAME_SEAM_HOOK(ActiveMission);
         });
     Describe<MedalsServices, IslandMedalsServices>(
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {

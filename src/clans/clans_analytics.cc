@@ -11,6 +11,7 @@
 #include "clans/clan_data_storage.h"
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
+#include "clans/clans_services.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -234,8 +235,8 @@ void ClansAnalytics::TrackClanLeave(const std::shared_ptr<Clan>& oldClan, bool w
     facts.ClanUsers = _storage.ClanmatesCount();
     const std::optional<GroupUserState> role = LastKnownRole();
     facts.ClanRoleType = role ? static_cast<int>(*role) : -1;
-    // No clan race runs yet: nobody takes part in one.
-    AnalyticsHelper::TrackClanLeave(facts, wasKicked ? 2 : 1, false);
+    AnalyticsHelper::TrackClanLeave(facts, wasKicked ? 2 : 1,
+                                    ClansServices::Current().IsRegattaActive());
     TrackClanStats(StatSendTrigger::OnClanLeave, oldClan);
     _storage.FinishClanLeaveProcess();
 }

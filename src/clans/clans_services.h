@@ -77,6 +77,9 @@ public:
     // The profanity filter has read its word lists.
     virtual bool IsProfanityFilterReady() { return false; }
 
+    // The player's clan races in the clan race now.
+    virtual bool IsRegattaActive() { return false; }
+
     // Checks the player's published profile and flag on the server, uploading them when they
     // differ from the local ones.
     virtual void ValidateMyCloudProfile() {}

@@ -34,10 +34,19 @@ std::optional<std::vector<RegattaReward>> RewardsOf(const std::vector<Model>& mo
 }
 
 std::string TimeText(const std::optional<Runtime::DateTime>& time) {
-    return time ? time->ToString("yyyy-MM-dd HH:mm:ss") : "none";
+    return time ? RegattaTimeText(*time) : "none";
 }
 
 }  // namespace
+
+std::string RegattaTimeText(Runtime::DateTime time) {
+    // The round-trip form's date and time of day: "yyyy-MM-ddTHH:mm:ss" with a blank for the T.
+    std::string text = time.ToString("o").substr(0, 19);
+    if (text.size() > 10) {
+        text[10] = ' ';
+    }
+    return text;
+}
 
 RUNTIME_ENUM_MEMBERS(RegattaRunningState, ActiveSeason, Synchronizing, MidSeasonPause)
 

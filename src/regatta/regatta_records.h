@@ -49,6 +49,9 @@ namespace Services = Quillbay::Services::Leaderboards;
 // filled, for text that is not the record's JSON form.
 [[nodiscard]] bool TryReadRecord(std::string_view json, Runtime::RecordRef record);
 
+// A race time as "yyyy-MM-dd HH:mm:ss".
+[[nodiscard]] std::string RegattaTimeText(Runtime::DateTime time);
+
 // The race's own running state. Synchronizing is the game's pause after a state's end, never
 // the server's.
 enum class RegattaRunningState : std::int32_t {

@@ -1,0 +1,34 @@
+#pragma once
+
+// The race's analytics events, each sent through the publisher's SDK with its own name and
+// payload: the HUD button, a reservation attempt, a completed or cancelled mission, the points
+// sent to the leaderboard, a handled error and the loss of the clan.
+
+#include <cstdint>
+
+#include "platform/runtime/date_time.h"
+
+namespace Sunmeadow::Nakama {
+struct NakamaOperationStatus;
+}
+
+namespace Game::Regatta {
+
+class RegattaMission;
+
+class RegattaAnalytics {
+public:
+    RegattaAnalytics() = delete;
+
+    static void TrackHudButtonClicked();
+    // "regatta_challenge_start_attempt", and for a success "regatta_challenge_update" "taken".
+    static void TrackMissionTaken(bool success, const RegattaMission& mission, int missionsLeft);
+    static void TrackMissionCompleted(const RegattaMission& mission);
+    static void TrackMissionCanceled(const RegattaMission& mission);
+    static void TrackMissionExpired(const RegattaMission& mission);
+    static void TrackSendScore(std::int64_t score, std::int64_t ourLeaderboardScore);
+    static void TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status);
+    static void TrackRegattaDisabled(Runtime::DateTime endTime);
+};
+
+}  // namespace Game::Regatta

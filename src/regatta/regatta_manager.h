@@ -1,0 +1,240 @@
+#pragma once
+
+// The clan race's scene singleton: once the story nears the race and the player's save, clans
+// and themed stores are up, it reads the race cache ("regatta-cache.json"), chooses the data
+// provider (the local race in a development build whose "bw_dev_regattaProvider" is set, else the
+// publisher's services), loads the race into the cache and announces every change. It runs the
+// player's missions (reserve, complete, cancel), keeps the held mission in the save, tells
+// whether the race can be shown and opens its screens. Every operation keeps the token it
+// started with and, after each wait, gives its empty result when that token was cancelled or the
+// race went off meanwhile, so late answers change nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/results/nakama_operation_status.h"
+#include "backend/results/request_options.h"
+#include "host/framework/singleton.h"
+#include "platform/engine/routine.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/task.h"
+#include "platform/runtime/type_info.h"
+#include "regatta/i_regatta_data_provider.h"
+#include "regatta/regatta_notifications.h"
+#include "regatta/regatta_state_helper.h"
+
+namespace Halden::Storage {
+template <class T>
+class JsonFileProvider;
+}
+
+namespace Game {
+class RegattaSettings;
+}
+
+namespace Game::Clans {
+class Clan;
+}
+
+namespace Game::Regatta {
+
+class RegattaCache;
+class RegattaMission;
+
+class RegattaManager final : public Loomwork::Singleton<RegattaManager> {
+public:
+    using Token = Runtime::CancellationToken;
+    using RequestOptions = Sunmeadow::Nakama::RequestOptions;
+    using RequestInitiator = Sunmeadow::Nakama::RequestInitiator;
+
+    static constexpr const char* ProviderPreference = "bw_dev_regattaProvider";
+    static constexpr const char* RegattaScreenKey = "RegattaScreen";
+    static constexpr float UnlockCheckSeconds = 5;
+    static constexpr int DefaultLeaderboardSize = 10;
+
+    enum class OperationAllowance : int {
+        Forced = 0,
+        Allowed = 1,
+        Forbidden = 2
+    };
+    enum class LoadingStatus : int {
+        NotLoading = 0,
+        InProgressNormal = 1,
+        InProgressForce = 2
+    };
+    enum class LoadingResult : int {
+        Success = 0,
+        ShouldRetry = 1,
+        ShouldCancel = 2,
+        ShouldDeinit = 3
+    };
+    enum class LifeTimeType : int {
+        Leaderboard = 0,
+        Missions = 1,
+        Metadata = 2,
+        ETag = 3
+    };
+    // 0 the publisher's services, 1 the local race.
+    enum class ProviderKind : int {
+        Services = 0,
+        Local = 1
+    };
+
+    // Makes the provider of a kind; the shipped game's makes the two real ones.
+    using ProviderFactory = std::function<std::unique_ptr<IRegattaDataProvider>(ProviderKind)>;
+
+    Runtime::Event<> RegattaAvailabilityUpdated;
+    Runtime::Event<const std::optional<RegattaStatus>&> RegattaStatusUpdated;
+    Runtime::Event<const RegattaMissionsStatus&> MissionsStatusUpdated;
+    Runtime::Event<const LeaderboardMetadata&> LeaderboardMetadataUpdated;
+    Runtime::Event<const RegattaMissionsProfile&> MissionsProfileUpdated;
+    Runtime::Event<const std::shared_ptr<RegattaMission>&> ActiveMissionChanged;
+    Runtime::Event<const std::shared_ptr<RegattaMission>&> MissionCompleted;
+    Runtime::Event<> OngoingRewardReached;
+    Runtime::Event<> MissionsCounterShouldUpdate;
+    Runtime::Event<> OngoingRewardsCounterShouldUpdate;
+    Runtime::Event<const NakamaOperationStatus&> ErrorHandled;
+
+    RegattaManager();
+    ~RegattaManager() override;
+
+    static Engine::Ref<RegattaManager> Instance() { return Singleton::Instance(); }
+
+    // The story has reached the race's unlock mission (an empty one counts as reached).
+    [[nodiscard]] static bool IsReachedInProgression();
+
+    void SetProviderFactory(ProviderFactory factory) { _providerFactory = std::move(factory); }
+
+    void Init();
+    void Deinit();
+
+    bool IsInited() const { return _isInited; }
+
+    RegattaCache* Cache() const;
+
+    RegattaNotifications& Notifications() { return _notifications; }
+
+    // The season's clock; none before the activation and after Deinit.
+    RegattaStateHelper* StateHelper() const { return _stateHelper.get(); }
+
+    LoadingStatus DataLoadingStatus() const { return _loadingStatus; }
+
+    bool IsLocalDataProviderActive() const;
+
+    int TotalMissionSlots() const { return _totalMissionSlots; }
+
+    void CancellAllOperations();
+    // Installs a new provider of the kind and starts a forced load; true when the cache was
+    // cleared. An allowance outside the three throws "Invalid operation allowance: {0}".
+    bool SetDataProvider(ProviderKind kind,
+                         OperationAllowance allowance = OperationAllowance::Allowed,
+                         bool cancelPreviousOperations = true);
+    void SaveCache();
+    // Writes at most once per CacheSaveMinInterval seconds of real time.
+    bool TrySaveCache(bool shouldSave = true);
+
+    // Loading (starts or joins the loading; nobody awaits it).
+    void LoadRegattaData(bool force = false);
+    Runtime::Task<NakamaOperationStatus> UpdateMissionsProfile(bool force = false,
+                                                               Token token = {});
+    Runtime::Task<bool> UpdateMissionsStatus(bool force = false, Token token = {});
+
+    // Missions and the leaderboard.
+    std::shared_ptr<RegattaMission> ActiveMission() const;
+    void SetActiveMission(std::shared_ptr<RegattaMission> mission);
+    Runtime::Task<std::optional<RegattaMissions>> GetMissions(RequestOptions options,
+                                                              Token token = {});
+    Runtime::Task<std::shared_ptr<RegattaMission>>
+    ReserveMission(std::shared_ptr<RegattaMission> mission,
+                   RequestInitiator initiator = RequestInitiator::User, Token token = {});
+    Runtime::Task<bool> CompleteMission(std::shared_ptr<RegattaMission> mission,
+                                        RequestInitiator initiator = RequestInitiator::User,
+                                        Token token = {});
+    Runtime::Task<bool> CancelMission(std::shared_ptr<RegattaMission> mission,
+                                      RequestInitiator initiator = RequestInitiator::User,
+                                      Token token = {});
+    // The list padded for rows of three: placeholders go in front of the last free slot so that
+    // it closes its row.
+    [[nodiscard]] static RegattaMissions RepackForDisplay(const RegattaMissions& missions);
+
+    // Availability and presentation.
+    [[nodiscard]] bool IsRegattaAvailable() const;
+    void TriggerRegattaAvailabilityUpdated();
+    // Opens the race screen (true), or, when the race is not available, the can't-participate
+    // screen; nothing while one it opened is open or the device is offline.
+    bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});
+
+protected:
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Engine::Routine Activate();
+    void SetActualDataProvider(OperationAllowance allowance, bool cancelPreviousOperations);
+    void CacheAccount();
+    void ClearProviderRelatedData(bool clearActiveMission);
+    void OnClanChanged(const std::shared_ptr<Clans::Clan>& oldClan,
+                       const std::shared_ptr<Clans::Clan>& newClan);
+    void OnSeasonChanged(RegattaRunningState state, Runtime::Guid oldSeasonId,
+                         Runtime::Guid newSeasonId, bool wasUserAbleToCompete);
+    void HandleError(const NakamaOperationStatus& status);
+
+    Runtime::Task<> LoadLoop(bool force, std::uint64_t generation);
+    Runtime::Task<LoadingResult> LoadDataInternal(bool force, Token token);
+    Runtime::Task<NakamaOperationStatus> UpdateRaceMetadata(bool force, Token token);
+    Runtime::Task<NakamaOperationStatus> UpdateRegattaStatus(bool force, Token token);
+    void ServeStatusFromCache(const std::string& reason);
+    void AfterStatusUpdate();
+    [[nodiscard]] bool ValidateStatus() const;
+    [[nodiscard]] float GetBaseCacheLifeTime(LifeTimeType kind) const;
+    [[nodiscard]] float GetCacheLifeTime(const std::optional<RegattaStatus>& status,
+                                         LifeTimeType kind) const;
+    [[nodiscard]] float GetCacheLifeTime(LifeTimeType kind) const;
+
+    Token Resolve(Token token) const;
+    // The operation's token is cancelled, or the race went off or changed cache meanwhile.
+    [[nodiscard]] bool IsStale(const Token& token, const RegattaCache* cache) const;
+    void ActivateTakenMission();
+    void CheckIfMissionExpirationTrackingNeeded(const std::shared_ptr<RegattaMission>& mission);
+    void CalculateTotalMissionSlots();
+    void ClearExpiredMissionsFromCache();
+    RegattaMissions ServeMissionsFromCache();
+    [[nodiscard]] std::optional<std::string> AccountId() const;
+    // A mission operation may start: the race runs for the player and no other operation on
+    // the mission is in flight (it is marked so until the caller clears it).
+    [[nodiscard]] bool BeginMissionOperation(const std::shared_ptr<RegattaMission>& mission);
+    void RunNoConnectionCheck(RequestInitiator initiator) const;
+
+    std::unique_ptr<IRegattaDataProvider> _dataProvider;
+    Runtime::ScopedSubscription _providerErrors;
+    std::unique_ptr<Halden::Storage::JsonFileProvider<RegattaCache>> _cacheProvider;
+    std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
+    bool _isInited = false;
+    std::unique_ptr<RegattaStateHelper> _stateHelper;
+    RegattaNotifications _notifications;
+    Engine::RoutineHandle _activationRoutine;
+    LoadingStatus _loadingStatus = LoadingStatus::NotLoading;
+    // Each load loop's number: a loop superseded by a newer one ends at its next step.
+    std::uint64_t _loadGeneration = 0;
+    int _totalMissionSlots = 0;
+    double _lastSaveTime = -1;
+    bool _screenOpened = false;
+    // Missions with an operation in flight: a second operation on one of them does nothing.
+    std::set<std::string> _missionsInFlight;
+    std::shared_ptr<RegattaMission> _activeMission;
+    ProviderFactory _providerFactory;
+    Runtime::ScopedSubscription _clanChanged;
+    Runtime::ScopedSubscription _seasonChanged;
+};
+
+RUNTIME_TYPE_NAME(RegattaManager, "Game.Regatta.RegattaManager");
+
+}  // namespace Game::Regatta
