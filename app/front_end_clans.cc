@@ -15,6 +15,9 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_list.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_screen.h"
 #include "platform/engine/application_paths.h"
@@ -145,31 +148,97 @@ std::string NotificationFlagsText(Clans::ClanNotificationType flags) {
 
 // A chat line as the player reads it: the sender and what was said, asked or happened.
 std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansManager& manager) {
-    const auto localize = [&manager](const std::string& key) {
+    const Clans::ChatLocalizer localize = [&manager](const std::string& key) {
         return manager.Localize(key);
     };
     const auto missed = [&manager](const std::string& id) {
         return manager.TryLoadMissedUserName(id);
     };
     const std::string sender = message.SenderName(localize, missed);
-    if (const auto* text = dynamic_cast<const Clans::TextChatMessage*>(&message)) {
-        return sender + ": \"" + text->ContentObject().Message + "\"";
+    const std::string text = Clans::ChatMessageText(message, localize);
+    if (dynamic_cast<const Clans::TextChatMessage*>(&message)) {
+        return sender + ": \"" + text + "\"";
     }
-    if (const auto* request = dynamic_cast<const Clans::ResourceRequestChatMessage*>(&message)) {
-        const Clans::ResourceRequestMessageContent& content = request->ContentObject();
-        return sender + " asks for " + std::to_string(content.TargetResourceCount()) + " "
-               + content.ResourceName() + ", " + std::to_string(content.CollectedResourceCount())
-               + " given";
+    if (dynamic_cast<const Clans::ResourceRequestChatMessage*>(&message)) {
+        return sender + " " + text;
     }
-    if (const auto* system = dynamic_cast<const Clans::SystemChatMessage*>(&message)) {
-        const std::string pattern = localize(system->ContentObject().MessageKey);
-        try {
-            return sender + ": " + Runtime::Format(pattern, system->ContentObject().UserName);
-        } catch (const Runtime::FormatException&) {
-            return sender + ": " + pattern;
-        }
+    if (dynamic_cast<const Clans::SystemChatMessage*>(&message)) {
+        return sender + ": " + text;
     }
     return sender;
+}
+
+// A row of the chat screen's list as the player sees it: the day header, the new-messages
+// marker, the sender and the text, a failed message's buttons.
+std::string ChatRowText(const Clans::ChatMessageRow& row) {
+    std::string text;
+    if (!row.TimeGroupText().empty()) {
+        text += "[" + row.TimeGroupText() + "] ";
+    }
+    if (row.ShowsNewMarker()) {
+        text += "(new) ";
+    }
+    const Clans::ChatMessage* message = row.Message().get();
+    text += row.SenderText()
+            + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
+               : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
+                   ? " " + row.BodyText()
+                   : ": " + row.BodyText());
+    if (row.IsFailed()) {
+        text += std::string(" (not sent: resend, delete")
+                + (row.ButtonsInteractable() ? "" : ", off") + ")";
+    }
+    if (row.IsCritical()) {
+        text += " (critical)";
+    }
+    return text;
+}
+
+// The chat screen's clan, footer, list rows in sight and error banner, as they change.
+void WatchClanChatScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
+                        banner = std::string(), sent = std::optional<int>()]() mutable {
+        const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            if (sent) {
+                frontEnd.Show("Clan chat screen",
+                              "closed with " + std::to_string(*sent) + " messages sent.");
+            }
+            shown.clear();
+            footer.reset();
+            sent.reset();
+            return;
+        }
+        sent = screen->TotalMessagesSent();
+        if (footer != screen->IsFooterLocked()) {
+            footer = screen->IsFooterLocked();
+            frontEnd.Show("Clan chat screen", "'" + screen->ClanNameText() + "', the footer is "
+                                                  + (*footer ? "locked." : "open."));
+        }
+        const Clans::ClanChatAdapter* adapter = screen->Adapter();
+        const Clans::ClanChatList* list = adapter ? adapter->List() : nullptr;
+        if (list) {
+            std::string rows;
+            for (const Clans::ChatMessageRow* row : list->VisibleRows()) {
+                if (row->Message()) {
+                    rows += (rows.empty() ? "" : " | ") + ChatRowText(*row);
+                }
+            }
+            const std::string now = std::to_string(list->VisibleRows().size()) + " of "
+                                    + std::to_string(list->ItemsCount()) + " rows in sight"
+                                    + (rows.empty() ? std::string() : ": " + rows);
+            if (now != shown) {
+                shown = now;
+                frontEnd.Show("Clan chat screen", now.ends_with('.') ? now : now + ".");
+            }
+        }
+        if (const std::string error = screen->ErrorBannerText(); error != banner) {
+            banner = error;
+            if (!error.empty()) {
+                frontEnd.Show("Clan chat screen", "the banner says '" + error + "'.");
+            }
+        }
+    });
 }
 
 // The chat's connection, the online count and each message as it enters the history, the
@@ -285,6 +354,7 @@ void WatchClans(FrontEnd& frontEnd) {
         }));
     WatchClansScreen(frontEnd);
     WatchClanChat(frontEnd);
+    WatchClanChatScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

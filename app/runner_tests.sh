@@ -3731,7 +3731,11 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # lets the chat connect over the game server's socket: its newest messages come in order of
     # their instants (Kestrel's text a quarter second before the request for wood), with the
     # server's line of the player's own join; nothing of it was seen yet, so the clan
-    # notifications hold unread chat and the HUD's clans button shows their badge.
+    # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
+    # press opens the clan chat, whose list opens at its newest message with the day headers;
+    # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
+    # at the bottom; closing the chat with the newest message seen clears the unread chat and
+    # reports the one message sent.
     play_clans_online clan_chat.json
     expect_log "Analytics: clan_join {"
     expect_in_order "Screen: ClansScreen opens." \
@@ -3744,10 +3748,26 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat: Clan: player" \
         "Clan notifications: unread chat." \
         "HUD: the clans button's notification badge shows." \
+        "Screen: ClansScreen closes." \
+        'Analytics: clan_window_open {"clan_id":"' \
+        "Screen: ClanChatScreen opens." \
+        "Clan chat screen: 'Tide Runners', the footer is open." \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given | [' \
+        'Clan chat: player' \
+        'Clan chat screen: 5 of 5 rows in sight: ' \
+        "Screen: ClanChatScreen closes." \
+        "analytics: clan_message 1 0 0 0 {" \
+        "Clan notifications: none." \
+        "HUD: the clans button's notification badge hides." \
+        "Clan chat screen: closed with 1 messages sent." \
         "Clans report: the player is in 'Tide Runners' with role 2." \
-        "Clans report: the chat is connected, 1 online, 4 messages in the history." \
-        "Clans report: the clan notifications: unread chat."
+        "Clans report: the chat is connected, 1 online, 5 messages in the history." \
+        "Clans report: the clan notifications: none."
+    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]*: "hello"\.$' "$log" \
+        || fail "the sent message did not show at the bottom of the list"
+    grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
+    [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the

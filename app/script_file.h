@@ -15,6 +15,7 @@
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
+//                                  ("submit": true ends it with Enter)
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:
@@ -89,6 +90,8 @@ struct ScriptGoal {
     // The input field a "type" goal types `text` into.
     std::string field;
     std::string text;
+    // A "type" goal ends with Enter (the field's submit) instead of leaving the field.
+    bool submit = false;
     // How far a drag moves the pointer from the named element's centre, in screen pixels.
     Engine::Vector3 offset;
 
@@ -118,7 +121,8 @@ struct ScriptGoal {
                           Field("row", &Self::row),
                           Field("pick", &Self::pick),
                           Field("field", &Self::field),
-                          Field("text", &Self::text)};
+                          Field("text", &Self::text),
+                          Field("submit", &Self::submit)};
     }
 };
 

@@ -233,7 +233,7 @@ private:
             return Tap(goal.button);
         }
         if (goal.goal == "type") {
-            return Type(goal.field, goal.text);
+            return Type(goal.field, goal.text, goal.submit);
         }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
@@ -472,8 +472,8 @@ private:
     }
 
     // The player taps the active input field of that name, types the text over what it holds and
-    // ends the editing.
-    bool Type(const std::string& name, const std::string& text) {
+    // ends the editing, with Enter when `submit`.
+    bool Type(const std::string& name, const std::string& text, bool submit) {
         Engine::Ref<Engine::UI::InputField> field;
         if (!RunUntil([&] {
                 for (const Engine::Ref<Engine::UI::InputField>& each :
@@ -492,7 +492,11 @@ private:
         for (const char added : text) {
             field->Type(added);
         }
-        field->EndEdit();
+        if (submit) {
+            field->Submit();
+        } else {
+            field->EndEdit();
+        }
         Frame();
         return true;
     }

@@ -1,5 +1,7 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
@@ -10,6 +12,8 @@
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ClanChatAdapter>();
+    Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();

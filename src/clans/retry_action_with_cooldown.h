@@ -1,0 +1,43 @@
+#pragma once
+
+// Throttles the reloads that follow errors: a retry runs only when more seconds than the current
+// threshold have passed since the last one ran, and each run raises the threshold by two seconds
+// up to its maximum. The first error therefore reloads at once and a storm of errors reloads at
+// most once per maximum. Times are the caller's clock in seconds.
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace Game::Clans {
+
+class RetryActionWithCooldown {
+public:
+    static constexpr float kThresholdStep = 2;
+
+    explicit RetryActionWithCooldown(float maxThresholdSeconds)
+        : _maxThreshold(maxThresholdSeconds) {}
+
+    // Answers whether `action` ran.
+    bool Retry(const std::function<void()>& action, double nowSeconds) {
+        if (_lastRun && nowSeconds - *_lastRun <= _threshold) {
+            return false;
+        }
+        _lastRun = nowSeconds;
+        _threshold = std::min(_threshold + kThresholdStep, _maxThreshold);
+        action();
+        return true;
+    }
+
+    void Clear() {
+        _lastRun.reset();
+        _threshold = 0;
+    }
+
+private:
+    float _maxThreshold;
+    float _threshold = 0;
+    std::optional<double> _lastRun;
+};
+
+}  // namespace Game::Clans
