@@ -20,11 +20,15 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_screen.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "resources/resource_type.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
@@ -194,10 +198,45 @@ std::string ChatRowText(const Clans::ChatMessageRow& row) {
     return text;
 }
 
-// The chat screen's clan, footer, list rows in sight and error banner, as they change.
+std::string ButtonIconText(const Clans::ResourceRequestButton& button) {
+    return button.IconResource() == ResourceType::None
+               ? std::string("the default icon")
+               : "the " + Runtime::EnumName(button.IconResource()) + " icon";
+}
+
+// The request popup's offer and pick, as they change.
+void WatchResourceRequestScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ResourceRequestScreen>();
+        if (screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active) {
+            shown.clear();
+            return;
+        }
+        const Clans::ResourceRequestScreen& screen = *screens.front();
+        std::string offered;
+        for (const auto& [type, amount] : screen.Offered()) {
+            offered += (offered.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
+                       + std::to_string(amount);
+        }
+        const std::string now = "offers " + (offered.empty() ? std::string("nothing") : offered)
+                                + "; picked "
+                                + (screen.SelectedResource() == ResourceType::None
+                                       ? std::string("nothing")
+                                       : Runtime::EnumName(screen.SelectedResource()) + " "
+                                             + std::to_string(screen.SelectedResourceAmount()));
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Resource request screen", now + ".");
+        }
+    });
+}
+
+// The chat screen's clan, footer, request button, list rows in sight and error banner, as they
+// change.
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
-                        banner = std::string(), sent = std::optional<int>()]() mutable {
+                        banner = std::string(), sent = std::optional<int>(),
+                        button = std::string()]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -207,7 +246,16 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             shown.clear();
             footer.reset();
             sent.reset();
+            button.clear();
             return;
+        }
+        if (const Clans::ResourceRequestButton* request = screen->RequestButton()) {
+            const std::string now =
+                request->Text() + (request->IsPending() ? "" : ", " + ButtonIconText(*request));
+            if (now != button) {
+                button = now;
+                frontEnd.Show("Clan chat screen", "the request button reads '" + now + "'.");
+            }
         }
         sent = screen->TotalMessagesSent();
         if (footer != screen->IsFooterLocked()) {
@@ -355,6 +403,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchClansScreen(frontEnd);
     WatchClanChat(frontEnd);
     WatchClanChatScreen(frontEnd);
+    WatchResourceRequestScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

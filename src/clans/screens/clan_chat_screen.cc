@@ -14,6 +14,8 @@
 #include "clans/clans_manager.h"
 #include "clans/screens/chat_input_rules.h"
 #include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_screen.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -73,6 +75,10 @@ ClanChatAdapter* ClanChatScreen::Adapter() const {
     return _chatAdapter.Get();
 }
 
+ResourceRequestButton* ClanChatScreen::RequestButton() const {
+    return _btnResourceRequest.Get();
+}
+
 const std::string& ClanChatScreen::ClanNameText() const {
     static const std::string kNone;
     return _txtClanName ? _txtClanName->Text() : kNone;
@@ -101,6 +107,10 @@ void ClanChatScreen::Awake() {
     subscribe(_closeButton, [this] { Close(); });
     subscribe(_shadeButton, [this] { Close(); });
     subscribe(_btnAboutClan, [this] { ShowClanScreen(); });
+    if (_btnResourceRequest) {
+        _subscriptions.push_back(
+            _btnResourceRequest->OnClick.Subscribe([this] { OnRequestResourceButtonClicked(); }));
+    }
     SetShownOfChatScreen(_loadingCircle, false);
 }
 
@@ -177,6 +187,12 @@ void ClanChatScreen::Start() {
         [this](ChatHistoryAction action) { OnHistoryUpdated(action, 0); }));
     _chatSubscriptions.push_back(chat->ForwardHistoryUpdated.Subscribe(
         [this](ChatHistoryAction action, int amount) { OnHistoryUpdated(action, amount); }));
+    _chatSubscriptions.push_back(
+        chat->ActiveResourceRequestChanged.Subscribe([this](const ResourceRequestData* request) {
+            if (_btnResourceRequest) {
+                _btnResourceRequest->Init(request);
+            }
+        }));
     _connectionListener = std::make_shared<ConnectionListener>(*this);
     if (ChatConnection* connection = manager->GetChatConnection()) {
         connection->AddConnectionListener(_connectionListener);
@@ -252,6 +268,7 @@ void ClanChatScreen::AddFooterLocker(const void* locker) {
     if (_sendMessage) {
         _sendMessage->SetInteractable(false);
     }
+    SetRequestButtonPending(true);
     SetShownOfChatScreen(_btnAboutClanLockingShade, true);
 }
 
@@ -263,6 +280,7 @@ void ClanChatScreen::RemoveFooterLocker(const void* locker) {
     if (_sendMessage) {
         _sendMessage->SetInteractable(true);
     }
+    SetRequestButtonPending(false);
     SetShownOfChatScreen(_btnAboutClanLockingShade, false);
 }
 
@@ -484,6 +502,81 @@ void ClanChatScreen::ShowClanScreen() {
     if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
         manager->TryOpenClansScreen(false, nullptr);
     }
+}
+
+void ClanChatScreen::SetRequestButtonPending(bool pending) {
+    if (_btnResourceRequest) {
+        _btnResourceRequest->SetPendingState(pending);
+    }
+}
+
+void ClanChatScreen::OnRequestResourceButtonClicked() {
+    Chat* chat = GetChat();
+    if (!chat || !_footLockers.empty()) {
+        return;
+    }
+    const ResourceRequestData* request = chat->ActiveResourceRequest();
+    if (!request || (request->IsClosed() && !chat->IsRequestOnCooldown())) {
+        SetRequestButtonPending(true);
+        OpenNewRequestPopup();
+        return;
+    }
+    if (chat->IsRequestOnCooldown()) {
+        ScrollToRequestMessage();
+        return;
+    }
+    SetRequestButtonPending(true);
+    if (request->Amount() < 1) {
+        // Nothing gathered: the open request goes quietly and a new one is asked.
+        chat->CloseMyResourceRequest(
+            [weak = Alive(), this](const ResourceRequestData*) {
+                if (!weak.expired()) {
+                    OpenNewRequestPopup();
+                }
+            },
+            true);
+        return;
+    }
+    // The chat adds what was gathered to the player's storage once, and raises the change that
+    // frees the button.
+    chat->CloseMyResourceRequest(nullptr, false);
+}
+
+void ClanChatScreen::OpenNewRequestPopup() {
+    ResourceRequestScreen::Show([weak = Alive(), this](const ResourceRequestOutput& output) {
+        if (!weak.expired()) {
+            SendResourceRequest(output);
+        }
+    });
+}
+
+void ClanChatScreen::SendResourceRequest(const ResourceRequestOutput& output) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    Chat* chat = manager ? manager->GetChat() : nullptr;
+    const ChatConnection* connection = manager ? manager->GetChatConnection() : nullptr;
+    // Disconnected, the connection's footer locker keeps the button pending.
+    if (!chat || !connection || !connection->Connected()) {
+        return;
+    }
+    if (output.Type == ResourceType::None || output.Amount < 1) {
+        SetRequestButtonPending(false);
+        return;
+    }
+    chat->PushResourceRequest(output.Type, [weak = Alive(), this](const ResourceRequestData* data) {
+        // A refused request frees the button.
+        if (!data && !weak.expired()) {
+            SetRequestButtonPending(false);
+        }
+    });
+}
+
+void ClanChatScreen::ScrollToRequestMessage() {
+    Chat* chat = GetChat();
+    ClanChatList* list = _chatAdapter ? _chatAdapter->List() : nullptr;
+    if (!chat || !list || !chat->ActiveRequestMessage()) {
+        return;
+    }
+    list->SmoothScrollTo(chat->ActiveRequestMessage()->MessageId(), kScrollToRequestSeconds, 0.5f);
 }
 
 void ClanChatScreen::RetryAfterError() {

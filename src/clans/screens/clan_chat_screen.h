@@ -6,7 +6,9 @@
 // (shown once the server's copy comes back, or at once in their failed state when the send fails
 // or takes too long), lets a failed message be resent or deleted, reloads after errors at most as
 // often as its cooldown allows, and reports the messages sent when it closes. The footer (input
-// and buttons) is locked while the clanmates load and while the chat is not connected.
+// and buttons) is locked while the clanmates load and while the chat is not connected. Its
+// request button asks the clan for a resource through the request popup, collects what the
+// player's request gathered, or, while the next request must wait, scrolls to the request.
 
 #include <memory>
 #include <string>
@@ -42,7 +44,9 @@ class ChatMessageRow;
 class Clan;
 class ClanChatAdapter;
 class ClansManager;
+class ResourceRequestButton;
 class TextChatMessage;
+struct ResourceRequestOutput;
 
 class ClanChatScreen final
     : public Loomwork::UI::UIScreen<ClanChatScreen, Loomwork::UI::UntypedScreenValue,
@@ -59,6 +63,8 @@ public:
     [[nodiscard]] static Engine::Ref<ClanChatScreen> Find();
 
     ClanChatAdapter* Adapter() const;
+
+    ResourceRequestButton* RequestButton() const;
 
     const std::string& ClanNameText() const;
 
@@ -87,6 +93,7 @@ public:
                           Field("_txtClanName", &Self::_txtClanName),
                           Field("_btnAboutClan", &Self::_btnAboutClan),
                           Field("_btnAboutClanLockingShade", &Self::_btnAboutClanLockingShade),
+                          Field("_btnResourceRequest", &Self::_btnResourceRequest),
                           Field("_chatAdapter", &Self::_chatAdapter),
                           Field("_sendMessage", &Self::_sendMessage),
                           Field("_loadingCircle", &Self::_loadingCircle),
@@ -120,6 +127,11 @@ private:
     void OnDeleteLocalMessage(ChatMessageRow& row);
     void OnResendLocalMessage(ChatMessageRow& row);
     void ShowClanScreen();
+    void OnRequestResourceButtonClicked();
+    void OpenNewRequestPopup();
+    void SendResourceRequest(const ResourceRequestOutput& output);
+    void ScrollToRequestMessage();
+    void SetRequestButtonPending(bool pending);
     void RetryAfterError();
     void SetLoading(bool loading);
     [[nodiscard]] Chat* GetChat() const;
@@ -131,6 +143,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _txtClanName;
     Engine::Ref<Loomwork::UI::LoomButton> _btnAboutClan;
     Engine::Ref<Engine::UI::RectTransform> _btnAboutClanLockingShade;
+    Engine::Ref<ResourceRequestButton> _btnResourceRequest;
     Engine::Ref<ClanChatAdapter> _chatAdapter;
     Engine::Ref<Engine::UI::InputField> _sendMessage;
     Engine::Ref<Engine::UI::RectTransform> _loadingCircle;

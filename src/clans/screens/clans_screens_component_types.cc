@@ -7,6 +7,8 @@
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
 
 namespace Game::Clans {
@@ -19,6 +21,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<ResourceRequestButton>();
+    Engine::ComponentTypes::Register<ResourceRequestScreen>();
 }
 
 }  // namespace Game::Clans
