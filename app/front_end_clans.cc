@@ -21,6 +21,7 @@
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
@@ -195,6 +196,13 @@ std::string ChatRowText(const Clans::ChatMessageRow& row) {
     if (row.IsCritical()) {
         text += " (critical)";
     }
+    if (!row.FooterText().empty()) {
+        text += " (" + row.FooterText()
+                + (row.ShowsHelpButton()   ? ", help"
+                   : row.ShowsTakeButton() ? ", take"
+                                           : "")
+                + (row.IsBusy() ? ", ..." : "") + ")";
+    }
     return text;
 }
 
@@ -227,6 +235,28 @@ void WatchResourceRequestScreen(FrontEnd& frontEnd) {
         if (now != shown) {
             shown = now;
             frontEnd.Show("Resource request screen", now + ".");
+        }
+    });
+}
+
+// The help popup's missing amount, holding, slider and price, as they change.
+void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ResourceRequestResponseScreen>();
+        if (screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active) {
+            shown.clear();
+            return;
+        }
+        const Clans::ResourceRequestResponseScreen& screen = *screens.front();
+        const std::string now =
+            "the player has " + std::to_string(screen.UserResourceAmount()) + ", gives "
+            + std::to_string(screen.AmountToShare())
+            + (screen.GemsPrice() > 0 ? " for " + std::to_string(screen.GemsPrice()) + " gems"
+                                      : std::string())
+            + (screen.IsHelpAvailable() ? "" : ", help off");
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Help screen", now + ".");
         }
     });
 }
@@ -404,6 +434,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchClanChat(frontEnd);
     WatchClanChatScreen(frontEnd);
     WatchResourceRequestScreen(frontEnd);
+    WatchResourceRequestResponseScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

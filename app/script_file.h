@@ -30,6 +30,9 @@
 //   {"goal": "console", "window": "Haptic Player", "row": "Feedback Type", "pick": "Success"}
 //                                  opens the dropdown or selection of that row of the open
 //                                  console, prints its list and picks the item of that text
+//   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
+//                                  "take", "resend" or "delete") of the clan chat's row in
+//                                  sight whose sender and text hold that text
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held

@@ -17,6 +17,9 @@
 #include "app/script_file.h"
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_list.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -231,6 +234,9 @@ private:
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
+        }
+        if (goal.goal == "chat") {
+            return PressChatRow(goal.row, goal.button);
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
@@ -467,6 +473,43 @@ private:
             return true;
         }
         button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    // The player presses a button of the clan chat's row in sight that shows the text.
+    bool PressChatRow(const std::string& text, const std::string& button) {
+        Clans::ChatMessageRow* found = nullptr;
+        if (!RunUntil([&] {
+                const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
+                const Clans::ClanChatAdapter* adapter = screen ? screen->Adapter() : nullptr;
+                const Clans::ClanChatList* list = adapter ? adapter->List() : nullptr;
+                if (!list || screen->State() != Loomwork::UI::ScreenState::Active) {
+                    return false;
+                }
+                for (Clans::ChatMessageRow* row : list->VisibleRows()) {
+                    if (row->Message()
+                        && (row->SenderText() + " " + row->BodyText()).find(text)
+                               != std::string::npos) {
+                        found = row;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        if (button == "help") {
+            found->PressHelp();
+        } else if (button == "take") {
+            found->PressTake();
+        } else if (button == "resend") {
+            found->PressResend();
+        } else if (button == "delete") {
+            found->PressDelete();
+        } else {
+            return false;
+        }
         Frame();
         return true;
     }

@@ -176,7 +176,36 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
         return {200, "{}"};
     }
     if (route == "POST v1/lives/response") {
-        return {200, R"({"itemsReturned":0})"};
+        if (!body.is_object()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        // The recipient's newest request in the channel takes what it still lacks; the rest goes
+        // back to the helper.
+        const std::string channelId = body.value("channelId", "");
+        const std::string recipient = body.value("userId", "");
+        const int offered = std::max(body.value("itemCount", 0), 0);
+        int taken = 0;
+        auto& messages = _channelMessages[channelId];
+        for (auto stored = messages.rbegin(); stored != messages.rend(); ++stored) {
+            Json message = Json::parse(*stored, nullptr, false);
+            Json content = message.is_object()
+                               ? Json::parse(message.value("content", ""), nullptr, false)
+                               : Json();
+            if (!content.is_object() || message.value("sender_id", "") != recipient
+                || content.value("code", 0) != 100
+                || content.value("resource", "") != body.value("itemKey", "")) {
+                continue;
+            }
+            const int count = content.value("itemCount", 0);
+            taken = std::clamp(content.value("maxCount", 0) - count, 0, offered);
+            content["itemCount"] = count + taken;
+            message["content"] = content.dump();
+            *stored = message.dump();
+            message["code"] = 1;
+            Broadcast(channelId, Json{{"channel_message", message}}.dump());
+            break;
+        }
+        return {200, Json{{"itemsReturned", offered - taken}}.dump()};
     }
     if (std::optional<Answer> answer = PublisherBoardsCall(route, user, request)) {
         return *answer;

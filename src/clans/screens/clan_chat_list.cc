@@ -54,6 +54,54 @@ void ChatMessageRow::PressDelete() {
     DeleteClicked.Raise(*this);
 }
 
+void ChatMessageRow::PressHelp() {
+    if (_helpShown && !_busy) {
+        HelpClicked.Raise(*this);
+    }
+}
+
+void ChatMessageRow::PressTake() {
+    if (_takeShown && !_busy) {
+        TakeClicked.Raise(*this);
+    }
+}
+
+void ChatMessageRow::BindRequestFooter(const ChatListContext& context) {
+    _footerText.clear();
+    _helpShown = false;
+    _takeShown = false;
+    _busy = false;
+    const auto* request = dynamic_cast<const ResourceRequestChatMessage*>(_message.get());
+    if (!request) {
+        return;
+    }
+    _busy = request->IsBusy();
+    const ResourceRequestMessageContent& content = request->ContentObject();
+    const auto localize = [&context](const std::string& key) {
+        return context.localize ? context.localize(key) : key;
+    };
+    if (request->IsClosed()) {
+        _footerText = localize("chat_request_collected_key");
+        return;
+    }
+    if (request->IsMine()) {
+        _takeShown = content.CollectedResourceCount() >= 1;
+        _footerText = localize("chat_request_in_progress_key");
+        return;
+    }
+    if (content.LeftToFund() <= 0) {
+        _footerText = localize("chat_request_completed_key");
+        return;
+    }
+    const int owned = context.ownedResource ? context.ownedResource(content.Resource()) : 0;
+    try {
+        _footerText = Runtime::Format(localize("chat_you_have_key"), owned);
+    } catch (const Runtime::FormatException&) {
+        _footerText = localize("chat_you_have_key");
+    }
+    _helpShown = owned > 0 || (context.buyingAllowed && context.buyingAllowed());
+}
+
 void ChatMessageRow::Bind(const std::shared_ptr<ChatMessage>& message,
                           const ChatListContext& context) {
     _message = message;
@@ -68,6 +116,7 @@ void ChatMessageRow::Bind(const std::shared_ptr<ChatMessage>& message,
                 && message->Code() == kKickCodeOfChatList && _isMine;
     _senderText = message->SenderName(context.localize, context.missedUserName);
     _bodyText = ChatMessageText(*message, context.localize);
+    BindRequestFooter(context);
     UpdateTimeInfo(context);
 }
 
@@ -90,6 +139,10 @@ std::unique_ptr<ChatMessageRow> ClanChatList::CreateHolder(int itemIndex) {
         [this](ChatMessageRow& clicked) { ResendLocalMessageClicked.Raise(clicked); }));
     _rowClicks.push_back(row->DeleteClicked.Subscribe(
         [this](ChatMessageRow& clicked) { DeleteLocalMessageClicked.Raise(clicked); }));
+    _rowClicks.push_back(row->HelpClicked.Subscribe(
+        [this](ChatMessageRow& clicked) { HelpClicked.Raise(clicked); }));
+    _rowClicks.push_back(row->TakeClicked.Subscribe(
+        [this](ChatMessageRow& clicked) { TakeClicked.Raise(clicked); }));
     return row;
 }
 

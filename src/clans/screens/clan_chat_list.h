@@ -23,6 +23,7 @@
 #include "platform/engine/ui/recycling_list.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
+#include "resources/resource_type.h"
 
 namespace Game::Clans {
 
@@ -36,6 +37,9 @@ struct ChatListContext {
     MissedUserNames missedUserName;
     std::function<std::optional<std::string>()> lastSeenMessageId;
     std::function<void(const std::string&)> setLastSeenMessageId;
+    // What the player holds of a resource, and whether missing units may be bought with gems.
+    std::function<int(ResourceType)> ownedResource;
+    std::function<bool()> buyingAllowed;
 };
 
 // What a message says, as its row shows it under the sender's name.
@@ -49,6 +53,9 @@ public:
 
     Runtime::Event<ChatMessageRow&> ResendClicked;
     Runtime::Event<ChatMessageRow&> DeleteClicked;
+    // A request row's help (a clanmate's request) and take (the player's) buttons.
+    Runtime::Event<ChatMessageRow&> HelpClicked;
+    Runtime::Event<ChatMessageRow&> TakeClicked;
 
     const std::shared_ptr<ChatMessage>& Message() const { return _message; }
 
@@ -75,9 +82,21 @@ public:
 
     const std::string& TimeText() const { return _timeText; }
 
+    // A request row's footer: the title ("you have", in progress, completed, collected) and its
+    // help or take button; a busy request's button shows dots and takes no press.
+    const std::string& FooterText() const { return _footerText; }
+
+    bool ShowsHelpButton() const { return _helpShown; }
+
+    bool ShowsTakeButton() const { return _takeShown; }
+
+    bool IsBusy() const { return _busy; }
+
     // A failed row's buttons: each disables both, then reports.
     void PressResend();
     void PressDelete();
+    void PressHelp();
+    void PressTake();
 
     void Bind(const std::shared_ptr<ChatMessage>& message, const ChatListContext& context);
     void UpdateTimeInfo(const ChatListContext& context);
@@ -87,6 +106,8 @@ public:
     void Unbind() { _message.reset(); }
 
 private:
+    void BindRequestFooter(const ChatListContext& context);
+
     std::shared_ptr<ChatMessage> _message;
     std::string _timeGroupText;
     std::string _senderText;
@@ -97,6 +118,10 @@ private:
     bool _failed = false;
     bool _critical = false;
     bool _buttonsInteractable = false;
+    std::string _footerText;
+    bool _helpShown = false;
+    bool _takeShown = false;
+    bool _busy = false;
 };
 
 class ClanChatList final
@@ -109,6 +134,8 @@ public:
 
     Runtime::Event<ChatMessageRow&> ResendLocalMessageClicked;
     Runtime::Event<ChatMessageRow&> DeleteLocalMessageClicked;
+    Runtime::Event<ChatMessageRow&> HelpClicked;
+    Runtime::Event<ChatMessageRow&> TakeClicked;
 
     explicit ClanChatList(ChatListContext context);
     ~ClanChatList() override;
@@ -128,6 +155,8 @@ public:
     [[nodiscard]] std::vector<ChatMessageRow*> VisibleRows() const;
     // The last message's row is in sight with its bottom inside the viewport.
     [[nodiscard]] bool IsAtBottom() const;
+    // The rows in sight show their messages again (a request's state changed).
+    void Rebind();
     // Immediate scroll, held so that a list shorter than the viewport starts at its top.
     void ScrollToFixed(int itemIndex, float viewportOffset, float itemPivot);
 
@@ -148,7 +177,6 @@ private:
     void UpdateNewRootFromAmount(int amount);
     void ClearNewMessagesInfo(bool notify);
     void UpdateTimeGroups(bool notify);
-    void Rebind();
     void TryUpdateLastSeenMessage();
     void PlayNewMessagesAnimation(int itemIndex);
     void OnScrolled();

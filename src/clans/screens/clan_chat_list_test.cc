@@ -17,14 +17,17 @@ constexpr const char* kMe = "me";
 
 struct ChatListFixture {
     std::optional<std::string> lastSeen;
+    int ownedWood = 0;
+    bool buying = false;
     ClanChatList list{ChatListContext{
         [] { return std::string(kMe); },
         [] { return Runtime::DateTime(2026, 3, 15, 12, 0, 0, Runtime::DateTimeKind::Utc); },
         [](const std::string& key) { return key; },
         [](const std::string&) { return std::optional<std::string>(); },
-        [this] { return lastSeen; },
-        [this](const std::string& id) {
-            lastSeen = id;
+        [this] { return lastSeen; }, [this](const std::string& id) { lastSeen = id; },
+        [this](ResourceType type) { return type == ResourceType::Wood ? ownedWood : 0; },
+        [this] {
+            return buying;
         }}};
 
     ChatListFixture() {
@@ -183,6 +186,60 @@ TEST(ClanChatListTest, AFailedRowOffersResendAndDeleteOnce) {
     row->PressDelete();
     EXPECT_EQ(resends, 1);
     EXPECT_FALSE(row->ButtonsInteractable());
+}
+
+std::shared_ptr<ResourceRequestChatMessage> Request(bool mine, int collected, bool closed) {
+    auto record = std::make_shared<::Nakama::ApiChannelMessage>();
+    record->messageId = "r";
+    record->senderId = mine ? kMe : "mate";
+    record->createTime = "2026-03-15T11:00:00Z";
+    auto content =
+        ResourceRequestMessageContent::Read(R"({"code": 100, "resource": "Wood", "itemCount": )"
+                                            + std::to_string(collected) + R"(, "maxCount": 20})");
+    auto request = std::make_shared<ResourceRequestChatMessage>(record, nullptr, content, mine);
+    if (closed) {
+        request->SetClosed();
+    }
+    return request;
+}
+
+TEST(ClanChatListTest, ARequestRowsFooterFollowsItsOwnerAndState) {
+    struct Case {
+        const char* name;
+        bool mine;
+        int collected;
+        bool closed;
+        int owned;
+        bool buying;
+        const char* footer;
+        bool help;
+        bool take;
+    };
+
+    const Case cases[] = {
+        {"a clanmate's, nothing owned", false, 5, false, 0, false, "chat_you_have_key", false,
+         false},
+        {"a clanmate's, buying on", false, 5, false, 0, true, "chat_you_have_key", true, false},
+        {"a clanmate's, wood owned", false, 5, false, 1, false, "chat_you_have_key", true, false},
+        {"a clanmate's, completed", false, 20, false, 3, true, "chat_request_completed_key", false,
+         false},
+        {"a clanmate's, closed", false, 20, true, 3, true, "chat_request_collected_key", false,
+         false},
+        {"mine, nothing given", true, 0, false, 0, false, "chat_request_in_progress_key", false,
+         false},
+        {"mine, given to", true, 7, false, 0, false, "chat_request_in_progress_key", false, true},
+    };
+    for (const Case& each : cases) {
+        ChatListFixture fixture;
+        fixture.ownedWood = each.owned;
+        fixture.buying = each.buying;
+        fixture.list.SetMessages({Request(each.mine, each.collected, each.closed)},
+                                 ChatHistoryAction::Newest, 0);
+        const ChatMessageRow& row = *fixture.list.VisibleRows().front();
+        EXPECT_EQ(row.FooterText(), each.footer) << each.name;
+        EXPECT_EQ(row.ShowsHelpButton(), each.help) << each.name;
+        EXPECT_EQ(row.ShowsTakeButton(), each.take) << each.name;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "clans/screens/chat_input_rules.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/find_objects.h"
@@ -25,6 +26,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
@@ -137,6 +140,14 @@ void ClanChatScreen::Start() {
                 if (IChatDataStorage* storage = owner ? owner->ChatDataStorage() : nullptr) {
                     storage->SetLastSeenMessageId(id);
                 }
+            },
+            [](ResourceType type) {
+                const auto storage = CurrentSaveArea<ResourceStorageArea>();
+                return storage ? storage->GetResource("PlayerStorage", type) : 0;
+            },
+            [] {
+                return !GameSettings::IsReady()
+                       || GameSettings::Get().ClansSettings().IsResourcePurchaseAvailable();
             }});
         ClanChatList& list = *_chatAdapter->List();
         _subscriptions.push_back(_chatAdapter->RefreshHistoryRequested.Subscribe(
@@ -145,6 +156,10 @@ void ClanChatScreen::Start() {
             [this](ChatMessageRow& row) { OnResendLocalMessage(row); }));
         _subscriptions.push_back(list.DeleteLocalMessageClicked.Subscribe(
             [this](ChatMessageRow& row) { OnDeleteLocalMessage(row); }));
+        _subscriptions.push_back(
+            list.HelpClicked.Subscribe([this](ChatMessageRow& row) { OnHelpClicked(row); }));
+        _subscriptions.push_back(
+            list.TakeClicked.Subscribe([this](ChatMessageRow& row) { OnTakeClicked(row); }));
     }
     if (_sendMessage) {
         _sendMessage->OnValidateCharacter = [](char32_t codePoint) {
@@ -192,6 +207,7 @@ void ClanChatScreen::Start() {
             if (_btnResourceRequest) {
                 _btnResourceRequest->Init(request);
             }
+            RefreshRows();
         }));
     _connectionListener = std::make_shared<ConnectionListener>(*this);
     if (ChatConnection* connection = manager->GetChatConnection()) {
@@ -568,6 +584,70 @@ void ClanChatScreen::SendResourceRequest(const ResourceRequestOutput& output) {
             SetRequestButtonPending(false);
         }
     });
+}
+
+void ClanChatScreen::RefreshRows() {
+    if (ClanChatList* list = _chatAdapter ? _chatAdapter->List() : nullptr) {
+        list->Rebind();
+    }
+}
+
+void ClanChatScreen::OnHelpClicked(ChatMessageRow& row) {
+    const auto request = std::dynamic_pointer_cast<ResourceRequestChatMessage>(row.Message());
+    if (!request || request->IsBusy()) {
+        return;
+    }
+    request->SetBusy(true);
+    RefreshRows();
+    ResourceRequestResponseScreen::Show(ResourceRequestResponseInput{
+        request, [weak = Alive(), this, request](const HelpAttemptResult&) {
+            request->SetBusy(false);
+            if (!weak.expired()) {
+                RefreshRows();
+            }
+        }});
+}
+
+void ClanChatScreen::OnTakeClicked(ChatMessageRow& row) {
+    const auto request = std::dynamic_pointer_cast<ResourceRequestChatMessage>(row.Message());
+    Chat* chat = GetChat();
+    if (!request || !chat || request->IsBusy()) {
+        return;
+    }
+    request->SetBusy(true);
+    SetRequestButtonPending(true);
+    RefreshRows();
+    const auto free = [weak = Alive(), this, request] {
+        request->SetBusy(false);
+        if (!weak.expired()) {
+            SetRequestButtonPending(false);
+            RefreshRows();
+        }
+    };
+    const auto collect = [weak = Alive(), request, free](const ResourceRequestData* data) {
+        const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+        Chat* chat = manager ? manager->GetChat() : nullptr;
+        if (!data || data->MessageId() != request->MessageId() || !chat) {
+            free();
+            return;
+        }
+        // The chat takes what was gathered into the storage once per request.
+        chat->CloseMyResourceRequest(
+            [request, free](const ResourceRequestData* closed) {
+                request->SetClosed();
+                if (closed) {
+                    request->UpdateCollectedResourceCount(closed->Amount(), true);
+                }
+                free();
+            },
+            false);
+    };
+    const ResourceRequestData* active = chat->ActiveResourceRequest();
+    if (active && active->MessageId() == request->MessageId()) {
+        collect(active);
+    } else {
+        chat->LoadMyResourceRequest(collect);
+    }
 }
 
 void ClanChatScreen::ScrollToRequestMessage() {

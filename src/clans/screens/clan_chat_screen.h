@@ -131,6 +131,9 @@ private:
     void OpenNewRequestPopup();
     void SendResourceRequest(const ResourceRequestOutput& output);
     void ScrollToRequestMessage();
+    void RefreshRows();
+    void OnHelpClicked(ChatMessageRow& row);
+    void OnTakeClicked(ChatMessageRow& row);
     void SetRequestButtonPending(bool pending);
     void RetryAfterError();
     void SetLoading(bool loading);

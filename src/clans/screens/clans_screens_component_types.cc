@@ -8,6 +8,7 @@
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
 
@@ -22,6 +23,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
+    Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
     Engine::ComponentTypes::Register<ResourceRequestScreen>();
 }
 
