@@ -265,8 +265,8 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
 // change.
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
-                        banner = std::string(), sent = std::optional<int>(),
-                        button = std::string()]() mutable {
+                        banner = std::string(), sent = std::optional<int>(), button = std::string(),
+                        blocked = false]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -277,7 +277,13 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             footer.reset();
             sent.reset();
             button.clear();
+            blocked = false;
             return;
+        }
+        if (screen->IsInputBlocked() != blocked) {
+            blocked = screen->IsInputBlocked();
+            frontEnd.Show("Clan chat screen", blocked ? "the send cooldown covers the input."
+                                                      : "the input is free again.");
         }
         if (const Clans::ResourceRequestButton* request = screen->RequestButton()) {
             const std::string now =

@@ -3758,6 +3758,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
         'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
+        "Clan chat screen: the send cooldown covers the input." \
         'Clan chat: player' \
         'Clan chat screen: 5 of 5 rows in sight: ' \
         "Clan chat screen: the request button reads '...'." \

@@ -9,14 +9,18 @@
 #include <functional>
 #include <optional>
 
+#include "platform/runtime/console.h"
+
 namespace Game::Clans {
 
 class RetryActionWithCooldown {
 public:
     static constexpr float kThresholdStep = 2;
 
-    explicit RetryActionWithCooldown(float maxThresholdSeconds)
-        : _maxThreshold(maxThresholdSeconds) {}
+    static constexpr float kSmallestMaxThreshold = 0.5f;
+
+    // A maximum of 0 or less is an authoring slip: it logs and counts as half a second.
+    explicit RetryActionWithCooldown(float maxThresholdSeconds);
 
     // Answers whether `action` ran.
     bool Retry(const std::function<void()>& action, double nowSeconds) {
@@ -35,9 +39,17 @@ public:
     }
 
 private:
-    float _maxThreshold;
+    float _maxThreshold = kSmallestMaxThreshold;
     float _threshold = 0;
     std::optional<double> _lastRun;
 };
+
+inline RetryActionWithCooldown::RetryActionWithCooldown(float maxThresholdSeconds) {
+    if (!(maxThresholdSeconds > 0)) {
+        Runtime::Console::LogError("Max retry threshold should be greater than 0. Setting to 0.5f");
+        return;
+    }
+    _maxThreshold = maxThresholdSeconds;
+}
 
 }  // namespace Game::Clans

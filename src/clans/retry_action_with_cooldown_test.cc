@@ -24,5 +24,14 @@ TEST(RetryActionWithCooldownTest, TheFirstErrorRetriesAtOnceAndAStormAtMostEvery
     EXPECT_EQ(again, 1) << "two errors within 2 s retry once";
 }
 
+TEST(RetryActionWithCooldownTest, AMaximumOfZeroCountsAsHalfASecond) {
+    RetryActionWithCooldown retry(0);
+    int runs = 0;
+    for (const double now : {0.0, 0.4, 0.6, 1.0, 1.2}) {
+        retry.Retry([&runs] { ++runs; }, now);
+    }
+    EXPECT_EQ(runs, 3);
+}
+
 }  // namespace
 }  // namespace Game::Clans

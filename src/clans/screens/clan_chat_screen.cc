@@ -12,6 +12,7 @@
 #include "clans/clan_data_storage.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/chat_input_anti_spam.h"
 #include "clans/screens/chat_input_rules.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/resource_request_button.h"
@@ -21,11 +22,12 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/time.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/time_span.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
@@ -48,6 +50,11 @@ bool IsBlankOfChatScreen(const std::string& text) {
         return each == ' ' || each == '\t' || each == '\n' || each == '\r' || each == '\f'
                || each == '\v';
     });
+}
+
+// The game clock's moment in seconds.
+double SecondsOfChatScreen(Runtime::DateTime moment) {
+    return static_cast<double>(moment.Ticks()) / Runtime::TimeSpan::TicksPerSecond;
 }
 
 }  // namespace
@@ -115,6 +122,20 @@ void ClanChatScreen::Awake() {
             _btnResourceRequest->OnClick.Subscribe([this] { OnRequestResourceButtonClicked(); }));
     }
     SetShownOfChatScreen(_loadingCircle, false);
+    if (_antiSpam) {
+        _antiSpam->Clear();
+    }
+}
+
+bool ClanChatScreen::IsInputBlocked() const {
+    return _antiSpam && _antiSpam->IsBlocking();
+}
+
+void ClanChatScreen::Update() {
+    // The input takes typing while the footer is open and no send cooldown covers it.
+    if (_sendMessage) {
+        _sendMessage->SetInteractable(_footLockers.empty() && !IsInputBlocked());
+    }
 }
 
 void ClanChatScreen::Start() {
@@ -171,6 +192,10 @@ void ClanChatScreen::Start() {
         _subscriptions.push_back(_sendMessage->OnSubmit.Subscribe(
             [this](const std::string& text) { SendUserMessage(text); }));
     }
+    if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
+        _storageSubscriptions = storage->SubscribeResourceUpdates(
+            "PlayerStorage", this, &ClanChatScreen::OnPlayerResourceUpdated);
+    }
     if (!manager || !chat) {
         return;
     }
@@ -215,6 +240,9 @@ void ClanChatScreen::Start() {
     }
     chat->LoadMyResourceRequest(nullptr);
     _retryActionWithCooldown.Clear();
+    if (_antiSpam) {
+        _antiSpam->TryRestoreBlock();
+    }
 }
 
 void ClanChatScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) {
@@ -231,6 +259,7 @@ void ClanChatScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters
 }
 
 void ClanChatScreen::OnDestroy() {
+    _storageSubscriptions.clear();
     _subscriptions.clear();
     _chatSubscriptions.clear();
     if (_sendMessage) {
@@ -455,6 +484,9 @@ void ClanChatScreen::SendUserMessage(const std::string& text) {
     if (IsBlankOfChatScreen(text) || !chat || !list || !connection || !connection->Connected()) {
         return;
     }
+    if (_antiSpam) {
+        _antiSpam->BlockInput();
+    }
     // Every send counts, whichever way its message reaches the list.
     ++_totalMessagesSent;
     const std::shared_ptr<TextChatMessage> message = TextChatMessage::CreateLocal(
@@ -592,6 +624,10 @@ void ClanChatScreen::RefreshRows() {
     }
 }
 
+void ClanChatScreen::OnPlayerResourceUpdated(ResourceType, int, int, const std::string&) {
+    RefreshRows();
+}
+
 void ClanChatScreen::OnHelpClicked(ChatMessageRow& row) {
     const auto request = std::dynamic_pointer_cast<ResourceRequestChatMessage>(row.Message());
     if (!request || request->IsBusy()) {
@@ -660,8 +696,12 @@ void ClanChatScreen::ScrollToRequestMessage() {
 }
 
 void ClanChatScreen::RetryAfterError() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
     _retryActionWithCooldown.Retry([this] { RefreshHistory(ChatHistoryDirection::Forward); },
-                                   Engine::Time::UnscaledTime());
+                                   SecondsOfChatScreen(manager->UtcNow()));
 }
 
 void ClanChatScreen::SetLoading(bool loading) {

@@ -21,6 +21,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 #include "ui/screens/ui_screen.h"
 
 namespace Engine::UI {
@@ -39,6 +40,7 @@ class ScreenErrorNotification;
 
 namespace Game::Clans {
 
+class ChatInputAntiSpam;
 class ChatMessage;
 class ChatMessageRow;
 class Clan;
@@ -70,6 +72,9 @@ public:
 
     bool IsFooterLocked() const { return !_footLockers.empty(); }
 
+    // The send cooldown covers the input.
+    bool IsInputBlocked() const;
+
     bool IsLoading() const { return _loading; }
 
     int TotalMessagesSent() const { return _totalMessagesSent; }
@@ -96,6 +101,7 @@ public:
                           Field("_btnResourceRequest", &Self::_btnResourceRequest),
                           Field("_chatAdapter", &Self::_chatAdapter),
                           Field("_sendMessage", &Self::_sendMessage),
+                          Field("_antiSpam", &Self::_antiSpam),
                           Field("_loadingCircle", &Self::_loadingCircle),
                           Field("_errorNotification", &Self::_errorNotification)};
     }
@@ -103,6 +109,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters) override;
 
@@ -132,6 +139,8 @@ private:
     void SendResourceRequest(const ResourceRequestOutput& output);
     void ScrollToRequestMessage();
     void RefreshRows();
+    void OnPlayerResourceUpdated(ResourceType type, int oldAmount, int newAmount,
+                                 const std::string& placement);
     void OnHelpClicked(ChatMessageRow& row);
     void OnTakeClicked(ChatMessageRow& row);
     void SetRequestButtonPending(bool pending);
@@ -149,6 +158,7 @@ private:
     Engine::Ref<ResourceRequestButton> _btnResourceRequest;
     Engine::Ref<ClanChatAdapter> _chatAdapter;
     Engine::Ref<Engine::UI::InputField> _sendMessage;
+    Engine::Ref<ChatInputAntiSpam> _antiSpam;
     Engine::Ref<Engine::UI::RectTransform> _loadingCircle;
     Engine::Ref<ScreenErrorNotification> _errorNotification;
 
@@ -160,6 +170,8 @@ private:
     std::shared_ptr<ConnectionListener> _connectionListener;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _chatSubscriptions;
+    // The player's storage: a clanmate's request row shows what the player holds.
+    std::vector<Runtime::ScopedSubscription> _storageSubscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
