@@ -3758,7 +3758,6 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
         'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
-        "Clan chat screen: the send cooldown covers the input." \
         'Clan chat: player' \
         'Clan chat screen: 5 of 5 rows in sight: ' \
         "Clan chat screen: the request button reads '...'." \
@@ -3786,6 +3785,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
     [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
+    expect_log "Clan chat screen: the send cooldown covers the input."
     [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the 7 wood given were not taken once"
     [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
