@@ -8,6 +8,7 @@
 #include "platform/runtime/json_codec.h"
 #include "settings/daily_mission.h"
 #include "settings/random_source.h"
+#include "settings/seeded_random.h"
 
 namespace Game::Regatta {
 namespace {
