@@ -15,13 +15,21 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_list.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_response_screen.h"
+#include "clans/screens/resource_request_screen.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "resources/resource_type.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
@@ -145,31 +153,176 @@ std::string NotificationFlagsText(Clans::ClanNotificationType flags) {
 
 // A chat line as the player reads it: the sender and what was said, asked or happened.
 std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansManager& manager) {
-    const auto localize = [&manager](const std::string& key) {
+    const Clans::ChatLocalizer localize = [&manager](const std::string& key) {
         return manager.Localize(key);
     };
     const auto missed = [&manager](const std::string& id) {
         return manager.TryLoadMissedUserName(id);
     };
     const std::string sender = message.SenderName(localize, missed);
-    if (const auto* text = dynamic_cast<const Clans::TextChatMessage*>(&message)) {
-        return sender + ": \"" + text->ContentObject().Message + "\"";
+    const std::string text = Clans::ChatMessageText(message, localize);
+    if (dynamic_cast<const Clans::TextChatMessage*>(&message)) {
+        return sender + ": \"" + text + "\"";
     }
-    if (const auto* request = dynamic_cast<const Clans::ResourceRequestChatMessage*>(&message)) {
-        const Clans::ResourceRequestMessageContent& content = request->ContentObject();
-        return sender + " asks for " + std::to_string(content.TargetResourceCount()) + " "
-               + content.ResourceName() + ", " + std::to_string(content.CollectedResourceCount())
-               + " given";
+    if (dynamic_cast<const Clans::ResourceRequestChatMessage*>(&message)) {
+        return sender + " " + text;
     }
-    if (const auto* system = dynamic_cast<const Clans::SystemChatMessage*>(&message)) {
-        const std::string pattern = localize(system->ContentObject().MessageKey);
-        try {
-            return sender + ": " + Runtime::Format(pattern, system->ContentObject().UserName);
-        } catch (const Runtime::FormatException&) {
-            return sender + ": " + pattern;
-        }
+    if (dynamic_cast<const Clans::SystemChatMessage*>(&message)) {
+        return sender + ": " + text;
     }
     return sender;
+}
+
+// A row of the chat screen's list as the player sees it: the day header, the new-messages
+// marker, the sender and the text, a failed message's buttons.
+std::string ChatRowText(const Clans::ChatMessageRow& row) {
+    std::string text;
+    if (!row.TimeGroupText().empty()) {
+        text += "[" + row.TimeGroupText() + "] ";
+    }
+    if (row.ShowsNewMarker()) {
+        text += "(new) ";
+    }
+    const Clans::ChatMessage* message = row.Message().get();
+    text += row.SenderText()
+            + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
+               : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
+                   ? " " + row.BodyText()
+                   : ": " + row.BodyText());
+    if (row.IsFailed()) {
+        text += std::string(" (not sent: resend, delete")
+                + (row.ButtonsInteractable() ? "" : ", off") + ")";
+    }
+    if (row.IsCritical()) {
+        text += " (critical)";
+    }
+    if (!row.FooterText().empty()) {
+        text += " (" + row.FooterText()
+                + (row.ShowsHelpButton()   ? ", help"
+                   : row.ShowsTakeButton() ? ", take"
+                                           : "")
+                + (row.IsBusy() ? ", ..." : "") + ")";
+    }
+    return text;
+}
+
+std::string ButtonIconText(const Clans::ResourceRequestButton& button) {
+    return button.IconResource() == ResourceType::None
+               ? std::string("the default icon")
+               : "the " + Runtime::EnumName(button.IconResource()) + " icon";
+}
+
+// The request popup's offer and pick, as they change.
+void WatchResourceRequestScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ResourceRequestScreen>();
+        if (screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active) {
+            shown.clear();
+            return;
+        }
+        const Clans::ResourceRequestScreen& screen = *screens.front();
+        std::string offered;
+        for (const auto& [type, amount] : screen.Offered()) {
+            offered += (offered.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
+                       + std::to_string(amount);
+        }
+        const std::string now = "offers " + (offered.empty() ? std::string("nothing") : offered)
+                                + "; picked "
+                                + (screen.SelectedResource() == ResourceType::None
+                                       ? std::string("nothing")
+                                       : Runtime::EnumName(screen.SelectedResource()) + " "
+                                             + std::to_string(screen.SelectedResourceAmount()));
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Resource request screen", now + ".");
+        }
+    });
+}
+
+// The help popup's missing amount, holding, slider and price, as they change.
+void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ResourceRequestResponseScreen>();
+        if (screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active) {
+            shown.clear();
+            return;
+        }
+        const Clans::ResourceRequestResponseScreen& screen = *screens.front();
+        const std::string now =
+            "the player has " + std::to_string(screen.UserResourceAmount()) + ", gives "
+            + std::to_string(screen.AmountToShare())
+            + (screen.GemsPrice() > 0 ? " for " + std::to_string(screen.GemsPrice()) + " gems"
+                                      : std::string())
+            + (screen.IsHelpAvailable() ? "" : ", help off");
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Help screen", now + ".");
+        }
+    });
+}
+
+// The chat screen's clan, footer, request button, list rows in sight and error banner, as they
+// change.
+void WatchClanChatScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
+                        banner = std::string(), sent = std::optional<int>(), button = std::string(),
+                        blocked = false]() mutable {
+        const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            if (sent) {
+                frontEnd.Show("Clan chat screen",
+                              "closed with " + std::to_string(*sent) + " messages sent.");
+            }
+            shown.clear();
+            footer.reset();
+            sent.reset();
+            button.clear();
+            blocked = false;
+            return;
+        }
+        if (screen->IsInputBlocked() != blocked) {
+            blocked = screen->IsInputBlocked();
+            frontEnd.Show("Clan chat screen", blocked ? "the send cooldown covers the input."
+                                                      : "the input is free again.");
+        }
+        if (const Clans::ResourceRequestButton* request = screen->RequestButton()) {
+            const std::string now =
+                request->Text() + (request->IsPending() ? "" : ", " + ButtonIconText(*request));
+            if (now != button) {
+                button = now;
+                frontEnd.Show("Clan chat screen", "the request button reads '" + now + "'.");
+            }
+        }
+        sent = screen->TotalMessagesSent();
+        if (footer != screen->IsFooterLocked()) {
+            footer = screen->IsFooterLocked();
+            frontEnd.Show("Clan chat screen", "'" + screen->ClanNameText() + "', the footer is "
+                                                  + (*footer ? "locked." : "open."));
+        }
+        const Clans::ClanChatAdapter* adapter = screen->Adapter();
+        const Clans::ClanChatList* list = adapter ? adapter->List() : nullptr;
+        if (list) {
+            std::string rows;
+            for (const Clans::ChatMessageRow* row : list->VisibleRows()) {
+                if (row->Message()) {
+                    rows += (rows.empty() ? "" : " | ") + ChatRowText(*row);
+                }
+            }
+            const std::string now = std::to_string(list->VisibleRows().size()) + " of "
+                                    + std::to_string(list->ItemsCount()) + " rows in sight"
+                                    + (rows.empty() ? std::string() : ": " + rows);
+            if (now != shown) {
+                shown = now;
+                frontEnd.Show("Clan chat screen", now.ends_with('.') ? now : now + ".");
+            }
+        }
+        if (const std::string error = screen->ErrorBannerText(); error != banner) {
+            banner = error;
+            if (!error.empty()) {
+                frontEnd.Show("Clan chat screen", "the banner says '" + error + "'.");
+            }
+        }
+    });
 }
 
 // The chat's connection, the online count and each message as it enters the history, the
@@ -285,6 +438,9 @@ void WatchClans(FrontEnd& frontEnd) {
         }));
     WatchClansScreen(frontEnd);
     WatchClanChat(frontEnd);
+    WatchClanChatScreen(frontEnd);
+    WatchResourceRequestScreen(frontEnd);
+    WatchResourceRequestResponseScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

@@ -9,7 +9,9 @@
 //    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
 // player of that name. A group's "chat" lists its chat's stored messages, oldest first:
-// {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}.
+// {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}. A group's
+// "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
+// made in its chat.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -140,7 +142,15 @@ int main(int argc, char** argv) {
             group.erase("members");
             Json chat = group.value("chat", Json::array());
             group.erase("chat");
+            const Json help = group.value("requestHelp", Json::object());
+            group.erase("requestHelp");
             const std::string groupId = server.AddGroup(group.dump(), members);
+            for (const auto& [memberId, memberState] : members) {
+                const auto member = server.FindUser(memberId);
+                if (help.is_object() && member && member->username == help.value("from", "")) {
+                    server.SetRequestHelper(groupId, memberId, help.value("amount", 0));
+                }
+            }
             for (const Json& message : chat) {
                 if (!message.is_object()) {
                     continue;

@@ -3755,7 +3755,16 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # lets the chat connect over the game server's socket: its newest messages come in order of
     # their instants (Kestrel's text a quarter second before the request for wood), with the
     # server's line of the player's own join; nothing of it was seen yet, so the clan
-    # notifications hold unread chat and the HUD's clans button shows their badge.
+    # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
+    # press opens the clan chat, whose list opens at its newest message with the day headers;
+    # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
+    # at the bottom. The request button asks for wood through the request popup (only the wood is
+    # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
+    # once, which the button shows, and its press takes the 7 into the player's storage with
+    # "clanmate_help". The help button of Kestrel's request opens the help popup, whose help gives
+    # what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # Closing the chat with the newest message seen clears the unread chat and reports the one
+    # message sent.
     play_clans_online clan_chat.json
     expect_log "Analytics: clan_join {"
     expect_in_order "Screen: ClansScreen opens." \
@@ -3768,10 +3777,43 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan chat: Clan: player" \
         "Clan notifications: unread chat." \
         "HUD: the clans button's notification badge shows." \
+        "Screen: ClansScreen closes." \
+        'Analytics: clan_window_open {"clan_id":"' \
+        "Screen: ClanChatScreen opens." \
+        "Clan chat screen: 'Tide Runners', the footer is open." \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
+        'Clan chat: player' \
+        'Clan chat screen: 5 of 5 rows in sight: ' \
+        "Clan chat screen: the request button reads '...'." \
+        "Screen: ResourceRequestScreen opens." \
+        "Resource request screen: offers Wood 20; picked Wood 20." \
+        "Screen: ResourceRequestScreen closes." \
+        " asks for 20 Wood, " \
+        "Clan chat screen: the request button reads '7/20, the Wood icon'." \
+        "Clan chat screen: the request button reads '...'." \
+        "Clan chat screen: the request button reads 'Ask the clan, the default icon'." \
+        " given (Collected)." \
+        "Screen: ResourceRequestResponseScreen opens." \
+        "Help screen: the player has " \
+        "Screen: ResourceRequestResponseScreen closes." \
+        "Screen: ClanChatScreen closes." \
+        "analytics: clan_message 1 0 0 0 {" \
+        "Clan notifications: none." \
+        "HUD: the clans button's notification badge hides." \
+        "Clan chat screen: closed with 1 messages sent." \
         "Clans report: the player is in 'Tide Runners' with role 2." \
-        "Clans report: the chat is connected, 1 online, 4 messages in the history." \
-        "Clans report: the clan notifications: unread chat."
+        "Clans report: the chat is connected, 1 online, 5 messages in the history." \
+        "Clans report: the clan notifications: none."
+    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]*: "hello"\.$' "$log" \
+        || fail "the sent message did not show at the bottom of the list"
+    grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
+    [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
+    expect_log "Clan chat screen: the send cooldown covers the input."
+    [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
+        || fail "the 7 wood given were not taken once"
+    [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
+        || fail "the help to Kestrel was not given once"
     ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):

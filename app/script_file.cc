@@ -56,6 +56,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.field.empty() ? "field" : nullptr;
          }},
+        {"chat",
+         [](const ScriptGoal& goal) {
+             return goal.row.empty() ? "row" : goal.button.empty() ? "button" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

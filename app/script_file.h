@@ -15,6 +15,7 @@
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
+//                                  ("submit": true ends it with Enter)
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "action", "control": "<Keyboard>/d", "hold": ["<Keyboard>/leftCtrl"]}
 //                                  with those controls held around the press (three fingers:
@@ -29,6 +30,9 @@
 //   {"goal": "console", "window": "Haptic Player", "row": "Feedback Type", "pick": "Success"}
 //                                  opens the dropdown or selection of that row of the open
 //                                  console, prints its list and picks the item of that text
+//   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
+//                                  "take", "resend" or "delete") of the clan chat's row in
+//                                  sight whose sender and text hold that text
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -89,6 +93,8 @@ struct ScriptGoal {
     // The input field a "type" goal types `text` into.
     std::string field;
     std::string text;
+    // A "type" goal ends with Enter (the field's submit) instead of leaving the field.
+    bool submit = false;
     // How far a drag moves the pointer from the named element's centre, in screen pixels.
     Engine::Vector3 offset;
 
@@ -118,7 +124,8 @@ struct ScriptGoal {
                           Field("row", &Self::row),
                           Field("pick", &Self::pick),
                           Field("field", &Self::field),
-                          Field("text", &Self::text)};
+                          Field("text", &Self::text),
+                          Field("submit", &Self::submit)};
     }
 };
 

@@ -17,6 +17,9 @@
 #include "app/script_file.h"
 #include "app/scripted_console.h"
 #include "app/scripted_hero.h"
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_list.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -232,8 +235,11 @@ private:
         if (goal.goal == "tap") {
             return Tap(goal.button);
         }
+        if (goal.goal == "chat") {
+            return PressChatRow(goal.row, goal.button);
+        }
         if (goal.goal == "type") {
-            return Type(goal.field, goal.text);
+            return Type(goal.field, goal.text, goal.submit);
         }
         if (goal.goal == "action") {
             for (const std::string& held : goal.hold) {
@@ -471,9 +477,46 @@ private:
         return true;
     }
 
+    // The player presses a button of the clan chat's row in sight that shows the text.
+    bool PressChatRow(const std::string& text, const std::string& button) {
+        Clans::ChatMessageRow* found = nullptr;
+        if (!RunUntil([&] {
+                const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
+                const Clans::ClanChatAdapter* adapter = screen ? screen->Adapter() : nullptr;
+                const Clans::ClanChatList* list = adapter ? adapter->List() : nullptr;
+                if (!list || screen->State() != Loomwork::UI::ScreenState::Active) {
+                    return false;
+                }
+                for (Clans::ChatMessageRow* row : list->VisibleRows()) {
+                    if (row->Message()
+                        && (row->SenderText() + " " + row->BodyText()).find(text)
+                               != std::string::npos) {
+                        found = row;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        if (button == "help") {
+            found->PressHelp();
+        } else if (button == "take") {
+            found->PressTake();
+        } else if (button == "resend") {
+            found->PressResend();
+        } else if (button == "delete") {
+            found->PressDelete();
+        } else {
+            return false;
+        }
+        Frame();
+        return true;
+    }
+
     // The player taps the active input field of that name, types the text over what it holds and
-    // ends the editing.
-    bool Type(const std::string& name, const std::string& text) {
+    // ends the editing, with Enter when `submit`.
+    bool Type(const std::string& name, const std::string& text, bool submit) {
         Engine::Ref<Engine::UI::InputField> field;
         if (!RunUntil([&] {
                 for (const Engine::Ref<Engine::UI::InputField>& each :
@@ -492,7 +535,11 @@ private:
         for (const char added : text) {
             field->Type(added);
         }
-        field->EndEdit();
+        if (submit) {
+            field->Submit();
+        } else {
+            field->EndEdit();
+        }
         Frame();
         return true;
     }

@@ -6,6 +6,7 @@
 #include "backend/services/quillbay_services_client.h"
 #include "clans/nakama_clans_data_provider.h"
 #include "clans/profanity_filter.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clans_screen.h"
 #include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
@@ -78,9 +79,13 @@ void IslandClansServices::WaitForContent(const std::string& content,
     }
 }
 
+bool IslandClansServices::IsChatScreenOpen() {
+    return static_cast<bool>(Clans::ClanChatScreen::Find());
+}
+
 void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> shown) {
-    // The clan chat screen is not part of the game yet: its press opens nothing.
     if (openChat) {
+        Clans::ClanChatScreen::Show();
         return;
     }
     Clans::ClansScreen::Show(Loomwork::UI::UntypedScreenValue{}, {}, false, {},

@@ -2,8 +2,8 @@
 
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
-// downloads, the downloading screen, the profanity filter and the public profile's check. The
-// clans screen keeps the base's answer until it is built.
+// downloads, the downloading screen, the clans screen and the clan chat screen, the profanity
+// filter and the public profile's check.
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@ public:
     bool IsMissionCompleted(const std::string& missionId) override;
     std::optional<std::string> CurrentMissionId() override;
     bool HasServicesClient() override;
+    bool IsChatScreenOpen() override;
     std::shared_ptr<Loomwork::Nakama::IAccount> SignedInAccount() override;
     Runtime::ScopedSubscription SubscribeAccountChanged(AccountHandler handler) override;
     std::shared_ptr<Clans::IClansDataProvider> CreateDataProvider() override;

@@ -221,6 +221,15 @@ void ClansAnalytics::TrackClanScreenOpened(ClanScreenType screenType) {
                                          account ? std::optional(account->UserId()) : std::nullopt);
 }
 
+void ClansAnalytics::TrackChatClosed(int totalMessagesSent) {
+    const std::shared_ptr<Clan> clan = _manager.GetClan();
+    const auto& account = _manager.Myself();
+    AnalyticsHelper::TrackClanMessage(totalMessagesSent, Facts(clan.get(), true),
+                                      account ? std::optional(account->DisplayName())
+                                              : std::nullopt,
+                                      account ? std::optional(account->UserId()) : std::nullopt);
+}
+
 void ClansAnalytics::TrackJoinRequestProcessed(const std::string& userId, bool isAccepted) {
     const std::shared_ptr<Clan> clan = _storage.StoredClan();
     AnalyticsHelper::TrackClanJoinRequestReply(Facts(clan.get(), true), isAccepted ? 1 : 0, userId);

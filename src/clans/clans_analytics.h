@@ -68,6 +68,8 @@ public:
     // The player's clan (none without one), role, name and id go with it.
     void TrackClanScreenOpened(ClanScreenType screenType);
     void TrackJoinRequestProcessed(const std::string& userId, bool isAccepted);
+    // The chat screen closed after the player sent `totalMessagesSent` messages.
+    void TrackChatClosed(int totalMessagesSent);
 
     // {"frame": border, "banner": emblem, "color": colour}, each the name of the catalogue's
     // part, the default one for a part the catalogue lacks.

@@ -7,7 +7,8 @@
 // Every change of the text, by the player or by SetText, raises OnValueChanged with the new
 // text. A typed character goes first through OnValidateInput (text so far, insertion index,
 // character), when set: an answer of '\0' drops the character. A typed byte that starts a
-// character beyond the character limit is dropped.
+// character beyond the character limit is dropped. A whole character (its UTF-8 bytes typed one
+// after another) then goes through OnValidateCharacter, when set: false drops it.
 
 #include <cstdint>
 #include <functional>
@@ -31,13 +32,17 @@ public:
     };
 
     using Validator = std::function<char(const std::string& text, int charIndex, char added)>;
+    using CharacterValidator = std::function<bool(char32_t codePoint)>;
 
     // When the player ends editing, with the text typed.
     Runtime::Event<const std::string&> OnEndEdit;
     // Each change of the text.
     Runtime::Event<const std::string&> OnValueChanged;
+    // When the player presses Enter in a single-line box, with the text typed.
+    Runtime::Event<const std::string&> OnSubmit;
 
     Validator OnValidateInput;
+    CharacterValidator OnValidateCharacter;
 
     const std::string& Text() const { return _text; }
 
@@ -45,6 +50,8 @@ public:
     void EndEdit(std::string text);
     // The player leaves the box.
     void EndEdit();
+    // The player presses Enter: a single-line box submits its text, then ends the editing.
+    void Submit();
 
     void SetText(std::string text);
 
@@ -78,6 +85,8 @@ public:
     void SetPlaceholderAlignment(TextAnchor alignment) { _placeholderAlignment = alignment; }
 
 private:
+    // A character's bytes typed so far, until it is whole.
+    std::string _pendingCharacter;
     std::string _text;
     int _characterLimit = 0;
     bool _focused = false;

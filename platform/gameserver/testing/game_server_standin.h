@@ -132,6 +132,10 @@ public:
     // (0 owner, 1 officer, 2 member, 3 join request, 4 banned); gives its id.
     std::string AddGroup(std::string groupJson, std::vector<std::pair<std::string, int>> members);
 
+    // A member of the group who gives `amount` to every resource request made in the group's
+    // chat as soon as it is made.
+    void SetRequestHelper(const std::string& groupId, const std::string& helperId, int amount);
+
     // The channel id of a group's chat.
     static std::string GroupChannelId(const std::string& groupId) { return "3." + groupId + ".."; }
 
@@ -317,6 +321,8 @@ private:
     std::map<std::string, std::string> _rpcs;
     // Stored channel messages (JSON object texts), oldest first, by channel id.
     std::map<std::string, std::vector<std::string>> _channelMessages;
+    // The scripted helper of a channel's requests: their id and what they give.
+    std::map<std::string, std::pair<std::string, int>> _requestHelpers;
     std::int64_t _nextMessage = 1;
     std::vector<std::shared_ptr<SocketSession>> _sockets;
     // Last: it serves until destroyed, and its handler reaches the members above.

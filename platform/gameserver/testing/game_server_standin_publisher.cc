@@ -3,6 +3,7 @@
 // metadata and purchase figures, the game's configurations, the storage key list and the clan's
 // resource requests.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -35,6 +36,12 @@ void GameServerStandin::AddPublisherRoutes() {
 void GameServerStandin::SetAppKey(std::string appKey) {
     std::lock_guard lock(_mutex);
     _appKey = std::move(appKey);
+}
+
+void GameServerStandin::SetRequestHelper(const std::string& groupId, const std::string& helperId,
+                                         int amount) {
+    std::lock_guard lock(_mutex);
+    _requestHelpers[GroupChannelId(groupId)] = {helperId, amount};
 }
 
 void GameServerStandin::SetGameConfig(std::string id, std::string text) {
@@ -112,36 +119,93 @@ GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& ro
         if (!body.is_object()) {
             return ErrorAnswer(400, "Invalid request body.");
         }
-        // The request's message in the clan's chat, which the request's progress updates.
+        // The request's target: the configuration's for the resource, else 5.
         const std::string channelId = body.value("channelId", "");
+        const std::string itemKey = body.value("itemKey", "");
+        int maxCount = 5;
+        if (const auto config = _gameConfigs.find("lives_config"); config != _gameConfigs.end()) {
+            const Json parsed = Json::parse(config->second, nullptr, false);
+            const Json* resources =
+                parsed.is_object() && parsed.contains("resources") ? &parsed["resources"] : nullptr;
+            if (resources && resources->contains(itemKey) && (*resources)[itemKey].is_object()) {
+                maxCount = (*resources)[itemKey].value("maxCount", maxCount);
+            }
+        }
+        // The request's message in the clan's chat, which the request's progress updates.
+        const Json content = {
+            {"code", 100}, {"resource", itemKey}, {"itemCount", 0}, {"maxCount", maxCount}};
         const std::string messageId =
             _channelMessages.contains(channelId) || channelId.starts_with("3.")
-                ? PostChannelMessageLocked(channelId, user.id, 0,
-                                           Json{{"code", 100},
-                                                {"resource", body.value("itemKey", "")},
-                                                {"itemCount", 0},
-                                                {"maxCount", 5}}
-                                               .dump(),
-                                           {})
+                ? PostChannelMessageLocked(channelId, user.id, 0, content.dump(), {})
                 : "message-1";
+        int given = 0;
+        if (const auto helper = _requestHelpers.find(channelId); helper != _requestHelpers.end()) {
+            given = std::clamp(helper->second.second, 0, maxCount);
+            // The progress goes to the channel as an update (code 1) of the request's message.
+            Json update = content;
+            update["itemCount"] = given;
+            Broadcast(channelId, Json{{"channel_message",
+                                       {{"channel_id", channelId},
+                                        {"message_id", messageId},
+                                        {"code", 1},
+                                        {"sender_id", user.id},
+                                        {"username", user.username},
+                                        {"content", update.dump()},
+                                        {"persistent", false}}}}
+                                     .dump());
+        }
         user.resourceRequest = Json{{"messageId", messageId},
                                     {"userId", user.id},
                                     {"is_closed", false},
                                     {"metadata",
-                                     {{"requestHelpChannelId", body.value("channelId", "")},
-                                      {"requestItemId", body.value("itemKey", "")},
-                                      {"requestItemCount", 0},
-                                      {"requestItemMaxCount", 5},
+                                     {{"requestHelpChannelId", channelId},
+                                      {"requestItemId", itemKey},
+                                      {"requestItemCount", given},
+                                      {"requestItemMaxCount", maxCount},
                                       {"requestHelpNextTimestamp", 1767225600}}}}
                                    .dump();
         return {200, user.resourceRequest};
     }
     if (route == "POST v1/lives/remove") {
-        user.resourceRequest.clear();
+        // Closed, the request keeps what it gathered for the player to collect.
+        Json request = Json::parse(user.resourceRequest, nullptr, false);
+        if (request.is_object()) {
+            request["is_closed"] = true;
+            user.resourceRequest = request.dump();
+        }
         return {200, "{}"};
     }
     if (route == "POST v1/lives/response") {
-        return {200, R"({"itemsReturned":0})"};
+        if (!body.is_object()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        // The recipient's newest request in the channel takes what it still lacks; the rest goes
+        // back to the helper.
+        const std::string channelId = body.value("channelId", "");
+        const std::string recipient = body.value("userId", "");
+        const int offered = std::max(body.value("itemCount", 0), 0);
+        int taken = 0;
+        auto& messages = _channelMessages[channelId];
+        for (auto stored = messages.rbegin(); stored != messages.rend(); ++stored) {
+            Json message = Json::parse(*stored, nullptr, false);
+            Json content = message.is_object()
+                               ? Json::parse(message.value("content", ""), nullptr, false)
+                               : Json();
+            if (!content.is_object() || message.value("sender_id", "") != recipient
+                || content.value("code", 0) != 100
+                || content.value("resource", "") != body.value("itemKey", "")) {
+                continue;
+            }
+            const int count = content.value("itemCount", 0);
+            taken = std::clamp(content.value("maxCount", 0) - count, 0, offered);
+            content["itemCount"] = count + taken;
+            message["content"] = content.dump();
+            *stored = message.dump();
+            message["code"] = 1;
+            Broadcast(channelId, Json{{"channel_message", message}}.dump());
+            break;
+        }
+        return {200, Json{{"itemsReturned", offered - taken}}.dump()};
     }
     if (std::optional<Answer> answer = PublisherBoardsCall(route, user, request)) {
         return *answer;

@@ -118,8 +118,12 @@ TEST_F(PublisherWebCallsTest, ResourceRequests) {
     EXPECT_EQ(read->Metadata->RequestedAmount, 5);
     ASSERT_TRUE(read->Metadata->NextRequestTime);
     EXPECT_EQ(Runtime::ToUnixTimeSeconds(*read->Metadata->NextRequestTime), 1767225600);
-    EXPECT_FALSE(
-        Await(NakamaResourceRequestsExtensions::CloseResourceRequestAsync(client, session)));
+    // Closed, the request keeps what it gathered for the collection.
+    const auto closed =
+        Await(NakamaResourceRequestsExtensions::CloseResourceRequestAsync(client, session));
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(closed->IsClosed);
+    EXPECT_EQ(closed->Metadata->ResourceId, "Energy");
 
     struct Case {
         std::string answer;

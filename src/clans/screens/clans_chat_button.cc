@@ -137,9 +137,13 @@ void ClansChatButton::UpdateBadge() {
     if (!_chatBadge) {
         return;
     }
+    _chatBadge->SetActive(IsChatOpenable());
+}
+
+bool ClansChatButton::IsChatOpenable() {
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    _chatBadge->SetActive(manager && manager->HasActiveClan() && GameSettings::IsReady()
-                          && GameSettings::Get().ClansSettings().IsChatEnabled());
+    return manager && manager->HasActiveClan() && GameSettings::IsReady()
+           && GameSettings::Get().ClansSettings().IsChatEnabled();
 }
 
 void ClansChatButton::OnClicked() {
@@ -148,8 +152,8 @@ void ClansChatButton::OnClicked() {
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     if (manager && manager->IsInitialized()) {
-        // The clan chat screen is not part of the game yet: the badge opens the clans screen too.
-        manager->TryOpenClansScreen(false, nullptr);
+        // With the chat badge on (in a clan, chat on) the press opens the clan's chat.
+        manager->TryOpenClansScreen(IsChatOpenable(), nullptr);
         return;
     }
     GameSaveServices::Current().ShowAlert(kWaitingInitializationKeyOfChatButton,

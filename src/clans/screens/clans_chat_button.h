@@ -5,8 +5,8 @@
 // that hides it or while the clans are off. The first time it shows, a player without a clan who
 // never saw the clans screen gets it queued as an island action, once the clans manager has
 // loaded the player's clan. Its badge is lit while the
-// player has a clan and the chat is on. A click passes the clan house's gate and opens the clans
-// screen, or says the clans are still starting.
+// player has a clan and the chat is on. A click passes the clan house's gate and opens the clan
+// chat while the badge is lit, else the clans screen, or says the clans are still starting.
 
 #include <tuple>
 
@@ -46,6 +46,9 @@ public:
     bool IsShown() const;
 
     bool IsBadgeActive() const;
+
+    // The player is in a clan and the chat is on: the badge shows and a press opens the chat.
+    [[nodiscard]] static bool IsChatOpenable();
 
     template <class Self = ClansChatButton>
     static constexpr auto Fields() {

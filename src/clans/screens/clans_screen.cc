@@ -11,6 +11,7 @@
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
@@ -518,6 +519,10 @@ void ClansScreen::Leave() {
             }
             self->Lock(false);
             SetShownOfClansScreen(self->_leaveButton, true);
+            // The chat of the clan left goes too.
+            if (const Engine::Ref<ClanChatScreen> chat = ClanChatScreen::Find()) {
+                chat->Close();
+            }
         };
         if (owner) {
             manager->DeleteClan(std::move(done));

@@ -1,20 +1,32 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/chat_input_anti_spam.h"
+#include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/resource_request_button.h"
+#include "clans/screens/resource_request_response_screen.h"
+#include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
 
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ChatInputAntiSpam>();
+    Engine::ComponentTypes::Register<ClanChatAdapter>();
+    Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<ResourceRequestButton>();
+    Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
+    Engine::ComponentTypes::Register<ResourceRequestScreen>();
 }
 
 }  // namespace Game::Clans

@@ -177,6 +177,10 @@ public:
     static void TrackClanWindowOpen(int windowId, const ClanEventFacts& facts,
                                     const std::optional<std::string>& userName,
                                     const std::optional<std::string>& userId);
+    // The clan chat closed after `totalMessages` sends.
+    static void TrackClanMessage(int totalMessages, const ClanEventFacts& facts,
+                                 const std::optional<std::string>& userName,
+                                 const std::optional<std::string>& userId);
     static void TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                           const std::string& userId);
     static void TrackSpecialQuestStageStarted(const std::string& questSequenceId,

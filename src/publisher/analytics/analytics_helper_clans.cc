@@ -168,6 +168,18 @@ void AnalyticsHelper::TrackClanWindowOpen(int windowId, const ClanEventFacts& fa
     });
 }
 
+void AnalyticsHelper::TrackClanMessage(int totalMessages, const ClanEventFacts& facts,
+                                       const std::optional<std::string>& userName,
+                                       const std::optional<std::string>& userId) {
+    SendClanEvent([&] {
+        ClanJson json = StartClanEvent(facts, ClanEventHead::UsersAndRole);
+        json["clan_name"] = OrNull(facts.ClanName);
+        json["user_name"] = OrNull(userName);
+        json["user_id"] = OrNull(userId);
+        QuillKit::trackEvent("clan_message", totalMessages, std::int64_t{0}, json.dump());
+    });
+}
+
 void AnalyticsHelper::TrackClanCreateAttempt() {
     SendClanEvent([] { QuillKit::trackEvent("clan_create_attempt"); });
 }
