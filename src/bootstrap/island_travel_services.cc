@@ -34,11 +34,12 @@ bool IslandTravelServices::CurrentMissionLeavesIsland() {
            && dynamic_cast<LeaveIslandMissionCondition*>(mission->Condition()) != nullptr;
 }
 
-void IslandTravelServices::ShowIslandsMap(std::function<void(const std::string&)> closed) {
+void IslandTravelServices::ShowIslandsMap(
+    std::function<void(const std::string&, const ResourceSet&)> closed) {
     IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{},
                            [closed = std::move(closed)](const IslandsMapResult& result) {
                                if (closed) {
-                                   closed(result.IslandID);
+                                   closed(result.IslandID, result.PaidTrip);
                                }
                            });
 }

@@ -24,8 +24,9 @@ public:
 
     bool CurrentMissionLeavesIsland() override;
 
-    // The islands map screen; `closed` hears the chosen island.
-    void ShowIslandsMap(std::function<void(const std::string&)> closed) override;
+    // The islands map screen; `closed` hears the chosen island and the trip paid for it.
+    void
+    ShowIslandsMap(std::function<void(const std::string&, const ResourceSet&)> closed) override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -74,18 +74,20 @@ IslandInfoScreen::~IslandInfoScreen() = default;
 
 void IslandInfoScreen::Awake() {
     if (_closeButton) {
-        _subscriptions.push_back(
-            _closeButton->OnClick.Subscribe([this] { Close(IslandInfoResult{false}); }));
+        _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] {
+            Close(IslandInfoResult{false, {}});
+        }));
     }
     if (_touchBlocker) {
         _subscriptions.push_back(_touchBlocker->OnClick.Subscribe([this] {
             _touchBlocker->SetInteractable(false);
-            Close(IslandInfoResult{false});
+            Close(IslandInfoResult{false, {}});
         }));
     }
     if (_goButton) {
-        _subscriptions.push_back(
-            _goButton->OnClick.Subscribe([this] { Close(IslandInfoResult{true}); }));
+        _subscriptions.push_back(_goButton->OnClick.Subscribe([this] {
+            Close(IslandInfoResult{true, {}});
+        }));
     }
 }
 
@@ -110,8 +112,9 @@ void IslandInfoScreen::OnLoaded(const IslandInfoInput& input) {
         _price = price;
     }
     if (_resourceButton) {
-        _subscriptions.push_back(
-            _resourceButton->SuccessPurchase.Subscribe([this] { Close(IslandInfoResult{true}); }));
+        _subscriptions.push_back(_resourceButton->SuccessPurchase.Subscribe([this] {
+            Close(IslandInfoResult{true, _price.value_or(ResourceSet{})});
+        }));
         _subscriptions.push_back(_resourceButton->NotEnough.Subscribe(
             [this](ResourceType type, int missing) { OnNotEnough(type, missing); }));
     }
@@ -289,7 +292,7 @@ void IslandInfoScreen::OnNotEnough(ResourceType type, int missing) {
                 }
             }
             if (self) {
-                self->Close(IslandInfoResult{false});
+                self->Close(IslandInfoResult{false, {}});
             }
         },
         {}, NotEnoughSource);
@@ -351,7 +354,7 @@ void IslandInfoScreen::OnDestroy() {
 void IslandInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     UIScreen::OnBackButtonPressed(args);
     if (!_canvasGroup || _canvasGroup->Interactable()) {
-        Close(IslandInfoResult{false});
+        Close(IslandInfoResult{false, {}});
     }
 }
 

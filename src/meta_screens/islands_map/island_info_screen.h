@@ -80,6 +80,8 @@ struct IslandInfoInput {
 
 struct IslandInfoResult {
     bool GoToIsland = false;
+    // The trip price the price button took; none for the go button.
+    ResourceSet PaidTrip;
 };
 
 class IslandInfoScreen final

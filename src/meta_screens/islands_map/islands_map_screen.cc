@@ -456,9 +456,10 @@ void IslandsMapScreen::OnIslandSelected(const Container* container, bool isOpene
         } else if (id == kHome) {
             GoToIsland(kHome);
         } else {
-            OpenInfo(id, [self = Engine::Ref<IslandsMapScreen>::From(this), id] {
+            OpenInfo(id, [self = Engine::Ref<IslandsMapScreen>::From(this),
+                          id](const ResourceSet& paidTrip) {
                 if (self) {
-                    self->GoToIsland(id);
+                    self->GoToIsland(id, paidTrip);
                 }
             });
         }
@@ -517,22 +518,24 @@ void IslandsMapScreen::OnWildIslandSelected() {
         }
     }
     const std::string id = chosen->LevelName();
-    OpenInfo(id, [self = Engine::Ref<IslandsMapScreen>::From(this), id] {
-        if (!self) {
-            return;
-        }
-        if (const auto islands = CurrentSaveArea<IslandsArea>()) {
-            islands->SetCurrentWildIslandId(id);
-        }
-        self->GoToIsland(id);
-    });
+    OpenInfo(id,
+             [self = Engine::Ref<IslandsMapScreen>::From(this), id](const ResourceSet& paidTrip) {
+                 if (!self) {
+                     return;
+                 }
+                 if (const auto islands = CurrentSaveArea<IslandsArea>()) {
+                     islands->SetCurrentWildIslandId(id);
+                 }
+                 self->GoToIsland(id, paidTrip);
+             });
 }
 
-void IslandsMapScreen::OpenInfo(const std::string& islandId, std::function<void()> go) {
+void IslandsMapScreen::OpenInfo(const std::string& islandId,
+                                std::function<void(const ResourceSet&)> go) {
     IslandInfoScreen::Show(IslandInfoScreen::SceneName, IslandInfoInput{islandId},
                            [go = std::move(go)](const IslandInfoResult& result) {
                                if (result.GoToIsland && go) {
-                                   go();
+                                   go(result.PaidTrip);
                                }
                            });
 }

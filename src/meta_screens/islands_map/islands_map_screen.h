@@ -20,6 +20,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
 #include "settings/game_settings.h"
 #include "settings/island_map_type.h"
 #include "ui/screens/ui_screen.h"
@@ -47,6 +48,8 @@ struct IslandsMapInput {
 
 struct IslandsMapResult {
     std::string IslandID;
+    // The trip price the player paid on the info popup; none for a free trip.
+    ResourceSet PaidTrip;
 };
 
 // An island type's model on the chart.
@@ -77,7 +80,9 @@ public:
     // Closes with a blank result.
     void ForceClose() { Close(IslandsMapResult{}); }
 
-    void GoToIsland(const std::string& islandId) { Close(IslandsMapResult{islandId}); }
+    void GoToIsland(const std::string& islandId, const ResourceSet& paidTrip = {}) {
+        Close(IslandsMapResult{islandId, paidTrip});
+    }
 
     // Fades out, then closes through the framework; later closes are ignored.
     void Close(const IslandsMapResult& result) override;
@@ -136,7 +141,7 @@ private:
     Engine::Routine IslandOpening(std::string island, std::function<void()> onComplete);
     void OnIslandSelected(const Container* container, bool isOpened);
     void OnWildIslandSelected();
-    void OpenInfo(const std::string& islandId, std::function<void()> go);
+    void OpenInfo(const std::string& islandId, std::function<void(const ResourceSet&)> go);
     void SetInteractable(bool interactable);
 
     Engine::Ref<Engine::UI::Button> _closeButton;
