@@ -118,11 +118,12 @@ void IslandInfoScreen::OnLoaded(const IslandInfoInput& input) {
         _subscriptions.push_back(_resourceButton->NotEnough.Subscribe(
             [this](ResourceType type, int missing) { OnNotEnough(type, missing); }));
     }
-    if (container != nullptr) {
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    if (container != nullptr && islands) {
         SetupData(container->LevelName(), isEventIsland);
         SetResources(container->Resourcetypes(),
                      container->IslandPlaceType() == IslandPlaceType::BlackHole
-                         && !CurrentSaveArea<IslandsArea>()->IsCurrentWildIslandExist());
+                         && !islands->IsCurrentWildIslandExist());
     } else {
         SetShown(_resourceButton, false);
         SetShown(_goButton, true);
@@ -139,6 +140,9 @@ void IslandInfoScreen::OnLoaded(const IslandInfoInput& input) {
 void IslandInfoScreen::SetupData(const std::string& islandId, bool isEventIsland) {
     const auto islands = CurrentSaveArea<IslandsArea>();
     const auto locations = CurrentSaveArea<LocationArea>();
+    if (!locations) {
+        return;
+    }
     const GameSettings::IslandMapContainer* container =
         GameSettings::Get().GetWildIslandSettings().GetIslandMapContainerByLevelName(islandId);
     const bool blackHole =

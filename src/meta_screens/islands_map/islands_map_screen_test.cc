@@ -112,17 +112,29 @@ TEST_F(IslandsMapScreenTest, TheChartShowsEachIslandsStateAndOneCounterForTheSha
     EXPECT_EQ(map->ShipItem(), map->Items()[0].Get());
 }
 
+// An island whose mission started since the last visit shows locked while the chart moves to it,
+// then plays its opening and ends in progress; the next visit shows it in progress at once.
 TEST_F(IslandsMapScreenTest, AnIslandOpenedByItsMissionOpensOnceOnTheChart) {
     Open();
     SaveArea<MissionsArea>(save)->SetMissionStateValue("Unlock_Fishing", 0);
-    map->ForceClose();
-    StepFrames(10, 0.05f);
-    IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{}, {});
-    StepFrames(60, 0.05f);
-    map = UIScreenLayout::FindScreen<IslandsMapScreen>();
+    const auto reopen = [this] {
+        map->ForceClose();
+        StepFrames(10, 0.05f);
+        IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{}, {});
+        StepFrames(2, 0.05f);
+        map = UIScreenLayout::FindScreen<IslandsMapScreen>();
+    };
+    reopen();
     ASSERT_TRUE(map);
+    EXPECT_THAT(States(), Contains("Fishing Locked"));
+    EXPECT_FALSE(map->IsInteractable());
+    StepFrames(60, 0.05f);
     EXPECT_THAT(States(), Contains("Fishing InPorgress"));
     EXPECT_TRUE(SaveArea<IslandsArea>(save)->WasIslandOpenedOnMap("Fishing"));
+
+    reopen();
+    ASSERT_TRUE(map);
+    EXPECT_THAT(States(), Contains("Fishing InPorgress"));
 }
 
 TEST_F(IslandsMapScreenTest, TheTapsAnswerByTheIslandsState) {
