@@ -1,12 +1,13 @@
 // The islands map as the player sees it once it is interactable: each island of the chart with
 // its state (and where the ship is), the trip counters; the island info popup's flag, slots and
-// button.
+// button; the HUD's island name whenever it changes.
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "platform/engine/scene_object.h"
@@ -22,6 +23,7 @@ namespace {
 struct IslandsMapWatch {
     Engine::Ref<IslandsMapScreen> map;
     Engine::Ref<IslandInfoScreen> info;
+    std::string name;
 };
 
 std::string MapText(const IslandsMapScreen& map) {
@@ -67,7 +69,15 @@ std::string InfoText(const IslandInfoScreen& info) {
 }  // namespace
 
 void WatchIslandsMap(FrontEnd& frontEnd) {
-    frontEnd.EachFrame([&frontEnd, watch = std::make_shared<IslandsMapWatch>()] {
+    const auto watch = std::make_shared<IslandsMapWatch>();
+    frontEnd.Keep(IslandName::Drawn().Subscribe(
+        [&frontEnd, watch](const IslandName&, const std::string& text) {
+            if (text != watch->name) {
+                watch->name = text;
+                frontEnd.Show("Island name", "\"" + text + "\".");
+            }
+        }));
+    frontEnd.EachFrame([&frontEnd, watch] {
         const Engine::Ref<IslandsMapScreen> map =
             Loomwork::UI::UIScreenLayout::FindScreen<IslandsMapScreen>();
         if (!map || !map->IsInteractable()) {

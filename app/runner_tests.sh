@@ -1971,6 +1971,8 @@ GameRunner.TheShipOpensTheIslandsMap)
     # soon, with one counter for the trip price every island shares. Tapping home, where the hero
     # is, closes the map without a trip.
     run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
+    # The HUD names the island the hero is on.
+    expect_log 'Island name: "Sunmeadow".'
     expect_in_order "Screen: DownloadingScreen opens." "Screen: DownloadingScreen closes." \
         "Screen: IslandsMapScreen opens." \
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
@@ -1984,7 +1986,8 @@ GameRunner.TheShipOpensTheIslandsMap)
         "Screen: IslandInfoScreen opens." \
         "Island info: the island's flag; slots: Stone (1 + 0); the price Money 50." \
         "Screen: IslandInfoScreen closes." "Screen: IslandsMapScreen closes." \
-        "Analytics: trackSoftOutcome 50 " "Travel: from Level to Hub." "Level: Hub is loaded."
+        "Analytics: trackSoftOutcome 50 " "Travel: from Level to Hub." "Level: Hub is loaded." \
+        'Island name: "Island of Heroes".'
     grep -q "^Analytics: trackSoftOutcome 50 [0-9]* island_trip$" "$log" \
         || fail "the trip was not paid from the player's money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

@@ -1,6 +1,7 @@
 #include "meta_screens/islands_map/islands_map_component_types.h"
 
 #include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "platform/engine/component_types.h"
@@ -16,6 +17,7 @@ void RegisterIslandsMapComponentTypes() {
     ComponentTypes::Register<IslandsMapScreen>();
     ComponentTypes::Register<IslandResourceItem>();
     ComponentTypes::Register<IslandInfoScreen>();
+    ComponentTypes::Register<IslandName>();
     // The built-in materials of the chart's island models: coloured and locked.
     for (const char* name : {"IslandMain", "IslandInactive"}) {
         if (!Engine::Resources::IsRegistered(name)) {
