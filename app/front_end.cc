@@ -79,6 +79,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMine(*this);
     WatchIslandMap(*this);
     WatchFastTravel(*this);
+    WatchIslandsMap(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchMinePass(*this);

@@ -185,6 +185,9 @@ void WatchIslandMap(FrontEnd& frontEnd);
 // The fast-travel map: its islands and tokens as it opens, the shown island, the bubble's price,
 // the counter; the hero's arrival after a trip (front_end_fast_travel.cc).
 void WatchFastTravel(FrontEnd& frontEnd);
+// The islands map at the ship, once interactable, and its island info popup
+// (front_end_islands_map.cc).
+void WatchIslandsMap(FrontEnd& frontEnd);
 // "(x, y, z)" in tenths: where the hero stands, height included (front_end_progress.cc).
 std::string TenthsPlace(const Engine::Vector3& at);
 // The mystery map's notice: its pieces as it opens, its ok button as it comes up

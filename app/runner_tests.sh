@@ -1986,6 +1986,35 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
     ;;
+GameRunner.TheShipOpensTheIslandsMap)
+    # The ship on the home island's north-west shore first fetches the chart's content through
+    # the downloading screen, then opens the islands map: home (where the ship is) completed, the
+    # hub reachable, the fishing island locked behind its mission and the spare position coming
+    # soon, with one counter for the trip price every island shares. Tapping home, where the hero
+    # is, closes the map without a trip.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
+    # The HUD names the island the hero is on.
+    expect_log 'Island name: "Sunmeadow".'
+    expect_in_order "Screen: DownloadingScreen opens." "Screen: DownloadingScreen closes." \
+        "Screen: IslandsMapScreen opens." \
+        "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
+        "Screen: IslandsMapScreen closes."
+    expect_no_log "Travel: from Level" "closing the map on the current island travelled"
+    # The next visit needs no download. The locked island answers with the alert; the hub's info
+    # shows its flag, its resource and, before the first trip, the price, which pays the trip.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map_trip.json"
+    expect_no_log "Screen: DownloadingScreen opens." "the chart's content downloaded twice"
+    expect_in_order "Screen: IslandsMapScreen opens." 'Alert: "This island is not open yet" shows.' \
+        "Screen: IslandInfoScreen opens." \
+        "Island info: the island's flag; slots: Stone (1 + 0); the price Money 50." \
+        "Screen: IslandInfoScreen closes." "Screen: IslandsMapScreen closes." \
+        "Analytics: trackSoftOutcome 50 " "Travel: from Level to Hub." "Level: Hub is loaded." \
+        'Island name: "Island of Heroes".'
+    grep -q "^Analytics: trackSoftOutcome 50 [0-9]* island_trip$" "$log" \
+        || fail "the trip was not paid from the player's money"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_currentLocation": "Hub"'
+    ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
     # available-quests button away beside the mission cards; the settler's test presses it.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "meta_screens/islands_map/islands_map_screen.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/story/mission.h"
@@ -31,6 +32,16 @@ bool IslandTravelServices::CurrentMissionLeavesIsland() {
     Mission* mission = manager ? manager->CurrentMission() : nullptr;
     return mission != nullptr
            && dynamic_cast<LeaveIslandMissionCondition*>(mission->Condition()) != nullptr;
+}
+
+void IslandTravelServices::ShowIslandsMap(
+    std::function<void(const std::string&, const ResourceSet&)> closed) {
+    IslandsMapScreen::Show(IslandsMapScreen::SceneName, IslandsMapInput{},
+                           [closed = std::move(closed)](const IslandsMapResult& result) {
+                               if (closed) {
+                                   closed(result.IslandID, result.PaidTrip);
+                               }
+                           });
 }
 
 void IslandTravelServices::ShowNotEnough(ResourceType type, int count,

@@ -5,9 +5,8 @@
 // camera runs its callbacks at once), and the story's current mission asking to leave the island
 // when its condition is a trip off the island. The downloads, the restart and the jump onto a
 // teleport pad keep the base's content service, game manager and pads. A missing resource (the
-// ship's map) gets the missions' not-enough hint. The islands map, the teleport selection screen,
-// the portal feedback and the travel analytics keep the base's "not there" answers until their
-// screens and libraries are built.
+// ship's map) gets the missions' not-enough hint. The ship's islands map is the islands map screen.
+// The teleport selection screen keeps the base's "not there" answer until it is built.
 
 #include <functional>
 #include <string>
@@ -24,6 +23,10 @@ public:
                           std::function<void()> focused, std::function<void()> finished) override;
 
     bool CurrentMissionLeavesIsland() override;
+
+    // The islands map screen; `closed` hears the chosen island and the trip paid for it.
+    void
+    ShowIslandsMap(std::function<void(const std::string&, const ResourceSet&)> closed) override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -9,6 +9,7 @@
 #include "buildings/buildings_component_types.h"
 #include "clans/clans_component_types.h"
 #include "clans/screens/clans_screens_component_types.h"
+#include "content/game/downloading_screen.h"
 #include "cosmetics/building_skins/buildings_view_content.h"
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
@@ -42,6 +43,7 @@
 #include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "meta_screens/islands_map/islands_map_component_types.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
 #include "meta_screens/settings/settings_screen.h"
@@ -120,6 +122,8 @@ void RegisterShippedComponentTypes() {
     RegisterMetaScreensComponentTypes();
     RegisterTaskCardsComponentTypes();
     RegisterFastTravelComponentTypes();
+    RegisterIslandsMapComponentTypes();
+    RegisterDownloadingScreenComponentTypes();
     RegisterStoryComponentTypes();
     RegisterMailScreensComponentTypes();
     RegisterSettingsScreenComponentTypes();

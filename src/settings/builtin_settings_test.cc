@@ -269,8 +269,11 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     for (const auto& condition : settings->ResourceAvailabilityConditions()) {
         named.push_back(condition.Mission());
     }
+    // An island without a required mission is open from the start.
     for (const auto& island : settings->IslandMapContainers()) {
-        named.push_back(island.RequiredMissionId());
+        if (!island.RequiredMissionId().empty()) {
+            named.push_back(island.RequiredMissionId());
+        }
     }
     for (const std::string& mission : settings->GetVipSettings().MissionsForShowVipOffer()) {
         named.push_back(mission);

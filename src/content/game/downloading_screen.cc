@@ -7,10 +7,13 @@
 #include "content/game/downloading_screen_opening.h"
 #include "content/service/addressable_service.h"
 #include "host/app_host/task_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -255,4 +258,11 @@ void DownloadingScreen::OnDestroy() {
 
 void WaitForDownloadComplete(const std::string& key, std::function<void(bool)> callback) {
     DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
+}
+
+RUNTIME_RECORD_CONVERSIONS(DownloadingScreen::Views)
+RUNTIME_RECORD_CONVERSIONS(DownloadingScreen)
+
+void RegisterDownloadingScreenComponentTypes() {
+    Engine::ComponentTypes::Register<DownloadingScreen>();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/service/operation_types.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
@@ -55,7 +57,27 @@ public:
         Engine::Ref<Engine::UI::Image> progressBar;
         Engine::Ref<Engine::UI::UIText> progressValue;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> errorText;
+
+        template <class Self = Views>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("windowCanvasGroup", &Self::windowCanvasGroup),
+                              Field("downloadingCanvasGroup", &Self::downloadingCanvasGroup),
+                              Field("errorCanvasGroup", &Self::errorCanvasGroup),
+                              Field("shade", &Self::shade),
+                              Field("backgroundButton", &Self::backgroundButton),
+                              Field("closeButton", &Self::closeButton),
+                              Field("progressBar", &Self::progressBar),
+                              Field("progressValue", &Self::progressValue),
+                              Field("errorText", &Self::errorText)};
+        }
     };
+
+    // The scene's views.
+    template <class Self = DownloadingScreen>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_views", &Self::_views)};
+    }
 
     // Before the screen's object wakes.
     void SetViews(Views views) { _views = std::move(views); }
@@ -90,3 +112,10 @@ private:
 };
 
 RUNTIME_TYPE_NAME(DownloadingScreen, "DownloadingScreen")
+RUNTIME_TYPE_NAME(DownloadingScreen::Views, "DownloadingScreen.Views")
+// The conversions of the screen's views compile once, in downloading_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DownloadingScreen::Views);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DownloadingScreen);
+
+// Registers the screen's component, which the shipped "DownloadingScreen" scene names.
+void RegisterDownloadingScreenComponentTypes();

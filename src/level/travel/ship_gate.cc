@@ -131,13 +131,14 @@ void ShipGate::OpenIslandsMap(PlayerCharacterTarget& player, const Engine::Vecto
     const auto self = Engine::Ref<ShipGate>::From(this);
     const auto hero = Engine::Ref<PlayerCharacterTarget>::From(&player);
     TravelServices::Current().ShowIslandsMap(
-        [self, hero, position, entered = std::move(entered)](const std::string& islandId) {
+        [self, hero, position, entered = std::move(entered)](const std::string& islandId,
+                                                             const ResourceSet& paidTrip) {
             if (!self) {
                 return;
             }
             const std::string current = CurrentSaveArea<LocationArea>()->CurrentLocation();
             if (hero && !islandId.empty() && islandId != current) {
-                self->GoToIsland(islandId, *hero, position, entered, false);
+                self->GoToIsland(islandId, *hero, position, entered, false, paidTrip);
             }
             self->ClearEntered();
         });
@@ -145,40 +146,44 @@ void ShipGate::OpenIslandsMap(PlayerCharacterTarget& player, const Engine::Vecto
 
 void ShipGate::GoToIsland(const std::string& islandId, PlayerCharacterTarget& player,
                           const Engine::Vector3& position, std::function<void()> entered,
-                          bool spendMap) {
+                          bool spendMap, const ResourceSet& paidTrip) {
     const auto self = Engine::Ref<ShipGate>::From(this);
     const auto hero = Engine::Ref<PlayerCharacterTarget>::From(&player);
-    TravelServices::Current().WaitForDownloadComplete(
-        islandId,
-        [self, hero, islandId, position, entered = std::move(entered), spendMap](bool done) {
-            if (!self) {
-                return;
-            }
-            if (!done || !hero) {
+    TravelServices::Current().WaitForDownloadComplete(islandId, [self, hero, islandId, position,
+                                                                 entered = std::move(entered),
+                                                                 spendMap, paidTrip](bool done) {
+        if (!done && paidTrip.IsValid()) {
+            CurrentSaveArea<ResourceStorageArea>()->AddResourceForPlayer(
+                paidTrip.Type(), paidTrip.Count(), "island_trip", true);
+        }
+        if (!self) {
+            return;
+        }
+        if (!done || !hero) {
+            self->ClearEntered();
+            return;
+        }
+        const auto save = CurrentSaveArea<ResourceStorageArea>();
+        const auto trips = CurrentSaveArea<ExperienceArea>();
+        const auto travels = CurrentSaveArea<TimersAndOffersArea>();
+        if (spendMap) {
+            if (save->GetResourceForPlayer(ResourceType::Map) < 1) {
+                TravelServices::Current().ShowNotEnough(ResourceType::Map, 1, "Ship_gate");
                 self->ClearEntered();
                 return;
             }
-            const auto save = CurrentSaveArea<ResourceStorageArea>();
-            const auto trips = CurrentSaveArea<ExperienceArea>();
-            const auto travels = CurrentSaveArea<TimersAndOffersArea>();
-            if (spendMap) {
-                if (save->GetResourceForPlayer(ResourceType::Map) < 1) {
-                    TravelServices::Current().ShowNotEnough(ResourceType::Map, 1, "Ship_gate");
-                    self->ClearEntered();
-                    return;
-                }
-                save->RemoveResourceFromPlayer(ResourceType::Map, 1, "island_trip");
-                self->FlyMap(*hero);
-            }
-            trips->SetTutorialCompleteTripCounter(trips->TutorialCompleteTripCounter() + 1);
-            if (islandId == kHome && islandId != GameSettings::Get().PrincessIsland()) {
-                self->UpdateTime();
-            } else if (islandId != kHome) {
-                travels->TrackTraveledToTheIsland(islandId);
-            }
-            self->_targetLevel = islandId;
-            self->StartRoutine(self->Departure(hero, position, entered));
-        });
+            save->RemoveResourceFromPlayer(ResourceType::Map, 1, "island_trip");
+            self->FlyMap(*hero);
+        }
+        trips->SetTutorialCompleteTripCounter(trips->TutorialCompleteTripCounter() + 1);
+        if (islandId == kHome && islandId != GameSettings::Get().PrincessIsland()) {
+            self->UpdateTime();
+        } else if (islandId != kHome) {
+            travels->TrackTraveledToTheIsland(islandId);
+        }
+        self->_targetLevel = islandId;
+        self->StartRoutine(self->Departure(hero, position, entered));
+    });
 }
 
 void ShipGate::LeaveGate(PlayerCharacterTarget& player) {

@@ -5,7 +5,8 @@
 // trip goes home (also when the current mission asks to leave, or from the princess's island);
 // from home it goes through the islands map, or, while the princess waits on her island, to that
 // island for one map item on the first visit. The destination's content is downloaded first; a
-// map is spent only once that succeeded. Then the hero is removed, the ship sails off (1.5 s for
+// map is spent only once that succeeded, and a trip paid on the islands map is given back when it
+// failed. Then the hero is removed, the ship sails off (1.5 s for
 // 10 times its motion direction), the raid ship shows an interstitial, the level restarts into
 // the destination and the ship sails on behind the splash. After a return home the regular
 // ship's cooldown restarts (shown once the princess has escaped).
@@ -117,9 +118,11 @@ protected:
 
 private:
     // The download of `islandId`, then (on success) the map spent when asked, the trip counter,
-    // the cooldown or the announcement, and the departure.
+    // the cooldown or the announcement, and the departure. A failed download gives back the
+    // trip price paid on the islands map.
     void GoToIsland(const std::string& islandId, PlayerCharacterTarget& player,
-                    const Engine::Vector3& position, std::function<void()> entered, bool spendMap);
+                    const Engine::Vector3& position, std::function<void()> entered, bool spendMap,
+                    const ResourceSet& paidTrip = {});
     void OpenIslandsMap(PlayerCharacterTarget& player, const Engine::Vector3& position,
                         std::function<void()> entered);
     // The spent map flies from the hero's collector to the ship's.

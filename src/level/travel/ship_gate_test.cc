@@ -8,6 +8,7 @@
 
 #include "buildings/message_bubble_test_support.h"
 #include "level/travel/travel_test_support.h"
+#include "resources/resource_set.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -133,11 +134,31 @@ TEST_F(ShipGateTest, TheIslandsMapChoosesTheDestination) {
         SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(true);
         Board();
         ASSERT_TRUE(travel->islandsMap);
-        travel->islandsMap(choice);
+        travel->islandsMap(choice, {});
         EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(),
                   choice == "Isle2" ? "Isle2" : "Level")
             << choice;
         EXPECT_FALSE(ship->Trigger()->WasEntered()) << choice;
+    }
+}
+
+// A trip paid on the islands map whose island then fails to download is given back.
+TEST_F(ShipGateTest, ATripPaidOnTheIslandsMapIsGivenBackWhenItsDownloadFails) {
+    const auto money = [this] {
+        return SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Money);
+    };
+    for (const bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds);
+        auto ship = Ship("Level");
+        SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(true);
+        travel->downloadsSucceed = true;
+        Board();
+        ASSERT_TRUE(travel->islandsMap);
+        const int before = money();
+        travel->downloadsSucceed = succeeds;
+        travel->islandsMap("Isle2", ResourceSet::Create(ResourceType::Money, 50));
+        EXPECT_EQ(money(), succeeds ? before : before + 50);
+        EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), succeeds ? "Isle2" : "Level");
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "game/play/game_session_parameters.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 
 namespace Engine {
@@ -52,8 +53,11 @@ public:
     virtual void PlayEventUsePortal() {}
 
     // The islands map behind the transition splash; `closed` hears the chosen island id (blank
-    // for none).
-    virtual void ShowIslandsMap(std::function<void(const std::string&)> closed) { closed({}); }
+    // for none) and the trip price the player paid on the map (none when the trip was free).
+    virtual void
+    ShowIslandsMap(std::function<void(const std::string&, const ResourceSet& paidTrip)> closed) {
+        closed({}, {});
+    }
 
     // The teleport selection screen of the level's pads; `closed` hears the chosen pad id, none
     // when the screen closed without a choice.

@@ -61,7 +61,8 @@ void RecordingTravelServices::PlayEventUsePortal() {
     Record("feedback EventUsePortal");
 }
 
-void RecordingTravelServices::ShowIslandsMap(std::function<void(const std::string&)> closed) {
+void RecordingTravelServices::ShowIslandsMap(
+    std::function<void(const std::string&, const ResourceSet&)> closed) {
     Record("islands map");
     islandsMap = std::move(closed);
 }

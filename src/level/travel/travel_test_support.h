@@ -57,7 +57,8 @@ public:
     void TrackShipUsedInEvent(const std::string& source, const std::string& target) override;
     void TeleportUseEvent(const std::string& source, const std::string& target) override;
     void PlayEventUsePortal() override;
-    void ShowIslandsMap(std::function<void(const std::string&)> closed) override;
+    void
+    ShowIslandsMap(std::function<void(const std::string&, const ResourceSet&)> closed) override;
     void ShowTeleportScreen(const std::string& level, const std::string& currentTeleportId,
                             std::function<void(std::optional<std::string>)> closed) override;
     void CloseTeleportScreen() override;
@@ -70,7 +71,7 @@ public:
     // Answered at once when set, else held in `downloads`.
     std::optional<bool> downloadsSucceed = true;
     std::vector<std::pair<std::string, std::function<void(bool)>>> downloads;
-    std::function<void(const std::string&)> islandsMap;
+    std::function<void(const std::string&, const ResourceSet&)> islandsMap;
     std::function<void(std::optional<std::string>)> teleportScreen;
     std::function<void()> focusFocused;
     std::function<void()> focusFinished;

@@ -1,0 +1,102 @@
+// The islands map as the player sees it once it is interactable: each island of the chart with
+// its state (and where the ship is), the trip counters; the island info popup's flag, slots and
+// button; the HUD's island name whenever it changes.
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_name.h"
+#include "meta_screens/islands_map/islands_map_screen.h"
+#include "meta_screens/islands_map/map_island_item.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/resource_indicator.h"
+#include "resources/resource_type.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+struct IslandsMapWatch {
+    Engine::Ref<IslandsMapScreen> map;
+    Engine::Ref<IslandInfoScreen> info;
+    std::string name;
+};
+
+std::string MapText(const IslandsMapScreen& map) {
+    std::string items;
+    for (const Engine::Ref<MapIslandItem>& item : map.Items()) {
+        items += (items.empty() ? "" : ", ") + item->SceneObject()->Name() + " "
+                 + MapIslandStateName(item->CurrentState())
+                 + (item.Get() == map.ShipItem() ? " (ship)" : "");
+    }
+    std::string counters;
+    for (const Engine::Ref<ResourceIndicator>& counter : map.Counters()) {
+        counters += (counters.empty() ? "" : ", ")
+                    + std::string(Runtime::EnumName(counter->GetResourceType())) + " "
+                    + std::to_string(counter->Count());
+    }
+    return "the chart shows " + (items.empty() ? "no island" : items)
+           + "; trip counters: " + (counters.empty() ? "none" : counters) + ".";
+}
+
+std::string InfoText(const IslandInfoScreen& info) {
+    int locked = 0;
+    std::string slots;
+    for (const Engine::Ref<IslandResourceItem>& slot : info.Slots()) {
+        if (slot->CurrentState() == IslandResourceItem::State::Locked) {
+            ++locked;
+        } else {
+            slots += (slots.empty() ? "" : " ") + std::string(Runtime::EnumName(slot->Resource()));
+        }
+    }
+    const std::string shown = locked > 0 ? std::to_string(locked) + " locked" : slots;
+    const int rest = static_cast<int>(info.Slots().size()) - info.FirstRowCount();
+    std::string button = "the go button";
+    if (info.IsPriceButtonShown() && info.Price()) {
+        button = "the price " + std::string(Runtime::EnumName(info.Price()->Type())) + " "
+                 + std::to_string(info.Price()->Count());
+    }
+    return std::string(info.IsUnknownFlagShown() ? "an unknown flag" : "the island's flag")
+           + "; slots: " + (shown.empty() ? "none" : shown) + " ("
+           + std::to_string(info.FirstRowCount()) + " + " + std::to_string(rest) + "); " + button
+           + ".";
+}
+
+}  // namespace
+
+void WatchIslandsMap(FrontEnd& frontEnd) {
+    const auto watch = std::make_shared<IslandsMapWatch>();
+    frontEnd.Keep(IslandName::Drawn().Subscribe(
+        [&frontEnd, watch](const IslandName&, const std::string& text) {
+            if (text != watch->name) {
+                watch->name = text;
+                frontEnd.Show("Island name", "\"" + text + "\".");
+            }
+        }));
+    frontEnd.EachFrame([&frontEnd, watch] {
+        const Engine::Ref<IslandsMapScreen> map =
+            Loomwork::UI::UIScreenLayout::FindScreen<IslandsMapScreen>();
+        if (!map || !map->IsInteractable()) {
+            if (!map) {
+                watch->map = {};
+            }
+        } else if (map != watch->map) {
+            watch->map = map;
+            frontEnd.Show("Islands map", MapText(*map));
+        }
+        const Engine::Ref<IslandInfoScreen> info =
+            Loomwork::UI::UIScreenLayout::FindScreen<IslandInfoScreen>();
+        if (!info || info->State() != Loomwork::UI::ScreenState::Active) {
+            watch->info = {};
+        } else if (info != watch->info) {
+            watch->info = info;
+            frontEnd.Show("Island info", InfoText(*info));
+        }
+    });
+}
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "meta_screens/islands_map/island_name.h"
+
+#include "game/play/game_manager.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kNoParse = "<noparse>";
+constexpr const char* kNoParseEnd = "</noparse>";
+
+}  // namespace
+
+Runtime::Event<const IslandName&, const std::string&>& IslandName::Drawn() {
+    static Runtime::Event<const IslandName&, const std::string&> drawn;
+    return drawn;
+}
+
+std::string IslandName::EscapeMarkup(const std::string& name) {
+    if (name.find('<') == std::string::npos) {
+        return name;
+    }
+    // The closing tag is the one sequence a no-parse block cannot hold.
+    std::string inner = name;
+    for (std::size_t at = inner.find(kNoParseEnd); at != std::string::npos;
+         at = inner.find(kNoParseEnd, at)) {
+        inner.erase(at, std::char_traits<char>::length(kNoParseEnd));
+    }
+    return kNoParse + inner + kNoParseEnd;
+}
+
+void IslandName::UpdateName() {
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    const auto locations = CurrentSaveArea<LocationArea>();
+    if (!islands || !locations || !_label) {
+        return;
+    }
+    const std::string level = IslandsArea::CheckLocationName(locations->CurrentLocation());
+    const std::string text = EscapeMarkup(islands->GetIslandName(level));
+    _label->SetText(text);
+    Drawn().Raise(*this, text);
+}
+
+void IslandName::DeferredOnEnable() {
+    UpdateName();
+    if (!_autoUpdate) {
+        return;
+    }
+    if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
+        _levelLoaded = manager->OnLevelLoaded.Subscribe([this] { UpdateName(); });
+    }
+    if (const auto islands = CurrentSaveArea<IslandsArea>()) {
+        _nameUpdated = islands->IslandNameUpdated.Subscribe([this] { UpdateName(); });
+    }
+}
+
+void IslandName::DeferredOnDisable() {
+    _levelLoaded = {};
+    _nameUpdated = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandName)
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#include "meta_screens/islands_map/islands_map_component_types.h"
+
+#include "meta_screens/islands_map/island_info_screen.h"
+#include "meta_screens/islands_map/island_name.h"
+#include "meta_screens/islands_map/islands_map_screen.h"
+#include "meta_screens/islands_map/map_island_item.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
+
+namespace Game {
+
+void RegisterIslandsMapComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<IslandObject>();
+    ComponentTypes::Register<MapIslandItem>();
+    ComponentTypes::Register<IslandsMapScreen>();
+    ComponentTypes::Register<IslandResourceItem>();
+    ComponentTypes::Register<IslandInfoScreen>();
+    ComponentTypes::Register<IslandName>();
+    // The built-in materials of the chart's island models: coloured and locked.
+    for (const char* name : {"IslandMain", "IslandInactive"}) {
+        if (!Engine::Resources::IsRegistered(name)) {
+            Engine::Resources::Register(name,
+                                        [name] { return Engine::Material::Create(name).Shared(); });
+        }
+    }
+}
+
+}  // namespace Game
