@@ -14,6 +14,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
@@ -475,6 +476,21 @@ std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
 }
 
+// ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,
+// the amount chosen of the most offered and its price.
+std::string DescribeExchangeScreen(const GameEventExchangeScreen& screen) {
+    const auto text = [&screen](const char* name) {
+        const Engine::Transform* part = screen.SceneObject()->Transform().Find(name);
+        const auto label = part ? part->SceneObject()->GetComponent<Engine::UI::UIText>()
+                                : Engine::Ref<Engine::UI::UIText>{};
+        return label ? label->Text() : std::string();
+    };
+    const ResourceExchangePicker& picker = screen.Picker();
+    return "\"" + text("Content/Description") + "\": " + Runtime::EnumName(picker.Rule()._to) + " "
+           + std::to_string(picker.Value()) + " of " + std::to_string(picker.ExchangeValue())
+           + " for " + Runtime::EnumName(picker.Rule()._from) + " " + std::to_string(picker.Cost());
+}
+
 // "reward x12 Money": the ended screen's final reward, as its amount text reads.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     return "reward "
@@ -533,6 +549,8 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event preview", &DescribeStorePreview);
     auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
         frontEnd, "live event chest info", &DescribeChestInfo);
+    auto exchanges = std::make_shared<LiveEventScreenOpeningWatch<GameEventExchangeScreen>>(
+        frontEnd, "live event exchange", &DescribeExchangeScreen, true);
     auto ended = std::make_shared<LiveEventScreenOpeningWatch<GameEventEndedScreen>>(
         frontEnd, "live event ended screen", &DescribeEndedScreen);
     auto info = std::make_shared<LiveEventScreenOpeningWatch<GameEventInfoScreen>>(
@@ -542,16 +560,18 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
     auto goldenTicket =
         std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
             frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
-    frontEnd.EachFrame([watch, screens, previews, chests, ended, info, forced, goldenTicket] {
-        watch->Look();
-        screens->Look();
-        previews->Look();
-        chests->Look();
-        ended->Look();
-        info->Look();
-        forced->Look();
-        goldenTicket->Look();
-    });
+    frontEnd.EachFrame(
+        [watch, screens, previews, chests, exchanges, ended, info, forced, goldenTicket] {
+            watch->Look();
+            screens->Look();
+            previews->Look();
+            chests->Look();
+            exchanges->Look();
+            ended->Look();
+            info->Look();
+            forced->Look();
+            goldenTicket->Look();
+        });
 }
 
 }  // namespace Game

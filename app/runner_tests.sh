@@ -3341,13 +3341,20 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
     # is claimed, the premium one stays locked without the premium pass. The egg chest's card
-    # opens the chest's info screen first; its purchase, without the four eggs, closes it and
-    # reports the failed purchase. Each purchase and claim
+    # opens the chest's info screen first; its purchase, without the four eggs, closes it, reports
+    # the failed purchase and opens the event's exchange on the missing eggs at ten wood an egg:
+    # one less, one more, and the swap adds them (each a pass point too, so the pass's second
+    # level is reached) and closes it. Each purchase and claim
     # shows what it obtained on the store's preview, a grid of one large or several small cells,
     # which a tap closes once the cells are in; the grant follows the close. On the offers page the
     # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
     # into the purchases journal as a store product), the stone crate stays for the next ticket.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
+    # After the pack the chest's four eggs lack this many; the exchange offers them all at once.
+    missing=$((6 - eggs))
+    ((missing >= 1)) || fail "the eggs left after the wood pack cover the egg chest"
+    one_less=()
+    ((missing > 1)) && one_less=("live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $((missing - 1)) of $missing for Wood $((missing * 10 - 10))")
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_store.json"
@@ -3368,14 +3375,21 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
         'live event chest info: "Egg chest", 2 left, price EasterEgg 4' \
-        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' "live event chest info: closed" \
+        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' \
+        "Screen: GameEventExchangeScreen opens." \
+        "live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $missing of $missing for Wood $((missing * 10))" \
+        "live event chest info: closed" \
+        "${one_less[@]}" \
+        "live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $missing of $missing for Wood $((missing * 10))" \
+        "live event spring_drops: EasterEgg 4 (+$missing)" \
+        "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
-        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
-        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
+        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked]' \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, spring_drops_stone_crate [Stone:20] ticket' \
         '"id":"spring_drops_starter","price_type":"ticket","ticket_price":1,"success":1}' \
         "live event preview: Wood:50, Money:100 in 202x202 cells" "live event preview: closed" \
@@ -3386,8 +3400,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
-    expect_log "Script summary: 'PlayerStorage' holds Wood 97, EasterEgg 1, Stone 20."
-    eggs_left=$((eggs - 2))
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), EasterEgg 4, Stone 20."
+    eggs_left=4
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
@@ -3406,10 +3420,10 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     (($(grep -c "Screen: GameEventEndedScreen opens." "$log") == 1)) || fail "the ended screen opened twice"
     expect_log "Analytics: trackSoftIncome $((eggs_left * 2)) "
     (($(grep -c "trackSoftIncome .* event_ended" "$log") == 1)) || fail "the end reward was given twice"
-    # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
-    # worth each.
-    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 97, Stone 20."
+    # The eggs held at the end, all of them received (the trees' and the exchange's), two spent on
+    # the wood pack, two coins' worth each.
+    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$((eggs + missing)),\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'

@@ -7,6 +7,7 @@
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_info_screen.h"
@@ -485,6 +486,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
+    Engine::ComponentTypes::Register<GameEventExchangeScreen>();
     Engine::ComponentTypes::Register<GameEventInfoScreen>();
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
     Engine::ComponentTypes::Register<GameEventInfoPopup>();
