@@ -1657,6 +1657,32 @@ GameRunner.TheMarketSellsThePlayersResources)
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
     expect_log "Script: goal 7 (walk: home) reached"
     ;;
+GameRunner.TheIslandsSellerSwapsWoodForStoneThenCoolsDown)
+    # The hero harvests thirty wood and walks into the seller beside the healing fountain, whose
+    # button opens its screen: ten stone for the wood or for an ad, ready at a first meeting. The
+    # price button takes the wood and gives the stone at the hero; the seller then cools down for
+    # ten minutes, its countdown in place of the buttons. Closed and opened again, it still counts
+    # down, and the save keeps its cooldown.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/resource_seller.json"
+    expect_in_order "Script: goal 4 (press: the seller's button) begins" \
+        "Screen: GameEventSellerScreen opens." \
+        "live event seller: x10 for Wood 30, x10 for an ad, ready" \
+        "HUD: the island counters: Stone 10." \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:59" \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:58" \
+        "Screen: GameEventSellerScreen closes." "live event seller: closed" \
+        "Script: goal 11 (press: the seller's button again) begins" \
+        "Screen: GameEventSellerScreen opens." \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:5" \
+        "Screen: GameEventSellerScreen closes." "live event seller: closed"
+    expect_log "Analytics: water_worker_screen_open"
+    expect_log 'Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":30,"amount_total":30,"source":"GetResourceSeller"'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Stone","amount":10,"amount_total":0,"source":"GetResourceSeller"'
+    expect_log "Script summary: 'PlayerStorage' holds Stone 10."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"event_seller": {' '"i": 600'
+    ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
     # exchange, which opens with the gem rates and the gems the player holds; one trade turns 3

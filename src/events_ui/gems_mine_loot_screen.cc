@@ -24,6 +24,7 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
@@ -487,6 +488,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventExchangeScreen>();
+    Engine::ComponentTypes::Register<GameEventSellerScreen>();
     Engine::ComponentTypes::Register<GameEventInfoScreen>();
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
     Engine::ComponentTypes::Register<GameEventInfoPopup>();
