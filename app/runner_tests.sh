@@ -2423,13 +2423,22 @@ SPLIT
     expect_log '"source":"auto_open_timer","offer_id_num":1}'
     expect_log "Free-paid offer: the window shows card 0 (open, free: 3 Ticket, 100 Money), card 1 (locked, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest)."
     expect_log "Free-paid offer: card 0 of 'free_paid_offer' claimed: 3 Ticket, 100 Money."
+    # Each claim shows what it gave on the prize screen, its cards bouncing in; a tap then closes it.
+    expect_in_order "Free-paid offer: card 0 of 'free_paid_offer' claimed: 3 Ticket, 100 Money." \
+        "Screen: FreePaidOfferPrizeScreen opens." \
+        "Free-paid offer: the prize screen shows Ticket 3, Money 100; a tap closes it." \
+        "Screen: FreePaidOfferPrizeScreen closes." \
+        "Free-paid offer: card 1 of 'free_paid_offer' claimed: 20 Gold." \
+        "Screen: FreePaidOfferPrizeScreen opens." \
+        "Free-paid offer: the prize screen shows Gold 20; a tap closes it." \
+        "Screen: FreePaidOfferPrizeScreen closes."
     expect_log "Free-paid offer: the window shows card 1 (open, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold)."
     expect_log "Analytics: iap_offer_old iap_offer_pressed"
     expect_log "Free-paid offer: card 1 of 'free_paid_offer' claimed: 20 Gold."
     expect_log "Analytics: iap_offer_old iap_offer_taken"
     expect_log "Free-paid offer: the window shows card 2 (open, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
     expect_log "Screen: FreePaidOfferScreen closes."
-    expect_log "Script: goal 9 (closed) reached"
+    expect_log "Script: goal 11 (closed) reached"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not hold the ladder's progress and its grants"
 import json, sys

@@ -5,6 +5,7 @@
 
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/event_reward_reveal.h"
+#include "events_ui/free_paid_offer_prize_screen.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
@@ -489,6 +490,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventExchangeScreen>();
     Engine::ComponentTypes::Register<GameEventSellerScreen>();
+    Engine::ComponentTypes::Register<FreePaidOfferPrizeScreen>();
     Engine::ComponentTypes::Register<GameEventInfoScreen>();
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
     Engine::ComponentTypes::Register<GameEventInfoPopup>();
