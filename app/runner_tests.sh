@@ -3248,7 +3248,9 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Screen: ChestLootScreen closes." "HUD: Gold 5 flies in."
     (($(grep -c '^Bubble: "fossil_first_found_key" shows' "$log") == 1)) || fail "a second kind of fossil spoke"
     (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
-    expect_log "Script: 3 screens opened, every one closed."
+    # The way to the dig site passes the villager, whose talk the player taps through.
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    expect_log "Script: 4 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 5'
     ;;
@@ -3522,7 +3524,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
         "$pass: level 1, points 0, \"20 / 20\", load, premium offer, prizes Wood:40, Gold:5 locked" \
         "$pass: strip $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
-        "Script: goal 7 (press: load the cart with the stone) begins" \
+        "Script: goal 10 (press: load the cart with the stone) begins" \
         "$pass: Stone -20 (game_event_mine_pass)" \
         "$pass: Wood +40 (game_event_mine_pass)" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer" \

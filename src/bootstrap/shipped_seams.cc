@@ -78,6 +78,7 @@
 #include "publisher/analytics/mine_mini_game_analytics.h"
 #include "save/game_save_services.h"
 #include "save/mine_analytics_services.h"
+#include "regatta/regatta_context.h"
 #include "settings/monument_settings.h"
 #include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
@@ -890,6 +891,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(OpenClansScreen);
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
+        });
+    Describe<Regatta::RegattaContext, Regatta::RegattaContext>(
+        hooks, "src/regatta/regatta_context.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(AccountId);
+            GAME_SEAM_HOOK(ActiveMission);
         });
     Describe<MedalsServices, IslandMedalsServices>(
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {
