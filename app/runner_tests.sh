@@ -3437,6 +3437,9 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
+    # The exchange pays and credits with its own placement.
+    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":47,\"source\":\"EventExchangeScreen\""
+    expect_log "Analytics: resource_movement {\"movement\":\"income\",\"resource\":\"EasterEgg\",\"amount\":$missing,\"amount_total\":$((4 - missing)),\"source\":\"EventExchangeScreen\""
     expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), EasterEgg 4, Stone 20."
     eggs_left=4
     echo 1805068801 >"$scratch/time"
