@@ -3,8 +3,11 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "events_ui/free_paid_offer_prize_screen.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
+#include "production/loot_resource_indicator.h"
 #include "save/free_paid_session_data.h"
 #include "store/offers/free_paid_offer_screen.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -50,12 +53,14 @@ std::string Window(const FreePaidOfferScreen& screen) {
     return text;
 }
 
-// The ladder's screen once it opened, each claim and the window after it, and the session's end.
+// The ladder's screen once it opened, each claim and the window after it, the prize screen's
+// cards once they are in, and the session's end.
 class FreePaidOfferWatch {
 public:
     explicit FreePaidOfferWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
+        LookAtPrize();
         const Engine::Ref<FreePaidOfferScreen> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>();
         const bool open = screen && screen->Ladder() != nullptr;
@@ -71,8 +76,30 @@ public:
     }
 
 private:
+    // "the prize screen shows Ticket 3, Money 100; a tap closes it."
+    void LookAtPrize() {
+        const Engine::Ref<FreePaidOfferPrizeScreen> prize =
+            Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferPrizeScreen>();
+        if (!prize) {
+            _prize = nullptr;
+            return;
+        }
+        if (prize.Get() == _prize || !prize->TakesTaps()) {
+            return;
+        }
+        _prize = prize.Get();
+        std::vector<std::string> cards;
+        for (const Engine::Ref<LootResourceIndicator>& card : prize->Items()) {
+            cards.push_back(Runtime::EnumName(card->GetResourceType()) + " "
+                            + (card->Counter() ? card->Counter()->Text() : std::string()));
+        }
+        _frontEnd.Show("Free-paid offer",
+                       "the prize screen shows " + Joined(cards) + "; a tap closes it.");
+    }
+
     const FrontEnd& _frontEnd;
     std::string _shown;
+    const FreePaidOfferPrizeScreen* _prize = nullptr;
 };
 
 }  // namespace

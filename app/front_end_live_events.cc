@@ -14,6 +14,7 @@
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
@@ -25,6 +26,7 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
@@ -37,11 +39,13 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_events_data.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_event_types.h"
+#include "settings/game_resource_seller_settings.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -475,6 +479,36 @@ std::string DescribeChestInfo(const GameEventChestInfoScreen& screen) {
            + (screen.Counter() ? ", " + screen.Counter()->Text() : "") + prices;
 }
 
+// ""Swap your Wood for Easter eggs": EasterEgg 2 of 6 for Wood 20": the exchange screen's text,
+// the amount chosen of the most offered and its price.
+std::string DescribeExchangeScreen(const GameEventExchangeScreen& screen) {
+    const auto text = [&screen](const char* name) {
+        const Engine::Transform* part = screen.SceneObject()->Transform().Find(name);
+        const auto label = part ? part->SceneObject()->GetComponent<Engine::UI::UIText>()
+                                : Engine::Ref<Engine::UI::UIText>{};
+        return label ? label->Text() : std::string();
+    };
+    const ResourceExchangePicker& picker = screen.Picker();
+    return "\"" + text("Content/Description") + "\": " + Runtime::EnumName(picker.Rule()._to) + " "
+           + std::to_string(picker.Value()) + " of " + std::to_string(picker.ExchangeValue())
+           + " for " + Runtime::EnumName(picker.Rule()._from) + " " + std::to_string(picker.Cost());
+}
+
+// "x10 for Wood 30, x10 for an ad, ready": a seller's prizes on its price and its ad, and whether
+// it is ready or cooling with its countdown.
+std::string DescribeSellerScreen(const GameEventSellerScreen& screen) {
+    if (screen.Settings() == nullptr) {
+        return "no seller";
+    }
+    const ResourceSet& price = screen.Settings()->CurrencyRewards().Price();
+    const auto text = [](const Engine::Ref<Engine::UI::UIText>& label) {
+        return label ? label->Text() : std::string();
+    };
+    return text(screen.PricePrizeText()) + " for " + Runtime::EnumName(price.Type()) + " "
+           + std::to_string(price.Count()) + ", " + text(screen.RewardedPrizeText())
+           + " for an ad, " + (screen.IsCooling() ? "cooling " + screen.CountdownText() : "ready");
+}
+
 // "reward x12 Money": the ended screen's final reward, as its amount text reads.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     return "reward "
@@ -533,6 +567,10 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event preview", &DescribeStorePreview);
     auto chests = std::make_shared<LiveEventScreenOpeningWatch<GameEventChestInfoScreen>>(
         frontEnd, "live event chest info", &DescribeChestInfo);
+    auto exchanges = std::make_shared<LiveEventScreenOpeningWatch<GameEventExchangeScreen>>(
+        frontEnd, "live event exchange", &DescribeExchangeScreen, true);
+    auto sellers = std::make_shared<LiveEventScreenOpeningWatch<GameEventSellerScreen>>(
+        frontEnd, "live event seller", &DescribeSellerScreen, true);
     auto ended = std::make_shared<LiveEventScreenOpeningWatch<GameEventEndedScreen>>(
         frontEnd, "live event ended screen", &DescribeEndedScreen);
     auto info = std::make_shared<LiveEventScreenOpeningWatch<GameEventInfoScreen>>(
@@ -542,16 +580,19 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
     auto goldenTicket =
         std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
             frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
-    frontEnd.EachFrame([watch, screens, previews, chests, ended, info, forced, goldenTicket] {
-        watch->Look();
-        screens->Look();
-        previews->Look();
-        chests->Look();
-        ended->Look();
-        info->Look();
-        forced->Look();
-        goldenTicket->Look();
-    });
+    frontEnd.EachFrame(
+        [watch, screens, previews, chests, exchanges, sellers, ended, info, forced, goldenTicket] {
+            watch->Look();
+            screens->Look();
+            previews->Look();
+            chests->Look();
+            exchanges->Look();
+            sellers->Look();
+            ended->Look();
+            info->Look();
+            forced->Look();
+            goldenTicket->Look();
+        });
 }
 
 }  // namespace Game

@@ -1679,6 +1679,32 @@ GameRunner.TheMarketSellsThePlayersResources)
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
     expect_log "Script: goal 7 (walk: home) reached"
     ;;
+GameRunner.TheIslandsSellerSwapsWoodForStoneThenCoolsDown)
+    # The hero harvests thirty wood and walks into the seller beside the healing fountain, whose
+    # button opens its screen: ten stone for the wood or for an ad, ready at a first meeting. The
+    # price button takes the wood and gives the stone at the hero; the seller then cools down for
+    # ten minutes, its countdown in place of the buttons. Closed and opened again, it still counts
+    # down, and the save keeps its cooldown.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/resource_seller.json"
+    expect_in_order "Script: goal 4 (press: the seller's button) begins" \
+        "Screen: GameEventSellerScreen opens." \
+        "live event seller: x10 for Wood 30, x10 for an ad, ready" \
+        "HUD: the island counters: Stone 10." \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:59" \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:58" \
+        "Screen: GameEventSellerScreen closes." "live event seller: closed" \
+        "Script: goal 11 (press: the seller's button again) begins" \
+        "Screen: GameEventSellerScreen opens." \
+        "live event seller: x10 for Wood 30, x10 for an ad, cooling 09:5" \
+        "Screen: GameEventSellerScreen closes." "live event seller: closed"
+    expect_log "Analytics: water_worker_screen_open"
+    expect_log 'Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":30,"amount_total":30,"source":"GetResourceSeller"'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Stone","amount":10,"amount_total":0,"source":"GetResourceSeller"'
+    expect_log "Script summary: 'PlayerStorage' holds Stone 10."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"event_seller": {' '"i": 600'
+    ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
     # exchange, which opens with the gem rates and the gems the player holds; one trade turns 3
@@ -2448,13 +2474,22 @@ SPLIT
     expect_log '"source":"auto_open_timer","offer_id_num":1}'
     expect_log "Free-paid offer: the window shows card 0 (open, free: 3 Ticket, 100 Money), card 1 (locked, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest)."
     expect_log "Free-paid offer: card 0 of 'free_paid_offer' claimed: 3 Ticket, 100 Money."
+    # Each claim shows what it gave on the prize screen, its cards bouncing in; a tap then closes it.
+    expect_in_order "Free-paid offer: card 0 of 'free_paid_offer' claimed: 3 Ticket, 100 Money." \
+        "Screen: FreePaidOfferPrizeScreen opens." \
+        "Free-paid offer: the prize screen shows Ticket 3, Money 100; a tap closes it." \
+        "Screen: FreePaidOfferPrizeScreen closes." \
+        "Free-paid offer: card 1 of 'free_paid_offer' claimed: 20 Gold." \
+        "Screen: FreePaidOfferPrizeScreen opens." \
+        "Free-paid offer: the prize screen shows Gold 20; a tap closes it." \
+        "Screen: FreePaidOfferPrizeScreen closes."
     expect_log "Free-paid offer: the window shows card 1 (open, fpoffer1 \$1.99: 20 Gold), card 2 (locked, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold)."
     expect_log "Analytics: iap_offer_old iap_offer_pressed"
     expect_log "Free-paid offer: card 1 of 'free_paid_offer' claimed: 20 Gold."
     expect_log "Analytics: iap_offer_old iap_offer_taken"
     expect_log "Free-paid offer: the window shows card 2 (open, free: 50 Wood, 1 island_chest), card 3 (locked, fpoffer2 \$4.99: 50 Gold), card 4 (locked, free: 500 Money)."
     expect_log "Screen: FreePaidOfferScreen closes."
-    expect_log "Script: goal 9 (closed) reached"
+    expect_log "Script: goal 11 (closed) reached"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     python3 - "$log" <<'CHECK' || fail "the save does not hold the ladder's progress and its grants"
 import json, sys
@@ -3394,13 +3429,20 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The wood completes today's wood mission too; a tap takes one reward and its view moves last,
     # waiting for the next day. On the pass's ladder the first level is reached: its free reward
     # is claimed, the premium one stays locked without the premium pass. The egg chest's card
-    # opens the chest's info screen first; its purchase, without the four eggs, closes it and
-    # reports the failed purchase. Each purchase and claim
+    # opens the chest's info screen first; its purchase, without the four eggs, closes it, reports
+    # the failed purchase and opens the event's exchange on the missing eggs at ten wood an egg:
+    # one less, one more, and the swap adds them (each a pass point too, so the pass's second
+    # level is reached) and closes it. Each purchase and claim
     # shows what it obtained on the store's preview, a grid of one large or several small cells,
     # which a tap closes once the cells are in; the grant follows the close. On the offers page the
     # day's tickets get both bundles: the starter, once for the event, leaves the page (and goes
     # into the purchases journal as a store product), the stone crate stays for the next ticket.
     ((eggs >= 2)) || fail "the trees dropped too few Easter eggs for the wood pack"
+    # After the pack the chest's four eggs lack this many; the exchange offers them all at once.
+    missing=$((6 - eggs))
+    ((missing >= 1)) || fail "the eggs left after the wood pack cover the egg chest"
+    one_less=()
+    ((missing > 1)) && one_less=("live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $((missing - 1)) of $missing for Wood $((missing * 10 - 10))")
     echo 1803988800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_store.json"
@@ -3421,14 +3463,21 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'Analytics: event_shop_buy {"time":"03/02/2027 12:00:' \
         'live event screen GameEventScreenFull: store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price EasterEgg 2' \
         'live event chest info: "Egg chest", 2 left, price EasterEgg 4' \
-        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' "live event chest info: closed" \
+        '"limit":2,"id":"spring_drops_egg_chest","price":4,"success":0}' \
+        "Screen: GameEventExchangeScreen opens." \
+        "live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $missing of $missing for Wood $((missing * 10))" \
+        "live event chest info: closed" \
+        "${one_less[@]}" \
+        "live event exchange: \"Swap your Wood for EasterEgg of the event\": EasterEgg $missing of $missing for Wood $((missing * 10))" \
+        "live event spring_drops: EasterEgg 4 (+$missing)" \
+        "Screen: GameEventExchangeScreen closes." "live event exchange: closed" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_wood_event 10/10 take, collect_coins 30/30 premium' \
         "live event spring_drops: mission collect_wood_event 10/10, rewarded" \
         'live event screen GameEventScreenFull: page Quests "Quests", missions collect_wood_event 10/10 take, collect_coins 30/30 premium, collect_wood_event 10/10 next time' \
-        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters' \
+        'levels 1 reached [Money:20 Active, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked], 3 [Money:50 Locked, Gold:2 Locked], 4 [Stone:40 Locked, Gold:3 Locked], 5 [Money:100 Locked, Gold:5 Locked], counters EasterEgg 4' \
         "live event preview: Money:20 in 404x404 cells" "live event preview: closed" \
         "Analytics: event_pass_get_rewards spring_drops" \
-        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 [Wood:30 Locked, Gold:2 Locked]' \
+        'levels 1 reached [Money:20 Claimed, Gold:1 Locked], 2 reached [Wood:30 Active, Gold:2 Locked]' \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_starter [Wood:50, Money:100] 1 left ticket, spring_drops_stone_crate [Stone:20] ticket' \
         '"id":"spring_drops_starter","price_type":"ticket","ticket_price":1,"success":1}' \
         "live event preview: Wood:50, Money:100 in 202x202 cells" "live event preview: closed" \
@@ -3439,8 +3488,11 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
         'live event screen GameEventScreenFull: page Offers "Offers", bundles spring_drops_stone_crate [Stone:20] ticket' \
         "live event screen GameEventScreenFull: closed"
     expect_log '"id":"spring_drops_wood_pack","price":2,"success":1}'
-    expect_log "Script summary: 'PlayerStorage' holds Wood 97, EasterEgg 1, Stone 20."
-    eggs_left=$((eggs - 2))
+    # The exchange pays and credits with its own placement.
+    expect_log "Analytics: resource_movement {\"movement\":\"outcome\",\"resource\":\"Wood\",\"amount\":$((missing * 10)),\"amount_total\":47,\"source\":\"EventExchangeScreen\""
+    expect_log "Analytics: resource_movement {\"movement\":\"income\",\"resource\":\"EasterEgg\",\"amount\":$missing,\"amount_total\":$((4 - missing)),\"source\":\"EventExchangeScreen\""
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), EasterEgg 4, Stone 20."
+    eggs_left=4
     echo 1805068801 >"$scratch/time"
     run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_end.json"
@@ -3459,10 +3511,10 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     (($(grep -c "Screen: GameEventEndedScreen opens." "$log") == 1)) || fail "the ended screen opened twice"
     expect_log "Analytics: trackSoftIncome $((eggs_left * 2)) "
     (($(grep -c "trackSoftIncome .* event_ended" "$log") == 1)) || fail "the end reward was given twice"
-    # The eggs held at the end, all of them received, two spent on the wood pack, two coins'
-    # worth each.
-    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$eggs,\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 97, Stone 20."
+    # The eggs held at the end, all of them received (the trees' and the exchange's), two spent on
+    # the wood pack, two coins' worth each.
+    expect_log "\"launch\":\"spring_drops\",\"event_currency_amount\":$eggs_left,\"event_currency_get\":$((eggs + missing)),\"event_currency_spend\":2,\"convert_amount\":$((eggs_left * 2))}"
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((97 - missing * 10)), Stone 20."
     expect_no_log "Analytics: event_start" "the ended event started again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_lastEventId": ""'

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "events_ui/game_event_seller_screen.h"
 #include "game/play/game_session.h"
 #include "hero_screens/change_counters.h"
 #include "hero_screens/confirm_exchange_screen.h"
@@ -27,6 +28,10 @@ void IslandBuildingsServices::NotEnoughSomething(ResourceType type, int missing,
                                                  const NotEnoughCallback& shown,
                                                  const NotEnoughCallback& hidden) {
     NotEnough::Something(type, missing, shown, hidden, placement);
+}
+
+void IslandBuildingsServices::ShowGameEventSellerScreen(const std::string& sellerId) {
+    GameEventSellerScreen::Show(GameEventSellerScreen::Parameters{.SellerId = sellerId});
 }
 
 void IslandBuildingsServices::ShowInterstitial(const std::string& placement,

@@ -8,7 +8,8 @@
 // zones), else at the missions' default target of the level, and read the current story
 // mission's upgrade condition; the exchange confirmation is the hero screens'
 // ConfirmExchangeScreen and the flying counters their ChangeFlyingCounter; and the receivers of
-// a product come from the island's missions set. The not-enough and slot purchase screens, the
+// a product come from the island's missions set; a seller opens the live events' seller screen.
+// The not-enough and slot purchase screens, the
 // store, the analytics, the feedbacks, the tutorial overlays and the message bubbles keep the
 // base answers until their areas exist.
 
@@ -26,6 +27,9 @@ public:
     void NotEnoughSomething(ResourceType type, int missing, const std::string& placement,
                             const NotEnoughCallback& shown,
                             const NotEnoughCallback& hidden) override;
+
+    // The live events' seller screen of the seller.
+    void ShowGameEventSellerScreen(const std::string& sellerId) override;
 
     // Through the ads service; `finished` at once without one.
     void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_store_preview_screen.h"
+#include "events_ui/resource_exchange_picker.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/screen_loot_chest.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -37,6 +41,18 @@ bool IslandGameEventRewardScreens::ShowStorePreview(
     const GameEventStorePreviewParameters& parameters, std::function<void()> closed) {
     GameEventStorePreviewScreen::Show(parameters,
                                       [closed = std::move(closed)](const auto&) { closed(); });
+    return true;
+}
+
+bool IslandGameEventRewardScreens::ShowExchangeScreen(
+    int missing, const GameEventResourceExchangeSettings& exchangeSettings) {
+    if (!ResourceExchangePicker::IsUsableRule(exchangeSettings)) {
+        Runtime::Console::LogError("The event exchange into "
+                                   + std::string(Runtime::EnumName(exchangeSettings._to))
+                                   + " has no usable rate: it does not open.");
+        return false;
+    }
+    GameEventExchangeScreen::Show({.ExchangeValue = missing, .ExchangeSettings = exchangeSettings});
     return true;
 }
 

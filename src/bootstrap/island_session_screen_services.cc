@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_service_helpers.h"
+#include "events_ui/free_paid_offer_prize_screen.h"
 #include "game/play/game_session.h"
 #include "hero_screens/backpacks/backpack_resources_screen.h"
 #include "hero_screens/chest_offer_screen.h"
@@ -122,6 +123,14 @@ void IslandSessionOfferServices::ShowTimedOfferButton() {
 void IslandSessionOfferServices::ShowFreePaidOfferScreen(
     const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow, const std::string& source,
     Closed closed) {
+    // A card's claim shows what it gave on the prize screen, which goes back to the card.
+    FreePaidOfferScreen::SetPrizeScreen(
+        [](const FreePaidPrize& prize, std::function<void()> prizeClosed) {
+            FreePaidOfferPrizeScreen::Show(
+                FreePaidOfferPrizeScreen::Parameters{.Resources = prize.Resources,
+                                                     .LuckyResources = {}},
+                [prizeClosed = std::move(prizeClosed)](const auto&) { prizeClosed(); });
+        });
     FreePaidOfferScreen::Show(
         FreePaidOfferScreen::Parameters{offer, isAutoShow, source},
         [closed = std::move(closed)](const FreePaidOfferScreen::Result&) { closed(); });

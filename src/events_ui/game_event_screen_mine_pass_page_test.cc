@@ -31,6 +31,7 @@
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "testing/source_tree.h"

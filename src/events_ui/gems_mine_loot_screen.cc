@@ -5,8 +5,10 @@
 
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/event_reward_reveal.h"
+#include "events_ui/free_paid_offer_prize_screen.h"
 #include "events_ui/game_event_chest_info_screen.h"
 #include "events_ui/game_event_ended_screen.h"
+#include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
 #include "events_ui/game_event_info_screen.h"
@@ -23,6 +25,7 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_pass_page.h"
 #include "events_ui/game_event_screen_tabs.h"
+#include "events_ui/game_event_seller_screen.h"
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
@@ -485,6 +488,9 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventStorePreviewScreen>();
     Engine::ComponentTypes::Register<GameEventChestInfoScreen>();
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
+    Engine::ComponentTypes::Register<GameEventExchangeScreen>();
+    Engine::ComponentTypes::Register<GameEventSellerScreen>();
+    Engine::ComponentTypes::Register<FreePaidOfferPrizeScreen>();
     Engine::ComponentTypes::Register<GameEventInfoScreen>();
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();
     Engine::ComponentTypes::Register<GameEventInfoPopup>();

@@ -2,9 +2,8 @@
 
 // The pop-up a themed store opens when the player cannot pay: it turns another resource into the
 // missing one by the store's rule. The player picks how much to get, from 1 to the product's
-// price, with a slider or the increase and decrease buttons, which speed up while held (one step
-// more every five frames, up to 11 a frame); the exchange button shows the cost and takes it,
-// then the chosen amount is added and the screen closes. Closing otherwise exchanges nothing.
+// price, on the exchange pop-ups' picker; the exchange button shows the cost and takes it, then
+// the chosen amount is added and the screen closes. Closing otherwise exchanges nothing.
 // The back button closes it only once its opening has ended. Every tween runs on unscaled time
 // with the screen as its id.
 //
@@ -15,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "events_ui/resource_exchange_picker.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -67,24 +67,11 @@ public:
     using Parameters = FacadeStoreExchangeScreenParameters;
 
     static constexpr const char* RewardPlacement = "ExchangeScreen";
-    static constexpr int MinExchangeValue = 1;
-    static constexpr float kShowSeconds = 0.2f;
 
-    // The most of the rule's `_to` that `owned` of its `_from` buys, within [minValue, maxValue].
-    [[nodiscard]] static int GetPossibleExchangeValue(const GameEventResourceExchangeSettings& rule,
-                                                      int owned, int minValue, int maxValue);
-    // The cost in `_from` of `value` of `_to`: at least 1.
-    [[nodiscard]] static int GetExchangedValue(int value, float exchangeRate);
-
-    void ValueChanged(float position);
-    void IncreaseValue();
-    void DecreaseValue();
-    void UpdateExchangeValues();
     void InternalClose();
 
-    int CurrentExchangeValue() const { return _currentExchangeValue; }
-
-    bool IsHolding() const { return _holdDirection != 0; }
+    // The chosen amount and its controls.
+    ResourceExchangePicker& Picker() { return _picker; }
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
@@ -117,13 +104,7 @@ protected:
 
 private:
     void InitializeElements();
-    void Prepare();
-    void Present();
-    void StartHold(int direction);
-    void StopHold();
-    [[nodiscard]] bool HoldGoesOn() const;
-    float PositionOf(int value) const;
-    void ShowValue(bool exchanged = false);
+    void Shown(bool exchanged = false);
     void OnExchanged();
     void Close();
 
@@ -145,13 +126,9 @@ private:
     Engine::Ref<Engine::SceneObject> _header;
 
     Parameters _parameters;
-    int _currentExchangeValue = MinExchangeValue;
+    ResourceExchangePicker _picker;
     bool _contentInteractable = false;
     bool _closing = false;
-    // The hold routine: its direction (0 when none runs), step and offset.
-    int _holdDirection = 0;
-    int _holdStep = 0;
-    float _holdOffset = 0;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -1,6 +1,5 @@
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
 
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -33,29 +32,6 @@ using enum ResourceType;
 
 GameEventResourceExchangeSettings MoneyFromWood(float rate) {
     return {Money, Wood, rate};
-}
-
-TEST(FacadeStoreExchangeValues, RoundHalvesToEvenAndNeverCostNothing) {
-    struct Case {
-        int value;
-        float rate;
-        int cost;
-    };
-
-    for (const Case& c :
-         {Case{3, 2, 2}, Case{5, 2, 2}, Case{1, 2, 1}, Case{15, 0.5f, 30},
-          Case{std::numeric_limits<int>::max(), 1e-9f, std::numeric_limits<int>::max()}}) {
-        EXPECT_EQ(FacadeStoreExchangeScreen::GetExchangedValue(c.value, c.rate), c.cost)
-            << c.value << " at " << c.rate;
-    }
-    // The most the wood buys, within the offer.
-    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(MoneyFromWood(0.5f), 30, 1, 50),
-              15);
-    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(MoneyFromWood(0.5f), 0, 1, 50),
-              1);
-    EXPECT_EQ(FacadeStoreExchangeScreen::GetPossibleExchangeValue(
-                  MoneyFromWood(1e9f), std::numeric_limits<int>::max(), 1, 50),
-              50);
 }
 
 class FacadeStoreExchangeScreenTest : public Testing::BuildingsTest {
@@ -118,22 +94,22 @@ TEST_F(FacadeStoreExchangeScreenTest, OpensOnWhatTheWoodBuysAndExchangesItInFull
     Give(Wood, 30);
     const auto screen = Open(50, {Stone, Wood, 0.5f});
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 15);
+    EXPECT_EQ(screen->Picker().Value(), 15);
     EXPECT_EQ(Cost(*screen), 30);
     EXPECT_FLOAT_EQ(Part<Engine::UI::Slider>(*screen, "ExchangeSlider")->Value(), 14.0f / 49);
 
     // The slider's end offers the whole price; its start one.
-    screen->ValueChanged(1);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 50);
+    screen->Picker().ValueChanged(1);
+    EXPECT_EQ(screen->Picker().Value(), 50);
     EXPECT_EQ(Cost(*screen), 100);
-    screen->ValueChanged(0);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    screen->Picker().ValueChanged(0);
+    EXPECT_EQ(screen->Picker().Value(), 1);
     EXPECT_EQ(Cost(*screen), 2);
-    screen->DecreaseValue();
-    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    screen->Picker().DecreaseValue();
+    EXPECT_EQ(screen->Picker().Value(), 1);
 
     // A storage that is full still receives all that was paid for.
-    screen->ValueChanged(14.0f / 49);
+    screen->Picker().ValueChanged(14.0f / 49);
     CurrentSaveArea<ResourceStorageArea>()->GetStorage("PlayerStorage").SetResourcesLimit(5);
     StepFrames(10, 0.05f);
     Part<Sunmeadow::UI::ResourceButtonModuleLegacy>(*screen, "ExchangeButton")->Press();
@@ -146,33 +122,33 @@ TEST_F(FacadeStoreExchangeScreenTest, OpensOnWhatTheWoodBuysAndExchangesItInFull
 TEST_F(FacadeStoreExchangeScreenTest, HeldButtonsSpeedUpAndStopAtTheBounds) {
     const auto screen = Open(100, MoneyFromWood(0.5f));
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->CurrentExchangeValue(), 1);
+    ASSERT_EQ(screen->Picker().Value(), 1);
     // No change on the frame of the press; then 1 a frame, 2 a frame from the sixth.
     Hold(*screen, "ExchangeIncrease", 5);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 6);
+    EXPECT_EQ(screen->Picker().Value(), 6);
     StepFrames(5, 0.02f);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 16);
+    EXPECT_EQ(screen->Picker().Value(), 16);
     StepFrames(5, 0.02f);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 31);
+    EXPECT_EQ(screen->Picker().Value(), 31);
     StepFrames(20, 0.02f);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 100);
-    EXPECT_FALSE(screen->IsHolding());
+    EXPECT_EQ(screen->Picker().Value(), 100);
+    EXPECT_FALSE(screen->Picker().IsHolding());
 
-    screen->ValueChanged(1.0f / 99);
-    ASSERT_EQ(screen->CurrentExchangeValue(), 2);
+    screen->Picker().ValueChanged(1.0f / 99);
+    ASSERT_EQ(screen->Picker().Value(), 2);
     Hold(*screen, "ExchangeDecrease", 1);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
-    EXPECT_FALSE(screen->IsHolding());
+    EXPECT_EQ(screen->Picker().Value(), 1);
+    EXPECT_FALSE(screen->Picker().IsHolding());
 }
 
 TEST_F(FacadeStoreExchangeScreenTest, AnOfferOfOneStandsAtTheEndAndBackWaitsForTheOpening) {
     Give(Wood, 500);
     const auto screen = Open(1, MoneyFromWood(0.5f));
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    EXPECT_EQ(screen->Picker().Value(), 1);
     EXPECT_FLOAT_EQ(Part<Engine::UI::Slider>(*screen, "ExchangeSlider")->Value(), 1);
-    screen->ValueChanged(0.3f);
-    EXPECT_EQ(screen->CurrentExchangeValue(), 1);
+    screen->Picker().ValueChanged(0.3f);
+    EXPECT_EQ(screen->Picker().Value(), 1);
 
     // During the opening the back button is held here and closes nothing.
     Loomwork::BackButtonPressedEventArgs early;
