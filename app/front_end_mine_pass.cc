@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_reward_models.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
@@ -70,8 +72,10 @@ public:
         } else {
             ShowOnChange(_pageLine, PageText(*page));
             ShowOnChange(_stripLine, StripText(*page));
+            LookAtBounce(*page);
         }
         LookAtRewardScreen();
+        LookAtPremiumScreen();
     }
 
 private:
@@ -80,6 +84,20 @@ private:
             last = line;
             _frontEnd.Show(kTopic, line);
         }
+    }
+
+    // The premium unlock's bounce through the strip's premium cells, once as it begins.
+    void LookAtBounce(const GameEventScreenMinePassPage& page) {
+        bool bouncing = false;
+        if (const MinePassRewardsView* view = page.RewardsView()) {
+            view->Adapter().ForEachVisibleCell([&bouncing](MinePassRewardView& cell, int) {
+                bouncing = bouncing || cell.RootScale() > 1;
+            });
+        }
+        if (bouncing && !_bouncing) {
+            _frontEnd.Show(kTopic, "strip premium cells bounce");
+        }
+        _bouncing = bouncing;
     }
 
     // "level 1, points 0, "20 / 20", load, premium offer, prizes Wood:40, Gold:5 locked".
@@ -135,6 +153,41 @@ private:
                            + (screen->IsShowPremiumButtonShown() ? ", premium offer" : ""));
     }
 
+    // "short Gold:5" or "grid Gold:5, Gold:5, ...": the premium-purchased screen as it opens,
+    // the grid by its cells in sight.
+    void LookAtPremiumScreen() {
+        const Engine::Ref<MinePassPremiumPurchasedScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+        if (screen.Get() == _premiumScreen || (screen && !screen->IsActive())) {
+            return;
+        }
+        const std::string topic = kTopic + std::string(" premium screen");
+        if (_premiumScreen != nullptr) {
+            _frontEnd.Show(topic, "closed");
+        }
+        _premiumScreen = screen.Get();
+        if (!screen) {
+            return;
+        }
+        std::string rewards;
+        const auto add = [&rewards](const std::optional<MinePassRewardModel>& model) {
+            if (model && model->Product()) {
+                rewards +=
+                    (rewards.empty() ? " " : ", ") + model->Product()->AnalyticsRepresentation();
+            }
+        };
+        if (screen->IsShortViewShown()) {
+            for (const auto& view : screen->ShortView()->RewardViews()) {
+                add(view->Model());
+            }
+        } else if (screen->Grid()) {
+            for (const auto& [cell, index] : screen->Grid()->VisibleCells()) {
+                add(cell->Model());
+            }
+        }
+        _frontEnd.Show(topic, (screen->IsShortViewShown() ? "short" : "grid") + rewards);
+    }
+
     void Follow(GameSaveData* save) {
         if (save == _save) {
             return;
@@ -162,7 +215,9 @@ private:
     std::vector<Runtime::ScopedSubscription> _updates;
     std::string _pageLine;
     std::string _stripLine;
+    bool _bouncing = false;
     const GameEventMinePassRewardScreen* _rewardScreen = nullptr;
+    const MinePassPremiumPurchasedScreen* _premiumScreen = nullptr;
 };
 
 }  // namespace

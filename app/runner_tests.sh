@@ -3458,7 +3458,9 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # is on offer. The load spends the stone, gives the level's free wood (its premium gold stays
     # locked without the event's premium), the reward screen shows both and, once it closes, the
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
-    # prizes.
+    # prizes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # loaded level's gold is given then, the premium-purchased screen shows it in its short row
+    # and, once it has faded out, the strip's premium cells bounce unlocked.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3473,7 +3475,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
         "$pass: level 1, points 0, \"20 / 20\", load, premium offer, prizes Wood:40, Gold:5 locked" \
         "$pass: strip $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
-        "Script: goal 7 (press: load the cart with the stone) begins" \
+        "Script: goal 8 (press: load the cart with the stone) begins" \
         "$pass: Stone -20 (game_event_mine_pass)" \
         "$pass: Wood +40 (game_event_mine_pass)" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer" \
@@ -3482,9 +3484,17 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "Screen: GameEventMinePassRewardScreen closes." "$pass reward screen: closed" \
         "$pass: strip Wood:40 new, Gold:5 locked new, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, prizes Money:200, Gold:5 locked" \
+        "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
+        "$pass: Gold +5 (game_event_mine_pass)" \
+        "live event may_quarry: premium owned" \
+        "$pass: level 2, points 0, \"0 / 30\", get more, prizes Money:200, Gold:5" \
+        "Screen: MinePassPremiumPurchasedScreen opens." "$pass premium screen: short Gold:5" \
+        "Screen: MinePassPremiumPurchasedScreen closes." "$pass premium screen: closed" \
+        "$pass: strip premium cells bounce" \
         "live event screen GameEventScreenFull: closed"
-    # Only the free reward is given without the premium; the gold is not.
-    expect_no_log "$pass: Gold" "the premium reward was given without the premium"
+    # Only the free reward is given without the premium; the gold follows the purchase, once.
+    (($(grep -c "^$pass: Gold" "$log") == 1)) || fail "the premium reward was not given once"
+    grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "^$pass: Stone -" "$log") == 1)) || fail "the cart was loaded more than once"
     expect_log "Script summary: 'PlayerStorage' holds Wood 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

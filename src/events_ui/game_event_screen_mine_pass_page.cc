@@ -8,6 +8,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/session_screen_services.h"
@@ -35,6 +36,7 @@
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "store/rewards/product.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -153,6 +155,14 @@ void GameEventScreenMinePassPage::TryInitializePage(GameEventsController& contro
             controller.weak_from_this(), *_minePassRewardsView, _animationConfig);
         _minePassRewardsController->CreateRewards(_minePassContainer->GetRewardsHistory(), false);
     }
+    // The premium's unlock plays in the strip once its screen of unlocked rewards goes.
+    _subscriptions.push_back(
+        Loomwork::UI::UIScreenLayout::ScreenClosing().Subscribe([this](Runtime::TypeKey screen) {
+            if (screen == Runtime::TypeOf<MinePassPremiumPurchasedScreen>()
+                && SceneObject()->ActiveInHierarchy() && _minePassRewardsController) {
+                _minePassRewardsController->UnlockPremiumRewards();
+            }
+        }));
 }
 
 int GameEventScreenMinePassPage::Stock() const {

@@ -11,9 +11,11 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_screen_services.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -199,18 +201,10 @@ protected:
     GameEventMinePassRewardScreenTest() {
         using Loomwork::UI::UIScreenLayout;
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventMinePassRewardScreen", [](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                                            / "GameEventMinePassRewardScreen.json")
-                                                               .string())
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventMinePassRewardScreen>()->SetParts(
-                    std::move(parts));
-            });
+        Testing::AddShippedScreenScene<GameEventMinePassRewardScreen>(
+            "GameEventMinePassRewardScreen");
+        Testing::AddShippedScreenScene<MinePassPremiumPurchasedScreen>(
+            "MinePassPremiumPurchasedScreen");
     }
 
     Engine::Ref<GameEventMinePassRewardScreen> Open() {
@@ -309,6 +303,104 @@ TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
     static_cast<void>(Open());
     StepFrame(0.001f);
     EXPECT_EQ(closed, 1);
+}
+
+// The history's premium rewards in a short row up to three, in the grid from four; forced short,
+// the first three.
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumScreenRowsAFewRewardsAndGridsMore) {
+    struct Case {
+        int levels;
+        bool forceShort;
+        bool isShort;
+        std::size_t shown;
+    };
+
+    for (const Case& c :
+         {Case{3, false, true, 3}, Case{4, false, false, 4}, Case{10, true, true, 3}}) {
+        Hold(0);
+        for (int level = 0; level < c.levels; ++level) {
+            container->AddRewardsToHistory(*container->Rewards());
+        }
+        MinePassPremiumPurchasedScreen::Show("MinePassPremiumPurchasedScreen",
+                                             {container, c.forceShort});
+        StepFrame(0.001f);
+        const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+        ASSERT_TRUE(screen) << c.levels;
+        EXPECT_EQ(screen->IsShortViewShown(), c.isShort) << c.levels;
+        const std::size_t shown = c.isShort ? screen->ShortView()->RewardViews().size()
+                                            : screen->Grid()->VisibleCells().size();
+        EXPECT_EQ(shown, c.shown) << c.levels;
+        screen->RequestClose();
+        StepFrames(5, 0.2f);
+        EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>());
+    }
+}
+
+// After the panel's 0.2 s pop, the grid's first row reveals from 0.25 s on, 0.05 s apart (past its
+// two animated elements), its second row from 0.5 s.
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumGridRevealsRowAfterRow) {
+    Hold(0);
+    for (int level = 0; level < 8; ++level) {
+        container->AddRewardsToHistory(*container->Rewards());
+    }
+    MinePassPremiumPurchasedScreen::Show("MinePassPremiumPurchasedScreen", {container, false});
+    StepFrame(0.001f);
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+    ASSERT_TRUE(screen);
+    const auto cells = screen->Grid()->VisibleCells();
+    ASSERT_EQ(cells.size(), 8u);
+    const auto grown = [&cells] {
+        std::vector<int> started;
+        for (const auto& [cell, index] : cells) {
+            if (cell->AnimationRoot()->Transform().LocalScale().x > 0) {
+                started.push_back(index);
+            }
+        }
+        return started;
+    };
+    EXPECT_TRUE(grown().empty());
+    StepFrames(1, 0.21f);  // the pop ends
+    StepFrames(1, 0.27f);
+    EXPECT_EQ(grown(), (std::vector<int>{0}));
+    StepFrames(1, 0.05f);
+    EXPECT_EQ(grown(), (std::vector<int>{0, 1}));
+    StepFrames(1, 0.21f);
+    EXPECT_EQ(grown(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The premium bought while the page shows opens the screen of what it unlocked; once that closes
+// the strip's premium cells bounce.
+TEST_F(GameEventMinePassRewardScreenTest, ABoughtPremiumShowsItsRewardsThenUnlocksTheStrip) {
+    Hold(0);
+    container->AddRewardsToHistory(*container->Rewards());
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrames(2, 0.2f);
+    controller->SetEventPremiumPurchased("quarry", IAPPremiumPassType::SinglePass);
+    StepFrame(0.001f);
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->ShortView()->RewardViews().size(), 1u);
+    EXPECT_EQ(screen->ShortView()->RewardViews().front()->Model()->Amount(), 5);
+    EXPECT_TRUE(screen->ShortView()->RewardViews().front()->PremiumScheme());
+    const auto bounced = [&page] {
+        bool any = false;
+        page->RewardsView()->Adapter().ForEachVisibleCell(
+            [&any](MinePassRewardView& cell, int) { any = any || cell.RootScale() > 1; });
+        return any;
+    };
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(bounced());
+    screen->RequestClose();
+    StepFrames(8, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>());
+    bool seen = false;
+    for (int frame = 0; frame < 10 && !seen; ++frame) {
+        StepFrame(0.03f);
+        seen = bounced();
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
