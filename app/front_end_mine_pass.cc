@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "events_ui/mine_pass_reward_models.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -114,7 +116,20 @@ private:
                + std::to_string(container.Points()) + ", \"" + (label ? label->Text() : "") + "\""
                + (Shown(page.LoadCartButton()) ? ", load" : "")
                + (Shown(page.GetMoreOreButton()) ? ", get more" : "")
-               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + prizes;
+               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
+               + prizes;
+    }
+
+    // ", rewarded ore x10, 2 free": the rewarded-ad row while it shows.
+    static std::string OreRowText(const GameEventScreenMinePassPage& page) {
+        const auto& row = page.GetMineOreRewardButton();
+        if (!row || !row->SceneObject()->ActiveSelf()) {
+            return "";
+        }
+        const std::string timer = row->TimerText();
+        return ", rewarded ore " + row->QuantityText() + ", "
+               + std::to_string(std::max(0, row->FreeUsesLeft())) + " free"
+               + (timer.empty() ? "" : ", " + timer);
     }
 
     // "strip Wood:40 new, Gold:5 locked new, hidden, hidden premium, ...".
@@ -202,7 +217,8 @@ private:
 
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement) {
-        if (placement != GameEventScreenMinePassPage::kPlacement) {
+        if (placement != GameEventScreenMinePassPage::kPlacement
+            && placement != GameEventScreenMinePassPage::kOrePlacement) {
             return;
         }
         const long long change = static_cast<long long>(count) - previous;

@@ -13,8 +13,10 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_screen_services.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -33,6 +35,7 @@
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "testing/source_tree.h"
@@ -57,6 +60,9 @@ constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_min
     "_isEventRewardNotRequired": true, "_screenType": "Full",
     "_sectionConfigs": [{"sectionType": "MinePass"}],
     "_premiumSettings": {"_tiers": [{"_premiumIapID": "quarry_premium"}]},
+    "_hintsResourceSectionSettings": {"_sectionHints": [{"_resourceType": "Stone",
+        "_exhangeRates": [{"_isByReward": true, "_receivedResourceCount": 10,
+        "_freeAmountBeforeCooldown": 2, "_rewardedCoolDown": 30}]}]},
     "_minePassSettings": {"_minePassId": "dig"}}]}})";
 
 class QuarryServerTime final : public Testing::RecordingServices {
@@ -195,6 +201,65 @@ public:
 
     std::vector<std::string> shown;
 };
+
+// The rewarded ore row of the hint's rate, two free uses before a thirty-minute cooldown: shown
+// while uses are left or the cooldown from the window's first use has run out.
+TEST_F(GameEventScreenMinePassPageTest, TheRewardedOreRowKeepsToItsFreeUsesAndCooldown) {
+    constexpr std::int32_t kNow = 1'803'000'000;
+    TimeManager::SetUnixTimestamp(kNow);
+    TimeManager::LoadSavedTime();
+
+    struct Case {
+        const char* name;
+        int uses;
+        int minutesSinceFirstUse;
+        bool shown;
+    };
+
+    const std::string key = "ad_rewarded_notenough_event_resource_Stone";
+    for (const Case& c : {Case{"unused", 0, 0, true}, Case{"one use left", 1, 5, true},
+                          Case{"cooling down", 2, 10, false}, Case{"cooled down", 2, 31, true}}) {
+        Hold(0);
+        const auto timers = CurrentSaveArea<TimersAndOffersArea>();
+        timers->ResetPlacementUsageAmount(key);
+        for (int use = 0; use < c.uses; ++use) {
+            timers->TrackPlacementUsageAmount(key);
+        }
+        timers->UpdateRewardedPlacementUseTime(
+            key, Runtime::FromUnixTimeSeconds(kNow - 60LL * c.minutesSinceFirstUse));
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        const auto& row = page->GetMineOreRewardButton();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->SceneObject()->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(row->FreeUsesLeft(), c.shown ? 2 - c.uses : 0) << c.name;
+    }
+}
+
+// Each use counts in the save, puts the ten stone in the player's storage and takes a free use;
+// the page hides the row once the second is spent.
+TEST_F(GameEventScreenMinePassPageTest, ARewardedOreUseGivesTheStoneAndCountsOnce) {
+    TimeManager::SetUnixTimestamp(1'803'000'000);
+    TimeManager::LoadSavedTime();
+    Hold(0);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto& row = page->GetMineOreRewardButton();
+    ASSERT_TRUE(row && row->SceneObject()->ActiveSelf());
+    int successes = 0;
+    const auto counted = row->SuccessPurchase.Subscribe([&successes] { ++successes; });
+    row->Bought.Raise(10, "MineTournament_PassPage");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Stone),
+              10);
+    EXPECT_EQ(row->FreeUsesLeft(), 1);
+    EXPECT_TRUE(row->SceneObject()->ActiveSelf());
+    row->Bought.Raise(10, "MineTournament_PassPage");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Stone),
+              20);
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(CurrentSaveArea<TimersAndOffersArea>()->GetPlacementUsageAmount(row->KeyPlacement()),
+              2);
+}
 
 class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {
 protected:

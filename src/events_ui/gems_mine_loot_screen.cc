@@ -35,6 +35,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -509,6 +510,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<MinePassPurchasedPremiumAdapter>();
     Engine::ComponentTypes::Register<MinePassPremiumPurchasedScreen>();
     Engine::ComponentTypes::Register<GameEventPremiumRewardsDisplay>();
+    Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
