@@ -10,6 +10,7 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_reward_models.h"
 #include "events_ui/mine_pass_rewards_strip.h"
@@ -117,7 +118,17 @@ private:
                + (Shown(page.LoadCartButton()) ? ", load" : "")
                + (Shown(page.GetMoreOreButton()) ? ", get more" : "")
                + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
-               + prizes;
+               + DistantText(page) + prizes;
+    }
+
+    // ", distant 1/3": the distance towards the distant reward while its widget shows.
+    static std::string DistantText(const GameEventScreenMinePassPage& page) {
+        const auto widgets =
+            page.SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>();
+        if (widgets.empty() || !widgets.front()->Progress()) {
+            return "";
+        }
+        return ", distant " + widgets.front()->Progress()->Text();
     }
 
     // ", rewarded ore x10, 2 free": the rewarded-ad row while it shows.

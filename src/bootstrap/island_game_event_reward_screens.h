@@ -1,8 +1,8 @@
 #pragma once
 
-// The live events' reward screens on the island: a chest an event gave opens on the chest loot
-// screen, what a purchase or a claim obtained on the store's product preview. The full event
-// screen's backpack show and the exchange screen are not there yet.
+// The live events' reward screens on the island: a chest an event gave, or a list of its rewards,
+// opens on the chest loot screen, what a purchase or a claim obtained on the store's product
+// preview. The full event screen's backpack show and the exchange screen are not there yet.
 
 #include <functional>
 #include <memory>
@@ -23,6 +23,8 @@ void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& ch
 class IslandGameEventRewardScreens : public GameEventRewardScreens {
 public:
     bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) override;
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                         std::function<void()> continued) override;
     bool ShowStorePreview(const GameEventStorePreviewParameters& parameters,
                           std::function<void()> closed) override;
 };

@@ -54,18 +54,6 @@ void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
     }
 }
 
-// Gives each reward that makes a product; a product that cannot be made is left out.
-void GiveRewards(const std::vector<RewardSettings>& rewards) {
-    for (const RewardSettings& reward : rewards) {
-        const MinePassRewardModel model =
-            MinePassRewardModel::Of(reward, MinePassRewardState::Common);
-        if (model.Product() != nullptr) {
-            std::const_pointer_cast<IProduct>(model.Product())
-                ->Give(nullptr, GameEventScreenMinePassPage::kPlacement, false);
-        }
-    }
-}
-
 }  // namespace
 
 int MinePassLoadPrice(int target, int points, int stock) {
@@ -324,9 +312,9 @@ void GameEventScreenMinePassPage::LoadCart() {
     Runtime::Console::Log(Runtime::Format("Loading resources {0} amount left : {1}",
                                           Runtime::EnumName(resource), Stock()));
     if (const auto& rewards = _minePassContainer->Rewards()) {
-        GiveRewards(rewards->Rewards());
+        MinePassRewardsUtils::GiveRewards(rewards->Rewards(), kPlacement);
         if (controller->IsActiveEventPremiumPurchased()) {
-            GiveRewards(rewards->PremiumRewards());
+            MinePassRewardsUtils::GiveRewards(rewards->PremiumRewards(), kPlacement);
         }
     }
     UpdatePassContainer();

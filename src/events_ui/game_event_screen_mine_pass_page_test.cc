@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/clock/time_manager.h"
@@ -74,8 +76,8 @@ public:
 
 class GameEventScreenMinePassPageTest : public Testing::BuildingsTest {
 protected:
-    GameEventScreenMinePassPageTest() {
-        Start(kQuarry);
+    explicit GameEventScreenMinePassPageTest(const std::string& settings = kQuarry) {
+        Start(settings);
         GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
@@ -259,6 +261,93 @@ TEST_F(GameEventScreenMinePassPageTest, ARewardedOreUseGivesTheStoneAndCountsOnc
     EXPECT_EQ(successes, 2);
     EXPECT_EQ(CurrentSaveArea<TimersAndOffersArea>()->GetPlacementUsageAmount(row->KeyPlacement()),
               2);
+}
+
+// The quarry with a distant reward three steps away: 150 money and 2 gold.
+std::string WithDistantReward() {
+    std::string settings = kQuarry;
+    const std::string anchor = R"("_levelsToInterstitial": 3,)";
+    settings.insert(settings.find(anchor) + anchor.size(),
+                    R"( "_distantChestViewId": "box", "_distantRewards": [{"_weight": 1,
+        "_additionalTargetDistance": 3, "_rewards": [{"_weight": 1,
+        "_rewards": [{"_resourceType": "Money", "_amount": 150}],
+        "_premiumRewards": [{"_resourceType": "Gold", "_amount": 2}]}]}],)");
+    return settings;
+}
+
+class RecordedRewardsLoot final : public GameEventRewardScreens {
+public:
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot, std::function<void()>) override {
+        shown.push_back(loot);
+        return true;
+    }
+
+    std::vector<GameEventRewardsLoot> shown;
+};
+
+class MinePassDistantRewardTest : public GameEventScreenMinePassPageTest {
+protected:
+    MinePassDistantRewardTest() : GameEventScreenMinePassPageTest(WithDistantReward()) {
+        GameEventRewardScreens::SetCurrent(screens);
+    }
+
+    ~MinePassDistantRewardTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    Engine::Ref<MinePassDistantRewardComponent> Widget(const GameEventScreenMinePassPage& page) {
+        StepFrame(0.001f);
+        const auto widgets =
+            page.SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>(true);
+        return widgets.empty() ? Engine::Ref<MinePassDistantRewardComponent>() : widgets.front();
+    }
+
+    std::shared_ptr<RecordedRewardsLoot> screens = std::make_shared<RecordedRewardsLoot>();
+};
+
+TEST_F(GameEventScreenMinePassPageTest, APassWithoutDistantRewardsHidesTheirWidget) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrame(0.001f);
+    const auto widgets =
+        page->SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>(true);
+    ASSERT_EQ(widgets.size(), 1u);
+    EXPECT_FALSE(widgets.front()->SceneObject()->ActiveSelf());
+}
+
+// The label follows each step; the target reached gives the reward once, draws the next target
+// at once and shows the loot.
+TEST_F(MinePassDistantRewardTest, TheDistanceReachingItsTargetGivesTheRewardOnce) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto widget = Widget(*page);
+    ASSERT_TRUE(widget && widget->SceneObject()->ActiveSelf());
+    EXPECT_EQ(widget->Progress()->Text(), "0/3");
+    container->IncreaseDistance();
+    EXPECT_EQ(widget->Progress()->Text(), "1/3");
+    container->IncreaseDistance();
+    container->IncreaseDistance();
+    EXPECT_EQ(widget->Progress()->Text(), "0/6");
+    // A step before the loot screen closes gives nothing again.
+    container->IncreaseDistance();
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(screens->shown.front().rewards.size(), 2u);
+    EXPECT_EQ(screens->shown.front().chestId, "box");
+    EXPECT_EQ(screens->shown.front().placement, "mine_pass_screen");
+    EXPECT_EQ(screens->shown.front().titleKey, "your_reward_key");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Money),
+              150);
+}
+
+// The chest's tap gives at any distance; a saved entry the settings no longer have is drawn anew.
+TEST_F(MinePassDistantRewardTest, TheChestGivesAtAnyDistanceEvenFromAStaleEntry) {
+    container->UpdateDistantRewardIndex(7);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto widget = Widget(*page);
+    ASSERT_TRUE(widget);
+    widget->GiveDistantReward();
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(container->DistantRewardIndex(), 0);
+    EXPECT_EQ(widget->Progress()->Text(), "0/6");
 }
 
 class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {

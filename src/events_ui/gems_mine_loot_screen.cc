@@ -29,6 +29,7 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
@@ -511,6 +512,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<MinePassPremiumPurchasedScreen>();
     Engine::ComponentTypes::Register<GameEventPremiumRewardsDisplay>();
     Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
+    Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "hud/buy_something_control.h"
-#include "platform/engine/vector3.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/event.h"
 #include "resources/resource_set.h"
 #include "settings/not_enough_screen_settings.h"
