@@ -3,16 +3,25 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "extensions/sound/i_audio_service.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/service_singleton.h"
+#include "host/framework/loom_game_save_data.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/mail/ui_mail_message.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/popup_menu.h"
+#include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_toggle.h"
 
 namespace Game {
 
@@ -95,6 +104,79 @@ private:
     int _menu = -1;
 };
 
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string YesNo(bool value) {
+    return value ? "true" : "false";
+}
+
+// A switch of the settings panel by its object's name; "?" without it.
+std::string SwitchState(const SettingsScreen& screen, const char* name) {
+    const Engine::Transform* found =
+        screen.SceneObject()->Transform().Find(std::string("SettingsPanel/") + name);
+    const auto toggle =
+        found ? found->SceneObject()->GetComponent<Loomwork::UI::LoomToggle>() : nullptr;
+    return toggle ? OnOff(toggle->IsOn()) : "?";
+}
+
+// What the settings screen shows while it is open, with the saved switches and the clock's
+// scale behind it.
+class SettingsScreenWatch {
+public:
+    explicit SettingsScreenWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        auto screen = Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>();
+        if (screen && !screen->IsActive()) {
+            screen = {};
+        }
+        if (!screen) {
+            if (_open) {
+                _frontEnd.Show("Settings", "closed; the time scale is "
+                                               + Runtime::Format("{0}", Engine::Time::TimeScale())
+                                               + ".");
+                _open = false;
+                _state.clear();
+            }
+            return;
+        }
+        if (!_open) {
+            _open = true;
+            _frontEnd.Show(
+                "Settings",
+                std::string("the ")
+                    + (screen->Mode() == SettingsScreenMode::Pause ? "pause" : "settings")
+                    + " screen opens.");
+        }
+        std::string state = "music " + SwitchState(*screen, "MusicToggle") + ", sound "
+                            + SwitchState(*screen, "SoundToggle") + ", vibration "
+                            + SwitchState(*screen, "VibrationToggle");
+        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
+            state += "; the save: MuteMusic " + YesNo(save->MuteMusic()) + ", MuteSfx "
+                     + YesNo(save->MuteSfx()) + ", IsHapticEnabled "
+                     + YesNo(save->IsHapticEnabled());
+        }
+        if (Halden::AppHost::Instance() != nullptr) {
+            if (const auto audio =
+                    Halden::Ioc::ServiceNullableSingleton<Loomwork::IAudioService>::Instance()) {
+                state += "; the audio mutes the music: " + YesNo(audio->MuteMusic());
+            }
+        }
+        state += "; the time scale is " + Runtime::Format("{0}", Engine::Time::TimeScale());
+        if (state != _state) {
+            _frontEnd.Show("Settings", state + ".");
+            _state = std::move(state);
+        }
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    bool _open = false;
+    std::string _state;
+};
+
 }  // namespace
 
 void WatchMetaScreens(FrontEnd& frontEnd) {
@@ -108,6 +190,8 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
         }));
     auto mail = std::make_shared<MailScreensWatch>(frontEnd);
     frontEnd.EachFrame([mail] { mail->Look(); });
+    auto settings = std::make_shared<SettingsScreenWatch>(frontEnd);
+    frontEnd.EachFrame([settings] { settings->Look(); });
 }
 
 }  // namespace Game

@@ -903,6 +903,28 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_log "Script: goal 6 (walk: home) reached"
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
+GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
+    # The HUD's menu offers the settings: its switches write the framework's save and the
+    # audio service at once, and the social page's first visit gives its reward and opens its
+    # link. The next start keeps the switches, and the page gives nothing again.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/settings.json")
+    run_game --data "$data" "${play[@]}"
+    on="the audio mutes the music: false; the time scale is 1."
+    expect_in_order "HUD: the pop-up menu shows." "Screen: SettingsScreen opens." \
+        "Settings: the settings screen opens." \
+        "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; $on" \
+        "HUD: the pop-up menu goes." \
+        "Settings: music off, sound on, vibration on; the save: MuteMusic true, MuteSfx false, IsHapticEnabled true; the audio mutes the music: true; the time scale is 1." \
+        "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1." \
+        'Analytics: social_link_pressed {"name":"FB","source":"setting","level":1}' \
+        "Application: opens https://example.com/islands/news." \
+        "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1."
+    expect_log "Analytics: trackHardIncome 5 0 SocialReward"
+    expect_log "Script: 1 screens opened, every one closed."
+    run_game --data "$data" "${play[@]}"
+    expect_log "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1."
+    expect_no_log "trackHardIncome 5 0 SocialReward" "the social reward was given twice"
+    ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
     # inbox lists it, its row opens the two-page update notice, and the letter ends read and
@@ -3213,7 +3235,9 @@ GameRunner.TheMuseumsRecyclerTakesTheFossilsDugBesideIt)
         "Screen: ChestLootScreen closes." "HUD: Gold 5 flies in."
     (($(grep -c '^Bubble: "fossil_first_found_key" shows' "$log") == 1)) || fail "a second kind of fossil spoke"
     (($(grep -c '^Analytics: fossil_recycler_chest_taken' "$log") == 1)) || fail "not one chest given"
-    expect_log "Script: 3 screens opened, every one closed."
+    # The way to the dig site passes the villager, whose talk the player taps through.
+    expect_log "Story dialog: Settler_02 on the left: level_villager_talk_message_2_key."
+    expect_log "Script: 4 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_distance": 5'
     ;;

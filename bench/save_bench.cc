@@ -728,6 +728,11 @@ std::vector<std::uint8_t> HandBuilt(const LateGame& player) {
     AppendBool(&document, "ChatTutorialCompleted", false);
     AppendBool(&document, "ClanScreenTutorialCompleted", false);
     AppendBool(&document, "ClanBuildingTutorialCompleted", false);
+    bson_append_document_begin(&document, "Regatta", -1, &child);
+    bson_append_null(&child, "_activeMission", -1);
+    AppendBool(&child, "UserSawInfoScreen", false);
+    AppendInt32(&child, "InfoPopupShownCount", 0);
+    bson_append_document_end(&document, &child);
     AppendInt32(&document, "DataVersion", 26);
     AppendInt32(&document, "OriginalDataVersion", 26);
     AppendInt32(&document, "SpecialMineDataVersion", 26);

@@ -8,6 +8,7 @@
 // purchase-based progress recomputed by its missions set; every open screen taken off the screen
 // layout at the teardown; the cloud save started after the first island.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,9 @@ public:
     // HUD's pop-up menu.
     void ShowStoryDialogIfRequired(const std::string& sceneName) override;
     void ComposeUpdateInfoMail() override;
+    void OpenSettingsScreen(SettingsScreenMode mode) override;
     void OpenMailScreen() override;
+    void ShowLootScreen(std::shared_ptr<IProduct> product, std::function<void()> closed) override;
     void ShowPopupMenu() override;
 };
 

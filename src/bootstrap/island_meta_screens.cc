@@ -1,15 +1,18 @@
 // The island game's answers that open the meta screens: the story dialog a level asks for, the
-// update-info letter, the inbox, the HUD's pop-up menu and the new-version notice.
+// update-info letter, the inbox, the HUD's pop-up menu, the settings screen, the loot screen of a
+// given product and the new-version notice.
 
 #include <utility>
 
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_session_screen_services.h"
 #include "game/liveops/local_mail_composer.h"
+#include "hero_screens/loot/loot_screen_opening.h"
 #include "liveops/mail/mail_service.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/popup_menu.h"
+#include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "missions/story/missions_manager.h"
 #include "save/current_save.h"
@@ -38,6 +41,20 @@ void IslandGameManagerServices::OpenMailScreen() {
     MailListParameters parameters;
     parameters.Mails = service.Letters();
     MailListScreen::Show(std::move(parameters));
+}
+
+void IslandGameManagerServices::OpenSettingsScreen(SettingsScreenMode mode) {
+    if (Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>()) {
+        return;
+    }
+    SettingsScreen::Show(SettingsScreenInput{mode});
+}
+
+void IslandGameManagerServices::ShowLootScreen(std::shared_ptr<IProduct> product,
+                                               std::function<void()> closed) {
+    LootScreenParameters loot;
+    loot.Product = std::move(product);
+    Game::ShowLootScreen(std::move(loot), std::move(closed));
 }
 
 void IslandGameManagerServices::ShowPopupMenu() {

@@ -44,6 +44,7 @@
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
+#include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "meta_screens/task_cards/task_cards_component_types.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
@@ -120,6 +121,7 @@ void RegisterShippedComponentTypes() {
     RegisterFastTravelComponentTypes();
     RegisterStoryComponentTypes();
     RegisterMailScreensComponentTypes();
+    RegisterSettingsScreenComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();
     RegisterTravelComponentTypes();

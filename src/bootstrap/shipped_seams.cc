@@ -76,6 +76,7 @@
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
 #include "publisher/analytics/mine_mini_game_analytics.h"
+#include "regatta/regatta_context.h"
 #include "save/game_save_services.h"
 #include "save/mine_analytics_services.h"
 #include "settings/monument_settings.h"
@@ -297,6 +298,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowPopupMenu);
             GAME_SEAM_HOOK(OpenSettingsScreen);
             GAME_SEAM_HOOK(OpenMailScreen);
+            GAME_SEAM_HOOK(ShowLootScreen);
             GAME_SEAM_HOOK(TrackLevelFailed);
             GAME_SEAM_HOOK(HideTutorials);
             GAME_SEAM_HOOK(ForbidRemoteOffersSync);
@@ -890,6 +892,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(OpenClansScreen);
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
+        });
+    Describe<Regatta::RegattaContext, Regatta::RegattaContext>(
+        hooks, "src/regatta/regatta_context.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(AccountId);
+            GAME_SEAM_HOOK(ActiveMission);
         });
     Describe<MedalsServices, IslandMedalsServices>(
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {

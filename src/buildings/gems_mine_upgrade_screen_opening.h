@@ -20,7 +20,6 @@ struct GemsMineUpgradeScreenInput {
 
 // Opens the gems mine screen with `input`; `closed` runs once the screen has closed (or failed
 // to open).
-void ShowGemsMineUpgradeScreen(GemsMineUpgradeScreenInput input,
-                               std::function<void()> closed = {});
+void ShowGemsMineUpgradeScreen(GemsMineUpgradeScreenInput input, std::function<void()> closed = {});
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 // built; every answer of this base means "that part is not there": its steps do nothing and
 // their log lines are still written, so the order of the start-up stays visible.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace Game {
 
 class GameInputActions;
 class GameManager;
+class IProduct;
 struct GameEventViewContent;
 
 // The running live event's premium pass.
@@ -179,6 +181,13 @@ public:
     virtual void OpenSettingsScreen(SettingsScreenMode /*mode*/) {}
 
     virtual void OpenMailScreen() {}
+
+    // The loot screen of a product already given, `closed` once it has gone; without a loot
+    // screen nothing shows and `closed` runs at once.
+    virtual void ShowLootScreen(std::shared_ptr<IProduct> /*product*/,
+                                std::function<void()> closed) {
+        closed();
+    }
 
     // Teardown: the level reported as failed, tutorials hidden without a camera, the remote
     // offers' sync forbidden, every open screen removed.

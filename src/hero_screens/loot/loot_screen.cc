@@ -326,8 +326,13 @@ void RegisterLootScreensComponentTypes() {
     Engine::ComponentTypes::Register<LootScreen>();
 }
 
-void ShowLootScreen(LootScreenParameters parameters) {
-    LootScreen::Show(std::move(parameters));
+void ShowLootScreen(LootScreenParameters parameters, std::function<void()> closed) {
+    if (!closed) {
+        LootScreen::Show(std::move(parameters));
+        return;
+    }
+    LootScreen::Show(std::move(parameters),
+                     [closed = std::move(closed)](const auto&) { closed(); });
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 //     loot.Resources.emplace_back(ResourceType::Gold, 100);
 //     ShowLootScreen(std::move(loot));
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ struct LootScreenParameters {
     bool AnimatedRoot = true;
 };
 
-// Opens the loot screen on `parameters`.
-void ShowLootScreen(LootScreenParameters parameters);
+// Opens the loot screen on `parameters`; `closed` runs once it has closed.
+void ShowLootScreen(LootScreenParameters parameters, std::function<void()> closed = {});
 
 }  // namespace Game

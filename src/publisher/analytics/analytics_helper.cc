@@ -642,6 +642,14 @@ void AnalyticsHelper::FastTravelUse(const std::string& location, const std::stri
     });
 }
 
+void AnalyticsHelper::TrackSocialLinkPressed(const std::string& name, int level,
+                                             const std::string& source) {
+    Send([&] {
+        QuillKit::trackEvent("social_link_pressed",
+                             Text(Json{{"name", name}, {"source", source}, {"level", level}}));
+    });
+}
+
 void AnalyticsHelper::TrackEnemyKill(const std::string& enemy) {
     Send([&] { QuillKitAnalytics::TrackEvent("kill", LevelNumber(), 0, 0, enemy); });
 }

@@ -210,6 +210,9 @@ public:
                                 const std::string& targetIsland);
     static void FastTravelUse(const std::string& location, const std::string& playerPoint,
                               const std::string& targetIsland, const std::string& targetTeleportId);
+    // A social page's link pressed ("FB", "Discord") at the player's level, from a screen.
+    static void TrackSocialLinkPressed(const std::string& name, int level,
+                                       const std::string& source);
 
     // World, combat and buildings.
     static void TrackEnemyKill(const std::string& enemy);

@@ -1,0 +1,436 @@
+#include "meta_screens/settings/settings_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "backend/client/account.h"
+#include "backend/services/quillbay_services_client.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/sound/i_audio_service.h"
+#include "extensions/sound/i_haptic_service.h"
+#include "game/liveops/nakama_client_helper.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/service_singleton.h"
+#include "host/framework/build_info.h"
+#include "host/framework/loom_game_save_data.h"
+#include "hud/time_scale_manager.h"
+#include "hud/tutorial_controller.h"
+#include "meta_screens/settings/state_switch.h"
+#include "platform/engine/application.h"
+#include "platform/engine/clipboard.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/format.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "publisher/quill_kit.h"
+#include "resources/reward_settings.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "settings/cloud_save_settings.h"
+#include "settings/game_settings.h"
+#include "settings/travel_and_social_settings.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products_helper.h"
+#include "ui/screens/alerts_service.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/loom_toggle.h"
+#include "world/location.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view kUserIdPrefix = "T:_";
+constexpr std::size_t kShortUserIdLength = 10;
+constexpr const char* kSocialLinkSource = "setting";
+
+template <class Service>
+std::shared_ptr<Service> HostService() {
+    return Halden::AppHost::Instance() != nullptr
+               ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
+               : nullptr;
+}
+
+const GameSettings::SocialSettings* Social() {
+    return GameSettings::IsReady() ? &GameSettings::Get().Social() : nullptr;
+}
+
+std::shared_ptr<IProduct> ProductOf(const RewardSettings& reward) {
+    return ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
+                                      reward.Amount(), reward.Level());
+}
+
+}  // namespace
+
+std::string SettingsScreen::FormatUserId(std::string_view accountId, bool shortId) {
+    if (accountId.starts_with(kUserIdPrefix)) {
+        accountId.remove_prefix(kUserIdPrefix.size());
+    }
+    if (shortId) {
+        accountId = accountId.substr(0, std::min(accountId.size(), kShortUserIdLength));
+    }
+    return std::string(accountId);
+}
+
+std::string SettingsScreen::GetUserId(bool shortId) {
+    const auto client = NakamaClientHelper::ServicesClient();
+    if (!client || !client->HasAccount()) {
+        return {};
+    }
+    return FormatUserId(client->Account()->UserId(), shortId);
+}
+
+SettingsScreen::SocialLink SettingsScreen::Facebook() {
+    return {"FB",
+            _facebookButton,
+            _facebookRewardLayout,
+            _facebookRewardState,
+            _facebookRewardAmount,
+            _facebookRewardIcon,
+            _isFacebookLootScreenScheduled};
+}
+
+SettingsScreen::SocialLink SettingsScreen::Discord() {
+    return {"Discord",
+            _discordButton,
+            _discordRewardLayout,
+            _discordRewardState,
+            _discordRewardAmount,
+            _discordRewardIcon,
+            _isDiscordLootScreenScheduled};
+}
+
+bool SettingsScreen::IsInteractive() const {
+    return _interactive && !_isClosing;
+}
+
+void SettingsScreen::Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                               std::function<void()> run) {
+    if (button) {
+        _subscriptions.push_back(button->OnClick.Subscribe(std::move(run)));
+    }
+}
+
+void SettingsScreen::Awake() {
+    if (!_timeScales) {
+        _timeScales = HostService<TimeScaleManager>();
+    }
+}
+
+void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
+    _input = input;
+    _interactive = false;
+    Subscribe(_closeButton, [this] { Close(); });
+    Subscribe(_touchBlocker, [this] {
+        _touchBlocker->SetInteractable(false);
+        Close();
+    });
+    Subscribe(_privacyPolicyButton, [] {
+        Engine::Application::OpenURL(QuillKitInternal::QuillKit::GetPrivacyPolicyLink());
+    });
+    if (_versionText) {
+        _versionText->SetText(Loomwork::BuildInfo::FormatedVersion());
+    }
+    WireToggles();
+
+    const bool pause = _input.Mode == SettingsScreenMode::Pause;
+    if (_title) {
+        _title->SetKey(pause ? "pause_key" : "settings_key");
+    }
+    if (pause && _timeScales) {
+        _pause = std::make_shared<TimeScaleZeroModifier>();
+        _timeScales->AddModifier(_pause);
+    }
+    const bool consent = !pause && QuillKitInternal::QuillKit::isGdprApplicable().value_or(false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_consentButton, consent);
+    if (consent) {
+        Subscribe(_consentButton, [this] {
+            _consentButton->SceneObject()->SetActive(false);
+            QuillKitInternal::QuillKit::revokeGdprConsent();
+        });
+    }
+
+    const GameSettings::SocialSettings* social = Social();
+    const bool socialEnabled = social != nullptr && social->IsSocialEnabled();
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_socialZone, socialEnabled);
+    if (socialEnabled) {
+        Subscribe(_facebookButton, [this] { OnSocialLinkPressed(true); });
+        Subscribe(_discordButton, [this] { OnSocialLinkPressed(false); });
+    }
+
+    // The sign-in button itself is not offered: the id and its copy button follow the save's
+    // cloud-save state alone.
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cloudSaveButton, false);
+    const bool cloudSaves =
+        GameSettings::IsReady() && GameSettings::Get().CloudSaveSettings().IsEnabled();
+    if (cloudSaves) {
+        const auto save = CurrentSaveArea<CoreSaveArea>();
+        ApplyCloudSaveState(save && save->IsCloudSaveActivated());
+        Subscribe(_copyIdButton, [this] { CopyUserId(); });
+    } else {
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_copyIdButton, false);
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_separator, false);
+    }
+    if (_idText) {
+        _idText->SetFormatter(Loomwork::Localization::MakeTextFormatter(
+            [](const Runtime::CulturePtr&, const std::string& text) {
+                return Runtime::Format(text, GetUserId(true));
+            }));
+    }
+
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        _cachedTutorialVisible = tutorials->Visible();
+        tutorials->SetVisible(false);
+    }
+    UIScreen::OnLoaded(input);
+    AnimateIn();
+    PrepareRewards();
+}
+
+void SettingsScreen::WireToggles() {
+    const auto audio = HostService<Loomwork::IAudioService>();
+    const auto haptic = HostService<Loomwork::IHapticService>();
+    const auto wire = [this](const Engine::Ref<Loomwork::UI::LoomToggle>& toggle, bool value,
+                             std::function<void(bool)> changed) {
+        if (!toggle) {
+            return;
+        }
+        toggle->InitWith(value);
+        _subscriptions.push_back(toggle->OnValueChanged.Subscribe(std::move(changed)));
+    };
+    wire(_bgmToggle, audio ? !audio->MuteMusic() : true, [](bool on) {
+        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
+            save->SetMuteMusic(!on);
+        }
+        if (const auto service = HostService<Loomwork::IAudioService>()) {
+            service->SetMuteMusic(!on);
+        }
+    });
+    wire(_sfxToggle, audio ? !audio->MuteSfx() : true, [](bool on) {
+        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
+            save->SetMuteSfx(!on);
+        }
+        if (const auto service = HostService<Loomwork::IAudioService>()) {
+            service->SetMuteSfx(!on);
+        }
+    });
+    wire(_hapticToggle, haptic ? haptic->IsEnabled() : true, [](bool on) {
+        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
+            save->SetIsHapticEnabled(on);
+        }
+        if (const auto service = HostService<Loomwork::IHapticService>()) {
+            service->SetIsEnabled(on);
+        }
+    });
+}
+
+void SettingsScreen::ApplyCloudSaveState(bool authenticated) {
+    if (authenticated && _idText) {
+        _idText->UpdateView(true);
+    }
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_copyIdButton, authenticated);
+}
+
+void SettingsScreen::PrepareRewards() {
+    const GameSettings::SocialSettings* social = Social();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
+    if (_isClosing || social == nullptr || !save) {
+        return;
+    }
+    PrepareReward(Facebook(), social->FacebookRewards(), save->IsFacebookRewardReceived());
+    PrepareReward(Discord(), social->DiscordRewards(), save->IsDiscordRewardReceived());
+}
+
+void SettingsScreen::PrepareReward(const SocialLink& link, const RewardSettings& reward,
+                                   bool received) {
+    if (link.RewardAmount) {
+        link.RewardAmount->SetText(Runtime::Format("{0}", reward.Amount()));
+    }
+    if (link.RewardIcon) {
+        const std::shared_ptr<IProduct> product = ProductOf(reward);
+        const auto& view = product ? product->View() : nullptr;
+        link.RewardIcon->SetSprite(view && view->Icon
+                                       ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                                       : Engine::Ref<Engine::Sprite>());
+    }
+    if (link.RewardState) {
+        link.RewardState->SetState(!received);
+    }
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(link.RewardLayout,
+                                                                  reward.Amount() > 0);
+}
+
+void SettingsScreen::OnSocialLinkPressed(bool facebook) {
+    const GameSettings::SocialSettings* social = Social();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
+    const SocialLink link = facebook ? Facebook() : Discord();
+    if (social == nullptr || link.LootScheduled) {
+        return;
+    }
+    const RewardSettings& reward = facebook ? social->FacebookRewards() : social->DiscordRewards();
+    const bool received =
+        save && (facebook ? save->IsFacebookRewardReceived() : save->IsDiscordRewardReceived());
+    if (save && !received && reward.Amount() > 0) {
+        if (const std::shared_ptr<IProduct> product = ProductOf(reward)) {
+            Engine::Transform* hero = nullptr;
+            if (const auto location = Location::Instance();
+                location && location->PlayerCharacter()) {
+                hero = &location->PlayerCharacter()->Transform();
+            }
+            product->Give(hero, social->RewardPlacement(), false);
+            link.LootScheduled = true;
+        }
+    }
+    if (save && !received) {
+        facebook ? save->SetFacebookSocialRewardReceived() : save->SetDiscordSocialRewardReceived();
+    }
+    AnalyticsHelper::TrackSocialLinkPressed(link.AnalyticsName, save ? save->LevelIndex() + 1 : 1,
+                                            kSocialLinkSource);
+    Engine::Application::OpenURL(facebook ? social->FacebookLink() : social->DiscordLink());
+}
+
+void SettingsScreen::OnApplicationFocus(bool focused) {
+    const GameSettings::SocialSettings* social = Social();
+    if (!focused || social == nullptr
+        || !(_isFacebookLootScreenScheduled || _isDiscordLootScreenScheduled)) {
+        return;
+    }
+    const std::shared_ptr<IProduct> product = ProductOf(
+        _isDiscordLootScreenScheduled ? social->DiscordRewards() : social->FacebookRewards());
+    _isFacebookLootScreenScheduled = false;
+    _isDiscordLootScreenScheduled = false;
+    if (!product) {
+        return;
+    }
+    GameManagerServices::Current().ShowLootScreen(product,
+                                                  [self = Engine::Ref<SettingsScreen>::From(this)] {
+                                                      if (self) {
+                                                          self->PrepareRewards();
+                                                      }
+                                                  });
+}
+
+void SettingsScreen::CopyUserId() {
+    Engine::Clipboard::SetText(GetUserId(false));
+    if (const auto alerts = HostService<Loomwork::IAlertsService>()) {
+        static_cast<void>(Loomwork::AlertsServiceExtensions::ShowHint(
+            *alerts, "Your ID was copied to the clipboard!", "social_id_copied_key",
+            CopiedHintSeconds));
+    }
+}
+
+void SettingsScreen::AnimateIn() {
+    if (_shade) {
+        const float alpha = _shade->Color().a;
+        Engine::Color color = _shade->Color();
+        color.a = 0;
+        _shade->SetColor(color);
+        Engine::UI::UiTweens::Fade(*_shade, alpha, AnimationSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (_panelGroup) {
+        _panelGroup->SetAlpha(0);
+        Engine::UI::UiTweens::Fade(*_panelGroup, 1, AnimationSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (!_backPanel) {
+        _interactive = true;
+        return;
+    }
+    _backPanel->Transform().SetLocalScale({0, 0, 0});
+    Engine::TransformTweens::Scale(_backPanel->Transform(), 1.0f, AnimationSeconds)
+        .SetEase(Engine::Ease::OutBack)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete([self = Engine::Ref<SettingsScreen>::From(this)] {
+            if (self) {
+                self->_interactive = true;
+            }
+        });
+}
+
+void SettingsScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!IsInteractive()) {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+        return;
+    }
+    Close();
+}
+
+void SettingsScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
+    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _isClosing = true;
+    _interactive = false;
+    ClosingStarted();
+    Engine::Tweens::Kill(this);
+    const auto finish = [self = Engine::Ref<SettingsScreen>::From(this), result] {
+        if (!self) {
+            return;
+        }
+        self->RemovePause();
+        if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+            tutorials->SetVisible(self->_cachedTutorialVisible);
+        }
+        self->UIScreen::Close(result);
+    };
+    if (_shade) {
+        Engine::UI::UiTweens::Fade(*_shade, 0, AnimationSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (_panelGroup) {
+        Engine::UI::UiTweens::Fade(*_panelGroup, 0, AnimationSeconds)
+            .SetEase(Engine::Ease::OutExpo)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (!_backPanel) {
+        finish();
+        return;
+    }
+    Engine::TransformTweens::Scale(_backPanel->Transform(), 0.0f, AnimationSeconds)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this)
+        .OnComplete(finish);
+}
+
+void SettingsScreen::RemovePause() {
+    if (_pause && _timeScales) {
+        _timeScales->RemoveModifier(_pause);
+    }
+    _pause.reset();
+}
+
+void SettingsScreen::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    RemovePause();
+    _subscriptions.clear();
+    UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(SettingsScreen)
+
+void RegisterSettingsScreenComponentTypes() {
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomToggle>();
+    Engine::ComponentTypes::Register<StateSwitch>();
+    Engine::ComponentTypes::Register<SettingsScreen>();
+}
+
+}  // namespace Game

@@ -1,0 +1,184 @@
+#include "meta_screens/settings/settings_screen.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hud/time_scale_manager.h"
+#include "meta_screens/settings/state_switch.h"
+#include "platform/engine/application.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/save_test_support.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+TEST(SettingsScreenUserIdTest, TheShortFormKeepsTenCharactersAfterThePrefix) {
+    struct Case {
+        std::string id;
+        std::string shortForm;
+        std::string longForm;
+    };
+
+    for (const Case& each : std::vector<Case>{{"", "", ""},
+                                              {"T:_abc", "abc", "abc"},
+                                              {"T:_abcdefghij", "abcdefghij", "abcdefghij"},
+                                              {"T:_abcdefghijklm", "abcdefghij", "abcdefghijklm"},
+                                              {"abcdefghijk", "abcdefghij", "abcdefghijk"},
+                                              {"abc", "abc", "abc"}}) {
+        EXPECT_EQ(SettingsScreen::FormatUserId(each.id, true), each.shortForm) << each.id;
+        EXPECT_EQ(SettingsScreen::FormatUserId(each.id, false), each.longForm) << each.id;
+    }
+}
+
+// The shipped settings scene over a recorded save, with the clock's scales of its own.
+class SettingsScreenTest : public ::testing::Test, protected Engine::Testing::TweenTest {
+protected:
+    SettingsScreenTest() {
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        RegisterSettingsScreenComponentTypes();
+        UseSocialRewards(R"({"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 0})");
+        auto provider = std::make_shared<Testing::RecordingProvider>();
+        provider->LoadOrCreate();
+        Testing::InstallSaveProvider(provider);
+        AddShippedScene();
+        Loomwork::UI::UIScreenLayout::SetScreenManager(
+            std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    }
+
+    ~SettingsScreenTest() override {
+        Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
+        Engine::Time::SetTimeScale(1);
+    }
+
+    // Both links reward with `reward`.
+    static void UseSocialRewards(const std::string& reward) {
+        Testing::InstallSettings(
+            R"({"_socialSettings": {"_isSocialEnabled": true, "_facebookLink": "https://a.test/fb",
+                "_discordLink": "https://a.test/chat", "_facebookRewards": )"
+            + reward + R"(, "_discordRewards": )" + reward + "}}");
+    }
+
+    void AddShippedScene() {
+        std::ifstream file(SourceTree::Assets() / "scenes" / "SettingsScreen.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::shared_ptr<const Engine::SceneFile> scene =
+            Engine::SceneFile::Parse(SettingsScreen::SceneName, text.str());
+        Engine::SceneManager::AddSceneToApplication(
+            SettingsScreen::SceneName, [scene, scales = _timeScales](Engine::Scene loaded) {
+                for (const auto& root : scene->Instantiate(loaded, nullptr)) {
+                    if (const auto screen = root->GetComponent<SettingsScreen>()) {
+                        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
+                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                        screen->SetParts(std::move(parts));
+                        screen->SetTimeScaleManager(scales);
+                    }
+                }
+            });
+    }
+
+    static void Step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            StepFrame(0.1f);
+        }
+    }
+
+    static Engine::Ref<SettingsScreen> Open(SettingsScreenMode mode) {
+        SettingsScreen::Show(SettingsScreenInput{mode});
+        Step(5);
+        return Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>();
+    }
+
+    static Engine::SceneObject* Part(const SettingsScreen& screen, const std::string& name) {
+        const Engine::Transform* found =
+            screen.SceneObject()->Transform().Find("SettingsPanel/" + name);
+        return found != nullptr ? found->SceneObject().Get() : nullptr;
+    }
+
+    static void Press(const SettingsScreen& screen, const std::string& name) {
+        Engine::SceneObject* part = Part(screen, name);
+        ASSERT_NE(part, nullptr) << name;
+        part->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    }
+
+    std::shared_ptr<TimeScaleManager> _timeScales = std::make_shared<TimeScaleManager>();
+};
+
+TEST_F(SettingsScreenTest, ThePauseStopsTheClockWhileOpenAndHidesTheConsent) {
+    const auto screen = Open(SettingsScreenMode::Pause);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->IsInteractive());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_FALSE(Part(*screen, "ConsentButton")->ActiveSelf());
+    screen->Close();
+    Step(5);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<SettingsScreen>());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+
+    // The settings face leaves the clock alone.
+    const auto settings = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// A reward of nothing is never given and its layout stays hidden, yet the press marks it
+// received, and opens the link each time.
+TEST_F(SettingsScreenTest, ALinkWithoutARewardStillOpensAndMarksItReceived) {
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(Part(*screen, "SocialZone/FacebookButton/FacebookReward")->ActiveSelf());
+    const std::size_t opened = Engine::Application::OpenedUrls().size();
+    Press(*screen, "SocialZone/FacebookButton");
+    Press(*screen, "SocialZone/FacebookButton");
+    ASSERT_EQ(Engine::Application::OpenedUrls().size(), opened + 2);
+    EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://a.test/fb");
+    const auto save = CurrentSaveArea<CoreSaveArea>();
+    EXPECT_TRUE(save->IsFacebookRewardReceived());
+    EXPECT_FALSE(save->IsDiscordRewardReceived());
+}
+
+// A reward whose product cannot be made (a chest the settings do not know) is marked received
+// with no loot to show on the way back.
+class SettingsScreenUnknownRewardTest : public SettingsScreenTest {
+protected:
+    SettingsScreenUnknownRewardTest() {
+        UseSocialRewards(R"({"_rewardType": "Chest", "_id": "no_such_chest", "_amount": 1})");
+    }
+};
+
+TEST_F(SettingsScreenUnknownRewardTest, AnUnbuildableRewardIsMarkedReceivedAndNothingFollows) {
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(Part(*screen, "SocialZone/DiscordButton/DiscordReward")->ActiveSelf());
+    Press(*screen, "SocialZone/DiscordButton");
+    EXPECT_TRUE(CurrentSaveArea<CoreSaveArea>()->IsDiscordRewardReceived());
+    EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://a.test/chat");
+}
+
+}  // namespace
+}  // namespace Game
