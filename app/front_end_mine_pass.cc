@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/mine_pass_distant_reward.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_reward_models.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -70,8 +75,10 @@ public:
         } else {
             ShowOnChange(_pageLine, PageText(*page));
             ShowOnChange(_stripLine, StripText(*page));
+            LookAtBounce(*page);
         }
         LookAtRewardScreen();
+        LookAtPremiumScreen();
     }
 
 private:
@@ -80,6 +87,20 @@ private:
             last = line;
             _frontEnd.Show(kTopic, line);
         }
+    }
+
+    // The premium unlock's bounce through the strip's premium cells, once as it begins.
+    void LookAtBounce(const GameEventScreenMinePassPage& page) {
+        bool bouncing = false;
+        if (const MinePassRewardsView* view = page.RewardsView()) {
+            view->Adapter().ForEachVisibleCell([&bouncing](MinePassRewardView& cell, int) {
+                bouncing = bouncing || cell.RootScale() > 1;
+            });
+        }
+        if (bouncing && !_bouncing) {
+            _frontEnd.Show(kTopic, "strip premium cells bounce");
+        }
+        _bouncing = bouncing;
     }
 
     // "level 1, points 0, "20 / 20", load, premium offer, prizes Wood:40, Gold:5 locked".
@@ -96,7 +117,30 @@ private:
                + std::to_string(container.Points()) + ", \"" + (label ? label->Text() : "") + "\""
                + (Shown(page.LoadCartButton()) ? ", load" : "")
                + (Shown(page.GetMoreOreButton()) ? ", get more" : "")
-               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + prizes;
+               + (Shown(page.UnlockPremiumButton()) ? ", premium offer" : "") + OreRowText(page)
+               + DistantText(page) + prizes;
+    }
+
+    // ", distant 1/3": the distance towards the distant reward while its widget shows.
+    static std::string DistantText(const GameEventScreenMinePassPage& page) {
+        const auto widgets =
+            page.SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>();
+        if (widgets.empty() || !widgets.front()->Progress()) {
+            return "";
+        }
+        return ", distant " + widgets.front()->Progress()->Text();
+    }
+
+    // ", rewarded ore x10, 2 free": the rewarded-ad row while it shows.
+    static std::string OreRowText(const GameEventScreenMinePassPage& page) {
+        const auto& row = page.GetMineOreRewardButton();
+        if (!row || !row->SceneObject()->ActiveSelf()) {
+            return "";
+        }
+        const std::string timer = row->TimerText();
+        return ", rewarded ore " + row->QuantityText() + ", "
+               + std::to_string(std::max(0, row->FreeUsesLeft())) + " free"
+               + (timer.empty() ? "" : ", " + timer);
     }
 
     // "strip Wood:40 new, Gold:5 locked new, hidden, hidden premium, ...".
@@ -135,6 +179,41 @@ private:
                            + (screen->IsShowPremiumButtonShown() ? ", premium offer" : ""));
     }
 
+    // "short Gold:5" or "grid Gold:5, Gold:5, ...": the premium-purchased screen as it opens,
+    // the grid by its cells in sight.
+    void LookAtPremiumScreen() {
+        const Engine::Ref<MinePassPremiumPurchasedScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+        if (screen.Get() == _premiumScreen || (screen && !screen->IsActive())) {
+            return;
+        }
+        const std::string topic = kTopic + std::string(" premium screen");
+        if (_premiumScreen != nullptr) {
+            _frontEnd.Show(topic, "closed");
+        }
+        _premiumScreen = screen.Get();
+        if (!screen) {
+            return;
+        }
+        std::string rewards;
+        const auto add = [&rewards](const std::optional<MinePassRewardModel>& model) {
+            if (model && model->Product()) {
+                rewards +=
+                    (rewards.empty() ? " " : ", ") + model->Product()->AnalyticsRepresentation();
+            }
+        };
+        if (screen->IsShortViewShown()) {
+            for (const auto& view : screen->ShortView()->RewardViews()) {
+                add(view->Model());
+            }
+        } else if (screen->Grid()) {
+            for (const auto& [cell, index] : screen->Grid()->VisibleCells()) {
+                add(cell->Model());
+            }
+        }
+        _frontEnd.Show(topic, (screen->IsShortViewShown() ? "short" : "grid") + rewards);
+    }
+
     void Follow(GameSaveData* save) {
         if (save == _save) {
             return;
@@ -149,7 +228,8 @@ private:
 
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement) {
-        if (placement != GameEventScreenMinePassPage::kPlacement) {
+        if (placement != GameEventScreenMinePassPage::kPlacement
+            && placement != GameEventScreenMinePassPage::kOrePlacement) {
             return;
         }
         const long long change = static_cast<long long>(count) - previous;
@@ -162,7 +242,9 @@ private:
     std::vector<Runtime::ScopedSubscription> _updates;
     std::string _pageLine;
     std::string _stripLine;
+    bool _bouncing = false;
     const GameEventMinePassRewardScreen* _rewardScreen = nullptr;
+    const MinePassPremiumPurchasedScreen* _premiumScreen = nullptr;
 };
 
 }  // namespace

@@ -3563,22 +3563,30 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # is on offer. The load spends the stone, gives the level's free wood (its premium gold stays
     # locked without the event's premium), the reward screen shows both and, once it closes, the
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
-    # prizes.
+    # prizes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # loaded level's gold is given then, the premium-purchased screen shows it in its short row
+    # and, once it has faded out, the strip's premium cells bounce unlocked. The event's hint of
+    # the stone offers ten stone for a ticket or an ad, twice before a thirty-minute cooldown:
+    # the row shows its free uses, and after the second it goes. The loaded cart moved the
+    # distant reward's distance to 1 of 3; its chest, tapped early, gives its money and gold at
+    # once, draws the next target (0 of 6) and shows them on the chest loot screen, which grants
+    # nothing more.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_mine_pass.json"
     pass="live event mine pass"
     hidden="hidden, hidden premium"
+    ore="rewarded ore x10"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: page Offers "Offers", bundles may_quarry_stone_crate [Stone:20] ticket' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_pass_open {"eventId":"may_quarry"}' \
         'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
-        "$pass: level 1, points 0, \"20 / 20\", load, premium offer, prizes Wood:40, Gold:5 locked" \
+        "$pass: level 1, points 0, \"20 / 20\", load, premium offer, $ore, 2 free, distant 0/3, prizes Wood:40, Gold:5 locked" \
         "$pass: strip $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
-        "Script: goal 10 (press: load the cart with the stone) begins" \
+        "Script: goal 8 (press: load the cart with the stone) begins" \
         "$pass: Stone -20 (game_event_mine_pass)" \
         "$pass: Wood +40 (game_event_mine_pass)" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer" \
@@ -3586,16 +3594,41 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "$pass reward screen: Wood:40, Gold:5 locked, premium offer" \
         "Screen: GameEventMinePassRewardScreen closes." "$pass reward screen: closed" \
         "$pass: strip Wood:40 new, Gold:5 locked new, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
-        "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, prizes Money:200, Gold:5 locked" \
+        "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5 locked" \
+        "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
+        "$pass: Gold +5 (game_event_mine_pass)" \
+        "live event may_quarry: premium owned" \
+        "$pass: level 2, points 0, \"0 / 30\", get more, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5" \
+        "Screen: MinePassPremiumPurchasedScreen opens." "$pass premium screen: short Gold:5" \
+        "Screen: MinePassPremiumPurchasedScreen closes." "$pass premium screen: closed" \
+        "$pass: strip premium cells bounce" \
+        "$pass: Stone +10 (MineTournament_PassPage)" \
+        "$pass: level 2, points 0, \"10 / 30\", get more, $ore, 1 free, distant 1/3, prizes Money:200, Gold:5" \
+        "$pass: Stone +10 (MineTournament_PassPage)" \
+        "$pass: level 2, points 0, \"20 / 30\", get more, distant 1/3, prizes Money:200, Gold:5" \
+        "$pass: level 2, points 0, \"20 / 30\", get more, distant 0/6, prizes Money:200, Gold:5" \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 150, Gold 2." \
+        "Chest loot: Money +150 in the player's storage (minepass_distant_reward)." \
+        "Chest loot: Gold +2 in the player's storage (minepass_distant_premium_reward)." \
+        "Screen: ChestLootScreen closes." \
         "live event screen GameEventScreenFull: closed"
-    # Only the free reward is given without the premium; the gold is not.
-    expect_no_log "$pass: Gold" "the premium reward was given without the premium"
+    # Only the free reward is given without the premium; the gold follows the purchase, once.
+    (($(grep -c "^$pass: Gold" "$log") == 1)) || fail "the premium reward was not given once"
+    (($(grep -c "^Chest loot: .* in the player's storage" "$log") == 2)) \
+        || fail "the distant reward was not given once"
+    grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "^$pass: Stone -" "$log") == 1)) || fail "the cart was loaded more than once"
-    expect_log "Script summary: 'PlayerStorage' holds Wood 40."
+    expect_log "Script summary: 'PlayerStorage' holds Stone 20, Wood 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # The ad comes after every third load: two to go.
     expect_log '"_minePassLevelsToInterstitial": 2,'
     expect_in_order '"mine_pass_1": {' '"_minePassLevel": 2,'
+    # The distant reward's next target was drawn at the grant.
+    expect_in_order '"mine_pass_1": {' '"_distanceRewardTarget": 6,' '"_currentDistance": 0,'
+    # Both uses counted, the cooldown's window from the first.
+    expect_in_order '"_rewardedPlacementUsedCount": {' \
+        '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

@@ -14,20 +14,47 @@
 namespace Game {
 
 // The chest was given already: the screen only shows it, and the player's continue goes on.
-void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
-                        const std::string& placement, const std::string& titleKey,
-                        std::function<void()> continued) {
+namespace {
+
+// The screen's title and chest for a loot already given: the cards only show it.
+ChestLootScreen::Parameters GivenLootParameters(const std::string& chestId,
+                                                const std::string& titleKey) {
     ChestLootScreen::Parameters parameters;
     parameters.Title =
         Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
     if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
         parameters.ScreenLootChestTemplate = chests->GetTemplate(chestId);
     }
+    return parameters;
+}
+
+void ShowLoot(ChestLootScreen::Parameters parameters, std::function<void()> continued) {
+    ChestLootScreen::Show(std::move(parameters),
+                          [continued = std::move(continued)](const auto&) { continued(); });
+}
+
+}  // namespace
+
+void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
+                        const std::string& placement, const std::string& titleKey,
+                        std::function<void()> continued) {
+    ChestLootScreen::Parameters parameters = GivenLootParameters(chestId, titleKey);
     ChestLootScreen::Loot& shown = parameters.Loot.emplace();
     shown.Product = std::move(product);
     shown.Placement = placement;
-    ChestLootScreen::Show(std::move(parameters),
-                          [continued = std::move(continued)](const auto&) { continued(); });
+    ShowLoot(std::move(parameters), std::move(continued));
+}
+
+// The rewards were given already: their resources do not come again with the flying counters.
+bool IslandGameEventRewardScreens::ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                                                   std::function<void()> continued) {
+    ChestLootScreen::Parameters parameters = GivenLootParameters(loot.chestId, loot.titleKey);
+    ChestLootScreen::Loot& shown = parameters.Loot.emplace();
+    shown.RewardsList = loot.rewards;
+    shown.IsGiveResourceInFlyingCounters = false;
+    shown.Placement = loot.placement;
+    ShowLoot(std::move(parameters), std::move(continued));
+    return true;
 }
 
 bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,

@@ -1,9 +1,9 @@
 #pragma once
 
-// The live events' reward screens on the island: a chest an event gave opens on the chest loot
-// screen, what a purchase or a claim obtained on the store's product preview, a missing event
-// resource on the event's exchange screen (refused for a rate that is not positive and finite).
-// The full event screen's backpack show is not there yet.
+// The live events' reward screens on the island: a chest an event gave, or a list of its rewards,
+// opens on the chest loot screen, what a purchase or a claim obtained on the store's product
+// preview, a missing event resource on the event's exchange screen (refused for a rate that is
+// not positive and finite). The full event screen's backpack show is not there yet.
 
 #include <functional>
 #include <memory>
@@ -24,6 +24,8 @@ void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& ch
 class IslandGameEventRewardScreens : public GameEventRewardScreens {
 public:
     bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) override;
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                         std::function<void()> continued) override;
     bool ShowStorePreview(const GameEventStorePreviewParameters& parameters,
                           std::function<void()> closed) override;
     bool ShowExchangeScreen(int missing,

@@ -968,6 +968,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowChestLoot);
+            GAME_SEAM_HOOK(ShowRewardsLoot);
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
             GAME_SEAM_HOOK(ShowExchangeScreen);
         });

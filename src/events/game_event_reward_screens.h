@@ -1,14 +1,17 @@
 #pragma once
 
 // The screens that show what a live event gave the player, which sit above the events: the
-// store's product preview, the chest loot screen, the backpack's equip show over the full event
-// screen and the exchange screen of a resource the store asks more of. Every hook reports whether
-// it opened; the base answers mean "not there": nothing opens, no callback runs, and the controller
-// goes on at once as if the player had closed it.
+// store's product preview, the chest loot screen (of a chest or of a list of rewards), the
+// backpack's equip show over the full event screen and the exchange screen of a resource the store
+// asks more of. Every hook reports whether it opened; the base answers mean "not there": nothing
+// opens, no callback runs, and the controller goes on at once as if the player had closed it.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "resources/reward_settings.h"
 
 namespace Game {
 
@@ -22,6 +25,15 @@ struct GameEventChestLoot {
     // The reward's chest id, whose event look the screen may show.
     std::string chestId;
     std::string placement;
+};
+
+// Rewards an event gave, already given, for the chest loot screen under a title.
+struct GameEventRewardsLoot {
+    std::vector<RewardSettings> rewards;
+    // The chest whose look the screen shows.
+    std::string chestId;
+    std::string placement;
+    std::string titleKey;
 };
 
 class GameEventRewardScreens {
@@ -42,6 +54,14 @@ public:
 
     // Opens the chest loot screen; `continued` runs once when the player goes on.
     virtual bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) {
+        (void)loot;
+        (void)continued;
+        return false;
+    }
+
+    // Opens the chest loot screen over the rewards; `continued` runs once when the player goes on.
+    virtual bool ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                                 std::function<void()> continued) {
         (void)loot;
         (void)continued;
         return false;

@@ -97,6 +97,15 @@ void MinePassRewardScreenAnimation::KillTweens() {
     Engine::Tweens::Kill(this);
 }
 
+void MinePassRewardScreenAnimation::AnimateOutThen(
+    const Engine::Ref<MinePassRewardScreenAnimation>& animation, std::function<void()> then) {
+    if (animation) {
+        animation->AnimateOut(std::move(then));
+    } else {
+        then();
+    }
+}
+
 std::optional<GameEventMinePassRewardScreen::ViewData>
 GameEventMinePassRewardScreen::BuildViewData(const MinePassContainer* container,
                                              bool premiumPassActive) {
@@ -215,17 +224,12 @@ void GameEventMinePassRewardScreen::RequestClose() {
         return;
     }
     _closing = true;
-    const auto self = Engine::Ref<GameEventMinePassRewardScreen>::From(this);
-    const auto close = [self] {
-        if (self) {
-            self->Close({});
-        }
-    };
-    if (_popupAnimation) {
-        _popupAnimation->AnimateOut(close);
-    } else {
-        close();
-    }
+    MinePassRewardScreenAnimation::AnimateOutThen(
+        _popupAnimation, [self = Engine::Ref<GameEventMinePassRewardScreen>::From(this)] {
+            if (self) {
+                self->Close({});
+            }
+        });
 }
 
 std::vector<Engine::Ref<ProductViewItem>> GameEventMinePassRewardScreen::ShownSlots() const {

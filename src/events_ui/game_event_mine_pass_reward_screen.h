@@ -53,6 +53,10 @@ public:
     void AnimateOut(std::function<void()> onComplete);
     void KillTweens();
 
+    // Fades `animation` out, then runs `then`; at once without an animation.
+    static void AnimateOutThen(const Engine::Ref<MinePassRewardScreenAnimation>& animation,
+                               std::function<void()> then);
+
     template <class Self = MinePassRewardScreenAnimation>
     static constexpr auto Fields() {
         using Runtime::Field;

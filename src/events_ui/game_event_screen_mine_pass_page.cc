@@ -8,9 +8,13 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/tarn_date_time_utils.h"
+#include "game/clock/time_manager.h"
 #include "game/play/session_screen_services.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "missions/passes/mine_pass_track.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -31,10 +35,12 @@
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "store/rewards/product.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -45,18 +51,6 @@ constexpr const char* kPlayerStorage = "PlayerStorage";
 void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
     if (button) {
         button->SceneObject()->SetActive(shown);
-    }
-}
-
-// Gives each reward that makes a product; a product that cannot be made is left out.
-void GiveRewards(const std::vector<RewardSettings>& rewards) {
-    for (const RewardSettings& reward : rewards) {
-        const MinePassRewardModel model =
-            MinePassRewardModel::Of(reward, MinePassRewardState::Common);
-        if (model.Product() != nullptr) {
-            std::const_pointer_cast<IProduct>(model.Product())
-                ->Give(nullptr, GameEventScreenMinePassPage::kPlacement, false);
-        }
     }
 }
 
@@ -153,6 +147,14 @@ void GameEventScreenMinePassPage::TryInitializePage(GameEventsController& contro
             controller.weak_from_this(), *_minePassRewardsView, _animationConfig);
         _minePassRewardsController->CreateRewards(_minePassContainer->GetRewardsHistory(), false);
     }
+    // The premium's unlock plays in the strip once its screen of unlocked rewards goes.
+    _subscriptions.push_back(
+        Loomwork::UI::UIScreenLayout::ScreenClosing().Subscribe([this](Runtime::TypeKey screen) {
+            if (screen == Runtime::TypeOf<MinePassPremiumPurchasedScreen>()
+                && SceneObject()->ActiveInHierarchy() && _minePassRewardsController) {
+                _minePassRewardsController->UnlockPremiumRewards();
+            }
+        }));
 }
 
 int GameEventScreenMinePassPage::Stock() const {
@@ -196,6 +198,61 @@ void GameEventScreenMinePassPage::UpdateButtons() {
     if (_buttonsRoot && focused != nullptr && focused->IsCurrent()) {
         _buttonsRoot->SetInteractable(true);
     }
+    SetupRewardButton();
+}
+
+// Shown while the rewarded rate of the ore's hint has free uses left or its cooldown has run out.
+// Set once per call: the row tells its cooldown's end again each time it is enabled.
+void GameEventScreenMinePassPage::SetupRewardButton() {
+    if (!_getMineOreRewardButton) {
+        return;
+    }
+    const ResourceItemExchangeRate* rate = RewardedOreRate();
+    _getMineOreRewardButton->SceneObject()->SetActive(rate != nullptr
+                                                      && IsRewardedOreOffered(*rate));
+    if (rate == nullptr || _isRewardedButtonInitialized
+        || !_getMineOreRewardButton->SceneObject()->ActiveSelf()) {
+        return;
+    }
+    _isRewardedButtonInitialized = true;
+    _getMineOreRewardButton->Initialize(_minePassConfig->PassPointsLoadResources(), *rate,
+                                        kRewardedPlacement, "game_event_screen", kOrePlacement);
+    _subscriptions.push_back(
+        _getMineOreRewardButton->SuccessPurchase.Subscribe([this] { SetupRewardButton(); }));
+    _subscriptions.push_back(
+        _getMineOreRewardButton->OnCooldownTimerEnd.Subscribe([this] { SetupRewardButton(); }));
+}
+
+const ResourceItemExchangeRate* GameEventScreenMinePassPage::RewardedOreRate() const {
+    const auto controller = _gameEventsController.lock();
+    const GameEventSettings* settings =
+        controller != nullptr ? controller->GetActiveGameEventSettings() : nullptr;
+    const GameEventResourceSection* hint =
+        settings != nullptr
+            ? settings->GetResourceHintSections(_minePassConfig->PassPointsLoadResources())
+            : nullptr;
+    if (hint == nullptr) {
+        return nullptr;
+    }
+    const auto rate = std::ranges::find_if(
+        hint->ExhangeRates(), [](const ResourceItemExchangeRate& r) { return r.IsByReward(); });
+    return rate != hint->ExhangeRates().end() ? &*rate : nullptr;
+}
+
+bool GameEventScreenMinePassPage::IsRewardedOreOffered(const ResourceItemExchangeRate& rate) const {
+    const auto timers = CurrentSaveArea<TimersAndOffersArea>();
+    if (timers == nullptr) {
+        return false;
+    }
+    const std::string key = std::string(kRewardedPlacement) + "_"
+                            + Runtime::EnumName(_minePassConfig->PassPointsLoadResources());
+    const int uses = timers->GetPlacementUsageAmount(key);
+    const Runtime::DateTime cooldownEnd = Tarn::DateTimeUtils::SaturatingAddMinutes(
+        timers->GetRewardedPlacementFirstUsedDate(key), rate.RewardedCoolDown());
+    const Runtime::DateTime now = TimeManager::UTCNow();
+    return rate.FreeAmountBeforeCooldown() < 1
+               ? rate.RewardedCoolDown() <= 0 || now >= cooldownEnd
+               : now > cooldownEnd || uses < rate.FreeAmountBeforeCooldown();
 }
 
 void GameEventScreenMinePassPage::CreatePrizePreview(bool isVisible) {
@@ -255,9 +312,9 @@ void GameEventScreenMinePassPage::LoadCart() {
     Runtime::Console::Log(Runtime::Format("Loading resources {0} amount left : {1}",
                                           Runtime::EnumName(resource), Stock()));
     if (const auto& rewards = _minePassContainer->Rewards()) {
-        GiveRewards(rewards->Rewards());
+        MinePassRewardsUtils::GiveRewards(rewards->Rewards(), kPlacement);
         if (controller->IsActiveEventPremiumPurchased()) {
-            GiveRewards(rewards->PremiumRewards());
+            MinePassRewardsUtils::GiveRewards(rewards->PremiumRewards(), kPlacement);
         }
     }
     UpdatePassContainer();

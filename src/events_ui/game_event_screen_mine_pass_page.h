@@ -8,9 +8,10 @@
 // (and its premium ones once the event's premium is bought), advances the pass and fills the
 // cart; the reward screen follows, and once it closes the row moves to the next cart while the
 // prizes fly into the strip. Without the stock the get-more button leads to the not-enough flow.
-// An ad follows every `LevelsToInterstitial`-th load. The page reports "event_pass_open" each
-// time it shows. A page whose event has no mine pass, or whose save holds no record of it,
-// stays inert with a log line: the events controller makes the record.
+// An ad follows every `LevelsToInterstitial`-th load. A rewarded-ad row gives ore by the rewarded
+// rate of the event's hint of the ore, its free uses and cooldown kept in the save. The page
+// reports "event_pass_open" each time it shows. A page whose event has no mine pass, or whose save
+// holds no record of it, stays inert with a log line: the events controller makes the record.
 
 #include <memory>
 #include <string>
@@ -40,11 +41,13 @@ class LoomButton;
 
 namespace Game {
 
+class BaseExchangeResourceItem;
 class GameEventsController;
 class MinePassConfig;
 class MinePassContainer;
 class MinePassViewAdapter;
 class ProductViewItem;
+class ResourceItemExchangeRate;
 
 // What one load spends: the level's remaining need, never below 0, at most the stock.
 [[nodiscard]] int MinePassLoadPrice(int target, int points, int stock);
@@ -53,6 +56,9 @@ class GameEventScreenMinePassPage final : public Engine::Behaviour {
 public:
     static constexpr const char* kPlacement = "game_event_mine_pass";
     static constexpr const char* kInterstitialPlacement = "ad_interstitial_mine_pass_level";
+    static constexpr const char* kRewardedPlacement = "ad_rewarded_notenough_event_resource";
+    // Where the rewarded-ad row's ore comes from.
+    static constexpr const char* kOrePlacement = "MineTournament_PassPage";
 
     GameEventScreenMinePassPage();
     ~GameEventScreenMinePassPage() override;
@@ -80,6 +86,10 @@ public:
         return _bntUnlockPremiumRewards;
     }
 
+    const Engine::Ref<BaseExchangeResourceItem>& GetMineOreRewardButton() const {
+        return _getMineOreRewardButton;
+    }
+
     const Engine::Ref<Engine::UI::UIText>& LoadCartAmountIndicator() const {
         return _loadCartAmountIndicator;
     }
@@ -95,6 +105,7 @@ public:
                           Field("_buttonsRoot", &Self::_buttonsRoot),
                           Field("_loadCartButton", &Self::_loadCartButton),
                           Field("_getMoreOreButton", &Self::_getMoreOreButton),
+                          Field("_getMineOreRewardButton", &Self::_getMineOreRewardButton),
                           Field("_productViewItemTemplate", &Self::_productViewItemTemplate),
                           Field("_carriagesPrizeRoot", &Self::_carriagesPrizeRoot),
                           Field("_minePassRewardsView", &Self::_minePassRewardsView),
@@ -113,6 +124,9 @@ protected:
 private:
     void TryInitializePage(GameEventsController& controller);
     void UpdateButtons();
+    void SetupRewardButton();
+    [[nodiscard]] const ResourceItemExchangeRate* RewardedOreRate() const;
+    [[nodiscard]] bool IsRewardedOreOffered(const ResourceItemExchangeRate& rate) const;
     void CreatePrizePreview(bool isVisible);
     void UpdatePassContainer();
     void NextMineCart();
@@ -131,6 +145,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _buttonsRoot;
     Engine::Ref<Loomwork::UI::LoomButton> _loadCartButton;
     Engine::Ref<Loomwork::UI::LoomButton> _getMoreOreButton;
+    Engine::Ref<BaseExchangeResourceItem> _getMineOreRewardButton;
     Engine::Ref<ProductViewItem> _productViewItemTemplate;
     Engine::Ref<Engine::SceneObject> _carriagesPrizeRoot;
     Engine::Ref<MinePassRewardsView> _minePassRewardsView;
@@ -148,6 +163,7 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _flyingProductViews;
     std::vector<Engine::Ref<ProductViewItem>> _currentProductViewPrizes;
     bool _isInitialized = false;
+    bool _isRewardedButtonInitialized = false;
     std::vector<Runtime::ScopedSubscription> _taps;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     Runtime::ScopedSubscription _premiumPurchased;

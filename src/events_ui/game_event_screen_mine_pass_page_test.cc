@@ -8,12 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/mine_pass_distant_reward.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/session_screen_services.h"
+#include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -32,6 +38,7 @@
 #include "save/mine_pass_container.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
 #include "testing/source_tree.h"
@@ -56,6 +63,9 @@ constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_min
     "_isEventRewardNotRequired": true, "_screenType": "Full",
     "_sectionConfigs": [{"sectionType": "MinePass"}],
     "_premiumSettings": {"_tiers": [{"_premiumIapID": "quarry_premium"}]},
+    "_hintsResourceSectionSettings": {"_sectionHints": [{"_resourceType": "Stone",
+        "_exhangeRates": [{"_isByReward": true, "_receivedResourceCount": 10,
+        "_freeAmountBeforeCooldown": 2, "_rewardedCoolDown": 30}]}]},
     "_minePassSettings": {"_minePassId": "dig"}}]}})";
 
 class QuarryServerTime final : public Testing::RecordingServices {
@@ -67,8 +77,8 @@ public:
 
 class GameEventScreenMinePassPageTest : public Testing::BuildingsTest {
 protected:
-    GameEventScreenMinePassPageTest() {
-        Start(kQuarry);
+    explicit GameEventScreenMinePassPageTest(const std::string& settings = kQuarry) {
+        Start(settings);
         GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
@@ -195,23 +205,161 @@ public:
     std::vector<std::string> shown;
 };
 
+// The rewarded ore row of the hint's rate, two free uses before a thirty-minute cooldown: shown
+// while uses are left or the cooldown from the window's first use has run out.
+TEST_F(GameEventScreenMinePassPageTest, TheRewardedOreRowKeepsToItsFreeUsesAndCooldown) {
+    constexpr std::int32_t kNow = 1'803'000'000;
+    TimeManager::SetUnixTimestamp(kNow);
+    TimeManager::LoadSavedTime();
+
+    struct Case {
+        const char* name;
+        int uses;
+        int minutesSinceFirstUse;
+        bool shown;
+    };
+
+    const std::string key = "ad_rewarded_notenough_event_resource_Stone";
+    for (const Case& c : {Case{"unused", 0, 0, true}, Case{"one use left", 1, 5, true},
+                          Case{"cooling down", 2, 10, false}, Case{"cooled down", 2, 31, true}}) {
+        Hold(0);
+        const auto timers = CurrentSaveArea<TimersAndOffersArea>();
+        timers->ResetPlacementUsageAmount(key);
+        for (int use = 0; use < c.uses; ++use) {
+            timers->TrackPlacementUsageAmount(key);
+        }
+        timers->UpdateRewardedPlacementUseTime(
+            key, Runtime::FromUnixTimeSeconds(kNow - 60LL * c.minutesSinceFirstUse));
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        const auto& row = page->GetMineOreRewardButton();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->SceneObject()->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(row->FreeUsesLeft(), c.shown ? 2 - c.uses : 0) << c.name;
+    }
+}
+
+// Each use counts in the save, puts the ten stone in the player's storage and takes a free use;
+// the page hides the row once the second is spent.
+TEST_F(GameEventScreenMinePassPageTest, ARewardedOreUseGivesTheStoneAndCountsOnce) {
+    TimeManager::SetUnixTimestamp(1'803'000'000);
+    TimeManager::LoadSavedTime();
+    Hold(0);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto& row = page->GetMineOreRewardButton();
+    ASSERT_TRUE(row && row->SceneObject()->ActiveSelf());
+    int successes = 0;
+    const auto counted = row->SuccessPurchase.Subscribe([&successes] { ++successes; });
+    row->Bought.Raise(10, "MineTournament_PassPage");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Stone),
+              10);
+    EXPECT_EQ(row->FreeUsesLeft(), 1);
+    EXPECT_TRUE(row->SceneObject()->ActiveSelf());
+    row->Bought.Raise(10, "MineTournament_PassPage");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Stone),
+              20);
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(CurrentSaveArea<TimersAndOffersArea>()->GetPlacementUsageAmount(row->KeyPlacement()),
+              2);
+}
+
+// The quarry with a distant reward three steps away: 150 money and 2 gold.
+std::string WithDistantReward() {
+    std::string settings = kQuarry;
+    const std::string anchor = R"("_levelsToInterstitial": 3,)";
+    settings.insert(settings.find(anchor) + anchor.size(),
+                    R"( "_distantChestViewId": "box", "_distantRewards": [{"_weight": 1,
+        "_additionalTargetDistance": 3, "_rewards": [{"_weight": 1,
+        "_rewards": [{"_resourceType": "Money", "_amount": 150}],
+        "_premiumRewards": [{"_resourceType": "Gold", "_amount": 2}]}]}],)");
+    return settings;
+}
+
+class RecordedRewardsLoot final : public GameEventRewardScreens {
+public:
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot, std::function<void()>) override {
+        shown.push_back(loot);
+        return true;
+    }
+
+    std::vector<GameEventRewardsLoot> shown;
+};
+
+class MinePassDistantRewardTest : public GameEventScreenMinePassPageTest {
+protected:
+    MinePassDistantRewardTest() : GameEventScreenMinePassPageTest(WithDistantReward()) {
+        GameEventRewardScreens::SetCurrent(screens);
+    }
+
+    ~MinePassDistantRewardTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    Engine::Ref<MinePassDistantRewardComponent> Widget(const GameEventScreenMinePassPage& page) {
+        StepFrame(0.001f);
+        const auto widgets =
+            page.SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>(true);
+        return widgets.empty() ? Engine::Ref<MinePassDistantRewardComponent>() : widgets.front();
+    }
+
+    std::shared_ptr<RecordedRewardsLoot> screens = std::make_shared<RecordedRewardsLoot>();
+};
+
+TEST_F(GameEventScreenMinePassPageTest, APassWithoutDistantRewardsHidesTheirWidget) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrame(0.001f);
+    const auto widgets =
+        page->SceneObject()->GetComponentsInChildren<MinePassDistantRewardComponent>(true);
+    ASSERT_EQ(widgets.size(), 1u);
+    EXPECT_FALSE(widgets.front()->SceneObject()->ActiveSelf());
+}
+
+// The label follows each step; the target reached gives the reward once, draws the next target
+// at once and shows the loot.
+TEST_F(MinePassDistantRewardTest, TheDistanceReachingItsTargetGivesTheRewardOnce) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto widget = Widget(*page);
+    ASSERT_TRUE(widget && widget->SceneObject()->ActiveSelf());
+    EXPECT_EQ(widget->Progress()->Text(), "0/3");
+    container->IncreaseDistance();
+    EXPECT_EQ(widget->Progress()->Text(), "1/3");
+    container->IncreaseDistance();
+    container->IncreaseDistance();
+    EXPECT_EQ(widget->Progress()->Text(), "0/6");
+    // A step before the loot screen closes gives nothing again.
+    container->IncreaseDistance();
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(screens->shown.front().rewards.size(), 2u);
+    EXPECT_EQ(screens->shown.front().chestId, "box");
+    EXPECT_EQ(screens->shown.front().placement, "mine_pass_screen");
+    EXPECT_EQ(screens->shown.front().titleKey, "your_reward_key");
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResourceForPlayer(ResourceType::Money),
+              150);
+}
+
+// The chest's tap gives at any distance; a saved entry the settings no longer have is drawn anew.
+TEST_F(MinePassDistantRewardTest, TheChestGivesAtAnyDistanceEvenFromAStaleEntry) {
+    container->UpdateDistantRewardIndex(7);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto widget = Widget(*page);
+    ASSERT_TRUE(widget);
+    widget->GiveDistantReward();
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(container->DistantRewardIndex(), 0);
+    EXPECT_EQ(widget->Progress()->Text(), "0/6");
+}
+
 class GameEventMinePassRewardScreenTest : public GameEventScreenMinePassPageTest {
 protected:
     GameEventMinePassRewardScreenTest() {
         using Loomwork::UI::UIScreenLayout;
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventMinePassRewardScreen", [](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                                            / "GameEventMinePassRewardScreen.json")
-                                                               .string())
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventMinePassRewardScreen>()->SetParts(
-                    std::move(parts));
-            });
+        Testing::AddShippedScreenScene<GameEventMinePassRewardScreen>(
+            "GameEventMinePassRewardScreen");
+        Testing::AddShippedScreenScene<MinePassPremiumPurchasedScreen>(
+            "MinePassPremiumPurchasedScreen");
     }
 
     Engine::Ref<GameEventMinePassRewardScreen> Open() {
@@ -310,6 +458,104 @@ TEST_F(GameEventMinePassRewardScreenTest, AnEmptyHistoryClosesTheScreenAtOnce) {
     static_cast<void>(Open());
     StepFrame(0.001f);
     EXPECT_EQ(closed, 1);
+}
+
+// The history's premium rewards in a short row up to three, in the grid from four; forced short,
+// the first three.
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumScreenRowsAFewRewardsAndGridsMore) {
+    struct Case {
+        int levels;
+        bool forceShort;
+        bool isShort;
+        std::size_t shown;
+    };
+
+    for (const Case& c :
+         {Case{3, false, true, 3}, Case{4, false, false, 4}, Case{10, true, true, 3}}) {
+        Hold(0);
+        for (int level = 0; level < c.levels; ++level) {
+            container->AddRewardsToHistory(*container->Rewards());
+        }
+        MinePassPremiumPurchasedScreen::Show("MinePassPremiumPurchasedScreen",
+                                             {container, c.forceShort});
+        StepFrame(0.001f);
+        const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+        ASSERT_TRUE(screen) << c.levels;
+        EXPECT_EQ(screen->IsShortViewShown(), c.isShort) << c.levels;
+        const std::size_t shown = c.isShort ? screen->ShortView()->RewardViews().size()
+                                            : screen->Grid()->VisibleCells().size();
+        EXPECT_EQ(shown, c.shown) << c.levels;
+        screen->RequestClose();
+        StepFrames(5, 0.2f);
+        EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>());
+    }
+}
+
+// After the panel's 0.2 s pop, the grid's first row reveals from 0.25 s on, 0.05 s apart (past its
+// two animated elements), its second row from 0.5 s.
+TEST_F(GameEventMinePassRewardScreenTest, ThePremiumGridRevealsRowAfterRow) {
+    Hold(0);
+    for (int level = 0; level < 8; ++level) {
+        container->AddRewardsToHistory(*container->Rewards());
+    }
+    MinePassPremiumPurchasedScreen::Show("MinePassPremiumPurchasedScreen", {container, false});
+    StepFrame(0.001f);
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+    ASSERT_TRUE(screen);
+    const auto cells = screen->Grid()->VisibleCells();
+    ASSERT_EQ(cells.size(), 8u);
+    const auto grown = [&cells] {
+        std::vector<int> started;
+        for (const auto& [cell, index] : cells) {
+            if (cell->AnimationRoot()->Transform().LocalScale().x > 0) {
+                started.push_back(index);
+            }
+        }
+        return started;
+    };
+    EXPECT_TRUE(grown().empty());
+    StepFrames(1, 0.21f);  // the pop ends
+    StepFrames(1, 0.27f);
+    EXPECT_EQ(grown(), (std::vector<int>{0}));
+    StepFrames(1, 0.05f);
+    EXPECT_EQ(grown(), (std::vector<int>{0, 1}));
+    StepFrames(1, 0.21f);
+    EXPECT_EQ(grown(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The premium bought while the page shows opens the screen of what it unlocked; once that closes
+// the strip's premium cells bounce.
+TEST_F(GameEventMinePassRewardScreenTest, ABoughtPremiumShowsItsRewardsThenUnlocksTheStrip) {
+    Hold(0);
+    container->AddRewardsToHistory(*container->Rewards());
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    StepFrames(2, 0.2f);
+    controller->SetEventPremiumPurchased("quarry", IAPPremiumPassType::SinglePass);
+    StepFrame(0.001f);
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->ShortView()->RewardViews().size(), 1u);
+    EXPECT_EQ(screen->ShortView()->RewardViews().front()->Model()->Amount(), 5);
+    EXPECT_TRUE(screen->ShortView()->RewardViews().front()->PremiumScheme());
+    const auto bounced = [&page] {
+        bool any = false;
+        page->RewardsView()->Adapter().ForEachVisibleCell(
+            [&any](MinePassRewardView& cell, int) { any = any || cell.RootScale() > 1; });
+        return any;
+    };
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(bounced());
+    screen->RequestClose();
+    StepFrames(8, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<MinePassPremiumPurchasedScreen>());
+    bool seen = false;
+    for (int frame = 0; frame < 10 && !seen; ++frame) {
+        StepFrame(0.03f);
+        seen = bounced();
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

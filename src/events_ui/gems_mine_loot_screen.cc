@@ -17,6 +17,7 @@
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
+#include "events_ui/game_event_premium_rewards_display.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
@@ -31,11 +32,14 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/mine_pass_distant_reward.h"
+#include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -508,6 +512,13 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenMinePassPage>();
     Engine::ComponentTypes::Register<MinePassRewardScreenAnimation>();
     Engine::ComponentTypes::Register<GameEventMinePassRewardScreen>();
+    Engine::ComponentTypes::Register<MinePassSimpleRewardView>();
+    Engine::ComponentTypes::Register<MinePassShortPremiumListView>();
+    Engine::ComponentTypes::Register<MinePassPurchasedPremiumAdapter>();
+    Engine::ComponentTypes::Register<MinePassPremiumPurchasedScreen>();
+    Engine::ComponentTypes::Register<GameEventPremiumRewardsDisplay>();
+    Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
+    Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();

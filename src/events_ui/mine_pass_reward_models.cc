@@ -55,6 +55,21 @@ void MinePassRewardsUtils::OpenPremiumPopup(GameEventsController& controller) {
     }
 }
 
+std::vector<RewardSettings>
+MinePassRewardsUtils::GiveRewards(const std::vector<RewardSettings>& rewards,
+                                  const std::string& placement) {
+    std::vector<RewardSettings> given;
+    for (const RewardSettings& reward : rewards) {
+        const MinePassRewardModel model =
+            MinePassRewardModel::Of(reward, MinePassRewardState::Common);
+        if (model.Product() != nullptr) {
+            std::const_pointer_cast<IProduct>(model.Product())->Give(nullptr, placement, false);
+            given.push_back(reward);
+        }
+    }
+    return given;
+}
+
 std::vector<MinePassRewardModel>
 MinePassRewardsModelFactory::CreateViewData(const std::vector<MinePassRewards>& history,
                                             bool playRefreshAnimation) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "events_ui/product_view_item.h"
@@ -103,6 +104,11 @@ namespace MinePassRewardsUtils {
 
 // Offers the running event's premium pass (single pass); nothing without premium settings.
 void OpenPremiumPopup(GameEventsController& controller);
+
+// Gives each reward that makes a product with `placement` and answers those given; one that
+// makes none is left out.
+std::vector<RewardSettings> GiveRewards(const std::vector<RewardSettings>& rewards,
+                                        const std::string& placement);
 
 }  // namespace MinePassRewardsUtils
 

@@ -20,6 +20,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
+#include "save/record_event.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/mine_mini_game_types.h"
 
@@ -111,18 +112,6 @@ struct CellSideType {
 
 class IChunkSource;
 class Container;
-
-// An event of a saved record: the record's copies and loads keep their own handlers, since
-// handlers belong to whoever subscribed to that object and are not saved.
-template <class... Args>
-class RecordEvent : public Runtime::Event<Args...> {
-public:
-    RecordEvent() = default;
-
-    RecordEvent(const RecordEvent&) : Runtime::Event<Args...>() {}
-
-    RecordEvent& operator=(const RecordEvent&) { return *this; }
-};
 
 // The analytics record of a mine's sessions (one session is one opening of the mine): the
 // counters that outlive a run are saved, the session's totals are not. Each step is reported

@@ -46,11 +46,9 @@ void MinePassContainer::LevelUp() {
 
 void MinePassContainer::IncreaseDistance() {
     ++_currentDistance;
-    if (OnDistanceChanged) {
-        OnDistanceChanged();
-    }
-    if (_currentDistance >= _distanceRewardTarget && OnDistanceLevelChanged) {
-        OnDistanceLevelChanged();
+    OnDistanceChanged.Raise();
+    if (_currentDistance >= _distanceRewardTarget) {
+        OnDistanceLevelChanged.Raise();
     }
 }
 
@@ -64,9 +62,7 @@ void MinePassContainer::InitDistantRewardData(const MinePassConfig& config) {
     _distantRewardIndex = static_cast<std::int32_t>(&reward - rewards.data());
     _currentDistance = 0;
     _distanceRewardTarget += reward.AdditionalTargetDistance();
-    if (OnDistanceChanged) {
-        OnDistanceChanged();
-    }
+    OnDistanceChanged.Raise();
 }
 
 bool MinePassContainer::HasAnyPremiumReward() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/runtime/data_record.h"
+#include "save/record_event.h"
 #include "settings/mine_pass_settings.h"
 
 namespace Game {
@@ -34,8 +35,9 @@ public:
     // Told by whoever changes the points (the live-events controller), with the new points.
     std::function<void(std::int32_t)> OnPointsChanged;
     std::function<void(const MinePassLevelChangedArgs&)> OnLevelChanged;
-    std::function<void()> OnDistanceChanged;
-    std::function<void()> OnDistanceLevelChanged;
+    // Heard by every subscriber (the distant reward widget, the event mine), not saved.
+    RecordEvent<> OnDistanceChanged;
+    RecordEvent<> OnDistanceLevelChanged;
 
     std::int32_t Change() const { return _change; }
 

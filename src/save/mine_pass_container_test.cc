@@ -55,12 +55,9 @@ TEST(MinePassContainerTest, LevelsMoveTheDistanceAndTheFirstLevelRestartsIt) {
     pass.OnLevelChanged = [&](const MinePassLevelChangedArgs& args) {
         told.push_back(args.MinePassId + " " + std::to_string(args.Level));
     };
-    pass.OnDistanceChanged = [&] {
-        told.push_back("distance");
-    };
-    pass.OnDistanceLevelChanged = [&] {
-        told.push_back("distant reward");
-    };
+    const auto distance = pass.OnDistanceChanged.Subscribe([&] { told.push_back("distance"); });
+    const auto reward =
+        pass.OnDistanceLevelChanged.Subscribe([&] { told.push_back("distant reward"); });
 
     auto five = FromJson<MinePassConfig>(
         R"({"_distantRewards": [{"_weight": 1, "_additionalTargetDistance": 5}]})");
@@ -119,6 +116,21 @@ TEST(MinePassContainerTest, TheSaveKeepsPassesByKeyAndReadsThemBackKeyForKey) {
         "_minePassPoints": 0, "_distanceRewardTarget": 0, "_currentDistance": 0,
         "_distantRewardIndex": 0, "_change": 0, "_minePassCurrentReward": null,
         "_rewardsHistory": []}}})");
+}
+
+// Every listener hears the distance, also when one of them leaves.
+TEST(MinePassContainerTest, EveryListenerHearsTheDistance) {
+    MinePassContainer pass;
+    int widget = 0;
+    int mine = 0;
+    const auto widgetHears = pass.OnDistanceChanged.Subscribe([&] { ++widget; });
+    {
+        const auto mineHears = pass.OnDistanceChanged.Subscribe([&] { ++mine; });
+        pass.IncreaseDistance();
+    }
+    pass.IncreaseDistance();
+    EXPECT_EQ(widget, 2);
+    EXPECT_EQ(mine, 1);
 }
 
 }  // namespace
