@@ -1,6 +1,7 @@
 #include "events_ui/game_event_seller_screen.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "buildings/buildings_services.h"
@@ -169,13 +170,17 @@ void GameEventSellerScreen::StartCooldownView() {
     if (_timerView) {
         _timerView->Attach(_timer);
     }
-    _timerEnded =
-        _timer->Ended().Subscribe([self = Engine::Ref<GameEventSellerScreen>::From(this)] {
-            if (self) {
-                self->RefreshButtons();
-            }
-        });
-    _timer->Start([self = Engine::Ref<GameEventSellerScreen>::From(this)] {
+    // The timer is the screen's own: its callbacks hold the screen weakly, so that a screen torn
+    // down without its destroy (a dropped scene) is still freed.
+    const std::weak_ptr<GameEventSellerScreen> weak =
+        Engine::Ref<GameEventSellerScreen>::From(this).Shared();
+    _timerEnded = _timer->Ended().Subscribe([weak] {
+        if (const Engine::Ref<GameEventSellerScreen> self{weak.lock()}) {
+            self->RefreshButtons();
+        }
+    });
+    _timer->Start([weak] {
+        const Engine::Ref<GameEventSellerScreen> self{weak.lock()};
         const TimeContainer* cooldown = self ? self->Cooldown() : nullptr;
         return cooldown != nullptr ? cooldown->GetCurrentTimeSpan() : Runtime::TimeSpan();
     });
