@@ -3630,6 +3630,54 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     expect_in_order '"_rewardedPlacementUsedCount": {' \
         '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
+GameRunner.TheMayQuarrysLotteryOpensACellForAFreeSpin)
+    # On the server's 1 May the quarry event's screen opens by itself on its offers; its stone
+    # crate brings twenty stone, the lottery's keys. The Lottery tab shows the board of the
+    # built-in lottery: 25 closed cells, the new player's free spin and the stone counter; on
+    # this first visit the lottery's rules open, naming the stone. The free spin opens one
+    # cell, whose reward is given at once and shown on the event's preview; with the free spin
+    # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
+    # gives its cell's reward without a preview. On the lottery page the screen's info button
+    # opens the lottery's rules instead of the event's info.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_lottery.json"
+    lottery="live event lottery"
+    rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
+        "live event preview: Stone:20 in 404x404 cells" \
+        'Analytics: event_lottery_open {"launch":"may_quarry"}' \
+        'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
+        "Screen: GameEventLotteryInfoScreen opens." "$rules" \
+        "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
+        "Script: goal 9 (press: the free spin) begins" \
+        "$lottery: IronOre +10 (event_lottery)" \
+        "$lottery: cell (0, 3) opens IronOre:10" \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
+        "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
+        "Screen: GameEventStorePreviewScreen closes." \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
+        "$lottery: Stone -1 (event_lottery)" \
+        "$lottery: Money +250 (event_lottery)" \
+        "$lottery: cell (0, 2) opens Money:250" \
+        "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        "Script: goal 15 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
+        "live event screen GameEventScreenFull: closed"
+    # Skipped animations show no preview; the event's own info opened only with the screen.
+    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 2)) \
+        || fail "a preview followed the skipped spin"
+    (($(grep -c "^Screen: GameEventInfoScreen opens" "$log") == 1)) \
+        || fail "the info button opened the event's info on the lottery page"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 19, IronOre 10."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"default_lottery": {' '"_awailableSteps": 99,' '"_isAnimationEnabled": false,' \
+        '"_isFirstRun": false,' '"_freeSpinsLeft": 0,'
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
