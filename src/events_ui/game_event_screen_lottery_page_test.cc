@@ -1,8 +1,6 @@
 #include "events_ui/game_event_screen_lottery_page.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +9,12 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "island_screens/island_screens_test_support.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -25,11 +22,9 @@
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
-#include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -60,19 +55,12 @@ constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets"
     "_sectionConfigs": [{"sectionType": "Lottery"}],
     "_lotteryId": "lucky", "_lotterSettings": {"_lotteryResource": "Stone"}}]}})";
 
-class QuarryServerTime final : public Testing::RecordingServices {
-public:
-    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
-        answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
-    }
-};
-
 class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
 protected:
     GameEventScreenLotteryPageTest() {
         Start(kQuarry);
         StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
-        GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
+        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: the day's allowance is due.
         TimeManager::SetUnixTimestamp(1'803'945'600);
         TimeManager::LoadSavedTime();
@@ -82,14 +70,7 @@ protected:
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::AddShippedScreenScene<GameEventLotteryInfoScreen>("GameEventLotteryInfoScreen");
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
-        data.DataVersion = GameEventsController::kDataVersion;
-        const auto record = data.AddGameEvent("quarry");
-        record->Start();
-        record->RefreshDateTime = Runtime::DateTime::MaxValue();
-        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-        controller = GameEventsController::Create(*manager, nullptr);
-        manager->SetGameEventsController(controller);
+        controller = Testing::StartRunningEvent("quarry", manager);
         controller->SetActiveEventId("quarry");
     }
 
@@ -100,17 +81,9 @@ protected:
 
     // The shipped event screen's lottery page, shown.
     Engine::Ref<GameEventScreenLotteryPage> ShowPage() {
-        const auto roots =
-            Engine::SceneFile::Read(
-                (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
-                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
-        for (const auto& page :
-             roots.front()->GetComponentsInChildren<GameEventScreenLotteryPage>(true)) {
-            page->SceneObject()->SetActive(true);
-            StepFrame(0.001f);
-            return page;
-        }
-        return {};
+        auto page = Testing::ShowShippedEventPage<GameEventScreenLotteryPage>();
+        StepFrame(0.001f);
+        return page;
     }
 
     static Container& Board() {
