@@ -19,6 +19,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
@@ -197,6 +199,36 @@ TEST_F(GameEventScreenLotteryPageTest, APaidSpinTakesItsPriceOrNothing) {
     page->View()->OnPlayClicked();
     EXPECT_EQ(Held(ResourceType::Stone), 1);
     EXPECT_EQ(OpenCells(), 1);
+}
+
+// A round whose lines reached the preset's three ends: the new round first gives the two lines
+// nobody claimed, then draws a closed field and the round runs again.
+TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
+    const std::string locked = "[0, 0, 0, 0, 0]";
+    const std::string zeros =
+        "[" + locked + ", " + locked + ", " + locked + ", " + locked + ", " + locked + "]";
+    const std::string ones = "[1, 1, 1, 1, 1]";
+    Container saved;
+    Runtime::PopulateFromJsonText(
+        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + zeros
+            + R"(, "_gridRewardChances": [)" + ones + ", " + ones + ", " + ones + ", " + ones + ", "
+            + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0],
+            "_rowRewardStates": [1, 2, 0, 0, 0, 0], "_columnRewards": [0, 0, 0, 0, 0, 0],
+            "_columnRewardStates": [0, 0, 1, 0, 0, 0], "_isFirstRun": false})",
+        Runtime::RecordRef(saved));
+    Board() = saved;
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    EXPECT_TRUE(Shown(view.NewRoundButton()));
+    EXPECT_FALSE(Shown(view.OpenCellButton()));
+    page->View()->OnNewRoundClicked();
+    EXPECT_EQ(Held(ResourceType::Gold), 20);
+    EXPECT_EQ(OpenCells(), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
+    EXPECT_FALSE(Shown(view.NewRoundButton()));
+    EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
 }
 
 TEST_F(GameEventScreenLotteryPageTest, AnEventWithoutSettingsIsLoggedAndTriedAgain) {
