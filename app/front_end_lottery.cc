@@ -98,7 +98,28 @@ private:
                + (Shown(view.NewRoundButton()) ? ", new round" : "") + ", "
                + Runtime::EnumName(view.LotteryResource()) + " "
                + (counter ? counter->Text() : std::string("?"))
-               + (toggle && toggle->IsOn() ? ", animations skipped" : ", animations on");
+               + (toggle && toggle->IsOn() ? ", animations skipped" : ", animations on")
+               + LinesText(view);
+    }
+
+    // ", lines column 2 Gold:10 unlocked, row 0 Money:500 collected": the open lines' rewards.
+    static std::string LinesText(const Lottery::LotteryView& view) {
+        std::string text;
+        const auto add =
+            [&text](const std::vector<Engine::Ref<Lottery::LotteryBorderCellView>>& cells,
+                    const char* kind) {
+                for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : cells) {
+                    if (cell->State() != Lottery::CellState::Locked) {
+                        text += (text.empty() ? ", lines " : ", ") + std::string(kind) + " "
+                                + std::to_string(cell->Id()) + " " + RewardText(cell->Reward())
+                                + (cell->State() == Lottery::CellState::Unlocked ? " unlocked"
+                                                                                 : " collected");
+                    }
+                }
+            };
+        add(view.ColumnRewards(), "column");
+        add(view.RowRewards(), "row");
+        return text;
     }
 
     void LookAtInfoScreen() {

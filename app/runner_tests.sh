@@ -3630,15 +3630,17 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     expect_in_order '"_rewardedPlacementUsedCount": {' \
         '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
-GameRunner.TheMayQuarrysLotteryOpensACellForAFreeSpin)
+GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysARowsReward)
     # On the server's 1 May the quarry event's screen opens by itself on its offers; its stone
     # crate brings twenty stone, the lottery's keys. The Lottery tab shows the board of the
     # built-in lottery: 25 closed cells, the new player's free spin and the stone counter; on
     # this first visit the lottery's rules open, naming the stone. The free spin opens one
     # cell, whose reward is given at once and shown on the event's preview; with the free spin
     # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
-    # gives its cell's reward without a preview. On the lottery page the screen's info button
-    # opens the lottery's rules instead of the event's info.
+    # gives its cell's reward without a preview. The fourteenth paid spin completes the second
+    # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
+    # preview. On the lottery page the screen's info button opens the lottery's rules instead
+    # of the event's info.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -3665,18 +3667,28 @@ GameRunner.TheMayQuarrysLotteryOpensACellForAFreeSpin)
         "$lottery: Money +250 (event_lottery)" \
         "$lottery: cell (0, 2) opens Money:250" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
-        "Script: goal 15 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "$lottery: cell (4, 1) opens Stone:20" \
+        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
+        "Script: goal 27 (press: claim the row's reward) begins" \
+        "$lottery: Gold +10 (event_lottery_rare)" \
+        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
+        "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
+        "Script: goal 30 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
-    # Skipped animations show no preview; the event's own info opened only with the screen.
-    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 2)) \
-        || fail "a preview followed the skipped spin"
+    # Skipped animations show no preview of a cell; the event's own info opened only with the
+    # screen; the row's gold was given once.
+    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 3)) \
+        || fail "a preview followed a skipped spin"
     (($(grep -c "^Screen: GameEventInfoScreen opens" "$log") == 1)) \
         || fail "the info button opened the event's info on the lottery page"
-    expect_log "Script summary: 'PlayerStorage' holds Stone 19, IronOre 10."
+    (($(grep -c "^$lottery: Gold" "$log") == 1)) || fail "the row's reward was not given once"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 131, IronOre 110, Vegetable 110, Wood 80, Fruit 90."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_in_order '"default_lottery": {' '"_awailableSteps": 99,' '"_isAnimationEnabled": false,' \
-        '"_isFirstRun": false,' '"_freeSpinsLeft": 0,'
+    # Fourteen of the day's hundred paid steps, the free spin used, the row claimed.
+    expect_in_order '"default_lottery": {' '"_rowRewardStates": [' '0,' '2,' \
+        '"_awailableSteps": 86,' '"_isAnimationEnabled": false,' '"_isFirstRun": false,' \
+        '"_freeSpinsLeft": 0,'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

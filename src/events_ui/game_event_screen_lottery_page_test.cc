@@ -201,9 +201,8 @@ TEST_F(GameEventScreenLotteryPageTest, APaidSpinTakesItsPriceOrNothing) {
     EXPECT_EQ(OpenCells(), 1);
 }
 
-// A round whose lines reached the preset's three ends: the new round first gives the two lines
-// nobody claimed, then draws a closed field and the round runs again.
-TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
+// A closed field whose rows and columns are in the states given, Id 0 first.
+void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates) {
     const std::string locked = "[0, 0, 0, 0, 0]";
     const std::string zeros =
         "[" + locked + ", " + locked + ", " + locked + ", " + locked + ", " + locked + "]";
@@ -212,11 +211,17 @@ TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
     Runtime::PopulateFromJsonText(
         R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + zeros
             + R"(, "_gridRewardChances": [)" + ones + ", " + ones + ", " + ones + ", " + ones + ", "
-            + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0],
-            "_rowRewardStates": [1, 2, 0, 0, 0, 0], "_columnRewards": [0, 0, 0, 0, 0, 0],
-            "_columnRewardStates": [0, 0, 1, 0, 0, 0], "_isFirstRun": false})",
+            + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0], "_rowRewardStates": )" + rowStates
+            + R"(, "_columnRewards": [0, 0, 0, 0, 0, 0], "_columnRewardStates": )" + columnStates
+            + R"(, "_isFirstRun": false})",
         Runtime::RecordRef(saved));
-    Board() = saved;
+    CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky") = saved;
+}
+
+// A round whose lines reached the preset's three ends: the new round first gives the two lines
+// nobody claimed, then draws a closed field and the round runs again.
+TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
+    SaveBoardWithLines("[1, 2, 0, 0, 0, 0]", "[0, 0, 1, 0, 0, 0]");
     const auto page = ShowPage();
     ASSERT_TRUE(page);
     const LotteryView& view = *page->View();
@@ -229,6 +234,28 @@ TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
     EXPECT_FALSE(Shown(view.NewRoundButton()));
     EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
+}
+
+// Only an unlocked line's reward is claimed, once: a locked or collected one gives nothing.
+TEST_F(GameEventScreenLotteryPageTest, AnUnlockedLinesRewardIsClaimedOnce) {
+    SaveBoardWithLines("[0, 1, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    ASSERT_EQ(view.RowRewards().size(), 6u);
+    ASSERT_EQ(view.ColumnRewards().size(), 6u);
+    // The right column lists the rows from the top: Id 5 first.
+    LotteryBorderCellView& row1 = *view.RowRewards()[4];
+    ASSERT_EQ(row1.Id(), 1);
+    EXPECT_EQ(row1.State(), CellState::Unlocked);
+    view.OnBorderCellClicked(*view.ColumnRewards()[1], true);
+    EXPECT_EQ(Held(ResourceType::Gold), 0);
+    view.OnBorderCellClicked(row1, false);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    EXPECT_EQ(row1.State(), CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[1], CellState::Collected);
+    view.OnBorderCellClicked(row1, false);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
 }
 
 TEST_F(GameEventScreenLotteryPageTest, AnEventWithoutSettingsIsLoggedAndTriedAgain) {

@@ -526,6 +526,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
     Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
     // The widgets the event screens' scenes hold.

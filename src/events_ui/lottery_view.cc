@@ -52,6 +52,20 @@ const RewardSettings* RewardAt(const std::vector<GameSettings::LotteryReward>& r
                : nullptr;
 }
 
+// A cell's count (above 1) and its cover while locked.
+void ShowCellReward(const Engine::Ref<Engine::UI::UIText>& count,
+                    const Engine::Ref<Engine::SceneObject>& cover, const RewardSettings* reward,
+                    CellState state) {
+    if (count) {
+        count->SetText(reward != nullptr && reward->Amount() > 1
+                           ? "x" + std::to_string(reward->Amount())
+                           : std::string());
+    }
+    if (cover) {
+        cover->SetActive(state == CellState::Locked);
+    }
+}
+
 }  // namespace
 
 void LotteryFieldCellView::SetReward(const RewardSettings* reward, CellState state) {
@@ -66,14 +80,31 @@ void LotteryFieldCellView::Open() {
 }
 
 void LotteryFieldCellView::UpdateView() {
-    if (_txtCount) {
-        _txtCount->SetText(_reward != nullptr && _reward->Amount() > 1
-                               ? "x" + std::to_string(_reward->Amount())
-                               : std::string());
+    ShowCellReward(_txtCount, _cover, _reward, _state);
+}
+
+void LotteryBorderCellView::Start() {
+    if (_btnCell) {
+        _tap = _btnCell->OnClick.Subscribe([this] {
+            if (_state == CellState::Unlocked) {
+                CollectClicked.Raise();
+            }
+        });
     }
-    if (_cover) {
-        _cover->SetActive(_state == CellState::Locked);
-    }
+}
+
+void LotteryBorderCellView::SetReward(const RewardSettings* reward, CellState state) {
+    _reward = reward;
+    SetState(state);
+}
+
+void LotteryBorderCellView::SetState(CellState state) {
+    _state = state;
+    UpdateView();
+}
+
+void LotteryBorderCellView::UpdateView() {
+    ShowCellReward(_txtCount, _cover, _reward, _state);
 }
 
 void LotteryView::Start() {
@@ -142,6 +173,31 @@ void LotteryView::GenerateGrid(int size) {
             _gridCells.push_back(std::move(cell));
         }
     }
+    _bottomRowCells.clear();
+    _rightSideCells.clear();
+    if (!_borderCellViewTemplate) {
+        return;
+    }
+    for (int id = 0; id <= size; ++id) {
+        _bottomRowCells.push_back(MakeBorderCell(_bottomRewards, id, true));
+    }
+    for (int id = size; id >= 0; --id) {
+        _rightSideCells.push_back(MakeBorderCell(_rightSideRewards, id, false));
+    }
+}
+
+Engine::Ref<LotteryBorderCellView>
+LotteryView::MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn) {
+    Engine::Ref<LotteryBorderCellView> cell =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*_borderCellViewTemplate,
+                                                               root ? &root->Transform() : nullptr);
+    cell->SceneObject()->SetName((isColumn ? "LotteryColumnReward_" : "LotteryRowReward_")
+                                 + std::to_string(id));
+    cell->SceneObject()->SetActive(true);
+    cell->SetCoordinate(id);
+    _taps.push_back(cell->CollectClicked.Subscribe(
+        [this, cell = cell.Get(), isColumn] { OnBorderCellClicked(*cell, isColumn); }));
+    return cell;
 }
 
 void LotteryView::SetupGameField() {
@@ -161,7 +217,28 @@ void LotteryView::SetupGameField() {
                                 : nullptr,
                         onBoard ? board.GridRewardStates()[x][y] : CellState::Locked);
     }
+    UpdateBorderCells();
     UpdateButtonsStatus();
+}
+
+void LotteryView::UpdateBorderCells() {
+    const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
+    if (preset == nullptr) {
+        return;
+    }
+    const Container& board = _model->Board();
+    const auto update = [preset](const std::vector<Engine::Ref<LotteryBorderCellView>>& cells,
+                                 const std::vector<std::int32_t>& rewards,
+                                 const std::vector<CellState>& states) {
+        for (const Engine::Ref<LotteryBorderCellView>& cell : cells) {
+            const auto id = static_cast<std::size_t>(cell->Id());
+            const bool onBoard = id < rewards.size() && id < states.size();
+            cell->SetReward(onBoard ? RewardAt(preset->MainRewards(), rewards[id]) : nullptr,
+                            onBoard ? states[id] : CellState::Locked);
+        }
+    };
+    update(_bottomRowCells, board.ColumnRewards(), board.ColumnRewardStates());
+    update(_rightSideCells, board.RowRewards(), board.RowRewardStates());
 }
 
 LotteryFieldCellView* LotteryView::CellAt(int x, int y) const {
@@ -177,30 +254,30 @@ void LotteryView::UpdateGridCellState(int x, int y) {
     if (cell == nullptr || _model == nullptr) {
         return;
     }
-    AddInputBlocker(cell);
     cell->Open();
     if (_analytic != nullptr && cell->Reward() != nullptr) {
         _analytic->OnKeyUsed();
         _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
     }
-    GrantFieldReward(*cell);
+    GrantReward(cell->Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled());
 }
 
-// Given at once; the preview only shows it. Input waits for the display's end.
-void LotteryView::GrantFieldReward(LotteryFieldCellView& cell) {
-    const std::shared_ptr<IProduct> product =
-        cell.Reward() != nullptr ? ProductOf(*cell.Reward()) : nullptr;
+// Given at once; the preview only shows it.
+void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
+                              const void* blocker, bool shown) {
+    const std::shared_ptr<IProduct> product = reward != nullptr ? ProductOf(*reward) : nullptr;
     if (product != nullptr) {
-        product->Give(nullptr, kPlacement, false);
+        product->Give(nullptr, placement, false);
     }
-    const void* blocker = &cell;
+    AddInputBlocker(blocker);
     auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker] {
         if (self) {
             self->RemoveInputBlocker(blocker);
+            self->UpdateBorderCells();
             self->UpdateButtonsStatus();
         }
     };
-    if (product != nullptr && _model->Board().IsAnimationEnabled()) {
+    if (product != nullptr && shown) {
         GameEventStorePreviewParameters parameters;
         parameters.IsRewardsEnabled = true;
         parameters.ProductRewards = {product};
@@ -211,10 +288,29 @@ void LotteryView::GrantFieldReward(LotteryFieldCellView& cell) {
     stopDisplay();
 }
 
-void LotteryView::UpdateGridRewards(const FieldUpdateInfo& info) {
-    if (info != FieldUpdateInfo{}) {
-        UpdateButtonsStatus();
+void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn) {
+    if (_model == nullptr || IsInputBlocked() || cell.State() != CellState::Unlocked) {
+        return;
     }
+    if (isColumn) {
+        _model->CollectColumnReward(cell.Id());
+    } else {
+        _model->CollectRowReward(cell.Id());
+    }
+    cell.SetState(CellState::Collected);
+    GrantReward(cell.Reward(), kRarePlacement, &cell, true);
+}
+
+// The lines open once the opened cell's display is over: now when it is already, else at its
+// end.
+void LotteryView::UpdateGridRewards(const FieldUpdateInfo& info) {
+    if (info == FieldUpdateInfo{}) {
+        return;
+    }
+    if (!IsInputBlocked()) {
+        UpdateBorderCells();
+    }
+    UpdateButtonsStatus();
 }
 
 void LotteryView::UpdateButtonsStatus() {
@@ -266,6 +362,7 @@ void LotteryView::OnNewRoundClicked() {
         return;
     }
     CollectUnclaimedRewards();
+    UpdateBorderCells();
     NewRoundClicked.Raise();
     if (_analytic != nullptr) {
         _analytic->OnLotteryRefreshed();
@@ -323,6 +420,7 @@ void LotteryView::SetScreenInteractable(bool interactable) const {
 }
 
 RUNTIME_RECORD_CONVERSIONS(LotteryFieldCellView)
+RUNTIME_RECORD_CONVERSIONS(LotteryBorderCellView)
 RUNTIME_RECORD_CONVERSIONS(LotteryView)
 
 }  // namespace Game::Lottery

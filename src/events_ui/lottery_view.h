@@ -1,7 +1,8 @@
 #pragma once
 
 // The lottery's board over a LotteryModel: the grid of cells made from a template, each hiding
-// its common reward under a cover until a step opens it, and the free-play, play,
+// its common reward under a cover until a step opens it, the line rewards below and right of
+// it, claimed by a tap once their line is open, and the free-play, play,
 // out-of-chances and new-round buttons, with the counter of the lottery resource. A paid step
 // first takes the preset's price in that resource from the player (short of it, the event's
 // exchange for it opens and nothing is taken); the page then lets the model step. The opened
@@ -83,6 +84,49 @@ private:
     int _y = 0;
 };
 
+// One line's reward: below the grid for a column (Id 0 to 4, 5 the anti-diagonal), right of it
+// for a row (Id 0 to 4, 5 the main diagonal), under a cover until its line is open. A tap claims
+// it while it is unlocked.
+class LotteryBorderCellView final : public Engine::Behaviour {
+public:
+    Runtime::Event<> CollectClicked;
+
+    int Id() const { return _id; }
+
+    void SetCoordinate(int id) { _id = id; }
+
+    const RewardSettings* Reward() const { return _reward; }
+
+    CellState State() const { return _state; }
+
+    void SetReward(const RewardSettings* reward, CellState state);
+    void SetState(CellState state);
+
+    template <class Self = LotteryBorderCellView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover),
+                          Field("_btnCell", &Self::_btnCell)};
+    }
+
+protected:
+    void Start() override;
+
+    void OnDestroy() override { _tap.Reset(); }
+
+private:
+    void UpdateView();
+
+    Engine::Ref<Engine::UI::UIText> _txtCount;
+    Engine::Ref<Engine::SceneObject> _cover;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnCell;
+
+    const RewardSettings* _reward = nullptr;
+    CellState _state = CellState::Locked;
+    int _id = 0;
+    Runtime::ScopedSubscription _tap;
+};
+
 class LotteryView final : public Engine::Behaviour {
 public:
     // The grid cells' rewards, and the price of a paid step.
@@ -127,6 +171,19 @@ public:
 
     const std::vector<Engine::Ref<LotteryFieldCellView>>& Cells() const { return _gridCells; }
 
+    // Id 0 to 5, left to right.
+    const std::vector<Engine::Ref<LotteryBorderCellView>>& ColumnRewards() const {
+        return _bottomRowCells;
+    }
+
+    // Id 5 to 0, top to bottom.
+    const std::vector<Engine::Ref<LotteryBorderCellView>>& RowRewards() const {
+        return _rightSideCells;
+    }
+
+    // A line reward's tap: an unlocked one is claimed, given and shown.
+    void OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn);
+
     const Engine::Ref<Loomwork::UI::LoomButton>& OpenCellButton() const { return _btnOpenCell; }
 
     const Engine::Ref<Loomwork::UI::LoomButton>& FreeOpenCellButton() const {
@@ -148,6 +205,9 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_cellsGrid", &Self::_cellsGrid),
                           Field("_fieldCellViewTemplate", &Self::_fieldCellViewTemplate),
+                          Field("_bottomRewards", &Self::_bottomRewards),
+                          Field("_rightSideRewards", &Self::_rightSideRewards),
+                          Field("_borderCellViewTemplate", &Self::_borderCellViewTemplate),
                           Field("_btnOpenCell", &Self::_btnOpenCell),
                           Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
                           Field("_btnNewRound", &Self::_btnNewRound),
@@ -163,7 +223,13 @@ protected:
 
 private:
     [[nodiscard]] LotteryFieldCellView* CellAt(int x, int y) const;
-    void GrantFieldReward(LotteryFieldCellView& cell);
+    [[nodiscard]] Engine::Ref<LotteryBorderCellView>
+    MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
+    // The line rewards as the board holds them.
+    void UpdateBorderCells();
+    // Gives `reward` and shows it when `shown`; input waits for the display's end.
+    void GrantReward(const RewardSettings* reward, const char* placement, const void* blocker,
+                     bool shown);
     void CollectUnclaimedRewards();
     void UpdateCounter();
     void OnResourceUpdated(ResourceType type, int count, int previous,
@@ -172,6 +238,9 @@ private:
 
     Engine::Ref<Engine::SceneObject> _cellsGrid;
     Engine::Ref<LotteryFieldCellView> _fieldCellViewTemplate;
+    Engine::Ref<Engine::SceneObject> _bottomRewards;
+    Engine::Ref<Engine::SceneObject> _rightSideRewards;
+    Engine::Ref<LotteryBorderCellView> _borderCellViewTemplate;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOpenCell;
     Engine::Ref<Loomwork::UI::LoomButton> _btnFreeOpenCell;
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
@@ -182,16 +251,20 @@ private:
     LotteryAnalyticHelper* _analytic = nullptr;
     ResourceType _lotteryResource = ResourceType::None;
     std::vector<Engine::Ref<LotteryFieldCellView>> _gridCells;
+    std::vector<Engine::Ref<LotteryBorderCellView>> _bottomRowCells;
+    std::vector<Engine::Ref<LotteryBorderCellView>> _rightSideCells;
     std::vector<const void*> _inputBlockers;
     std::vector<Runtime::ScopedSubscription> _taps;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 RUNTIME_TYPE_NAME(LotteryFieldCellView, "Game.Lottery.FieldCellView");
+RUNTIME_TYPE_NAME(LotteryBorderCellView, "Game.Lottery.BorderCellView");
 RUNTIME_TYPE_NAME(LotteryView, "Game.Lottery.LotteryView");
 
 // The conversions of the board's fields compile once, in its .cc file.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryFieldCellView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryBorderCellView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryView);
 
 }  // namespace Lottery
