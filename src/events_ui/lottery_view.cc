@@ -30,6 +30,8 @@ namespace Game::Lottery {
 namespace {
 
 constexpr const char* kPlayerStorage = "PlayerStorage";
+constexpr const char* kChestPlacement = "event_lottery_chest";
+constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -266,8 +268,9 @@ void LotteryView::UpdateGridCellState(int x, int y) {
 void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
                               const void* blocker, bool shown) {
     const std::shared_ptr<IProduct> product = reward != nullptr ? ProductOf(*reward) : nullptr;
+    const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
     if (product != nullptr) {
-        product->Give(nullptr, placement, false);
+        product->Give(nullptr, chest ? kChestPlacement : placement, false);
     }
     AddInputBlocker(blocker);
     auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker] {
@@ -277,7 +280,13 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
             self->UpdateButtonsStatus();
         }
     };
-    if (product != nullptr && shown) {
+    // A chest always opens on the loot screen, which grants nothing more.
+    if (product != nullptr && chest
+        && GameEventRewardScreens::Current().ShowChestLoot(
+            {product, reward->Id(), kChestLootPlacement}, stopDisplay)) {
+        return;
+    }
+    if (product != nullptr && shown && !chest) {
         GameEventStorePreviewParameters parameters;
         parameters.IsRewardsEnabled = true;
         parameters.ProductRewards = {product};

@@ -7,7 +7,8 @@
 // first takes the preset's price in that resource from the player (short of it, the event's
 // exchange for it opens and nothing is taken); the page then lets the model step. The opened
 // cell's reward is given at once, shown on the event's reward preview when the board's
-// animations are on, and input waits until that display ends. A new round first gives the line
+// animations are on (a chest always on the chest loot screen), and input waits until that
+// display ends. A new round first gives the line
 // rewards the round unlocked and nobody claimed. While anything is shown the board, and the
 // full event screen around it, take no input.
 
