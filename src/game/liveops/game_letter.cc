@@ -38,10 +38,11 @@ nlohmann::ordered_json PayloadOf(const Runtime::RawValue& raw) {
 std::int32_t ToInt(const nlohmann::ordered_json& value) {
     if (value.is_number_integer()) {
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-        const bool inRange = value.is_number_unsigned()
-                                 ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
-                                 : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
-                                       && value.get<std::int64_t>() <= kMax;
+        const bool inRange =
+            value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+                : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
+                      && value.get<std::int64_t>() <= kMax;
         if (!inRange) {
             throw Runtime::InvalidDataException("The value " + value.dump()
                                                 + " is outside the integer range.");
@@ -172,8 +173,7 @@ GameLetter::GameLetter(Loomwork::Mail::LetterContent content,
     , _attachment(std::move(attachment)) {}
 
 std::shared_ptr<GameLetter> GameLetter::FromServer(const Loomwork::Mail::LetterModel& model,
-                                                   std::optional<int> code,
-                                                   bool developmentBuild) {
+                                                   std::optional<int> code, bool developmentBuild) {
     return MakeLetter(model, [code, developmentBuild](GameLetterAttachment& attachment) {
         attachment.Decode(code, developmentBuild);
     });

@@ -46,14 +46,16 @@ TEST(GameLetterTest, TheServersCodeAndTheAttachmentsKeysDecideTheKind) {
     const std::string outer = R"("Rewards": {"Resources": [{"Type": "Money", "Value": 5}]})";
     const std::string inner = R"("Rewards": {"Resources": [{"Type": "Money", "Value": 9}]})";
     const std::vector<Case> cases = {
-        {"score code, no place", -1021, R"({"LBName": "cup", "Attachment": {"Score": 40, )" + inner + "}}",
-         false, GameLetterType::LeaderboardScoreReward, std::nullopt, 40, 9},
-        {"place code with a place", -1020, R"({"LBName": "cup", "Attachment": {"Place": 3, )" + inner + "}}",
-         false, GameLetterType::LeaderboardPlaceReward, 3, std::nullopt, 9},
-        {"another code", 7, R"({"LBName": "cup", "Attachment": {"Place": 3}, )" + outer + "}", false,
-         GameLetterType::Common, std::nullopt, std::nullopt, 5},
-        {"no code, a place", std::nullopt, R"({"LBName": "cup", "Attachment": {"Place": 2}})", false,
-         GameLetterType::LeaderboardPlaceReward, 2, std::nullopt, 0},
+        {"score code, no place", -1021,
+         R"({"LBName": "cup", "Attachment": {"Score": 40, )" + inner + "}}", false,
+         GameLetterType::LeaderboardScoreReward, std::nullopt, 40, 9},
+        {"place code with a place", -1020,
+         R"({"LBName": "cup", "Attachment": {"Place": 3, )" + inner + "}}", false,
+         GameLetterType::LeaderboardPlaceReward, 3, std::nullopt, 9},
+        {"another code", 7, R"({"LBName": "cup", "Attachment": {"Place": 3}, )" + outer + "}",
+         false, GameLetterType::Common, std::nullopt, std::nullopt, 5},
+        {"no code, a place", std::nullopt, R"({"LBName": "cup", "Attachment": {"Place": 2}})",
+         false, GameLetterType::LeaderboardPlaceReward, 2, std::nullopt, 0},
         {"legacy place", 7, R"({"LBName": "cup", "Place": 4, )" + outer + "}", false,
          GameLetterType::LeaderboardPlaceReward, 4, std::nullopt, 5},
         {"blank name", std::nullopt, R"({"LBName": " ", "Attachment": {"Score": 1}})", false,
@@ -62,12 +64,12 @@ TEST(GameLetterTest, TheServersCodeAndTheAttachmentsKeysDecideTheKind) {
          GameLetterType::Common, std::nullopt, std::nullopt, 5},
         {"override in development", 7, R"({"LetterType": 2, "Attachment": {"Score": 6}})", true,
          GameLetterType::LeaderboardScoreReward, std::nullopt, 6, 0},
-        {"gifts only", std::nullopt, "{" + outer + "}", false, GameLetterType::Common,
-         std::nullopt, std::nullopt, 5},
+        {"gifts only", std::nullopt, "{" + outer + "}", false, GameLetterType::Common, std::nullopt,
+         std::nullopt, 5},
     };
     for (const Case& each : cases) {
-        const auto letter = GameLetter::FromServer(Model(each.attachment), each.code,
-                                                   each.developmentBuild);
+        const auto letter =
+            GameLetter::FromServer(Model(each.attachment), each.code, each.developmentBuild);
         ASSERT_TRUE(letter->Attachment()) << each.name;
         EXPECT_EQ(letter->LetterType(), each.type) << each.name;
         EXPECT_EQ(letter->Attachment()->LeaderboardPlace(), each.place) << each.name;
