@@ -38,6 +38,7 @@
 #include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/save_test_support.h"
+#include "store/rewards/product.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -370,6 +371,25 @@ TEST_F(MailScreensTest, TheGiftsAreGivenOnceWhateverClaimsTheLetter) {
     Step(5);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->GiftClaimed);
+}
+
+// A hostile letter's gift of no amount, or a negative one, is left out: it never takes.
+TEST_F(MailScreensTest, GiftsOfNoAmountAreLeftOut) {
+    Loomwork::Mail::LetterModel model;
+    model.Id = "hostile";
+    model.Title = "Gifts";
+    model.Attachment = Runtime::ToRawValue(Runtime::ParseJson(
+        R"({"Rewards": {"Resources": [{"Type": "Wood", "Value": -50}, {"Type": "Stone", "Value": 0},
+            {"Type": "Fish", "Value": 3}]}})"));
+    Start({GameLetter::FromLocal(model)});
+    const int wood = CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    std::optional<MailMessageResult> result;
+    const auto screen = OpenLetter(
+        Loomwork::Mail::MailService::Instance().Letters()->FindLetter("hostile"), result);
+    ASSERT_EQ(screen->Products().size(), 1U);
+    EXPECT_EQ(screen->Products()[0]->AnalyticsRepresentation(), "Fish:3");
+    Button(*screen, "LetterPopup/LetterClaimButton")->OnClick.Raise();
+    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood);
 }
 
 TEST_F(MailScreensTest, TheUpdateLetterIsComposedOncePerIdAndReplacesAnOlderOne) {
