@@ -945,6 +945,31 @@ GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     expect_no_log ": Added." "the update letter was composed again"
     expect_log "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, handled, 01/01/2027)."
     ;;
+GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
+    # The game server's welcome letter carries 250 coins: its inbox row shows it new, its letter
+    # screen lists the gift, and the claim gives the coins under "mail_screen" once, reported
+    # with the letter's tracking payload; the row is handled when the letter closes. The next
+    # start shows the letter claimed, and nothing is given again.
+    start_game_server
+    play=(--seed 1 --start-time 2026-06-01T10:00:00Z "${game_server[@]}" --analytics
+        --script "$(dirname "$0")/testdata/mail_gifts.json")
+    run_game --data "$data" "${play[@]}"
+    welcome='"Welcome to the island" (letter-welcome): "A gift for a new settler.", gifts Money:250'
+    expect_in_order 'Mail: letter letter-welcome "Welcome to the island": Added.' \
+        '"Welcome to the island" (letter-welcome, new, 06/01/2026)' \
+        "Mail: letter letter-welcome is read." \
+        "Mail letter: $welcome; the button claims them; the player holds Money 168." \
+        "Mail: letter letter-welcome is claimed." \
+        'Analytics: mail_claimed {"campaign":"welcome"}' \
+        "Mail letter: $welcome; claimed; the player holds Money 418." \
+        '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
+    expect_log "Analytics: trackSoftIncome 250 168 mail_screen"
+    (($(grep -c "Analytics: trackSoftIncome 250 " "$log") == 1)) || fail "the gift was given twice"
+    run_game --data "$data" "${play[@]}"
+    expect_log '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
+    expect_log "Mail letter: $welcome; claimed; the player holds Money 418."
+    expect_no_log "trackSoftIncome 250 " "the gift was given again"
+    ;;
 GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
     # The mail inbox starts with the game: a new save's inbox is empty until the launch composes
     # the update letter, and the quit writes its file with the local provider's record. A letter

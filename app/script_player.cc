@@ -37,6 +37,7 @@
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/toggle.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -226,11 +227,11 @@ private:
         }
         if (goal.goal == "press") {
             // A popup's button is tapped only when the popup is there.
-            if (goal.ifShown && !Pressable(goal.button)) {
+            if (goal.ifShown && !Pressable(goal.button, goal.text)) {
                 Runtime::Console::Log("Script: '" + goal.button + "' does not show.");
                 return true;
             }
-            return Press(goal.button);
+            return Press(goal.button, goal.text);
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
@@ -400,14 +401,26 @@ private:
     }
 
     // The interactable button of that name, or none.
-    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name) {
+    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name,
+                                                     const std::string& text = {}) {
         for (const Engine::Ref<Engine::UI::Button>& each :
              Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (each->SceneObject()->Name() == name && each->IsInteractable()) {
+            if (each->SceneObject()->Name() == name && each->IsInteractable()
+                && (text.empty() || Shows(*each->SceneObject(), text))) {
                 return each;
             }
         }
         return {};
+    }
+
+    // Whether a text of the object or of its shown children reads that.
+    static bool Shows(const Engine::SceneObject& object, const std::string& text) {
+        for (const auto& label : object.GetComponentsInChildren<Engine::UI::UIText>()) {
+            if (label->Text() == text) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Presses the named screen element once it shows, drags the pointer `offset` away from its
@@ -457,11 +470,11 @@ private:
     }
 
     // Clicks the active, interactable screen button (or switch) of that name once one is there.
-    bool Press(const std::string& name) {
+    bool Press(const std::string& name, const std::string& text = {}) {
         Engine::Ref<Engine::UI::Button> button;
         Engine::Ref<Engine::UI::Toggle> toggle;
         if (!RunUntil([&] {
-                button = Pressable(name);
+                button = Pressable(name, text);
                 toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
                 return button || toggle;
             })) {
