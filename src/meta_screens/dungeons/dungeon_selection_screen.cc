@@ -103,7 +103,7 @@ void DungeonSelectionScreen::Build() {
     }
 }
 
-std::vector<DungeonPreviewModel> DungeonSelectionScreen::BuildModels() const {
+std::vector<DungeonPreviewModel> DungeonSelectionScreen::BuildModels() {
     std::vector<DungeonPreviewModel> models;
     if (!_dataProvider) {
         return models;

@@ -90,7 +90,8 @@ protected:
 
 private:
     void Build();
-    [[nodiscard]] std::vector<DungeonPreviewModel> BuildModels() const;
+    // Adds each dungeon's setting copy and refreshes the saved locks' intervals on the way.
+    [[nodiscard]] std::vector<DungeonPreviewModel> BuildModels();
     void InitializeButtons();
     void SetEnterButtonsInteractable(bool interactable);
     void OnAnyUnlocked(DungeonPreview& page);

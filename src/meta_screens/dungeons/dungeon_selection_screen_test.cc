@@ -32,6 +32,7 @@
 #include "save/save_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/text_timer_view.h"
+#include "ui/widgets/ui_element_swipe.h"
 
 namespace Game {
 namespace {
@@ -190,6 +191,14 @@ TEST_F(DungeonSelectionScreenTest, TheCarouselWrapsRoundBothWays) {
                                               {"DungeonRight", 2, "randomDungeon"},
                                               {"DungeonRight", 1, "Arena_Sand"}}) {
         EXPECT_EQ(After(button, steps), page) << button << " " << steps;
+    }
+    // A swipe to the right goes back; any other, a straight vertical one too, goes on.
+    for (const auto& [direction, page] : {std::pair{Engine::Vector2{40, 0}, "randomDungeon"},
+                                          {Engine::Vector2{0, 40}, "Arena_Sand"},
+                                          {Engine::Vector2{-40, 0}, "Arena_Ice"}}) {
+        Component<UiElementSwipe>().OnSwipeDetected.Raise(direction);
+        StepFrames(12, 0.05f);
+        EXPECT_EQ(Focused().Model()->ArenaName, page) << direction.x << " " << direction.y;
     }
 }
 
