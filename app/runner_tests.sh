@@ -565,6 +565,28 @@ GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
         "Analytics: trackLevelExtraStarted Arena_" "Splash: shown, style Raid"
     (($(grep -c "^Glyph altar: " "$log") == 2)) || fail "the empty altar changed"
     ;;
+GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
+    # The first mission done, the glyph altar's enter opens the dungeon selection behind the raid
+    # splash, which it hides: the four arenas of the settings, all open on a new save, then the
+    # random entry. The carousel steps on to the ice, back to the sand and, back once more, round
+    # to the random entry behind its question mark; its enter draws one of the open arenas, records
+    # one visit and the choice (random), and the splash's cover closes the screen.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 3 \
+        --script "$(dirname "$0")/testdata/dungeon_selection.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
+        "Screen: GlyphSelectionScreen closes." "Screen: DungeonSelectionScreen opens." \
+        "Splash: hidden." \
+        "Dungeons: Arena_Sand open, Arena_Ice open, Arena_Lava open, Arena_Jungle open, randomDungeon open." \
+        'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; the enter button.' \
+        'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
+        'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
+        "Analytics: trackLevelExtraStarted Arena_Jungle" "Splash: shown, style Raid" \
+        "Screen: DungeonSelectionScreen closes." "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Analytics: trackLevelExtraStarted Arena_" "$log") == 1)) || fail "entered twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Arena_Jungle": 1'
+    ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
