@@ -30,6 +30,7 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaMissionView>();
     Engine::ComponentTypes::Register<RegattaMissionHeader>();
     Engine::ComponentTypes::Register<RegattaMissionsActionButton>();
+    Engine::ComponentTypes::Register<RegattaMissionsSkipButton>();
     Engine::ComponentTypes::Register<RegattaFooter>();
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
 }

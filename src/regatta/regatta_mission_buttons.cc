@@ -1,5 +1,6 @@
 #include "regatta/regatta_mission_buttons.h"
 
+#include "hud/resource_button_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
@@ -54,6 +55,24 @@ void RegattaMissionsActionButton::SetState(State state, DailyMission::MissionTyp
     }
 }
 
+Runtime::Event<>* RegattaMissionsSkipButton::SuccessPurchase() const {
+    return _resourceModule ? &_resourceModule->SuccessPurchase : nullptr;
+}
+
+Runtime::Event<ResourceType, int>* RegattaMissionsSkipButton::NotEnough() const {
+    return _resourceModule ? &_resourceModule->NotEnough : nullptr;
+}
+
+void RegattaMissionsSkipButton::SetPrice(int price) {
+    if (!_resourceModule) {
+        return;
+    }
+    // The page pays once the completion succeeded: a failed one costs nothing.
+    _resourceModule->SetTakeResources(false);
+    _resourceModule->Initialize(ResourceType::Gold, price, Placement);
+}
+
 RUNTIME_RECORD_CONVERSIONS(RegattaMissionsActionButton)
+RUNTIME_RECORD_CONVERSIONS(RegattaMissionsSkipButton)
 
 }  // namespace Game::Regatta

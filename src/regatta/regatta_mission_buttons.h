@@ -1,7 +1,9 @@
 #pragma once
 
-// The buttons under the selected race mission: the action button, whose label and look follow
-// what a tap would do (take, finish, give up), over the button base they share.
+// The buttons under the selected race mission: the action button, whose label follows what a tap
+// would do (take, finish, give up), and the button that buys the missing resources for gold,
+// over the button base they share. The buying button's price module only checks that the player
+// holds the price: the page spends it once the completion succeeded.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 #include "settings/daily_mission.h"
 
 namespace Loomwork::Localization {
@@ -20,6 +23,10 @@ class LocalizedTextModule;
 
 namespace Loomwork::UI {
 class LoomButton;
+}
+
+namespace Sunmeadow::UI {
+class ResourceButtonModuleBase;
 }
 
 namespace Game::Regatta {
@@ -73,8 +80,32 @@ private:
     std::string _labelKey;
 };
 
+class RegattaMissionsSkipButton final : public RegattaAbstractButton {
+public:
+    static constexpr const char* Placement = "regatta_fast_complete";
+
+    // The module's events: the player holds the price; the player lacks (resource, amount).
+    [[nodiscard]] Runtime::Event<>* SuccessPurchase() const;
+    [[nodiscard]] Runtime::Event<ResourceType, int>* NotEnough() const;
+
+    // Gold at `price`, never taken by the module.
+    void SetPrice(int price);
+
+    template <class Self = RegattaMissionsSkipButton>
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            RegattaAbstractButton::Fields<Self>(),
+            std::tuple{Runtime::Field("_resourceModule", &Self::_resourceModule)});
+    }
+
+private:
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleBase> _resourceModule;
+};
+
 RUNTIME_TYPE_NAME(RegattaAbstractButton, "Game.Regatta.RegattaAbstractButton");
 RUNTIME_TYPE_NAME(RegattaMissionsActionButton, "Game.Regatta.RegattaMissionsActionButton");
+RUNTIME_TYPE_NAME(RegattaMissionsSkipButton, "Game.Regatta.RegattaMissionsSkipButton");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsActionButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionsSkipButton);
 
 }  // namespace Game::Regatta

@@ -42,6 +42,7 @@ class UIProgressBar;
 namespace Game::Regatta {
 
 class RegattaMissionsActionButton;
+class RegattaMissionsSkipButton;
 
 class RegattaMissionHeader final : public Engine::Behaviour {
 public:
@@ -73,6 +74,8 @@ public:
 
     const Engine::Ref<RegattaMissionsActionButton>& ActionButton() const { return _actionButton; }
 
+    const Engine::Ref<RegattaMissionsSkipButton>& SkipButton() const { return _skipButton; }
+
     // What the header shows: the task's text and the state's text, empty when hidden.
     [[nodiscard]] std::string DescriptionText() const;
     [[nodiscard]] std::string StatusText() const;
@@ -99,7 +102,8 @@ public:
                           Field("_unknownKey", &Self::_unknownKey),
                           Field("_takenByClanmateKey", &Self::_takenByClanmateKey),
                           Field("_noMissionStateRoot", &Self::_noMissionStateRoot),
-                          Field("_actionButton", &Self::_actionButton)};
+                          Field("_actionButton", &Self::_actionButton),
+                          Field("_skipButton", &Self::_skipButton)};
     }
 
 protected:
@@ -127,6 +131,7 @@ private:
     std::string _takenByClanmateKey;
     Engine::Ref<Engine::SceneObject> _noMissionStateRoot;
     Engine::Ref<RegattaMissionsActionButton> _actionButton;
+    Engine::Ref<RegattaMissionsSkipButton> _skipButton;
 
     std::shared_ptr<RegattaMission> _selectedMission;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;

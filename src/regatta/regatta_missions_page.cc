@@ -1,10 +1,14 @@
 #include "regatta/regatta_missions_page.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "clans/message_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/app_host/task_extensions.h"
+#include "island_screens/resource_purchase_helper.h"
+#include "missions/guidance/not_enough.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/ui_text.h"
@@ -15,6 +19,11 @@
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_missions_grid.h"
+#include "regatta/regatta_screen.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
+#include "settings/regatta_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game::Regatta {
@@ -100,6 +109,17 @@ void RegattaMissionsPage::OnEnable() {
             if (Runtime::Event<>* click = _header->ActionButton()->OnClick()) {
                 _subscriptions.push_back(
                     click->Subscribe(this, &RegattaMissionsPage::OnActionButtonClicked));
+            }
+        }
+        if (const Engine::Ref<RegattaMissionsSkipButton>& skip = _header->SkipButton()) {
+            if (Runtime::Event<>* paid = skip->SuccessPurchase()) {
+                _subscriptions.push_back(paid->Subscribe(
+                    [this] { Halden::Threading::TaskExtensions::Forget(BuyMissingResources()); }));
+            }
+            if (Runtime::Event<ResourceType, int>* lacking = skip->NotEnough()) {
+                _subscriptions.push_back(lacking->Subscribe([](ResourceType type, int amount) {
+                    NotEnough::Something(type, amount, "unknown", false);
+                }));
             }
         }
     }
@@ -237,7 +257,15 @@ void RegattaMissionsPage::ShowClanmateBubble(const RegattaMissionView& view) {
 }
 
 void RegattaMissionsPage::UpdateHeaderButtons() {
-    if (!_header || !_header->ActionButton()) {
+    _skipButtonPrice = -1;
+    if (!_header) {
+        return;
+    }
+    const Engine::Ref<RegattaMissionsSkipButton>& skip = _header->SkipButton();
+    if (skip) {
+        skip->SetActive(false);
+    }
+    if (!_header->ActionButton()) {
         return;
     }
     RegattaMissionsActionButton& button = *_header->ActionButton();
@@ -259,6 +287,48 @@ void RegattaMissionsPage::UpdateHeaderButtons() {
     }
     button.SetState(state, selected->Type());
     button.SetActive(true);
+    if (mine && skip && !selected->IsCompleted()) {
+        _skipButtonPrice = MissingResourcesPrice(*selected);
+        if (_skipButtonPrice > 0) {
+            skip->SetPrice(_skipButtonPrice);
+            skip->SetActive(true);
+        }
+    }
+}
+
+int RegattaMissionsPage::MissingResourcesPrice(const RegattaMission& mission) const {
+    if (!GameSettings::IsReady() || !GameSettings::Get().Regatta().IsFastResourcePurchaseAllowed()
+        || mission.Resources().empty()) {
+        return -1;
+    }
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    if (!storage) {
+        return -1;
+    }
+    const ResourceType resource = mission.Resources().front();
+    const std::int64_t missing =
+        static_cast<std::int64_t>(MissionTarget(mission)) - storage->GetResourceForPlayer(resource);
+    if (missing <= 0) {
+        return -1;
+    }
+    return ResourcePurchaseHelper::GetConvertionPriceInGems(
+        resource, static_cast<int>(std::min<std::int64_t>(missing, INT32_MAX)),
+        RegattaScreen::Placement);
+}
+
+Runtime::Task<> RegattaMissionsPage::BuyMissingResources() {
+    if (_skipButtonPrice == -1) {
+        co_return;
+    }
+    const int price = _skipButtonPrice;
+    const bool completed = co_await TryCompleteMission();
+    if (completed) {
+        if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
+            storage->RemoveResourceFromPlayer(ResourceType::Gold, price,
+                                              RegattaMissionsSkipButton::Placement);
+        }
+    }
+    _skipButtonPrice = -1;
 }
 
 void RegattaMissionsPage::OnActionButtonClicked() {

@@ -4,7 +4,9 @@
 // the header with its action button. A tap selects a free mission (while the player runs none),
 // or shows whose a clanmate's mission is; the action button takes, finishes or gives up the
 // selected mission through the race manager, keeping the grid in step with the manager's list
-// and explaining a refused take (a faster clanmate, no missions left today). The selection
+// and explaining a refused take (a faster clanmate, no missions left today); for a running
+// mission that consumes resources the player lacks, the skip button buys them for gold, paid only
+// once the completion succeeded. The selection
 // survives a reload by the mission's id. Each operation tells the screen that it loads, from its
 // start to its every end while the page exists.
 
@@ -92,6 +94,10 @@ private:
     Runtime::Task<> TryTakeMission();
     Runtime::Task<bool> TryCompleteMission();
     Runtime::Task<> TryCancelMission();
+    // Completes the selected mission and then pays the missing resources' price in gold.
+    Runtime::Task<> BuyMissingResources();
+    // The gold price of the first resource the player still lacks; -1 when none is offered.
+    [[nodiscard]] int MissingResourcesPrice(const RegattaMission& mission) const;
     void TryRemoveMission(std::shared_ptr<RegattaMission> mission);
     Runtime::Task<> ExplainRefusedTake(std::string missionId);
     void ShowNoMissionsLeft();
@@ -107,6 +113,8 @@ private:
     std::shared_ptr<RegattaMission> _selectedMission;
     // The grid's entries before the first taken mission; -1 while a load runs.
     int _totalSlots = -1;
+    // The price the skip button shows; -1 when none.
+    int _skipButtonPrice = -1;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

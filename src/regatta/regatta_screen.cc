@@ -19,6 +19,7 @@
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_manager.h"
+#include "regatta/regatta_mission.h"
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
@@ -179,34 +180,44 @@ void RegattaScreen::OnTabSelected(int index) {
     }
 }
 
+RegattaScreen::Covers RegattaScreen::CoversOf(bool activeSeason, const RegattaStatus& status) {
+    if (!activeSeason) {
+        return {kInterseasonKey, kInterseasonKey};
+    }
+    Covers covers;
+    if (!status.CanUserCompete) {
+        covers.Missions = kCantCompeteKey;
+        covers.Race = std::string();
+    }
+    // A clan not racing yet races by its missions: they stay open whatever came before.
+    if (!status.IsGroupCompeting) {
+        covers.Missions = std::string();
+        covers.Race = kHowToStartKey;
+    }
+    return covers;
+}
+
 void RegattaScreen::OnRegattaStatusUpdated(const std::optional<RegattaStatus>& status) {
     if (!status) {
         return;
     }
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;
-    if (!cache || cache->RunningState != RegattaRunningState::ActiveSeason) {
-        for (const Engine::Ref<RegattaTabPageWithEmptyStates>& page : _emptyStatesPages) {
-            page->DisableWithMessage(kInterseasonKey);
+    const Covers covers =
+        CoversOf(cache && cache->RunningState == RegattaRunningState::ActiveSeason, *status);
+    const auto apply = [](RegattaTabPageWithEmptyStates* page,
+                          const std::optional<std::string>& cover) {
+        if (!page || !cover) {
+            return;
         }
-        return;
-    }
-    if (!status->CanUserCompete) {
-        if (_missionsPage) {
-            _missionsPage->DisableWithMessage(kCantCompeteKey);
+        if (cover->empty()) {
+            page->EnableLive();
+        } else {
+            page->DisableWithMessage(*cover);
         }
-        if (_racePage) {
-            _racePage->EnableLive();
-        }
-    }
-    if (!status->IsGroupCompeting) {
-        if (_missionsPage) {
-            _missionsPage->EnableLive();
-        }
-        if (_racePage) {
-            _racePage->DisableWithMessage(kHowToStartKey);
-        }
-    }
+    };
+    apply(_missionsPage.Get(), covers.Missions);
+    apply(_racePage.Get(), covers.Race);
 }
 
 void RegattaScreen::TryUpdateMissionsCounter() {
@@ -290,9 +301,16 @@ void RegattaScreen::SetScreenLock(bool isLocked) {
     }
 }
 
-void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& /*mission*/) {
+void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mission) {
     if (_racePage) {
         _racePage->SetShouldTryToLoadData(true);
+    }
+    const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+    const RegattaCache* cache = manager ? manager->Cache() : nullptr;
+    const std::shared_ptr<RegattaMissionRecord>& record = mission ? mission->Record() : nullptr;
+    const int score = record && record->Reward ? record->Reward->Scores : 0;
+    if (cache && cache->HasUnseenOngoingReward(score, OwnClanId())) {
+        SelectTab(Tab::Race);
     }
 }
 

@@ -87,8 +87,17 @@ public:
         bool Consistent = true;
     };
 
+    // What covers the missions and race pages (a text key), or nothing when a page is live;
+    // none for a page the status leaves as it is.
+    struct Covers {
+        std::optional<std::string> Missions;
+        std::optional<std::string> Race;
+    };
+
     RegattaScreen();
     ~RegattaScreen() override;
+
+    [[nodiscard]] static Covers CoversOf(bool activeSeason, const RegattaStatus& status);
 
     [[nodiscard]] static Tab GetInitialTab(bool available, std::optional<int> missionsLeft,
                                            bool rewardsUnseen);

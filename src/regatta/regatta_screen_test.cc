@@ -11,6 +11,7 @@
 
 #include "game/clock/time_manager.h"
 #include "hud/hud_test_support.h"
+#include "hud/resource_button_module.h"
 #include "hud/ui_progress_bar.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
@@ -33,6 +34,8 @@
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -52,7 +55,7 @@ using Runtime::DateTime;
 
 constexpr std::int32_t kScreenNow = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 
-TEST(RegattaScreenRulesTest, TheInitialTabAndTheCountersFollowTheRace) {
+TEST(RegattaScreenRulesTest, TheInitialTabTheCoversAndTheCountersFollowTheRace) {
     const struct {
         bool available;
         std::optional<int> left;
@@ -97,6 +100,28 @@ TEST(RegattaScreenRulesTest, TheInitialTabAndTheCountersFollowTheRace) {
     EXPECT_EQ(RegattaScreen::CountRewards(&rewards, -1), std::pair(0, 3));
     EXPECT_EQ(RegattaScreen::CountRewards(&rewards, 50), std::pair(2, 3));
     EXPECT_EQ(RegattaScreen::CountRewards(&rewards, 1000), std::pair(3, 3));
+
+    const struct {
+        bool activeSeason;
+        bool canCompete;
+        bool groupCompeting;
+        std::optional<std::string> missions;
+        std::optional<std::string> race;
+    } covers[] = {{false, true, true, "regatta_interseason_key", "regatta_interseason_key"},
+                  {false, false, false, "regatta_interseason_key", "regatta_interseason_key"},
+                  {true, true, true, std::nullopt, std::nullopt},
+                  {true, false, true, "regatta_cant_compete_key", ""},
+                  {true, true, false, "", "regatta_howtostart_key"},
+                  {true, false, false, "", "regatta_howtostart_key"}};
+
+    for (const auto& each : covers) {
+        RegattaStatus status;
+        status.CanUserCompete = each.canCompete;
+        status.IsGroupCompeting = each.groupCompeting;
+        const RegattaScreen::Covers shown = RegattaScreen::CoversOf(each.activeSeason, status);
+        EXPECT_EQ(shown.Missions, each.missions) << each.activeSeason << each.canCompete;
+        EXPECT_EQ(shown.Race, each.race) << each.activeSeason << each.canCompete;
+    }
 
     EXPECT_EQ(RegattaFooter::CounterText(-1, -1), "--/--");
     EXPECT_EQ(RegattaFooter::CounterText(0, -1), "0/--");
@@ -176,6 +201,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
         Engine::ComponentTypes::Register<UIProgressBar>();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
         Testing::InstallSettings(R"({"_dailyMissionsLibrary": {"_missionGroups": [
@@ -349,6 +375,28 @@ TEST_F(RegattaScreenTest, TheHeaderShowsTheSelectedMissionsTimeAndItsAction) {
     page.SetSelection(nullptr);
     EXPECT_FALSE(header.Mission());
     EXPECT_FALSE(action.IsShown());
+}
+
+TEST_F(RegattaScreenTest, TheSkipButtonOnlyChecksTheGoldThatThePageSpendsAfterTheCompletion) {
+    ASSERT_TRUE(_screen);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    const Engine::Ref<RegattaMissionsSkipButton>& skip = page.Header()->SkipButton();
+    ASSERT_TRUE(skip);
+    page.SetSelection(Mission("mine", "me", At(-100), 600));
+    EXPECT_FALSE(skip->IsShown()) << "a mission naming no resources offers no purchase";
+
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::Gold, 20, "test");
+    skip->SetActive(true);
+    skip->SetPrice(5);
+    int paid = 0;
+    const Runtime::ScopedSubscription heard = skip->SuccessPurchase()->Subscribe([&] { ++paid; });
+    skip->Button()->OnClick.Raise();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::Gold), 20)
+        << "the module takes nothing; without a price shown the page spends nothing either";
 }
 
 }  // namespace
