@@ -7,6 +7,8 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "hud/ui_progress_bar.h"
+#include "missions/guidance/not_enough.h"
+#include "missions/passes/mission_focus_handler.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -16,6 +18,7 @@
 #include "regatta/regatta_mission_view.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 
@@ -26,6 +29,7 @@ namespace {
 using Tarn::Extensions::EngineClassesExtensions;
 
 constexpr float kExpiredRewardsAlpha = 0.4f;
+constexpr const char* kHintPlacement = "regatta_hint";
 
 }  // namespace
 
@@ -88,6 +92,9 @@ Runtime::TimeSpan RegattaMissionHeader::TimerTime() const {
 }
 
 void RegattaMissionHeader::Awake() {
+    if (_missionHintButton) {
+        _hintClicked = _missionHintButton->OnClick.Subscribe(this, &RegattaMissionHeader::ShowHint);
+    }
     if (!_timer) {
         _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
         _timerUpdated = _timer->Updated().Subscribe(
@@ -99,6 +106,7 @@ void RegattaMissionHeader::Awake() {
 }
 
 void RegattaMissionHeader::OnDestroy() {
+    _hintClicked.Reset();
     _timerUpdated.Reset();
     _stateChanged.Reset();
     _progressChanged.Reset();
@@ -191,11 +199,44 @@ void RegattaMissionHeader::ShowState(State state) {
             break;
         }
     }
+    if (_missionHintButton) {
+        _missionHintButton->SceneObject()->SetActive(state == State::InProgressByMe);
+    }
     EngineClassesExtensions::SetActiveIfPresent(_completedStateRoot, state == State::Completed);
     EngineClassesExtensions::SetActiveIfPresent(_expiredStateRoot, state == State::Expired);
     if (_rewardsCanvasGroup) {
         _rewardsCanvasGroup->SetAlpha(state == State::Expired ? kExpiredRewardsAlpha : 1.0f);
     }
+}
+
+void RegattaMissionHeader::ShowHint() {
+    if (!_selectedMission) {
+        return;
+    }
+    const auto self = Engine::Ref<RegattaMissionHeader>::From(this);
+    const auto before = [self](bool isCameraFocus) {
+        if (self) {
+            self->BeforeHintShow.Raise(isCameraFocus);
+        }
+    };
+    const auto after = [self](bool isCameraFocus) {
+        if (self) {
+            self->AfterHintShow.Raise(isCameraFocus);
+        }
+    };
+    const RegattaMission& mission = *_selectedMission;
+    const std::vector<ResourceType>& resources = mission.Resources();
+    if (resources.empty()) {
+        MissionFocusHandler::TryShowHint(
+            &resources, mission.Type(),
+            mission.GetTargetEnemy().value_or(static_cast<AIEnemyType>(-1)), before, after, false);
+        return;
+    }
+    const int missing = MissionTarget(mission) - MissionProgress(mission);
+    if (missing <= 0) {
+        return;
+    }
+    NotEnough::Something(resources.front(), missing, before, after, kHintPlacement, true);
 }
 
 void RegattaMissionHeader::OnStateChanged(RegattaMission& mission, State /*state*/) {

@@ -4,6 +4,9 @@
 // state's text, and the action button under it. A free mission shows its full duration, an
 // expired one zero, a running one counts down to its limit on the game clock. It follows the
 // shown mission's state and progress and asks the page to update its buttons on each change.
+// Its hint button, for the player's running mission, points at where the task is done or at how
+// to get the resources still missing (nothing once the target is reached), telling before and
+// after whether the camera moves.
 
 #include <memory>
 #include <string>
@@ -35,6 +38,10 @@ class LegacyTextTimerView;
 class TweenTimerController;
 }  // namespace Loomwork::Timer
 
+namespace Loomwork::UI {
+class LoomButton;
+}
+
 namespace Game {
 class UIProgressBar;
 }
@@ -61,6 +68,9 @@ public:
     };
 
     Runtime::Event<> ShouldUpdateButtons;
+    // Each with whether the camera focuses.
+    Runtime::Event<bool> BeforeHintShow;
+    Runtime::Event<bool> AfterHintShow;
 
     RegattaMissionHeader();
     ~RegattaMissionHeader() override;
@@ -83,6 +93,7 @@ public:
     [[nodiscard]] Runtime::TimeSpan TimerTime() const;
 
     void SetData(std::shared_ptr<RegattaMission> mission);
+    void ShowHint();
 
     template <class Self = RegattaMissionHeader>
     static constexpr auto Fields() {
@@ -90,6 +101,7 @@ public:
         return std::tuple{Field("_selectedStateRoot", &Self::_selectedStateRoot),
                           Field("_descriptionLabel", &Self::_descriptionLabel),
                           Field("_progressBar", &Self::_progressBar),
+                          Field("_missionHintButton", &Self::_missionHintButton),
                           Field("_timerView", &Self::_timerView),
                           Field("_rewardsCanvasGroup", &Self::_rewardsCanvasGroup),
                           Field("_scoresViewRoot", &Self::_scoresViewRoot),
@@ -118,6 +130,7 @@ private:
     Engine::Ref<Engine::SceneObject> _selectedStateRoot;
     Engine::Ref<Engine::UI::UIText> _descriptionLabel;
     Engine::Ref<UIProgressBar> _progressBar;
+    Engine::Ref<Loomwork::UI::LoomButton> _missionHintButton;
     Engine::Ref<Loomwork::Timer::LegacyTextTimerView> _timerView;
     Engine::Ref<Engine::UI::CanvasGroup> _rewardsCanvasGroup;
     Engine::Ref<Engine::SceneObject> _scoresViewRoot;
@@ -136,6 +149,7 @@ private:
     std::shared_ptr<RegattaMission> _selectedMission;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _timerUpdated;
+    Runtime::ScopedSubscription _hintClicked;
     // What the timer shows: its last tick, or the time it previews while stopped.
     Runtime::TimeSpan _shownTime;
     Runtime::ScopedSubscription _stateChanged;

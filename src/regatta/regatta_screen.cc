@@ -20,6 +20,7 @@
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
+#include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_missions_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
@@ -124,6 +125,19 @@ void RegattaScreen::Awake() {
     if (_missionsPage) {
         _subscriptions.push_back(
             _missionsPage->MissionCompleted.Subscribe(this, &RegattaScreen::OnMissionCompleted));
+        if (const Engine::Ref<RegattaMissionHeader>& header = _missionsPage->Header()) {
+            // A hint that moves the camera shows the world: the screen steps aside meanwhile.
+            _subscriptions.push_back(header->BeforeHintShow.Subscribe([this](bool isCameraFocus) {
+                if (isCameraFocus) {
+                    AnimateOut([] {});
+                }
+            }));
+            _subscriptions.push_back(header->AfterHintShow.Subscribe([this](bool isCameraFocus) {
+                if (isCameraFocus && !_isClosing) {
+                    AnimateIn();
+                }
+            }));
+        }
     }
     if (const Engine::Ref<RegattaManager> manager = RegattaManager::Instance()) {
         _subscriptions.push_back(manager->MissionsCounterShouldUpdate.Subscribe(
@@ -351,14 +365,17 @@ void RegattaScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     _isClosing = true;
     ClosingStarted();
-    Engine::Tweens::Kill(this);
-    const auto finish = [self = Engine::Ref<RegattaScreen>::From(this), result] {
+    AnimateOut([self = Engine::Ref<RegattaScreen>::From(this), result] {
         if (self) {
             self->UIScreen::Close(result);
         }
-    };
+    });
+}
+
+void RegattaScreen::AnimateOut(std::function<void()> then) {
+    Engine::Tweens::Kill(this);
     if (!_animationGroup) {
-        finish();
+        then();
         return;
     }
     _animationGroup->SetInteractable(false);
@@ -374,7 +391,7 @@ void RegattaScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     Engine::TransformTweens::Scale(_animationGroup->Transform(), 0.0f, CloseSeconds)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
-        .OnComplete(finish);
+        .OnComplete(std::move(then));
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaScreen)

@@ -7,6 +7,7 @@
 // tabs, pages and footer while any page loads; and closes after its closing animation.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -151,6 +152,8 @@ private:
     void SetScreenLock(bool isLocked);
     void OnMissionCompleted(const std::shared_ptr<RegattaMission>& mission);
     void AnimateIn();
+    // The closing tween; `then` runs once it has played.
+    void AnimateOut(std::function<void()> then);
 
     Engine::Ref<Engine::UI::CanvasGroup> _mainUI;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;

@@ -269,7 +269,7 @@ protected:
     Engine::Ref<RegattaScreen> _screen;
 };
 
-TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceAndLocksUntilTheLastLoadingPageEnds) {
+TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceLocksWhilePagesLoadAndStepsAsideForAHint) {
     ASSERT_TRUE(_screen);
     EXPECT_EQ(_screen->SelectedTab(), Tab::Race);
     EXPECT_EQ(_screen->Footer()->Type(), RegattaFooter::FooterType::Rewards);
@@ -293,6 +293,22 @@ TEST_F(RegattaScreenTest, OpensOnTheRaceWithoutARaceAndLocksUntilTheLastLoadingP
     page.InvokeLoadingStateChanged(true);
     EXPECT_TRUE(_screen->IsLocked()) << "an extra end does not leave the count below zero";
     page.InvokeLoadingStateChanged(false);
+
+    // A hint that moves the camera hides the screen until it is over; another leaves it.
+    const auto panel = _screen->SceneObject()->Transform().Find("RegattaPanel");
+    ASSERT_NE(panel, nullptr);
+    const auto panelGroup = panel->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    EXPECT_FLOAT_EQ(panelGroup->Alpha(), 1);
+    page.Header()->BeforeHintShow.Raise(false);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(panelGroup->Alpha(), 1);
+    page.Header()->BeforeHintShow.Raise(true);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(panelGroup->Alpha(), 0);
+    EXPECT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<RegattaScreen>()) << "hidden, not closed";
+    page.Header()->AfterHintShow.Raise(true);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(panelGroup->Alpha(), 1);
 
     _screen->Close();
     StepFrames(1, 0.1f);
@@ -397,6 +413,28 @@ TEST_F(RegattaScreenTest, TheSkipButtonOnlyChecksTheGoldThatThePageSpendsAfterTh
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::Gold), 20)
         << "the module takes nothing; without a price shown the page spends nothing either";
+}
+
+TEST_F(RegattaScreenTest, TheHintPointsAtTheMissingResourcesAndDoesNothingOnceTheTargetIsReached) {
+    ASSERT_TRUE(_screen);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    RegattaMissionHeader& header = *page.Header();
+    int hints = 0;
+    const Runtime::ScopedSubscription heard =
+        header.BeforeHintShow.Subscribe([&](bool) { ++hints; });
+
+    const auto wood = std::make_shared<RegattaMission>(
+        "wood", "Enemies", "me", At(-100), At(-200), 600, RegattaMissionReward(5),
+        RegattaMissionTask{10, "Wood"}, std::nullopt);
+    wood->Record()->Progress = 10;
+    page.SetSelection(wood);
+    header.ShowHint();
+    EXPECT_EQ(hints, 0) << "the target is reached";
+
+    wood->Record()->Progress = 4;
+    header.ShowHint();
+    EXPECT_EQ(hints, 1) << "six wood are missing";
 }
 
 }  // namespace
