@@ -3938,8 +3938,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # over the allowance in the footer; the player closes it. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
     # wood mission selects it with its take button; the take holds it: the slot gets a new
-    # mission, the held one joins the taken missions and the button gives it up; the race tab
-    # shows the rewards counter instead. The cache is written and the save holds the mission.
+    # mission, the held one joins the taken missions and the button gives it up. The player
+    # gives up and takes the day's other missions until none is left (the freed slots cool down
+    # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
+    # the rewards counter instead. The cache is written and the save holds the race's record.
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
     start_game_server
@@ -3973,12 +3975,20 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Analytics: regatta_challenge_start_attempt {" \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
         'action button "Give up". It shows 3600 s.' \
+        "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
+        "Race screen: no mission selected." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
+        "Script: goal 53 (press: another free mission) begins" \
+        'action button "Take". It shows 3600 s.' \
+        "Race screen: no mission selected." \
+        "Screen: MessageScreen opens." \
+        "Message screen: \"Mission\": \"You have taken all of today's missions.\"." \
         "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
-        "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
         "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
-        "Regatta report: the race is available, missions left today: 3."
-    expect_log "Script: 7 screens opened, every one closed."
+        "Regatta report: the race is available, missions left today: 0."
+    expect_log "Script: 8 screens opened, every one closed."
     # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
     # taken missions under their title.
     grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
@@ -3987,11 +3997,12 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, CollectResources 10 Wood.*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
+        fail "not four missions were taken"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
-    expect_log "$taken"
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
