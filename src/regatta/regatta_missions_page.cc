@@ -11,6 +11,8 @@
 #include "missions/guidance/not_enough.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "regatta/regatta_cache.h"
@@ -34,6 +36,9 @@ using ActionState = RegattaMissionsActionButton::State;
 using Sunmeadow::Nakama::RequestInitiator;
 using Sunmeadow::Nakama::RequestOptions;
 using Tarn::Extensions::EngineClassesExtensions;
+
+// Where the clanmate bubble stands from the tapped cell.
+constexpr Engine::Vector2 kInfoBubbleOffset{0, 200};
 
 std::string Localized(const std::string& key) {
     return Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key);
@@ -167,9 +172,10 @@ Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
     if (const std::shared_ptr<RegattaMission> active = manager->ActiveMission()) {
         SetSelection(active);
     }
+    // The answer's objects are new: the shown mission is found again by its id.
     const std::optional<std::string> shownId =
         _header ? _header->MissionID() : std::optional<std::string>();
-    bool matched = false;
+    std::shared_ptr<RegattaMission> shown;
     for (std::size_t index = 0; index < missions->size(); ++index) {
         const std::shared_ptr<RegattaMission>& mission = (*missions)[index];
         if (!mission) {
@@ -179,19 +185,13 @@ Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
             _totalSlots = static_cast<int>(index);
         }
         if (IsSame(mission, shownId)) {
-            mission->SetSelected(true);
-            _selectedMission = mission;
-            matched = true;
+            shown = mission;
         }
     }
     if (_totalSlots < 0) {
         _totalSlots = static_cast<int>(missions->size());
     }
-    if (!matched) {
-        SetSelection(nullptr);
-    } else {
-        SetSelection(_selectedMission);
-    }
+    SetSelection(shown);
     if (_adapter) {
         _adapter->ConnectData(*missions);
     }
@@ -226,6 +226,7 @@ void RegattaMissionsPage::OnShouldUpdateScreenState() {
 }
 
 void RegattaMissionsPage::OnItemClicked(RegattaMissionView& view) {
+    EngineClassesExtensions::SetActiveIfPresent(_textInfoBubble, false);
     const std::shared_ptr<RegattaMission> mission = view.Mission();
     if (!mission || mission->IsEmpty()) {
         return;
@@ -250,6 +251,15 @@ void RegattaMissionsPage::ShowClanmateBubble(const RegattaMissionView& view) {
         return;
     }
     _textInfoBubble->SetActive(true);
+    // The tail points at the tapped cell's column: the bubble moves the other way.
+    if (const auto bubble = _textInfoBubble->GetComponent<Engine::UI::RectTransform>()) {
+        const float width = bubble->SizeDelta().x;
+        const float tail = BubbleTailOf(view.Mission()->SlotIdx());
+        bubble->Transform().SetPosition(
+            view.Transform().Position()
+            + Engine::Vector3{width / 2 - tail * width + kInfoBubbleOffset.x, kInfoBubbleOffset.y,
+                              0});
+    }
     if (_textInfoBubbleText) {
         _textInfoBubbleText->SetText(
             GetClanmateInProgressMessage(ClanmateOwnerName(*view.Mission())));

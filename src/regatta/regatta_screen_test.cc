@@ -21,6 +21,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_context.h"
@@ -192,7 +193,8 @@ protected:
     RegattaScreenTest()
         : EnglishTextsTest({{"regatta_mission_expired_key", "Time is up"},
                             {"regatta_mission_taken_by_key", "Taken by {0}"},
-                            {"regatta_missions_taken_key", "Taken missions"}}) {
+                            {"regatta_missions_taken_key", "Taken missions"},
+                            {"regatta_mission_clanmate_key", "{0} is on this mission."}}) {
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
         Testing::InstallSaveProvider(provider);
@@ -435,6 +437,41 @@ TEST_F(RegattaScreenTest, TheHintPointsAtTheMissingResourcesAndDoesNothingOnceTh
     wood->Record()->Progress = 4;
     header.ShowHint();
     EXPECT_EQ(hints, 1) << "six wood are missing";
+}
+
+TEST_F(RegattaScreenTest, ATapSelectsAFreeMissionAndShowsWhoseAClanmatesIsOverItsColumn) {
+    ASSERT_TRUE(_screen);
+    _screen->SelectTab(Tab::Missions);
+    RegattaMissionsPage& page = *_screen->MissionsPage();
+    RegattaMissionsGrid& grid = Grid();
+    grid.ConnectData({Mission("a"), Mission("b"), Mission("c", "mate", At(-60))});
+    const auto tap = [&](int index) {
+        grid[index]->Clicked.Raise(*grid[index]);
+    };
+
+    tap(0);
+    ASSERT_TRUE(page.SelectedMission());
+    EXPECT_EQ(page.SelectedMission()->Record()->Id, "a");
+    EXPECT_TRUE(grid.Data()[0]->IsSelected());
+    EXPECT_EQ(page.BubbleText(), "");
+
+    tap(2);
+    EXPECT_EQ(page.SelectedMission()->Record()->Id, "a") << "a clanmate's mission is not selected";
+    EXPECT_EQ(page.BubbleText(), "mate is on this mission.");
+    const auto bubble = _screen->SceneObject()->Transform().Find(
+        "RegattaPanel/RegattaBody/RegattaTabs/MissionsPage/ClanmateBubble");
+    ASSERT_NE(bubble, nullptr);
+    const float width =
+        bubble->SceneObject()->GetComponent<Engine::UI::RectTransform>()->SizeDelta().x;
+    EXPECT_FLOAT_EQ(bubble->Position().x - grid[2]->Transform().Position().x,
+                    width / 2 - 0.75f * width)
+        << "the third column's tail sits at three quarters";
+    EXPECT_FLOAT_EQ(bubble->Position().y - grid[2]->Transform().Position().y, 200);
+
+    tap(1);
+    EXPECT_EQ(page.SelectedMission()->Record()->Id, "b");
+    EXPECT_FALSE(grid.Data()[0]->IsSelected());
+    EXPECT_EQ(page.BubbleText(), "") << "the next tap hides the bubble";
 }
 
 }  // namespace
