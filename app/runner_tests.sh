@@ -3938,7 +3938,8 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # over the allowance in the footer; the player closes it. The HUD's race button shows with
     # its badge for the missions to take; its press opens the race screen again. A tap on a free
     # wood mission selects it with its take button; the take holds it: the slot gets a new
-    # mission, the held one joins the taken missions and the button gives it up. The player
+    # mission, the held one joins the taken missions and the button gives it up; a tap on a free
+    # mission meanwhile changes nothing. The player
     # gives up and takes the day's other missions until none is left (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
@@ -3978,7 +3979,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
         "Race screen: no mission selected." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
-        "Script: goal 53 (press: another free mission) begins" \
+        "Script: goal 54 (press: another free mission) begins" \
         'action button "Take". It shows 3600 s.' \
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
@@ -3997,6 +3998,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, CollectResources 10 Wood.*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    # While the wood mission runs, a tap on a free mission changes nothing.
+    expect_log "Script: goal 36 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 36 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
+        grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
