@@ -3980,9 +3980,16 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):
     # once the bridge is the story's mission the race starts, but without a clan it has nothing
     # to load. The player joins the open clan from the HUD's clans button: the race takes the new
-    # clan, loads its season and missions, queues its screen (the info screen was never seen) and
-    # the HUD's race button shows with its badge for the missions to take; its press opens the
-    # race screen. The cache is written and the save holds the race's record.
+    # clan, loads its season and missions, and opens its screen (the info screen was never
+    # seen) on the missions tab, locked while the missions load, with the day's missions taken
+    # over the allowance in the footer; the player closes it. The HUD's race button shows with
+    # its badge for the missions to take; its press opens the race screen again. A tap on a free
+    # wood mission selects it with its take button; the take holds it: the slot gets a new
+    # mission, the held one joins the taken missions and the button gives it up; a tap on a free
+    # mission meanwhile changes nothing. The player
+    # gives up and takes the day's other missions until none is left (the freed slots cool down
+    # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
+    # the rewards counter instead. The cache is written and the save holds the race's record.
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
     start_game_server
@@ -3997,18 +4004,53 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Regatta: season state ActiveSeason until 2026-12-30 " \
         "Regatta: the race is available." \
         "Screen: RegattaScreen opens." \
-        "Screen: RegattaScreen closes." \
-        "Regatta: missions: " \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: no mission selected." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Race screen: missions: MissionCell0 " \
         "Regatta notifications: missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 29 (press: the HUD's race button) begins" \
+        "Script: goal 28 (press: close the race screen) begins" \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 31 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Screen: RegattaScreen closes." \
+        "Race screen: missions: MissionCell0 " \
         "HUD: the race button's notification badge hides." \
+        "Script: goal 33 (press: a free wood mission) begins" \
+        'action button "Take". It shows 3600 s.' \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Analytics: regatta_challenge_start_attempt {" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
+        'action button "Give up". It shows 3600 s.' \
+        "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
+        "Race screen: no mission selected." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
+        "Script: goal 54 (press: another free mission) begins" \
+        'action button "Take". It shows 3600 s.' \
+        "Race screen: no mission selected." \
+        "Screen: MessageScreen opens." \
+        "Message screen: \"Mission\": \"You have taken all of today's missions.\"." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
+        "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
-        "Regatta report: the race is available, missions left today: "
-    grep -q "^Regatta: missions: .*(available, " "$log" || fail "no mission was available to take"
+        "Regatta report: the race is available, missions left today: 0."
+    expect_log "Script: 8 screens opened, every one closed."
+    # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
+    # taken missions under their title.
+    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
+    taken=$(sed -E 's/.*MissionCell2 ([0-9a-f-]*) .*/\1/' <<<"$grid")
+    [[ -n $taken ]] || fail "no free wood mission in the third cell"
+    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, CollectResources 10 Wood.*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
+        fail "the grid does not show $taken taken with a new mission in its slot"
+    expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    # While the wood mission runs, a tap on a free mission changes nothing.
+    expect_log "Script: goal 36 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 36 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
+        grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
+    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
+        fail "not four missions were taken"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
