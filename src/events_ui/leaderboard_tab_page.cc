@@ -155,7 +155,7 @@ void LeaderboardRecordView::SetData(const LeaderboardRecord& record, const Leade
 }
 
 void LeaderboardRecordView::PressRewardPreview(const Engine::Vector3& pinPoint) const {
-    if (_processor != nullptr) {
+    if (_processor) {
         (void)_processor->RequestPreview(_previewPlace, pinPoint, 0, {}, false);
     }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "extensions/core/color_scheme.h"
@@ -128,8 +129,8 @@ public:
     void SetData(const Leaderboards::LeaderboardRecord& record, const LeaderboardRowLook& look,
                  const std::vector<LeaderboardColorSchemeItem>& colorStyles);
 
-    void SetRewardsPreview(LeaderboardRewardPreviewProcessor* processor) {
-        _processor = processor;
+    void SetRewardsPreview(Engine::Ref<LeaderboardRewardPreviewProcessor> processor) {
+        _processor = std::move(processor);
     }
 
     // The row's reward preview button: asks the processor for the row's place.
@@ -173,7 +174,7 @@ private:
     int _bottomMargin = 0;
     Tarn::ColorScheme _colorScheme;
     int _previewPlace = 0;
-    LeaderboardRewardPreviewProcessor* _processor = nullptr;
+    Engine::Ref<LeaderboardRewardPreviewProcessor> _processor;
 };
 
 class LeaderboardScrollAdapter;
@@ -222,8 +223,8 @@ public:
 
     const LeaderboardRecordList& List() const { return *_list; }
 
-    LeaderboardRewardPreviewProcessor* RewardPreviewProcessor() const {
-        return _rewardPreviewProcessor.Get();
+    const Engine::Ref<LeaderboardRewardPreviewProcessor>& RewardPreviewProcessor() const {
+        return _rewardPreviewProcessor;
     }
 
     // Where a row's preview bubble points: the row's place in the list.
