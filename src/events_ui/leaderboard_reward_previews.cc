@@ -58,9 +58,10 @@ std::optional<ChestRewardData> LeaderboardPlaceRewardContent(int place) {
     return chest->GetRewardContent(false);
 }
 
-Engine::Ref<ChestPreviewBubble> GameEventRewardPreviewProcessor::RequestPreview(
-    int target, const Engine::Vector3& pinPoint, int type, Callback onComplete,
-    bool forceUpdateLayout) {
+Engine::Ref<ChestPreviewBubble>
+GameEventRewardPreviewProcessor::RequestPreview(int target, const Engine::Vector3& pinPoint,
+                                                int type, Callback onComplete,
+                                                bool forceUpdateLayout) {
     (void)type;
     const std::optional<ChestRewardData> content = LeaderboardPlaceRewardContent(target);
     if (!content) {
@@ -87,8 +88,8 @@ Engine::Ref<ChestPreviewBubble> GameEventRewardPreviewProcessor::GetPreviewBubbl
     return _previewBubble;
 }
 
-void GameEventRewardPreviewProcessor::SetPreviewBubble(Engine::Ref<ChestPreviewBubble> previewBubble,
-                                                       int type) {
+void GameEventRewardPreviewProcessor::SetPreviewBubble(
+    Engine::Ref<ChestPreviewBubble> previewBubble, int type) {
     (void)type;
     _previewBubble = std::move(previewBubble);
 }

@@ -180,7 +180,8 @@ void LeaderboardScrollAdapter::Awake() {
     _list->SetLayout({.viewportSize = _viewportHeight, .itemSize = _defaultObjectHeight});
     const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance();
     if (manager) {
-        const SpriteReference* icon = GameSettings::Get().GetResourceIcon(manager->ScoreResourceType());
+        const SpriteReference* icon =
+            GameSettings::Get().GetResourceIcon(manager->ScoreResourceType());
         _scoreIcon = icon != nullptr ? std::optional<SpriteReference>(*icon) : std::nullopt;
         _placesWithSpacer = manager->RewardMilestones();
     }
@@ -278,9 +279,8 @@ void LeaderboardTabPage::Awake() {
     }
     _manager = LeaderboardsManager::Instance();
     if (_manager) {
-        _errorHandled = _manager->ErrorHandled.Subscribe([this](const LeaderboardsManager::Status&) {
-            SetShown(_loadingIndicator, false);
-        });
+        _errorHandled = _manager->ErrorHandled.Subscribe(
+            [this](const LeaderboardsManager::Status&) { SetShown(_loadingIndicator, false); });
     }
 }
 
@@ -336,8 +336,8 @@ void LeaderboardTabPage::RefreshLeaderboardData(bool force, bool focusToPlayer) 
 void LeaderboardTabPage::Fetch(bool force, bool focusToPlayer) {
     SetLoadingState();
     _manager->GetLeaderboard(
-        [this, alive = std::weak_ptr<Liveness>(_alive), focusToPlayer](
-            bool isSuccess, const LeaderboardsManager::Page& page) {
+        [this, alive = std::weak_ptr<Liveness>(_alive),
+         focusToPlayer](bool isSuccess, const LeaderboardsManager::Page& page) {
             if (alive.expired()) {
                 return;
             }

@@ -210,6 +210,7 @@ public:
 
     // Icon of place 1 at index 0, and so on; none outside the icons.
     [[nodiscard]] std::optional<SpriteReference> GetTopPlaceIcon(int place) const;
+
     [[nodiscard]] const Tarn::ColorScheme& GetColorScheme(bool isMine) const {
         return isMine ? _myItemColorScheme : _baseItemColorScheme;
     }

@@ -110,16 +110,18 @@ TEST_F(LeaderboardTabPageTest, ATargetPageOfLeaderboardsOpensTheBoardWhichIsEmpt
 
 TEST_F(LeaderboardTabPageTest, ThePlaceChangeCountsPlacesUpInColourOneAndDownInColourZero) {
     LeaderboardPlacesControl& places = *screen->LeaderboardPage()->PlacesControl();
+
     struct Case {
         int diff;
         const char* text;
         const char* icon;
     };
+
     // A day ago minus now: 8 - 12, 6 - 5, 14 - 3, and no change.
-    for (const Case& c : {Case{-4, "4 places (few)", "Icons/Leaderboard/PlaceDown"},
-                          Case{1, "1 place", "Icons/Leaderboard/PlaceUp"},
-                          Case{11, "11 places (many)", "Icons/Leaderboard/PlaceUp"},
-                          Case{0, "No change", ""}}) {
+    for (const Case& c :
+         {Case{-4, "4 places (few)", "Icons/Leaderboard/PlaceDown"},
+          Case{1, "1 place", "Icons/Leaderboard/PlaceUp"},
+          Case{11, "11 places (many)", "Icons/Leaderboard/PlaceUp"}, Case{0, "No change", ""}}) {
         SCOPED_TRACE(c.diff);
         places.SetDiff(c.diff);
         EXPECT_EQ(places.Text()->Text(), c.text);
