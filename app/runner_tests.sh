@@ -3681,7 +3681,11 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
-    # around the player shows the two rivals above.
+    # around the player shows the two rivals above. The cup's screen opens by itself; its board's
+    # tab shows the podium, no place change (no place a day ago), and the rows with their top
+    # icons and reward chests, the player's own row marked. The second place's preview is the
+    # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
+    # the info screen with the medal's cell first.
     start_time_server
     echo 1814529600 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
@@ -3696,6 +3700,17 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
+    page="Leaderboard page:"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+        "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
+        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
+        "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
+        "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
+        "Leaderboard preview: the bubble shows 20." \
+        "Screen: GameEventLeaderboardInfoScreen opens." \
+        "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Screen: GameEventLeaderboardInfoScreen closes." \
+        "Screen: GameEventLeaderboardScreen closes."
     # The joined board shows the player's profile to others: its validation publishes the record
     # (island level 1, the hero's outfit), the home island's flag and the player's name.
     profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"

@@ -88,7 +88,8 @@ struct ScriptGoal {
     std::string toolbar;
     // The offer wall's placement to show.
     std::string placement;
-    // A console window's caption, one of its rows' title, and the item to pick in that row.
+    // A console window's caption, one of its rows' title, and the item to pick in that row; a
+    // chat row's or a leaderboard row's text.
     std::string window;
     std::string row;
     std::string pick;

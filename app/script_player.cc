@@ -20,6 +20,8 @@
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/leaderboard_tab_page.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -238,6 +240,9 @@ private:
         }
         if (goal.goal == "chat") {
             return PressChatRow(goal.row, goal.button);
+        }
+        if (goal.goal == "board") {
+            return PressBoardRow(goal.row);
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
@@ -486,6 +491,36 @@ private:
             return true;
         }
         button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    // The player presses the reward preview of the event leaderboard's row in sight whose player
+    // name is `name`.
+    bool PressBoardRow(const std::string& name) {
+        const LeaderboardRecordView* found = nullptr;
+        Engine::Ref<LeaderboardScrollAdapter> adapter;
+        if (!RunUntil([&] {
+                const auto screen =
+                    Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+                const auto page = screen ? screen->LeaderboardPage() : nullptr;
+                adapter = page && page->SceneObject()->ActiveInHierarchy() ? page->ScrollAdapter()
+                                                                           : nullptr;
+                if (!adapter || screen->State() != Loomwork::UI::ScreenState::Active) {
+                    return false;
+                }
+                for (Engine::UI::ViewsHolder* holder : adapter->List().VisibleHolders()) {
+                    const auto* row = static_cast<const LeaderboardRecordView*>(holder);
+                    if (row->PlayerName() == name) {
+                        found = row;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        found->PressRewardPreview(adapter->PinPointOf(*found));
         Frame();
         return true;
     }
