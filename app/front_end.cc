@@ -84,6 +84,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);
     WatchMinePass(*this);
+    WatchLottery(*this);
     WatchLiveEventChallenge(*this);
     WatchGameEventObjects(*this);
     WatchPlumbing(*this);

@@ -18,10 +18,7 @@
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
-#include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
 #include "save/mine_pass_container.h"
-#include "save/player_storage.h"
 #include "settings/mine_pass_settings.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -54,14 +51,13 @@ std::string ModelText(const MinePassRewardModel& model, bool premiumPurchased) {
 
 // The mine pass page while the event screen shows it: its level and points, the stock against
 // the target and the button it offers, the focused cart's prizes, then the strip's models, each
-// line when it changes; every change of the player's storage that a load makes, and the reward
-// screen that follows a load.
+// line when it changes, and the reward screen that follows a load. What a load or the ore row
+// changes in the player's storage shows through WatchPlacementChanges.
 class MinePassWatch {
 public:
     explicit MinePassWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
-        Follow(GameSaveData::Instance().get());
         const Engine::Ref<GameEventScreenFull> screen =
             Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
         const auto& pages = screen ? screen->PagesController() : nullptr;
@@ -214,32 +210,7 @@ private:
         _frontEnd.Show(topic, (screen->IsShortViewShown() ? "short" : "grid") + rewards);
     }
 
-    void Follow(GameSaveData* save) {
-        if (save == _save) {
-            return;
-        }
-        _save = save;
-        _updates.clear();
-        if (save != nullptr) {
-            _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
-                                                      this, &MinePassWatch::OnResourceUpdated);
-        }
-    }
-
-    void OnResourceUpdated(ResourceType type, int count, int previous,
-                           const std::string& placement) {
-        if (placement != GameEventScreenMinePassPage::kPlacement
-            && placement != GameEventScreenMinePassPage::kOrePlacement) {
-            return;
-        }
-        const long long change = static_cast<long long>(count) - previous;
-        _frontEnd.Show(kTopic, Runtime::EnumName(type) + " " + (change >= 0 ? "+" : "")
-                                   + std::to_string(change) + " (" + placement + ")");
-    }
-
     FrontEnd& _frontEnd;
-    GameSaveData* _save = nullptr;
-    std::vector<Runtime::ScopedSubscription> _updates;
     std::string _pageLine;
     std::string _stripLine;
     bool _bouncing = false;
@@ -250,6 +221,9 @@ private:
 }  // namespace
 
 void WatchMinePass(FrontEnd& frontEnd) {
+    WatchPlacementChanges(
+        frontEnd, kTopic,
+        {GameEventScreenMinePassPage::kPlacement, GameEventScreenMinePassPage::kOrePlacement});
     auto watch = std::make_shared<MinePassWatch>(frontEnd);
     frontEnd.EachFrame([watch] { watch->Look(); });
 }

@@ -201,6 +201,12 @@ void WatchMysteryMap(FrontEnd& frontEnd);
 void WatchLiveEvents(FrontEnd& frontEnd);
 // The live event's mine pass page, its strip and its reward screen (front_end_mine_pass.cc).
 void WatchMinePass(FrontEnd& frontEnd);
+// Each change of the player's storage made with one of `placements`, under `topic`: "Wood +20
+// (event_lottery)" (front_end_resource_changes.cc).
+void WatchPlacementChanges(FrontEnd& frontEnd, std::string topic,
+                           std::vector<std::string> placements);
+// The live event's lottery page, its board and its rules screen (front_end_lottery.cc).
+void WatchLottery(FrontEnd& frontEnd);
 // The live event's challenge slots: each slot's mission as it changes, rewards and locks
 // (front_end_challenge.cc).
 void WatchLiveEventChallenge(FrontEnd& frontEnd);

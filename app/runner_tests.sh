@@ -3677,6 +3677,82 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     expect_in_order '"_rewardedPlacementUsedCount": {' \
         '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
+GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
+    # On the server's 1 May the quarry event's screen opens by itself on its offers; its stone
+    # crate brings twenty stone, the lottery's keys. The Lottery tab shows the board of the
+    # built-in lottery: 25 closed cells, the new player's free spin and the stone counter; on
+    # this first visit the lottery's rules open, naming the stone. The free spin opens one
+    # cell, whose reward is given at once and shown on the event's preview; with the free spin
+    # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
+    # gives its cell's reward without a preview. The fourteenth paid spin completes the second
+    # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
+    # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
+    # is given and opens on the chest loot screen, which grants nothing more; the new round
+    # gives the two lines left unclaimed and draws a closed field. On the lottery page the
+    # screen's info button opens the lottery's rules instead of the event's info.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_lottery.json"
+    lottery="live event lottery"
+    rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
+    lines="column 2 Fruit:150 unlocked, row 5 Money:2500 unlocked"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: GameEventScreenFull opens." \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
+        "live event preview: Stone:20 in 404x404 cells" \
+        'Analytics: event_lottery_open {"launch":"may_quarry"}' \
+        'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
+        "Screen: GameEventLotteryInfoScreen opens." "$rules" \
+        "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
+        "Script: goal 9 (press: the free spin) begins" \
+        "$lottery: IronOre +10 (event_lottery)" \
+        "$lottery: cell (0, 3) opens IronOre:10" \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
+        "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
+        "Screen: GameEventStorePreviewScreen closes." \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
+        "$lottery: Stone -1 (event_lottery)" \
+        "$lottery: Money +250 (event_lottery)" \
+        "$lottery: cell (0, 2) opens Money:250" \
+        "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        "$lottery: cell (4, 1) opens Stone:20" \
+        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
+        "Script: goal 27 (press: claim the row's reward) begins" \
+        "$lottery: Gold +10 (event_lottery_rare)" \
+        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
+        "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
+        "Script: goal 35 (press: claim the third row's chest) begins" \
+        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
+        "Screen: ChestLootScreen closes." \
+        "Script: goal 40 (press: a new round: the unclaimed lines are given first) begins" \
+        "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
+        'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
+        "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
+        "Script: goal 41 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
+        "live event screen GameEventScreenFull: closed"
+    # Skipped animations show no preview of a cell, the chest none at all; the event's own info
+    # opened only with the screen; each line's reward was given once.
+    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 3)) \
+        || fail "a preview followed a skipped spin or the chest"
+    (($(grep -c "^Screen: GameEventInfoScreen opens" "$log") == 1)) \
+        || fail "the info button opened the event's info on the lottery page"
+    (($(grep -c "^$lottery: .* (event_lottery_rare)$" "$log") == 3)) \
+        || fail "a line's reward was not given once"
+    (($(grep -c "^Chest loot: .* (event_lottery_chest)\.$" "$log") == 2)) \
+        || fail "the chest was not given once"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 110, Fruit 260, Fish 40."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # Nineteen of the day's hundred paid steps, the free spin used, the second board drawn.
+    expect_in_order '"_boardNum": 1,' '"default_lottery": {' '"_awailableSteps": 81,' \
+        '"_isAnimationEnabled": false,' '"_isFirstRun": false,' '"_freeSpinsLeft": 0,'
+    ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,

@@ -61,6 +61,30 @@ void CloseHandingOver(const Engine::Ref<Engine::UI::Image>& shade,
     closing.AppendCallback(std::move(closed)).SetTimeMode(Engine::TimeMode::Unscaled).SetId(screen);
 }
 
+void CloseInSteps(const Engine::Ref<Engine::UI::Image>& shade,
+                  const Engine::Ref<Engine::UI::CanvasGroup>& panel, const Engine::TweenId& screen,
+                  float seconds, std::function<void()> closed) {
+    Engine::Sequence closing = Engine::Tweens::Sequence();
+    if (panel) {
+        panel->SetInteractable(false);
+        Engine::UI::UiTweens::Fade(*panel, 0, seconds)
+            .SetEase(Engine::Ease::OutExpo)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(screen);
+    }
+    if (shade) {
+        closing.Append(Engine::UI::UiTweens::Fade(*shade, 0, seconds));
+    } else {
+        closing.AppendInterval(seconds);
+    }
+    if (panel) {
+        closing.Append(Engine::TransformTweens::Scale(panel->Transform(), 0.0f, seconds));
+    } else {
+        closing.AppendInterval(seconds);
+    }
+    closing.AppendCallback(std::move(closed)).SetTimeMode(Engine::TimeMode::Unscaled).SetId(screen);
+}
+
 std::function<void()> InteractableWhenPopped(Engine::Ref<Engine::Object> screen,
                                              Engine::Ref<Engine::UI::CanvasGroup> panel,
                                              std::function<void()> then) {

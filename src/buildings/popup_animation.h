@@ -34,6 +34,13 @@ void CloseHandingOver(const Engine::Ref<Engine::UI::Image>& shade,
                       const Engine::TweenId& screen, float seconds, float delay,
                       std::function<void()> handOver, std::function<void()> closed);
 
+// The close of a plain pop-up: at once the panel stops taking input and fades (out-expo) over
+// `seconds`; meanwhile the shade fades, then the panel shrinks to nothing, each over `seconds`,
+// and `closed` runs. Unscaled, tagged with `screen`.
+void CloseInSteps(const Engine::Ref<Engine::UI::Image>& shade,
+                  const Engine::Ref<Engine::UI::CanvasGroup>& panel, const Engine::TweenId& screen,
+                  float seconds, std::function<void()> closed);
+
 // The shade and the panel transparent, the panel at scale zero: where the pop in starts.
 void HidePopup(const Engine::Ref<Engine::UI::Image>& shade,
                const Engine::Ref<Engine::UI::CanvasGroup>& panel);

@@ -6,11 +6,7 @@
 #include "buildings/popup_animation.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/transform.h"
-#include "platform/engine/tween/sequence.h"
-#include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -51,33 +47,12 @@ void TradePortInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) 
     SetInteractable(false);
     Engine::Tweens::Kill(this);
     ClosingStarted();
-    Engine::Sequence sequence = Engine::Tweens::Sequence();
-    if (_canvasGroup) {
-        _canvasGroup->SetInteractable(false);
-        Engine::UI::UiTweens::Fade(*_canvasGroup, 0, kStepSeconds)
-            .SetEase(Engine::Ease::OutExpo)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (_shade) {
-        sequence.Append(Engine::UI::UiTweens::Fade(*_shade, 0, kStepSeconds));
-    } else {
-        sequence.AppendInterval(kStepSeconds);
-    }
-    if (_canvasGroup) {
-        sequence.Append(
-            Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kStepSeconds));
-    } else {
-        sequence.AppendInterval(kStepSeconds);
-    }
-    sequence
-        .AppendCallback([self = Engine::Ref<TradePortInfoScreen>::From(this), result] {
-            if (self) {
-                self->UIScreen::Close(result);
-            }
-        })
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
+    CloseInSteps(_shade, _canvasGroup, this, kStepSeconds,
+                 [self = Engine::Ref<TradePortInfoScreen>::From(this), result] {
+                     if (self) {
+                         self->UIScreen::Close(result);
+                     }
+                 });
 }
 
 void TradePortInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
@@ -214,8 +215,16 @@ void GameEventScreenFull::SelectSection(GameEventScreenSectionType section) {
     SectionShown.Raise(section);
 }
 
+// On the lottery page the lottery's own rules stand in for the event's info.
 void GameEventScreenFull::ShowInfo() {
-    if (const auto controller = Controller()) {
+    const auto controller = Controller();
+    if (!controller || !_pagesController) {
+        return;
+    }
+    const auto& page = _pagesController->SelectedPage();
+    if (page && page->SectionType() == GameEventScreenSectionType::Lottery) {
+        GameEventLotteryInfoScreen::Show();
+    } else {
         controller->OpenEventInfoScreen();
     }
 }

@@ -11,6 +11,7 @@
 #include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
@@ -20,8 +21,6 @@
 #include "game/play/session_screen_services.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
@@ -32,7 +31,6 @@
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/mine_pass_container.h"
@@ -41,7 +39,6 @@
 #include "save/timers_and_offers_area.h"
 #include "settings/game_event_types.h"
 #include "settings/mine_pass_settings.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -68,30 +65,16 @@ constexpr const char* kQuarry = R"({"_minePassSettings": {"_minePasses": [{"_min
         "_freeAmountBeforeCooldown": 2, "_rewardedCoolDown": 30}]}]},
     "_minePassSettings": {"_minePassId": "dig"}}]}})";
 
-class QuarryServerTime final : public Testing::RecordingServices {
-public:
-    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
-        answer(Runtime::DateTime(2027, 3, 2, 0, 0, 0, Runtime::DateTimeKind::Utc));
-    }
-};
-
 class GameEventScreenMinePassPageTest : public Testing::BuildingsTest {
 protected:
     explicit GameEventScreenMinePassPageTest(const std::string& settings = kQuarry) {
         Start(settings);
-        GameSaveServices::SetCurrent(std::make_shared<QuarryServerTime>());
+        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
-        GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
-        data.DataVersion = GameEventsController::kDataVersion;
-        const auto record = data.AddGameEvent("quarry");
-        record->Start();
-        record->RefreshDateTime = Runtime::DateTime::MaxValue();
-        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-        controller = GameEventsController::Create(*manager, nullptr);
-        manager->SetGameEventsController(controller);
+        controller = Testing::StartRunningEvent("quarry", manager);
         controller->TryCreateMinePassContainer();
         container = CurrentSaveArea<LiveFeaturesArea>()->GetMinePassContainer("dig");
     }
@@ -102,17 +85,8 @@ protected:
     }
 
     // The shipped event screen's mine pass page, shown.
-    Engine::Ref<GameEventScreenMinePassPage> ShowPage() {
-        const auto roots =
-            Engine::SceneFile::Read(
-                (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
-                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
-        for (const auto& page :
-             roots.front()->GetComponentsInChildren<GameEventScreenMinePassPage>(true)) {
-            page->SceneObject()->SetActive(true);
-            return page;
-        }
-        return {};
+    static Engine::Ref<GameEventScreenMinePassPage> ShowPage() {
+        return Testing::ShowShippedEventPage<GameEventScreenMinePassPage>();
     }
 
     // The save's record of "dig" at level 1 with `points` and the level's rewards.

@@ -14,12 +14,14 @@
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_mine_pass_page.h"
 #include "events_ui/game_event_screen_missions_page.h"
 #include "events_ui/game_event_screen_offers_page.h"
@@ -34,6 +36,7 @@
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/lottery_view.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
@@ -49,7 +52,9 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/loom_toggle.h"
 #include "ui/widgets/rewarded_video_button_module.h"
 #include "ui/widgets/text_timer_view.h"
 
@@ -527,9 +532,16 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventPremiumRewardsDisplay>();
     Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
+    Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
+    Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryView>();
+    Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomToggle>();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
     Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedRichTextUIModule>();
     Engine::ComponentTypes::Register<NotificationBadge>();
     Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();

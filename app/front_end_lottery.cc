@@ -1,0 +1,156 @@
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/game_event_screen_full.h"
+#include "events_ui/game_event_screen_lottery_page.h"
+#include "events_ui/game_event_screen_pages.h"
+#include "events_ui/lottery_view.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/reward_settings.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/loom_toggle.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kTopic = "live event lottery";
+
+bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+    return button && button->SceneObject()->ActiveSelf();
+}
+
+// "Wood:20", "chest island_chest".
+std::string RewardText(const RewardSettings* reward) {
+    if (reward == nullptr) {
+        return "nothing";
+    }
+    if (reward->RewardType() == RewardType::Resource) {
+        return Runtime::EnumName(reward->ResourceType()) + ":" + std::to_string(reward->Amount());
+    }
+    return Runtime::EnumName(reward->RewardType()) + " " + reward->Id();
+}
+
+// The event screen's lottery page while it shows: its board (cells open, the buttons it offers,
+// the counter, the animations switch) when it changes, each cell as it opens, and the lottery's
+// rules screen.
+class LotteryWatch {
+public:
+    explicit LotteryWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const Engine::Ref<GameEventScreenFull> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>();
+        const auto& pages = screen ? screen->PagesController() : nullptr;
+        const auto& selected = pages ? pages->SelectedPage() : nullptr;
+        const auto page =
+            selected ? selected->SceneObject()->GetComponent<Lottery::GameEventScreenLotteryPage>()
+                     : nullptr;
+        if (!page || !page->IsInitialized() || !page->View()
+            || !page->SceneObject()->ActiveInHierarchy()) {
+            _boardLine.clear();
+        } else {
+            LookAtCells(*page->View());
+            const std::string line = BoardText(*page);
+            if (line != _boardLine) {
+                _boardLine = line;
+                _frontEnd.Show(kTopic, line);
+            }
+        }
+        LookAtInfoScreen();
+    }
+
+private:
+    void LookAtCells(const Lottery::LotteryView& view) {
+        for (const Engine::Ref<Lottery::LotteryFieldCellView>& cell : view.Cells()) {
+            const bool open = cell->State() != Lottery::CellState::Locked;
+            const Lottery::LotteryFieldCellView* key = cell.Get();
+            if (open && _open.insert(key).second) {
+                _frontEnd.Show(kTopic, "cell (" + std::to_string(cell->X()) + ", "
+                                           + std::to_string(cell->Y()) + ") opens "
+                                           + RewardText(cell->Reward()));
+            } else if (!open) {
+                _open.erase(key);
+            }
+        }
+    }
+
+    // "0 of 25 open, free spin, Stone x0, animations on".
+    static std::string BoardText(const Lottery::GameEventScreenLotteryPage& page) {
+        const Lottery::LotteryView& view = *page.View();
+        int open = 0;
+        for (const Engine::Ref<Lottery::LotteryFieldCellView>& cell : view.Cells()) {
+            open += cell->State() != Lottery::CellState::Locked ? 1 : 0;
+        }
+        const auto& counter = view.ResourceCounter();
+        const auto& toggle = page.AnimationsToggle();
+        return std::to_string(open) + " of " + std::to_string(view.Cells().size()) + " open"
+               + (Shown(view.FreeOpenCellButton()) ? ", free spin" : "")
+               + (Shown(view.OpenCellButton()) ? ", spin" : "")
+               + (Shown(view.OutOfChancesButton()) ? ", out of chances" : "")
+               + (Shown(view.NewRoundButton()) ? ", new round" : "") + ", "
+               + Runtime::EnumName(view.LotteryResource()) + " "
+               + (counter ? counter->Text() : std::string("?"))
+               + (toggle && toggle->IsOn() ? ", animations skipped" : ", animations on")
+               + LinesText(view);
+    }
+
+    // ", lines column 2 Gold:10 unlocked, row 0 Money:500 collected": the open lines' rewards.
+    static std::string LinesText(const Lottery::LotteryView& view) {
+        std::string text;
+        const auto add =
+            [&text](const std::vector<Engine::Ref<Lottery::LotteryBorderCellView>>& cells,
+                    const char* kind) {
+                for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : cells) {
+                    if (cell->State() != Lottery::CellState::Locked) {
+                        text += (text.empty() ? ", lines " : ", ") + std::string(kind) + " "
+                                + std::to_string(cell->Id()) + " " + RewardText(cell->Reward())
+                                + (cell->State() == Lottery::CellState::Unlocked ? " unlocked"
+                                                                                 : " collected");
+                    }
+                }
+            };
+        add(view.ColumnRewards(), "column");
+        add(view.RowRewards(), "row");
+        return text;
+    }
+
+    void LookAtInfoScreen() {
+        const Engine::Ref<GameEventLotteryInfoScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventLotteryInfoScreen>();
+        if (screen.Get() == _infoScreen || (screen && !screen->IsActive())) {
+            return;
+        }
+        const std::string topic = kTopic + std::string(" info");
+        if (_infoScreen != nullptr) {
+            _frontEnd.Show(topic, "closed");
+        }
+        _infoScreen = screen.Get();
+        if (screen) {
+            _frontEnd.Show(topic, "\"" + screen->SpendLine() + "\"");
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    std::string _boardLine;
+    std::set<const Lottery::LotteryFieldCellView*> _open;
+    const GameEventLotteryInfoScreen* _infoScreen = nullptr;
+};
+
+}  // namespace
+
+void WatchLottery(FrontEnd& frontEnd) {
+    WatchPlacementChanges(frontEnd, kTopic,
+                          {Lottery::LotteryView::kPlacement, Lottery::LotteryView::kRarePlacement});
+    auto watch = std::make_shared<LotteryWatch>(frontEnd);
+    frontEnd.EachFrame([watch] { watch->Look(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,304 @@
+#include "events_ui/game_event_screen_lottery_page.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/game_event_page_test_support.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/lottery_view.h"
+#include "game/clock/time_manager.h"
+#include "game/play/game_manager.h"
+#include "island_screens/island_screens_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/json_codec.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/current_save.h"
+#include "save/current_save_queries.h"
+#include "save/game_save_data.h"
+#include "save/lottery_and_medals_area.h"
+#include "save/save_test_support.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/loom_toggle.h"
+
+namespace Game::Lottery {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+// "quarry", running since 1 March, whose lottery "lucky" hides 20 wood in every cell, costs 2
+// stone a spin and allows two paid spins a day.
+constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets": [{
+    "_id": "lucky", "_mainRewardsPerRound": 3, "_gamePrice": 2, "_timeIntervalHours": 24,
+    "_timeIntervalSteps": 2,
+    "_commonRewards": [{"_rarity": "Common", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Wood", "_amount": 20}}],
+    "_commonRewardRaritySets": [{"_rarity": "Common", "_count": 25, "_chance": 1}],
+    "_mainRewards": [{"_rarity": "Rare", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Gold", "_amount": 10}}],
+    "_mainRewardRaritySets": [{"_rarity": "Rare", "_count": 12, "_chance": 1}]}]},
+    "_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "quarry",
+    "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
+    "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
+    "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
+    "_isEventRewardNotRequired": true, "_screenType": "Full",
+    "_sectionConfigs": [{"sectionType": "Lottery"}],
+    "_lotteryId": "lucky", "_lotterSettings": {"_lotteryResource": "Stone"}}]}})";
+
+class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
+protected:
+    GameEventScreenLotteryPageTest() {
+        Start(kQuarry);
+        StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
+        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
+        // 2 March 2027, 00:00 UTC: the day's allowance is due.
+        TimeManager::SetUnixTimestamp(1'803'945'600);
+        TimeManager::LoadSavedTime();
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        Engine::UI::RegisterComponentTypes();
+        RegisterEventsUiComponentTypes();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::AddShippedScreenScene<GameEventLotteryInfoScreen>("GameEventLotteryInfoScreen");
+        controller = Testing::StartRunningEvent("quarry", manager);
+        controller->SetActiveEventId("quarry");
+    }
+
+    ~GameEventScreenLotteryPageTest() override {
+        controller->Dispose();
+        StepFrame(0);
+    }
+
+    // The shipped event screen's lottery page, shown.
+    Engine::Ref<GameEventScreenLotteryPage> ShowPage() {
+        auto page = Testing::ShowShippedEventPage<GameEventScreenLotteryPage>();
+        StepFrame(0.001f);
+        return page;
+    }
+
+    static Container& Board() {
+        return CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky");
+    }
+
+    static int OpenCells() {
+        int open = 0;
+        for (const auto& column : Board().GridRewardStates()) {
+            for (const CellState state : column) {
+                open += state != CellState::Locked ? 1 : 0;
+            }
+        }
+        return open;
+    }
+
+    static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button && button->SceneObject()->ActiveSelf();
+    }
+
+    Engine::Ref<GameManager> manager;
+    std::shared_ptr<GameEventsController> controller;
+};
+
+// The rules open on the lottery's first showing only, and each binding reports the opening.
+TEST_F(GameEventScreenLotteryPageTest, TheFirstRunOpensTheRulesOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->IsInitialized());
+    EXPECT_EQ(page->View()->Cells().size(), 25u);
+    const auto info = UIScreenLayout::FindScreen<GameEventLotteryInfoScreen>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->SpendLine(), "Each spin costs Stone");
+    EXPECT_FALSE(Board().IsFirstRun());
+    info->Close({});
+    StepFrames(10, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventLotteryInfoScreen>());
+
+    page->SceneObject()->SetActive(false);
+    page->SceneObject()->SetActive(true);
+    ASSERT_TRUE(ShowPage());
+    StepFrame(0.001f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventLotteryInfoScreen>());
+    const auto opened = QuillKitInternal::Testing::TrackedEvents("event_lottery_open");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened.front().extra1.find("quarry"), std::string::npos);
+}
+
+TEST_F(GameEventScreenLotteryPageTest, TheAnimationsToggleIsTheInverseOfTheBoardsFlag) {
+    for (const bool animated : {true, false}) {
+        Board().SetAnimationEnabled(animated);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page && page->AnimationsToggle());
+        EXPECT_EQ(page->AnimationsToggle()->IsOn(), !animated) << animated;
+        page->AnimationsToggle()->SetIsOn(animated);
+        EXPECT_EQ(Board().IsAnimationEnabled(), !animated) << animated;
+    }
+}
+
+// Every step counts for a lottery mission that is running, else starts the count again.
+TEST_F(GameEventScreenLotteryPageTest, EachStepCountsForARunningLotteryMission) {
+    struct Case {
+        bool missionRunning;
+        int counted;
+    };
+
+    for (const Case& each : {Case{false, 0}, Case{true, 7}}) {
+        const auto lottery = CurrentSaveArea<LotteryAndMedalsArea>();
+        lottery->SetHasLotteryMissionProgress(each.missionRunning);
+        lottery->SetCurrentLotteyCounter(5);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        page->OnOpenCellClicked(true);
+        page->OnOpenCellClicked(true);
+        EXPECT_EQ(lottery->CurrentLotteyCounter(), each.counted) << each.missionRunning;
+    }
+}
+
+// Two paid steps a day: the third is refused while a free spin still opens a cell; the board's
+// buttons follow.
+TEST_F(GameEventScreenLotteryPageTest, AFreeSpinWorksWithoutStepsAPaidOneDoesNot) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
+    page->OnOpenCellClicked(false);
+    page->OnOpenCellClicked(false);
+    EXPECT_EQ(OpenCells(), 2);
+    page->OnOpenCellClicked(false);
+    EXPECT_EQ(OpenCells(), 2);
+    EXPECT_EQ(Held(ResourceType::Wood), 40);
+    EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
+    EXPECT_FALSE(Shown(view.OutOfChancesButton()));
+    page->View()->OnPlayFreeClicked();
+    EXPECT_EQ(OpenCells(), 3);
+    EXPECT_EQ(Held(ResourceType::Wood), 60);
+    EXPECT_FALSE(Shown(view.FreeOpenCellButton()));
+    EXPECT_FALSE(Shown(view.OpenCellButton()));
+    EXPECT_TRUE(Shown(view.OutOfChancesButton()));
+}
+
+// A paid spin takes its price first; short of it nothing is taken and nothing opens.
+TEST_F(GameEventScreenLotteryPageTest, APaidSpinTakesItsPriceOrNothing) {
+    Give(ResourceType::Stone, 3);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->View()->OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 1);
+    EXPECT_EQ(OpenCells(), 1);
+    EXPECT_EQ(page->View()->ResourceCounter()->Text(), "x1");
+    page->View()->OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 1);
+    EXPECT_EQ(OpenCells(), 1);
+}
+
+// A closed field whose rows and columns are in the states given, Id 0 first.
+void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates) {
+    const std::string locked = "[0, 0, 0, 0, 0]";
+    const std::string zeros =
+        "[" + locked + ", " + locked + ", " + locked + ", " + locked + ", " + locked + "]";
+    const std::string ones = "[1, 1, 1, 1, 1]";
+    Container saved;
+    Runtime::PopulateFromJsonText(
+        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + zeros
+            + R"(, "_gridRewardChances": [)" + ones + ", " + ones + ", " + ones + ", " + ones + ", "
+            + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0], "_rowRewardStates": )" + rowStates
+            + R"(, "_columnRewards": [0, 0, 0, 0, 0, 0], "_columnRewardStates": )" + columnStates
+            + R"(, "_isFirstRun": false})",
+        Runtime::RecordRef(saved));
+    CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky") = saved;
+}
+
+// A round whose lines reached the preset's three ends: the new round first gives the two lines
+// nobody claimed, then draws a closed field and the round runs again.
+TEST_F(GameEventScreenLotteryPageTest, ANewRoundGivesTheUnclaimedLinesFirst) {
+    SaveBoardWithLines("[1, 2, 0, 0, 0, 0]", "[0, 0, 1, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    EXPECT_TRUE(Shown(view.NewRoundButton()));
+    EXPECT_FALSE(Shown(view.OpenCellButton()));
+    page->View()->OnNewRoundClicked();
+    EXPECT_EQ(Held(ResourceType::Gold), 20);
+    EXPECT_EQ(OpenCells(), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
+    EXPECT_FALSE(Shown(view.NewRoundButton()));
+    EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
+}
+
+// Only an unlocked line's reward is claimed, once: a locked or collected one gives nothing.
+TEST_F(GameEventScreenLotteryPageTest, AnUnlockedLinesRewardIsClaimedOnce) {
+    SaveBoardWithLines("[0, 1, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    ASSERT_EQ(view.RowRewards().size(), 6u);
+    ASSERT_EQ(view.ColumnRewards().size(), 6u);
+    // The right column lists the rows from the top: Id 5 first.
+    LotteryBorderCellView& row1 = *view.RowRewards()[4];
+    ASSERT_EQ(row1.Id(), 1);
+    EXPECT_EQ(row1.State(), CellState::Unlocked);
+    view.OnBorderCellClicked(*view.ColumnRewards()[1], true);
+    EXPECT_EQ(Held(ResourceType::Gold), 0);
+    view.OnBorderCellClicked(row1, false);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    EXPECT_EQ(row1.State(), CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[1], CellState::Collected);
+    view.OnBorderCellClicked(row1, false);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+}
+
+TEST_F(GameEventScreenLotteryPageTest, AnEventWithoutSettingsIsLoggedAndTriedAgain) {
+    controller->SetActiveEventId("ghost");
+    Runtime::ConsoleCapture console;
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->IsInitialized());
+    ASSERT_FALSE(console.Messages().empty());
+    EXPECT_EQ(console.Messages().front(), "Can't find settings for event with id: ghost");
+    controller->SetActiveEventId("quarry");
+    page->SceneObject()->SetActive(false);
+    page->SceneObject()->SetActive(true);
+    EXPECT_TRUE(page->IsInitialized());
+}
+
+// Back is swallowed while the panel scales in; then it tells the opener and closes in 0.4 s.
+TEST_F(GameEventScreenLotteryPageTest, TheRulesIgnoreBackWhileOpeningThenCloseIn0_4s) {
+    int told = 0;
+    int closed = 0;
+    GameEventLotteryInfoScreen::Show({.onClose =
+                                          [&told] {
+                                              ++told;
+                                          }},
+                                     [&closed](const auto&) { ++closed; });
+    StepFrame(0.001f);
+    const auto screen = UIScreenLayout::FindScreen<GameEventLotteryInfoScreen>();
+    ASSERT_TRUE(screen);
+    Loomwork::BackButtonPressedEventArgs early;
+    screen->OnBackButtonPressed(early);
+    EXPECT_EQ(early.Result(), Loomwork::BackButtonPressedEventResult::Suppress);
+    EXPECT_EQ(told, 0);
+    StepFrames(5, 0.05f);
+    ASSERT_TRUE(screen->IsInteractable());
+    Loomwork::BackButtonPressedEventArgs late;
+    screen->OnBackButtonPressed(late);
+    EXPECT_EQ(told, 1);
+    StepFrames(7, 0.05f);
+    EXPECT_EQ(closed, 0);
+    StepFrames(3, 0.05f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+}  // namespace Game::Lottery

@@ -1,0 +1,435 @@
+#include "events_ui/lottery_view.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "events/game_event_reward_screens.h"
+#include "events/game_event_store_preview_parameters.h"
+#include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
+#include "events_ui/game_event_screen_full.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "minigames/lottery/lottery_analytic_helper.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
+#include "resources/reward_settings.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "settings/lottery_settings.h"
+#include "store/rewards/product.h"
+#include "store/rewards/products_helper.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Lottery {
+namespace {
+
+constexpr const char* kPlayerStorage = "PlayerStorage";
+constexpr const char* kChestPlacement = "event_lottery_chest";
+constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
+// How much of the lottery resource the exchange offers when a paid step is short of it.
+constexpr int kKeysExchangeValue = 30;
+
+void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
+    if (button) {
+        button->SceneObject()->SetActive(shown);
+    }
+}
+
+std::shared_ptr<IProduct> ProductOf(const RewardSettings& reward) {
+    return ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
+                                      reward.Amount(), reward.Level());
+}
+
+// The preset's reward at `index`; none for an index out of its list.
+const RewardSettings* RewardAt(const std::vector<GameSettings::LotteryReward>& rewards,
+                               std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < rewards.size()
+               ? &rewards[static_cast<std::size_t>(index)].Settings()
+               : nullptr;
+}
+
+// A cell's count (above 1) and its cover while locked.
+void ShowCellReward(const Engine::Ref<Engine::UI::UIText>& count,
+                    const Engine::Ref<Engine::SceneObject>& cover, const RewardSettings* reward,
+                    CellState state) {
+    if (count) {
+        count->SetText(reward != nullptr && reward->Amount() > 1
+                           ? "x" + std::to_string(reward->Amount())
+                           : std::string());
+    }
+    if (cover) {
+        cover->SetActive(state == CellState::Locked);
+    }
+}
+
+}  // namespace
+
+void LotteryFieldCellView::SetReward(const RewardSettings* reward, CellState state) {
+    _reward = reward;
+    _state = state;
+    UpdateView();
+}
+
+void LotteryFieldCellView::Open() {
+    _state = CellState::Collected;
+    UpdateView();
+}
+
+void LotteryFieldCellView::UpdateView() {
+    ShowCellReward(_txtCount, _cover, _reward, _state);
+}
+
+void LotteryBorderCellView::Start() {
+    if (_btnCell) {
+        _tap = _btnCell->OnClick.Subscribe([this] {
+            if (_state == CellState::Unlocked) {
+                CollectClicked.Raise();
+            }
+        });
+    }
+}
+
+void LotteryBorderCellView::SetReward(const RewardSettings* reward, CellState state) {
+    _reward = reward;
+    SetState(state);
+}
+
+void LotteryBorderCellView::SetState(CellState state) {
+    _state = state;
+    UpdateView();
+}
+
+void LotteryBorderCellView::UpdateView() {
+    ShowCellReward(_txtCount, _cover, _reward, _state);
+}
+
+void LotteryView::Start() {
+    const std::pair<Engine::Ref<Loomwork::UI::LoomButton>*, void (LotteryView::*)()> taps[] = {
+        {&_btnOpenCell, &LotteryView::OnPlayClicked},
+        {&_btnFreeOpenCell, &LotteryView::OnPlayFreeClicked},
+        {&_btnNewRound, &LotteryView::OnNewRoundClicked}};
+    for (const auto& [button, tap] : taps) {
+        if (*button) {
+            _taps.push_back((*button)->OnClick.Subscribe([this, tap] { (this->*tap)(); }));
+        }
+    }
+}
+
+void LotteryView::OnEnable() {
+    _resourceUpdates.clear();
+    if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
+        _resourceUpdates = storage->SubscribeResourceUpdates(kPlayerStorage, this,
+                                                             &LotteryView::OnResourceUpdated);
+    }
+    UpdateCounter();
+}
+
+void LotteryView::OnDisable() {
+    _resourceUpdates.clear();
+}
+
+void LotteryView::OnDestroy() {
+    _taps.clear();
+    _resourceUpdates.clear();
+}
+
+void LotteryView::SetLotteryResource(ResourceType resource) {
+    _lotteryResource = resource;
+    UpdateCounter();
+}
+
+void LotteryView::OnResourceUpdated(ResourceType type, int, int, const std::string&) {
+    if (type == _lotteryResource) {
+        UpdateCounter();
+    }
+}
+
+void LotteryView::UpdateCounter() {
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    if (_lotteryresourceCounter && storage != nullptr && _lotteryResource != ResourceType::None) {
+        _lotteryresourceCounter->SetText(
+            "x" + std::to_string(storage->GetResourceForPlayer(_lotteryResource)));
+    }
+}
+
+void LotteryView::GenerateGrid(int size) {
+    _gridCells.clear();
+    if (!_fieldCellViewTemplate) {
+        return;
+    }
+    Engine::Transform* parent = _cellsGrid ? &_cellsGrid->Transform() : nullptr;
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x) {
+            Engine::Ref<LotteryFieldCellView> cell =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(*_fieldCellViewTemplate,
+                                                                       parent);
+            cell->SceneObject()->SetName("Cell " + std::to_string((size - 1 - y) + x));
+            cell->SceneObject()->SetActive(true);
+            cell->SetCoordinates(x, y);
+            _gridCells.push_back(std::move(cell));
+        }
+    }
+    _bottomRowCells.clear();
+    _rightSideCells.clear();
+    if (!_borderCellViewTemplate) {
+        return;
+    }
+    for (int id = 0; id <= size; ++id) {
+        _bottomRowCells.push_back(MakeBorderCell(_bottomRewards, id, true));
+    }
+    for (int id = size; id >= 0; --id) {
+        _rightSideCells.push_back(MakeBorderCell(_rightSideRewards, id, false));
+    }
+}
+
+Engine::Ref<LotteryBorderCellView>
+LotteryView::MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn) {
+    Engine::Ref<LotteryBorderCellView> cell =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*_borderCellViewTemplate,
+                                                               root ? &root->Transform() : nullptr);
+    cell->SceneObject()->SetName((isColumn ? "LotteryColumnReward_" : "LotteryRowReward_")
+                                 + std::to_string(id));
+    cell->SceneObject()->SetActive(true);
+    cell->SetCoordinate(id);
+    _taps.push_back(cell->CollectClicked.Subscribe(
+        [this, cell = cell.Get(), isColumn] { OnBorderCellClicked(*cell, isColumn); }));
+    return cell;
+}
+
+void LotteryView::SetupGameField() {
+    _inputBlockers.clear();
+    const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
+    if (preset == nullptr) {
+        return;
+    }
+    const Container& board = _model->Board();
+    for (const Engine::Ref<LotteryFieldCellView>& cell : _gridCells) {
+        const auto x = static_cast<std::size_t>(cell->X());
+        const auto y = static_cast<std::size_t>(cell->Y());
+        const bool onBoard = x < board.GridRewards().size() && y < board.GridRewards()[x].size()
+                             && x < board.GridRewardStates().size()
+                             && y < board.GridRewardStates()[x].size();
+        cell->SetReward(onBoard ? RewardAt(preset->CommonRewards(), board.GridRewards()[x][y])
+                                : nullptr,
+                        onBoard ? board.GridRewardStates()[x][y] : CellState::Locked);
+    }
+    UpdateBorderCells();
+    UpdateButtonsStatus();
+}
+
+void LotteryView::UpdateBorderCells() {
+    const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
+    if (preset == nullptr) {
+        return;
+    }
+    const Container& board = _model->Board();
+    const auto update = [preset](const std::vector<Engine::Ref<LotteryBorderCellView>>& cells,
+                                 const std::vector<std::int32_t>& rewards,
+                                 const std::vector<CellState>& states) {
+        for (const Engine::Ref<LotteryBorderCellView>& cell : cells) {
+            const auto id = static_cast<std::size_t>(cell->Id());
+            const bool onBoard = id < rewards.size() && id < states.size();
+            cell->SetReward(onBoard ? RewardAt(preset->MainRewards(), rewards[id]) : nullptr,
+                            onBoard ? states[id] : CellState::Locked);
+        }
+    };
+    update(_bottomRowCells, board.ColumnRewards(), board.ColumnRewardStates());
+    update(_rightSideCells, board.RowRewards(), board.RowRewardStates());
+}
+
+LotteryFieldCellView* LotteryView::CellAt(int x, int y) const {
+    const auto cell =
+        std::ranges::find_if(_gridCells, [x, y](const Engine::Ref<LotteryFieldCellView>& c) {
+            return c->X() == x && c->Y() == y;
+        });
+    return cell != _gridCells.end() ? cell->Get() : nullptr;
+}
+
+void LotteryView::UpdateGridCellState(int x, int y) {
+    LotteryFieldCellView* cell = CellAt(x, y);
+    if (cell == nullptr || _model == nullptr) {
+        return;
+    }
+    cell->Open();
+    if (_analytic != nullptr && cell->Reward() != nullptr) {
+        _analytic->OnKeyUsed();
+        _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
+    }
+    GrantReward(cell->Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled());
+}
+
+// Given at once; the preview only shows it.
+void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
+                              const void* blocker, bool shown) {
+    const std::shared_ptr<IProduct> product = reward != nullptr ? ProductOf(*reward) : nullptr;
+    const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
+    if (product != nullptr) {
+        product->Give(nullptr, chest ? kChestPlacement : placement, false);
+    }
+    AddInputBlocker(blocker);
+    auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker] {
+        if (self) {
+            self->RemoveInputBlocker(blocker);
+            self->UpdateBorderCells();
+            self->UpdateButtonsStatus();
+        }
+    };
+    // A chest always opens on the loot screen, which grants nothing more.
+    if (product != nullptr && chest
+        && GameEventRewardScreens::Current().ShowChestLoot(
+            {product, reward->Id(), kChestLootPlacement}, stopDisplay)) {
+        return;
+    }
+    if (product != nullptr && shown && !chest) {
+        GameEventStorePreviewParameters parameters;
+        parameters.IsRewardsEnabled = true;
+        parameters.ProductRewards = {product};
+        if (GameEventRewardScreens::Current().ShowStorePreview(parameters, stopDisplay)) {
+            return;
+        }
+    }
+    stopDisplay();
+}
+
+void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn) {
+    if (_model == nullptr || IsInputBlocked() || cell.State() != CellState::Unlocked) {
+        return;
+    }
+    if (isColumn) {
+        _model->CollectColumnReward(cell.Id());
+    } else {
+        _model->CollectRowReward(cell.Id());
+    }
+    cell.SetState(CellState::Collected);
+    GrantReward(cell.Reward(), kRarePlacement, &cell, true);
+}
+
+// The lines open once the opened cell's display is over: now when it is already, else at its
+// end.
+void LotteryView::UpdateGridRewards(const FieldUpdateInfo& info) {
+    if (info == FieldUpdateInfo{}) {
+        return;
+    }
+    if (!IsInputBlocked()) {
+        UpdateBorderCells();
+    }
+    UpdateButtonsStatus();
+}
+
+void LotteryView::UpdateButtonsStatus() {
+    const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
+    if (preset == nullptr) {
+        return;
+    }
+    const int lines = Runtime::SafePlus(_model->CountRewardsInState(CellState::Unlocked),
+                                        _model->CountRewardsInState(CellState::Collected));
+    const bool running = lines < preset->MainRewardsPerRound();
+    const int steps = _model->GetAvailableSteps();
+    const bool freeUsed = _model->IsFreeSpinUsed();
+    ShowPart(_btnFreeOpenCell, !freeUsed);
+    ShowPart(_btnOpenCell, running && freeUsed && steps > 0);
+    ShowPart(_btnOutOfChances, running && steps < 1 && freeUsed);
+    ShowPart(_btnNewRound, !running);
+}
+
+void LotteryView::OnPlayClicked() {
+    const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    if (preset == nullptr || storage == nullptr || IsInputBlocked()) {
+        return;
+    }
+    const int price = std::max(0, preset->GamePrice());
+    if (storage->GetResourceForPlayer(_lotteryResource) < price) {
+        if (const auto controller = CurrentGameEventsController()) {
+            controller->ProcessNotEnoughResources(_lotteryResource, kKeysExchangeValue);
+        }
+        return;
+    }
+    if (price > 0) {
+        storage->RemoveResourceFromPlayer(_lotteryResource, price, kPlacement);
+    }
+    OpenCellClicked.Raise(false);
+}
+
+void LotteryView::OnPlayFreeClicked() {
+    if (_model == nullptr || IsInputBlocked() || _model->IsFreeSpinUsed()) {
+        return;
+    }
+    _model->UseFreePlay();
+    UpdateButtonsStatus();
+    OpenCellClicked.Raise(true);
+}
+
+void LotteryView::OnNewRoundClicked() {
+    if (_model == nullptr || IsInputBlocked()) {
+        return;
+    }
+    CollectUnclaimedRewards();
+    UpdateBorderCells();
+    NewRoundClicked.Raise();
+    if (_analytic != nullptr) {
+        _analytic->OnLotteryRefreshed();
+    }
+}
+
+// The round's unlocked line rewards nobody claimed: the columns' first, then the rows'.
+void LotteryView::CollectUnclaimedRewards() {
+    const LotteryModel::Preset* preset = _model->CurrentPreset();
+    if (preset == nullptr) {
+        return;
+    }
+    const Container& board = _model->Board();
+    std::vector<std::shared_ptr<IProduct>> rewards;
+    const auto collect = [&](const std::vector<CellState>& states,
+                             const std::vector<std::int32_t>& indexes, auto collectLine) {
+        for (std::size_t line = 0; line < states.size() && line < indexes.size(); ++line) {
+            if (states[line] != CellState::Unlocked) {
+                continue;
+            }
+            (_model->*collectLine)(static_cast<int>(line));
+            if (const RewardSettings* reward = RewardAt(preset->MainRewards(), indexes[line])) {
+                if (auto product = ProductOf(*reward)) {
+                    rewards.push_back(std::move(product));
+                }
+            }
+        }
+    };
+    collect(board.ColumnRewardStates(), board.ColumnRewards(), &LotteryModel::CollectColumnReward);
+    collect(board.RowRewardStates(), board.RowRewards(), &LotteryModel::CollectRowReward);
+    for (const std::shared_ptr<IProduct>& reward : rewards) {
+        reward->Give(nullptr, kRarePlacement, false);
+    }
+}
+
+void LotteryView::AddInputBlocker(const void* blocker) {
+    _inputBlockers.push_back(blocker);
+    SetScreenInteractable(false);
+}
+
+void LotteryView::RemoveInputBlocker(const void* blocker) {
+    if (const auto found = std::ranges::find(_inputBlockers, blocker);
+        found != _inputBlockers.end()) {
+        _inputBlockers.erase(found);
+    }
+    if (_inputBlockers.empty()) {
+        SetScreenInteractable(true);
+    }
+}
+
+void LotteryView::SetScreenInteractable(bool interactable) const {
+    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>()) {
+        screen->SetInteractable(interactable);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(LotteryFieldCellView)
+RUNTIME_RECORD_CONVERSIONS(LotteryBorderCellView)
+RUNTIME_RECORD_CONVERSIONS(LotteryView)
+
+}  // namespace Game::Lottery

@@ -1,0 +1,272 @@
+#pragma once
+
+// The lottery's board over a LotteryModel: the grid of cells made from a template, each hiding
+// its common reward under a cover until a step opens it, the line rewards below and right of
+// it, claimed by a tap once their line is open, and the free-play, play,
+// out-of-chances and new-round buttons, with the counter of the lottery resource. A paid step
+// first takes the preset's price in that resource from the player (short of it, the event's
+// exchange for it opens and nothing is taken); the page then lets the model step. The opened
+// cell's reward is given at once, shown on the event's reward preview when the board's
+// animations are on (a chest always on the chest loot screen), and input waits until that
+// display ends. A new round first gives the line
+// rewards the round unlocked and nobody claimed. While anything is shown the board, and the
+// full event screen around it, take no input.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "minigames/lottery/lottery_model.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+#include "save/lottery_container.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class UIText;
+}
+}  // namespace Engine
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Game {
+
+class RewardSettings;
+
+namespace Lottery {
+
+class LotteryAnalyticHelper;
+
+// One grid cell: its reward's count (and name) under a cover while locked.
+class LotteryFieldCellView final : public Engine::Behaviour {
+public:
+    int X() const { return _x; }
+
+    int Y() const { return _y; }
+
+    void SetCoordinates(int x, int y) {
+        _x = x;
+        _y = y;
+    }
+
+    // None for an index the preset does not hold.
+    const RewardSettings* Reward() const { return _reward; }
+
+    CellState State() const { return _state; }
+
+    void SetReward(const RewardSettings* reward, CellState state);
+    // The cover comes off: the reward is the player's.
+    void Open();
+
+    template <class Self = LotteryFieldCellView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover)};
+    }
+
+private:
+    void UpdateView();
+
+    Engine::Ref<Engine::UI::UIText> _txtCount;
+    Engine::Ref<Engine::SceneObject> _cover;
+
+    const RewardSettings* _reward = nullptr;
+    CellState _state = CellState::Locked;
+    int _x = 0;
+    int _y = 0;
+};
+
+// One line's reward: below the grid for a column (Id 0 to 4, 5 the anti-diagonal), right of it
+// for a row (Id 0 to 4, 5 the main diagonal), under a cover until its line is open. A tap claims
+// it while it is unlocked.
+class LotteryBorderCellView final : public Engine::Behaviour {
+public:
+    Runtime::Event<> CollectClicked;
+
+    int Id() const { return _id; }
+
+    void SetCoordinate(int id) { _id = id; }
+
+    const RewardSettings* Reward() const { return _reward; }
+
+    CellState State() const { return _state; }
+
+    void SetReward(const RewardSettings* reward, CellState state);
+    void SetState(CellState state);
+
+    template <class Self = LotteryBorderCellView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover),
+                          Field("_btnCell", &Self::_btnCell)};
+    }
+
+protected:
+    void Start() override;
+
+    void OnDestroy() override { _tap.Reset(); }
+
+private:
+    void UpdateView();
+
+    Engine::Ref<Engine::UI::UIText> _txtCount;
+    Engine::Ref<Engine::SceneObject> _cover;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnCell;
+
+    const RewardSettings* _reward = nullptr;
+    CellState _state = CellState::Locked;
+    int _id = 0;
+    Runtime::ScopedSubscription _tap;
+};
+
+class LotteryView final : public Engine::Behaviour {
+public:
+    // The grid cells' rewards, and the price of a paid step.
+    static constexpr const char* kPlacement = "event_lottery";
+    // The line rewards.
+    static constexpr const char* kRarePlacement = "event_lottery_rare";
+
+    Runtime::Event<bool> OpenCellClicked;
+    Runtime::Event<> NewRoundClicked;
+
+    // The model outlives the board's use of it: the page owns both.
+    void SetModel(LotteryModel* model) { _model = model; }
+
+    void SetAnalytic(LotteryAnalyticHelper* analytic) { _analytic = analytic; }
+
+    // The resource a paid step costs; the counter shows the player's stock of it.
+    void SetLotteryResource(ResourceType resource);
+
+    ResourceType LotteryResource() const { return _lotteryResource; }
+
+    // Makes size × size cells from the template, the top row first.
+    void GenerateGrid(int size);
+    // Shows the model's field; the buttons follow. Unclaimed line rewards are not shown here.
+    void SetupGameField();
+
+    // The model opened that cell: its reward is given and shown.
+    void UpdateGridCellState(int x, int y);
+    // The step's lines are unlocked: the buttons follow once the cell's display ends.
+    void UpdateGridRewards(const FieldUpdateInfo& info);
+    void UpdateButtonsStatus();
+
+    // Duplicates count: each add needs its remove.
+    void AddInputBlocker(const void* blocker);
+    void RemoveInputBlocker(const void* blocker);
+
+    [[nodiscard]] bool IsInputBlocked() const { return !_inputBlockers.empty(); }
+
+    // The paid, free and new-round taps.
+    void OnPlayClicked();
+    void OnPlayFreeClicked();
+    void OnNewRoundClicked();
+
+    const std::vector<Engine::Ref<LotteryFieldCellView>>& Cells() const { return _gridCells; }
+
+    // Id 0 to 5, left to right.
+    const std::vector<Engine::Ref<LotteryBorderCellView>>& ColumnRewards() const {
+        return _bottomRowCells;
+    }
+
+    // Id 5 to 0, top to bottom.
+    const std::vector<Engine::Ref<LotteryBorderCellView>>& RowRewards() const {
+        return _rightSideCells;
+    }
+
+    // A line reward's tap: an unlocked one is claimed, given and shown.
+    void OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn);
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& OpenCellButton() const { return _btnOpenCell; }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& FreeOpenCellButton() const {
+        return _btnFreeOpenCell;
+    }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& NewRoundButton() const { return _btnNewRound; }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& OutOfChancesButton() const {
+        return _btnOutOfChances;
+    }
+
+    const Engine::Ref<Engine::UI::UIText>& ResourceCounter() const {
+        return _lotteryresourceCounter;
+    }
+
+    template <class Self = LotteryView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_cellsGrid", &Self::_cellsGrid),
+                          Field("_fieldCellViewTemplate", &Self::_fieldCellViewTemplate),
+                          Field("_bottomRewards", &Self::_bottomRewards),
+                          Field("_rightSideRewards", &Self::_rightSideRewards),
+                          Field("_borderCellViewTemplate", &Self::_borderCellViewTemplate),
+                          Field("_btnOpenCell", &Self::_btnOpenCell),
+                          Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
+                          Field("_btnNewRound", &Self::_btnNewRound),
+                          Field("_btnOutOfChances", &Self::_btnOutOfChances),
+                          Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter)};
+    }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    [[nodiscard]] LotteryFieldCellView* CellAt(int x, int y) const;
+    [[nodiscard]] Engine::Ref<LotteryBorderCellView>
+    MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
+    // The line rewards as the board holds them.
+    void UpdateBorderCells();
+    // Gives `reward` and shows it when `shown`; input waits for the display's end.
+    void GrantReward(const RewardSettings* reward, const char* placement, const void* blocker,
+                     bool shown);
+    void CollectUnclaimedRewards();
+    void UpdateCounter();
+    void OnResourceUpdated(ResourceType type, int count, int previous,
+                           const std::string& placement);
+    void SetScreenInteractable(bool interactable) const;
+
+    Engine::Ref<Engine::SceneObject> _cellsGrid;
+    Engine::Ref<LotteryFieldCellView> _fieldCellViewTemplate;
+    Engine::Ref<Engine::SceneObject> _bottomRewards;
+    Engine::Ref<Engine::SceneObject> _rightSideRewards;
+    Engine::Ref<LotteryBorderCellView> _borderCellViewTemplate;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnOpenCell;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnFreeOpenCell;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
+    Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
+    Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
+
+    LotteryModel* _model = nullptr;
+    LotteryAnalyticHelper* _analytic = nullptr;
+    ResourceType _lotteryResource = ResourceType::None;
+    std::vector<Engine::Ref<LotteryFieldCellView>> _gridCells;
+    std::vector<Engine::Ref<LotteryBorderCellView>> _bottomRowCells;
+    std::vector<Engine::Ref<LotteryBorderCellView>> _rightSideCells;
+    std::vector<const void*> _inputBlockers;
+    std::vector<Runtime::ScopedSubscription> _taps;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
+};
+
+RUNTIME_TYPE_NAME(LotteryFieldCellView, "Game.Lottery.FieldCellView");
+RUNTIME_TYPE_NAME(LotteryBorderCellView, "Game.Lottery.BorderCellView");
+RUNTIME_TYPE_NAME(LotteryView, "Game.Lottery.LotteryView");
+
+// The conversions of the board's fields compile once, in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryFieldCellView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryBorderCellView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryView);
+
+}  // namespace Lottery
+}  // namespace Game
