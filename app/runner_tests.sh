@@ -925,6 +925,36 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     expect_log "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1."
     expect_no_log "trackHardIncome 5 0 SocialReward" "the social reward was given twice"
     ;;
+GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
+    # The settings' language button opens the list of the supported languages, the one in use
+    # marked; confirming Arabic switches the texts at once and shows the notice, and the button
+    # then names Arabic with its hint. The next start is in Arabic, its row marked, and
+    # confirming it again changes nothing.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z
+        --script "$(dirname "$0")/testdata/settings_language.json")
+    others="Русский (Россия) (ru-RU, flag ru-ru), Deutsch (Deutschland) (de-DE, flag de-de),"
+    others+=" Français (France) (fr-FR, flag fr-fr), Español (España) (es-ES, flag es-es),"
+    others+=" Italiano (Italia) (it-IT, flag it-it), Português (Portugal) (pt-PT, flag pt-pt),"
+    others+=" 日本語 (日本) (ja-JP, flag ja-jp), 中文（中国） (zh-CN, flag zh-cn),"
+    others+=" 한국어(대한민국) (ko-KR, flag ko-kr), हिन्दी (hi, flag hi)"
+    list="Language list: 12 rows: English (United States) (en-US, flag en-us"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Localization: en-US" "Language button: English (United States), flag en-us, no hint." \
+        "Screen: LocalizationSelectScreen opens." \
+        "$list, current, selected), $others, العربية (ar, flag ar)." \
+        "$list, current), $others, العربية (ar, flag ar, selected)." \
+        "Localization: ar" "Screen: LocalizationSelectScreen closes." \
+        "Screen: LocalizationAlertScreen opens." "Language notice: .ةغللا رييغت مت" \
+        "Language button: العربية, flag ar, its hint shows." \
+        "Screen: LocalizationAlertScreen closes." "Screen: SettingsScreen closes."
+    expect_no_log "localization-issue" "the list reported a language it holds"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Localization: ar" "Language button: العربية, flag ar, no hint." \
+        "$list), $others, العربية (ar, flag ar, current, selected)." \
+        "Screen: LocalizationSelectScreen closes." "Script: 'LanguageAlertOkButton' does not show."
+    expect_no_log "Screen: LocalizationAlertScreen opens." "the unchanged language showed its notice"
+    expect_no_log "Localization: en-US" "the chosen language was not kept"
+    ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
     # inbox lists it, its row opens the two-page update notice, and the letter ends read and

@@ -15,6 +15,9 @@
 #include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
+#include "meta_screens/settings/language_button_module.h"
+#include "meta_screens/settings/localization_list_item.h"
+#include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/state_switch.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clipboard.h"
@@ -431,6 +434,10 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::LoomToggle>();
     Engine::ComponentTypes::Register<StateSwitch>();
     Engine::ComponentTypes::Register<SettingsScreen>();
+    Engine::ComponentTypes::Register<LanguageButtonModule>();
+    Engine::ComponentTypes::Register<LocalizationListItem>();
+    Engine::ComponentTypes::Register<LocalizationSelectScreen>();
+    Engine::ComponentTypes::Register<LocalizationAlertScreen>();
 }
 
 }  // namespace Game

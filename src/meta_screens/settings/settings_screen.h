@@ -185,7 +185,8 @@ RUNTIME_TYPE_NAME(SettingsScreen, "Game.SettingsScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsScreen);
 
-// Registers the settings screen's component types with the scene files.
+// Registers the component types of the settings screen, its language button and the language
+// screens with the scene files.
 void RegisterSettingsScreenComponentTypes();
 
 }  // namespace Game
