@@ -145,6 +145,7 @@ public:
                                                + ".");
                 _open = false;
                 _state.clear();
+                _consentOffered = false;
             }
             return;
         }
@@ -175,12 +176,22 @@ public:
             _frontEnd.Show("Settings", state + ".");
             _state = std::move(state);
         }
+        // The consent button shows only where privacy rules apply, so it is told only then.
+        const Engine::Transform* consent =
+            screen->SceneObject()->Transform().Find("SettingsPanel/ConsentButton");
+        const bool offered = consent != nullptr && consent->SceneObject()->ActiveSelf();
+        if (offered != _consentOffered && (offered || _consentOffered)) {
+            _frontEnd.Show("Settings",
+                           offered ? "the consent button shows." : "the consent button goes.");
+        }
+        _consentOffered = offered;
     }
 
 private:
     FrontEnd& _frontEnd;
     bool _open = false;
     std::string _state;
+    bool _consentOffered = false;
 };
 
 std::string SpriteName(const Engine::UI::Image* image) {

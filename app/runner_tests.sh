@@ -955,6 +955,22 @@ GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
     expect_no_log "Screen: LocalizationAlertScreen opens." "the unchanged language showed its notice"
     expect_no_log "Localization: en-US" "the chosen language was not kept"
     ;;
+GameRunner.TheSettingsOpenThePrivacyPageAndWithdrawTheConsent)
+    # The settings' privacy button opens the publisher's privacy page. Where privacy rules
+    # apply the settings also offer withdrawing the consent, which the publisher SDK is told
+    # and the button goes; elsewhere the button does not show.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z
+        --script "$(dirname "$0")/testdata/settings_privacy.json")
+    run_game --data "$data" "${play[@]}" --privacy-rules --analytics
+    expect_in_order "Screen: SettingsScreen opens." "Settings: the consent button shows." \
+        "Application: opens https://privacy.invalid/." "analytics: revokeGdprConsent" \
+        "Settings: the consent button goes." "Screen: SettingsScreen closes."
+    rm -rf "$data"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Screen: SettingsScreen opens." "Application: opens https://privacy.invalid/." \
+        "Script: 'ConsentButton' does not show." "Screen: SettingsScreen closes."
+    expect_no_log "the consent button shows" "the consent was offered where no privacy rules apply"
+    ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
     # inbox lists it, its row opens the two-page update notice, and the letter ends read and
@@ -3180,7 +3196,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server; do
+        --ntp-server --privacy-rules; do
         expect_log "$option"
     done
     ;;

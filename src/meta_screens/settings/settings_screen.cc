@@ -19,7 +19,7 @@
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/state_switch.h"
-#include "platform/engine/application.h"
+#include "meta_screens/settings/web_link.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -141,9 +141,8 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
         _touchBlocker->SetInteractable(false);
         Close();
     });
-    Subscribe(_privacyPolicyButton, [] {
-        Engine::Application::OpenURL(QuillKitInternal::QuillKit::GetPrivacyPolicyLink());
-    });
+    Subscribe(_privacyPolicyButton,
+              [] { OpenWebLink(QuillKitInternal::QuillKit::GetPrivacyPolicyLink()); });
     if (_versionText) {
         _versionText->SetText(Loomwork::BuildInfo::FormatedVersion());
     }
@@ -196,6 +195,7 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
 
     if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
         _cachedTutorialVisible = tutorials->Visible();
+        _tutorialHidden = true;
         tutorials->SetVisible(false);
     }
     UIScreen::OnLoaded(input);
@@ -286,6 +286,10 @@ void SettingsScreen::OnSocialLinkPressed(bool facebook) {
     const RewardSettings& reward = facebook ? social->FacebookRewards() : social->DiscordRewards();
     const bool received =
         save && (facebook ? save->IsFacebookRewardReceived() : save->IsDiscordRewardReceived());
+    // Marked received before it is given: a give that fails part-way is never given again.
+    if (save && !received) {
+        facebook ? save->SetFacebookSocialRewardReceived() : save->SetDiscordSocialRewardReceived();
+    }
     if (save && !received && reward.Amount() > 0) {
         if (const std::shared_ptr<IProduct> product = ProductOf(reward)) {
             Engine::Transform* hero = nullptr;
@@ -293,16 +297,13 @@ void SettingsScreen::OnSocialLinkPressed(bool facebook) {
                 location && location->PlayerCharacter()) {
                 hero = &location->PlayerCharacter()->Transform();
             }
-            product->Give(hero, social->RewardPlacement(), false);
             link.LootScheduled = true;
+            product->Give(hero, social->RewardPlacement(), false);
         }
-    }
-    if (save && !received) {
-        facebook ? save->SetFacebookSocialRewardReceived() : save->SetDiscordSocialRewardReceived();
     }
     AnalyticsHelper::TrackSocialLinkPressed(link.AnalyticsName, save ? save->LevelIndex() + 1 : 1,
                                             kSocialLinkSource);
-    Engine::Application::OpenURL(facebook ? social->FacebookLink() : social->DiscordLink());
+    OpenWebLink(facebook ? social->FacebookLink() : social->DiscordLink());
 }
 
 void SettingsScreen::OnApplicationFocus(bool focused) {
@@ -387,10 +388,7 @@ void SettingsScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         if (!self) {
             return;
         }
-        self->RemovePause();
-        if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
-            tutorials->SetVisible(self->_cachedTutorialVisible);
-        }
+        self->RestoreGame();
         self->UIScreen::Close(result);
     };
     if (_shade) {
@@ -414,16 +412,25 @@ void SettingsScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         .OnComplete(finish);
 }
 
-void SettingsScreen::RemovePause() {
+void SettingsScreen::RestoreGame() {
     if (_pause && _timeScales) {
         _timeScales->RemoveModifier(_pause);
     }
     _pause.reset();
+    if (!_tutorialHidden) {
+        return;
+    }
+    _tutorialHidden = false;
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->SetVisible(_cachedTutorialVisible);
+    }
 }
 
 void SettingsScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
-    RemovePause();
+    // A screen dropped without its closing (a reload, its scene unloaded) leaves the clock
+    // running and the tutorial as it found them.
+    RestoreGame();
     _subscriptions.clear();
     UIScreen::OnDestroy();
 }

@@ -139,7 +139,8 @@ private:
     void OnSocialLinkPressed(bool facebook);
     void CopyUserId();
     void AnimateIn();
-    void RemovePause();
+    // Takes the pause's zero factor off and shows the tutorial as it was, once.
+    void RestoreGame();
     void Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& button, std::function<void()> run);
 
     Engine::Ref<Engine::UI::Image> _shade;
@@ -176,6 +177,7 @@ private:
     bool _isClosing = false;
     bool _interactive = false;
     bool _cachedTutorialVisible = false;
+    bool _tutorialHidden = false;
     bool _isFacebookLootScreenScheduled = false;
     bool _isDiscordLootScreenScheduled = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

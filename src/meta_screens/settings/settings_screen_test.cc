@@ -146,6 +146,16 @@ TEST_F(SettingsScreenTest, ThePauseStopsTheClockWhileOpenAndHidesTheConsent) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
 }
 
+// A pause dropped with its scene, without its closing, still lets the clock run again.
+TEST_F(SettingsScreenTest, APauseDestroyedWithoutItsCloseLetsTheClockRunAgain) {
+    const auto screen = Open(SettingsScreenMode::Pause);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    Engine::Object::Destroy(screen->SceneObject().Get());
+    Step(1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
 // A reward of nothing is never given and its layout stays hidden, yet the press marks it
 // received, and opens the link each time.
 TEST_F(SettingsScreenTest, ALinkWithoutARewardStillOpensAndMarksItReceived) {
