@@ -16,6 +16,7 @@
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/settings_screen.h"
+#include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -216,6 +217,19 @@ std::string LanguageRow(const LocalizationListItem& row) {
     return line + ")";
 }
 
+// A page of the social popup: its reward's amount while its layout shows, else nothing more.
+std::string SocialPage(const Engine::Transform& panel, const std::string& page) {
+    const Engine::Transform* layout =
+        panel.Find("SocialPopup" + page + "Button/SocialPopup" + page + "Reward");
+    if (layout == nullptr || !layout->SceneObject()->ActiveSelf()) {
+        return page + " without a reward";
+    }
+    const Engine::Transform* amount =
+        layout->Find("SocialPopup" + page + "RewardOffer/SocialPopup" + page + "RewardAmount");
+    const auto text = amount ? amount->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+    return page + " with a reward of " + (text ? text->Text() : std::string("?"));
+}
+
 // What the language list shows as its rows change, the notice after a change and the settings'
 // language button.
 class LanguageScreensWatch {
@@ -302,6 +316,19 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
     frontEnd.EachFrame([settings] { settings->Look(); });
     auto languages = std::make_shared<LanguageScreensWatch>(frontEnd);
     frontEnd.EachFrame([languages] { languages->Look(); });
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<SocialSubscriptionPopup>();
+        const bool open = popup && popup->IsActive();
+        if (open && !*shown) {
+            const Engine::Transform* panel =
+                popup->SceneObject()->Transform().Find("SocialPopupPanel");
+            if (panel != nullptr) {
+                frontEnd.Show("Social popup", "the pages: " + SocialPage(*panel, "Facebook") + ", "
+                                                  + SocialPage(*panel, "Discord") + ".");
+            }
+        }
+        *shown = open;
+    });
 }
 
 }  // namespace Game

@@ -424,14 +424,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 57 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 59 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 58 (closed: the market closes) reached"
+        "Script: goal 60 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -2797,11 +2797,18 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Level: the island level is $level."
     done
     [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
-    expect_market_closed_by_its_button 4
+    # Once the land cell is done, the social popup shows once, and its close button closes it.
+    expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
+        "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
+        "Script: goal 37 (press: close the social popup) begins" \
+        "Screen: SocialSubscriptionPopup closes." \
+        "Script: goal 37 (press: close the social popup) reached"
+    expect_market_closed_by_its_button 5
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 12, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 3, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
