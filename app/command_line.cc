@@ -192,6 +192,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                                       == std::string::npos;
             return valid ? std::string() : "letters, digits, \"_\" and \"-\", as de or pt_br";
         });
+    app.add_flag("--privacy-rules", options.privacyRules,
+                 "Run on a device where privacy-consent rules apply, as the publisher SDK "
+                 "reports it, to see the settings offer withdrawing the consent");
     app.add_option("--promo-host", options.promoHost,
                    "Run cross-promotion against this promo host (the project's own promo server, "
                    "app/testdata/promo_server.py) instead of the built-in none")

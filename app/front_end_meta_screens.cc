@@ -13,12 +13,19 @@
 #include "meta_screens/mail/ui_mail_message.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/popup_menu.h"
+#include "meta_screens/settings/language_button_module.h"
+#include "meta_screens/settings/localization_list_item.h"
+#include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/settings_screen.h"
+#include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "save/game_save_data.h"
@@ -204,6 +211,7 @@ public:
                                                + ".");
                 _open = false;
                 _state.clear();
+                _consentOffered = false;
             }
             return;
         }
@@ -234,12 +242,126 @@ public:
             _frontEnd.Show("Settings", state + ".");
             _state = std::move(state);
         }
+        // The consent button shows only where privacy rules apply, so it is told only then.
+        const Engine::Transform* consent =
+            screen->SceneObject()->Transform().Find("SettingsPanel/ConsentButton");
+        const bool offered = consent != nullptr && consent->SceneObject()->ActiveSelf();
+        if (offered != _consentOffered && (offered || _consentOffered)) {
+            _frontEnd.Show("Settings",
+                           offered ? "the consent button shows." : "the consent button goes.");
+        }
+        _consentOffered = offered;
     }
 
 private:
     FrontEnd& _frontEnd;
     bool _open = false;
     std::string _state;
+    bool _consentOffered = false;
+};
+
+std::string SpriteName(const Engine::UI::Image* image) {
+    return image != nullptr && image->Sprite() ? image->Sprite()->Name() : std::string("none");
+}
+
+std::string LanguageRow(const LocalizationListItem& row) {
+    const auto name = row.SceneObject()->Transform().Find("LanguageRowName");
+    const auto flag = row.SceneObject()->Transform().Find("LanguageRowFlag");
+    const auto* text =
+        name ? name->SceneObject()->GetComponent<Engine::UI::UIText>().Get() : nullptr;
+    std::string line =
+        (text ? text->Text() : std::string("?")) + " ("
+        + (row.Culture() ? row.Culture()->Name() : std::string("?")) + ", flag "
+        + SpriteName(flag ? flag->SceneObject()->GetComponent<Engine::UI::Image>().Get() : nullptr);
+    if (row.IsCurrent()) {
+        line += ", current";
+    }
+    if (row.IsSelected()) {
+        line += ", selected";
+    }
+    return line + ")";
+}
+
+// A page of the social popup: its reward's amount while its layout shows, else nothing more.
+std::string SocialPage(const Engine::Transform& panel, const std::string& page) {
+    const Engine::Transform* layout =
+        panel.Find("SocialPopup" + page + "Button/SocialPopup" + page + "Reward");
+    if (layout == nullptr || !layout->SceneObject()->ActiveSelf()) {
+        return page + " without a reward";
+    }
+    const Engine::Transform* amount =
+        layout->Find("SocialPopup" + page + "RewardOffer/SocialPopup" + page + "RewardAmount");
+    const auto text = amount ? amount->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+    return page + " with a reward of " + (text ? text->Text() : std::string("?"));
+}
+
+// What the language list shows as its rows change, the notice after a change and the settings'
+// language button.
+class LanguageScreensWatch {
+public:
+    explicit LanguageScreensWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        auto list = Loomwork::UI::UIScreenLayout::FindScreen<LocalizationSelectScreen>();
+        std::string rows;
+        if (list && list->IsActive()) {
+            rows = std::to_string(list->Rows().size()) + " rows: ";
+            bool first = true;
+            for (const Engine::Ref<LocalizationListItem>& row : list->Rows()) {
+                if (row) {
+                    rows += (first ? "" : ", ") + LanguageRow(*row);
+                    first = false;
+                }
+            }
+            rows += ".";
+        }
+        if (rows != _rows) {
+            if (!rows.empty()) {
+                _frontEnd.Show("Language list", rows);
+            }
+            _rows = std::move(rows);
+        }
+        const auto notice = Loomwork::UI::UIScreenLayout::FindScreen<LocalizationAlertScreen>();
+        // The notice counts once its message shows its text.
+        std::string message;
+        if (notice && notice->IsActive()) {
+            const auto found =
+                notice->SceneObject()->Transform().Find("LanguageAlertWindow/LanguageAlertMessage");
+            const auto text =
+                found ? found->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+            message = text ? text->Text() : std::string();
+        }
+        if (!message.empty() && !_notice) {
+            _frontEnd.Show("Language notice", message);
+        }
+        _notice = !message.empty() || (_notice && notice && notice->IsActive());
+        std::string button;
+        for (const auto& each : Engine::FindObjectsByType<LanguageButtonModule>()) {
+            const Engine::Transform& at = each->SceneObject()->Transform();
+            const auto name = at.Find("LanguageButtonName");
+            const auto flag = at.Find("LanguageButtonFlag");
+            const auto hint = at.Find("LanguageButtonHint");
+            const auto nameText =
+                name ? name->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+            button =
+                (nameText ? nameText->Text() : std::string("?")) + ", flag "
+                + SpriteName(flag ? flag->SceneObject()->GetComponent<Engine::UI::Image>().Get()
+                                  : nullptr)
+                + (hint && hint->SceneObject()->ActiveSelf() ? ", its hint shows." : ", no hint.");
+        }
+        if (button != _button) {
+            if (!button.empty()) {
+                _frontEnd.Show("Language button", button);
+            }
+            _button = std::move(button);
+        }
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    std::string _rows;
+    bool _notice = false;
+    std::string _button;
 };
 
 }  // namespace
@@ -257,6 +379,21 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
     frontEnd.EachFrame([mail] { mail->Look(); });
     auto settings = std::make_shared<SettingsScreenWatch>(frontEnd);
     frontEnd.EachFrame([settings] { settings->Look(); });
+    auto languages = std::make_shared<LanguageScreensWatch>(frontEnd);
+    frontEnd.EachFrame([languages] { languages->Look(); });
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<SocialSubscriptionPopup>();
+        const bool open = popup && popup->IsActive();
+        if (open && !*shown) {
+            const Engine::Transform* panel =
+                popup->SceneObject()->Transform().Find("SocialPopupPanel");
+            if (panel != nullptr) {
+                frontEnd.Show("Social popup", "the pages: " + SocialPage(*panel, "Facebook") + ", "
+                                                  + SocialPage(*panel, "Discord") + ".");
+            }
+        }
+        *shown = open;
+    });
 }
 
 }  // namespace Game

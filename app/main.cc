@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     if (!options.promoHost.empty()) {
         QuillKitInternal::CrossPromoService::SetPromoHost(options.promoHost);
     }
+    Sdk::QuillKitNative::Scripted().gdprApplicable = options.privacyRules;
     if (!options.deviceLanguage.empty()) {
         Sdk::QuillKitNative::Scripted().currentLanguage = options.deviceLanguage;
         Sdk::QuillKitNative::Scripted().prioritizedLanguages = {options.deviceLanguage};

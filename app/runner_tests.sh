@@ -424,14 +424,14 @@ GameRunner.LeavesTheMarketByTheGamepad)
         "Gamepad: the Action1 glyph of 'InventoryButton' shows." \
         "Gamepad: the Cancel glyph of 'Close' shows." \
         "Screen: ShopScreen opens." \
-        "Script: goal 57 (action: leave the market unsold by the gamepad) begins" \
+        "Script: goal 59 (action: leave the market unsold by the gamepad) begins" \
         "Gamepad: Cancel presses 'Close'." \
         "Screen: ShopScreen closes." \
         "Gamepad: the Cancel glyph of 'Close' hides." \
-        "Script: goal 58 (closed: the market closes) reached"
+        "Script: goal 60 (closed: the market closes) reached"
     (($(grep -c "^Gamepad connected: " "$log") == 1)) || fail "the gamepad was reported more than once"
     (($(grep -c "^Gamepad: .* presses " "$log") == 1)) || fail "a gamepad button pressed another button"
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.OpensAndClosesAScreen)
     # The hero walks into the market, whose screen opens; the screen's close button closes it,
@@ -946,6 +946,52 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     run_game --data "$data" "${play[@]}"
     expect_log "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1."
     expect_no_log "trackHardIncome 5 0 SocialReward" "the social reward was given twice"
+    ;;
+GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
+    # The settings' language button opens the list of the supported languages, the one in use
+    # marked; confirming Arabic switches the texts at once and shows the notice, and the button
+    # then names Arabic with its hint. The next start is in Arabic, its row marked, and
+    # confirming it again changes nothing.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z
+        --script "$(dirname "$0")/testdata/settings_language.json")
+    others="Русский (Россия) (ru-RU, flag ru-ru), Deutsch (Deutschland) (de-DE, flag de-de),"
+    others+=" Français (France) (fr-FR, flag fr-fr), Español (España) (es-ES, flag es-es),"
+    others+=" Italiano (Italia) (it-IT, flag it-it), Português (Portugal) (pt-PT, flag pt-pt),"
+    others+=" 日本語 (日本) (ja-JP, flag ja-jp), 中文（中国） (zh-CN, flag zh-cn),"
+    others+=" 한국어(대한민국) (ko-KR, flag ko-kr), हिन्दी (hi, flag hi)"
+    list="Language list: 12 rows: English (United States) (en-US, flag en-us"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Localization: en-US" "Language button: English (United States), flag en-us, no hint." \
+        "Screen: LocalizationSelectScreen opens." \
+        "$list, current, selected), $others, العربية (ar, flag ar)." \
+        "$list, current), $others, العربية (ar, flag ar, selected)." \
+        "Localization: ar" "Screen: LocalizationSelectScreen closes." \
+        "Screen: LocalizationAlertScreen opens." "Language notice: .ةغللا رييغت مت" \
+        "Language button: العربية, flag ar, its hint shows." \
+        "Screen: LocalizationAlertScreen closes." "Screen: SettingsScreen closes."
+    expect_no_log "localization-issue" "the list reported a language it holds"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Localization: ar" "Language button: العربية, flag ar, no hint." \
+        "$list), $others, العربية (ar, flag ar, current, selected)." \
+        "Screen: LocalizationSelectScreen closes." "Script: 'LanguageAlertOkButton' does not show."
+    expect_no_log "Screen: LocalizationAlertScreen opens." "the unchanged language showed its notice"
+    expect_no_log "Localization: en-US" "the chosen language was not kept"
+    ;;
+GameRunner.TheSettingsOpenThePrivacyPageAndWithdrawTheConsent)
+    # The settings' privacy button opens the publisher's privacy page. Where privacy rules
+    # apply the settings also offer withdrawing the consent, which the publisher SDK is told
+    # and the button goes; elsewhere the button does not show.
+    play=(--seed 1 --start-time 2027-01-01T10:00:00Z
+        --script "$(dirname "$0")/testdata/settings_privacy.json")
+    run_game --data "$data" "${play[@]}" --privacy-rules --analytics
+    expect_in_order "Screen: SettingsScreen opens." "Settings: the consent button shows." \
+        "Application: opens https://privacy.invalid/." "analytics: revokeGdprConsent" \
+        "Settings: the consent button goes." "Screen: SettingsScreen closes."
+    rm -rf "$data"
+    run_game --data "$data" "${play[@]}"
+    expect_in_order "Screen: SettingsScreen opens." "Application: opens https://privacy.invalid/." \
+        "Script: 'ConsentButton' does not show." "Screen: SettingsScreen closes."
+    expect_no_log "the consent button shows" "the consent was offered where no privacy rules apply"
     ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
@@ -2798,11 +2844,18 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Level: the island level is $level."
     done
     [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
-    expect_market_closed_by_its_button 4
+    # Once the land cell is done, the social popup shows once, and its close button closes it.
+    expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
+        "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
+        "Script: goal 37 (press: close the social popup) begins" \
+        "Screen: SocialSubscriptionPopup closes." \
+        "Script: goal 37 (press: close the social popup) reached"
+    expect_market_closed_by_its_button 5
     grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
     # Every storage of the save, with what it holds: the sites keep what they were paid; the
     # exchanger, come once the storehouse stood, gave its 50 sea coins.
-    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 12, KtulhuCoin 50, WoodenPlank 1."
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 3, KtulhuCoin 50, WoodenPlank 1."
     expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
     expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
     expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
@@ -3197,7 +3250,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server; do
+        --ntp-server --privacy-rules; do
         expect_log "$option"
     done
     ;;

@@ -1,7 +1,10 @@
 #include "platform/sdk/quill_kit_native.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <exception>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -177,7 +180,38 @@ void SendLocalizations() {
     }
 }
 
+// The language the player forced on the SDK, kept across starts as the device SDK keeps it.
+std::string LanguageOverridePath() {
+    return Engine::FileSystem::Combine(
+        Engine::FileSystem::Combine(Engine::ApplicationPaths::PersistentDataPath(), "quillkit"),
+        "language_override.txt");
+}
+
+void StoreLanguageOverride(const std::string& code) {
+    try {
+        Engine::ReplaceFileText(LanguageOverridePath(), code);
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+}
+
+// A stored code of letters and "_" only, at most a language and a region long; anything else is
+// ignored.
+void ApplyStoredLanguageOverride() {
+    constexpr std::size_t kLongestCode = 16;
+    std::ifstream file(LanguageOverridePath());
+    std::string code;
+    if (!file || !std::getline(file, code) || code.empty() || code.size() > kLongestCode
+        || !std::all_of(code.begin(), code.end(), [](char each) {
+               return std::isalpha(static_cast<unsigned char>(each)) != 0 || each == '_';
+           })) {
+        return;
+    }
+    CurrentNative().script.currentLanguage = code;
+}
+
 void StartInit() {
+    ApplyStoredLanguageOverride();
     for (int state = 1; state <= 7; ++state) {
         AfterFrames(state, [state] {
             QuillKitNative::CallBack("onInitStateChanged",
@@ -290,6 +324,7 @@ std::vector<std::pair<const char*, Answer>> Methods() {
         {"overrideSystemLanguage",
          [script](const Args& args) {
              script().currentLanguage = Text(args, 0);
+             StoreLanguageOverride(script().currentLanguage);
              SendLocalizations();
              return Engine::JavaValue(true);
          }},

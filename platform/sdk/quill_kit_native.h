@@ -64,7 +64,8 @@ public:
         bool loggedIn = false;
         std::vector<std::string> prioritizedLanguages = {"en"};
         // The device's language in native form ("de", "pt_br"); "overrideSystemLanguage" sets
-        // it and sends the texts again in the new order.
+        // it, sends the texts again in the new order and keeps it in the data folder
+        // ("quillkit/language_override.txt"), where the next "initIfNeeded" finds it again.
         std::string currentLanguage = "en";
         // The resource holding the server's texts for the game: a strings table (a key column,
         // then one column per language named by its culture), sent as one table per column, the

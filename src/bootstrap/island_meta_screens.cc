@@ -1,6 +1,6 @@
 // The island game's answers that open the meta screens: the story dialog a level asks for, the
 // update-info letter, the inbox, the HUD's pop-up menu, the settings screen, the loot screen of a
-// given product and the new-version notice.
+// given product, the new-version notice and the social popup.
 
 #include <utility>
 
@@ -13,6 +13,7 @@
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/popup_menu.h"
 #include "meta_screens/settings/settings_screen.h"
+#include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
 #include "missions/story/missions_manager.h"
 #include "save/current_save.h"
@@ -83,6 +84,12 @@ void IslandSessionScreenServices::ShowGameUpdateInfoScreen(Closed closed) {
         }
         closed();
     });
+}
+
+void IslandSessionScreenServices::ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) {
+    SocialSubscriptionPopup::Show(
+        SocialSubscriptionPopupInput{isAutoShow},
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
 }
 
 }  // namespace Game

@@ -39,6 +39,8 @@ public:
     // Once per application version while the settings show it, after their mission
     // (island_meta_screens.cc); `closed` once it has closed, or at once.
     void ShowGameUpdateInfoScreen(Closed closed) override;
+    // The social popup (island_meta_screens.cc); `closed` once it has closed.
+    void ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) override;
     // The camera tour over the waiting quest givers, queued.
     void ShowAvailableQuests(bool shouldShowOnExit) override;
     void ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,

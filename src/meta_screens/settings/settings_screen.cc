@@ -15,8 +15,13 @@
 #include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
+#include "meta_screens/settings/language_button_module.h"
+#include "meta_screens/settings/localization_list_item.h"
+#include "meta_screens/settings/localization_screens.h"
+#include "meta_screens/settings/panel_tweens.h"
+#include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
-#include "platform/engine/application.h"
+#include "meta_screens/settings/web_link.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -55,22 +60,12 @@ namespace {
 
 constexpr std::string_view kUserIdPrefix = "T:_";
 constexpr std::size_t kShortUserIdLength = 10;
-constexpr const char* kSocialLinkSource = "setting";
 
 template <class Service>
 std::shared_ptr<Service> HostService() {
     return Halden::AppHost::Instance() != nullptr
                ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
                : nullptr;
-}
-
-const GameSettings::SocialSettings* Social() {
-    return GameSettings::IsReady() ? &GameSettings::Get().Social() : nullptr;
-}
-
-std::shared_ptr<IProduct> ProductOf(const RewardSettings& reward) {
-    return ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
-                                      reward.Amount(), reward.Level());
 }
 
 }  // namespace
@@ -91,26 +86,6 @@ std::string SettingsScreen::GetUserId(bool shortId) {
         return {};
     }
     return FormatUserId(client->Account()->UserId(), shortId);
-}
-
-SettingsScreen::SocialLink SettingsScreen::Facebook() {
-    return {"FB",
-            _facebookButton,
-            _facebookRewardLayout,
-            _facebookRewardState,
-            _facebookRewardAmount,
-            _facebookRewardIcon,
-            _isFacebookLootScreenScheduled};
-}
-
-SettingsScreen::SocialLink SettingsScreen::Discord() {
-    return {"Discord",
-            _discordButton,
-            _discordRewardLayout,
-            _discordRewardState,
-            _discordRewardAmount,
-            _discordRewardIcon,
-            _isDiscordLootScreenScheduled};
 }
 
 bool SettingsScreen::IsInteractive() const {
@@ -138,9 +113,8 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
         _touchBlocker->SetInteractable(false);
         Close();
     });
-    Subscribe(_privacyPolicyButton, [] {
-        Engine::Application::OpenURL(QuillKitInternal::QuillKit::GetPrivacyPolicyLink());
-    });
+    Subscribe(_privacyPolicyButton,
+              [] { OpenWebLink(QuillKitInternal::QuillKit::GetPrivacyPolicyLink()); });
     if (_versionText) {
         _versionText->SetText(Loomwork::BuildInfo::FormatedVersion());
     }
@@ -163,12 +137,14 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
         });
     }
 
-    const GameSettings::SocialSettings* social = Social();
+    const GameSettings::SocialSettings* social = SocialRewardLinks::Settings();
     const bool socialEnabled = social != nullptr && social->IsSocialEnabled();
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_socialZone, socialEnabled);
     if (socialEnabled) {
-        Subscribe(_facebookButton, [this] { OnSocialLinkPressed(true); });
-        Subscribe(_discordButton, [this] { OnSocialLinkPressed(false); });
+        _socialLinks.Wire({_facebookButton, _facebookRewardLayout, _facebookRewardState,
+                           _facebookRewardAmount, _facebookRewardIcon},
+                          {_discordButton, _discordRewardLayout, _discordRewardState,
+                           _discordRewardAmount, _discordRewardIcon});
     }
 
     // The sign-in button itself is not offered: the id and its copy button follow the save's
@@ -193,6 +169,7 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
 
     if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
         _cachedTutorialVisible = tutorials->Visible();
+        _tutorialHidden = true;
         tutorials->SetVisible(false);
     }
     UIScreen::OnLoaded(input);
@@ -245,82 +222,20 @@ void SettingsScreen::ApplyCloudSaveState(bool authenticated) {
 }
 
 void SettingsScreen::PrepareRewards() {
-    const GameSettings::SocialSettings* social = Social();
-    const auto save = CurrentSaveArea<CoreSaveArea>();
-    if (_isClosing || social == nullptr || !save) {
-        return;
+    if (!_isClosing) {
+        _socialLinks.PrepareRewards();
     }
-    PrepareReward(Facebook(), social->FacebookRewards(), save->IsFacebookRewardReceived());
-    PrepareReward(Discord(), social->DiscordRewards(), save->IsDiscordRewardReceived());
-}
-
-void SettingsScreen::PrepareReward(const SocialLink& link, const RewardSettings& reward,
-                                   bool received) {
-    if (link.RewardAmount) {
-        link.RewardAmount->SetText(Runtime::Format("{0}", reward.Amount()));
-    }
-    if (link.RewardIcon) {
-        const std::shared_ptr<IProduct> product = ProductOf(reward);
-        const auto& view = product ? product->View() : nullptr;
-        link.RewardIcon->SetSprite(view && view->Icon
-                                       ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
-                                       : Engine::Ref<Engine::Sprite>());
-    }
-    if (link.RewardState) {
-        link.RewardState->SetState(!received);
-    }
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(link.RewardLayout,
-                                                                  reward.Amount() > 0);
-}
-
-void SettingsScreen::OnSocialLinkPressed(bool facebook) {
-    const GameSettings::SocialSettings* social = Social();
-    const auto save = CurrentSaveArea<CoreSaveArea>();
-    const SocialLink link = facebook ? Facebook() : Discord();
-    if (social == nullptr || link.LootScheduled) {
-        return;
-    }
-    const RewardSettings& reward = facebook ? social->FacebookRewards() : social->DiscordRewards();
-    const bool received =
-        save && (facebook ? save->IsFacebookRewardReceived() : save->IsDiscordRewardReceived());
-    if (save && !received && reward.Amount() > 0) {
-        if (const std::shared_ptr<IProduct> product = ProductOf(reward)) {
-            Engine::Transform* hero = nullptr;
-            if (const auto location = Location::Instance();
-                location && location->PlayerCharacter()) {
-                hero = &location->PlayerCharacter()->Transform();
-            }
-            product->Give(hero, social->RewardPlacement(), false);
-            link.LootScheduled = true;
-        }
-    }
-    if (save && !received) {
-        facebook ? save->SetFacebookSocialRewardReceived() : save->SetDiscordSocialRewardReceived();
-    }
-    AnalyticsHelper::TrackSocialLinkPressed(link.AnalyticsName, save ? save->LevelIndex() + 1 : 1,
-                                            kSocialLinkSource);
-    Engine::Application::OpenURL(facebook ? social->FacebookLink() : social->DiscordLink());
 }
 
 void SettingsScreen::OnApplicationFocus(bool focused) {
-    const GameSettings::SocialSettings* social = Social();
-    if (!focused || social == nullptr
-        || !(_isFacebookLootScreenScheduled || _isDiscordLootScreenScheduled)) {
+    if (!focused) {
         return;
     }
-    const std::shared_ptr<IProduct> product = ProductOf(
-        _isDiscordLootScreenScheduled ? social->DiscordRewards() : social->FacebookRewards());
-    _isFacebookLootScreenScheduled = false;
-    _isDiscordLootScreenScheduled = false;
-    if (!product) {
-        return;
-    }
-    GameManagerServices::Current().ShowLootScreen(product,
-                                                  [self = Engine::Ref<SettingsScreen>::From(this)] {
-                                                      if (self) {
-                                                          self->PrepareRewards();
-                                                      }
-                                                  });
+    _socialLinks.ShowScheduledLoot([self = Engine::Ref<SettingsScreen>::From(this)] {
+        if (self) {
+            self->PrepareRewards();
+        }
+    });
 }
 
 void SettingsScreen::CopyUserId() {
@@ -333,35 +248,12 @@ void SettingsScreen::CopyUserId() {
 }
 
 void SettingsScreen::AnimateIn() {
-    if (_shade) {
-        const float alpha = _shade->Color().a;
-        Engine::Color color = _shade->Color();
-        color.a = 0;
-        _shade->SetColor(color);
-        Engine::UI::UiTweens::Fade(*_shade, alpha, AnimationSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (_panelGroup) {
-        _panelGroup->SetAlpha(0);
-        Engine::UI::UiTweens::Fade(*_panelGroup, 1, AnimationSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (!_backPanel) {
-        _interactive = true;
-        return;
-    }
-    _backPanel->Transform().SetLocalScale({0, 0, 0});
-    Engine::TransformTweens::Scale(_backPanel->Transform(), 1.0f, AnimationSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete([self = Engine::Ref<SettingsScreen>::From(this)] {
-            if (self) {
-                self->_interactive = true;
-            }
-        });
+    AnimatePanelIn(this, _shade, _panelGroup, _backPanel,
+                   [self = Engine::Ref<SettingsScreen>::From(this)] {
+                       if (self) {
+                           self->_interactive = true;
+                       }
+                   });
 }
 
 void SettingsScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
@@ -379,48 +271,34 @@ void SettingsScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     _isClosing = true;
     _interactive = false;
     ClosingStarted();
-    Engine::Tweens::Kill(this);
-    const auto finish = [self = Engine::Ref<SettingsScreen>::From(this), result] {
-        if (!self) {
-            return;
-        }
-        self->RemovePause();
-        if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
-            tutorials->SetVisible(self->_cachedTutorialVisible);
-        }
-        self->UIScreen::Close(result);
-    };
-    if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, AnimationSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (_panelGroup) {
-        Engine::UI::UiTweens::Fade(*_panelGroup, 0, AnimationSeconds)
-            .SetEase(Engine::Ease::OutExpo)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (!_backPanel) {
-        finish();
-        return;
-    }
-    Engine::TransformTweens::Scale(_backPanel->Transform(), 0.0f, AnimationSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(finish);
+    AnimatePanelOut(this, _shade, _panelGroup, _backPanel,
+                    [self = Engine::Ref<SettingsScreen>::From(this), result] {
+                        if (self) {
+                            self->RestoreGame();
+                            self->UIScreen::Close(result);
+                        }
+                    });
 }
 
-void SettingsScreen::RemovePause() {
+void SettingsScreen::RestoreGame() {
     if (_pause && _timeScales) {
         _timeScales->RemoveModifier(_pause);
     }
     _pause.reset();
+    if (!_tutorialHidden) {
+        return;
+    }
+    _tutorialHidden = false;
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->SetVisible(_cachedTutorialVisible);
+    }
 }
 
 void SettingsScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
-    RemovePause();
+    // A screen dropped without its closing (a reload, its scene unloaded) leaves the clock
+    // running and the tutorial as it found them.
+    RestoreGame();
     _subscriptions.clear();
     UIScreen::OnDestroy();
 }
@@ -431,6 +309,11 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::LoomToggle>();
     Engine::ComponentTypes::Register<StateSwitch>();
     Engine::ComponentTypes::Register<SettingsScreen>();
+    Engine::ComponentTypes::Register<LanguageButtonModule>();
+    Engine::ComponentTypes::Register<LocalizationListItem>();
+    Engine::ComponentTypes::Register<LocalizationSelectScreen>();
+    Engine::ComponentTypes::Register<LocalizationAlertScreen>();
+    Engine::ComponentTypes::Register<SocialSubscriptionPopup>();
 }
 
 }  // namespace Game

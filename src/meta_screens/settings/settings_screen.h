@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/play/game_manager_services.h"
+#include "meta_screens/settings/social_reward_links.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -42,8 +43,6 @@ class LoomToggle;
 
 namespace Game {
 
-class IProduct;
-class RewardSettings;
 class ITimeScaleModifier;
 class TimeScaleManager;
 class StateSwitch;
@@ -56,7 +55,6 @@ class SettingsScreen final : public Loomwork::UI::UIScreen<SettingsScreen, Setti
                                                            Loomwork::UI::UntypedScreenValue> {
 public:
     static constexpr const char* SceneName = "SettingsScreen";
-    static constexpr float AnimationSeconds = 0.3f;
     static constexpr float CopiedHintSeconds = 1.0f;
 
     // The player's account id on the game server, empty without one: the long form drops a
@@ -118,28 +116,13 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    // One social page's button and its reward's views.
-    struct SocialLink {
-        const char* AnalyticsName;
-        const Engine::Ref<Loomwork::UI::LoomButton>& Button;
-        const Engine::Ref<Engine::SceneObject>& RewardLayout;
-        const Engine::Ref<StateSwitch>& RewardState;
-        const Engine::Ref<Engine::UI::UIText>& RewardAmount;
-        const Engine::Ref<Engine::UI::Image>& RewardIcon;
-        bool& LootScheduled;
-    };
-
-    SocialLink Facebook();
-    SocialLink Discord();
-
     void WireToggles();
     void ApplyCloudSaveState(bool authenticated);
     void PrepareRewards();
-    void PrepareReward(const SocialLink& link, const RewardSettings& reward, bool received);
-    void OnSocialLinkPressed(bool facebook);
     void CopyUserId();
     void AnimateIn();
-    void RemovePause();
+    // Takes the pause's zero factor off and shows the tutorial as it was, once.
+    void RestoreGame();
     void Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& button, std::function<void()> run);
 
     Engine::Ref<Engine::UI::Image> _shade;
@@ -176,8 +159,8 @@ private:
     bool _isClosing = false;
     bool _interactive = false;
     bool _cachedTutorialVisible = false;
-    bool _isFacebookLootScreenScheduled = false;
-    bool _isDiscordLootScreenScheduled = false;
+    bool _tutorialHidden = false;
+    SocialRewardLinks _socialLinks{"setting", false};
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
@@ -185,7 +168,8 @@ RUNTIME_TYPE_NAME(SettingsScreen, "Game.SettingsScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsScreen);
 
-// Registers the settings screen's component types with the scene files.
+// Registers the component types of the settings screen, its language button, the language
+// screens and the social popup with the scene files.
 void RegisterSettingsScreenComponentTypes();
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "hud/time_scale_manager.h"
+#include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
 #include "platform/engine/application.h"
 #include "platform/engine/component_types.h"
@@ -25,6 +26,7 @@
 #include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "testing/source_tree.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -83,23 +85,36 @@ protected:
     }
 
     void AddShippedScene() {
-        std::ifstream file(SourceTree::Assets() / "scenes" / "SettingsScreen.json");
+        AddShippedScene(SettingsScreen::SceneName,
+                        [scales = _timeScales](Engine::SceneObject& root, auto parts) {
+                            if (const auto screen = root.GetComponent<SettingsScreen>()) {
+                                screen->SetParts(std::move(parts));
+                                screen->SetTimeScaleManager(scales);
+                            }
+                        });
+        AddShippedScene(SocialSubscriptionPopup::SceneName,
+                        [](Engine::SceneObject& root, auto parts) {
+                            if (const auto popup = root.GetComponent<SocialSubscriptionPopup>()) {
+                                popup->SetParts(std::move(parts));
+                            }
+                        });
+    }
+
+    // The scene file `name` of the shipped assets, whose roots `setUp` gets with quiet parts.
+    template <class SetUp>
+    static void AddShippedScene(const char* name, SetUp setUp) {
+        std::ifstream file(SourceTree::Assets() / "scenes" / (std::string(name) + ".json"));
         std::stringstream text;
         text << file.rdbuf();
-        std::shared_ptr<const Engine::SceneFile> scene =
-            Engine::SceneFile::Parse(SettingsScreen::SceneName, text.str());
-        Engine::SceneManager::AddSceneToApplication(
-            SettingsScreen::SceneName, [scene, scales = _timeScales](Engine::Scene loaded) {
-                for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-                    if (const auto screen = root->GetComponent<SettingsScreen>()) {
-                        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                        screen->SetParts(std::move(parts));
-                        screen->SetTimeScaleManager(scales);
-                    }
-                }
-            });
+        std::shared_ptr<const Engine::SceneFile> scene = Engine::SceneFile::Parse(name, text.str());
+        Engine::SceneManager::AddSceneToApplication(name, [scene, setUp](Engine::Scene loaded) {
+            for (const auto& root : scene->Instantiate(loaded, nullptr)) {
+                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
+                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
+                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
+                setUp(*root, std::move(parts));
+            }
+        });
     }
 
     static void Step(int frames) {
@@ -146,6 +161,16 @@ TEST_F(SettingsScreenTest, ThePauseStopsTheClockWhileOpenAndHidesTheConsent) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
 }
 
+// A pause dropped with its scene, without its closing, still lets the clock run again.
+TEST_F(SettingsScreenTest, APauseDestroyedWithoutItsCloseLetsTheClockRunAgain) {
+    const auto screen = Open(SettingsScreenMode::Pause);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    Engine::Object::Destroy(screen->SceneObject().Get());
+    Step(1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
 // A reward of nothing is never given and its layout stays hidden, yet the press marks it
 // received, and opens the link each time.
 TEST_F(SettingsScreenTest, ALinkWithoutARewardStillOpensAndMarksItReceived) {
@@ -178,6 +203,58 @@ TEST_F(SettingsScreenUnknownRewardTest, AnUnbuildableRewardIsMarkedReceivedAndNo
     Press(*screen, "SocialZone/DiscordButton");
     EXPECT_TRUE(CurrentSaveArea<CoreSaveArea>()->IsDiscordRewardReceived());
     EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://a.test/chat");
+}
+
+// The popup hides a received reward's layout, which the settings keep showing while its amount is
+// above 0; its pages open with the popup's reward rules.
+TEST_F(SettingsScreenTest, ThePopupHidesAReceivedRewardThatTheSettingsStillShow) {
+    UseSocialRewards(R"({"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 5})");
+    CurrentSaveArea<CoreSaveArea>()->SetFacebookSocialRewardReceived();
+    SocialSubscriptionPopup::Show(SocialSubscriptionPopupInput{true});
+    Step(5);
+    const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<SocialSubscriptionPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsInteractive());
+    const auto popupPart = [&popup](const std::string& name) {
+        return popup->SceneObject()->Transform().Find("SocialPopupPanel/" + name)->SceneObject();
+    };
+    EXPECT_FALSE(popupPart("SocialPopupFacebookButton/SocialPopupFacebookReward")->ActiveSelf());
+    EXPECT_TRUE(popupPart("SocialPopupDiscordButton/SocialPopupDiscordReward")->ActiveSelf());
+    popupPart("SocialPopupDiscordButton")
+        ->GetComponent<Loomwork::UI::LoomButton>()
+        ->OnClick.Raise();
+    EXPECT_TRUE(CurrentSaveArea<CoreSaveArea>()->IsDiscordRewardReceived());
+    EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://a.test/chat");
+
+    // Closing twice, by its button and the back button in one frame, closes it once.
+    popupPart("SocialPopupCloseButton")->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    Loomwork::BackButtonPressedEventArgs back;
+    popup->OnBackButtonPressed(back);
+    Step(5);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<SocialSubscriptionPopup>());
+
+    const auto settings = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(Part(*settings, "SocialZone/FacebookButton/FacebookReward")->ActiveSelf());
+}
+
+// With the social pages off the popup's buttons open nothing.
+TEST_F(SettingsScreenTest, WithTheSocialPagesOffThePopupsButtonsAreNotWired) {
+    Testing::InstallSettings(
+        R"({"_socialSettings": {"_isSocialEnabled": false, "_facebookLink": "https://a.test/fb"}})");
+    SocialSubscriptionPopup::Show(SocialSubscriptionPopupInput{});
+    Step(5);
+    const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<SocialSubscriptionPopup>();
+    ASSERT_TRUE(popup);
+    const std::size_t opened = Engine::Application::OpenedUrls().size();
+    popup->SceneObject()
+        ->Transform()
+        .Find("SocialPopupPanel/SocialPopupFacebookButton")
+        ->SceneObject()
+        ->GetComponent<Loomwork::UI::LoomButton>()
+        ->OnClick.Raise();
+    EXPECT_EQ(Engine::Application::OpenedUrls().size(), opened);
+    EXPECT_FALSE(CurrentSaveArea<CoreSaveArea>()->IsFacebookRewardReceived());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 
 namespace Game {

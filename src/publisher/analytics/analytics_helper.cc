@@ -650,6 +650,21 @@ void AnalyticsHelper::TrackSocialLinkPressed(const std::string& name, int level,
     });
 }
 
+void AnalyticsHelper::TrackLocalizationIssue(const std::string& message,
+                                             const std::optional<std::string>& fallbackCulture,
+                                             const std::optional<std::string>& currentCulture) {
+    Send([&] {
+        Json metadata = Json::object();
+        if (fallbackCulture) {
+            metadata["fallbackCulture"] = *fallbackCulture;
+        }
+        metadata["currentCulture"] = currentCulture ? Json(*currentCulture) : Json(nullptr);
+        metadata["qkCurrentCulture"] = QuillKit::GetFullCurrentLanguage();
+        QuillKit::trackEvent("localization-issue", message,
+                             metadata.dump(4, ' ', false, Json::error_handler_t::replace));
+    });
+}
+
 void AnalyticsHelper::TrackEnemyKill(const std::string& enemy) {
     Send([&] { QuillKitAnalytics::TrackEvent("kill", LevelNumber(), 0, 0, enemy); });
 }

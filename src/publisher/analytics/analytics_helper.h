@@ -217,6 +217,12 @@ public:
     // A social page's link pressed ("FB", "Discord") at the player's level, from a screen.
     static void TrackSocialLinkPressed(const std::string& name, int level,
                                        const std::string& source);
+    // A language list that found no exact row for the culture in use ("used fallback language"
+    // with the row it took, or "language not supported"); the metadata carries the service's
+    // culture (null without one) and the SDK's own language.
+    static void TrackLocalizationIssue(const std::string& message,
+                                       const std::optional<std::string>& fallbackCulture,
+                                       const std::optional<std::string>& currentCulture);
 
     // World, combat and buildings.
     static void TrackEnemyKill(const std::string& enemy);

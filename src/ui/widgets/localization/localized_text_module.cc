@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/data_value.h"
 #include "ui/widgets/localization/bidirectional_text_utils.h"
 
 namespace Loomwork::Localization {
@@ -119,5 +120,7 @@ void LocalizedTextModule::Redraw() {
     component.SetText(chosen.text ? std::move(*chosen.text) : std::string());
     _dirty = false;
 }
+
+RUNTIME_RECORD_CONVERSIONS(LocalizedTextModule)
 
 }  // namespace Loomwork::Localization

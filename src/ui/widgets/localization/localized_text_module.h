@@ -5,10 +5,14 @@
 // for a right-to-left culture converts the text into visual order and mirrors its alignment.
 // Font, size and alignment are assigned only when they differ from the text's.
 
+#include <string>
+#include <tuple>
+
 #include "platform/engine/font.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/text_anchor.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_text_module_base.h"
 
@@ -35,6 +39,16 @@ public:
 
     void SetAllowTextAlignmentOverriding(bool value);
 
+    // The scene's key: the text its label shows once the service is ready.
+    const std::string& SceneKey() const { return Key(); }
+
+    void SetSceneKey(const std::string& key) { SetKey(key); }
+
+    template <class Self = LocalizedTextModule>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Property("key", &Self::SceneKey, &Self::SetSceneKey)};
+    }
+
 protected:
     void Redraw() override;
     void CaptureSceneText() override;
@@ -50,5 +64,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LocalizedTextModule, "Loomwork.Localization.LocalizedTextModule")
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizedTextModule);
 
 }  // namespace Loomwork::Localization

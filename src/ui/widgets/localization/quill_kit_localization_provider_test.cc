@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/android_java.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
@@ -134,6 +135,30 @@ TEST_F(QuillKitLocalizationProviderTest, AChangeAsksTheSdkForTheMatchAndKeepsThe
     EXPECT_EQ(Sdk::QuillKitNative::Calls().back().args, (Names{"fr"}));
     EXPECT_EQ(provider.CurrentCulture()->Name(), "fr-CA");
     EXPECT_EQ(Sdk::QuillKitNative::Scripted().currentLanguage, "fr");
+}
+
+// The SDK keeps a forced language across starts, as a device's does; a stored code that is no
+// language code is ignored.
+TEST_F(QuillKitLocalizationProviderTest, AChosenLanguageIsTheSdksOnTheNextStart) {
+    Start("de");
+    KitProvider chosen(Names{"en", "de", "ar"});
+    chosen.InitializeAsync({}).Result();
+    ASSERT_TRUE(chosen.TryChangeCurrentCulture(ProviderCulture("ar")));
+
+    const Engine::AndroidJavaClass bridge(Sdk::QuillKitNative::kBridgeClass);
+    Sdk::QuillKitNative::Scripted().currentLanguage = "de";
+    bridge.CallStatic("initIfNeeded");
+    EXPECT_EQ(Sdk::QuillKitNative::Scripted().currentLanguage, "ar");
+    KitProvider next(Names{"en", "de", "ar"});
+    next.InitializeAsync({}).Result();
+    EXPECT_EQ(next.CurrentCulture()->Name(), "ar");
+
+    for (const char* stored : {"", "ar\"; rm", "averyveryverylongcode"}) {
+        std::ofstream(_folders.Persistent() / "quillkit/language_override.txt") << stored;
+        Sdk::QuillKitNative::Scripted().currentLanguage = "de";
+        bridge.CallStatic("initIfNeeded");
+        EXPECT_EQ(Sdk::QuillKitNative::Scripted().currentLanguage, "de") << stored;
+    }
 }
 
 TEST_F(QuillKitLocalizationProviderTest, TextsComeFromTheStringsTableTheSdkServes) {
