@@ -1,0 +1,323 @@
+#include "bootstrap/gameplay_console_window.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "buildings/upgrade_controller.h"
+#include "devconsole/console_controls.h"
+#include "devconsole/console_input_fields.h"
+#include "devconsole/console_layouts.h"
+#include "devconsole/console_widget.h"
+#include "extensions/core/loomwork_enum_utils.h"
+#include "missions/quests/quest_missions_manager.h"
+#include "missions/story/base_mission.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/guid.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/missions_area.h"
+#include "save/player_storage.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
+#include "settings/inventory_settings.h"
+#include "settings/quest_settings.h"
+#include "world/location.h"
+
+namespace Game {
+
+namespace {
+
+namespace Console = Halden::DevConsole;
+
+constexpr float kListWidth = 420;
+
+// A section's head: a line across the window and its title.
+void AddSectionTitle(Console::IConsoleContainerWidget& window, const std::string& title) {
+    Console::SplitterExtensions::AddSplitter(window);
+    Console::ConsoleTextExtensions::AddText(window, title);
+}
+
+std::shared_ptr<Console::ConsoleButton> AddButton(Console::IConsoleContainerWidget& row,
+                                                  const std::string& text,
+                                                  std::function<void()> click) {
+    auto button = Console::ConsoleButtonExtensions::AddButton(row, text);
+    button->AddClickHandler([click = std::move(click)](Console::ConsoleButton&) { click(); });
+    return button;
+}
+
+// A row titled `title`: `currentText` forces the mission `current` finds complete (nothing
+// without one), "Complete All" runs `all`.
+void AddCompletionRow(Console::IConsoleContainerWidget& window, const std::string& title,
+                      const std::string& currentText, std::function<BaseMission*()> current,
+                      std::function<void()> all) {
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(window);
+    Console::ConsoleTextExtensions::AddText(*row, title);
+    AddButton(*row, currentText, [current = std::move(current)] {
+        if (BaseMission* mission = current()) {
+            mission->ForceComplete();
+        }
+    });
+    AddButton(*row, "Complete All", std::move(all));
+}
+
+void AddResource(ResourceType type, int count) {
+    if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
+        storage->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
+                             GameplayConsoleWindow::ResourcesPlacement);
+    }
+}
+
+void RemoveResource(ResourceType type, int count) {
+    if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
+        storage->RemoveResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
+                                GameplayConsoleWindow::ResourcesPlacement);
+    }
+}
+
+// The global upgrade types, by name.
+std::vector<UpgradeType> UpgradeTypesByName() {
+    const auto values = Loomwork::EnumUtils::GetValues<UpgradeType>();
+    std::vector<UpgradeType> types(values.begin(), values.end());
+    std::sort(types.begin(), types.end(), [](UpgradeType left, UpgradeType right) {
+        return Runtime::EnumName(left) < Runtime::EnumName(right);
+    });
+    return types;
+}
+
+}  // namespace
+
+GameplayConsoleWindow::GameplayConsoleWindow() {
+    SetCaption("Gameplay");
+    AddMissionSections();
+    AddInventorySection();
+    AddUpgradesSection();
+    AddResourcesSection("Mine Mini Game",
+                        {ResourceType::MineMiniGameToolDrill, ResourceType::MineMiniGameToolPickaxe,
+                         ResourceType::MineMiniGameToolDynamite});
+    AddResourcesSection("Construction Settings",
+                        {ResourceType::PipeOre, ResourceType::PipeGreen, ResourceType::PipeBlue,
+                         ResourceType::PipeRed, ResourceType::PipeYellow,
+                         ResourceType::PipeUnpainted, ResourceType::ConveyorGreen,
+                         ResourceType::ConveyorBlue, ResourceType::ConveyorRed,
+                         ResourceType::ConveyorYellow, ResourceType::ConveyorUnpainted});
+}
+
+void GameplayConsoleWindow::AddMissionSections() {
+    AddCompletionRow(
+        *this, "Mission", "Complete Current",
+        []() -> BaseMission* {
+            const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance();
+            return missions ? missions->CurrentMission() : nullptr;
+        },
+        &CompleteAllMissions);
+    AddCompletionRow(
+        *this, "Quest", "Complete quest",
+        []() -> BaseMission* {
+            const Engine::Ref<QuestMissionsManager>& quests = QuestMissionsManager::Instance();
+            return quests ? quests->CurrentQuest() : nullptr;
+        },
+        &CompleteAllQuests);
+}
+
+void GameplayConsoleWindow::AddInventorySection() {
+    AddSectionTitle(*this, "Inventory");
+    auto choice = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    _items = Console::LayoutWidthApiExtensions::SetFixedWidth(
+        Console::StringDropdownExtensions::AddStringDropdown(*choice), kListWidth);
+    if (const std::vector<std::string> ids = GetInventoryItemIds(); ids.empty()) {
+        Runtime::Console::LogError("[Dev Console]: Inventory is empty! Equipment cheats may not "
+                                   "work, try to re-launch the game.");
+    } else {
+        _items->AddItems(ids);
+        _items->SetSelectedItemIndex(0);
+    }
+    _rarity = Console::EnumDropdownExtensions::AddEnumDropdown<ItemRarity>(*choice);
+    _rarity->AddAllEnumItems().SetValue(ItemRarity::Common);
+    _itemLevel = Console::IntInputFieldExtensions::AddIntInputField(*choice);
+    _itemLevel->SetValue(1);
+    auto actions = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    AddButton(*actions, "Unlock", [this] {
+        if (_items->HasValue()) {
+            AddInventoryItem(_items->Value(), _rarity->Value(), _itemLevel->Value());
+        }
+    });
+    AddButton(*actions, "Unlock All",
+              [this] { UnlockAllInventoryItems(_rarity->Value(), _itemLevel->Value()); });
+    AddButton(*actions, "Remove Unequiped", &RemoveAllUnequipedInventoryItems);
+    auto ofType = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    _itemType = Console::EnumDropdownExtensions::AddEnumDropdown<EquipmentItemType>(*ofType);
+    _itemType->AddAllEnumItems().SetSelectedItemIndex(0);
+    AddButton(*ofType, "Unlock All Of Type", [this] {
+        UnlockAllInventoryItemsOfType(_rarity->Value(), _itemLevel->Value(), _itemType->Value());
+    });
+}
+
+void GameplayConsoleWindow::AddUpgradesSection() {
+    AddSectionTitle(*this, "Upgrades");
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    _upgrades = Console::LayoutWidthApiExtensions::SetFixedWidth(
+        Console::EnumDropdownExtensions::AddEnumDropdown<UpgradeType>(*row), kListWidth);
+    for (const UpgradeType type : UpgradeTypesByName()) {
+        _upgrades->AddItem(type, Runtime::EnumName(type));
+    }
+    _upgrades->SetSelectedItemIndex(0);
+    _upgrades->AddValueChangedHandler([this](auto&) { UpdateUpgradesView(); });
+    _upgradeLevel = Console::IntInputFieldExtensions::AddIntInputField(*row);
+    _upgradeButton = AddButton(*row, "", [this] { OnUpgradeButtonClick(); });
+    auto all = Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "");
+    AddButton(*all, "Unlock All", &UnlockAllUpgrades);
+    UpdateUpgradesView();
+}
+
+void GameplayConsoleWindow::AddResourcesSection(const std::string& title,
+                                                const std::vector<ResourceType>& types) {
+    AddSectionTitle(*this, title);
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    auto type = Console::LayoutWidthApiExtensions::SetFixedWidth(
+        Console::EnumDropdownExtensions::AddEnumDropdown<ResourceType>(*row), kListWidth);
+    for (const ResourceType each : types) {
+        type->AddItem(each, Runtime::EnumName(each));
+    }
+    type->SetSelectedItemIndex(0);
+    auto count = Console::IntInputFieldExtensions::AddIntInputField(*row);
+    count->SetValue(10);
+    AddButton(*row, "Add", [type, count] { AddResource(type->Value(), count->Value()); });
+    AddButton(*row, "Remove", [type, count] { RemoveResource(type->Value(), count->Value()); });
+}
+
+void GameplayConsoleWindow::OnConsoleOpening() {
+    const Engine::Ref<Location>& location = Location::Instance();
+    const bool playing = location && location->PlayerCharacter();
+    SetInteractable(playing);
+    if (playing) {
+        UpdateUpgradesView();
+    }
+}
+
+std::vector<std::string> GameplayConsoleWindow::GetInventoryItemIds() {
+    std::vector<std::string> ids;
+    for (const auto& descriptor : GameSettings::Get().EquipmentDescriptors()) {
+        ids.push_back(descriptor.Id());
+    }
+    return ids;
+}
+
+std::vector<std::string> GameplayConsoleWindow::GetInventoryItemIds(EquipmentItemType type) {
+    std::vector<std::string> ids;
+    for (const auto& descriptor : GameSettings::Get().EquipmentDescriptors()) {
+        if (descriptor.Type() == type) {
+            ids.push_back(descriptor.Id());
+        }
+    }
+    return ids;
+}
+
+void GameplayConsoleWindow::AddInventoryItem(const std::string& id, ItemRarity rarity, int level) {
+    if (const auto equipment = CurrentSaveArea<EquipmentArea>()) {
+        equipment->CollectItem(std::make_shared<EquipmentItem>(id, rarity, level), Placement,
+                               false);
+    }
+}
+
+void GameplayConsoleWindow::UnlockAllInventoryItems(ItemRarity rarity, int level) {
+    for (const std::string& id : GetInventoryItemIds()) {
+        AddInventoryItem(id, rarity, level);
+    }
+}
+
+void GameplayConsoleWindow::UnlockAllInventoryItemsOfType(ItemRarity rarity, int level,
+                                                          EquipmentItemType type) {
+    for (const std::string& id : GetInventoryItemIds(type)) {
+        AddInventoryItem(id, rarity, level);
+    }
+}
+
+void GameplayConsoleWindow::RemoveAllUnequipedInventoryItems() {
+    const auto equipment = CurrentSaveArea<EquipmentArea>();
+    if (!equipment) {
+        return;
+    }
+    std::unordered_set<Runtime::Guid> equipped;
+    for (const auto& [kind, key] : equipment->GetEquippedItems()) {
+        equipped.insert(key);
+    }
+    // Collected apart: each removal changes the inventory being read.
+    std::vector<EquipmentArea::ItemPtr> unequipped;
+    for (const EquipmentArea::ItemPtr& item : equipment->GetInventory()) {
+        if (!equipped.contains(item->Key())) {
+            unequipped.push_back(item);
+        }
+    }
+    for (const EquipmentArea::ItemPtr& item : unequipped) {
+        equipment->RemoveItem(item, Placement);
+    }
+}
+
+void GameplayConsoleWindow::CompleteAllMissions() {
+    const Engine::Ref<MissionsManager>& manager = MissionsManager::Instance();
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    if (!manager || !missions) {
+        return;
+    }
+    // The list as it stands at the click: a completion may change the manager's own.
+    const std::vector<std::string> incomplete = manager->IncompleteMissions();
+    for (const std::string& id : incomplete) {
+        missions->SetMissionCompleted(id);
+    }
+}
+
+void GameplayConsoleWindow::CompleteAllQuests() {
+    const auto quests = CurrentSaveArea<QuestsArea>();
+    if (!quests) {
+        return;
+    }
+    for (const auto& sequence : GameSettings::Get().QuestSequences()) {
+        quests->SetSequenceCompleted(sequence.Id());
+        for (const std::string& quest : sequence.QuestsIds()) {
+            quests->SetQuestStarted(quest, false);
+            quests->SetQuestCompleted(quest);
+        }
+    }
+    quests->ResetCurrentQuest();
+}
+
+void GameplayConsoleWindow::UnlockAllUpgrades() {
+    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
+        for (const UpgradeType type : Loomwork::EnumUtils::GetValues<UpgradeType>()) {
+            controller->UnlockUpgrade(type);
+        }
+    }
+}
+
+void GameplayConsoleWindow::UpdateUpgradesView() {
+    const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
+    const int level = controller && _upgrades->HasValue()
+                          ? controller->DBG_GetUpgradeLevel(_upgrades->Value())
+                          : 0;
+    _upgradeLevel->SetValue(level);
+    _upgradeLevel->SetInteractable(level >= 1);
+    _upgradeButton->SetText(level < 1 ? "Unlock" : "Set level");
+}
+
+void GameplayConsoleWindow::OnUpgradeButtonClick() {
+    const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
+    if (!controller || !_upgrades->HasValue()) {
+        return;
+    }
+    // The view is not refreshed: the field keeps what was typed.
+    if (controller->DBG_GetUpgradeLevel(_upgrades->Value()) < 1) {
+        controller->UnlockUpgrade(_upgrades->Value());
+    } else {
+        controller->DBG_SetUpgradeLevel(_upgrades->Value(), _upgradeLevel->Value());
+    }
+}
+
+}  // namespace Game

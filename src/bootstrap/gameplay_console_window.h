@@ -1,0 +1,88 @@
+#pragma once
+
+// The console window "Gameplay": cheats that unlock content and move progress on the live save,
+// each through the save's own areas or the feature's controller, so that a grant is stored,
+// counted and reported like an ordinary one. Items granted or removed here carry the placement
+// "devconsole", resources "cheat_panel".
+//
+// Sections, in order: "Mission" and "Quest" (the current one forced complete, or all of them
+// marked completed), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
+// rarity and level shown; every unequipped item removed), "Upgrades" (a global upgrade unlocked
+// or set to a level; all unlocked), "Mine Mini Game" (the three tools) and "Construction
+// Settings" (pipes and conveyors) added to or taken from the player's storage. The lists are
+// filled once, when the window is built. The window takes input only while a level with its hero
+// is loaded, checked at each opening of the console, which also refreshes the upgrade row.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devconsole/console_contracts.h"
+#include "devconsole/console_dropdowns.h"
+#include "devconsole/custom_console_window.h"
+#include "resources/equipment_types.h"
+#include "resources/resource_type.h"
+#include "settings/upgrade_type.h"
+
+namespace Halden::DevConsole {
+class ConsoleButton;
+class IntInputField;
+}  // namespace Halden::DevConsole
+
+namespace Game {
+
+class GameplayConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
+                                    public Halden::DevConsole::IConsoleOpeningHandler {
+public:
+    static constexpr const char* Placement = "devconsole";
+    static constexpr const char* ResourcesPlacement = "cheat_panel";
+
+    GameplayConsoleWindow();
+
+    void OnConsoleOpening() override;
+
+    // The settings' equipment ids in their order, all or those of one kind.
+    [[nodiscard]] static std::vector<std::string> GetInventoryItemIds();
+    [[nodiscard]] static std::vector<std::string> GetInventoryItemIds(EquipmentItemType type);
+
+    // A new inventory entry of the id, collected into the current save as a found item.
+    static void AddInventoryItem(const std::string& id, ItemRarity rarity, int level);
+    static void UnlockAllInventoryItems(ItemRarity rarity, int level);
+    static void UnlockAllInventoryItemsOfType(ItemRarity rarity, int level,
+                                              EquipmentItemType type);
+
+    // Every inventory item but the equipped ones leaves the save.
+    static void RemoveAllUnequipedInventoryItems();
+
+    // Every mission the missions manager still lists as incomplete is marked completed in the
+    // save, in its order.
+    static void CompleteAllMissions();
+    // Every quest sequence of the settings and each of its quests are completed; the current
+    // quest is reset.
+    static void CompleteAllQuests();
+
+    // Every global upgrade type unlocked; those already unlocked keep their level.
+    static void UnlockAllUpgrades();
+
+    // The upgrade row: the selected type's level in the field, "Unlock" (the field greyed) below
+    // level 1, else "Set level".
+    void UpdateUpgradesView();
+
+private:
+    void AddMissionSections();
+    void AddInventorySection();
+    void AddUpgradesSection();
+    // A section of a resource dropdown holding `types`, a count (10), "Add" and "Remove".
+    void AddResourcesSection(const std::string& title, const std::vector<ResourceType>& types);
+    void OnUpgradeButtonClick();
+
+    std::shared_ptr<Halden::DevConsole::StringDropdown> _items;
+    std::shared_ptr<Halden::DevConsole::EnumDropdown<ItemRarity>> _rarity;
+    std::shared_ptr<Halden::DevConsole::IntInputField> _itemLevel;
+    std::shared_ptr<Halden::DevConsole::EnumDropdown<EquipmentItemType>> _itemType;
+    std::shared_ptr<Halden::DevConsole::EnumDropdown<UpgradeType>> _upgrades;
+    std::shared_ptr<Halden::DevConsole::IntInputField> _upgradeLevel;
+    std::shared_ptr<Halden::DevConsole::ConsoleButton> _upgradeButton;
+};
+
+}  // namespace Game

@@ -1,0 +1,244 @@
+#include "bootstrap/gameplay_console_window.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/upgrade_controller.h"
+#include "devconsole/console_controls.h"
+#include "devconsole/console_dropdowns.h"
+#include "devconsole/console_input_fields.h"
+#include "devconsole/console_widget.h"
+#include "missions/story/missions_manager.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/game_save_data.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+
+namespace Game::Testing {
+namespace {
+
+namespace Console = Halden::DevConsole;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Two swords and a cap; the story "Done", "Live", "Next" with "Done" completed; the settler's
+// two quests.
+constexpr const char* kSettings = R"({
+    "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+        {"_id": "sword", "_type": "Weapon"}, {"_id": "cap", "_type": "Helmet"},
+        {"_id": "axe", "_type": "Weapon"}]},
+    "_missionSettings": {"_missions": [{"_levelName": "Level",
+                                        "_missions": ["Done", "Live", "Next"]}]},
+    "_questSettings": {"_questSequences": [
+        {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]}})";
+
+// The window's controls of type W, in its order.
+template <class W>
+void Collect(const Console::IConsoleContainerWidget& container, std::vector<W*>& found) {
+    for (const auto& widget : container.Widgets()) {
+        if (auto* control = dynamic_cast<W*>(widget.get())) {
+            found.push_back(control);
+        } else if (const auto* inner =
+                       dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
+            Collect(*inner, found);
+        }
+    }
+}
+
+// The `index`-th control (from 0) of type W in the window's order.
+template <class W>
+W& Control(const GameplayConsoleWindow& window, int index = 0) {
+    std::vector<W*> found;
+    Collect(window, found);
+    return *found.at(index);
+}
+
+class GameplayConsoleWindowTest : public MissionsTest {
+protected:
+    GameplayConsoleWindowTest() {
+        InstallSettings(kSettings);
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("Done");
+    }
+
+    // The `index`-th button (from 0) whose text is `text`, in the window's order.
+    static Console::ConsoleButton& Button(const GameplayConsoleWindow& window,
+                                          const std::string& text, int index = 0) {
+        std::vector<Console::ConsoleButton*> buttons;
+        Collect(window, buttons);
+        for (Console::ConsoleButton* button : buttons) {
+            if (button->Text() == text && index-- == 0) {
+                return *button;
+            }
+        }
+        throw std::runtime_error("no button " + text);
+    }
+
+    static void Type(Console::IntInputField& field, const std::string& text) {
+        Engine::UI::InputField& box = *field.InputField();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            i == 0 ? box.TypeOverAll(text[i]) : box.Type(text[i]);
+        }
+        box.EndEdit();
+    }
+
+    std::vector<std::string> Inventory() const {
+        std::vector<std::string> items;
+        for (const auto& item : SaveArea<EquipmentArea>(save)->GetInventory()) {
+            items.push_back(item->Id() + " " + Runtime::EnumName(item->Rarity()) + " "
+                            + std::to_string(item->StoredLevel()));
+        }
+        return items;
+    }
+};
+
+// "Unlock All" adds one item of the shown rarity and level per equipment id, even an owned one,
+// reported as found with the console's placement; "Unlock All Of Type" only the kind's ids;
+// "Remove Unequiped" keeps exactly the equipped items.
+TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave) {
+    auto& equipment = *SaveArea<EquipmentArea>(save);
+    equipment.CollectItem(std::make_shared<EquipmentItem>("sword", ItemRarity::Common, 1), "chest",
+                          true);
+    GameplayConsoleWindow window;
+    Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
+    Type(Control<Console::IntInputField>(window), "5");
+    saveServices->calls.clear();
+
+    Button(window, "Unlock All").Press();
+    EXPECT_THAT(Inventory(),
+                ElementsAre("sword Common 1", "sword Epic 5", "cap Epic 5", "axe Epic 5"));
+    EXPECT_THAT(saveServices->calls,
+                ElementsAre(HasSubstr("TrackEquipmentItem sword 0 1 devconsole"),
+                            HasSubstr("TrackEquipmentItem cap 0 1 devconsole"),
+                            HasSubstr("TrackEquipmentItem axe 0 1 devconsole")));
+    Control<Console::EnumDropdown<EquipmentItemType>>(window).SetValue(EquipmentItemType::Weapon);
+    Button(window, "Unlock All Of Type").Press();
+    EXPECT_EQ(Inventory().size(), 6u);
+    EXPECT_EQ(Inventory()[4], "sword Epic 5");
+    EXPECT_EQ(Inventory()[5], "axe Epic 5");
+
+    equipment.EquipItem(equipment.GetInventory()[2]);
+    saveServices->calls.clear();
+    Button(window, "Remove Unequiped").Press();
+    EXPECT_THAT(Inventory(), ElementsAre("cap Epic 5"));
+    EXPECT_EQ(equipment.GetEquippedItem(EquipmentItemType::Helmet), equipment.GetInventory()[0]);
+    EXPECT_EQ(saveServices->calls.size(), 5u);
+    EXPECT_THAT(saveServices->calls.front(), HasSubstr("TrackEquipmentItemLoss sword"));
+    EXPECT_THAT(saveServices->calls.front(), HasSubstr(" devconsole"));
+}
+
+TEST_F(GameplayConsoleWindowTest, AnEmptyEquipmentListIsLoggedAsAnError) {
+    Restart();  // the next run, under settings without equipment
+    Runtime::ConsoleCapture capture;
+    GameplayConsoleWindow window;
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].type, Runtime::LogType::Error);
+    EXPECT_EQ(capture.Entries()[0].message,
+              "[Dev Console]: Inventory is empty! Equipment cheats may not work, try to "
+              "re-launch the game.");
+    Button(window, "Unlock").Press();
+    EXPECT_TRUE(Inventory().empty());
+}
+
+// Below level 1 the button unlocks and the field is greyed; the view follows at the next
+// refresh, not at the click; "Set level" with 0 stores level index 0.
+TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
+    auto upgrades = Engine::SceneObject::Create("Upgrades")->AddComponent<UpgradeController>();
+    upgrades->Initialize();
+    GameplayConsoleWindow window;
+    const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
+    Console::ConsoleButton& button = Button(window, "Unlock", 1);
+    auto& field = Control<Console::IntInputField>(window, 1);
+    EXPECT_FALSE(field.Interactable());
+    EXPECT_EQ(field.Text(), "0");
+
+    button.Press();
+    EXPECT_EQ(upgrades->DBG_GetUpgradeLevel(type), 1);
+    EXPECT_EQ(button.Text(), "Unlock");
+    window.UpdateUpgradesView();
+    EXPECT_EQ(button.Text(), "Set level");
+    EXPECT_TRUE(field.Interactable());
+    EXPECT_EQ(field.Text(), "1");
+
+    auto& purchases = *SaveArea<PurchasesArea>(save);
+    Type(field, "4");
+    button.Press();
+    EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 3);
+    Type(field, "0");
+    button.Press();
+    EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 0);
+    EXPECT_EQ(field.Text(), "0");
+}
+
+// "Complete All" marks the missions the manager lists as incomplete at the click; the quests'
+// "Complete All" completes every sequence and its quests and resets the current quest.
+TEST_F(GameplayConsoleWindowTest, CompleteAllMarksTheStoryAndTheQuestsCompleted) {
+    for (const char* id : {"Done", "Live", "Next"}) {
+        RegisterTemplate("Level", id, 3);
+    }
+    AddIsland("Level", {"Done", "Live", "Next"});
+    auto manager = AddManager();
+    manager->LoadMissionsForCurrentLevel(true);
+    ASSERT_THAT(manager->IncompleteMissions(), ElementsAre("Live", "Next"));
+    GameplayConsoleWindow window;
+
+    Button(window, "Complete All").Press();
+    const auto& missions = *SaveArea<MissionsArea>(save);
+    EXPECT_TRUE(missions.IsMissionCompleted("Live"));
+    EXPECT_TRUE(missions.IsMissionCompleted("Next"));
+
+    auto& quests = *SaveArea<QuestsArea>(save);
+    Button(window, "Complete All", 1).Press();
+    EXPECT_TRUE(quests.IsSequenceCompleted("settler"));
+    EXPECT_TRUE(quests.IsQuestCompleted("Quest_Wood"));
+    EXPECT_TRUE(quests.IsQuestCompleted("Quest_Stone"));
+    EXPECT_FALSE(quests.HasCurrentQuest());
+}
+
+// The mine's tools and the pipes move through the player's storage with the cheat panel's
+// placement.
+TEST_F(GameplayConsoleWindowTest, ToolsAndPipesMoveWithTheCheatPanelsPlacement) {
+    GameplayConsoleWindow window;
+    auto& storage = *SaveArea<ResourceStorageArea>(save);
+    std::vector<std::string> moves;
+    const Runtime::ScopedSubscription subscription =
+        storage.GetStorage("PlayerStorage")
+            .ResourceUpdated.Subscribe(
+                [&](ResourceType type, int count, int previous, const std::string& placement) {
+                    moves.push_back(Runtime::EnumName(type) + " " + std::to_string(previous)
+                                    + " -> " + std::to_string(count) + " " + placement);
+                });
+    Button(window, "Add").Press();
+    Button(window, "Add", 1).Press();
+    Button(window, "Remove", 1).Press();
+    Button(window, "Add", 1).Press();
+    EXPECT_EQ(storage.GetResource("PlayerStorage", ResourceType::MineMiniGameToolDrill), 10);
+    EXPECT_EQ(storage.GetResource("PlayerStorage", ResourceType::PipeOre), 10);
+    EXPECT_THAT(moves, ElementsAre("MineMiniGameToolDrill 0 -> 10 cheat_panel",
+                                   "PipeOre 0 -> 10 cheat_panel", "PipeOre 10 -> 0 cheat_panel",
+                                   "PipeOre 0 -> 10 cheat_panel"));
+}
+
+TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
+    GameplayConsoleWindow window;
+    window.OnConsoleOpening();
+    EXPECT_FALSE(window.Interactable());
+    EXPECT_FALSE(Button(window, "Unlock All").InteractableInHierarchy());
+}
+
+}  // namespace
+}  // namespace Game::Testing
