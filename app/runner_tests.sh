@@ -849,7 +849,10 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
     # when the unequipped go), the two swords again by their kind, the crystal mines' upgrade
     # unlocked (its button reads "Set level" at the next opening), ten drills and three blue pipes,
-    # every quest and the island's missions completed. The save keeps all of it.
+    # every quest and the island's missions completed, the island at level 3 and the hero at
+    # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
+    # adds a common item of each and equips the default weapon, without a reload or a close. The
+    # save keeps all of it.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_gameplay.json"
     expect_in_order 'Console: "Inventory" reads dropdown "Epic".' \
@@ -872,7 +875,17 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Quest": [Complete All] is pressed.' \
         'Console: "Mission": [Complete All] is pressed.' \
         "Analytics: trackTutorialStep tutorial_quests Level_Blueprint_Smokehouse" \
+        'Console: "Common Level" reads field "3".' 'Console: "Common Level": [Apply] is pressed.' \
+        'Console: "Player Level" reads field "2".' 'Console: "Player Level": [Apply] is pressed.' \
+        'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 8 items." \
+        "Level: the island level is 3." "Screen: LevelUpScreen opens." \
+        "Screen: LevelUpScreen closes." "Console: open, page 2 of 4." \
+        'Console:   Common Level: field "3" [Apply].' 'Console:   Player Level: field "2" [Apply].' \
         'Console:   dropdown "CrystalMines" field "1" [Set level].'
+    (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) \
+        || fail "the level-up screen did not show exactly once"
+    (($(grep -c "^Level: Level is loaded\.$" "$log") == 1)) || fail "a cheat reloaded the level"
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":10,"amount_total":0,"source":"cheat_panel"'
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"PipeBlue","amount":3,"amount_total":0,"source":"cheat_panel"'
     expect_no_log "trackItemLoss leaf_cap" "an equipped item was removed"
@@ -885,6 +898,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     done
     expect_in_order '"_completedQuests": [' '"Level_Quest_Wood",' '"Level_Quest_Stone",' \
         '"Level_Quest_Iron"' '"_completedSequences": [' '"level_settler"'
+    expect_in_order '"_equipment": {' '"Weapon": {'
     ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the

@@ -172,7 +172,8 @@ const Console::ConsoleText* SectionTitle(const Console::IConsoleWidget& widget) 
 
 // The controls of the row or section titled `row` in the window `caption` of any page, in their
 // order: a titled property row's controls; or a section's, from its title to the next title or
-// titled row (rows without a title belong to the section they stand in).
+// titled row (rows without a title belong to the section they stand in); or, named by the
+// window's caption, all of the window's.
 std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDashboard& dashboard,
                                                       const std::string& caption,
                                                       const std::string& row) {
@@ -183,7 +184,9 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
             if (window == nullptr || window->Caption() != caption) {
                 continue;
             }
-            bool inSection = false;
+            // The window's caption names all of it.
+            const bool whole = row == caption;
+            bool inSection = whole;
             for (const std::shared_ptr<Console::IConsoleWidget>& each : window->Widgets()) {
                 const auto* property =
                     dynamic_cast<const Console::ConsolePropertyLayout*>(each.get());
@@ -191,7 +194,7 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
                                           : SectionTitle(*each) != nullptr
                                               ? SectionTitle(*each)->Text()
                                               : std::string();
-                if (!title.empty()) {
+                if (!title.empty() && !whole) {
                     if (inSection) {
                         return controls;
                     }
@@ -204,7 +207,7 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
                     for (const auto& control : property->Widgets()) {
                         controls.push_back(control.get());
                     }
-                    if (inSection && !title.empty()) {
+                    if (!title.empty() && !whole) {
                         return controls;
                     }
                 } else if (const auto* stack =

@@ -16,7 +16,7 @@ void LookAtDevConsole();
 bool PressDevConsoleToolbar(const std::string& text);
 
 // The row `row` of the open console's window `window` is a titled property row or a section (from
-// its title line or titled row to the next title).
+// its title line or titled row to the next title); the window's caption names the whole window.
 //
 // Taps the row's dropdown or selection (the first dropdown offering `item`, else the first list),
 // lets `runFrame` play a frame, prints the list as it shows, then taps the item whose text is

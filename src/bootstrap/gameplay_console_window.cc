@@ -8,24 +8,33 @@
 #include <vector>
 
 #include "buildings/upgrade_controller.h"
+#include "cosmetics/building_skins/buildings_view_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_widget.h"
 #include "extensions/core/loomwork_enum_utils.h"
+#include "level/objects/island_enemy_set.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/find_objects.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
+#include "platform/runtime/saturating_math.h"
+#include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/missions_area.h"
 #include "save/player_storage.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "settings/buildings_view_settings.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/quest_settings.h"
@@ -38,6 +47,8 @@ namespace {
 namespace Console = Halden::DevConsole;
 
 constexpr float kListWidth = 420;
+constexpr float kApplyWidth = 200;
+constexpr float kBottomButtonHeight = 100;
 
 // A section's head: a line across the window and its title.
 void AddSectionTitle(Console::IConsoleContainerWidget& window, const std::string& title) {
@@ -68,6 +79,22 @@ void AddCompletionRow(Console::IConsoleContainerWidget& window, const std::strin
     AddButton(*row, "Complete All", std::move(all));
 }
 
+// A row titled `title` of a level field and "Apply", which hands the save's experience and the
+// typed level to `apply`; the field is handed back.
+std::shared_ptr<Console::IntInputField>
+AddLevelRow(Console::IConsoleContainerWidget& window, const std::string& title,
+            std::function<void(ExperienceArea&, int)> apply) {
+    auto row = Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(window, title);
+    auto field = Console::IntInputFieldExtensions::AddIntInputField(*row);
+    auto button = AddButton(*row, "Apply", [apply = std::move(apply), field = field.get()] {
+        if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
+            apply(*experience, field->Value());
+        }
+    });
+    Console::LayoutWidthApiExtensions::SetFixedWidth(button, kApplyWidth);
+    return field;
+}
+
 void AddResource(ResourceType type, int count) {
     if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
         storage->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
@@ -96,6 +123,7 @@ std::vector<UpgradeType> UpgradeTypesByName() {
 
 GameplayConsoleWindow::GameplayConsoleWindow() {
     SetCaption("Gameplay");
+    AddLevelRows();
     AddMissionSections();
     AddInventorySection();
     AddUpgradesSection();
@@ -108,6 +136,20 @@ GameplayConsoleWindow::GameplayConsoleWindow() {
                          ResourceType::PipeUnpainted, ResourceType::ConveyorGreen,
                          ResourceType::ConveyorBlue, ResourceType::ConveyorRed,
                          ResourceType::ConveyorYellow, ResourceType::ConveyorUnpainted});
+    Console::ConsoleSpaceExtensions::AddSpace(*this, Console::ConsoleSpace::DefaultSpace);
+    Console::SplitterExtensions::AddSplitter(*this);
+    auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::LayoutHeightApiExtensions::SetFixedHeight(
+        AddButton(*bottom, "Unlock All Content", &UnlockAllContent), kBottomButtonHeight);
+}
+
+void GameplayConsoleWindow::AddLevelRows() {
+    _commonLevel = AddLevelRow(*this, "Common Level", [](ExperienceArea& experience, int level) {
+        experience.SetXP(GameSettings::Get().GetXPForIslandLevel(Runtime::SafeMinus(level, 1)));
+    });
+    _playerLevel = AddLevelRow(*this, "Player Level", [](ExperienceArea& experience, int level) {
+        experience.SetPlayerXP(GameSettings::Get().GetXPForPlayerLevel(level));
+    });
 }
 
 void GameplayConsoleWindow::AddMissionSections() {
@@ -197,9 +239,15 @@ void GameplayConsoleWindow::OnConsoleOpening() {
     const Engine::Ref<Location>& location = Location::Instance();
     const bool playing = location && location->PlayerCharacter();
     SetInteractable(playing);
-    if (playing) {
-        UpdateUpgradesView();
+    if (!playing) {
+        return;
     }
+    if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
+        const GameSettings& settings = GameSettings::Get();
+        _commonLevel->SetValue(settings.GetIslandLevelForXP(experience->XP()));
+        _playerLevel->SetValue(settings.GetPlayerLevelForXP(experience->PlayerXP()));
+    }
+    UpdateUpgradesView();
 }
 
 std::vector<std::string> GameplayConsoleWindow::GetInventoryItemIds() {
@@ -294,6 +342,46 @@ void GameplayConsoleWindow::UnlockAllUpgrades() {
         for (const UpgradeType type : Loomwork::EnumUtils::GetValues<UpgradeType>()) {
             controller->UnlockUpgrade(type);
         }
+    }
+}
+
+void GameplayConsoleWindow::UnlockWholeIsland() {
+    if (const Engine::Ref<IslandMissionsSet>& island = IslandMissionsSet::Instance()) {
+        // The list as it stands at the call: a filled receiver may change the island.
+        const IslandMissionsSet::ReceiverList receivers = island->Receivers();
+        for (const Engine::Ref<IslandReceiver>& receiver : receivers) {
+            const auto* resources = dynamic_cast<IslandResourceReceiver*>(receiver.Get());
+            if (resources != nullptr && resources->Receiver()) {
+                resources->Receiver()->Unlock();
+            }
+        }
+    }
+    for (const Engine::Ref<IslandEnemySet>& enemies : Engine::FindObjectsByType<IslandEnemySet>()) {
+        enemies->Complete();
+    }
+}
+
+void GameplayConsoleWindow::UnlockAllBuildingSkins() {
+    const std::shared_ptr<BuildingsViewController> skins =
+        BuildingsViewController::FromGameManager();
+    if (!skins) {
+        return;
+    }
+    for (const BuildingViewSettings& building : skins->GetBuildingsViewSettings()) {
+        for (const BuildingViewSkinSettings* skin : skins->GetBuildingViewSkinsSettings(building)) {
+            skins->PurchaseBuildingViewSkin(skin->SkinId(), false);
+        }
+    }
+}
+
+void GameplayConsoleWindow::UnlockAllContent() {
+    UnlockAllInventoryItems(ItemRarity::Common, 1);
+    UnlockAllUpgrades();
+    UnlockWholeIsland();
+    CompleteAllMissions();
+    UnlockAllBuildingSkins();
+    if (const auto equipment = CurrentSaveArea<EquipmentArea>()) {
+        equipment->EquipDefaultWeapon();
     }
 }
 

@@ -5,11 +5,14 @@
 // counted and reported like an ordinary one. Items granted or removed here carry the placement
 // "devconsole", resources "cheat_panel".
 //
-// Sections, in order: "Mission" and "Quest" (the current one forced complete, or all of them
+// Rows, in order: "Common Level" and "Player Level" (the island's and the hero's level at the
+// opening; "Apply" writes the XP of the typed level, the hero's through its level-up); then the
+// sections "Mission" and "Quest" (the current one forced complete, or all of them
 // marked completed), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
 // rarity and level shown; every unequipped item removed), "Upgrades" (a global upgrade unlocked
 // or set to a level; all unlocked), "Mine Mini Game" (the three tools) and "Construction
-// Settings" (pipes and conveyors) added to or taken from the player's storage. The lists are
+// Settings" (pipes and conveyors) added to or taken from the player's storage; last "Unlock All
+// Content", which neither restarts the level nor closes the console. The lists are
 // filled once, when the window is built. The window takes input only while a level with its hero
 // is loaded, checked at each opening of the console, which also refreshes the upgrade row.
 
@@ -48,8 +51,7 @@ public:
     // A new inventory entry of the id, collected into the current save as a found item.
     static void AddInventoryItem(const std::string& id, ItemRarity rarity, int level);
     static void UnlockAllInventoryItems(ItemRarity rarity, int level);
-    static void UnlockAllInventoryItemsOfType(ItemRarity rarity, int level,
-                                              EquipmentItemType type);
+    static void UnlockAllInventoryItemsOfType(ItemRarity rarity, int level, EquipmentItemType type);
 
     // Every inventory item but the equipped ones leaves the save.
     static void RemoveAllUnequipedInventoryItems();
@@ -64,11 +66,23 @@ public:
     // Every global upgrade type unlocked; those already unlocked keep their level.
     static void UnlockAllUpgrades();
 
+    // Every receiver of the island's missions set filled with its price, then every active
+    // enemy set of the loaded scenes completed.
+    static void UnlockWholeIsland();
+
+    // Every skin of the buildings' view settings bought, none put on.
+    static void UnlockAllBuildingSkins();
+
+    // A Common level-1 item per equipment id, every upgrade, the whole island, the story, every
+    // building skin, and the default weapon equipped.
+    static void UnlockAllContent();
+
     // The upgrade row: the selected type's level in the field, "Unlock" (the field greyed) below
     // level 1, else "Set level".
     void UpdateUpgradesView();
 
 private:
+    void AddLevelRows();
     void AddMissionSections();
     void AddInventorySection();
     void AddUpgradesSection();
@@ -76,6 +90,8 @@ private:
     void AddResourcesSection(const std::string& title, const std::vector<ResourceType>& types);
     void OnUpgradeButtonClick();
 
+    std::shared_ptr<Halden::DevConsole::IntInputField> _commonLevel;
+    std::shared_ptr<Halden::DevConsole::IntInputField> _playerLevel;
     std::shared_ptr<Halden::DevConsole::StringDropdown> _items;
     std::shared_ptr<Halden::DevConsole::EnumDropdown<ItemRarity>> _rarity;
     std::shared_ptr<Halden::DevConsole::IntInputField> _itemLevel;

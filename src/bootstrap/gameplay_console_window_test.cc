@@ -1,5 +1,6 @@
 #include "bootstrap/gameplay_console_window.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,12 +23,14 @@
 #include "platform/runtime/event.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "settings/game_settings.h"
 
 namespace Game::Testing {
 namespace {
@@ -45,7 +48,8 @@ constexpr const char* kSettings = R"({
     "_missionSettings": {"_missions": [{"_levelName": "Level",
                                         "_missions": ["Done", "Live", "Next"]}]},
     "_questSettings": {"_questSequences": [
-        {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]}})";
+        {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]},
+    "_arenaSettings": {"_defaultWeapon": "axe"}})";
 
 // The window's controls of type W, in its order.
 template <class W>
@@ -73,6 +77,17 @@ protected:
     GameplayConsoleWindowTest() {
         InstallSettings(kSettings);
         SaveArea<MissionsArea>(save)->SetMissionCompleted("Done");
+    }
+
+    // The island's story under its manager, "Live" running.
+    Engine::Ref<MissionsManager> StartStory() {
+        for (const char* id : {"Done", "Live", "Next"}) {
+            RegisterTemplate("Level", id, 3);
+        }
+        AddIsland("Level", {"Done", "Live", "Next"});
+        auto manager = AddManager();
+        manager->LoadMissionsForCurrentLevel(true);
+        return manager;
     }
 
     // The `index`-th button (from 0) whose text is `text`, in the window's order.
@@ -115,7 +130,7 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
                           true);
     GameplayConsoleWindow window;
     Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
-    Type(Control<Console::IntInputField>(window), "5");
+    Type(Control<Console::IntInputField>(window, 2), "5");
     saveServices->calls.clear();
 
     Button(window, "Unlock All").Press();
@@ -162,7 +177,7 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
     GameplayConsoleWindow window;
     const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
     Console::ConsoleButton& button = Button(window, "Unlock", 1);
-    auto& field = Control<Console::IntInputField>(window, 1);
+    auto& field = Control<Console::IntInputField>(window, 3);
     EXPECT_FALSE(field.Interactable());
     EXPECT_EQ(field.Text(), "0");
 
@@ -187,12 +202,7 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
 // "Complete All" marks the missions the manager lists as incomplete at the click; the quests'
 // "Complete All" completes every sequence and its quests and resets the current quest.
 TEST_F(GameplayConsoleWindowTest, CompleteAllMarksTheStoryAndTheQuestsCompleted) {
-    for (const char* id : {"Done", "Live", "Next"}) {
-        RegisterTemplate("Level", id, 3);
-    }
-    AddIsland("Level", {"Done", "Live", "Next"});
-    auto manager = AddManager();
-    manager->LoadMissionsForCurrentLevel(true);
+    const Engine::Ref<MissionsManager> manager = StartStory();
     ASSERT_THAT(manager->IncompleteMissions(), ElementsAre("Live", "Next"));
     GameplayConsoleWindow window;
 
@@ -231,6 +241,44 @@ TEST_F(GameplayConsoleWindowTest, ToolsAndPipesMoveWithTheCheatPanelsPlacement) 
     EXPECT_THAT(moves, ElementsAre("MineMiniGameToolDrill 0 -> 10 cheat_panel",
                                    "PipeOre 0 -> 10 cheat_panel", "PipeOre 10 -> 0 cheat_panel",
                                    "PipeOre 0 -> 10 cheat_panel"));
+}
+
+// "Unlock All Content": a Common level-1 item per id, the story completed, the default weapon
+// equipped; the console stays as it is.
+TEST_F(GameplayConsoleWindowTest, UnlockAllContentGrantsTheItemsTheStoryAndTheDefaultWeapon) {
+    StartStory();
+    GameplayConsoleWindow window;
+    Button(window, "Unlock All Content").Press();
+    EXPECT_THAT(Inventory(), ElementsAre("sword Common 1", "cap Common 1", "axe Common 1"));
+    const auto& equipment = *SaveArea<EquipmentArea>(save);
+    EXPECT_EQ(equipment.GetEquippedItem(EquipmentItemType::Weapon), equipment.GetInventory()[2]);
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Next"));
+}
+
+// "Apply" writes the XP of the typed level: the island's from the level below it (level 1: the
+// curve's start), the hero's at its level; a hostile level saturates.
+TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
+    const GameSettings& settings = GameSettings::Get();
+    auto& experience = *SaveArea<ExperienceArea>(save);
+    GameplayConsoleWindow window;
+    auto& common = Control<Console::IntInputField>(window, 0);
+    auto& player = Control<Console::IntInputField>(window, 1);
+
+    struct Case {
+        const char* typed;
+        int level;
+    };
+
+    for (const Case& c : {Case{"1", 1}, Case{"3", 3}, Case{"-2147483648", INT32_MIN}}) {
+        SCOPED_TRACE(c.typed);
+        Type(common, c.typed);
+        Button(window, "Apply").Press();
+        EXPECT_EQ(experience.XP(),
+                  settings.GetXPForIslandLevel(c.level == INT32_MIN ? c.level : c.level - 1));
+        Type(player, c.typed);
+        Button(window, "Apply", 1).Press();
+        EXPECT_EQ(experience.PlayerXP(), settings.GetXPForPlayerLevel(c.level));
+    }
 }
 
 TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
