@@ -851,7 +851,8 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # unlocked (its button reads "Set level" at the next opening), ten drills and three blue pipes,
     # every quest and the island's missions completed, the island at level 3 and the hero at
     # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
-    # adds a common item of each and equips the default weapon, without a reload or a close. The
+    # adds a common item of each and equips the default weapon, without a reload or a close.
+    # Last, "Load" of the hub from the debug levels travels there and closes the console. The
     # save keeps all of it.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_gameplay.json"
@@ -882,7 +883,11 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         "Level: the island level is 3." "Screen: LevelUpScreen opens." \
         "Screen: LevelUpScreen closes." "Console: open, page 2 of 4." \
         'Console:   Common Level: field "3" [Apply].' 'Console:   Player Level: field "2" [Apply].' \
-        'Console:   dropdown "CrystalMines" field "1" [Set level].'
+        'Console:   dropdown "Level" [Load].' \
+        'Console:   dropdown "CrystalMines" field "1" [Set level].' \
+        'Console: "Level" reads dropdown "Hub".' \
+        'Console: "Level": [Load] is pressed.' "Analytics: island_in Hub" \
+        "Travel: from Level to Hub." "Level: Hub is loaded." "Console: closed, page 2 of 4."
     (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) \
         || fail "the level-up screen did not show exactly once"
     (($(grep -c "^Level: Level is loaded\.$" "$log") == 1)) || fail "a cheat reloaded the level"

@@ -64,8 +64,9 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     // The console opens on the game's own page, not on the log.
     auto general = Console::ConsolePageExtensions::AddPage(console, "General", true);
     MoveToPage(*general);
-    AddGuardedWindow(*general, "GameplayConsoleWindow",
-                     [] { return std::make_shared<GameplayConsoleWindow>(); });
+    AddGuardedWindow(*general, "GameplayConsoleWindow", [this] {
+        return std::make_shared<GameplayConsoleWindow>([this] { Close(); });
+    });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     AddGuardedWindow(*general, "DateTimeConsoleWindow", [] {

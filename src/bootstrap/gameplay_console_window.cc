@@ -12,8 +12,11 @@
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
+#include "devconsole/console_toggle.h"
 #include "devconsole/console_widget.h"
 #include "extensions/core/loomwork_enum_utils.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session_parameters.h"
 #include "level/objects/island_enemy_set.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
@@ -26,6 +29,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/saturating_math.h"
+#include "platform/runtime/task.h"
 #include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -34,11 +38,14 @@
 #include "save/player_storage.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "save/travel_type.h"
 #include "settings/buildings_view_settings.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/quest_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -48,6 +55,7 @@ namespace Console = Halden::DevConsole;
 
 constexpr float kListWidth = 420;
 constexpr float kApplyWidth = 200;
+constexpr float kLoadWidth = 258;
 constexpr float kBottomButtonHeight = 100;
 
 // A section's head: a line across the window and its title.
@@ -95,6 +103,15 @@ AddLevelRow(Console::IConsoleContainerWidget& window, const std::string& title,
     return field;
 }
 
+// A toggle row showing `value`, whose flips go to `changed`.
+void AddSwitch(Console::IConsoleContainerWidget& window, const std::string& title, bool value,
+               void (*changed)(bool)) {
+    auto toggle = Console::ConsoleToggleExtensions::AddToggleProperty(window, title);
+    toggle->SetValue(value);
+    toggle->ValueChanged().Add(
+        [changed](Console::ConsoleToggle& flipped) { changed(flipped.Value()); });
+}
+
 void AddResource(ResourceType type, int count) {
     if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
         storage->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
@@ -121,10 +138,13 @@ std::vector<UpgradeType> UpgradeTypesByName() {
 
 }  // namespace
 
-GameplayConsoleWindow::GameplayConsoleWindow() {
+GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
+    : _closeAction(std::move(closeAction)) {
     SetCaption("Gameplay");
     AddLevelRows();
     AddMissionSections();
+    AddLevelSection();
+    AddCameraSection();
     AddInventorySection();
     AddUpgradesSection();
     AddResourcesSection("Mine Mini Game",
@@ -150,6 +170,46 @@ void GameplayConsoleWindow::AddLevelRows() {
     _playerLevel = AddLevelRow(*this, "Player Level", [](ExperienceArea& experience, int level) {
         experience.SetPlayerXP(GameSettings::Get().GetXPForPlayerLevel(level));
     });
+}
+
+void GameplayConsoleWindow::AddLevelSection() {
+    AddSectionTitle(*this, "Level");
+    auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    _level = Console::StringDropdownExtensions::AddStringDropdown(*row);
+    _level->AddItems(GameSettings::Get().DebugLevels());
+    Console::LayoutWidthApiExtensions::SetFixedWidth(AddButton(*row, "Load",
+                                                               [this] {
+                                                                   ApplyLevel();
+                                                                   RestartLevel();
+                                                               }),
+                                                     kLoadWidth);
+}
+
+void GameplayConsoleWindow::AddCameraSection() {
+    AddSectionTitle(*this, "Camera");
+    AddSwitch(*this, "Block camera focus completly", GameplayCamera::BlockCameraFocusDebug(),
+              &GameplayCamera::SetBlockCameraFocusDebug);
+    AddSwitch(*this, "Block camera focus on level start",
+              GameplayCamera::BlockCameraFocusOnLevelStartDebug(),
+              &GameplayCamera::SetBlockCameraFocusOnLevelStartDebug);
+}
+
+void GameplayConsoleWindow::ApplyLevel() {
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    if (manager && _level->HasValue() && !_level->Value().empty()) {
+        manager->SetCurrentLevelName(_level->Value(), TravelType::ForceTravel);
+    }
+}
+
+void GameplayConsoleWindow::RestartLevel() {
+    // Not awaited: the reload goes on while the screens' scenes unload.
+    Runtime::Task<> unloading = Loomwork::UI::UIScreenLayout::UnloadAllScenesAsync(
+        [](const Loomwork::UI::UIScreenPredicateArgs& args) { return args.Screen != nullptr; }, {});
+    if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
+        manager->RestartLevel(GameSessionParameters{.EnemyLevelMode = EnemyLevelMode::Default,
+                                                    .GoToLevelIfNotDownloaded = false});
+    }
+    _closeAction();
 }
 
 void GameplayConsoleWindow::AddMissionSections() {
@@ -242,6 +302,8 @@ void GameplayConsoleWindow::OnConsoleOpening() {
     if (!playing) {
         return;
     }
+    // A location that is no debug level shows no selection.
+    _level->SetValue(GameManager::CurrentLevelName());
     if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
         const GameSettings& settings = GameSettings::Get();
         _commonLevel->SetValue(settings.GetIslandLevelForXP(experience->XP()));

@@ -7,15 +7,18 @@
 //
 // Rows, in order: "Common Level" and "Player Level" (the island's and the hero's level at the
 // opening; "Apply" writes the XP of the typed level, the hero's through its level-up); then the
-// sections "Mission" and "Quest" (the current one forced complete, or all of them
-// marked completed), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
-// rarity and level shown; every unequipped item removed), "Upgrades" (a global upgrade unlocked
-// or set to a level; all unlocked), "Mine Mini Game" (the three tools) and "Construction
+// sections "Mission" and "Quest", "Level" (a debug level; "Load" stores it as the current
+// location when it is another, then reloads the level and closes the console) and "Camera" (the
+// camera's two focus switches, kept in the preferences), then (the current one forced complete, or
+// all of them marked completed), "Inventory" (one item, one per equipment id, or one per id of a
+// kind, at the rarity and level shown; every unequipped item removed), "Upgrades" (a global upgrade
+// unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools) and "Construction
 // Settings" (pipes and conveyors) added to or taken from the player's storage; last "Unlock All
 // Content", which neither restarts the level nor closes the console. The lists are
 // filled once, when the window is built. The window takes input only while a level with its hero
 // is loaded, checked at each opening of the console, which also refreshes the upgrade row.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +43,8 @@ public:
     static constexpr const char* Placement = "devconsole";
     static constexpr const char* ResourcesPlacement = "cheat_panel";
 
-    GameplayConsoleWindow();
+    // `closeAction` closes the console.
+    explicit GameplayConsoleWindow(std::function<void()> closeAction);
 
     void OnConsoleOpening() override;
 
@@ -81,8 +85,15 @@ public:
     // level 1, else "Set level".
     void UpdateUpgradesView();
 
+    // The chosen debug level becomes the current location when it is another one.
+    void ApplyLevel();
+    // Unloads the open screens' scenes, reloads the level and closes the console.
+    void RestartLevel();
+
 private:
     void AddLevelRows();
+    void AddLevelSection();
+    void AddCameraSection();
     void AddMissionSections();
     void AddInventorySection();
     void AddUpgradesSection();
@@ -90,6 +101,8 @@ private:
     void AddResourcesSection(const std::string& title, const std::vector<ResourceType>& types);
     void OnUpgradeButtonClick();
 
+    std::function<void()> _closeAction;
+    std::shared_ptr<Halden::DevConsole::StringDropdown> _level;
     std::shared_ptr<Halden::DevConsole::IntInputField> _commonLevel;
     std::shared_ptr<Halden::DevConsole::IntInputField> _playerLevel;
     std::shared_ptr<Halden::DevConsole::StringDropdown> _items;

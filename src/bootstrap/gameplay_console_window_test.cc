@@ -13,9 +13,11 @@
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/console_input_fields.h"
+#include "devconsole/console_toggle.h"
 #include "devconsole/console_widget.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
@@ -31,6 +33,7 @@
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game::Testing {
 namespace {
@@ -111,6 +114,8 @@ protected:
         box.EndEdit();
     }
 
+    int closes = 0;
+
     std::vector<std::string> Inventory() const {
         std::vector<std::string> items;
         for (const auto& item : SaveArea<EquipmentArea>(save)->GetInventory()) {
@@ -128,7 +133,7 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
     auto& equipment = *SaveArea<EquipmentArea>(save);
     equipment.CollectItem(std::make_shared<EquipmentItem>("sword", ItemRarity::Common, 1), "chest",
                           true);
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
     Type(Control<Console::IntInputField>(window, 2), "5");
     saveServices->calls.clear();
@@ -159,7 +164,7 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
 TEST_F(GameplayConsoleWindowTest, AnEmptyEquipmentListIsLoggedAsAnError) {
     Restart();  // the next run, under settings without equipment
     Runtime::ConsoleCapture capture;
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_EQ(capture.Entries()[0].type, Runtime::LogType::Error);
     EXPECT_EQ(capture.Entries()[0].message,
@@ -174,7 +179,7 @@ TEST_F(GameplayConsoleWindowTest, AnEmptyEquipmentListIsLoggedAsAnError) {
 TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
     auto upgrades = Engine::SceneObject::Create("Upgrades")->AddComponent<UpgradeController>();
     upgrades->Initialize();
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
     Console::ConsoleButton& button = Button(window, "Unlock", 1);
     auto& field = Control<Console::IntInputField>(window, 3);
@@ -204,7 +209,7 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
 TEST_F(GameplayConsoleWindowTest, CompleteAllMarksTheStoryAndTheQuestsCompleted) {
     const Engine::Ref<MissionsManager> manager = StartStory();
     ASSERT_THAT(manager->IncompleteMissions(), ElementsAre("Live", "Next"));
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
 
     Button(window, "Complete All").Press();
     const auto& missions = *SaveArea<MissionsArea>(save);
@@ -222,7 +227,7 @@ TEST_F(GameplayConsoleWindowTest, CompleteAllMarksTheStoryAndTheQuestsCompleted)
 // The mine's tools and the pipes move through the player's storage with the cheat panel's
 // placement.
 TEST_F(GameplayConsoleWindowTest, ToolsAndPipesMoveWithTheCheatPanelsPlacement) {
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     auto& storage = *SaveArea<ResourceStorageArea>(save);
     std::vector<std::string> moves;
     const Runtime::ScopedSubscription subscription =
@@ -247,7 +252,7 @@ TEST_F(GameplayConsoleWindowTest, ToolsAndPipesMoveWithTheCheatPanelsPlacement) 
 // equipped; the console stays as it is.
 TEST_F(GameplayConsoleWindowTest, UnlockAllContentGrantsTheItemsTheStoryAndTheDefaultWeapon) {
     StartStory();
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     Button(window, "Unlock All Content").Press();
     EXPECT_THAT(Inventory(), ElementsAre("sword Common 1", "cap Common 1", "axe Common 1"));
     const auto& equipment = *SaveArea<EquipmentArea>(save);
@@ -260,7 +265,7 @@ TEST_F(GameplayConsoleWindowTest, UnlockAllContentGrantsTheItemsTheStoryAndTheDe
 TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
     const GameSettings& settings = GameSettings::Get();
     auto& experience = *SaveArea<ExperienceArea>(save);
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     auto& common = Control<Console::IntInputField>(window, 0);
     auto& player = Control<Console::IntInputField>(window, 1);
 
@@ -281,8 +286,23 @@ TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
     }
 }
 
+// The camera's switches land in their preferences; "Load" without a game manager only closes
+// the console.
+TEST_F(GameplayConsoleWindowTest, TheCameraSwitchesLandInTheirPreferencesAndLoadCloses) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    Control<Console::ConsoleToggle>(window, 0).OnPointerClick();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_debug"), 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_on_level_start_debug"), 0);
+    Control<Console::ConsoleToggle>(window, 1).OnPointerClick();
+    EXPECT_TRUE(GameplayCamera::BlockCameraFocusOnLevelStartDebug());
+    Control<Console::ConsoleToggle>(window, 0).OnPointerClick();
+    EXPECT_FALSE(GameplayCamera::BlockCameraFocusDebug());
+    Button(window, "Load").Press();
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
-    GameplayConsoleWindow window;
+    GameplayConsoleWindow window([this] { ++closes; });
     window.OnConsoleOpening();
     EXPECT_FALSE(window.Interactable());
     EXPECT_FALSE(Button(window, "Unlock All").InteractableInHierarchy());
