@@ -847,9 +847,10 @@ GameRunner.APickInTheConsolesDropdownSelectsTheItem)
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
-    # when the unequipped go), the two swords again by their kind, the crystal mines' upgrade
-    # unlocked (its button reads "Set level" at the next opening), ten drills and three blue pipes,
-    # every quest and the island's missions completed, the island at level 3 and the hero at
+    # when the unequipped go), the two swords again by their kind, every backpack and outfit
+    # (the outfits reported as bought), the crystal mines' upgrade unlocked (its button reads
+    # "Set level" at the next opening), ten drills and three blue pipes, every quest and the
+    # island's missions completed, the island at level 3 and the hero at
     # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
     # adds a common item of each and equips the default weapon, without a reload or a close.
     # Last, "Load" of the hub from the debug levels travels there and closes the console. The
@@ -868,6 +869,10 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Inventory": [Unlock All Of Type] is pressed.' \
         "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 3 items." \
         "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 4 items." \
+        'Console: "Backpacks": [Unlock All] is pressed.' \
+        'Console: "Outfit": [Unlock All] is pressed.' \
+        'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        'Analytics: skin_purchase {"character":"Princess","type":"hair","id":"princess_hair_bun"}' \
         'Console: "Upgrades" reads dropdown "CrystalMines".' \
         'Console:   dropdown "CrystalMines" field "0" (greyed) [Unlock].' \
         'Console: "Upgrades": [Unlock] is pressed.' "Upgrade: CrystalMines reaches level 1." \
@@ -904,6 +909,8 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_in_order '"_completedQuests": [' '"Level_Quest_Wood",' '"Level_Quest_Stone",' \
         '"Level_Quest_Iron"' '"_completedSequences": [' '"level_settler"'
     expect_in_order '"_equipment": {' '"Weapon": {'
+    expect_in_order '"_backpacksInventory": [' '"pouch",' '"sack",' '"satchel",' '"basket",' \
+        '"lantern_pack"'
     ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the

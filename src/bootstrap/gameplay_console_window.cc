@@ -9,6 +9,7 @@
 
 #include "buildings/upgrade_controller.h"
 #include "cosmetics/building_skins/buildings_view_controller.h"
+#include "cosmetics/wardrobe/wardrobe_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
@@ -35,14 +36,18 @@
 #include "save/equipment_area.h"
 #include "save/experience_area.h"
 #include "save/missions_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/player_storage.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "save/travel_type.h"
+#include "settings/backpack_settings.h"
 #include "settings/buildings_view_settings.h"
+#include "settings/character_outfit_item.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/wardrobe_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
@@ -112,6 +117,46 @@ void AddSwitch(Console::IConsoleContainerWidget& window, const std::string& titl
         [changed](Console::ConsoleToggle& flipped) { changed(flipped.Value()); });
 }
 
+// A dropdown of `ids` with the first selected; an empty list is logged as an error naming the
+// list and the cheats it leaves without anything to act on.
+std::shared_ptr<Console::StringDropdown> AddIdsDropdown(Console::IConsoleContainerWidget& row,
+                                                        const std::vector<std::string>& ids,
+                                                        const std::string& list,
+                                                        const std::string& cheats) {
+    auto dropdown = Console::LayoutWidthApiExtensions::SetFixedWidth(
+        Console::StringDropdownExtensions::AddStringDropdown(row), kListWidth);
+    if (ids.empty()) {
+        Runtime::Console::LogError("[Dev Console]: " + list + " is empty! " + cheats
+                                   + " cheats may not work, try to re-launch the game.");
+    } else {
+        dropdown->AddItems(ids);
+        dropdown->SetSelectedItemIndex(0);
+    }
+    return dropdown;
+}
+
+using IdAction = std::function<void(const std::string&)>;
+
+// A button handing the dropdown's selected id to `action`; nothing without a selection.
+void AddSelectedButton(Console::IConsoleContainerWidget& row, const std::string& text,
+                       std::shared_ptr<Console::StringDropdown> ids, IdAction action) {
+    AddButton(row, text, [ids = std::move(ids), action = std::move(action)] {
+        if (ids->HasValue()) {
+            action(ids->Value());
+        }
+    });
+}
+
+// A button handing each id that `ids` lists at the click to `action`.
+void AddEachButton(Console::IConsoleContainerWidget& row, const std::string& text,
+                   std::vector<std::string> (*ids)(), IdAction action) {
+    AddButton(row, text, [ids, action = std::move(action)] {
+        for (const std::string& id : ids()) {
+            action(id);
+        }
+    });
+}
+
 void AddResource(ResourceType type, int count) {
     if (const auto storage = CurrentSaveArea<ResourceStorageArea>()) {
         storage->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count,
@@ -146,6 +191,8 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddLevelSection();
     AddCameraSection();
     AddInventorySection();
+    AddBackpacksSection();
+    AddOutfitSection();
     AddUpgradesSection();
     AddResourcesSection("Mine Mini Game",
                         {ResourceType::MineMiniGameToolDrill, ResourceType::MineMiniGameToolPickaxe,
@@ -232,15 +279,7 @@ void GameplayConsoleWindow::AddMissionSections() {
 void GameplayConsoleWindow::AddInventorySection() {
     AddSectionTitle(*this, "Inventory");
     auto choice = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
-    _items = Console::LayoutWidthApiExtensions::SetFixedWidth(
-        Console::StringDropdownExtensions::AddStringDropdown(*choice), kListWidth);
-    if (const std::vector<std::string> ids = GetInventoryItemIds(); ids.empty()) {
-        Runtime::Console::LogError("[Dev Console]: Inventory is empty! Equipment cheats may not "
-                                   "work, try to re-launch the game.");
-    } else {
-        _items->AddItems(ids);
-        _items->SetSelectedItemIndex(0);
-    }
+    _items = AddIdsDropdown(*choice, GetInventoryItemIds(), "Inventory", "Equipment");
     _rarity = Console::EnumDropdownExtensions::AddEnumDropdown<ItemRarity>(*choice);
     _rarity->AddAllEnumItems().SetValue(ItemRarity::Common);
     _itemLevel = Console::IntInputFieldExtensions::AddIntInputField(*choice);
@@ -260,6 +299,42 @@ void GameplayConsoleWindow::AddInventorySection() {
     AddButton(*ofType, "Unlock All Of Type", [this] {
         UnlockAllInventoryItemsOfType(_rarity->Value(), _itemLevel->Value(), _itemType->Value());
     });
+}
+
+void GameplayConsoleWindow::AddBackpacksSection() {
+    AddSectionTitle(*this, "Backpacks");
+    auto choice = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    const auto backpacks = AddIdsDropdown(*choice, GetBackpackIds(), "Backpacks", "Backpack");
+    const IdAction markSeen = [](const std::string& id) {
+        if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
+            save->MarkBackpackSeen(id, true);
+        }
+    };
+    // Nothing for a backpack that cannot be owned or is owned already.
+    const IdAction collect = [](const std::string& id) {
+        if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
+            static_cast<void>(save->TryCollectBackpack(id, true));
+        }
+    };
+    AddSelectedButton(*choice, "Mark Seen", backpacks, markSeen);
+    AddSelectedButton(*choice, "Unlock", backpacks, collect);
+    auto all = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    AddEachButton(*all, "Mark All Seen", &GetBackpackIds, markSeen);
+    AddEachButton(*all, "Unlock All", &GetBackpackIds, collect);
+}
+
+void GameplayConsoleWindow::AddOutfitSection() {
+    AddSectionTitle(*this, "Outfit");
+    auto choice = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    const auto outfits = AddIdsDropdown(*choice, GetOutfitItemsIds(), "Outfits", "Outfit");
+    const IdAction purchase = [](const std::string& id) {
+        if (const auto wardrobe = WardrobeController::FromGameManager()) {
+            wardrobe->PurchaseItem(id);
+        }
+    };
+    AddSelectedButton(*choice, "Unlock", outfits, purchase);
+    auto all = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    AddEachButton(*all, "Unlock All", &GetOutfitItemsIds, purchase);
 }
 
 void GameplayConsoleWindow::AddUpgradesSection() {
@@ -316,6 +391,29 @@ std::vector<std::string> GameplayConsoleWindow::GetInventoryItemIds() {
     std::vector<std::string> ids;
     for (const auto& descriptor : GameSettings::Get().EquipmentDescriptors()) {
         ids.push_back(descriptor.Id());
+    }
+    return ids;
+}
+
+std::vector<std::string> GameplayConsoleWindow::GetBackpackIds() {
+    std::vector<std::string> ids;
+    for (const auto& descriptor : GameSettings::Get().Backpacks().Descriptors()) {
+        ids.push_back(descriptor.Id());
+    }
+    return ids;
+}
+
+std::vector<std::string> GameplayConsoleWindow::GetOutfitItemsIds() {
+    std::vector<std::string> ids;
+    for (const CharacterOutfitSettings& character :
+         GameSettings::Get().WardrobeSettings().CharactersOutfitSettings()) {
+        for (const CharacterOutfitItemsSet& set : character.ItemsSets()) {
+            for (const CharacterOutfitItem& item : set.Items()) {
+                if (std::find(ids.begin(), ids.end(), item.ItemId()) == ids.end()) {
+                    ids.push_back(item.ItemId());
+                }
+            }
+        }
     }
     return ids;
 }

@@ -6,17 +6,19 @@
 // "devconsole", resources "cheat_panel".
 //
 // Rows, in order: "Common Level" and "Player Level" (the island's and the hero's level at the
-// opening; "Apply" writes the XP of the typed level, the hero's through its level-up); then the
-// sections "Mission" and "Quest", "Level" (a debug level; "Load" stores it as the current
-// location when it is another, then reloads the level and closes the console) and "Camera" (the
-// camera's two focus switches, kept in the preferences), then (the current one forced complete, or
-// all of them marked completed), "Inventory" (one item, one per equipment id, or one per id of a
-// kind, at the rarity and level shown; every unequipped item removed), "Upgrades" (a global upgrade
-// unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools) and "Construction
-// Settings" (pipes and conveyors) added to or taken from the player's storage; last "Unlock All
-// Content", which neither restarts the level nor closes the console. The lists are
-// filled once, when the window is built. The window takes input only while a level with its hero
-// is loaded, checked at each opening of the console, which also refreshes the upgrade row.
+// opening; "Apply" writes the XP of the typed level, the hero's through its level-up); "Mission"
+// and "Quest" (the current one forced complete, or all of them marked completed); the sections
+// "Level" (a debug level; "Load" stores it as the current location when it is another, then
+// reloads the level and closes the console), "Camera" (the camera's two focus switches, kept in
+// the preferences), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
+// rarity and level shown; every unequipped item removed), "Backpacks" (one or all marked seen or
+// collected), "Outfit" (one or all bought for the characters that wear them), "Upgrades" (a
+// global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools)
+// and "Construction Settings" (pipes and conveyors) added to or taken from the player's
+// storage; last "Unlock All Content", which neither restarts the level nor closes the console.
+// The lists are filled once, when the window is built; an empty list of equipment, backpacks or
+// outfits is logged as an error. The window takes input only while a level with its hero is
+// loaded, checked at each opening of the console, which also refreshes its rows.
 
 #include <functional>
 #include <memory>
@@ -57,6 +59,11 @@ public:
     static void UnlockAllInventoryItems(ItemRarity rarity, int level);
     static void UnlockAllInventoryItemsOfType(ItemRarity rarity, int level, EquipmentItemType type);
 
+    // The backpacks in collection order; the wardrobe's outfit items, each once, characters in
+    // settings order and each in its sets' order.
+    [[nodiscard]] static std::vector<std::string> GetBackpackIds();
+    [[nodiscard]] static std::vector<std::string> GetOutfitItemsIds();
+
     // Every inventory item but the equipped ones leaves the save.
     static void RemoveAllUnequipedInventoryItems();
 
@@ -96,6 +103,8 @@ private:
     void AddCameraSection();
     void AddMissionSections();
     void AddInventorySection();
+    void AddBackpacksSection();
+    void AddOutfitSection();
     void AddUpgradesSection();
     // A section of a resource dropdown holding `types`, a count (10), "Add" and "Remove".
     void AddResourcesSection(const std::string& title, const std::vector<ResourceType>& types);

@@ -28,6 +28,7 @@
 #include "save/experience_area.h"
 #include "save/game_save_data.h"
 #include "save/missions_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
@@ -52,7 +53,8 @@ constexpr const char* kSettings = R"({
                                         "_missions": ["Done", "Live", "Next"]}]},
     "_questSettings": {"_questSequences": [
         {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]},
-    "_arenaSettings": {"_defaultWeapon": "axe"}})";
+    "_arenaSettings": {"_defaultWeapon": "axe"},
+    "_backpackSettings": {"_backpacks": [{"_id": "sack"}, {"_id": "basket"}]}})";
 
 // The window's controls of type W, in its order.
 template <class W>
@@ -161,17 +163,39 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
     EXPECT_THAT(saveServices->calls.front(), HasSubstr(" devconsole"));
 }
 
-TEST_F(GameplayConsoleWindowTest, AnEmptyEquipmentListIsLoggedAsAnError) {
-    Restart();  // the next run, under settings without equipment
+// Empty lists of equipment, backpacks and outfits are logged as errors when the window is built;
+// their buttons then have nothing to act on.
+TEST_F(GameplayConsoleWindowTest, EmptyListsAreLoggedAsErrors) {
+    Restart();  // the next run, under settings without equipment, backpacks or outfits
     Runtime::ConsoleCapture capture;
     GameplayConsoleWindow window([this] { ++closes; });
-    ASSERT_EQ(capture.Entries().size(), 1u);
-    EXPECT_EQ(capture.Entries()[0].type, Runtime::LogType::Error);
-    EXPECT_EQ(capture.Entries()[0].message,
-              "[Dev Console]: Inventory is empty! Equipment cheats may not work, try to "
-              "re-launch the game.");
+    std::vector<std::string> errors;
+    for (const auto& entry : capture.Entries()) {
+        if (entry.type == Runtime::LogType::Error) {
+            errors.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(errors,
+                ElementsAre("[Dev Console]: Inventory is empty! Equipment cheats may not work, try "
+                            "to re-launch the game.",
+                            "[Dev Console]: Backpacks is empty! Backpack cheats may not work, try "
+                            "to re-launch the game.",
+                            "[Dev Console]: Outfits is empty! Outfit cheats may not work, try to "
+                            "re-launch the game."));
     Button(window, "Unlock").Press();
     EXPECT_TRUE(Inventory().empty());
+}
+
+// "Mark Seen" marks the chosen backpack seen; "Unlock All" collects every one of them.
+TEST_F(GameplayConsoleWindowTest, TheBackpackCheatsMarkAndCollectOnTheSave) {
+    auto& backpacks = *SaveArea<PetsAndBackpacksArea>(save);
+    GameplayConsoleWindow window([this] { ++closes; });
+    Button(window, "Mark Seen").Press();
+    EXPECT_TRUE(backpacks.IsBackpackSeen("sack"));
+    EXPECT_FALSE(backpacks.IsBackpackOwned("sack"));
+    Button(window, "Unlock All", 1).Press();
+    EXPECT_TRUE(backpacks.IsBackpackOwned("sack"));
+    EXPECT_TRUE(backpacks.IsBackpackOwned("basket"));
 }
 
 // Below level 1 the button unlocks and the field is greyed; the view follows at the next
@@ -181,7 +205,7 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
     upgrades->Initialize();
     GameplayConsoleWindow window([this] { ++closes; });
     const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
-    Console::ConsoleButton& button = Button(window, "Unlock", 1);
+    Console::ConsoleButton& button = Button(window, "Unlock", 3);
     auto& field = Control<Console::IntInputField>(window, 3);
     EXPECT_FALSE(field.Interactable());
     EXPECT_EQ(field.Text(), "0");
