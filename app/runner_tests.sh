@@ -853,8 +853,9 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # island's missions completed, the island at level 3 and the hero at
     # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
     # adds a common item of each and equips the default weapon, without a reload or a close.
-    # Last, "Load" of the hub from the debug levels travels there and closes the console. The
-    # save keeps all of it.
+    # "Load" of the hub from the debug levels travels there and closes the console; in the hub a
+    # faster hero speed goes in with "Apply All and Restart", which reloads the hub where it is
+    # and keeps the speed for the run. The save keeps all of it.
     run_game --data "$data" --build-configuration Development --seed 1 --analytics \
         --script "$(dirname "$0")/testdata/dev_console_gameplay.json"
     expect_in_order 'Console: "Inventory" reads dropdown "Epic".' \
@@ -892,7 +893,11 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console:   dropdown "CrystalMines" field "1" [Set level].' \
         'Console: "Level" reads dropdown "Hub".' \
         'Console: "Level": [Load] is pressed.' "Analytics: island_in Hub" \
-        "Travel: from Level to Hub." "Level: Hub is loaded." "Console: closed, page 2 of 4."
+        "Travel: from Level to Hub." "Level: Hub is loaded." "Console: closed, page 2 of 4." \
+        'Console:   Player Speed: field "5".' 'Console: "Player Speed" reads field "7".' \
+        'Console: "Gameplay": [Apply All and Restart] is pressed.' "Level: Hub is loaded." \
+        "Console: open, page 2 of 4." 'Console:   Player Speed: field "7".'
+    (($(grep -c "^Travel: from" "$log") == 1)) || fail "the hub's own reload travelled"
     (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) \
         || fail "the level-up screen did not show exactly once"
     (($(grep -c "^Level: Level is loaded\.$" "$log") == 1)) || fail "a cheat reloaded the level"

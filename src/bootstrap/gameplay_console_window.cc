@@ -13,6 +13,7 @@
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
+#include "devconsole/console_sliders.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/console_widget.h"
 #include "extensions/core/loomwork_enum_utils.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/guid.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/task.h"
+#include "player/character_health.h"
 #include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -46,6 +48,7 @@
 #include "settings/character_outfit_item.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
+#include "settings/player_character_settings.h"
 #include "settings/quest_settings.h"
 #include "settings/wardrobe_settings.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -61,6 +64,8 @@ namespace Console = Halden::DevConsole;
 constexpr float kListWidth = 420;
 constexpr float kApplyWidth = 200;
 constexpr float kLoadWidth = 258;
+constexpr float kMinPetSpeed = 1;
+constexpr float kMaxPetSpeed = 20;
 constexpr float kBottomButtonHeight = 100;
 
 // A section's head: a line across the window and its title.
@@ -186,6 +191,7 @@ std::vector<UpgradeType> UpgradeTypesByName() {
 GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     : _closeAction(std::move(closeAction)) {
     SetCaption("Gameplay");
+    AddHeroRows();
     AddLevelRows();
     AddMissionSections();
     AddLevelSection();
@@ -208,6 +214,45 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
     Console::LayoutHeightApiExtensions::SetFixedHeight(
         AddButton(*bottom, "Unlock All Content", &UnlockAllContent), kBottomButtonHeight);
+    Console::LayoutHeightApiExtensions::SetFixedHeight(
+        AddButton(*bottom, "Apply All and Restart", [this] { ApplyAllAndRestart(); }),
+        kBottomButtonHeight);
+}
+
+void GameplayConsoleWindow::AddHeroRows() {
+    AddSwitch(*this, "God Mode", CharacterHealth::PlayerGodMode(),
+              &CharacterHealth::SetPlayerGodMode);
+    AddSwitch(*this, "Enemy God Mode", CharacterHealth::EnemyGodMode(),
+              &CharacterHealth::SetEnemyGodMode);
+    _petSpeed = Console::FloatSliderExtensions::AddFloatSliderProperty(*this, "Pet Speed");
+    _petSpeed->SetMinValue(kMinPetSpeed).SetMaxValue(kMaxPetSpeed);
+    _playerSpeed = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Player Speed");
+    _rollSwipeTime = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Roll Swipe Time");
+    _rollSwipeSize = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Roll Swipe Size");
+    _rollTime = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Roll Time");
+    _rollSpeed = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Roll Speed");
+    _walkToggle = Console::ConsoleToggleExtensions::AddToggleProperty(*this, "Allow walking");
+}
+
+void GameplayConsoleWindow::ApplyAllAndRestart() {
+    PlayerCharacterDescriptor& descriptor = GameSettings::Get().EditPlayerCharacterDescriptor();
+    if (const Engine::Ref<Location>& location = Location::Instance()) {
+        descriptor.SetPlayerSpeed(_playerSpeed->Value(), location->BattleZone(),
+                                  location->IsArena());
+    }
+    descriptor.SetRollSwipeTime(_rollSwipeTime->Value());
+    descriptor.SetRollSwipeSize(_rollSwipeSize->Value());
+    descriptor.SetRollTime(_rollTime->Value());
+    descriptor.SetRollSpeed(_rollSpeed->Value());
+    descriptor.SetPetSpeed(_petSpeed->Value());
+    descriptor.SetAllowWalking(_walkToggle->Value());
+    // The island level only: the hero's level goes through its own "Apply".
+    if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
+        experience->SetXP(
+            GameSettings::Get().GetXPForIslandLevel(Runtime::SafeMinus(_commonLevel->Value(), 1)));
+    }
+    ApplyLevel();
+    RestartLevel();
 }
 
 void GameplayConsoleWindow::AddLevelRows() {
@@ -377,6 +422,15 @@ void GameplayConsoleWindow::OnConsoleOpening() {
     if (!playing) {
         return;
     }
+    const PlayerCharacterDescriptor& descriptor =
+        GameSettings::Get().EditPlayerCharacterDescriptor();
+    _petSpeed->SetValue(descriptor.PetSpeed());
+    _playerSpeed->SetValue(descriptor.GetPlayerSpeed(location->BattleZone(), location->IsArena()));
+    _rollSwipeTime->SetValue(descriptor.RollSwipeTime());
+    _rollSwipeSize->SetValue(descriptor.RollSwipeSize());
+    _rollTime->SetValue(descriptor.RollTime());
+    _rollSpeed->SetValue(descriptor.RollSpeed());
+    _walkToggle->SetValue(descriptor.AllowWalking());
     // A location that is no debug level shows no selection.
     _level->SetValue(GameManager::CurrentLevelName());
     if (const auto experience = CurrentSaveArea<ExperienceArea>()) {

@@ -5,20 +5,24 @@
 // counted and reported like an ordinary one. Items granted or removed here carry the placement
 // "devconsole", resources "cheat_panel".
 //
-// Rows, in order: "Common Level" and "Player Level" (the island's and the hero's level at the
-// opening; "Apply" writes the XP of the typed level, the hero's through its level-up); "Mission"
-// and "Quest" (the current one forced complete, or all of them marked completed); the sections
-// "Level" (a debug level; "Load" stores it as the current location when it is another, then
-// reloads the level and closes the console), "Camera" (the camera's two focus switches, kept in
-// the preferences), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
-// rarity and level shown; every unequipped item removed), "Backpacks" (one or all marked seen or
-// collected), "Outfit" (one or all bought for the characters that wear them), "Upgrades" (a
-// global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools)
-// and "Construction Settings" (pipes and conveyors) added to or taken from the player's
-// storage; last "Unlock All Content", which neither restarts the level nor closes the console.
-// The lists are filled once, when the window is built; an empty list of equipment, backpacks or
-// outfits is logged as an error. The window takes input only while a level with its hero is
-// loaded, checked at each opening of the console, which also refreshes its rows.
+// Rows, in order: "God Mode" and "Enemy God Mode"; the hero's tuning of the settings' shared
+// descriptor ("Pet Speed", "Player Speed" for the location's kind (arena, other battle zone or
+// not), the four roll values, "Allow walking"), shown at each opening and applied, for the
+// process, by "Apply All and Restart"; "Common Level" and "Player Level" (the island's and the
+// hero's level at the opening; "Apply" writes the XP of the typed level, the hero's through its
+// level-up); "Mission" and "Quest" (the current one forced complete, or all of them marked
+// completed); the sections "Level" (a debug level; "Load" stores it as the current location when it
+// is another, then reloads the level and closes the console), "Camera" (the camera's two focus
+// switches, kept in the preferences), "Inventory" (one item, one per equipment id, or one per id of
+// a kind, at the rarity and level shown; every unequipped item removed), "Backpacks" (one or all
+// marked seen or collected), "Outfit" (one or all bought for the characters that wear them),
+// "Upgrades" (a global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the
+// three tools) and "Construction Settings" (pipes and conveyors) added to or taken from the
+// player's storage; last "Unlock All Content", which neither restarts the level nor closes the
+// console, and "Apply All and Restart" (the tuning, the island level, the chosen level, then
+// "Load"'s reload and close). The lists are filled once, when the window is built; an empty list of
+// equipment, backpacks or outfits is logged as an error. The window takes input only while a level
+// with its hero is loaded, checked at each opening of the console, which also refreshes its rows.
 
 #include <functional>
 #include <memory>
@@ -34,6 +38,9 @@
 
 namespace Halden::DevConsole {
 class ConsoleButton;
+class ConsoleToggle;
+class FloatInputField;
+class FloatSlider;
 class IntInputField;
 }  // namespace Halden::DevConsole
 
@@ -97,7 +104,11 @@ public:
     // Unloads the open screens' scenes, reloads the level and closes the console.
     void RestartLevel();
 
+    // The tuning into the descriptor, the island level, the chosen level, then RestartLevel.
+    void ApplyAllAndRestart();
+
 private:
+    void AddHeroRows();
     void AddLevelRows();
     void AddLevelSection();
     void AddCameraSection();
@@ -112,6 +123,13 @@ private:
 
     std::function<void()> _closeAction;
     std::shared_ptr<Halden::DevConsole::StringDropdown> _level;
+    std::shared_ptr<Halden::DevConsole::FloatSlider> _petSpeed;
+    std::shared_ptr<Halden::DevConsole::FloatInputField> _playerSpeed;
+    std::shared_ptr<Halden::DevConsole::FloatInputField> _rollSwipeTime;
+    std::shared_ptr<Halden::DevConsole::FloatInputField> _rollSwipeSize;
+    std::shared_ptr<Halden::DevConsole::FloatInputField> _rollTime;
+    std::shared_ptr<Halden::DevConsole::FloatInputField> _rollSpeed;
+    std::shared_ptr<Halden::DevConsole::ConsoleToggle> _walkToggle;
     std::shared_ptr<Halden::DevConsole::IntInputField> _commonLevel;
     std::shared_ptr<Halden::DevConsole::IntInputField> _playerLevel;
     std::shared_ptr<Halden::DevConsole::StringDropdown> _items;

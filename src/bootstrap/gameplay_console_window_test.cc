@@ -34,6 +34,7 @@
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
+#include "settings/player_character_settings.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game::Testing {
@@ -108,7 +109,9 @@ protected:
         throw std::runtime_error("no button " + text);
     }
 
-    static void Type(Console::IntInputField& field, const std::string& text) {
+    // The player selects the field's text and types over it.
+    template <class Field>
+    static void Type(Field& field, const std::string& text) {
         Engine::UI::InputField& box = *field.InputField();
         for (std::size_t i = 0; i < text.size(); ++i) {
             i == 0 ? box.TypeOverAll(text[i]) : box.Type(text[i]);
@@ -314,14 +317,31 @@ TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
 // the console.
 TEST_F(GameplayConsoleWindowTest, TheCameraSwitchesLandInTheirPreferencesAndLoadCloses) {
     GameplayConsoleWindow window([this] { ++closes; });
-    Control<Console::ConsoleToggle>(window, 0).OnPointerClick();
+    Control<Console::ConsoleToggle>(window, 3).OnPointerClick();
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_debug"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_on_level_start_debug"), 0);
-    Control<Console::ConsoleToggle>(window, 1).OnPointerClick();
+    Control<Console::ConsoleToggle>(window, 4).OnPointerClick();
     EXPECT_TRUE(GameplayCamera::BlockCameraFocusOnLevelStartDebug());
-    Control<Console::ConsoleToggle>(window, 0).OnPointerClick();
+    Control<Console::ConsoleToggle>(window, 3).OnPointerClick();
     EXPECT_FALSE(GameplayCamera::BlockCameraFocusDebug());
     Button(window, "Load").Press();
+    EXPECT_EQ(closes, 1);
+}
+
+// "Apply All and Restart" writes the tuning into the settings' shared descriptor, where it holds
+// for the process, and closes the console.
+TEST_F(GameplayConsoleWindowTest, ApplyAllWritesTheTuningIntoTheSharedDescriptor) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    auto& rollTime = Control<Console::FloatInputField>(window, 3);
+    Type(rollTime, "0.75");
+    ASSERT_EQ(rollTime.Text(), "0.75");
+    Control<Console::ConsoleToggle>(window, 2).OnPointerClick();  // "Allow walking"
+    Button(window, "Apply All and Restart").Press();
+    const PlayerCharacterDescriptor& descriptor =
+        GameSettings::Get().EditPlayerCharacterDescriptor();
+    EXPECT_FLOAT_EQ(descriptor.RollTime(), 0.75f);
+    EXPECT_TRUE(descriptor.AllowWalking());
+    EXPECT_FLOAT_EQ(GameSettings::Get().GetPlayerCharacterDescriptor().RollTime(), 0.75f);
     EXPECT_EQ(closes, 1);
 }
 
