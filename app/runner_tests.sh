@@ -903,6 +903,8 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     (($(grep -c "^Level: Level is loaded\.$" "$log") == 1)) || fail "a cheat reloaded the level"
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":10,"amount_total":0,"source":"cheat_panel"'
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"PipeBlue","amount":3,"amount_total":0,"source":"cheat_panel"'
+    expect_log 'Console:   Ability Attack: dropdown "None".'
+    expect_log 'Console:   Pet: dropdown "None" [Apply].'
     expect_no_log "trackItemLoss leaf_cap" "an equipped item was removed"
     expect_no_log "was not reached" "a console goal failed"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

@@ -19,7 +19,9 @@
 #include "extensions/core/loomwork_enum_utils.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session_parameters.h"
+#include "hud/island/ability_attack_button.h"
 #include "level/objects/island_enemy_set.h"
+#include "level/pets/character_pet_controller.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/island_missions_set.h"
@@ -33,6 +35,7 @@
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/task.h"
 #include "player/character_health.h"
+#include "player/character_pet_spawn_point_id.h"
 #include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -49,6 +52,7 @@
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/player_character_settings.h"
+#include "settings/player_character_types.h"
 #include "settings/quest_settings.h"
 #include "settings/wardrobe_settings.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -224,6 +228,17 @@ void GameplayConsoleWindow::AddHeroRows() {
               &CharacterHealth::SetPlayerGodMode);
     AddSwitch(*this, "Enemy God Mode", CharacterHealth::EnemyGodMode(),
               &CharacterHealth::SetEnemyGodMode);
+    auto ability = Console::EnumDropdownExtensions::AddEnumDropdownProperty<AbilityAttackType>(
+        *this, "Ability Attack");
+    ability->AddAllEnumItems().SetValue(AbilityAttackButton::DevelopmentAbilityAttackType());
+    ability->AddValueChangedHandler([](Console::EnumDropdown<AbilityAttackType>& changed) {
+        AbilityAttackButton::SetDevelopmentAbilityAttackType(changed.Value());
+    });
+    auto pet = Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Pet");
+    _petType = Console::EnumDropdownExtensions::AddEnumDropdown<CharacterPetType>(*pet);
+    _petType->AddAllEnumItems();
+    Console::LayoutWidthApiExtensions::SetFixedWidth(
+        AddButton(*pet, "Apply", [this] { ApplyPet(); }), kApplyWidth);
     _petSpeed = Console::FloatSliderExtensions::AddFloatSliderProperty(*this, "Pet Speed");
     _petSpeed->SetMinValue(kMinPetSpeed).SetMaxValue(kMaxPetSpeed);
     _playerSpeed = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Player Speed");
@@ -234,7 +249,14 @@ void GameplayConsoleWindow::AddHeroRows() {
     _walkToggle = Console::ConsoleToggleExtensions::AddToggleProperty(*this, "Allow walking");
 }
 
+void GameplayConsoleWindow::ApplyPet() {
+    if (_characterPetController) {
+        _characterPetController->SetPetType(CharacterPetSpawnPointId::Create(_petType->Value(), 0));
+    }
+}
+
 void GameplayConsoleWindow::ApplyAllAndRestart() {
+    ApplyPet();
     PlayerCharacterDescriptor& descriptor = GameSettings::Get().EditPlayerCharacterDescriptor();
     if (const Engine::Ref<Location>& location = Location::Instance()) {
         descriptor.SetPlayerSpeed(_playerSpeed->Value(), location->BattleZone(),
@@ -422,6 +444,10 @@ void GameplayConsoleWindow::OnConsoleOpening() {
     if (!playing) {
         return;
     }
+    _characterPetController =
+        location->PlayerCharacter()->SceneObject()->GetComponent<CharacterPetController>();
+    _petType->SetValue(_characterPetController ? _characterPetController->PetType().type
+                                               : CharacterPetType::None);
     const PlayerCharacterDescriptor& descriptor =
         GameSettings::Get().EditPlayerCharacterDescriptor();
     _petSpeed->SetValue(descriptor.PetSpeed());

@@ -5,7 +5,9 @@
 // counted and reported like an ordinary one. Items granted or removed here carry the placement
 // "devconsole", resources "cheat_panel".
 //
-// Rows, in order: "God Mode" and "Enemy God Mode"; the hero's tuning of the settings' shared
+// Rows, in order: "God Mode" and "Enemy God Mode"; "Ability Attack" (the development ability,
+// which the ability button takes at once); "Pet" (the hero's at the opening; "Apply" gives it
+// that pet); the hero's tuning of the settings' shared
 // descriptor ("Pet Speed", "Player Speed" for the location's kind (arena, other battle zone or
 // not), the four roll values, "Allow walking"), shown at each opening and applied, for the
 // process, by "Apply All and Restart"; "Common Level" and "Player Level" (the island's and the
@@ -32,8 +34,10 @@
 #include "devconsole/console_contracts.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/custom_console_window.h"
+#include "platform/engine/ref.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_type.h"
+#include "settings/character_pet_type.h"
 #include "settings/upgrade_type.h"
 
 namespace Halden::DevConsole {
@@ -45,6 +49,8 @@ class IntInputField;
 }  // namespace Halden::DevConsole
 
 namespace Game {
+
+class CharacterPetController;
 
 class GameplayConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
                                     public Halden::DevConsole::IConsoleOpeningHandler {
@@ -104,7 +110,10 @@ public:
     // Unloads the open screens' scenes, reloads the level and closes the console.
     void RestartLevel();
 
-    // The tuning into the descriptor, the island level, the chosen level, then RestartLevel.
+    // The chosen pet for the hero of the last opening.
+    void ApplyPet();
+    // The pet, the tuning into the descriptor, the island level, the chosen level, then
+    // RestartLevel.
     void ApplyAllAndRestart();
 
 private:
@@ -123,6 +132,9 @@ private:
 
     std::function<void()> _closeAction;
     std::shared_ptr<Halden::DevConsole::StringDropdown> _level;
+    std::shared_ptr<Halden::DevConsole::EnumDropdown<CharacterPetType>> _petType;
+    // The hero's pet rider of the last opening inside a level.
+    Engine::Ref<CharacterPetController> _characterPetController;
     std::shared_ptr<Halden::DevConsole::FloatSlider> _petSpeed;
     std::shared_ptr<Halden::DevConsole::FloatInputField> _playerSpeed;
     std::shared_ptr<Halden::DevConsole::FloatInputField> _rollSwipeTime;

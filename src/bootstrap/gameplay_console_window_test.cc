@@ -304,11 +304,11 @@ TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
     for (const Case& c : {Case{"1", 1}, Case{"3", 3}, Case{"-2147483648", INT32_MIN}}) {
         SCOPED_TRACE(c.typed);
         Type(common, c.typed);
-        Button(window, "Apply").Press();
+        Button(window, "Apply", 1).Press();
         EXPECT_EQ(experience.XP(),
                   settings.GetXPForIslandLevel(c.level == INT32_MIN ? c.level : c.level - 1));
         Type(player, c.typed);
-        Button(window, "Apply", 1).Press();
+        Button(window, "Apply", 2).Press();
         EXPECT_EQ(experience.PlayerXP(), settings.GetXPForPlayerLevel(c.level));
     }
 }
