@@ -144,6 +144,14 @@ std::shared_ptr<Console::StringDropdown> AddIdsDropdown(Console::IConsoleContain
     return dropdown;
 }
 
+// A resource receiver's storage gets its whole price; other receivers have none.
+void UnlockReceiver(IslandReceiver* receiver) {
+    const auto* resources = dynamic_cast<IslandResourceReceiver*>(receiver);
+    if (resources != nullptr && resources->Receiver()) {
+        resources->Receiver()->Unlock();
+    }
+}
+
 using IdAction = std::function<void(const std::string&)>;
 
 // A button handing the dropdown's selected id to `action`; nothing without a selection.
@@ -197,6 +205,14 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     SetCaption("Gameplay");
     AddHeroRows();
     AddLevelRows();
+    auto island =
+        Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Unlock island");
+    AddButton(*island, "Territory", [this] { UnlockTerritory(false); });
+    AddButton(*island, "With Zones", [this] { UnlockTerritory(true); });
+    AddButton(*island, "All", [this] {
+        UnlockWholeIsland();
+        RestartLevel();
+    });
     AddMissionSections();
     AddLevelSection();
     AddCameraSection();
@@ -585,15 +601,33 @@ void GameplayConsoleWindow::UnlockAllUpgrades() {
     }
 }
 
+void GameplayConsoleWindow::UnlockTerritory(bool withZones) {
+    if (const Engine::Ref<IslandMissionsSet>& island = IslandMissionsSet::Instance()) {
+        // The receivers present at the click, once per matching mask.
+        std::vector<IslandReceiver*> receivers;
+        for (const char* mask : {"Cell", "Bridge"}) {
+            const std::vector<IslandReceiver*> matching = island->GetResourceReceiversByMask(mask);
+            receivers.insert(receivers.end(), matching.begin(), matching.end());
+        }
+        for (IslandReceiver* receiver : receivers) {
+            UnlockReceiver(receiver);
+        }
+    }
+    if (withZones) {
+        for (const Engine::Ref<IslandEnemySet>& enemies :
+             Engine::FindObjectsByType<IslandEnemySet>()) {
+            enemies->Unlock();
+        }
+    }
+    RestartLevel();
+}
+
 void GameplayConsoleWindow::UnlockWholeIsland() {
     if (const Engine::Ref<IslandMissionsSet>& island = IslandMissionsSet::Instance()) {
         // The list as it stands at the call: a filled receiver may change the island.
         const IslandMissionsSet::ReceiverList receivers = island->Receivers();
         for (const Engine::Ref<IslandReceiver>& receiver : receivers) {
-            const auto* resources = dynamic_cast<IslandResourceReceiver*>(receiver.Get());
-            if (resources != nullptr && resources->Receiver()) {
-                resources->Receiver()->Unlock();
-            }
+            UnlockReceiver(receiver.Get());
         }
     }
     for (const Engine::Ref<IslandEnemySet>& enemies : Engine::FindObjectsByType<IslandEnemySet>()) {

@@ -7,24 +7,26 @@
 //
 // Rows, in order: "God Mode" and "Enemy God Mode"; "Ability Attack" (the development ability,
 // which the ability button takes at once); "Pet" (the hero's at the opening; "Apply" gives it
-// that pet); the hero's tuning of the settings' shared
-// descriptor ("Pet Speed", "Player Speed" for the location's kind (arena, other battle zone or
-// not), the four roll values, "Allow walking"), shown at each opening and applied, for the
-// process, by "Apply All and Restart"; "Common Level" and "Player Level" (the island's and the
-// hero's level at the opening; "Apply" writes the XP of the typed level, the hero's through its
-// level-up); "Mission" and "Quest" (the current one forced complete, or all of them marked
-// completed); the sections "Level" (a debug level; "Load" stores it as the current location when it
-// is another, then reloads the level and closes the console), "Camera" (the camera's two focus
-// switches, kept in the preferences), "Inventory" (one item, one per equipment id, or one per id of
-// a kind, at the rarity and level shown; every unequipped item removed), "Backpacks" (one or all
-// marked seen or collected), "Outfit" (one or all bought for the characters that wear them),
-// "Upgrades" (a global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the
-// three tools) and "Construction Settings" (pipes and conveyors) added to or taken from the
-// player's storage; last "Unlock All Content", which neither restarts the level nor closes the
-// console, and "Apply All and Restart" (the tuning, the island level, the chosen level, then
-// "Load"'s reload and close). The lists are filled once, when the window is built; an empty list of
-// equipment, backpacks or outfits is logged as an error. The window takes input only while a level
-// with its hero is loaded, checked at each opening of the console, which also refreshes its rows.
+// that pet); the hero's tuning of the settings' shared descriptor ("Pet Speed", "Player Speed"
+// for the location's kind (arena, other battle zone or not), the four roll values, "Allow
+// walking"), shown at each opening and applied, for the process, by "Apply All and Restart";
+// "Common Level" and "Player Level" (the island's and the hero's level at the opening; "Apply"
+// writes the XP of the typed level, the hero's through its level-up); "Unlock island"
+// ("Territory", "With Zones" or "All", then "Load"'s reload and close); "Mission" and "Quest"
+// (the current one forced complete, or all of them marked completed). Then the sections "Level"
+// (a debug level; "Load" stores it as the current location when it is another, then reloads the
+// level and closes the console), "Camera" (the camera's two focus switches, kept in the
+// preferences), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
+// rarity and level shown; every unequipped item removed), "Backpacks" (one or all marked seen or
+// collected), "Outfit" (one or all bought for the characters that wear them), "Upgrades" (a
+// global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools)
+// and "Construction Settings" (pipes and conveyors) added to or taken from the player's
+// storage. Last "Unlock All Content", which neither restarts the level nor closes the console,
+// and "Apply All and Restart" (the pet, the tuning, the island level, the chosen level, then
+// "Load"'s reload and close). The lists are filled once, when the window is built; an empty
+// list of equipment, backpacks or outfits is logged as an error. The window takes input only
+// while a level with its hero is loaded, checked at each opening of the console, which also
+// refreshes its rows.
 
 #include <functional>
 #include <memory>
@@ -93,6 +95,10 @@ public:
     // Every receiver of the island's missions set filled with its price, then every active
     // enemy set of the loaded scenes completed.
     static void UnlockWholeIsland();
+
+    // The island's receivers of cells and bridges filled (one whose product names both, twice),
+    // with `withZones` every active enemy set unlocked, then RestartLevel.
+    void UnlockTerritory(bool withZones);
 
     // Every skin of the buildings' view settings bought, none put on.
     static void UnlockAllBuildingSkins();

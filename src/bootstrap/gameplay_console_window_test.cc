@@ -345,6 +345,16 @@ TEST_F(GameplayConsoleWindowTest, ApplyAllWritesTheTuningIntoTheSharedDescriptor
     EXPECT_EQ(closes, 1);
 }
 
+// "Territory" on an island without cell or bridge receivers only restarts: the console closes.
+TEST_F(GameplayConsoleWindowTest, TerritoryWithoutCellsOrBridgesOnlyRestarts) {
+    AddIsland("Level", {"Done"});
+    GameplayConsoleWindow window([this] { ++closes; });
+    saveServices->calls.clear();
+    Button(window, "Territory").Press();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(saveServices->calls.empty());
+}
+
 TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
     GameplayConsoleWindow window([this] { ++closes; });
     window.OnConsoleOpening();
