@@ -847,10 +847,10 @@ GameRunner.APickInTheConsolesDropdownSelectsTheItem)
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
-    # when the unequipped go), the two swords again by their kind, every backpack and outfit
-    # (the outfits reported as bought), the crystal mines' upgrade unlocked (its button reads
-    # "Set level" at the next opening), ten drills and three blue pipes, every quest and the
-    # island's missions completed, the island at level 3 and the hero at
+    # when the unequipped go), the two swords again by their kind, every backpack, outfit
+    # (reported as bought) and building skin (none put on), the crystal mines' upgrade unlocked
+    # (its button reads "Set level" at the next opening), ten drills and three blue pipes, every
+    # quest and the island's missions completed, the island at level 3 and the hero at
     # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
     # adds a common item of each and equips the default weapon, without a reload or a close.
     # "Load" of the hub from the debug levels travels there and closes the console; in the hub a
@@ -874,6 +874,7 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
         'Console: "Outfit": [Unlock All] is pressed.' \
         'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
         'Analytics: skin_purchase {"character":"Princess","type":"hair","id":"princess_hair_bun"}' \
+        'Console: "Building skins": [Unlock All] is pressed.' \
         'Console: "Upgrades" reads dropdown "CrystalMines".' \
         'Console:   dropdown "CrystalMines" field "0" (greyed) [Unlock].' \
         'Console: "Upgrades": [Unlock] is pressed.' "Upgrade: CrystalMines reaches level 1." \
@@ -918,6 +919,8 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_in_order '"_equipment": {' '"Weapon": {'
     expect_in_order '"_backpacksInventory": [' '"pouch",' '"sack",' '"satchel",' '"basket",' \
         '"lantern_pack"'
+    expect_in_order '"HealingFountain": {' '"_purchasedSkins": [' '"HealingFountain_Marble",' \
+        '"HealingFountain_Gold"' '"SelectedSkin": ""'
     ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the

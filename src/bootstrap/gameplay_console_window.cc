@@ -55,6 +55,7 @@
 #include "settings/player_character_types.h"
 #include "settings/quest_settings.h"
 #include "settings/wardrobe_settings.h"
+#include "social/leaderboards_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
@@ -152,6 +153,14 @@ void UnlockReceiver(IslandReceiver* receiver) {
     }
 }
 
+// Bought and marked new, not put on.
+void PurchaseBuildingSkin(const std::string& id) {
+    if (const std::shared_ptr<BuildingsViewController> skins =
+            BuildingsViewController::FromGameManager()) {
+        skins->PurchaseBuildingViewSkin(id, false);
+    }
+}
+
 using IdAction = std::function<void(const std::string&)>;
 
 // A button handing the dropdown's selected id to `action`; nothing without a selection.
@@ -216,6 +225,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddMissionSections();
     AddLevelSection();
     AddCameraSection();
+    AddLeaderboardSection();
     AddInventorySection();
     AddBackpacksSection();
     AddOutfitSection();
@@ -229,6 +239,7 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
                          ResourceType::PipeUnpainted, ResourceType::ConveyorGreen,
                          ResourceType::ConveyorBlue, ResourceType::ConveyorRed,
                          ResourceType::ConveyorYellow, ResourceType::ConveyorUnpainted});
+    AddBuildingSkinsSection();
     Console::ConsoleSpaceExtensions::AddSpace(*this, Console::ConsoleSpace::DefaultSpace);
     Console::SplitterExtensions::AddSplitter(*this);
     auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
@@ -382,6 +393,40 @@ void GameplayConsoleWindow::AddInventorySection() {
     AddButton(*ofType, "Unlock All Of Type", [this] {
         UnlockAllInventoryItemsOfType(_rarity->Value(), _itemLevel->Value(), _itemType->Value());
     });
+}
+
+void GameplayConsoleWindow::AddLeaderboardSection() {
+    AddSectionTitle(*this, "Leaderboard");
+    auto scores = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*scores, "Score:");
+    auto score = Console::IntInputFieldExtensions::AddIntInputField(*scores);
+    Console::ConsoleTextExtensions::AddText(*scores, "Sub-Score:");
+    auto subScore = Console::IntInputFieldExtensions::AddIntInputField(*scores);
+    auto submit = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleTextExtensions::AddText(*submit, "Allow score decreasing:");
+    auto forced = Console::ConsoleToggleExtensions::AddToggle(*submit);
+    auto button = AddButton(*submit, "Set scores", [score, subScore, forced] {
+        // A forced score replaces the stored one even when it is lower.
+        if (const Engine::Ref<LeaderboardsManager>& boards = LeaderboardsManager::Instance()) {
+            boards->SubmitScore(score->Value(), subScore->Value(), {}, forced->Value());
+        }
+    });
+    forced->ValueChanged().Add([button = button.get()](Console::ConsoleToggle& toggle) {
+        button->SetText(toggle.Value() ? "Set scores (forced)" : "Set scores");
+    });
+}
+
+void GameplayConsoleWindow::AddBuildingSkinsSection() {
+    AddSectionTitle(*this, "Building skins");
+    auto choice = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    auto skins = Console::StringDropdownExtensions::AddStringDropdown(*choice);
+    if (const std::vector<std::string> ids = GetBuildingSkinIds(); !ids.empty()) {
+        skins->AddItems(ids);
+        skins->SetSelectedItemIndex(0);
+    }
+    AddSelectedButton(*choice, "Unlock", skins, &PurchaseBuildingSkin);
+    auto all = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    AddEachButton(*all, "Unlock All", &GetBuildingSkinIds, &PurchaseBuildingSkin);
 }
 
 void GameplayConsoleWindow::AddBackpacksSection() {
@@ -636,16 +681,20 @@ void GameplayConsoleWindow::UnlockWholeIsland() {
 }
 
 void GameplayConsoleWindow::UnlockAllBuildingSkins() {
-    const std::shared_ptr<BuildingsViewController> skins =
-        BuildingsViewController::FromGameManager();
-    if (!skins) {
-        return;
+    for (const std::string& id : GetBuildingSkinIds()) {
+        PurchaseBuildingSkin(id);
     }
-    for (const BuildingViewSettings& building : skins->GetBuildingsViewSettings()) {
-        for (const BuildingViewSkinSettings* skin : skins->GetBuildingViewSkinsSettings(building)) {
-            skins->PurchaseBuildingViewSkin(skin->SkinId(), false);
+}
+
+std::vector<std::string> GameplayConsoleWindow::GetBuildingSkinIds() {
+    std::vector<std::string> ids;
+    for (const BuildingViewSettings& building :
+         GameSettings::Get().BuildingsViewSettings().BuildingsSettings()) {
+        for (const BuildingViewSkinSettings& skin : building.SkinsSettings()) {
+            ids.push_back(skin.SkinId());
         }
     }
+    return ids;
 }
 
 void GameplayConsoleWindow::UnlockAllContent() {

@@ -16,17 +16,18 @@
 // (the current one forced complete, or all of them marked completed). Then the sections "Level"
 // (a debug level; "Load" stores it as the current location when it is another, then reloads the
 // level and closes the console), "Camera" (the camera's two focus switches, kept in the
-// preferences), "Inventory" (one item, one per equipment id, or one per id of a kind, at the
-// rarity and level shown; every unequipped item removed), "Backpacks" (one or all marked seen or
-// collected), "Outfit" (one or all bought for the characters that wear them), "Upgrades" (a
-// global upgrade unlocked or set to a level; all unlocked), "Mine Mini Game" (the three tools)
-// and "Construction Settings" (pipes and conveyors) added to or taken from the player's
-// storage. Last "Unlock All Content", which neither restarts the level nor closes the console,
-// and "Apply All and Restart" (the pet, the tuning, the island level, the chosen level, then
-// "Load"'s reload and close). The lists are filled once, when the window is built; an empty
-// list of equipment, backpacks or outfits is logged as an error. The window takes input only
-// while a level with its hero is loaded, checked at each opening of the console, which also
-// refreshes its rows.
+// preferences), "Leaderboard" (a score and sub-score submitted, forced while "Allow score
+// decreasing" is on, the button then reading "Set scores (forced)"), "Inventory" (one item, one per
+// equipment id, or one per id of a kind, at the rarity and level shown; every unequipped item
+// removed), "Backpacks" (one or all marked seen or collected), "Outfit" (one or all bought for the
+// characters that wear them), "Upgrades" (a global upgrade unlocked or set to a level; all
+// unlocked), "Mine Mini Game" (the three tools) and "Construction Settings" (pipes and conveyors)
+// added to or taken from the player's storage, "Building skins" (one or all bought, none put on).
+// Last "Unlock All Content", which neither restarts the level nor closes the console, and "Apply
+// All and Restart" (the pet, the tuning, the island level, the chosen level, then "Load"'s reload
+// and close). The lists are filled once, when the window is built; an empty list of equipment,
+// backpacks or outfits is logged as an error. The window takes input only while a level with its
+// hero is loaded, checked at each opening of the console, which also refreshes its rows.
 
 #include <functional>
 #include <memory>
@@ -100,7 +101,9 @@ public:
     // with `withZones` every active enemy set unlocked, then RestartLevel.
     void UnlockTerritory(bool withZones);
 
-    // Every skin of the buildings' view settings bought, none put on.
+    // The skins of the buildings' view settings, buildings and their skins in order.
+    [[nodiscard]] static std::vector<std::string> GetBuildingSkinIds();
+    // Every one of them bought, none put on.
     static void UnlockAllBuildingSkins();
 
     // A Common level-1 item per equipment id, every upgrade, the whole island, the story, every
@@ -129,6 +132,8 @@ private:
     void AddCameraSection();
     void AddMissionSections();
     void AddInventorySection();
+    void AddLeaderboardSection();
+    void AddBuildingSkinsSection();
     void AddBackpacksSection();
     void AddOutfitSection();
     void AddUpgradesSection();

@@ -140,7 +140,7 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
                           true);
     GameplayConsoleWindow window([this] { ++closes; });
     Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
-    Type(Control<Console::IntInputField>(window, 2), "5");
+    Type(Control<Console::IntInputField>(window, 4), "5");
     saveServices->calls.clear();
 
     Button(window, "Unlock All").Press();
@@ -209,7 +209,7 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
     GameplayConsoleWindow window([this] { ++closes; });
     const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
     Console::ConsoleButton& button = Button(window, "Unlock", 3);
-    auto& field = Control<Console::IntInputField>(window, 3);
+    auto& field = Control<Console::IntInputField>(window, 5);
     EXPECT_FALSE(field.Interactable());
     EXPECT_EQ(field.Text(), "0");
 
@@ -353,6 +353,16 @@ TEST_F(GameplayConsoleWindowTest, TerritoryWithoutCellsOrBridgesOnlyRestarts) {
     Button(window, "Territory").Press();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(saveServices->calls.empty());
+}
+
+// The leaderboard's switch relabels its button.
+TEST_F(GameplayConsoleWindowTest, TheForcedScoreSwitchRelabelsTheButton) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    Console::ConsoleButton& button = Button(window, "Set scores");
+    Control<Console::ConsoleToggle>(window, 5).OnPointerClick();
+    EXPECT_EQ(button.Text(), "Set scores (forced)");
+    Control<Console::ConsoleToggle>(window, 5).OnPointerClick();
+    EXPECT_EQ(button.Text(), "Set scores");
 }
 
 TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
