@@ -4,10 +4,23 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "backend/client/account.h"
+#include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/leaderboard_reward_previews.h"
+#include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/product_view_item.h"
+#include "hud/game/preview_bubbles.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
 #include "social/leaderboards_manager.h"
+#include "store/rewards/product.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -16,7 +29,105 @@ namespace {
 struct LeaderboardSeen {
     bool subscribed = false;
     bool joined = false;
+    // What the board's screen showed last, to print only its changes.
+    std::string page;
+    std::string bubble;
+    const GameEventLeaderboardInfoScreen* info = nullptr;
 };
+
+std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
+    return label && label->SceneObject()->ActiveSelf() ? label->Text() : std::string();
+}
+
+// The page as the player reads it: the podium, the place change and a line per row in sight.
+std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
+    std::string podium;
+    for (const Engine::Ref<LeaderboardPedestal>& pedestal : page.Pedestals()) {
+        const std::string name = pedestal ? TextOf(pedestal->PlayerName()) : std::string();
+        podium += (podium.empty() ? "" : ", ") + (name.empty() ? "(empty)" : name);
+    }
+    std::string text = "podium " + podium;
+    if (const auto& places = page.PlacesControl()) {
+        text += "; place change \"" + TextOf(places->Text()) + "\""
+                + (places->ShownIcon() ? " " + places->ShownIcon()->Name() : "");
+    }
+    const auto& adapter = page.ScrollAdapter();
+    if (!adapter) {
+        return text;
+    }
+    for (const Engine::UI::ViewsHolder* holder : adapter->List().VisibleHolders()) {
+        const auto& row = *static_cast<const LeaderboardRecordView*>(holder);
+        text += "\nrow " + (row.IsSpaced() ? "under \"" + row.SpacerText() + "\" " : "") + "place "
+                + row.PlaceText() + " " + row.PlayerName() + " " + row.ScoreText()
+                + (row.CustomPlaceIcon() ? ", " + row.CustomPlaceIcon()->Name() : "")
+                + (row.RewardIcon() ? ", reward " + row.RewardIcon()->Name() : "")
+                + (row.IsMine() ? " (your row)" : "") + ", "
+                + std::to_string(static_cast<int>(adapter->RowHeight(row))) + " high";
+    }
+    return text;
+}
+
+// "Wood 20, Gold 5": the preview bubble's cells, each its icon's name and its count.
+std::string DescribeBubble(const ChestPreviewBubble& bubble) {
+    std::string cells;
+    for (const Engine::Ref<ChestItemPreview>& cell :
+         bubble.SceneObject()->GetComponentsInChildren<ChestItemPreview>()) {
+        const auto icons = cell->SceneObject()->GetComponentsInChildren<Engine::UI::Image>();
+        const auto counts =
+            cell->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        const bool hasIcon = !icons.empty() && icons.front()->Sprite();
+        const std::string count = counts.empty() ? std::string() : counts.front()->Text();
+        const std::string icon = hasIcon ? icons.front()->Sprite()->Name() : std::string();
+        cells +=
+            (cells.empty() ? "" : ", ") + icon + (icon.empty() || count.empty() ? "" : " ") + count;
+    }
+    return cells.empty() ? "nothing" : cells;
+}
+
+void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    const auto page = screen ? screen->LeaderboardPage() : Engine::Ref<LeaderboardTabPage>();
+    std::string shown;
+    if (page && page->SceneObject()->ActiveInHierarchy() && !page->IsLoading()) {
+        shown = page->IsEmpty() ? "empty" : DescribeLeaderboardPage(*page);
+    }
+    if (shown != seen.page && !shown.empty()) {
+        std::size_t from = 0;
+        while (from <= shown.size()) {
+            const std::size_t end = std::min(shown.find('\n', from), shown.size());
+            frontEnd.Show("Leaderboard page", shown.substr(from, end - from));
+            from = end + 1;
+        }
+    }
+    seen.page = std::move(shown);
+    std::string bubble;
+    for (const Engine::Ref<GameEventRewardPreviewProcessor>& processor :
+         Engine::FindObjectsByType<GameEventRewardPreviewProcessor>()) {
+        const auto shownBubble = processor->GetPreviewBubble(0);
+        if (shownBubble && shownBubble->SceneObject()->ActiveInHierarchy()
+            && shownBubble->CanvasGroup() && shownBubble->CanvasGroup()->Alpha() > 0) {
+            bubble = DescribeBubble(*shownBubble);
+        }
+    }
+    if (bubble != seen.bubble && !bubble.empty()) {
+        frontEnd.Show("Leaderboard preview", "the bubble shows " + bubble + ".");
+    }
+    seen.bubble = std::move(bubble);
+    auto info = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardInfoScreen>();
+    if (info && info->State() != Loomwork::UI::ScreenState::Active) {
+        info = {};
+    }
+    if (info.Get() != seen.info && info) {
+        std::string cells;
+        for (const Engine::Ref<ProductViewItem>& item : info->Items()) {
+            cells += (cells.empty() ? "" : ", ")
+                     + (item->Product() ? item->Product()->AnalyticsRepresentation() : "none");
+        }
+        frontEnd.Show("Leaderboard info", "place " + std::to_string(info->Place()) + " wins "
+                                              + (cells.empty() ? "nothing" : cells) + ".");
+    }
+    seen.info = info.Get();
+}
 
 // The board a player opening it sees: one line per record around the player.
 void ShowLeaderboardPage(const FrontEnd& frontEnd, const std::string& board,
@@ -59,6 +170,7 @@ void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSee
         frontEnd.Show("Leaderboard", "joined for the live event '" + manager->GameEventId() + "'.");
     }
     seen->joined = manager->IsJoined();
+    LookAtBoardScreen(frontEnd, *seen);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
+#include "meta_screens/mail/mail_message_screen.h"
 #include "meta_screens/mail/ui_mail_message.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/popup_menu.h"
@@ -20,6 +21,9 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
+#include "save/game_save_data.h"
+#include "store/rewards/product.h"
+#include "store/rewards/products.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_toggle.h"
 
@@ -46,7 +50,59 @@ std::string Rows(const MailListScreen& inbox) {
     return text + ".";
 }
 
-// What the inbox, its badge, the update notice and the HUD's menu show as they change.
+// What the player holds of the letter's resource gifts, as the HUD's counters show it.
+std::string Holdings(const MailMessageScreen& screen) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::string text;
+    for (const auto& product : screen.Products()) {
+        const auto* resource = dynamic_cast<const ResourceProduct*>(product.get());
+        if (save && resource) {
+            text += (text.empty() ? "; the player holds " : ", ")
+                    + Runtime::EnumName(resource->Type()) + " "
+                    + std::to_string(save->GetResourceForPlayer(resource->Type()));
+        }
+    }
+    return text;
+}
+
+// The letter screen: the letter, its gifts, what its button does and what the player holds.
+std::string Letter(const MailMessageScreen& screen) {
+    const Loomwork::Mail::LetterPtr& letter = screen.Letter();
+    if (!letter) {
+        return "no letter.";
+    }
+    std::string text = "\"" + letter->Title().value_or("") + "\" (" + letter->Id() + "): \""
+                       + letter->Message().value_or("") + "\"";
+    if (screen.Products().empty()) {
+        text += ", no gifts";
+    } else {
+        text += ", gifts";
+        bool first = true;
+        for (const auto& product : screen.Products()) {
+            text += (first ? " " : ", ") + product->AnalyticsRepresentation();
+            first = false;
+        }
+        text += screen.GiftsScroll() ? " (scrolling)" : "";
+    }
+    using State = MailMessageScreen::ScreenState;
+    switch (screen.CurrentScreenState()) {
+    case State::GetGifts:
+        text += "; the button claims them";
+        break;
+    case State::Claimed:
+        text += "; claimed";
+        break;
+    case State::Message:
+        text += "; the button says OK";
+        break;
+    case State::None:
+        break;
+    }
+    return text + Holdings(screen) + ".";
+}
+
+// What the inbox, its badge, the letter screen, the update notice and the HUD's menu show as
+// they change.
 class MailScreensWatch {
 public:
     explicit MailScreensWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -60,6 +116,14 @@ public:
                 _frontEnd.Show("Mail list", rows);
             }
             _rows = std::move(rows);
+        }
+        const auto letter = Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
+        std::string letterText = letter && letter->IsActive() ? Letter(*letter) : std::string();
+        if (letterText != _letter) {
+            if (!letterText.empty()) {
+                _frontEnd.Show("Mail letter", letterText);
+            }
+            _letter = std::move(letterText);
         }
         auto notice = Loomwork::UI::UIScreenLayout::FindScreen<GameUpdateInfoScreen>();
         if (notice && !notice->IsActive()) {
@@ -99,6 +163,7 @@ public:
 private:
     FrontEnd& _frontEnd;
     std::string _rows;
+    std::string _letter;
     int _page = -1;
     int _badge = -1;
     int _menu = -1;

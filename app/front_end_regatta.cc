@@ -1,7 +1,10 @@
 // The clan race as a player meets it: the race coming up with its cache, the season's state and
 // end, whether the race is open, the missions dealt, the mission held and its card, the race's
-// notifications and the HUD button's badge, as they change; at the run's end, the race's report.
+// notifications and the HUD button's badge, as they change; the race screen's tab, covers, footer
+// and lock, its missions grid, the selected mission with its action button and the clanmate
+// bubble; at the run's end, the race's report.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +16,17 @@
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_footer.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
+#include "regatta/regatta_mission_buttons.h"
+#include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_mission_task_card_handler.h"
+#include "regatta/regatta_missions_grid.h"
+#include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_screen.h"
+#include "regatta/regatta_tab_page.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -150,6 +161,111 @@ void WatchRace(FrontEnd& frontEnd) {
     });
 }
 
+std::string TabText(std::optional<Regatta::RegattaScreen::Tab> tab) {
+    static constexpr std::array<const char*, 4> kNames{"missions", "race", "leaderboards", "store"};
+    const auto index = tab ? static_cast<std::size_t>(*tab) : kNames.size();
+    return index < kNames.size() ? kNames[index] : "no";
+}
+
+std::string CoverText(const Regatta::RegattaTabPageWithEmptyStates* page) {
+    const std::string cover = page ? page->CoverText() : std::string();
+    return cover.empty() ? std::string("live") : "covered: \"" + cover + "\"";
+}
+
+// The screen's frame: the tab, the pages' covers, the footer's counters and the lock.
+std::string ScreenText(const Regatta::RegattaScreen& screen) {
+    const Regatta::RegattaFooter* footer = screen.Footer().Get();
+    std::string counters;
+    if (footer && !footer->MissionsCounterText().empty()) {
+        counters += ", missions " + footer->MissionsCounterText();
+    }
+    if (footer && !footer->RewardsCounterText().empty()) {
+        counters += ", rewards " + footer->RewardsCounterText();
+    }
+    return "the " + TabText(screen.SelectedTab()) + " tab; missions page "
+           + CoverText(screen.MissionsPage().Get()) + ", race page "
+           + CoverText(screen.RacePage().Get()) + "; footer"
+           + (counters.empty() ? " without counters" : counters)
+           + (screen.IsLocked() ? "; locked while a page loads." : ".");
+}
+
+std::string CellsText(const Regatta::RegattaMissionsGrid& grid) {
+    std::string text;
+    int index = 0;
+    for (const std::shared_ptr<RegattaMission>& mission : grid.Data()) {
+        text += (text.empty() ? "" : ", ") + std::string(Regatta::RegattaMissionsGrid::kCellName)
+                + std::to_string(index++) + " "
+                + (mission && !mission->IsEmpty() ? MissionText(*mission) : std::string("empty"));
+    }
+    const std::string taken = grid.TakenTitleText();
+    return (text.empty() ? std::string("no cells") : text)
+           + (taken.empty() ? "" : "; a title \"" + taken + "\" over the taken missions");
+}
+
+// The selected mission and its action; the time it shows is told with each change of these.
+std::string HeaderText(const Regatta::RegattaMissionHeader& header) {
+    if (!header.Mission()) {
+        return "no mission selected.";
+    }
+    std::string text = "\"" + header.DescriptionText() + "\"";
+    if (const std::string status = header.StatusText(); !status.empty()) {
+        text += " (" + status + ")";
+    }
+    const Regatta::RegattaMissionsActionButton* button = header.ActionButton().Get();
+    if (button && button->IsShown()) {
+        text += ", action button \""
+                + Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                    button->LabelKey())
+                + "\"";
+    } else {
+        text += ", no action button";
+    }
+    return "selected " + text + ".";
+}
+
+void WatchRaceScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
+                        header = std::string(), bubble = std::string()]() mutable {
+        const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            frame = cells = header = bubble = std::string();
+            return;
+        }
+        if (const std::string now = ScreenText(*screen); now != frame) {
+            frame = now;
+            frontEnd.Show("Race screen", now);
+        }
+        const Regatta::RegattaMissionsPage* page = screen->MissionsPage().Get();
+        if (!page || !page->SceneObject()->ActiveInHierarchy()) {
+            return;
+        }
+        if (page->Grid()) {
+            if (const std::string now = CellsText(*page->Grid()); now != cells) {
+                cells = now;
+                frontEnd.Show("Race screen", "missions: " + now + ".");
+            }
+        }
+        if (page->Header()) {
+            if (const std::string now = HeaderText(*page->Header()); now != header) {
+                header = now;
+                const Regatta::RegattaMissionHeader& shown = *page->Header();
+                frontEnd.Show("Race screen", shown.Mission()
+                                                 ? now + " It shows "
+                                                       + std::to_string(static_cast<long long>(
+                                                           shown.TimerTime().TotalSeconds()))
+                                                       + " s."
+                                                 : now);
+            }
+        }
+        if (const std::string now = page->BubbleText(); now != bubble) {
+            bubble = now;
+            if (!now.empty()) {
+                frontEnd.Show("Race screen", "a bubble says \"" + now + "\".");
+            }
+        }
+    });
+}
+
 void ReportRace(const FrontEnd& frontEnd) {
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;
@@ -177,6 +293,7 @@ void ReportRace(const FrontEnd& frontEnd) {
 
 void WatchRegatta(FrontEnd& frontEnd) {
     WatchRace(frontEnd);
+    WatchRaceScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportRace(frontEnd); });
 }
 

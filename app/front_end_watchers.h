@@ -188,6 +188,9 @@ void WatchFastTravel(FrontEnd& frontEnd);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);
+// The dungeon selection once it takes presses: its pages, then the focused page as it changes
+// (front_end_dungeons.cc).
+void WatchDungeons(FrontEnd& frontEnd);
 // "(x, y, z)" in tenths: where the hero stands, height included (front_end_progress.cc).
 std::string TenthsPlace(const Engine::Vector3& at);
 // The mystery map's notice: its pieces as it opens, its ok button as it comes up

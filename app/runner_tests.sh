@@ -565,6 +565,28 @@ GameRunner.TheHubsGlyphAltarSendsTheHeroInWithoutGlyphs)
         "Analytics: trackLevelExtraStarted Arena_" "Splash: shown, style Raid"
     (($(grep -c "^Glyph altar: " "$log") == 2)) || fail "the empty altar changed"
     ;;
+GameRunner.TheGlyphAltarLetsTheHeroChooseADungeonOnceTheFirstMissionIsDone)
+    # The first mission done, the glyph altar's enter opens the dungeon selection behind the raid
+    # splash, which it hides: the four arenas of the settings, all open on a new save, then the
+    # random entry. The carousel steps on to the ice, back to the sand and, back once more, round
+    # to the random entry behind its question mark; its enter draws one of the open arenas, records
+    # one visit and the choice (random), and the splash's cover closes the screen.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 3 \
+        --script "$(dirname "$0")/testdata/dungeon_selection.json"
+    expect_in_order "Level: Hub is loaded." "Screen: GlyphSelectionScreen opens." \
+        "Screen: GlyphSelectionScreen closes." "Screen: DungeonSelectionScreen opens." \
+        "Splash: hidden." \
+        "Dungeons: Arena_Sand open, Arena_Ice open, Arena_Lava open, Arena_Jungle open, randomDungeon open." \
+        'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
+        'Dungeon: "Ice Dungeon"; enemies SkeletonArcher, Spider, Slime; the enter button.' \
+        'Dungeon: "Sand Dungeon"; enemies Mummy, Scarab1, SkeletonSwordsman; the enter button.' \
+        'Dungeon: "Random Dungeon" behind a question mark; enemies Unknown, Unknown, Unknown, Unknown, Unknown; the enter button.' \
+        "Analytics: trackLevelExtraStarted Arena_Jungle" "Splash: shown, style Raid" \
+        "Screen: DungeonSelectionScreen closes." "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Analytics: trackLevelExtraStarted Arena_" "$log") == 1)) || fail "entered twice"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Arena_Jungle": 1'
+    ;;
 GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     # The hub's trader sells a common and a special glyph for money (spheres_market_open, each
     # card counting its purchase, the sold-out special swapped or kept); the first glyph found
@@ -1022,6 +1044,31 @@ GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     run_game --data "$data" "${play[@]}"
     expect_no_log ": Added." "the update letter was composed again"
     expect_log "Mail list: 1 row: \"What's new on the island\" (1027updateInfo, handled, 01/01/2027)."
+    ;;
+GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
+    # The game server's welcome letter carries 250 coins: its inbox row shows it new, its letter
+    # screen lists the gift, and the claim gives the coins under "mail_screen" once, reported
+    # with the letter's tracking payload; the row is handled when the letter closes. The next
+    # start shows the letter claimed, and nothing is given again.
+    start_game_server
+    play=(--seed 1 --start-time 2026-06-01T10:00:00Z "${game_server[@]}" --analytics
+        --script "$(dirname "$0")/testdata/mail_gifts.json")
+    run_game --data "$data" "${play[@]}"
+    welcome='"Welcome to the island" (letter-welcome): "A gift for a new settler.", gifts Money:250'
+    expect_in_order 'Mail: letter letter-welcome "Welcome to the island": Added.' \
+        '"Welcome to the island" (letter-welcome, new, 06/01/2026)' \
+        "Mail: letter letter-welcome is read." \
+        "Mail letter: $welcome; the button claims them; the player holds Money 168." \
+        "Mail: letter letter-welcome is claimed." \
+        'Analytics: mail_claimed {"campaign":"welcome"}' \
+        "Mail letter: $welcome; claimed; the player holds Money 418." \
+        '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
+    expect_log "Analytics: trackSoftIncome 250 168 mail_screen"
+    (($(grep -c "Analytics: trackSoftIncome 250 " "$log") == 1)) || fail "the gift was given twice"
+    run_game --data "$data" "${play[@]}"
+    expect_log '"Welcome to the island" (letter-welcome, handled, 06/01/2026)'
+    expect_log "Mail letter: $welcome; claimed; the player holds Money 418."
+    expect_no_log "trackSoftIncome 250 " "the gift was given again"
     ;;
 GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
     # The mail inbox starts with the game: a new save's inbox is empty until the launch composes
@@ -3712,7 +3759,11 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
-    # around the player shows the two rivals above.
+    # around the player shows the two rivals above. The cup's screen opens by itself; its board's
+    # tab shows the podium, no place change (no place a day ago), and the rows with their top
+    # icons and reward chests, the player's own row marked. The second place's preview is the
+    # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
+    # the info screen with the medal's cell first.
     start_time_server
     echo 1814529600 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
@@ -3727,6 +3778,17 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Leaderboard summer_cup_lb: place 2 rival-gull 5"
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
+    page="Leaderboard page:"
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+        "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
+        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
+        "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
+        "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
+        "Leaderboard preview: the bubble shows 20." \
+        "Screen: GameEventLeaderboardInfoScreen opens." \
+        "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
+        "Screen: GameEventLeaderboardInfoScreen closes." \
+        "Screen: GameEventLeaderboardScreen closes."
     # The joined board shows the player's profile to others: its validation publishes the record
     # (island level 1, the hero's outfit), the home island's flag and the player's name.
     profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"
@@ -4011,9 +4073,16 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):
     # once the bridge is the story's mission the race starts, but without a clan it has nothing
     # to load. The player joins the open clan from the HUD's clans button: the race takes the new
-    # clan, loads its season and missions, queues its screen (the info screen was never seen) and
-    # the HUD's race button shows with its badge for the missions to take; its press opens the
-    # race screen. The cache is written and the save holds the race's record.
+    # clan, loads its season and missions, and opens its screen (the info screen was never
+    # seen) on the missions tab, locked while the missions load, with the day's missions taken
+    # over the allowance in the footer; the player closes it. The HUD's race button shows with
+    # its badge for the missions to take; its press opens the race screen again. A tap on a free
+    # wood mission selects it with its take button; the take holds it: the slot gets a new
+    # mission, the held one joins the taken missions and the button gives it up; a tap on a free
+    # mission meanwhile changes nothing. The player
+    # gives up and takes the day's other missions until none is left (the freed slots cool down
+    # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
+    # the rewards counter instead. The cache is written and the save holds the race's record.
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
     start_game_server
@@ -4028,18 +4097,53 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Regatta: season state ActiveSeason until 2026-12-30 " \
         "Regatta: the race is available." \
         "Screen: RegattaScreen opens." \
-        "Screen: RegattaScreen closes." \
-        "Regatta: missions: " \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Race screen: no mission selected." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15." \
+        "Race screen: missions: MissionCell0 " \
         "Regatta notifications: missions to take." \
         "HUD: the race button's notification badge shows." \
-        "Script: goal 29 (press: the HUD's race button) begins" \
+        "Script: goal 28 (press: close the race screen) begins" \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 31 (press: the HUD's race button) begins" \
         "Analytics: ui_regatta_hud_click" \
         "Screen: RegattaScreen opens." \
-        "Screen: RegattaScreen closes." \
+        "Race screen: missions: MissionCell0 " \
         "HUD: the race button's notification badge hides." \
+        "Script: goal 33 (press: a free wood mission) begins" \
+        'action button "Take". It shows 3600 s.' \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 11/15; locked while a page loads." \
+        "Analytics: regatta_challenge_start_attempt {" \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 12/15." \
+        'action button "Give up". It shows 3600 s.' \
+        "Analytics: regatta_challenge_update {" '"challenge_status":"canceled"' \
+        "Race screen: no mission selected." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
+        "Script: goal 54 (press: another free mission) begins" \
+        'action button "Take". It shows 3600 s.' \
+        "Race screen: no mission selected." \
+        "Screen: MessageScreen opens." \
+        "Message screen: \"Mission\": \"You have taken all of today's missions.\"." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
+        "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
-        "Regatta report: the race is available, missions left today: "
-    grep -q "^Regatta: missions: .*(available, " "$log" || fail "no mission was available to take"
+        "Regatta report: the race is available, missions left today: 0."
+    expect_log "Script: 8 screens opened, every one closed."
+    # The tapped cell's mission is the one taken: its slot gets a new mission and it joins the
+    # taken missions under their title.
+    grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
+    taken=$(sed -E 's/.*MissionCell2 ([0-9a-f-]*) .*/\1/' <<<"$grid")
+    [[ -n $taken ]] || fail "no free wood mission in the third cell"
+    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, CollectResources 10 Wood.*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
+        fail "the grid does not show $taken taken with a new mission in its slot"
+    expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
+    # While the wood mission runs, a tap on a free mission changes nothing.
+    expect_log "Script: goal 36 (press: a free mission, while the wood runs: nothing) reached"
+    sed -n '/^Script: goal 36 (press: a free mission, while the wood runs: nothing) begins/,/^Script: goal 37 /p' "$log" |
+        grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
+    [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
+        fail "not four missions were taken"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

@@ -60,6 +60,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.row.empty() ? "row" : goal.button.empty() ? "button" : nullptr;
          }},
+        {"board",
+         [](const ScriptGoal& goal) {
+             return goal.row.empty() ? "row" : goal.button != "preview" ? "button" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

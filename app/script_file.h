@@ -12,6 +12,8 @@
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button (or
 //                                                          flips a switch) by name
 //   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
+//   {"goal": "press", "button": "MailRow", "text": "Welcome"}  the button of that name that
+//                                                          shows that text (a row of a list)
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
@@ -93,11 +95,13 @@ struct ScriptGoal {
     // The offer wall's placement to show.
     std::string placement;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
-    // button to press (`button`) or the text to type (`text`) there.
+    // button to press (`button`) or the text to type (`text`) there; a chat row's or a
+    // leaderboard row's text.
     std::string window;
     std::string row;
     std::string pick;
-    // The input field a "type" goal types `text` into (a "console" goal types into its row's).
+    // The input field a "type" goal types `text` into (a "console" goal types into its row's);
+    // the text a pressed button shows.
     std::string field;
     std::string text;
     // A "type" goal ends with Enter (the field's submit) instead of leaving the field.

@@ -20,6 +20,8 @@
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/leaderboard_tab_page.h"
 #include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/toggle.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
@@ -226,17 +229,20 @@ private:
         }
         if (goal.goal == "press") {
             // A popup's button is tapped only when the popup is there.
-            if (goal.ifShown && !Pressable(goal.button)) {
+            if (goal.ifShown && !Pressable(goal.button, goal.text)) {
                 Runtime::Console::Log("Script: '" + goal.button + "' does not show.");
                 return true;
             }
-            return Press(goal.button);
+            return Press(goal.button, goal.text);
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
         }
         if (goal.goal == "chat") {
             return PressChatRow(goal.row, goal.button);
+        }
+        if (goal.goal == "board") {
+            return PressBoardRow(goal.row);
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
@@ -406,14 +412,26 @@ private:
     }
 
     // The interactable button of that name, or none.
-    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name) {
+    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name,
+                                                     const std::string& text = {}) {
         for (const Engine::Ref<Engine::UI::Button>& each :
              Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (each->SceneObject()->Name() == name && each->IsInteractable()) {
+            if (each->SceneObject()->Name() == name && each->IsInteractable()
+                && (text.empty() || Shows(*each->SceneObject(), text))) {
                 return each;
             }
         }
         return {};
+    }
+
+    // Whether a text of the object or of its shown children reads that.
+    static bool Shows(const Engine::SceneObject& object, const std::string& text) {
+        for (const auto& label : object.GetComponentsInChildren<Engine::UI::UIText>()) {
+            if (label->Text() == text) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Presses the named screen element once it shows, drags the pointer `offset` away from its
@@ -463,11 +481,11 @@ private:
     }
 
     // Clicks the active, interactable screen button (or switch) of that name once one is there.
-    bool Press(const std::string& name) {
+    bool Press(const std::string& name, const std::string& text = {}) {
         Engine::Ref<Engine::UI::Button> button;
         Engine::Ref<Engine::UI::Toggle> toggle;
         if (!RunUntil([&] {
-                button = Pressable(name);
+                button = Pressable(name, text);
                 toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
                 return button || toggle;
             })) {
@@ -479,6 +497,36 @@ private:
             return true;
         }
         button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    // The player presses the reward preview of the event leaderboard's row in sight whose player
+    // name is `name`.
+    bool PressBoardRow(const std::string& name) {
+        const LeaderboardRecordView* found = nullptr;
+        Engine::Ref<LeaderboardScrollAdapter> adapter;
+        if (!RunUntil([&] {
+                const auto screen =
+                    Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+                const auto page = screen ? screen->LeaderboardPage() : nullptr;
+                adapter = page && page->SceneObject()->ActiveInHierarchy() ? page->ScrollAdapter()
+                                                                           : nullptr;
+                if (!adapter || screen->State() != Loomwork::UI::ScreenState::Active) {
+                    return false;
+                }
+                for (Engine::UI::ViewsHolder* holder : adapter->List().VisibleHolders()) {
+                    const auto* row = static_cast<const LeaderboardRecordView*>(holder);
+                    if (row->PlayerName() == name) {
+                        found = row;
+                        return true;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        found->PressRewardPreview(adapter->PinPointOf(*found));
         Frame();
         return true;
     }

@@ -152,13 +152,15 @@ void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& con
         [] { return static_cast<int>(NakamaClientHelper::GetStartupConnectionMode()); });
 }
 
-// The inbox's provider of the server's letters, over the registered services client.
+// The inbox's provider of the server's letters, made the game's letters, over the registered
+// services client.
 std::shared_ptr<Loomwork::Mail::IMailProvider> CreateServerMailProvider() {
     Loomwork::Mail::QuillbayMailProviderConfig config;
     config.Client = [] {
         return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
             Halden::AppHost::ServiceContainer());
     };
+    MailServiceHelper::ConfigureServerProvider(config);
     return Loomwork::Mail::QuillbayMailProvider::Create(std::move(config));
 }
 

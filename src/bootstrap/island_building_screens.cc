@@ -35,10 +35,11 @@
 #include "island_screens/research_lab_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/trade_port_upgrade_screen.h"
+#include "meta_screens/dungeons/dungeon_data.h"
+#include "meta_screens/dungeons/dungeon_selection_screen.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
-#include "save/arena_hub_area.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "settings/seeded_random.h"
@@ -275,6 +276,11 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Open<RaidHealShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                      std::move(closed));
         }
+    } else if (name == DungeonSelectionScreen::SceneName) {
+        if (!IsScreenOpen(name)) {
+            Open<DungeonSelectionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                         std::move(closed));
+        }
     } else if (name == "RaidOrbsShardsShopScreen") {
         if (!IsScreenOpen(name)) {
             Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
@@ -354,9 +360,17 @@ void IslandBuildingScreens::ShowGemsMineLoot(ResourceType type, int amount,
 }
 
 void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {
-    if (const std::shared_ptr<ArenaHubArea> hub = CurrentSaveArea<ArenaHubArea>()) {
-        hub->AddArenaVisitCount(level);
-    }
+    Game::AddDungeonVisit(level);
+}
+
+bool IslandBuildingScreens::DungeonSelectionAvailable() {
+    return Game::DungeonSelectionAvailable();
+}
+
+void IslandBuildingScreens::TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice,
+                                                  bool isRandom) {
+    UpdateDungeonSelectionAnalytics(isSkipped, static_cast<float>(skipTime),
+                                    static_cast<float>(skipPrice), isRandom);
 }
 
 void IslandBuildingScreens::LogCrystalMineUpgrade(ResourceType type, UpgradeMineType upgrade) {

@@ -13,7 +13,8 @@
 // search is the missions' hint of a mine, a mine's loot shows on the event screens' loot screen,
 // the generated arena follows the save's arena index, and a visit of an arena counts in the save.
 // The hero raid's start dialog and info screen open from their scenes, and a raid hint's hub place
-// gets the camera. The other areas' screens (the other raid screens, dungeon and dialog screens),
+// gets the camera; the dungeon selection opens from its scene, once at a time. The other areas'
+// screens (the other raid screens and dialog screens),
 // the clans, the store, the rewards handler and the analytics keep the base answers until their
 // areas exist.
 
@@ -69,8 +70,10 @@ public:
     int ArenaLevelIndex(EnemyLevelMode mode) override;
     std::unique_ptr<RandomSource> CreateArenaRandom(EnemyLevelMode mode) override;
 
-    // On the save's arena visit counts.
+    // The dungeon selection's visit counter, its switch and its selection record.
     void AddDungeonVisit(const std::string& level) override;
+    bool DungeonSelectionAvailable() override;
+    void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice, bool isRandom) override;
 
     // The game event log's UpgradeCrystalMine, with the names of the mine and of the upgrade.
     void LogCrystalMineUpgrade(ResourceType type, UpgradeMineType upgrade) override;

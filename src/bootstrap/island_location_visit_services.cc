@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "level/objects/tool_resource.h"
+#include "meta_screens/dungeons/dungeon_data.h"
 
 namespace Game {
 
@@ -17,6 +18,10 @@ bool IslandLocationVisitServices::CreateEventToolPickup(UpgradeType type,
     tool->Collected.Add(
         [collected = std::move(collected)](IBaseResource&, ResourceCollector&) { collected(); });
     return true;
+}
+
+void IslandLocationVisitServices::OnLocationExit(const std::string& level) {
+    LocationTime().OnLocationExit(level);
 }
 
 }  // namespace Game

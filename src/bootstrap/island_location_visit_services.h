@@ -1,9 +1,11 @@
 #pragma once
 
 // The level's visit services of the island game: the hero's (its death and revival followed),
-// and the live event's tool, a tool pickup of the level's factory.
+// the live event's tool, a tool pickup of the level's factory, and the dungeon lock that starts
+// as the hero leaves an arena.
 
 #include <functional>
+#include <string>
 
 #include "player/player_location_visit_services.h"
 
@@ -18,6 +20,7 @@ public:
     void RaidIslandOpen() override;
     // Each report by its event, with the dungeon context of the visit.
     void TrackDungeon(DungeonReport report, const DungeonStatistics& statistics) override;
+    void OnLocationExit(const std::string& level) override;
 };
 
 }  // namespace Game

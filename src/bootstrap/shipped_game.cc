@@ -42,6 +42,7 @@
 #include "level/workers/workers_component_types.h"
 #include "mechanics/construction/construction_component_types.h"
 #include "mechanics/liquids/liquids_component_types.h"
+#include "meta_screens/dungeons/dungeons_component_types.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
@@ -123,6 +124,7 @@ void RegisterShippedComponentTypes() {
     RegisterTaskCardsComponentTypes();
     RegisterFastTravelComponentTypes();
     RegisterIslandsMapComponentTypes();
+    RegisterDungeonsComponentTypes();
     RegisterDownloadingScreenComponentTypes();
     RegisterStoryComponentTypes();
     RegisterMailScreensComponentTypes();

@@ -1,8 +1,11 @@
 #include "buildings/building_screens_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include "buildings/buildings_component_types.h"
 #include "hud/resource_button_module.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
@@ -255,6 +258,16 @@ std::string
 BuildingScreensTest::Shown(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& text) {
     text->UpdateView(true);
     return text->SceneObject()->GetComponent<Engine::UI::UIText>()->Text();
+}
+
+void BuildingScreensTest::Tap(const std::string& name) {
+    for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
+        if (button->SceneObject()->Name() == name && button->SceneObject()->ActiveInHierarchy()) {
+            button->OnClick.Raise();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << name;
 }
 
 Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy>

@@ -150,6 +150,9 @@ protected:
 
     static std::string Shown(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& text);
 
+    // Presses the active button of that name, as a tap does; a failure without one.
+    static void Tap(const std::string& name);
+
     // A priced button with a price text.
     static Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy>
     PriceButton(const std::string& name, Engine::Transform& parent);

@@ -4,10 +4,12 @@
 
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/leaderboard_tab_page.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "settings/game_event_types.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 
@@ -51,6 +53,13 @@ void GameEventLeaderboardScreen::Start() {
     bind(_startButtons, kLeaderboardStart);
     bind(_skipButtons, kLeaderboardSkip);
     bind(_rewardButtons, kLeaderboardReward);
+    if (_missionsTab) {
+        _taps.push_back(_missionsTab->OnClick.Subscribe([this] { SelectTab(Tab::Missions); }));
+    }
+    if (_leaderboardsTab) {
+        _taps.push_back(
+            _leaderboardsTab->OnClick.Subscribe([this] { SelectTab(Tab::Leaderboards); }));
+    }
     if (_premiumButton) {
         _taps.push_back(_premiumButton->OnClick.Subscribe([this] {
             const auto controller = _gameEventsController.lock();
@@ -80,6 +89,25 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
     }
     UpdateButtons();
     UIScreen::OnLoaded(parameters);
+    SelectTab(parameters.targetPage == GameEventScreenSectionType::Leaderboards ? Tab::Leaderboards
+                                                                                : Tab::Missions);
+}
+
+// The leaderboard page fetches on every selection, from the manager's cache when it may.
+void GameEventLeaderboardScreen::SelectTab(Tab tab) {
+    if (_selectedTab == tab) {
+        return;
+    }
+    _selectedTab = tab;
+    if (_missionsPage) {
+        _missionsPage->SetActive(tab == Tab::Missions);
+    }
+    if (_leaderboardPage) {
+        _leaderboardPage->SetIsSelected(tab == Tab::Leaderboards);
+        if (tab == Tab::Leaderboards) {
+            _leaderboardPage->RefreshLeaderboardData(false, true);
+        }
+    }
 }
 
 void GameEventLeaderboardScreen::UpdateButtons() {

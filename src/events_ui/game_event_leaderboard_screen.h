@@ -9,6 +9,7 @@
 //     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
 
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Loomwork {
 class IBackButtonPressedEventArgs;
@@ -30,14 +35,27 @@ class LoomButton;
 namespace Game {
 
 class GameEventsController;
+class LeaderboardTabPage;
 
 class GameEventLeaderboardScreen final
     : public Loomwork::UI::UIScreen<GameEventLeaderboardScreen, GameEventScreenParameters> {
 public:
+    enum class Tab {
+        Missions = 0,
+        Leaderboards = 1
+    };
+
     GameEventLeaderboardScreen();
     ~GameEventLeaderboardScreen() override;
 
     bool IsOpenedByGame() const { return _screenParameters.isOpenedByGame; }
+
+    void SelectTab(Tab tab);
+
+    // None before the first selection.
+    std::optional<Tab> SelectedTab() const { return _selectedTab; }
+
+    const Engine::Ref<LeaderboardTabPage>& LeaderboardPage() const { return _leaderboardPage; }
 
     // Closes from outside; `onClosed` runs once it has closed.
     void ForceClose(std::function<void()> onClosed);
@@ -50,7 +68,11 @@ public:
                           Field("_startButtons", &Self::_startButtons),
                           Field("_skipButtons", &Self::_skipButtons),
                           Field("_rewardButtons", &Self::_rewardButtons),
-                          Field("_premiumButton", &Self::_premiumButton)};
+                          Field("_premiumButton", &Self::_premiumButton),
+                          Field("_missionsTab", &Self::_missionsTab),
+                          Field("_leaderboardsTab", &Self::_leaderboardsTab),
+                          Field("_missionsPage", &Self::_missionsPage),
+                          Field("_leaderboardPage", &Self::_leaderboardPage)};
     }
 
 protected:
@@ -70,6 +92,11 @@ private:
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _skipButtons;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _rewardButtons;
     Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _missionsTab;
+    Engine::Ref<Loomwork::UI::LoomButton> _leaderboardsTab;
+    Engine::Ref<Engine::SceneObject> _missionsPage;
+    Engine::Ref<LeaderboardTabPage> _leaderboardPage;
+    std::optional<Tab> _selectedTab;
 
     GameEventScreenParameters _screenParameters;
     // The manager owns the controller; the screen only looks at it.

@@ -32,6 +32,8 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/leaderboard_reward_previews.h"
+#include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
@@ -479,6 +481,12 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
+    Engine::ComponentTypes::Register<LeaderboardPedestal>();
+    Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
+    Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
+    Engine::ComponentTypes::Register<LeaderboardTabPage>();
+    Engine::ComponentTypes::Register<GameEventRewardPreviewProcessor>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardInfoScreen>();
     Engine::ComponentTypes::Register<GameEventResourceCounter>();
     Engine::ComponentTypes::Register<GameEventStoreResourcesController>();
     Engine::ComponentTypes::Register<GameEventStoreProduct>();

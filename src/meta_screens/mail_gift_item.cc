@@ -8,8 +8,17 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_value.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
 
 namespace Game {
+
+void MailGiftItem::SetProduct(const IProduct& product) {
+    const auto& view = product.View();
+    SetIcon(view && view->Icon ? Engine::Ref<Engine::Sprite>(view->Icon->Asset())
+                               : Engine::Ref<Engine::Sprite>());
+    SetAmount(product.Amount());
+}
 
 void MailGiftItem::SetIcon(const Engine::Ref<Engine::Sprite>& sprite) {
     if (!_iconImage) {

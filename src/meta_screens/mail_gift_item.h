@@ -1,7 +1,8 @@
 #pragma once
 
 // One gift of a letter or of an idle reward list: the gift's icon and its "x{0}" amount. A gift
-// without an icon hides the icon, one without an amount above 0 the amount.
+// without an icon hides the icon, one without an amount above 0 the amount. A letter's gift is
+// a reward product: its view's icon and its amount.
 
 #include <tuple>
 
@@ -18,8 +19,12 @@ class Sprite;
 
 namespace Game {
 
+class IProduct;
+
 class MailGiftItem final : public Engine::Behaviour {
 public:
+    void SetProduct(const IProduct& product);
+
     void SetIcon(const Engine::Ref<Engine::Sprite>& sprite);
 
     void SetAmount(int amount);

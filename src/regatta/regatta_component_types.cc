@@ -2,9 +2,18 @@
 
 #include "platform/engine/component_types.h"
 #include "regatta/regatta_button.h"
+#include "regatta/regatta_footer.h"
 #include "regatta/regatta_manager.h"
+#include "regatta/regatta_mission_buttons.h"
+#include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_mission_task_card_handler.h"
+#include "regatta/regatta_mission_view.h"
+#include "regatta/regatta_missions_grid.h"
+#include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_tab_page.h"
+#include "ui/widgets/tabs_control.h"
 
 namespace Game::Regatta {
 
@@ -13,6 +22,16 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaButton>();
     Engine::ComponentTypes::Register<RegattaMissionTaskCardHandler>();
     Engine::ComponentTypes::Register<RegattaScreen>();
+    Engine::ComponentTypes::Register<RegattaTabController>();
+    Engine::ComponentTypes::Register<Loomwork::UI::TabButton>();
+    Engine::ComponentTypes::Register<RegattaMissionsPage>();
+    Engine::ComponentTypes::Register<RegattaRacePage>();
+    Engine::ComponentTypes::Register<RegattaMissionsGrid>();
+    Engine::ComponentTypes::Register<RegattaMissionView>();
+    Engine::ComponentTypes::Register<RegattaMissionHeader>();
+    Engine::ComponentTypes::Register<RegattaMissionsActionButton>();
+    Engine::ComponentTypes::Register<RegattaMissionsSkipButton>();
+    Engine::ComponentTypes::Register<RegattaFooter>();
     Engine::ComponentTypes::Register<RegattaCantParticipateScreen>();
 }
 

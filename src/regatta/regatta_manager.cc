@@ -34,6 +34,7 @@
 #include "regatta/regatta_data_provider_local.h"
 #include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
+#include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_start_action.h"
 #include "regatta/regatta_test_missions_generator.h"

@@ -23,6 +23,7 @@
 #include "platform/engine/routine.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/guid.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 #include "regatta/i_regatta_data_provider.h"

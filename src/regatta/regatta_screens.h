@@ -1,8 +1,7 @@
 #pragma once
 
-// The race's screens as the race opens them: the race screen and the screen that tells a player
-// the race is not open to them. Their pages come later; until then each closes as soon as it has
-// loaded, so their openers' close callbacks run.
+// The screen that tells a player the race is not open to them, as the race opens it. Its texts
+// come later; until then it closes as soon as it has loaded, so its openers' close callbacks run.
 
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
@@ -19,17 +18,11 @@ protected:
     }
 };
 
-class RegattaScreen final : public RegattaShellScreen<RegattaScreen> {
-public:
-    static constexpr const char* SceneName = "RegattaScreen";
-};
-
 class RegattaCantParticipateScreen final : public RegattaShellScreen<RegattaCantParticipateScreen> {
 public:
     static constexpr const char* SceneName = "RegattaCantParticipateScreen";
 };
 
-RUNTIME_TYPE_NAME(RegattaScreen, "Game.Regatta.RegattaScreen");
 RUNTIME_TYPE_NAME(RegattaCantParticipateScreen, "Game.Regatta.RegattaCantParticipateScreen");
 
 }  // namespace Game::Regatta

@@ -1,6 +1,6 @@
 #include "regatta/regatta_start_action.h"
 
-#include "regatta/regatta_screens.h"
+#include "regatta/regatta_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {

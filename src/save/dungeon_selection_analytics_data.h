@@ -2,7 +2,8 @@
 
 // What the dungeon selection reports of the raid the player chose, for the raid's analytics
 // context: the skip taken, its time and price, whether the raid was drawn at random, and the
-// hub's active mission, quest and quest sequence.
+// hub's active mission, quest and quest sequence. The process keeps one record: the last
+// choice stands until the next one.
 
 #include <string>
 
@@ -16,6 +17,14 @@ struct DungeonSelectionAnalyticsData {
     std::string ActiveHubMission;
     std::string ActiveHubQuest;
     std::string ActiveHubQuestSequence;
+};
+
+struct DungeonSelectionAnalytics {
+    // Created at first use.
+    static DungeonSelectionAnalyticsData& Data() {
+        static DungeonSelectionAnalyticsData data;
+        return data;
+    }
 };
 
 }  // namespace Game

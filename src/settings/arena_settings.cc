@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -133,15 +134,19 @@ int GameSettings::ChunkDifficulty::GetDifficulty(int tier) const {
 }
 
 int GameSettings::ArenaSkipTimeSettings::GetCooldown(int visitCount) const {
-    if (visitCount <= 1) {
-        return _startCooldown;
+    // In 64 bits and kept to 0 .. int max: a lock never ends before it starts, nor overflows.
+    std::int64_t cooldown = _startCooldown;
+    if (visitCount > 1) {
+        const int steps = visitCount - 1;
+        const std::vector<int>& manual = ManualTimeProgression();
+        if (manual.empty()) {
+            cooldown += std::int64_t{_cooldownIncrement} * std::min(steps, _maxSteps);
+        } else {
+            cooldown = manual[static_cast<std::size_t>(
+                std::min(steps, static_cast<int>(manual.size()) - 1))];
+        }
     }
-    const int steps = visitCount - 1;
-    const std::vector<int>& manual = ManualTimeProgression();
-    if (manual.empty()) {
-        return _startCooldown + _cooldownIncrement * std::min(steps, _maxSteps);
-    }
-    return manual[static_cast<std::size_t>(std::min(steps, static_cast<int>(manual.size()) - 1))];
+    return static_cast<int>(std::clamp<std::int64_t>(cooldown, 0, std::numeric_limits<int>::max()));
 }
 
 int GameSettings::ArenaSkipTimeSettings::GetSkipPrice(double remainingSeconds) const {
@@ -203,6 +208,12 @@ GameSettings::ArenaReward Arena::GetArenaReward(int commonGlyphs, int specialGly
 }
 
 void Arena::CollectDataProblems(std::vector<std::string>& problems) const {
+    const GameSettings::ArenaSkipTimeSettings& lock = _arenaSkipTimeSettings;
+    const std::vector<int>& manual = lock.ManualTimeProgression();
+    if (lock.StartCooldown() < 0 || lock.CooldownIncrement() < 0 || lock.MaxSteps() < 0
+        || std::ranges::any_of(manual, [](int seconds) { return seconds < 0; })) {
+        problems.emplace_back("_arenaSettings._arenaSkipTimeSettings has a negative cooldown");
+    }
     // The cave generator reads chunk difficulties for every room of a layout.
     if (_chunkDifficulties.empty() && !(_arenaRoomSets.empty() && _firstArenaRoomSets.empty())) {
         problems.emplace_back("_arenaSettings has room sets but no _chunkDifficulties");

@@ -1,7 +1,9 @@
 #include "settings/arena_settings.h"
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -144,6 +146,9 @@ TEST_F(ArenaSettingsTest, TheDungeonLockGrowsPerVisitUpToItsSteps) {
     for (const auto& [remaining, price] : {std::pair{61.0, 10}, {1000.0, 85}, {3600.0, 100}}) {
         EXPECT_EQ(lock.GetSkipPrice(remaining), price) << remaining;
     }
+    Author(R"({"_arenaSkipTimeSettings": {"_skipTimePriceConfig": {"_pricePerTimeStep": 10,
+        "_priceTimeStep": 60, "_maxSkipCooldownPrice": 25}}})");
+    EXPECT_EQ(lock.GetSkipPrice(125), 25);
 
     // A manual progression gives its entry at the step, kept to the list; without a time step
     // the price is the price per step times the steps, at least 1.
@@ -153,6 +158,22 @@ TEST_F(ArenaSettingsTest, TheDungeonLockGrowsPerVisitUpToItsSteps) {
     EXPECT_EQ(lock.GetCooldown(2), 100);
     EXPECT_EQ(lock.GetCooldown(9), 400);
     EXPECT_EQ(lock.GetSkipPrice(50), 1);
+
+    // Hostile values: a lock neither overflows nor ends before it starts, and the settings check
+    // names the negative one.
+    for (const auto& [authored, visits, seconds] :
+         {std::tuple{R"("_startCooldown": 2000000000, "_cooldownIncrement": 2000000000,
+                       "_maxSteps": 5, "_skipTimePriceConfig": {"_manualTimeProgression": []})",
+                     4, std::numeric_limits<int>::max()},
+          {R"("_startCooldown": 60, "_cooldownIncrement": 30, "_maxSteps": -5,
+              "_skipTimePriceConfig": {"_manualTimeProgression": []})",
+           3, 0},
+          {R"("_skipTimePriceConfig": {"_manualTimeProgression": [-10]})", 2, 0}}) {
+        Author(std::string(R"({"_arenaSkipTimeSettings": {)") + authored + "}}");
+        EXPECT_EQ(lock.GetCooldown(visits), seconds) << authored;
+    }
+    EXPECT_THAT(settings->CollectDataProblems(),
+                Contains("_arenaSettings._arenaSkipTimeSettings has a negative cooldown"));
 }
 
 TEST_F(ArenaSettingsTest, ChunkDifficultiesKeepTheTierToTheList) {

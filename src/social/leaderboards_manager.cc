@@ -159,6 +159,13 @@ std::string LeaderboardsManager::UserId() const {
     return account ? account->UserId() : std::string();
 }
 
+Leaderboards::LeaderboardDisplayData LeaderboardsManager::OwnUserData() const {
+    const auto client = _client ? _client() : nullptr;
+    const auto account = client ? client->Account() : nullptr;
+    return account ? Leaderboards::GetOwnUserData(account->DisplayName(), account->AvatarUrl())
+                   : Leaderboards::LeaderboardDisplayData{};
+}
+
 void LeaderboardsManager::CheckIfUserInLeaderboard(const std::string& leaderboardId,
                                                    Done callback) {
     if (leaderboardId.empty()) {

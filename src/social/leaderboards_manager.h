@@ -21,6 +21,7 @@
 #include "resources/resource_type.h"
 #include "settings/game_event_leaderboard_settings.h"
 #include "settings/sprite_reference.h"
+#include "social/leaderboards/leaderboard_record_metadata.h"
 
 namespace Nakama {
 struct ApiLeaderboardRecord;
@@ -94,6 +95,11 @@ public:
     void SubmitScore(int score, int subScore = 0, Done callback = {}, bool isForced = false);
     int GetScoreByRules() const;
 
+    // The signed-in account's user id; empty without an account.
+    [[nodiscard]] std::string UserId() const;
+    // The player's own row: the account's display name and flag; empty without an account.
+    [[nodiscard]] Leaderboards::LeaderboardDisplayData OwnUserData() const;
+
     Runtime::Event<const Status&> ErrorHandled;
     // Raised after every write that the server answered, with the player's record.
     Runtime::Event<const ::Nakama::ApiLeaderboardRecord&> ScoreWritten;
@@ -122,7 +128,6 @@ private:
     void ThrowNoLeaderboardId(const std::string& source);
     void ThrowNoUserAccount(const std::string& source);
     void ClearData();
-    std::string UserId() const;
 
     std::shared_ptr<Liveness> _alive;
     std::shared_ptr<LeaderboardEventsSource> _events;

@@ -348,8 +348,7 @@ std::string Location::GetRaidDangeonContext(const std::string& bossName) const {
         mode = session->SessionParameters().EnemyLevelMode;
     }
     const bool boss = !bossName.empty();
-    // The dungeon selection's own data comes with the dungeon selection screens.
-    return save->GetRaidDungeonContext(LevelName(), mode, DungeonSelectionAnalyticsData{},
+    return save->GetRaidDungeonContext(LevelName(), mode, DungeonSelectionAnalytics::Data(),
                                        boss ? _healthPotionUsedForRaidBoss : _healthPotionUsed,
                                        boss ? _revivesUsedForRaidBoss : _revivesUsed,
                                        _enemiesKilled, SecondsInTheCave(), bossName);

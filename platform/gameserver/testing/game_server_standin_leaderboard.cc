@@ -57,9 +57,16 @@ GameServerStandin::Answer GameServerStandin::ListLeaderboardRecords(const Logged
                                                              board->second.end());
     std::ranges::stable_sort(ranked,
                              [](const auto& a, const auto& b) { return a.second > b.second; });
+    // A seeded record's owner has no account here: its id stands for its name.
+    const auto username = [this](const std::string& owner) {
+        const auto user =
+            std::ranges::find_if(_users, [&owner](const User& each) { return each.id == owner; });
+        return user != _users.end() ? user->username : owner;
+    };
     const auto record = [&](std::size_t index) {
         return Json{{"leaderboard_id", id},
                     {"owner_id", ranked[index].first},
+                    {"username", username(ranked[index].first)},
                     {"score", std::to_string(ranked[index].second)},
                     {"rank", std::to_string(index + 1)}};
     };

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "backend/mail/quillbay_mail_provider.h"
+#include "game/liveops/game_letter.h"
 #include "host/framework/engine_console_logger.h"
+#include "host/framework/loom_game_settings.h"
 #include "liveops/mail/mail_service.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
@@ -41,7 +44,12 @@ RUNTIME_PROCESS_RESET(Game, [] {
 
 void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
     using Loomwork::Loggers::LogLevel;
-    HeldProvider() = std::make_shared<Loomwork::Mail::LocalMailProvider>();
+    Loomwork::Mail::LocalMailProviderConfig local;
+    local.LettersFactory =
+        [](const Loomwork::Mail::LetterModel& model) -> Loomwork::Mail::LetterPtr {
+        return GameLetter::FromLocal(model);
+    };
+    HeldProvider() = std::make_shared<Loomwork::Mail::LocalMailProvider>(local);
     config.Providers().push_back(HeldProvider());
     if (ServerProvider()) {
         config.Providers().push_back(ServerProvider()());
@@ -61,7 +69,9 @@ void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
         }));
     LetterReports().push_back(
         service.LetterClaimed().Subscribe([](const Loomwork::Mail::LetterPtr& letter) {
-            if (letter) {
+            // A game letter without gifts gave nothing to report.
+            const auto* game = dynamic_cast<const GameLetter*>(letter.get());
+            if (letter && (game == nullptr || game->HasRewards())) {
                 AnalyticsHelper::TrackLetterClaimed(*letter);
             }
         }));
@@ -70,6 +80,17 @@ void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
 void MailServiceHelper::SetServerProvider(
     std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()> make) {
     ServerProvider() = std::move(make);
+}
+
+void MailServiceHelper::ConfigureServerProvider(
+    Loomwork::Mail::QuillbayMailProviderConfig& config) {
+    // The server's provider makes its letters of its own models only, which carry the code.
+    config.LettersFactory =
+        [](const Loomwork::Mail::LetterModel& model) -> Loomwork::Mail::LetterPtr {
+        return GameLetter::FromServer(
+            model, static_cast<const Loomwork::Mail::QuillbayLetterModel&>(model).Code,
+            Loomwork::LoomGameSettings<>::Instance()->IsDevelopmentBuild());
+    };
 }
 
 const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& MailServiceHelper::LocalProvider() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The game's configuration of the mail inbox: the local provider, whose letters the game itself
-// composes, kept for the game's own calls, with the default letters; errors to the console and
-// to the publisher as "mail_service"; the server's provider after it when the game has a game
-// server.
+// composes, kept for the game's own calls; errors to the console and to the publisher as
+// "mail_service"; the server's provider after it when the game has a game server. Both providers
+// make the game's letters (game_letter.h); a claim is reported to analytics for a letter with
+// gifts only.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,10 @@
 
 #include "liveops/mail/local_mail_provider.h"
 #include "liveops/mail/mail_service_module.h"
+
+namespace Loomwork::Mail {
+struct QuillbayMailProviderConfig;
+}
 
 namespace Game {
 
@@ -23,6 +28,10 @@ public:
     // Makes the server's provider at the next Configure; none: the inbox has no server.
     static void
     SetServerProvider(std::function<std::shared_ptr<Loomwork::Mail::IMailProvider>()> make);
+
+    // The server provider's letters are the game's, their attachments decoded by the letters'
+    // codes.
+    static void ConfigureServerProvider(Loomwork::Mail::QuillbayMailProviderConfig& config);
 
     // The provider Configure made; none before.
     static const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& LocalProvider();

@@ -5,11 +5,15 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "backend/mail/quillbay_mail_provider.h"
+#include "game/liveops/game_letter.h"
 #include "liveops/mail/mail_service.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_test_support.h"
@@ -44,6 +48,33 @@ TEST(MailServiceHelper, TheGamesInboxHasItsLocalProviderAndReportsErrorsToThePub
               std::string::npos);
     ASSERT_FALSE(console.Entries().empty());
     EXPECT_EQ(console.Entries().front().type, Runtime::LogType::Error);
+}
+
+// The server's letters are the game's, decoded by their codes; one whose attachment does not
+// read is still made, so the server provider keeps it and its sync goes on.
+TEST(MailServiceHelper, TheServersLettersAreDecodedByTheirCodesAndABrokenOneIsStillMade) {
+    Loomwork::Mail::QuillbayMailProviderConfig config;
+    MailServiceHelper::ConfigureServerProvider(config);
+    ASSERT_TRUE(config.LettersFactory);
+    const auto make = [&config](std::optional<int> code, const char* attachment) {
+        Loomwork::Mail::QuillbayLetterModel model;
+        model.Id = "cup";
+        model.Title = "Cup";
+        model.Code = code;
+        model.Attachment = Runtime::ToRawValue(Runtime::ParseJson(attachment));
+        return std::dynamic_pointer_cast<const GameLetter>(config.LettersFactory(model));
+    };
+    const char* score = R"({"LBName": "cup", "Attachment": {"Score": 12}})";
+    const auto scored = make(GameLetterAttachment::kScoreRewardCode, score);
+    ASSERT_TRUE(scored);
+    EXPECT_EQ(scored->LetterType(), GameLetterType::LeaderboardScoreReward);
+    EXPECT_EQ(make(7, score)->LetterType(), GameLetterType::Common);
+    Runtime::ConsoleCapture console;
+    const auto broken = make(std::nullopt, R"("not an object")");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(broken->Attachment());
+    EXPECT_EQ(broken->LetterType(), GameLetterType::Common);
+    EXPECT_FALSE(console.Entries().empty());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ using Loomwork::PayerPrediction::PayerPredictionService;
 
 constexpr const char* kMainIsland = "Level";
 
-struct HelperState {
+struct PredictionHelperState {
     std::function<std::shared_ptr<IPayerPredictor>()> makePredictor;
     std::vector<Runtime::ScopedSubscription> subscriptions;
     Runtime::ScopedSubscription missionStarted;
@@ -46,12 +46,12 @@ struct HelperState {
     std::shared_ptr<Loomwork::Loggers::ILogger> logger;
 };
 
-HelperState& State() {
-    static HelperState state;
+PredictionHelperState& PredictionState() {
+    static PredictionHelperState state;
     return state;
 }
 
-RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+RUNTIME_PROCESS_RESET(Game, [] { PredictionState() = {}; });
 
 const PayerPredictionSettings& Settings() {
     return GameSettings::Get().PayerPrediction();
@@ -64,8 +64,8 @@ const std::vector<std::string>& MainIslandMissions() {
 }
 
 void LogFailure(const std::string& message) {
-    if (State().logger) {
-        Loomwork::Loggers::LogError(*State().logger, message, std::current_exception());
+    if (PredictionState().logger) {
+        Loomwork::Loggers::LogError(*PredictionState().logger, message, std::current_exception());
     } else {
         Runtime::Console::LogError(message + "\n"
                                    + Runtime::ExceptionText(std::current_exception()));
@@ -129,12 +129,12 @@ std::string PayerPredictionTrackingPayload::ToJson() const {
 
 void PayerPredictionHelper::SetPredictorFactory(
     std::function<std::shared_ptr<IPayerPredictor>()> make) {
-    State().makePredictor = std::move(make);
+    PredictionState().makePredictor = std::move(make);
 }
 
 std::shared_ptr<IPayerPredictor> PayerPredictionHelper::CreatePredictor() {
-    if (State().makePredictor) {
-        return State().makePredictor();
+    if (PredictionState().makePredictor) {
+        return PredictionState().makePredictor();
     }
     return std::make_shared<Loomwork::QuillKit::QuillKitPayerPredictor>();
 }
@@ -154,7 +154,7 @@ void PayerPredictionHelper::Configure(
         level, Loomwork::Loggers::LogOption::NoStacktrace, Loomwork::Loggers::LogOption::None));
     config.Loggers.push_back(
         std::make_shared<QuillKitInternal::QuillKitLogger>("payer_prediction_service", level));
-    HelperState& state = State();
+    PredictionHelperState& state = PredictionState();
     state.subscriptions.clear();
     state.missionStarted.Reset();
     state.logger = Loomwork::Loggers::LoggerUtils::GetLoggerWrapper(&config.Loggers, false);
@@ -224,7 +224,7 @@ void PayerPredictionHelper::OnMissionComplete(Mission& mission) {
 
 void PayerPredictionHelper::OnMissionStarted(Mission& mission) {
     // Once a run, for the first story mission.
-    State().missionStarted.Reset();
+    PredictionState().missionStarted.Reset();
     try {
         const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
         if (!save) {

@@ -87,17 +87,6 @@ protected:
         return states;
     }
 
-    static void Tap(const std::string& name) {
-        for (const auto& button : Engine::FindObjectsByType<Engine::UI::Button>()) {
-            if (button->SceneObject()->Name() == name
-                && button->SceneObject()->ActiveInHierarchy()) {
-                button->OnClick.Raise();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << name;
-    }
-
     Engine::Ref<IslandsMapScreen> map;
     std::optional<std::string> result;
 };

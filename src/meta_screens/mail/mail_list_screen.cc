@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "game/liveops/game_letter.h"
 #include "game/liveops/local_mail_composer.h"
 #include "liveops/mail/mail_service.h"
 #include "meta_screens/mail/game_update_info_screen.h"
@@ -39,6 +40,20 @@ bool IsBlank(const std::optional<std::string>& text) {
     return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) {
         return std::isspace(c) != 0;
     });
+}
+
+// A game letter of the Common kind with something to show; another letter with a title or a
+// message. The leaderboards' reward letters get no row here.
+bool IsCommonLetter(const Loomwork::Mail::ILetter& letter) {
+    if (const auto* game = dynamic_cast<const GameLetter*>(&letter)) {
+        return game->LetterType() == GameLetterType::Common && !game->IsEmpty();
+    }
+    return !IsBlank(letter.Title()) || !IsBlank(letter.Message());
+}
+
+bool HasRewards(const Loomwork::Mail::ILetter& letter) {
+    const auto* game = dynamic_cast<const GameLetter*>(&letter);
+    return game != nullptr && game->HasRewards();
 }
 
 bool ShowsUpdateInfo() {
@@ -102,7 +117,7 @@ void MailListScreen::CreateInboxLetters(const Loomwork::Mail::LettersPtr& mails)
             }
             continue;
         }
-        if (IsBlank(letter->Title()) && IsBlank(letter->Message())) {
+        if (!IsCommonLetter(*letter)) {
             continue;
         }
         if (const auto row = CreateLetterView(letter)) {
@@ -136,8 +151,9 @@ MailListScreen::CreateLetterView(const Loomwork::Mail::LetterPtr& letter) {
         *_mailElementTemplate, &_mailsParent->Transform());
     row->SceneObject()->SetActive(true);
     const bool claimed = letter->IsClaimed();
-    // Gifts come with the letters' attachments; until then every letter is a plain message.
-    row->SetMessageIcon(claimed ? _messageReadedSprite : _messageSprite);
+    row->SetMessageIcon(claimed               ? _messageReadedSprite
+                        : HasRewards(*letter) ? _presentBoxSprite
+                                              : _messageSprite);
     row->SetTitle(letter->Title().value_or(""));
     row->SetDate(ShortDate(letter->ReceivedAt()));
     row->SetIsActual(!claimed);

@@ -2,8 +2,9 @@
 
 // The inbox popup: one row per letter it is given, letters not yet claimed first, then the
 // newest. The update-info letter has one row (while the mail settings show it) that opens the
-// game-update notice; a letter with a title or a message opens on the letter screen. The row
-// list scrolls, with its faders, once it holds more than four rows; an empty inbox says so.
+// game-update notice; a Common letter with a title, a message or gifts opens on the letter
+// screen. The row list scrolls, with its faders, once it holds more than four rows; an empty
+// inbox says so.
 
 #include <tuple>
 #include <vector>

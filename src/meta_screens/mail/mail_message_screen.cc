@@ -1,18 +1,58 @@
 #include "meta_screens/mail/mail_message_screen.h"
 
+#include <cstddef>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "game/liveops/game_letter.h"
 #include "liveops/mail/mail_service.h"
 #include "meta_screens/mail/mail_popup_motion.h"
+#include "meta_screens/mail_gift_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "store/rewards/product.h"
+#include "store/rewards/reward_utils.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/widgets/button_state_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
+
+namespace {
+
+// More gifts than this scroll, and stand from the left instead of the centre.
+constexpr std::size_t kGiftsInView = 3;
+
+const GameLetter* GameLetterOf(const Loomwork::Mail::LetterPtr& letter) {
+    return dynamic_cast<const GameLetter*>(letter.get());
+}
+
+// The letter's gifts as products; a gift of no amount (or a negative one) is left out, so a
+// hostile letter can never take from the player.
+std::vector<std::shared_ptr<IProduct>> GiftsOf(const GameLetter& letter) {
+    std::vector<std::shared_ptr<IProduct>> gifts;
+    for (std::shared_ptr<IProduct>& product :
+         RewardUtils::GetRewardProducts(*letter.Attachment()->GetRewards())) {
+        if (product->Amount() <= 0) {
+            Runtime::Console::LogError("Letter " + letter.Id() + ": the gift "
+                                       + product->AnalyticsRepresentation()
+                                       + " gives nothing and is left out.");
+            continue;
+        }
+        gifts.push_back(std::move(product));
+    }
+    return gifts;
+}
+
+}  // namespace
 
 void MailMessageScreen::OnLoaded(const MailMessageParameters& parameters) {
     _parameters = parameters;
@@ -38,12 +78,77 @@ void MailMessageScreen::SetupScreen() {
     if (_messageText) {
         _messageText->SetText(letter->Message().value_or(""));
     }
-    // A letter without gifts: the button says OK and closes, and the letter is claimed now.
-    if (_claimButton) {
-        _subscriptions.push_back(_claimButton->OnClick.Subscribe([this] { Close(); }));
+    const GameLetter* game = GameLetterOf(letter);
+    if (game == nullptr || !game->HasRewards()) {
+        // The button says OK and closes, and the letter is claimed now.
+        if (_mailGiftItemTemplate) {
+            _mailGiftItemTemplate->SceneObject()->SetActive(false);
+        }
+        if (_claimButton) {
+            _subscriptions.push_back(_claimButton->OnClick.Subscribe([this] { Close(); }));
+        }
+        SetClaimed();
+        SetScreenState(ScreenState::Message);
+        return;
     }
+    if (letter->IsClaimed()) {
+        SetClaimed();
+        SetScreenState(ScreenState::Claimed);
+    } else {
+        if (_claimButton) {
+            _subscriptions.push_back(
+                _claimButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); }));
+        }
+        SetScreenState(ScreenState::GetGifts);
+    }
+    _products = GiftsOf(*game);
+    CreateGifts();
+}
+
+void MailMessageScreen::CreateGifts() {
+    if (_mailGiftItemTemplate && _mailGiftsParent) {
+        for (const std::shared_ptr<IProduct>& product : _products) {
+            const Engine::Ref<MailGiftItem> item =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *_mailGiftItemTemplate, &_mailGiftsParent->Transform());
+            item->SceneObject()->SetActive(true);
+            item->SetProduct(*product);
+        }
+        _mailGiftItemTemplate->SceneObject()->SetActive(false);
+    }
+    if (_giftsScrollRect) {
+        _giftsScrollRect->SetHorizontal(GiftsScroll());
+    }
+    if (_mailGiftsParent) {
+        _mailGiftsParent->SetPivot(GiftsScroll() ? Engine::Vector2{0, 0.5F}
+                                                 : Engine::Vector2{0.5F, 0.5F});
+        const Engine::Vector2 at = _mailGiftsParent->AnchoredPosition();
+        _mailGiftsParent->SetAnchoredPosition({0, at.y});
+    }
+}
+
+bool MailMessageScreen::GiftsScroll() const {
+    return _products.size() > kGiftsInView;
+}
+
+std::string MailMessageScreen::Placement() const {
+    const GameLetter* game = GameLetterOf(_parameters.MailData);
+    const bool named =
+        game != nullptr && game->Attachment() && !game->Attachment()->CustomPlacement().empty();
+    return named ? game->Attachment()->CustomPlacement() : kDefaultPlacement;
+}
+
+void MailMessageScreen::OnClaimButtonClicked() {
+    if (_isClaimed) {
+        return;
+    }
+    // Another screen on the same letter may have claimed it since this one opened.
+    const bool claimedElsewhere = _parameters.MailData->IsClaimed();
     SetClaimed();
-    SetScreenState(ScreenState::Message);
+    if (!claimedElsewhere) {
+        RewardUtils::GiveReward(_products, Placement(), nullptr, false);
+    }
+    SetScreenState(ScreenState::Claimed);
 }
 
 void MailMessageScreen::SetClaimed() {
@@ -56,11 +161,25 @@ void MailMessageScreen::SetScreenState(ScreenState state) {
         return;
     }
     _currentScreenState = state;
-    if (_okText) {
-        _okText->SetActive(state == ScreenState::Message);
+    const auto show = [](const Engine::Ref<Engine::SceneObject>& object, bool active) {
+        if (object) {
+            object->SetActive(active);
+        }
+    };
+    show(_okText, state == ScreenState::Message);
+    show(_claimText, state == ScreenState::GetGifts);
+    show(_claimedText, state == ScreenState::Claimed);
+    show(_giftsFader, state == ScreenState::Claimed);
+    if (_giftsGroup) {
+        _giftsGroup->SceneObject()->SetActive(state == ScreenState::Claimed
+                                              || state == ScreenState::GetGifts);
     }
     if (_claimButton) {
-        _claimButton->SetInteractable(state != ScreenState::Claimed);
+        _claimButton->SetInteractable(state == ScreenState::Message
+                                      || state == ScreenState::GetGifts);
+    }
+    if (_claimButtonStateModule) {
+        _claimButtonStateModule->SetIsButtonActive(state != ScreenState::Claimed);
     }
 }
 

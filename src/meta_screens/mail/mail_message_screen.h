@@ -1,9 +1,15 @@
 #pragma once
 
-// One letter: its title and message. Opening it reads the letter; a letter without gifts is
-// claimed the moment it shows, and its button says OK and closes the screen. The result tells
-// the inbox whether the letter counts as claimed.
+// One letter: its title, its message and its gifts, one gift item per reward product. Opening
+// it reads the letter; a letter without gifts is claimed the moment it shows, and its button
+// says OK and closes the screen. The claim button gives the gifts under the letter's placement
+// ("mail_screen" unless the letter names one) once: the mail service's record of the letter
+// decides, so a second screen on the same letter gives nothing. The letter is marked claimed
+// before its gifts are given, so that a stop between the two loses them rather than giving them
+// twice. The result tells the inbox whether the letter counts as claimed.
 
+#include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -21,14 +27,20 @@ class SceneObject;
 namespace Engine::UI {
 class CanvasGroup;
 class Image;
+class RectTransform;
+class ScrollRect;
 class UIText;
 }  // namespace Engine::UI
 
 namespace Loomwork::UI {
+class ButtonStateModule;
 class LoomButton;
-}
+}  // namespace Loomwork::UI
 
 namespace Game {
+
+class IProduct;
+class MailGiftItem;
 
 struct MailMessageParameters {
     bool ShowImmediately = false;
@@ -51,9 +63,20 @@ public:
         Message = 3,
     };
 
+    // The placement of a letter's gifts that names none.
+    static constexpr const char* kDefaultPlacement = "mail_screen";
+
     ScreenState CurrentScreenState() const { return _currentScreenState; }
 
     bool IsClaimed() const { return _isClaimed; }
+
+    const Loomwork::Mail::LetterPtr& Letter() const { return _parameters.MailData; }
+
+    // The letter's gifts, in the order of their items.
+    const std::vector<std::shared_ptr<IProduct>>& Products() const { return _products; }
+
+    // Whether the gifts' row scrolls (more than three gifts).
+    [[nodiscard]] bool GiftsScroll() const;
 
     // Closes with whether the letter counts as claimed.
     void Close() { Close(MailMessageResult{_isClaimed}); }
@@ -68,10 +91,18 @@ public:
                           Field("_blockerImage", &Self::_blockerImage),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_claimButton", &Self::_claimButton),
+                          Field("_claimButtonStateModule", &Self::_claimButtonStateModule),
                           Field("_blockerButton", &Self::_blockerButton),
+                          Field("_claimedText", &Self::_claimedText),
+                          Field("_claimText", &Self::_claimText),
                           Field("_okText", &Self::_okText),
+                          Field("_giftsScrollRect", &Self::_giftsScrollRect),
                           Field("_messageText", &Self::_messageText),
-                          Field("_titleText", &Self::_titleText)};
+                          Field("_titleText", &Self::_titleText),
+                          Field("_giftsGroup", &Self::_giftsGroup),
+                          Field("_giftsFader", &Self::_giftsFader),
+                          Field("_mailGiftItemTemplate", &Self::_mailGiftItemTemplate),
+                          Field("_mailGiftsParent", &Self::_mailGiftsParent)};
     }
 
 protected:
@@ -80,6 +111,9 @@ protected:
 
 private:
     void SetupScreen();
+    void CreateGifts();
+    void OnClaimButtonClicked();
+    [[nodiscard]] std::string Placement() const;
     void SetClaimed();
     void SetScreenState(ScreenState state);
 
@@ -87,12 +121,21 @@ private:
     Engine::Ref<Engine::UI::Image> _blockerImage;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _claimButton;
+    Engine::Ref<Loomwork::UI::ButtonStateModule> _claimButtonStateModule;
     Engine::Ref<Loomwork::UI::LoomButton> _blockerButton;
+    Engine::Ref<Engine::SceneObject> _claimedText;
+    Engine::Ref<Engine::SceneObject> _claimText;
     Engine::Ref<Engine::SceneObject> _okText;
+    Engine::Ref<Engine::UI::ScrollRect> _giftsScrollRect;
     Engine::Ref<Engine::UI::UIText> _messageText;
     Engine::Ref<Engine::UI::UIText> _titleText;
+    Engine::Ref<Engine::UI::CanvasGroup> _giftsGroup;
+    Engine::Ref<Engine::SceneObject> _giftsFader;
+    Engine::Ref<MailGiftItem> _mailGiftItemTemplate;
+    Engine::Ref<Engine::UI::RectTransform> _mailGiftsParent;
     MailMessageParameters _parameters;
     bool _isClaimed = false;
+    std::vector<std::shared_ptr<IProduct>> _products;
     bool _closing = false;
     ScreenState _currentScreenState = ScreenState::None;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

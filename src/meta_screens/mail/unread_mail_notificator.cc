@@ -9,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "ui/widgets/button_state_module.h"
 
 namespace Game {
 
@@ -48,6 +49,7 @@ void RegisterMailScreensComponentTypes() {
     Engine::ComponentTypes::Register<GameUpdateInfoScreen>();
     Engine::ComponentTypes::Register<UIMailMessage>();
     Engine::ComponentTypes::Register<UnreadMailNotificator>();
+    Engine::ComponentTypes::Register<Loomwork::UI::ButtonStateModule>();
 }
 
 }  // namespace Game

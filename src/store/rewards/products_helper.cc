@@ -76,6 +76,9 @@ std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
     case RewardType::Item:
         return std::make_shared<EquipmentProduct>(id, ItemRarity{}, level,
                                                   views.GetProductView(RewardType::Item, id));
+    case RewardType::Medal:
+        return std::make_shared<MedalProduct>(id, level,
+                                              views.GetProductView(RewardType::Medal, id, level));
     case RewardType::Bag:
         if (const auto* backpack = settings.Backpacks().GetDescriptor(id)) {
             return std::make_shared<BackpackProduct>(id, backpack->CapacityBonus(),

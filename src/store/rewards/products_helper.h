@@ -29,8 +29,8 @@ public:
                                                                    ResourceType resourceType);
 
     // A resource (and the currency kinds), a reward chest of the settings with its content
-    // rolled now, a piece of equipment, a backpack or a locked pet of the settings; none for an
-    // id the settings do not know or a kind without a product here.
+    // rolled now, a piece of equipment, a medal of its level, a backpack or a locked pet of the
+    // settings; none for an id the settings do not know or a kind without a product here.
     [[nodiscard]] static std::shared_ptr<IProduct> GetProduct(RewardType rewardType,
                                                               ResourceType resourceType,
                                                               const std::string& id, int amount,

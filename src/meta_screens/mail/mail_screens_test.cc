@@ -1,19 +1,22 @@
-#include "meta_screens/mail/mail_list_screen.h"
-
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "game/liveops/game_letter.h"
 #include "game/liveops/local_mail_composer.h"
 #include "game/liveops/mail_service_helper.h"
 #include "liveops/mail/mail_service.h"
 #include "liveops/mail/mail_test_support.h"
 #include "meta_screens/mail/game_update_info_screen.h"
+#include "meta_screens/mail/mail_list_screen.h"
+#include "meta_screens/mail/mail_message_screen.h"
 #include "meta_screens/mail/ui_mail_message.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
@@ -26,12 +29,16 @@
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
+#include "save/game_save_data.h"
 #include "save/live_features_area.h"
 #include "save/save_test_support.h"
+#include "store/rewards/product.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -72,6 +79,7 @@ protected:
         Testing::InstallSaveProvider(provider);
         AddScene(MailListScreen::SceneName, Shipped(MailListScreen::SceneName));
         AddScene(GameUpdateInfoScreen::SceneName, Shipped(GameUpdateInfoScreen::SceneName));
+        AddScene(MailMessageScreen::SceneName, Shipped(MailMessageScreen::SceneName));
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     }
@@ -108,6 +116,25 @@ protected:
         return std::make_shared<Loomwork::Mail::Letter<>>(content);
     }
 
+    // A game letter whose attachment gives that much Wood, then Stone, Fish and Fruit, one of
+    // each per gift; none: a letter without gifts.
+    static LetterPtr GiftLetter(const std::string& id, int gifts) {
+        Loomwork::Mail::LetterModel model;
+        model.Id = id;
+        model.Title = "Gifts";
+        if (gifts > 0) {
+            std::string resources;
+            const char* kinds[] = {"Wood", "Stone", "Fish", "Fruit"};
+            for (int gift = 0; gift < gifts; ++gift) {
+                resources += std::string(gift == 0 ? "" : ", ") + R"({"Type": ")" + kinds[gift]
+                             + R"(", "Value": 10})";
+            }
+            model.Attachment = Runtime::ToRawValue(
+                Runtime::ParseJson(R"({"Rewards": {"Resources": [)" + resources + "]}}"));
+        }
+        return GameLetter::FromLocal(model);
+    }
+
     void Start(std::vector<LetterPtr> letters) {
         _provider = std::make_shared<Loomwork::Mail::Testing::FakeMailProvider>("recorded",
                                                                                 std::move(letters));
@@ -139,6 +166,23 @@ protected:
         return Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>();
     }
 
+    // The letter's screen, opened; its result lands in `result` when it closes.
+    Engine::Ref<MailMessageScreen> OpenLetter(const LetterPtr& letter,
+                                              std::optional<MailMessageResult>& result) {
+        MailMessageParameters parameters;
+        parameters.MailData = letter;
+        MailMessageScreen::Show(std::move(parameters),
+                                [&result](const MailMessageResult& closed) { result = closed; });
+        Step(3);
+        return Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
+    }
+
+    static Engine::Ref<Loomwork::UI::LoomButton> Button(const MailMessageScreen& screen,
+                                                        const std::string& path) {
+        const Engine::Transform* found = screen.SceneObject()->Transform().Find(path);
+        return found ? found->SceneObject()->GetComponent<Loomwork::UI::LoomButton>() : nullptr;
+    }
+
     static std::vector<std::string> RowIds(const MailListScreen& screen) {
         std::vector<std::string> ids;
         for (const auto& row : screen.Rows()) {
@@ -147,7 +191,8 @@ protected:
         return ids;
     }
 
-    static bool Active(const MailListScreen& screen, const std::string& name) {
+    template <class Screen>
+    static bool Active(const Screen& screen, const std::string& name) {
         const Engine::Transform* found = screen.SceneObject()->Transform().Find(name);
         return found != nullptr && found->SceneObject()->ActiveInHierarchy();
     }
@@ -251,6 +296,100 @@ TEST_F(MailScreensTest, TheNoticeClosesOnThePressThatReachesItsLastStep) {
         EXPECT_TRUE(closed) << each.steps << " steps";
         Step(10);
     }
+}
+
+TEST_F(MailScreensTest,
+       TheLettersGiftsShowAndScrollPastThreeAndALetterWithoutGiftsIsClaimedAtOnce) {
+    struct Case {
+        int gifts;
+        MailMessageScreen::ScreenState state;
+        bool scrolls;
+    };
+
+    using State = MailMessageScreen::ScreenState;
+    Start({});
+    for (const Case& each : {Case{0, State::Message, false}, Case{3, State::GetGifts, false},
+                             Case{4, State::GetGifts, true}}) {
+        const std::string id = "gifts" + std::to_string(each.gifts);
+        Deliver({GiftLetter(id, each.gifts)});
+        std::optional<MailMessageResult> result;
+        const auto screen =
+            OpenLetter(Loomwork::Mail::MailService::Instance().Letters()->FindLetter(id), result);
+        ASSERT_TRUE(screen) << each.gifts;
+        EXPECT_EQ(screen->CurrentScreenState(), each.state) << each.gifts;
+        EXPECT_EQ(screen->Products().size(), static_cast<std::size_t>(each.gifts));
+        EXPECT_EQ(screen->GiftsScroll(), each.scrolls) << each.gifts;
+        EXPECT_EQ(Active(*screen, "LetterPopup/LetterGifts"), each.gifts > 0) << each.gifts;
+        const Engine::Transform* content =
+            screen->SceneObject()->Transform().Find("LetterPopup/LetterGifts/LetterGiftsViewport/"
+                                                    "LetterGiftsContent");
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->SceneObject()->GetComponent<Engine::UI::RectTransform>()->Pivot().x,
+                  each.scrolls ? 0.0F : 0.5F)
+            << each.gifts;
+        // A letter without gifts counts as claimed as soon as it shows.
+        EXPECT_EQ(Loomwork::Mail::MailService::Instance().IsLetterClaimed(id), each.gifts == 0);
+        Button(*screen, "LetterPopup/LetterCloseButton")->OnClick.Raise();
+        Step(5);
+        ASSERT_TRUE(result) << each.gifts;
+        EXPECT_EQ(result->GiftClaimed, each.gifts == 0) << each.gifts;
+    }
+}
+
+// A second screen on the same letter, or a second press, finds the letter claimed and gives
+// nothing more.
+TEST_F(MailScreensTest, TheGiftsAreGivenOnceWhateverClaimsTheLetter) {
+    Start({GiftLetter("twice", 1), GiftLetter("elsewhere", 1)});
+    Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
+    const auto wood = [] {
+        return CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    };
+    const int before = wood();
+
+    std::optional<MailMessageResult> result;
+    auto screen = OpenLetter(service.Letters()->FindLetter("twice"), result);
+    const auto claim = Button(*screen, "LetterPopup/LetterClaimButton");
+    claim->OnClick.Raise();
+    claim->OnClick.Raise();
+    EXPECT_EQ(screen->CurrentScreenState(), MailMessageScreen::ScreenState::Claimed);
+    EXPECT_FALSE(claim->IsInteractable());
+    EXPECT_TRUE(service.IsLetterClaimed("twice"));
+    EXPECT_EQ(wood(), before + 10);
+    screen->Close();
+    Step(5);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->GiftClaimed);
+
+    result.reset();
+    screen = OpenLetter(service.Letters()->FindLetter("elsewhere"), result);
+    EXPECT_EQ(screen->CurrentScreenState(), MailMessageScreen::ScreenState::GetGifts);
+    service.ClaimLetter("elsewhere");
+    Button(*screen, "LetterPopup/LetterClaimButton")->OnClick.Raise();
+    EXPECT_EQ(screen->CurrentScreenState(), MailMessageScreen::ScreenState::Claimed);
+    EXPECT_EQ(wood(), before + 10);
+    screen->Close();
+    Step(5);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->GiftClaimed);
+}
+
+// A hostile letter's gift of no amount, or a negative one, is left out: it never takes.
+TEST_F(MailScreensTest, GiftsOfNoAmountAreLeftOut) {
+    Loomwork::Mail::LetterModel model;
+    model.Id = "hostile";
+    model.Title = "Gifts";
+    model.Attachment = Runtime::ToRawValue(Runtime::ParseJson(
+        R"({"Rewards": {"Resources": [{"Type": "Wood", "Value": -50}, {"Type": "Stone", "Value": 0},
+            {"Type": "Fish", "Value": 3}]}})"));
+    Start({GameLetter::FromLocal(model)});
+    const int wood = CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    std::optional<MailMessageResult> result;
+    const auto screen = OpenLetter(
+        Loomwork::Mail::MailService::Instance().Letters()->FindLetter("hostile"), result);
+    ASSERT_EQ(screen->Products().size(), 1U);
+    EXPECT_EQ(screen->Products()[0]->AnalyticsRepresentation(), "Fish:3");
+    Button(*screen, "LetterPopup/LetterClaimButton")->OnClick.Raise();
+    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood);
 }
 
 TEST_F(MailScreensTest, TheUpdateLetterIsComposedOncePerIdAndReplacesAnOlderOne) {

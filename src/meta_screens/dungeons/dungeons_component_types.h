@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// The dungeon selection's components, for its scene.
+void RegisterDungeonsComponentTypes();
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#pragma once
+
+// The race screen's footer: the missions taken today over the day's allowance, the race's
+// rewards reached over those of the league, each shown on the tab it belongs to ("--" for a
+// count not known), and the shade that locks it while a page loads.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Engine::UI {
+class UIText;
+}
+
+namespace Game::Regatta {
+
+class RegattaFooter final : public Engine::Behaviour {
+public:
+    enum class FooterType : std::int32_t {
+        Missions = 0,
+        Rewards = 1,
+        Leaderboards = 2,
+        Store = 3
+    };
+
+    // "count/limit", a negative number as "--".
+    [[nodiscard]] static std::string CounterText(int count, int limit);
+
+    FooterType Type() const { return _type; }
+
+    // The counters' texts while shown, else empty.
+    [[nodiscard]] std::string MissionsCounterText() const;
+    [[nodiscard]] std::string RewardsCounterText() const;
+    [[nodiscard]] bool IsLocked() const;
+
+    void SetLocked(bool locked);
+    void SetMissionsCounter(int taken, int total);
+    void SetRewardsCounter(int taken, int total);
+    void SetFooterType(FooterType type);
+
+    template <class Self = RegattaFooter>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_missionsCounter", &Self::_missionsCounter),
+                          Field("_rewardsCounter", &Self::_rewardsCounter),
+                          Field("_twoCountersSpacer", &Self::_twoCountersSpacer),
+                          Field("_lockingShade", &Self::_lockingShade)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::UIText> _missionsCounter;
+    Engine::Ref<Engine::UI::UIText> _rewardsCounter;
+    Engine::Ref<Engine::SceneObject> _twoCountersSpacer;
+    Engine::Ref<Engine::SceneObject> _lockingShade;
+    FooterType _type = FooterType::Missions;
+};
+
+RUNTIME_TYPE_NAME(RegattaFooter, "Game.Regatta.RegattaFooter");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaFooter);
+
+}  // namespace Game::Regatta

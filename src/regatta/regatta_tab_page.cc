@@ -1,0 +1,46 @@
+#include "regatta/regatta_tab_page.h"
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game::Regatta {
+
+using Tarn::Extensions::EngineClassesExtensions;
+
+void RegattaTabPage::SetLoadingState(bool isLoading) {
+    EngineClassesExtensions::SetActiveIfPresent(_loadingShade, isLoading);
+}
+
+void RegattaTabPage::OnEnable() {
+    TabPage::OnEnable();
+    if (ShouldTryToLoadData()) {
+        LoadData();
+    }
+}
+
+bool RegattaTabPageWithEmptyStates::IsConnectivityDisabled() const {
+    return _noActiveRegattaRoot && _noActiveRegattaRoot->ActiveSelf();
+}
+
+std::string RegattaTabPageWithEmptyStates::CoverText() const {
+    return IsConnectivityDisabled() && _noActiveRegattaText ? _noActiveRegattaText->Text()
+                                                            : std::string();
+}
+
+void RegattaTabPageWithEmptyStates::DisableWithMessage(const std::string& key) {
+    EngineClassesExtensions::SetActiveIfPresent(_noActiveRegattaRoot, true);
+    if (_noActiveRegattaText) {
+        _noActiveRegattaText->SetKey(key, true);
+    }
+}
+
+void RegattaTabPageWithEmptyStates::EnableLive() {
+    EngineClassesExtensions::SetActiveIfPresent(_noActiveRegattaRoot, false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(RegattaRacePage)
+
+}  // namespace Game::Regatta
