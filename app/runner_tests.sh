@@ -866,6 +866,84 @@ GameRunner.APickInTheConsolesDropdownSelectsTheItem)
         'Console:   Feedback Type: dropdown "Success".'
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesGameplayCheatsChangeTheSave)
+    # In the development build the player opens the console and uses the Gameplay window on the
+    # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
+    # when the unequipped go), the two swords again by their kind, every backpack, outfit
+    # (reported as bought) and building skin (none put on), the crystal mines' upgrade unlocked
+    # (its button reads "Set level" at the next opening), ten drills and three blue pipes, every
+    # quest and the island's missions completed, the island at level 3 and the hero at
+    # level 2 (its level-up screen shows once, its ad, then a tap closes it); "Unlock All Content"
+    # adds a common item of each and equips the default weapon, without a reload or a close.
+    # "Load" of the hub from the debug levels travels there and closes the console; in the hub a
+    # faster hero speed goes in with "Apply All and Restart", which reloads the hub where it is
+    # and keeps the speed for the run. The save keeps all of it.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_gameplay.json"
+    expect_in_order 'Console: "Inventory" reads dropdown "Epic".' \
+        'Console: "Inventory" reads field "5".' \
+        'Console: "Inventory": [Unlock All] is pressed.' \
+        'analytics: trackItem wooden_sword_new 0 1 {"placement":"devconsole"' \
+        "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 1 items." \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 4 items." \
+        'Console: "Inventory": [Remove Unequiped] is pressed.' \
+        'analytics: trackItemLoss wooden_sword_new 0 1 {"placement":"devconsole"' \
+        'analytics: trackItemLoss steel_sword_new 0 1 {"placement":"devconsole"' \
+        'Console: "Inventory": [Unlock All Of Type] is pressed.' \
+        "Equipment: the hero collects 'wooden_sword_new' (devconsole); the inventory holds 3 items." \
+        "Equipment: the hero collects 'steel_sword_new' (devconsole); the inventory holds 4 items." \
+        'Console: "Backpacks": [Unlock All] is pressed.' \
+        'Console: "Outfit": [Unlock All] is pressed.' \
+        'Analytics: skin_purchase {"character":"Hero","type":"outfit","id":"hero_tunic_green"}' \
+        'Analytics: skin_purchase {"character":"Princess","type":"hair","id":"princess_hair_bun"}' \
+        'Console: "Building skins": [Unlock All] is pressed.' \
+        'Console: "Upgrades" reads dropdown "CrystalMines".' \
+        'Console:   dropdown "CrystalMines" field "0" (greyed) [Unlock].' \
+        'Console: "Upgrades": [Unlock] is pressed.' "Upgrade: CrystalMines reaches level 1." \
+        'Console: "Mine Mini Game": [Add] is pressed.' \
+        'Console: "Construction Settings": [Add] is pressed.' \
+        'Console: "Quest": [Complete All] is pressed.' \
+        'Console: "Mission": [Complete All] is pressed.' \
+        "Analytics: trackTutorialStep tutorial_quests Level_Blueprint_Smokehouse" \
+        'Console: "Common Level" reads field "3".' 'Console: "Common Level": [Apply] is pressed.' \
+        'Console: "Player Level" reads field "2".' 'Console: "Player Level": [Apply] is pressed.' \
+        'Console: "Gameplay": [Unlock All Content] is pressed.' \
+        "Equipment: the hero collects 'bark_vest' (devconsole); the inventory holds 8 items." \
+        "Level: the island level is 3." "Screen: LevelUpScreen opens." \
+        "Screen: LevelUpScreen closes." "Console: open, page 2 of 4." \
+        'Console:   Common Level: field "3" [Apply].' 'Console:   Player Level: field "2" [Apply].' \
+        'Console:   dropdown "Level" [Load].' \
+        'Console:   dropdown "CrystalMines" field "1" [Set level].' \
+        'Console: "Level" reads dropdown "Hub".' \
+        'Console: "Level": [Load] is pressed.' "Analytics: island_in Hub" \
+        "Travel: from Level to Hub." "Level: Hub is loaded." "Console: closed, page 2 of 4." \
+        'Console:   Player Speed: field "5".' 'Console: "Player Speed" reads field "7".' \
+        'Console: "Gameplay": [Apply All and Restart] is pressed.' "Level: Hub is loaded." \
+        "Console: open, page 2 of 4." 'Console:   Player Speed: field "7".'
+    (($(grep -c "^Travel: from" "$log") == 1)) || fail "the hub's own reload travelled"
+    (($(grep -c "^Screen: LevelUpScreen opens\.$" "$log") == 1)) \
+        || fail "the level-up screen did not show exactly once"
+    (($(grep -c "^Level: Level is loaded\.$" "$log") == 1)) || fail "a cheat reloaded the level"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":10,"amount_total":0,"source":"cheat_panel"'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"PipeBlue","amount":3,"amount_total":0,"source":"cheat_panel"'
+    expect_log 'Console:   Ability Attack: dropdown "None".'
+    expect_log 'Console:   Pet: dropdown "None" [Apply].'
+    expect_no_log "trackItemLoss leaf_cap" "an equipped item was removed"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"MineMiniGameToolDrill": 10,' '"PipeBlue": 3' '"CrystalMines": {' \
+        '"_levelIndex": 0' '"CompletedMissionsCount": 12,'
+    for item in leaf_cap bark_vest wooden_sword_new steel_sword_new; do
+        expect_in_order '"_inventory": [' "\"_id\": \"$item\"," '"_rarity": 3,' '"_level": 5,'
+    done
+    expect_in_order '"_completedQuests": [' '"Level_Quest_Wood",' '"Level_Quest_Stone",' \
+        '"Level_Quest_Iron"' '"_completedSequences": [' '"level_settler"'
+    expect_in_order '"_equipment": {' '"Weapon": {'
+    expect_in_order '"_backpacksInventory": [' '"pouch",' '"sack",' '"satchel",' '"basket",' \
+        '"lantern_pack"'
+    expect_in_order '"HealingFountain": {' '"_purchasedSkins": [' '"HealingFountain_Marble",' \
+        '"HealingFountain_Gold"' '"SelectedSkin": ""'
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

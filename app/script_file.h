@@ -32,6 +32,12 @@
 //   {"goal": "console", "window": "Haptic Player", "row": "Feedback Type", "pick": "Success"}
 //                                  opens the dropdown or selection of that row of the open
 //                                  console, prints its list and picks the item of that text
+//                                  (a row is a titled row or a section of the window: its first
+//                                  list that offers the item)
+//   {"goal": "console", "window": "Gameplay", "row": "Inventory", "button": "Unlock All"}
+//                                  presses the button of that text in the row or section
+//   {"goal": "console", "window": "Gameplay", "row": "Inventory", "text": "5"}
+//                                  types the text over the first field of the row or section
 //   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
 //                                  "take", "resend" or "delete") of the clan chat's row in
 //                                  sight whose sender and text hold that text
@@ -88,12 +94,14 @@ struct ScriptGoal {
     std::string toolbar;
     // The offer wall's placement to show.
     std::string placement;
-    // A console window's caption, one of its rows' title, and the item to pick in that row; a
-    // chat row's or a leaderboard row's text.
+    // A console window's caption, one of its rows' or sections' title, and the item to pick, the
+    // button to press (`button`) or the text to type (`text`) there; a chat row's or a
+    // leaderboard row's text.
     std::string window;
     std::string row;
     std::string pick;
-    // The input field a "type" goal types `text` into; the text a pressed button shows.
+    // The input field a "type" goal types `text` into (a "console" goal types into its row's);
+    // the text a pressed button shows.
     std::string field;
     std::string text;
     // A "type" goal ends with Enter (the field's submit) instead of leaving the field.

@@ -290,6 +290,12 @@ private:
                     RunUntil([&] { return _frames >= next; });
                 });
             }
+            if (!goal.button.empty()) {
+                return PressInDevConsole(goal.window, goal.row, goal.button);
+            }
+            if (!goal.text.empty()) {
+                return TypeInDevConsole(goal.window, goal.row, goal.text);
+            }
             LookAtDevConsole();
             return true;
         }

@@ -1,5 +1,6 @@
 #include "app/scripted_console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "host/ioc/i_service_provider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/dropdown.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scrollbar.h"
 #include "platform/runtime/console.h"
@@ -90,10 +92,11 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
             continue;
         }
         if (const auto* row = dynamic_cast<const Console::ConsolePropertyLayout*>(widget.get())) {
-            std::string line = indent + row->Title()->View()->Text() + ":";
+            const std::string& title = row->Title()->View()->Text();
+            std::string line = indent + (title.empty() ? "" : title + ":");
             for (const std::shared_ptr<Console::IConsoleWidget>& each : row->Widgets()) {
                 if (const std::string shown = Describe(*each); !shown.empty()) {
-                    line += " " + shown;
+                    line += (line == indent ? "" : " ") + shown;
                 }
             }
             Print(line);
@@ -156,26 +159,85 @@ std::shared_ptr<Console::DevConsole> FindDevConsole() {
     return console != nullptr && console->IsInited() ? console : nullptr;
 }
 
-// The widget after the title of the row `row` in the window `caption` of any page.
-Console::IConsoleWidget* FindRowWidget(const Console::ConsoleDashboard& dashboard,
-                                       const std::string& caption, const std::string& row) {
+// A section's title: a text alone on its line, or the text that leads a row of controls.
+const Console::ConsoleText* SectionTitle(const Console::IConsoleWidget& widget) {
+    if (const auto* text = dynamic_cast<const Console::ConsoleText*>(&widget)) {
+        return text;
+    }
+    const auto* stack = dynamic_cast<const Console::ConsoleHorizontalLayout*>(&widget);
+    return stack != nullptr && !stack->Widgets().empty()
+               ? dynamic_cast<const Console::ConsoleText*>(stack->Widgets().front().get())
+               : nullptr;
+}
+
+// The controls of the row or section titled `row` in the window `caption` of any page, in their
+// order: a titled property row's controls; or a section's, from its title to the next title or
+// titled row (rows without a title belong to the section they stand in); or, named by the
+// window's caption, all of the window's.
+std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDashboard& dashboard,
+                                                      const std::string& caption,
+                                                      const std::string& row) {
+    std::vector<Console::IConsoleWidget*> controls;
     for (const std::shared_ptr<Console::IConsolePage>& page : dashboard.Pages()) {
         for (const std::shared_ptr<Console::IConsoleWidget>& widget : page->Widgets()) {
             const auto* window = dynamic_cast<const Console::ConsoleWindow*>(widget.get());
             if (window == nullptr || window->Caption() != caption) {
                 continue;
             }
+            // The window's caption names all of it.
+            const bool whole = row == caption;
+            bool inSection = whole;
             for (const std::shared_ptr<Console::IConsoleWidget>& each : window->Widgets()) {
                 const auto* property =
                     dynamic_cast<const Console::ConsolePropertyLayout*>(each.get());
-                if (property != nullptr && property->Title()->View()->Text() == row
-                    && !property->Widgets().empty()) {
-                    return property->Widgets().front().get();
+                const std::string title = property != nullptr ? property->Title()->View()->Text()
+                                          : SectionTitle(*each) != nullptr
+                                              ? SectionTitle(*each)->Text()
+                                              : std::string();
+                if (!title.empty() && !whole) {
+                    if (inSection) {
+                        return controls;
+                    }
+                    inSection = title == row;
                 }
+                if (!inSection) {
+                    continue;
+                }
+                if (property != nullptr) {
+                    for (const auto& control : property->Widgets()) {
+                        controls.push_back(control.get());
+                    }
+                    if (!title.empty() && !whole) {
+                        return controls;
+                    }
+                } else if (const auto* stack =
+                               dynamic_cast<const Console::ConsoleHorizontalLayout*>(each.get())) {
+                    for (const auto& control : stack->Widgets()) {
+                        controls.push_back(control.get());
+                    }
+                }
+            }
+            if (inSection) {
+                return controls;
             }
         }
     }
-    return nullptr;
+    return controls;
+}
+
+// The row's controls, with an error line when the open console has no such row.
+std::vector<Console::IConsoleWidget*> OpenRowControls(const std::string& window,
+                                                      const std::string& row) {
+    const auto console = FindDevConsole();
+    std::vector<Console::IConsoleWidget*> controls =
+        console != nullptr && console->IsOpen()
+            ? FindRowControls(*console->Dashboard(), window, row)
+            : std::vector<Console::IConsoleWidget*>();
+    if (controls.empty()) {
+        Runtime::Console::LogError("Console: no row \"" + row + "\" in the open window \"" + window
+                                   + "\".");
+    }
+    return controls;
 }
 
 bool PickInDropdown(Console::DropdownWidget& dropdown, const std::string& item,
@@ -242,14 +304,30 @@ bool PickInSelection(Console::SelectionWidget& selection, const std::string& ite
 
 bool PickInDevConsole(const std::string& window, const std::string& row, const std::string& item,
                       const std::function<void()>& runFrame) {
-    const auto console = FindDevConsole();
-    Console::IConsoleWidget* widget = console != nullptr && console->IsOpen()
-                                          ? FindRowWidget(*console->Dashboard(), window, row)
-                                          : nullptr;
+    // The row's first list that offers the item, else its first list.
+    Console::IConsoleWidget* list = nullptr;
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        const auto* dropdown = dynamic_cast<const Console::DropdownWidget*>(control);
+        if (dropdown == nullptr
+            && dynamic_cast<const Console::SelectionWidget*>(control) == nullptr) {
+            continue;
+        }
+        const bool offers =
+            dropdown != nullptr
+            && std::any_of(dropdown->Control()->Options()->begin(),
+                           dropdown->Control()->Options()->end(),
+                           [&](const auto& option) { return option->text == item; });
+        if (list == nullptr || offers) {
+            list = control;
+        }
+        if (offers) {
+            break;
+        }
+    }
     bool picked = false;
-    if (auto* dropdown = dynamic_cast<Console::DropdownWidget*>(widget)) {
+    if (auto* dropdown = dynamic_cast<Console::DropdownWidget*>(list)) {
         picked = PickInDropdown(*dropdown, item, runFrame);
-    } else if (auto* selection = dynamic_cast<Console::SelectionWidget*>(widget)) {
+    } else if (auto* selection = dynamic_cast<Console::SelectionWidget*>(list)) {
         picked = PickInSelection(*selection, item);
     } else {
         Runtime::Console::LogError("Console: no list in the row \"" + row
@@ -257,9 +335,52 @@ bool PickInDevConsole(const std::string& window, const std::string& row, const s
         return false;
     }
     if (picked) {
-        Print("\"" + row + "\" reads " + Describe(*widget));
+        Print("\"" + row + "\" reads " + Describe(*list));
     }
     return picked;
+}
+
+bool PressInDevConsole(const std::string& window, const std::string& row,
+                       const std::string& button) {
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        if (auto* each = dynamic_cast<Console::ConsoleButton*>(control);
+            each != nullptr && each->Text() == button) {
+            const bool reaches = each->InteractableInHierarchy();
+            Print("\"" + row + "\": [" + button + "] is pressed" + (reaches ? "" : ", greyed"));
+            each->Press();
+            return true;
+        }
+    }
+    Runtime::Console::LogError("Console: no button \"" + button + "\" in the row \"" + row + "\".");
+    return false;
+}
+
+bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text) {
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        Engine::Ref<Engine::UI::InputField> field;
+        if (const auto* number = dynamic_cast<const Console::IntInputField*>(control)) {
+            field = number->InputField();
+        } else if (const auto* decimal = dynamic_cast<const Console::FloatInputField*>(control)) {
+            field = decimal->InputField();
+        } else if (const auto* words = dynamic_cast<const Console::StringInputField*>(control)) {
+            field = words->InputField();
+        }
+        if (!field) {
+            continue;
+        }
+        // The player selects the box's text and types over it.
+        if (text.empty()) {
+            field->Clear();
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            i == 0 ? field->TypeOverAll(text[i]) : field->Type(text[i]);
+        }
+        field->EndEdit();
+        Print("\"" + row + "\" reads " + Describe(*control));
+        return true;
+    }
+    Runtime::Console::LogError("Console: no field in the row \"" + row + "\".");
+    return false;
 }
 
 bool PressDevConsoleToolbar(const std::string& text) {

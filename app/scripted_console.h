@@ -15,10 +15,20 @@ void LookAtDevConsole();
 // click only while the console is open. False, with an error line, when there is no such button.
 bool PressDevConsoleToolbar(const std::string& text);
 
-// Taps the dropdown or selection of the row titled `row` in the open console's window `window`,
+// The row `row` of the open console's window `window` is a titled property row or a section (from
+// its title line or titled row to the next title); the window's caption names the whole window.
+//
+// Taps the row's dropdown or selection (the first dropdown offering `item`, else the first list),
 // lets `runFrame` play a frame, prints the list as it shows, then taps the item whose text is
 // `item`. False, with an error line, when any of them is not there.
 bool PickInDevConsole(const std::string& window, const std::string& row, const std::string& item,
                       const std::function<void()>& runFrame);
+
+// Taps the row's button whose text is `button`.
+bool PressInDevConsole(const std::string& window, const std::string& row,
+                       const std::string& button);
+
+// Types `text` over the row's first input field and leaves it.
+bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text);
 
 }  // namespace Game

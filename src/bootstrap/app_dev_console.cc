@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
@@ -63,6 +64,9 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     // The console opens on the game's own page, not on the log.
     auto general = Console::ConsolePageExtensions::AddPage(console, "General", true);
     MoveToPage(*general);
+    AddGuardedWindow(*general, "GameplayConsoleWindow", [this] {
+        return std::make_shared<GameplayConsoleWindow>([this] { Close(); });
+    });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     AddGuardedWindow(*general, "DateTimeConsoleWindow", [] {

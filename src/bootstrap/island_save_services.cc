@@ -185,7 +185,8 @@ void IslandSaveServices::RenewLotteryField(Lottery::Container& container) {
 }
 
 void IslandSaveServices::ShowLevelUpScreen() {
-    ShowLevelUpScreen();
+    // The screen's own opening; unqualified, the name would be this member.
+    Game::ShowLevelUpScreen();
 }
 
 }  // namespace Game

@@ -275,9 +275,7 @@ Engine::RoutineHandle GameplayCamera::FocusTargets(FocusList targets, float dela
                                                    float focusTime, Callback focused,
                                                    Callback finished, ReleaseHandler releaseHandler,
                                                    bool waitGameSessionStart) {
-    if (IsDevelopmentBuild()
-        && (_shouldTempBlockCameraFocus
-            || Engine::PlayerPrefs::GetInt(kBlockCameraFocusDebug) != 0)) {
+    if (IsDevelopmentBuild() && (_shouldTempBlockCameraFocus || BlockCameraFocusDebug())) {
         targets.clear();
     }
     if (FocusActionActive()) {
@@ -497,9 +495,27 @@ Engine::Routine GameplayCamera::StartUpZoomRoutine() {
     StartTargetTransition();
 }
 
+bool GameplayCamera::BlockCameraFocusDebug() {
+    return Engine::PlayerPrefs::GetInt(kBlockCameraFocusDebug) != 0;
+}
+
+void GameplayCamera::SetBlockCameraFocusDebug(bool value) {
+    Engine::PlayerPrefs::SetInt(kBlockCameraFocusDebug, value ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+}
+
+bool GameplayCamera::BlockCameraFocusOnLevelStartDebug() {
+    return Engine::PlayerPrefs::GetInt(kBlockCameraFocusOnLevelStartDebug) != 0;
+}
+
+void GameplayCamera::SetBlockCameraFocusOnLevelStartDebug(bool value) {
+    Engine::PlayerPrefs::SetInt(kBlockCameraFocusOnLevelStartDebug, value ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+}
+
 Engine::Routine GameplayCamera::FocusBlockRoutine() {
     while (true) {
-        if (Engine::PlayerPrefs::GetInt(kBlockCameraFocusOnLevelStartDebug) != 0) {
+        if (BlockCameraFocusOnLevelStartDebug()) {
             _shouldTempBlockCameraFocus = true;
         }
         Engine::WaitUntil running{&GameSessionRunning};

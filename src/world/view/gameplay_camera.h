@@ -68,6 +68,13 @@ public:
     static constexpr const char* kBlockCameraFocusDebug = "block_camera_focus_debug";
     static constexpr const char* kBlockCameraFocusOnLevelStartDebug =
         "block_camera_focus_on_level_start_debug";
+    // The two switches as the preferences hold them; setting one saves the preferences, so it
+    // holds across restarts.
+    [[nodiscard]] static bool BlockCameraFocusDebug();
+    static void SetBlockCameraFocusDebug(bool value);
+    [[nodiscard]] static bool BlockCameraFocusOnLevelStartDebug();
+    static void SetBlockCameraFocusOnLevelStartDebug(bool value);
+
     static constexpr float kTargetTransitionSeconds = 0.5f;
     static constexpr float kMoveSeconds = 1;
 

@@ -1,0 +1,376 @@
+#include "bootstrap/gameplay_console_window.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/upgrade_controller.h"
+#include "devconsole/console_controls.h"
+#include "devconsole/console_dropdowns.h"
+#include "devconsole/console_input_fields.h"
+#include "devconsole/console_toggle.h"
+#include "devconsole/console_widget.h"
+#include "missions/story/missions_manager.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
+#include "save/game_save_data.h"
+#include "save/missions_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+#include "settings/game_settings.h"
+#include "settings/player_character_settings.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game::Testing {
+namespace {
+
+namespace Console = Halden::DevConsole;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Two swords and a cap; the story "Done", "Live", "Next" with "Done" completed; the settler's
+// two quests.
+constexpr const char* kSettings = R"({
+    "_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+        {"_id": "sword", "_type": "Weapon"}, {"_id": "cap", "_type": "Helmet"},
+        {"_id": "axe", "_type": "Weapon"}]},
+    "_missionSettings": {"_missions": [{"_levelName": "Level",
+                                        "_missions": ["Done", "Live", "Next"]}]},
+    "_questSettings": {"_questSequences": [
+        {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]},
+    "_arenaSettings": {"_defaultWeapon": "axe"},
+    "_backpackSettings": {"_backpacks": [{"_id": "sack"}, {"_id": "basket"}]}})";
+
+// The window's controls of type W, in its order.
+template <class W>
+void Collect(const Console::IConsoleContainerWidget& container, std::vector<W*>& found) {
+    for (const auto& widget : container.Widgets()) {
+        if (auto* control = dynamic_cast<W*>(widget.get())) {
+            found.push_back(control);
+        } else if (const auto* inner =
+                       dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
+            Collect(*inner, found);
+        }
+    }
+}
+
+// The `index`-th control (from 0) of type W in the window's order.
+template <class W>
+W& Control(const GameplayConsoleWindow& window, int index = 0) {
+    std::vector<W*> found;
+    Collect(window, found);
+    return *found.at(index);
+}
+
+class GameplayConsoleWindowTest : public MissionsTest {
+protected:
+    GameplayConsoleWindowTest() {
+        InstallSettings(kSettings);
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("Done");
+    }
+
+    // The island's story under its manager, "Live" running.
+    Engine::Ref<MissionsManager> StartStory() {
+        for (const char* id : {"Done", "Live", "Next"}) {
+            RegisterTemplate("Level", id, 3);
+        }
+        AddIsland("Level", {"Done", "Live", "Next"});
+        auto manager = AddManager();
+        manager->LoadMissionsForCurrentLevel(true);
+        return manager;
+    }
+
+    // The `index`-th button (from 0) whose text is `text`, in the window's order.
+    static Console::ConsoleButton& Button(const GameplayConsoleWindow& window,
+                                          const std::string& text, int index = 0) {
+        std::vector<Console::ConsoleButton*> buttons;
+        Collect(window, buttons);
+        for (Console::ConsoleButton* button : buttons) {
+            if (button->Text() == text && index-- == 0) {
+                return *button;
+            }
+        }
+        throw std::runtime_error("no button " + text);
+    }
+
+    // The player selects the field's text and types over it.
+    template <class Field>
+    static void Type(Field& field, const std::string& text) {
+        Engine::UI::InputField& box = *field.InputField();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            i == 0 ? box.TypeOverAll(text[i]) : box.Type(text[i]);
+        }
+        box.EndEdit();
+    }
+
+    int closes = 0;
+
+    std::vector<std::string> Inventory() const {
+        std::vector<std::string> items;
+        for (const auto& item : SaveArea<EquipmentArea>(save)->GetInventory()) {
+            items.push_back(item->Id() + " " + Runtime::EnumName(item->Rarity()) + " "
+                            + std::to_string(item->StoredLevel()));
+        }
+        return items;
+    }
+};
+
+// "Unlock All" adds one item of the shown rarity and level per equipment id, even an owned one,
+// reported as found with the console's placement; "Unlock All Of Type" only the kind's ids;
+// "Remove Unequiped" keeps exactly the equipped items.
+TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave) {
+    auto& equipment = *SaveArea<EquipmentArea>(save);
+    equipment.CollectItem(std::make_shared<EquipmentItem>("sword", ItemRarity::Common, 1), "chest",
+                          true);
+    GameplayConsoleWindow window([this] { ++closes; });
+    Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
+    Type(Control<Console::IntInputField>(window, 4), "5");
+    saveServices->calls.clear();
+
+    Button(window, "Unlock All").Press();
+    EXPECT_THAT(Inventory(),
+                ElementsAre("sword Common 1", "sword Epic 5", "cap Epic 5", "axe Epic 5"));
+    EXPECT_THAT(saveServices->calls,
+                ElementsAre(HasSubstr("TrackEquipmentItem sword 0 1 devconsole"),
+                            HasSubstr("TrackEquipmentItem cap 0 1 devconsole"),
+                            HasSubstr("TrackEquipmentItem axe 0 1 devconsole")));
+    Control<Console::EnumDropdown<EquipmentItemType>>(window).SetValue(EquipmentItemType::Weapon);
+    Button(window, "Unlock All Of Type").Press();
+    EXPECT_EQ(Inventory().size(), 6u);
+    EXPECT_EQ(Inventory()[4], "sword Epic 5");
+    EXPECT_EQ(Inventory()[5], "axe Epic 5");
+
+    equipment.EquipItem(equipment.GetInventory()[2]);
+    saveServices->calls.clear();
+    Button(window, "Remove Unequiped").Press();
+    EXPECT_THAT(Inventory(), ElementsAre("cap Epic 5"));
+    EXPECT_EQ(equipment.GetEquippedItem(EquipmentItemType::Helmet), equipment.GetInventory()[0]);
+    EXPECT_EQ(saveServices->calls.size(), 5u);
+    EXPECT_THAT(saveServices->calls.front(), HasSubstr("TrackEquipmentItemLoss sword"));
+    EXPECT_THAT(saveServices->calls.front(), HasSubstr(" devconsole"));
+}
+
+// Empty lists of equipment, backpacks and outfits are logged as errors when the window is built;
+// their buttons then have nothing to act on.
+TEST_F(GameplayConsoleWindowTest, EmptyListsAreLoggedAsErrors) {
+    Restart();  // the next run, under settings without equipment, backpacks or outfits
+    Runtime::ConsoleCapture capture;
+    GameplayConsoleWindow window([this] { ++closes; });
+    std::vector<std::string> errors;
+    for (const auto& entry : capture.Entries()) {
+        if (entry.type == Runtime::LogType::Error) {
+            errors.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(errors,
+                ElementsAre("[Dev Console]: Inventory is empty! Equipment cheats may not work, try "
+                            "to re-launch the game.",
+                            "[Dev Console]: Backpacks is empty! Backpack cheats may not work, try "
+                            "to re-launch the game.",
+                            "[Dev Console]: Outfits is empty! Outfit cheats may not work, try to "
+                            "re-launch the game."));
+    Button(window, "Unlock").Press();
+    EXPECT_TRUE(Inventory().empty());
+}
+
+// "Mark Seen" marks the chosen backpack seen; "Unlock All" collects every one of them.
+TEST_F(GameplayConsoleWindowTest, TheBackpackCheatsMarkAndCollectOnTheSave) {
+    auto& backpacks = *SaveArea<PetsAndBackpacksArea>(save);
+    GameplayConsoleWindow window([this] { ++closes; });
+    Button(window, "Mark Seen").Press();
+    EXPECT_TRUE(backpacks.IsBackpackSeen("sack"));
+    EXPECT_FALSE(backpacks.IsBackpackOwned("sack"));
+    Button(window, "Unlock All", 1).Press();
+    EXPECT_TRUE(backpacks.IsBackpackOwned("sack"));
+    EXPECT_TRUE(backpacks.IsBackpackOwned("basket"));
+}
+
+// Below level 1 the button unlocks and the field is greyed; the view follows at the next
+// refresh, not at the click; "Set level" with 0 stores level index 0.
+TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
+    auto upgrades = Engine::SceneObject::Create("Upgrades")->AddComponent<UpgradeController>();
+    upgrades->Initialize();
+    GameplayConsoleWindow window([this] { ++closes; });
+    const UpgradeType type = Control<Console::EnumDropdown<UpgradeType>>(window).Value();
+    Console::ConsoleButton& button = Button(window, "Unlock", 3);
+    auto& field = Control<Console::IntInputField>(window, 5);
+    EXPECT_FALSE(field.Interactable());
+    EXPECT_EQ(field.Text(), "0");
+
+    button.Press();
+    EXPECT_EQ(upgrades->DBG_GetUpgradeLevel(type), 1);
+    EXPECT_EQ(button.Text(), "Unlock");
+    window.UpdateUpgradesView();
+    EXPECT_EQ(button.Text(), "Set level");
+    EXPECT_TRUE(field.Interactable());
+    EXPECT_EQ(field.Text(), "1");
+
+    auto& purchases = *SaveArea<PurchasesArea>(save);
+    Type(field, "4");
+    button.Press();
+    EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 3);
+    Type(field, "0");
+    button.Press();
+    EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 0);
+    EXPECT_EQ(field.Text(), "0");
+}
+
+// "Complete All" marks the missions the manager lists as incomplete at the click; the quests'
+// "Complete All" completes every sequence and its quests and resets the current quest.
+TEST_F(GameplayConsoleWindowTest, CompleteAllMarksTheStoryAndTheQuestsCompleted) {
+    const Engine::Ref<MissionsManager> manager = StartStory();
+    ASSERT_THAT(manager->IncompleteMissions(), ElementsAre("Live", "Next"));
+    GameplayConsoleWindow window([this] { ++closes; });
+
+    Button(window, "Complete All").Press();
+    const auto& missions = *SaveArea<MissionsArea>(save);
+    EXPECT_TRUE(missions.IsMissionCompleted("Live"));
+    EXPECT_TRUE(missions.IsMissionCompleted("Next"));
+
+    auto& quests = *SaveArea<QuestsArea>(save);
+    Button(window, "Complete All", 1).Press();
+    EXPECT_TRUE(quests.IsSequenceCompleted("settler"));
+    EXPECT_TRUE(quests.IsQuestCompleted("Quest_Wood"));
+    EXPECT_TRUE(quests.IsQuestCompleted("Quest_Stone"));
+    EXPECT_FALSE(quests.HasCurrentQuest());
+}
+
+// The mine's tools and the pipes move through the player's storage with the cheat panel's
+// placement.
+TEST_F(GameplayConsoleWindowTest, ToolsAndPipesMoveWithTheCheatPanelsPlacement) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    auto& storage = *SaveArea<ResourceStorageArea>(save);
+    std::vector<std::string> moves;
+    const Runtime::ScopedSubscription subscription =
+        storage.GetStorage("PlayerStorage")
+            .ResourceUpdated.Subscribe(
+                [&](ResourceType type, int count, int previous, const std::string& placement) {
+                    moves.push_back(Runtime::EnumName(type) + " " + std::to_string(previous)
+                                    + " -> " + std::to_string(count) + " " + placement);
+                });
+    Button(window, "Add").Press();
+    Button(window, "Add", 1).Press();
+    Button(window, "Remove", 1).Press();
+    Button(window, "Add", 1).Press();
+    EXPECT_EQ(storage.GetResource("PlayerStorage", ResourceType::MineMiniGameToolDrill), 10);
+    EXPECT_EQ(storage.GetResource("PlayerStorage", ResourceType::PipeOre), 10);
+    EXPECT_THAT(moves, ElementsAre("MineMiniGameToolDrill 0 -> 10 cheat_panel",
+                                   "PipeOre 0 -> 10 cheat_panel", "PipeOre 10 -> 0 cheat_panel",
+                                   "PipeOre 0 -> 10 cheat_panel"));
+}
+
+// "Unlock All Content": a Common level-1 item per id, the story completed, the default weapon
+// equipped; the console stays as it is.
+TEST_F(GameplayConsoleWindowTest, UnlockAllContentGrantsTheItemsTheStoryAndTheDefaultWeapon) {
+    StartStory();
+    GameplayConsoleWindow window([this] { ++closes; });
+    Button(window, "Unlock All Content").Press();
+    EXPECT_THAT(Inventory(), ElementsAre("sword Common 1", "cap Common 1", "axe Common 1"));
+    const auto& equipment = *SaveArea<EquipmentArea>(save);
+    EXPECT_EQ(equipment.GetEquippedItem(EquipmentItemType::Weapon), equipment.GetInventory()[2]);
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Next"));
+}
+
+// "Apply" writes the XP of the typed level: the island's from the level below it (level 1: the
+// curve's start), the hero's at its level; a hostile level saturates.
+TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
+    const GameSettings& settings = GameSettings::Get();
+    auto& experience = *SaveArea<ExperienceArea>(save);
+    GameplayConsoleWindow window([this] { ++closes; });
+    auto& common = Control<Console::IntInputField>(window, 0);
+    auto& player = Control<Console::IntInputField>(window, 1);
+
+    struct Case {
+        const char* typed;
+        int level;
+    };
+
+    for (const Case& c : {Case{"1", 1}, Case{"3", 3}, Case{"-2147483648", INT32_MIN}}) {
+        SCOPED_TRACE(c.typed);
+        Type(common, c.typed);
+        Button(window, "Apply", 1).Press();
+        EXPECT_EQ(experience.XP(),
+                  settings.GetXPForIslandLevel(c.level == INT32_MIN ? c.level : c.level - 1));
+        Type(player, c.typed);
+        Button(window, "Apply", 2).Press();
+        EXPECT_EQ(experience.PlayerXP(), settings.GetXPForPlayerLevel(c.level));
+    }
+}
+
+// The camera's switches land in their preferences; "Load" without a game manager only closes
+// the console.
+TEST_F(GameplayConsoleWindowTest, TheCameraSwitchesLandInTheirPreferencesAndLoadCloses) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    Control<Console::ConsoleToggle>(window, 3).OnPointerClick();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_debug"), 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("block_camera_focus_on_level_start_debug"), 0);
+    Control<Console::ConsoleToggle>(window, 4).OnPointerClick();
+    EXPECT_TRUE(GameplayCamera::BlockCameraFocusOnLevelStartDebug());
+    Control<Console::ConsoleToggle>(window, 3).OnPointerClick();
+    EXPECT_FALSE(GameplayCamera::BlockCameraFocusDebug());
+    Button(window, "Load").Press();
+    EXPECT_EQ(closes, 1);
+}
+
+// "Apply All and Restart" writes the tuning into the settings' shared descriptor, where it holds
+// for the process, and closes the console.
+TEST_F(GameplayConsoleWindowTest, ApplyAllWritesTheTuningIntoTheSharedDescriptor) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    auto& rollTime = Control<Console::FloatInputField>(window, 3);
+    Type(rollTime, "0.75");
+    ASSERT_EQ(rollTime.Text(), "0.75");
+    Control<Console::ConsoleToggle>(window, 2).OnPointerClick();  // "Allow walking"
+    Button(window, "Apply All and Restart").Press();
+    const PlayerCharacterDescriptor& descriptor =
+        GameSettings::Get().EditPlayerCharacterDescriptor();
+    EXPECT_FLOAT_EQ(descriptor.RollTime(), 0.75f);
+    EXPECT_TRUE(descriptor.AllowWalking());
+    EXPECT_FLOAT_EQ(GameSettings::Get().GetPlayerCharacterDescriptor().RollTime(), 0.75f);
+    EXPECT_EQ(closes, 1);
+}
+
+// "Territory" on an island without cell or bridge receivers only restarts: the console closes.
+TEST_F(GameplayConsoleWindowTest, TerritoryWithoutCellsOrBridgesOnlyRestarts) {
+    AddIsland("Level", {"Done"});
+    GameplayConsoleWindow window([this] { ++closes; });
+    saveServices->calls.clear();
+    Button(window, "Territory").Press();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(saveServices->calls.empty());
+}
+
+// The leaderboard's switch relabels its button.
+TEST_F(GameplayConsoleWindowTest, TheForcedScoreSwitchRelabelsTheButton) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    Console::ConsoleButton& button = Button(window, "Set scores");
+    Control<Console::ConsoleToggle>(window, 5).OnPointerClick();
+    EXPECT_EQ(button.Text(), "Set scores (forced)");
+    Control<Console::ConsoleToggle>(window, 5).OnPointerClick();
+    EXPECT_EQ(button.Text(), "Set scores");
+}
+
+TEST_F(GameplayConsoleWindowTest, WithoutALevelTheWindowTakesNoInput) {
+    GameplayConsoleWindow window([this] { ++closes; });
+    window.OnConsoleOpening();
+    EXPECT_FALSE(window.Interactable());
+    EXPECT_FALSE(Button(window, "Unlock All").InteractableInHierarchy());
+}
+
+}  // namespace
+}  // namespace Game::Testing
