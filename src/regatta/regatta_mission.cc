@@ -353,7 +353,9 @@ DailyMission::MissionType RegattaMission::Type() const {
         Runtime::Console::LogError(_record->Id.value_or("") + "::" + name
                                    + " mission logic type not found in the GameSettings!");
     }
-    return Type::CollectResources;
+    // Kept like a found type: the views ask every frame, and each lookup logs its miss.
+    _type = Type::CollectResources;
+    return *_type;
 }
 
 std::optional<AIEnemyType> RegattaMission::GetTargetEnemy() const {

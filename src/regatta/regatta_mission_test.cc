@@ -193,11 +193,15 @@ TEST_F(RegattaMissionTest, ParametersGiveTargetResourcesOrAnUnknownTarget) {
         EXPECT_EQ(mission->HasUnknownTarget(), c.unknown) << c.parameter;
     }
     int reports = 0;
+    int lookups = 0;
     for (const auto& message : console.Messages()) {
         reports +=
             message.find("Unknown_Template mission logic type not found") != std::string::npos;
+        lookups += message.find("doesn't contain mission: Unknown_Template") != std::string::npos;
     }
     EXPECT_EQ(reports, 1);
+    // The unknown kind is looked up once, not at every question.
+    EXPECT_EQ(lookups, 1);
 }
 
 TEST_F(RegattaMissionTest, TheRewardShownIsTheRacePointsWhereverTheyStand) {
