@@ -1850,6 +1850,36 @@ GameRunner.TheMarketSellsThePlayersResources)
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
     expect_log "Script: goal 7 (walk: home) reached"
     ;;
+GameRunner.TheSpringEventsEggCounterShowsWhereToGetMoreEggs)
+    # On the server's 1 March the spring event's screen opens by itself on its shop, whose egg
+    # counter carries a plus button. Its tap opens the not-enough screen on the eggs: the event's
+    # hint of them, three eggs for a ticket or an ad (two free before a cooldown) and the way to
+    # the event's quests. The ticket's eggs close the screen and fly to the counter; the second
+    # time the row has one free use left, and the way to the quests takes the event screen to its
+    # quests tab as the screen closes.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_not_enough.json"
+    hint='EasterEgg: "Out of Easter eggs?": "Cut trees and finish the event quests to find more eggs."'
+    expect_in_order "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0' \
+        "Script: goal 3 (press: the egg counter's plus button) begins" \
+        "Screen: GameEventNotEnoughScreen opens." "Analytics: not_enough_screen_show EasterEgg" \
+        "live event not enough: $hint, rows [EasterEgg x3, 2 free], hints [Quests \"Quests\"]" \
+        "live event spring_drops: EasterEgg 3 (+3)" \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "HUD: EasterEgg 1 flies in." \
+        "Screen: GameEventNotEnoughScreen opens." \
+        "live event not enough: $hint, rows [EasterEgg x3, 1 free], hints [Quests \"Quests\"]" \
+        'live event screen GameEventScreenFull: page Quests "Quests"' \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "Screen: GameEventScreenFull closes."
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"EasterEgg","amount":3,"amount_total":0,"source":"game_event_screen"'
+    (($(grep -c '"resource":"EasterEgg","amount":3' "$log") == 1)) || fail "the ticket's eggs were not given once"
+    expect_log "Script summary: 'PlayerStorage' holds EasterEgg 3."
+    expect_log "Script: 4 screens opened, every one closed."
+    ;;
 GameRunner.TheIslandsSellerSwapsWoodForStoneThenCoolsDown)
     # The hero harvests thirty wood and walks into the seller beside the healing fountain, whose
     # button opens its screen: ten stone for the wood or for an ad, ready at a first meeting. The

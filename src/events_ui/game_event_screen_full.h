@@ -11,14 +11,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "events/game_event_screens.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
 #include "settings/game_event_types.h"
 #include "ui/screens/ui_screen.h"
 
@@ -88,6 +92,16 @@ public:
     }
 
     void SelectTab(GameEventScreenSectionType section);
+
+    static constexpr const char* kNotEnoughPlacement = "game_event_screen";
+    static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
+    static constexpr int kGrantedUnitsPerSet = 5;
+
+    // Where to get the event resource: the tab its hint names, the event's exchange when the hint
+    // asks for it, else the not-enough screen with the hint's rates, whose granted sets fly to
+    // the counters. Nothing while a not-enough screen is open.
+    void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
+
     // Closes from outside; `onClosed` runs once it has closed.
     void ForceClose(std::function<void()> onClosed);
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -139,6 +153,8 @@ private:
     void ShowInfo();
     void OnEventCompleted();
     void InternalClose();
+    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
+                     const std::string& placement) const;
 
     std::shared_ptr<GameEventsController> Controller() const {
         return _gameEventsController.lock();
