@@ -3771,7 +3771,9 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # is on offer. The load spends the stone, gives the level's free wood (its premium gold stays
     # locked without the event's premium), the reward screen shows both and, once it closes, the
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
-    # prizes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # prizes. Its get-more button opens the not-enough screen on the stone (the event's hint names
+    # no texts, so the screen's own show, its rewarded row and the way to the offers), whose way
+    # takes the screen to its offers as it closes. The page's premium offer is bought in the super-premium screen's column popup: the
     # loaded level's gold is given then, the premium-purchased screen shows it in its short row
     # and, once it has faded out, the strip's premium cells bounce unlocked. The event's hint of
     # the stone offers ten stone for a ticket or an ad, twice before a thirty-minute cooldown:
@@ -3803,6 +3805,12 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "Screen: GameEventMinePassRewardScreen closes." "$pass reward screen: closed" \
         "$pass: strip Wood:40 new, Gold:5 locked new, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5 locked" \
+        "Script: goal 11 (press: more stone for the next cart) begins" \
+        "Screen: GameEventNotEnoughScreen opens." \
+        'live event not enough: Stone: "Not enough": "Here is where to get more.", rows [Stone x10, 2 free], hints [Offers "Offers"]' \
+        'live event screen GameEventScreenFull: page Offers "Offers"' \
+        "Screen: GameEventNotEnoughScreen closes." \
+        'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
         "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
         "$pass: Gold +5 (game_event_mine_pass)" \
         "live event may_quarry: premium owned" \
