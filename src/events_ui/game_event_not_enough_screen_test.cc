@@ -14,6 +14,7 @@
 #include "game/play/game_manager.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -82,17 +83,7 @@ protected:
         RegisterEventsUiComponentTypes();
         controller = Testing::StartRunningEvent("fair", manager);
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventNotEnoughScreen", [](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                                            / "GameEventNotEnoughScreen.json")
-                                                               .string())
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventNotEnoughScreen>()->SetParts(std::move(parts));
-            });
+        Testing::AddShippedScreenScene<GameEventNotEnoughScreen>("GameEventNotEnoughScreen");
     }
 
     ~GameEventNotEnoughScreenTest() override {

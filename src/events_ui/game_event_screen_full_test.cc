@@ -26,6 +26,7 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -347,17 +348,7 @@ TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
             "_hintsResourceSectionSettings": {"_sectionHints": [
                 {"_resourceType": "EasterEgg", )")
                               + c.hint + "}]}"));
-        Engine::SceneManager::AddSceneToApplication(
-            "GameEventNotEnoughScreen", [](Engine::Scene scene) {
-                const auto roots = Engine::SceneFile::Read((SourceTree::Assets() / "scenes"
-                                                            / "GameEventNotEnoughScreen.json")
-                                                               .string())
-                                       ->Instantiate(scene, nullptr);
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();
-                roots.front()->GetComponent<GameEventNotEnoughScreen>()->SetParts(std::move(parts));
-            });
+        Testing::AddShippedScreenScene<GameEventNotEnoughScreen>("GameEventNotEnoughScreen");
         const auto exchanges = std::make_shared<RecordedExchanges>();
         GameEventRewardScreens::SetCurrent(exchanges);
         const auto screen = Open({});
