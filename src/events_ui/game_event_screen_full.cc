@@ -12,6 +12,7 @@
 #include "events_ui/game_event_screen_tabs.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
+#include "game/play/session_offer_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -202,13 +203,23 @@ void GameEventScreenFull::ShowNotEnoughScreen(ResourceType tool, const std::stri
     const auto controller = Controller();
     const GameEventSettings* settings =
         controller ? controller->GetActiveGameEventSettings() : nullptr;
-    if (settings == nullptr
-        || Loomwork::UI::UIScreenLayout::FindScreen<GameEventNotEnoughScreen>()) {
+    if (settings == nullptr) {
         return;
     }
     const GameEventResourceSection* hint = settings->GetResourceHintSections(tool);
+    const bool offer = hint != nullptr && !hint->OfferId().empty();
+    // Over an open not-enough screen only the hint's offer may still open.
+    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventNotEnoughScreen>()
+        && (!offer || hint->NotEnoghSection() != GameEventScreenSectionType::None)) {
+        return;
+    }
     if (hint != nullptr && hint->NotEnoghSection() != GameEventScreenSectionType::None) {
         SelectTab(hint->NotEnoghSection());
+        return;
+    }
+    if (offer) {
+        SessionOfferServices::Current().ShowResourceOfferScreen(
+            hint->OfferId(), kNotEnoughOfferSource, ActionInitiator::User, [](bool) {});
         return;
     }
     // Without a first price the exchange has nothing to stand on: the screen below explains.

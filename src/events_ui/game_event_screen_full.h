@@ -95,11 +95,12 @@ public:
 
     static constexpr const char* kNotEnoughPlacement = "game_event_screen";
     static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
+    static constexpr const char* kNotEnoughOfferSource = "not_enough";
     static constexpr int kGrantedUnitsPerSet = 5;
 
-    // Where to get the event resource: the tab its hint names, the event's exchange when the hint
-    // asks for it, else the not-enough screen with the hint's rates, whose granted sets fly to
-    // the counters. Nothing while a not-enough screen is open.
+    // Where to get the event resource: the tab its hint names, the offer it names (also over an
+    // open not-enough screen), the event's exchange when the hint asks for it, else the
+    // not-enough screen with the hint's rates, whose granted sets fly to the counters.
     void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
 
     // Closes from outside; `onClosed` runs once it has closed.

@@ -23,6 +23,7 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "game/play/session_offer_services.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "island_screens/base_exchange_resource_item.h"
@@ -321,22 +322,41 @@ public:
     std::vector<int> asked;
 };
 
-// The counter's plus button asks where to get the eggs: the hint's tab when it names one, the
-// event's exchange for the first product's price when it asks for it, else the not-enough screen,
-// once while it is open.
+// The resource offers asked for, recorded as "offer source".
+class RecordedOffers final : public SessionOfferServices {
+public:
+    void ShowResourceOfferScreen(const std::string& offerId, const std::string& source,
+                                 ActionInitiator, std::function<void(bool)> closed) override {
+        asked.push_back(offerId + " " + source);
+        closed(false);
+    }
+
+    std::vector<std::string> asked;
+};
+
+// The counter's plus button asks where to get the eggs: the hint's tab when it names one, its
+// offer, the event's exchange for the first product's price when it asks for it, else the
+// not-enough screen, once while it is open.
 TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
     struct Case {
         const char* hint;
         Section section;
         std::vector<int> exchanges;
+        std::vector<std::string> offers;
         bool notEnoughScreen;
     };
 
     const Case cases[] = {
-        {R"("_notEnoghSection": "Pass")", Section::Pass, {}, false},
-        {R"("_shouldOpenExchangeScreen": true)", Section::Products, {2}, false},
+        {R"("_notEnoghSection": "Pass", "_showOfferId": "eggs")", Section::Pass, {}, {}, false},
+        {R"("_showOfferId": "eggs", "_shouldOpenExchangeScreen": true)",
+         Section::Products,
+         {},
+         {"eggs not_enough"},
+         false},
+        {R"("_shouldOpenExchangeScreen": true)", Section::Products, {2}, {}, false},
         {R"("_exhangeRates": [{"_isByReward": true, "_receivedResourceCount": 3}])",
          Section::Products,
+         {},
          {},
          true},
     };
@@ -351,6 +371,8 @@ TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
         Testing::AddShippedScreenScene<GameEventNotEnoughScreen>("GameEventNotEnoughScreen");
         const auto exchanges = std::make_shared<RecordedExchanges>();
         GameEventRewardScreens::SetCurrent(exchanges);
+        const auto offers = std::make_shared<RecordedOffers>();
+        SessionOfferServices::SetCurrent(offers);
         const auto screen = Open({});
         ASSERT_TRUE(screen);
         const auto counter = screen->ResourcesController()->GetCounter(ResourceType::EasterEgg);
@@ -364,6 +386,7 @@ TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
         const auto notEnough = UIScreenLayout::FindScreen<GameEventNotEnoughScreen>();
         EXPECT_EQ(screen->Section(), c.section);
         EXPECT_EQ(exchanges->asked, c.exchanges);
+        EXPECT_EQ(offers->asked, c.offers);
         ASSERT_EQ(static_cast<bool>(notEnough), c.notEnoughScreen);
         if (notEnough) {
             EXPECT_EQ(notEnough->ExchangeRows().size(), 1u);
@@ -374,6 +397,7 @@ TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
             StepFrames(20, 0.05f);
         }
         GameEventRewardScreens::SetCurrent(nullptr);
+        SessionOfferServices::SetCurrent(nullptr);
     }
 }
 
