@@ -4,8 +4,9 @@
 // event's sections and the page of the selected one, an info button and a close button. It opens
 // on the asked section (else the first configured), reports each selected section to the
 // controller, and takes no tap until its content has faded in (and, when it opened by itself,
-// until the info screen follows a second after its page). It closes once, by its close button,
-// the back button, the event's completion or a close from outside.
+// until the info screen follows a second after its page). Its counters' plus buttons and its
+// pages ask it where to get an event resource. It closes once, by its close button, the back
+// button, the event's completion or a close from outside.
 //
 //     GameEventScreenFull::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
