@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -16,8 +17,10 @@
 #include "events_ui/game_event_ended_screen.h"
 #include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
+#include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_full.h"
@@ -34,6 +37,7 @@
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -509,6 +513,31 @@ std::string DescribeSellerScreen(const GameEventSellerScreen& screen) {
            + " for an ad, " + (screen.IsCooling() ? "cooling " + screen.CountdownText() : "ready");
 }
 
+// ""Out of Easter eggs?": "Cut trees ...", rows [EasterEgg x3, 2 free], hints [Quests "Quests"]":
+// the not-enough screen's texts, its exchange rows and its hint rows.
+std::string DescribeNotEnoughScreen(const GameEventNotEnoughScreen& screen) {
+    const auto text = [](const auto& module) {
+        const auto label = module
+                               ? module->SceneObject()->template GetComponent<Engine::UI::UIText>()
+                               : Engine::Ref<Engine::UI::UIText>{};
+        return label ? label->Text() : std::string();
+    };
+    std::string rows;
+    for (const Engine::Ref<BaseExchangeResourceItem>& row : screen.ExchangeRows()) {
+        const std::string timer = row->TimerText();
+        rows += (rows.empty() ? "" : ", ") + Runtime::EnumName(screen.Tool()) + " "
+                + row->QuantityText() + ", " + std::to_string(std::max(0, row->FreeUsesLeft()))
+                + " free" + (timer.empty() ? "" : ", " + timer);
+    }
+    std::string hints;
+    for (const Engine::Ref<GameEventHintView>& hint : screen.HintViews()) {
+        hints += (hints.empty() ? "" : ", ") + Runtime::EnumName(hint->TargetSection()) + " \""
+                 + text(hint->HintText()) + "\"";
+    }
+    return Runtime::EnumName(screen.Tool()) + ": \"" + text(screen.Header()) + "\": \""
+           + text(screen.Description()) + "\", rows [" + rows + "], hints [" + hints + "]";
+}
+
 // "reward x12 Money": the ended screen's final reward, as its amount text reads.
 std::string DescribeEndedScreen(const GameEventEndedScreen& screen) {
     return "reward "
@@ -571,6 +600,8 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
         frontEnd, "live event exchange", &DescribeExchangeScreen, true);
     auto sellers = std::make_shared<LiveEventScreenOpeningWatch<GameEventSellerScreen>>(
         frontEnd, "live event seller", &DescribeSellerScreen, true);
+    auto notEnough = std::make_shared<LiveEventScreenOpeningWatch<GameEventNotEnoughScreen>>(
+        frontEnd, "live event not enough", &DescribeNotEnoughScreen, true);
     auto ended = std::make_shared<LiveEventScreenOpeningWatch<GameEventEndedScreen>>(
         frontEnd, "live event ended screen", &DescribeEndedScreen);
     auto info = std::make_shared<LiveEventScreenOpeningWatch<GameEventInfoScreen>>(
@@ -580,19 +611,20 @@ void WatchLiveEvents(FrontEnd& frontEnd) {
     auto goldenTicket =
         std::make_shared<LiveEventScreenOpeningWatch<ChallengeEventGoldenTicketScreen>>(
             frontEnd, "live event golden ticket", &DescribeGoldenTicketScreen, true);
-    frontEnd.EachFrame(
-        [watch, screens, previews, chests, exchanges, sellers, ended, info, forced, goldenTicket] {
-            watch->Look();
-            screens->Look();
-            previews->Look();
-            chests->Look();
-            exchanges->Look();
-            sellers->Look();
-            ended->Look();
-            info->Look();
-            forced->Look();
-            goldenTicket->Look();
-        });
+    frontEnd.EachFrame([watch, screens, previews, chests, exchanges, sellers, notEnough, ended,
+                        info, forced, goldenTicket] {
+        watch->Look();
+        screens->Look();
+        previews->Look();
+        chests->Look();
+        exchanges->Look();
+        sellers->Look();
+        notEnough->Look();
+        ended->Look();
+        info->Look();
+        forced->Look();
+        goldenTicket->Look();
+    });
 }
 
 }  // namespace Game

@@ -1850,6 +1850,36 @@ GameRunner.TheMarketSellsThePlayersResources)
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
     expect_log "Script: goal 7 (walk: home) reached"
     ;;
+GameRunner.TheSpringEventsEggCounterShowsWhereToGetMoreEggs)
+    # On the server's 1 March the spring event's screen opens by itself on its shop, whose egg
+    # counter carries a plus button. Its tap opens the not-enough screen on the eggs: the event's
+    # hint of them, three eggs for a ticket or an ad (two free before a cooldown) and the way to
+    # the event's quests. The ticket's eggs close the screen and fly to the counter; the second
+    # time the row has one free use left, and the way to the quests takes the event screen to its
+    # quests tab as the screen closes.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_not_enough.json"
+    hint='EasterEgg: "Out of Easter eggs?": "Cut trees and finish the event quests to find more eggs."'
+    expect_in_order "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0' \
+        "Script: goal 3 (press: the egg counter's plus button) begins" \
+        "Screen: GameEventNotEnoughScreen opens." "Analytics: not_enough_screen_show EasterEgg" \
+        "live event not enough: $hint, rows [EasterEgg x3, 2 free], hints [Quests \"Quests\"]" \
+        "live event spring_drops: EasterEgg 3 (+3)" \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "HUD: EasterEgg 1 flies in." \
+        "Screen: GameEventNotEnoughScreen opens." \
+        "live event not enough: $hint, rows [EasterEgg x3, 1 free], hints [Quests \"Quests\"]" \
+        'live event screen GameEventScreenFull: page Quests "Quests"' \
+        "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
+        "Screen: GameEventScreenFull closes."
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"EasterEgg","amount":3,"amount_total":0,"source":"game_event_screen"'
+    (($(grep -c '"resource":"EasterEgg","amount":3' "$log") == 1)) || fail "the ticket's eggs were not given once"
+    expect_log "Script summary: 'PlayerStorage' holds EasterEgg 3."
+    expect_log "Script: 4 screens opened, every one closed."
+    ;;
 GameRunner.TheIslandsSellerSwapsWoodForStoneThenCoolsDown)
     # The hero harvests thirty wood and walks into the seller beside the healing fountain, whose
     # button opens its screen: ten stone for the wood or for an ad, ready at a first meeting. The
@@ -3741,7 +3771,9 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # is on offer. The load spends the stone, gives the level's free wood (its premium gold stays
     # locked without the event's premium), the reward screen shows both and, once it closes, the
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
-    # prizes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # prizes. Its get-more button opens the not-enough screen on the stone (the event's hint names
+    # no texts, so the screen's own show, its rewarded row and the way to the offers), whose way
+    # takes the screen to its offers as it closes. The page's premium offer is bought in the super-premium screen's column popup: the
     # loaded level's gold is given then, the premium-purchased screen shows it in its short row
     # and, once it has faded out, the strip's premium cells bounce unlocked. The event's hint of
     # the stone offers ten stone for a ticket or an ad, twice before a thirty-minute cooldown:
@@ -3773,6 +3805,12 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "Screen: GameEventMinePassRewardScreen closes." "$pass reward screen: closed" \
         "$pass: strip Wood:40 new, Gold:5 locked new, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden, $hidden" \
         "$pass: level 2, points 0, \"0 / 30\", get more, premium offer, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5 locked" \
+        "Script: goal 11 (press: more stone for the next cart) begins" \
+        "Screen: GameEventNotEnoughScreen opens." \
+        'live event not enough: Stone: "Not enough": "Here is where to get more.", rows [Stone x10, 2 free], hints [Offers "Offers"]' \
+        'live event screen GameEventScreenFull: page Offers "Offers"' \
+        "Screen: GameEventNotEnoughScreen closes." \
+        'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
         "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
         "$pass: Gold +5 (game_event_mine_pass)" \
         "live event may_quarry: premium owned" \

@@ -7,6 +7,7 @@
 #include "events_ui/resource_exchange_picker.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/screen_loot_chest.h"
+#include "hud/effects/flying_resources_vfx.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -81,6 +82,12 @@ bool IslandGameEventRewardScreens::ShowExchangeScreen(
     }
     GameEventExchangeScreen::Show({.ExchangeValue = missing, .ExchangeSettings = exchangeSettings});
     return true;
+}
+
+void IslandGameEventRewardScreens::FlyGivenResources(
+    const Engine::Vector3& from, std::function<Engine::Vector3(ResourceType)> target,
+    const std::vector<ResourceSet>& sets, const std::string& placement, int unitsPerSet) {
+    FlyingResourcesVfx::CreateSet(from, target, placement, false, unitsPerSet, {}, sets);
 }
 
 }  // namespace Game

@@ -3,11 +3,13 @@
 // The live events' reward screens on the island: a chest an event gave, or a list of its rewards,
 // opens on the chest loot screen, what a purchase or a claim obtained on the store's product
 // preview, a missing event resource on the event's exchange screen (refused for a rate that is
-// not positive and finite). The full event screen's backpack show is not there yet.
+// not positive and finite); given resources fly as the HUD's flying resources. The full event
+// screen's backpack show is not there yet.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/game_event_reward_screens.h"
 
@@ -30,6 +32,10 @@ public:
                           std::function<void()> closed) override;
     bool ShowExchangeScreen(int missing,
                             const GameEventResourceExchangeSettings& exchangeSettings) override;
+    void FlyGivenResources(const Engine::Vector3& from,
+                           std::function<Engine::Vector3(ResourceType)> target,
+                           const std::vector<ResourceSet>& sets, const std::string& placement,
+                           int unitsPerSet) override;
 };
 
 }  // namespace Game

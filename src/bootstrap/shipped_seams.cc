@@ -971,6 +971,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowRewardsLoot);
             GAME_SEAM_HOOK(PlayBackpackEquipShow);
             GAME_SEAM_HOOK(ShowExchangeScreen);
+            GAME_SEAM_HOOK(FlyGivenResources);
         });
     Describe<FacadeStoreScreens, IslandFacadeStoreScreens>(
         hooks, "src/offers/themed_store/facade_store_screens.h", Install::Yes, [](auto& table) {

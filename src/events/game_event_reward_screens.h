@@ -2,15 +2,19 @@
 
 // The screens that show what a live event gave the player, which sit above the events: the
 // store's product preview, the chest loot screen (of a chest or of a list of rewards), the
-// backpack's equip show over the full event screen and the exchange screen of a resource the store
-// asks more of. Every hook reports whether it opened; the base answers mean "not there": nothing
-// opens, no callback runs, and the controller goes on at once as if the player had closed it.
+// backpack's equip show over the full event screen, the exchange screen of a resource the store
+// asks more of and the flight of given resources to the event's counters. Every hook reports
+// whether it opened; the base answers mean "not there": nothing opens, no callback runs, and the
+// controller goes on at once as if the player had closed it.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/vector3.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
 #include "resources/reward_settings.h"
 
 namespace Game {
@@ -73,6 +77,19 @@ public:
         (void)missing;
         (void)exchangeSettings;
         return false;
+    }
+
+    // Icons of `sets`, already in the storage, fly from `from` to `target(type)`, at most
+    // `unitsPerSet` a set; nothing is added.
+    virtual void FlyGivenResources(const Engine::Vector3& from,
+                                   std::function<Engine::Vector3(ResourceType)> target,
+                                   const std::vector<ResourceSet>& sets,
+                                   const std::string& placement, int unitsPerSet) {
+        (void)from;
+        (void)target;
+        (void)sets;
+        (void)placement;
+        (void)unitsPerSet;
     }
 
     // Over an open full event screen: fades the event screens, flies the camera to the hero and

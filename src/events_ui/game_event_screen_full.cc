@@ -3,43 +3,35 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/game_event_screen_tabs.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_manager.h"
+#include "game/play/session_offer_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
 #include "publisher/analytics/analytics_helper.h"
+#include "resources/resource_price.h"
 #include "save/game_save_services.h"
 #include "settings/game_event_settings.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
-namespace {
-
-const GameEventScreenSectionConfig* FullScreenSectionConfig(const GameEventSettings* settings,
-                                                            GameEventScreenSectionType section) {
-    if (settings == nullptr) {
-        return nullptr;
-    }
-    const auto& configs = settings->SectionConfigs();
-    const auto found = std::ranges::find_if(
-        configs, [section](const auto& config) { return config.sectionType == section; });
-    return found != configs.end() ? &*found : nullptr;
-}
-
-}  // namespace
 
 GameEventScreenFull::GameEventScreenFull() = default;
 
@@ -125,6 +117,8 @@ void GameEventScreenFull::InitializeElements() {
     }
     if (_resourcesController) {
         _resourcesController->Initialize(*controller, false);
+        _subscriptions.push_back(_resourcesController->OnNotEnoughButtonClicked.Subscribe(
+            [this](ResourceType resource) { ShowNotEnoughScreen(resource, kNotEnoughPlacement); }));
     }
     if (!configs.empty()) {
         if (_tabsController) {
@@ -141,8 +135,10 @@ void GameEventScreenFull::InitializeElements() {
 
 void GameEventScreenFull::UpdateElementsVisibility(GameEventScreenSectionType section) {
     const auto controller = Controller();
-    const GameEventScreenSectionConfig* config = FullScreenSectionConfig(
-        controller ? controller->GetActiveGameEventSettings() : nullptr, section);
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    const GameEventScreenSectionConfig* config =
+        settings != nullptr ? settings->SectionConfig(section) : nullptr;
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(
         _dateInfoTransform, config != nullptr && config->hasEventTimerVisible);
     if (_resourcesController) {
@@ -201,6 +197,75 @@ void GameEventScreenFull::SelectTab(GameEventScreenSectionType section) {
     if (_tabsController) {
         static_cast<void>(_tabsController->SelectTab(section));
     }
+}
+
+void GameEventScreenFull::ShowNotEnoughScreen(ResourceType tool, const std::string& placement) {
+    const auto controller = Controller();
+    const GameEventSettings* settings =
+        controller ? controller->GetActiveGameEventSettings() : nullptr;
+    if (settings == nullptr) {
+        return;
+    }
+    const GameEventResourceSection* hint = settings->GetResourceHintSections(tool);
+    const bool offer = hint != nullptr && !hint->OfferId().empty();
+    // Over an open not-enough screen only the hint's offer may still open.
+    if (Loomwork::UI::UIScreenLayout::FindScreen<GameEventNotEnoughScreen>()
+        && (!offer || hint->NotEnoghSection() != GameEventScreenSectionType::None)) {
+        return;
+    }
+    if (hint != nullptr && hint->NotEnoghSection() != GameEventScreenSectionType::None) {
+        SelectTab(hint->NotEnoghSection());
+        return;
+    }
+    if (offer) {
+        SessionOfferServices::Current().ShowResourceOfferScreen(
+            hint->OfferId(), kNotEnoughOfferSource, ActionInitiator::User, [](bool) {});
+        return;
+    }
+    // Without a first price the exchange has nothing to stand on: the screen below explains.
+    if (hint != nullptr && hint->ShouldOpenExchangeScreen() && !settings->EventProducts().empty()
+        && !settings->EventProducts().front().Prices().empty()) {
+        const ResourcePrice& price = settings->EventProducts().front().Prices().front();
+        controller->ProcessNotEnoughResources(price.Type(), price.Amount());
+        return;
+    }
+    // Without a hint the screen shows no rows (the event names no way to the resource).
+    GameEventNotEnoughScreen::Show(GameEventNotEnoughScreen::Parameters{
+        .Placement = placement,
+        .ToolType = tool,
+        .ExchangeViewTemplate = {},
+        .ExchangeRates =
+            hint != nullptr ? hint->ExhangeRates() : std::vector<ResourceItemExchangeRate>(),
+        .RewardedVideoPlacement = kNotEnoughAdPlacement,
+        .TicketPlacement = placement,
+        .OnScreenLoaded =
+            [](ResourceType resource) { AnalyticsHelper::NotEnoughScreenResource(resource); },
+        .OnClose =
+            [self = Engine::Ref<GameEventScreenFull>::From(this)](
+                Engine::Vector3 position, const std::vector<ResourceSet>& sets,
+                const std::string& granted) {
+                if (self) {
+                    self->GrantReward(position, sets, granted);
+                }
+            },
+        .EventScreen = Engine::Ref<GameEventScreenFull>::From(this)});
+}
+
+// The sets are already in the storage: only their icons fly to the counters.
+void GameEventScreenFull::GrantReward(Engine::Vector3 position,
+                                      const std::vector<ResourceSet>& sets,
+                                      const std::string& placement) const {
+    if (sets.empty()) {
+        return;
+    }
+    const Engine::Ref<GameEventStoreResourcesController> counters = _resourcesController;
+    GameEventRewardScreens::Current().FlyGivenResources(
+        position,
+        [counters, position](ResourceType type) {
+            const auto counter = counters ? counters->GetCounter(type) : nullptr;
+            return counter ? counter->Transform().Position() : position;
+        },
+        sets, placement, kGrantedUnitsPerSet);
 }
 
 void GameEventScreenFull::SelectSection(GameEventScreenSectionType section) {

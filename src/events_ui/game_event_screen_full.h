@@ -4,21 +4,26 @@
 // event's sections and the page of the selected one, an info button and a close button. It opens
 // on the asked section (else the first configured), reports each selected section to the
 // controller, and takes no tap until its content has faded in (and, when it opened by itself,
-// until the info screen follows a second after its page). It closes once, by its close button,
-// the back button, the event's completion or a close from outside.
+// until the info screen follows a second after its page). Its counters' plus buttons and its
+// pages ask it where to get an event resource. It closes once, by its close button, the back
+// button, the event's completion or a close from outside.
 //
 //     GameEventScreenFull::Show("GameEventScreenFull", parameters, closed, false, {}, shown);
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "events/game_event_screens.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
 #include "settings/game_event_types.h"
 #include "ui/screens/ui_screen.h"
 
@@ -88,6 +93,17 @@ public:
     }
 
     void SelectTab(GameEventScreenSectionType section);
+
+    static constexpr const char* kNotEnoughPlacement = "game_event_screen";
+    static constexpr const char* kNotEnoughAdPlacement = "ad_rewarded_notenough_event_resource";
+    static constexpr const char* kNotEnoughOfferSource = "not_enough";
+    static constexpr int kGrantedUnitsPerSet = 5;
+
+    // Where to get the event resource: the tab its hint names, the offer it names (also over an
+    // open not-enough screen), the event's exchange when the hint asks for it, else the
+    // not-enough screen with the hint's rates, whose granted sets fly to the counters.
+    void ShowNotEnoughScreen(ResourceType tool, const std::string& placement);
+
     // Closes from outside; `onClosed` runs once it has closed.
     void ForceClose(std::function<void()> onClosed);
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -139,6 +155,8 @@ private:
     void ShowInfo();
     void OnEventCompleted();
     void InternalClose();
+    void GrantReward(Engine::Vector3 position, const std::vector<ResourceSet>& sets,
+                     const std::string& placement) const;
 
     std::shared_ptr<GameEventsController> Controller() const {
         return _gameEventsController.lock();

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -21,8 +23,11 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/product_view_item.h"
 #include "game/play/game_manager.h"
+#include "game/play/session_offer_services.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
+#include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -304,6 +309,96 @@ TEST_F(GameEventScreenFullTest, TheCountersFollowTheStorageOnTheirSections) {
     EXPECT_TRUE(bar->SceneObject()->ActiveSelf());
     screen->SelectTab(Section::Quests);
     EXPECT_FALSE(bar->SceneObject()->ActiveSelf());
+}
+
+// The exchange screen asked for, recorded.
+class RecordedExchanges final : public GameEventRewardScreens {
+public:
+    bool ShowExchangeScreen(int missing, const GameEventResourceExchangeSettings&) override {
+        asked.push_back(missing);
+        return true;
+    }
+
+    std::vector<int> asked;
+};
+
+// The resource offers asked for, recorded as "offer source".
+class RecordedOffers final : public SessionOfferServices {
+public:
+    void ShowResourceOfferScreen(const std::string& offerId, const std::string& source,
+                                 ActionInitiator, std::function<void(bool)> closed) override {
+        asked.push_back(offerId + " " + source);
+        closed(false);
+    }
+
+    std::vector<std::string> asked;
+};
+
+// The counter's plus button asks where to get the eggs: the hint's tab when it names one, its
+// offer, the event's exchange for the first product's price when it asks for it, else the
+// not-enough screen, once while it is open.
+TEST_F(GameEventScreenFullTest, TheCountersPlusButtonFollowsTheEventsHint) {
+    struct Case {
+        const char* hint;
+        Section section;
+        std::vector<int> exchanges;
+        std::vector<std::string> offers;
+        bool notEnoughScreen;
+    };
+
+    const Case cases[] = {
+        {R"("_notEnoghSection": "Pass", "_showOfferId": "eggs")", Section::Pass, {}, {}, false},
+        {R"("_showOfferId": "eggs", "_shouldOpenExchangeScreen": true)",
+         Section::Products,
+         {},
+         {"eggs not_enough"},
+         false},
+        {R"("_shouldOpenExchangeScreen": true)", Section::Products, {2}, {}, false},
+        {R"("_exhangeRates": [{"_isByReward": true, "_receivedResourceCount": 3}])",
+         Section::Products,
+         {},
+         {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        Launch(FullScreenFair(std::string(R"(, "_hasNotEnoughButtonForResources": true,
+            "_eventExchangeSettings": {"_exchangeSettings": [
+                {"_to": "EasterEgg", "_from": "Wood", "_rate": 0.5}]},
+            "_hintsResourceSectionSettings": {"_sectionHints": [
+                {"_resourceType": "EasterEgg", )")
+                              + c.hint + "}]}"));
+        Testing::AddShippedScreenScene<GameEventNotEnoughScreen>("GameEventNotEnoughScreen");
+        const auto exchanges = std::make_shared<RecordedExchanges>();
+        GameEventRewardScreens::SetCurrent(exchanges);
+        const auto offers = std::make_shared<RecordedOffers>();
+        SessionOfferServices::SetCurrent(offers);
+        const auto screen = Open({});
+        ASSERT_TRUE(screen);
+        const auto counter = screen->ResourcesController()->GetCounter(ResourceType::EasterEgg);
+        ASSERT_TRUE(counter);
+        const auto plus =
+            counter->SceneObject()->GetComponentsInChildren<Loomwork::UI::LoomButton>(true);
+        ASSERT_EQ(plus.size(), 1u);
+        ASSERT_TRUE(plus.front()->SceneObject()->ActiveSelf());
+        plus.front()->OnClick.Raise();
+        StepFrame(0.01f);
+        const auto notEnough = UIScreenLayout::FindScreen<GameEventNotEnoughScreen>();
+        EXPECT_EQ(screen->Section(), c.section);
+        EXPECT_EQ(exchanges->asked, c.exchanges);
+        EXPECT_EQ(offers->asked, c.offers);
+        ASSERT_EQ(static_cast<bool>(notEnough), c.notEnoughScreen);
+        if (notEnough) {
+            EXPECT_EQ(notEnough->ExchangeRows().size(), 1u);
+            plus.front()->OnClick.Raise();
+            StepFrame(0.01f);
+            EXPECT_EQ(UIScreenLayout::FindScreen<GameEventNotEnoughScreen>(), notEnough);
+            notEnough->CloseScreen();
+            StepFrames(20, 0.05f);
+        }
+        GameEventRewardScreens::SetCurrent(nullptr);
+        SessionOfferServices::SetCurrent(nullptr);
+    }
 }
 
 // The store's page shows its enabled products as cards; the pass page shows its ladder only, no

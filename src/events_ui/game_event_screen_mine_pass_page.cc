@@ -8,6 +8,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/game_event_screen_full.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -70,12 +71,12 @@ void GameEventScreenMinePassPage::Awake() {
         _taps.push_back(_loadCartButton->OnClick.Subscribe([this] { LoadCart(); }));
     }
     if (_getMoreOreButton) {
+        // The owner screen's way to the ore: its hint's tab, exchange or not-enough screen.
         _taps.push_back(_getMoreOreButton->OnClick.Subscribe([this] {
-            const auto controller = _gameEventsController.lock();
-            if (controller && _minePassConfig != nullptr) {
-                controller->ProcessNotEnoughResources(
-                    _minePassConfig->PassPointsLoadResources(),
-                    std::max(0, Runtime::SafeMinus(Target(), Stock())));
+            const auto screen = SceneObject()->GetComponentInParent<GameEventScreenFull>();
+            if (screen && _minePassConfig != nullptr) {
+                screen->ShowNotEnoughScreen(_minePassConfig->PassPointsLoadResources(),
+                                            GameEventScreenFull::kNotEnoughPlacement);
             }
         }));
     }

@@ -7,7 +7,8 @@
 // nothing, also for a save holding more points than the target), gives the level's free rewards
 // (and its premium ones once the event's premium is bought), advances the pass and fills the
 // cart; the reward screen follows, and once it closes the row moves to the next cart while the
-// prizes fly into the strip. Without the stock the get-more button leads to the not-enough flow.
+// prizes fly into the strip. Without the stock the get-more button leads to the owner screen's
+// not-enough flow.
 // An ad follows every `LevelsToInterstitial`-th load. A rewarded-ad row gives ore by the rewarded
 // rate of the event's hint of the ore, its free uses and cooldown kept in the save. The page
 // reports "event_pass_open" each time it shows. A page whose event has no mine pass, or whose save

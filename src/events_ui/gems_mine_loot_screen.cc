@@ -11,11 +11,13 @@
 #include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_forced_completion_screen.h"
 #include "events_ui/game_event_golden_ticket_button.h"
+#include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
+#include "events_ui/game_event_not_enough_screen.h"
 #include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_premium_rewards_display.h"
@@ -507,6 +509,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventEndedScreen>();
     Engine::ComponentTypes::Register<GameEventExchangeScreen>();
     Engine::ComponentTypes::Register<GameEventSellerScreen>();
+    Engine::ComponentTypes::Register<GameEventNotEnoughScreen>();
+    Engine::ComponentTypes::Register<GameEventHintView>();
     Engine::ComponentTypes::Register<FreePaidOfferPrizeScreen>();
     Engine::ComponentTypes::Register<GameEventInfoScreen>();
     Engine::ComponentTypes::Register<GameEventForcedCompletionScreen>();

@@ -263,6 +263,13 @@ GameEventSettings::GetResourceHintSections(ResourceType resourceType) const {
     return _hintsResourceSectionSettings.GetSections(resourceType);
 }
 
+const GameEventScreenSectionConfig*
+GameEventSettings::SectionConfig(GameEventScreenSectionType section) const {
+    return FirstMatch(_sectionConfigs, [section](const GameEventScreenSectionConfig& config) {
+        return config.sectionType == section;
+    });
+}
+
 const GameEventBundleSettings*
 GameEventSettings::GetEventBundleSettings(std::string_view id) const {
     return FirstMatch(_bundles, [id](const GameEventBundleSettings& b) { return b._id == id; });

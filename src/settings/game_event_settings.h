@@ -923,6 +923,9 @@ public:
         return _sectionConfigs;
     }
 
+    // The first configuration of the section, or null.
+    const GameEventScreenSectionConfig* SectionConfig(GameEventScreenSectionType section) const;
+
     GameEventScreenSectionType DefaultSection() const { return _defaultSection; }
 
     bool IsAutoOpenAfterDailyDataReset() const { return _isAutoOpenAfterDailyDataReset; }

@@ -1389,6 +1389,10 @@ void AnalyticsHelper::TrackSkipTimeGet(ResourceType type, int amount,
     });
 }
 
+void AnalyticsHelper::NotEnoughScreenResource(ResourceType type) {
+    Send([&] { QuillKit::trackEvent("not_enough_screen_show", NameOf(type)); });
+}
+
 void AnalyticsHelper::TrackSkipTimeScreen(int minutesLeft, const std::string& target) {
     Send([&] {
         QuillKit::trackEvent("skip_time_screen", Text(Json{{"time", minutesLeft}}), target);

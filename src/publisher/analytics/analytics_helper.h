@@ -436,6 +436,8 @@ public:
     static void TrackIAPOfferEvent(const std::string& eventType, const std::string& offerId,
                                    const std::string& iapId, const std::string& offerSource);
     static void TrackSkipTimeGet(ResourceType type, int amount, const std::string& placement);
+    // "not_enough_screen_show": the live event's not-enough screen opened on the resource.
+    static void NotEnoughScreenResource(ResourceType type);
     static void TrackSkipTimeScreen(int minutesLeft, const std::string& target);
     static void TrackSkipTimeUse(ResourceType type, int amount, const std::string& actionType,
                                  int timeLeft, const std::string& target);

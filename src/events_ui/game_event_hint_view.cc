@@ -1,0 +1,49 @@
+#include "events_ui/game_event_hint_view.h"
+
+#include <utility>
+
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_screen_full.h"
+#include "platform/runtime/data_value.h"
+#include "settings/game_event_settings.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+
+void GameEventHintView::Initialize(Engine::Ref<GameEventScreenFull> parentScreen,
+                                   const GameEventsController& controller,
+                                   GameEventScreenSectionType targetSection,
+                                   std::function<void()> onClicked) {
+    const GameEventSettings* settings = controller.GetActiveGameEventSettings();
+    const GameEventScreenSectionConfig* config =
+        settings != nullptr ? settings->SectionConfig(targetSection) : nullptr;
+    if (_hintText && config != nullptr) {
+        _hintText->SetKey(config->sectionTabNameKey, true);
+    }
+    _parentScreen = std::move(parentScreen);
+    _targetSection = targetSection;
+    _onClicked = std::move(onClicked);
+    _tap = {};
+    if (_findButton) {
+        _tap = _findButton->OnClick.Subscribe([this] { Find(); });
+    }
+}
+
+void GameEventHintView::Find() {
+    if (_parentScreen) {
+        _parentScreen->SelectTab(_targetSection);
+    }
+    if (_onClicked) {
+        _onClicked();
+    }
+}
+
+void GameEventHintView::OnDestroy() {
+    _tap = {};
+    _onClicked = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventHintView)
+
+}  // namespace Game
