@@ -637,7 +637,8 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     # locks both buttons while the ring spins to the sphere's shift, reports the sphere, shows it
     # in the result's fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
     # rare guarantee counts one draw down and the epic one starts again from its full period;
-    # then the trader opens with its offers and the player's money after the draw.
+    # then the trader opens with its offers and the player's money after the draw, and the
+    # potions, sold once, make way for the next free product at once.
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
         --script "$(dirname "$0")/testdata/sphere_rebirth.json"
     expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
@@ -651,6 +652,8 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
         "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
         "Screen: SpheresStoreScreen opens." "Analytics: spheres_market_open" \
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
+        "Analytics: spheres_market_buy HealthPotion" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
         "Screen: SpheresStoreScreen closes." "Script: 3 screens opened, every one closed."
     expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
