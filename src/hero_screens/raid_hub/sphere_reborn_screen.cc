@@ -80,7 +80,9 @@ constexpr std::array kStoreShortages{
 // --- SphereRebornButton --------------------------------------------------------------------
 
 int SphereRebornButton::DrawCount() const {
-    return _x10 ? GameSettings::Get().GetArenaSettings().MultiSphereRebornCount() : 1;
+    return _x10 ? std::min(GameSettings::Get().GetArenaSettings().MultiSphereRebornCount(),
+                           MaxDrawCount)
+                : 1;
 }
 
 void SphereRebornButton::Start() {

@@ -37,12 +37,14 @@
 
 namespace Game {
 
-// One of the screen's two draw buttons: its price and draw count come from the arena settings
-// when it wakes. A button whose draw can give nothing (a count of 0 or below, or an empty
-// rebirth table) takes no press, so nothing is paid for nothing.
+// One of the screen's two draw buttons: its price and draw count (at most MaxDrawCount) come
+// from the arena settings when it wakes. A button whose draw can give nothing (a count of 0 or
+// below, or an empty rebirth table) takes no press, so nothing is paid for nothing.
 class SphereRebornButton final : public Engine::Behaviour {
 public:
     static constexpr const char* Placement = "sphere_reborn";
+    // A press draws at most this many: a count from remote settings must not stall the frame.
+    static constexpr int MaxDrawCount = 100;
 
     Runtime::Event<> SuccessPurchase;
     // (type, missing amount) of the first price entry the storage does not cover.

@@ -202,6 +202,20 @@ TEST_F(SphereRebornScreenTest, AShortPriceSendsThePlayerWhereItIsSold) {
     EXPECT_EQ(Held(ResourceType::Money), 100);
 }
 
+// A multiple count from hostile settings draws at most a hundred spheres a press.
+TEST_F(SphereRebornScreenTest, AHugeMultipleCountDrawsAHundredSpheres) {
+    Begin(R"({"_arenaSettings": {"_multiSphereRebornCount": 2147483647,
+        "_sphereRebornData": [{"resourceType": "OrbUncommon", "weight": 1}],
+        "_rebornPriceX10": [{"_type": "Money", "_count": 10}]}})");
+    Put(ResourceType::Money, 10);
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->MultipleButton()->DrawCount(), SphereRebornButton::MaxDrawCount);
+    Press("RebornX10");
+    EXPECT_EQ(Held(ResourceType::OrbUncommon), SphereRebornButton::MaxDrawCount);
+    EXPECT_EQ(Held(ResourceType::Money), 0);
+}
+
 struct RefusalCase {
     const char* settings;
     bool singleLocked;
