@@ -106,6 +106,8 @@ public:
     // The shift of the sphere shown; -1 before a draw ended.
     [[nodiscard]] int ShownShift() const { return _shownShift; }
 
+    const Engine::Ref<Engine::UI::RectTransform>& ShardsCounter() const { return _shardsCounter; }
+
     const Engine::Ref<Engine::UI::RichTextLabel>& RareCounter() const { return _rareCounterText; }
 
     const Engine::Ref<Engine::UI::RichTextLabel>& EpicCounter() const { return _epicCounterText; }

@@ -189,6 +189,7 @@ TEST_F(SphereRebornScreenTest, AShortPriceSendsThePlayerWhereItIsSold) {
     Press("RebornX10");
     EXPECT_EQ(Held(ResourceType::Money), 100);
     EXPECT_FALSE(screen->IsDrawing());
+    EXPECT_GT(screen->ShardsCounter()->Transform().LocalScale().x, 1.f);  // the bounce swells
     ASSERT_TRUE(UIScreenLayout::FindScreen<HubResourceHintScreen>());
     UIScreenLayout::FindScreen<HubResourceHintScreen>()->Close();
     StepFrames(5, 0.1f);
