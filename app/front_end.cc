@@ -53,6 +53,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchRaidHubItemScreens(*this);
     WatchGlyphAltar(*this);
     WatchHubTrader(*this);
+    WatchSphereRebirth(*this);
     WatchTutorialLayer(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);

@@ -632,6 +632,33 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     expect_log '"UseSpecialGlyph"'
     expect_log '"_arenaHubStorePurchases"'
     ;;
+GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
+    # On the hub's rebirth plate a single draw takes Money 50 and stores its sphere as it starts,
+    # locks both buttons while the ring spins to the sphere's shift, reports the sphere, shows it
+    # in the result's fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
+    # rare guarantee counts one draw down and the epic one starts again from its full period;
+    # then the trader opens with its offers and the player's money after the draw, and the
+    # potions, sold once, make way for the next free product at once.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_rebirth.json"
+    expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
+        "Screen: SphereRebornScreen opens." \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
+        "HUD: the bag holds OrbEpic 1." "Analytics: sphere_reborn OrbEpic" \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 9 draws; Epic sphere in 30 draws; sphere 1 shows." \
+        "Screen: SphereRebornResultScreen opens." \
+        "Sphere rebirth: the cells empty, empty, empty, empty, OrbEpic; a tap closes it." \
+        "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
+        "Screen: SpheresStoreScreen opens." "Analytics: spheres_market_open" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
+        "Analytics: spheres_market_buy HealthPotion" \
+        "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
+        "Screen: SpheresStoreScreen closes." "Script: 3 screens opened, every one closed."
+    expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
+    expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
+    (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
+    ;;
 GameRunner.TheHubsGlyphAltarOpensItsExtraSlotsForAThirdGlyph)
     # Three common glyphs from the trader: the first opens the backpack and the glyph info once;
     # on the altar the third placed glyph opens the extra slots and taking it out closes them;

@@ -27,6 +27,7 @@
 #include "hero_screens/raid_hub/items_ascension_screen.h"
 #include "hero_screens/raid_hub/items_descension_screen.h"
 #include "hero_screens/raid_hub/raid_shop_screens.h"
+#include "hero_screens/raid_hub/sphere_reborn_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "hero_screens/raid_hub/spheres_store_screen.h"
 #include "island_screens/map_screen.h"
@@ -264,6 +265,9 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
     } else if (name == "AscensionSpheresMergeScreen") {
         Open<AscensionSpheresMergeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                           std::move(closed));
+    } else if (name == "SphereRebornScreen") {
+        Open<SphereRebornScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                 std::move(closed));
     } else if (name == "SpheresStoreScreen") {
         Open<SpheresStoreScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                  std::move(closed));

@@ -4,6 +4,7 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
+#include "hero_screens/loot/welcome_back_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -324,6 +325,8 @@ RUNTIME_RECORD_CONVERSIONS(LootScreen)
 
 void RegisterLootScreensComponentTypes() {
     Engine::ComponentTypes::Register<LootScreen>();
+    Engine::ComponentTypes::Register<WelcomeBackElementsList>();
+    Engine::ComponentTypes::Register<WelcomeBackScreen>();
 }
 
 void ShowLootScreen(LootScreenParameters parameters, std::function<void()> closed) {

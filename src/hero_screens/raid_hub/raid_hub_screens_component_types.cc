@@ -13,6 +13,8 @@
 #include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
 #include "hero_screens/raid_hub/runes_circle_controller.h"
+#include "hero_screens/raid_hub/sphere_reborn_result_screen.h"
+#include "hero_screens/raid_hub/sphere_reborn_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "hero_screens/raid_hub/spheres_store_screen.h"
 #include "platform/engine/component_types.h"
@@ -51,6 +53,11 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::Timer::TextTimerView>();
     Engine::ComponentTypes::Register<SphereStoreItemsList>();
     Engine::ComponentTypes::Register<SpheresStoreScreen>();
+    Engine::ComponentTypes::Register<SphereRebornButton>();
+    Engine::ComponentTypes::Register<SphereRebornScreen>();
+    Engine::ComponentTypes::Register<SphereRebornGreedCell>();
+    Engine::ComponentTypes::Register<SphereRebornGreedCellFactory>();
+    Engine::ComponentTypes::Register<SphereRebornResultScreen>();
 }
 
 }  // namespace Game

@@ -4,14 +4,13 @@
 
 namespace Game {
 
-void ShowSpheresHintOver(const Engine::Ref<Engine::UI::CanvasGroup>& window,
-                         std::function<void(ResourceHintResult)> answered) {
+void ShowHubHintOver(const char* sceneName, const Engine::Ref<Engine::UI::CanvasGroup>& window,
+                     std::function<void(ResourceHintResult)> answered) {
     if (window) {
         window->SetInteractable(false);
     }
     HubResourceHintScreen::Show(
-        HubResourceHintScreen::AscensionSpheresSceneName,
-        [window, answered = std::move(answered)](ResourceHintResult result) {
+        sceneName, [window, answered = std::move(answered)](ResourceHintResult result) {
             if (result == ResourceHintResult::None && window) {
                 window->SetInteractable(true);
             }
@@ -19,6 +18,11 @@ void ShowSpheresHintOver(const Engine::Ref<Engine::UI::CanvasGroup>& window,
                 answered(result);
             }
         });
+}
+
+void ShowSpheresHintOver(const Engine::Ref<Engine::UI::CanvasGroup>& window,
+                         std::function<void(ResourceHintResult)> answered) {
+    ShowHubHintOver(HubResourceHintScreen::AscensionSpheresSceneName, window, std::move(answered));
 }
 
 }  // namespace Game

@@ -1,8 +1,9 @@
 #pragma once
 
-// The spheres' where-to-get popup over one of the hub's item altars: while it is open the
-// altar's window takes no press (one child screen at a time); a None answer gives the window its
-// input back. `answered` hears every answer, the chosen hub place or None.
+// A where-to-get popup of the hub (the scene `sceneName`) over one of its screens: while it is
+// open the screen's window takes no press (one child screen at a time); a None answer gives the
+// window its input back. `answered` hears every answer, the chosen hub place or None. The
+// spheres' popup is the item altars' one.
 
 #include <functional>
 
@@ -11,6 +12,9 @@
 #include "platform/engine/ui/canvas_group.h"
 
 namespace Game {
+
+void ShowHubHintOver(const char* sceneName, const Engine::Ref<Engine::UI::CanvasGroup>& window,
+                     std::function<void(ResourceHintResult)> answered);
 
 void ShowSpheresHintOver(const Engine::Ref<Engine::UI::CanvasGroup>& window,
                          std::function<void(ResourceHintResult)> answered);

@@ -711,6 +711,14 @@ void AnalyticsHelper::SphereEvolve(ResourceType made) {
     Send([&] { QuillKit::trackEvent("sphere_evolve", NameOf(made), GameContext()); });
 }
 
+void AnalyticsHelper::TrackSphereRebornOpen() {
+    Send([] { QuillKit::trackEvent("sphere_reborn_open"); });
+}
+
+void AnalyticsHelper::SphereReborn(ResourceType sphere, int amount) {
+    Send([&] { QuillKit::trackEvent("sphere_reborn", amount, NameOf(sphere), std::string()); });
+}
+
 void AnalyticsHelper::AscensionOpen() {
     Send([] { QuillKit::trackEvent("ascension_open"); });
 }

@@ -239,6 +239,9 @@ public:
     // its rarity (after an ascension, before a descension) and its level, "descension_open".
     static void SphereEvolveOpen();
     static void SphereEvolve(ResourceType made);
+    static void TrackSphereRebornOpen();
+    // The amount of one sphere kind a rebirth drew.
+    static void SphereReborn(ResourceType sphere, int amount);
     static void AscensionOpen();
     static void AscensionDone(const std::string& itemId, const std::string& rarity, int level);
     static void DescensionOpen();
