@@ -6,13 +6,11 @@
 #include "backend/client/account.h"
 #include "backend/services/quillbay_services_client.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "extensions/sound/i_audio_service.h"
-#include "extensions/sound/i_haptic_service.h"
+#include "framework/module/sound_switches.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "host/framework/build_info.h"
-#include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
 #include "meta_screens/settings/language_button_module.h"
@@ -178,8 +176,6 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
 }
 
 void SettingsScreen::WireToggles() {
-    const auto audio = HostService<Loomwork::IAudioService>();
-    const auto haptic = HostService<Loomwork::IHapticService>();
     const auto wire = [this](const Engine::Ref<Loomwork::UI::LoomToggle>& toggle, bool value,
                              std::function<void(bool)> changed) {
         if (!toggle) {
@@ -188,30 +184,10 @@ void SettingsScreen::WireToggles() {
         toggle->InitWith(value);
         _subscriptions.push_back(toggle->OnValueChanged.Subscribe(std::move(changed)));
     };
-    wire(_bgmToggle, audio ? !audio->MuteMusic() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetMuteMusic(!on);
-        }
-        if (const auto service = HostService<Loomwork::IAudioService>()) {
-            service->SetMuteMusic(!on);
-        }
-    });
-    wire(_sfxToggle, audio ? !audio->MuteSfx() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetMuteSfx(!on);
-        }
-        if (const auto service = HostService<Loomwork::IAudioService>()) {
-            service->SetMuteSfx(!on);
-        }
-    });
-    wire(_hapticToggle, haptic ? haptic->IsEnabled() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetIsHapticEnabled(on);
-        }
-        if (const auto service = HostService<Loomwork::IHapticService>()) {
-            service->SetIsEnabled(on);
-        }
-    });
+    wire(_bgmToggle, Loomwork::SoundSwitches::IsMusicOn(), &Loomwork::SoundSwitches::SetMusicOn);
+    wire(_sfxToggle, Loomwork::SoundSwitches::IsSfxOn(), &Loomwork::SoundSwitches::SetSfxOn);
+    wire(_hapticToggle, Loomwork::SoundSwitches::IsHapticOn(),
+         &Loomwork::SoundSwitches::SetHapticOn);
 }
 
 void SettingsScreen::ApplyCloudSaveState(bool authenticated) {
