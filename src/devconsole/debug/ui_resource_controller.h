@@ -13,8 +13,8 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/scene_references.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"

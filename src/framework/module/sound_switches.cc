@@ -4,25 +4,15 @@
 
 #include "extensions/sound/i_audio_service.h"
 #include "extensions/sound/i_haptic_service.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
+#include "host/app_host/hosted_service.h"
 #include "host/framework/loom_game_save_data.h"
 
 namespace Loomwork {
 
-namespace {
-
-template <class Service>
-std::shared_ptr<Service> HostService() {
-    return Halden::AppHost::Instance() != nullptr
-               ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
-               : nullptr;
-}
-
-}  // namespace
+using Halden::Ioc::HostedService;
 
 bool SoundSwitches::IsMusicOn() {
-    const auto audio = HostService<IAudioService>();
+    const auto audio = HostedService<IAudioService>();
     return audio == nullptr || !audio->MuteMusic();
 }
 
@@ -30,13 +20,13 @@ void SoundSwitches::SetMusicOn(bool on) {
     if (const auto save = LoomGameSaveData::Instance()) {
         save->SetMuteMusic(!on);
     }
-    if (const auto audio = HostService<IAudioService>()) {
+    if (const auto audio = HostedService<IAudioService>()) {
         audio->SetMuteMusic(!on);
     }
 }
 
 bool SoundSwitches::IsSfxOn() {
-    const auto audio = HostService<IAudioService>();
+    const auto audio = HostedService<IAudioService>();
     return audio == nullptr || !audio->MuteSfx();
 }
 
@@ -44,13 +34,13 @@ void SoundSwitches::SetSfxOn(bool on) {
     if (const auto save = LoomGameSaveData::Instance()) {
         save->SetMuteSfx(!on);
     }
-    if (const auto audio = HostService<IAudioService>()) {
+    if (const auto audio = HostedService<IAudioService>()) {
         audio->SetMuteSfx(!on);
     }
 }
 
 bool SoundSwitches::IsHapticOn() {
-    const auto haptic = HostService<IHapticService>();
+    const auto haptic = HostedService<IHapticService>();
     return haptic == nullptr || haptic->IsEnabled();
 }
 
@@ -58,7 +48,7 @@ void SoundSwitches::SetHapticOn(bool on) {
     if (const auto save = LoomGameSaveData::Instance()) {
         save->SetIsHapticEnabled(on);
     }
-    if (const auto haptic = HostService<IHapticService>()) {
+    if (const auto haptic = HostedService<IHapticService>()) {
         haptic->SetIsEnabled(on);
     }
 }

@@ -8,8 +8,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "framework/module/sound_switches.h"
 #include "game/liveops/nakama_client_helper.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
+#include "host/app_host/hosted_service.h"
 #include "host/framework/build_info.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
@@ -59,12 +58,7 @@ namespace {
 constexpr std::string_view kUserIdPrefix = "T:_";
 constexpr std::size_t kShortUserIdLength = 10;
 
-template <class Service>
-std::shared_ptr<Service> HostService() {
-    return Halden::AppHost::Instance() != nullptr
-               ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
-               : nullptr;
-}
+using Halden::Ioc::HostedService;
 
 }  // namespace
 
@@ -99,7 +93,7 @@ void SettingsScreen::Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& butt
 
 void SettingsScreen::Awake() {
     if (!_timeScales) {
-        _timeScales = HostService<TimeScaleManager>();
+        _timeScales = HostedService<TimeScaleManager>();
     }
 }
 
@@ -216,7 +210,7 @@ void SettingsScreen::OnApplicationFocus(bool focused) {
 
 void SettingsScreen::CopyUserId() {
     Engine::Clipboard::SetText(GetUserId(false));
-    if (const auto alerts = HostService<Loomwork::IAlertsService>()) {
+    if (const auto alerts = HostedService<Loomwork::IAlertsService>()) {
         static_cast<void>(Loomwork::AlertsServiceExtensions::ShowHint(
             *alerts, "Your ID was copied to the clipboard!", "social_id_copied_key",
             CopiedHintSeconds));
