@@ -812,21 +812,35 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # A development build starts with the console closed: its overlay shows the frame-rate meter
     # and the overlay button, its pages are the engine's log (counting what the start-up logged),
-    # the game's General page with the haptic player and the date-time service's window, the
-    # framework's windows, each with its
-    # rows (the offer wall's ready with its coins once the console is open, its developer tools
-    # switched off), then the system information: the build's and the device's records, the
-    # advertising identifier not supported headless. Ctrl+D opens it on the General page and
-    # closes it again, and so does a three-finger tap. The shipped configuration has no console.
+    # the game's General page (the general switches and read-outs, the outlines switch, the time
+    # shift, the gameplay cheats, the haptic player and tuning), the services' page (date-time,
+    # content delivery, proxy, offer wall, support, graphics, crash), each with its rows (the
+    # offer wall's ready with its coins once the console is open, its developer tools switched
+    # off), then the system information: the build's and the device's records, the advertising
+    # identifier not supported headless. Ctrl+D opens it on the General page with the game's time
+    # stopped; the music goes off there, and the clock takes the device's time a day on, which
+    # the next opening (a three-finger tap) reads. A swipe goes on to the services' page, the
+    # back button closes the console and the time runs again; a three-finger tap opens it where
+    # it was and closes it. The save keeps the music off. The shipped configuration has no
+    # console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
     run_game --data "$data" --build-configuration Development "${play[@]}"
-    expect_in_order "Console: closed, page 2 of 4." \
+    expect_in_order "Console: closed, page 2 of 4." "Console: the game's time scale is 1." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
         "Console: log: " \
+        'Console: window "General".' "Console:   UI: on." "Console:   Music: on." \
+        "Console:   SFX: on." "Console:   [Log Current Actions]." \
+        "Console:   Use Local Time: off." 'Console:   UTC Time: "".' \
+        'Console:   Current Mission: "".' \
+        'Console: window "SPI".' "Console:   Remove Object Strokes: off." \
+        'Console: window "Time Magic".' 'Console:   "Use Local Time" off.' \
+        'Console:   "Time Shift" field "0" "D" field "0" "Hr" field "0" "Min".' \
+        'Console: window "Gameplay".' \
         'Console: window "Haptic Player".' \
         'Console:   Feedback Type: dropdown "LightImpact".' \
         'Console:   Feedback Period: field "0.1".' \
+        'Console: window "Haptic".' 'Console:   "Force Global Delay" off.' \
         'Console: window "DateTime Service".' \
         'Console:   Device DateTime: "N/A".' \
         "Console:   [Sync]." \
@@ -839,11 +853,17 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console: window "Proxy".' \
         'Console:   text area "".' \
         "Console:   [Update]." \
+        'Console: window "Tapjoy Service".' \
+        'Console:   Status: "N/A".' \
         'Console: window "Support".' \
         'Console:   field "".' \
         "Console:   [Send]." \
-        'Console: window "Tapjoy Service".' \
-        'Console:   Status: "N/A".' \
+        'Console: window "Graphics".' 'Console:   Anti Aliasing: dropdown "Disabled".' \
+        'Console:   Shadows: dropdown "Hard and Soft Shadows".' \
+        'Console:   V Sync: dropdown "Every VBlank".' \
+        'Console:   Resolutions: dropdown "<none>".' \
+        'Console:   Target Frame Rate: dropdown "60Hz".' \
+        'Console: window "Crash".' "Console:   [Crash now]." \
         'Console: window "System Info".' \
         'Console:   "Project" [Copy].' \
         'Console:   Version: "' \
@@ -858,15 +878,24 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
         'Console:   "Misc" [Copy].' \
         'Console:   IDFA: "Not supported" [Copy] (greyed).' \
         "Console:   [Copy All]." \
-        "Console: open, page 2 of 4." \
+        "Console: open, page 2 of 4." "Console: the game's time scale is 0." \
         "Console: frame rate 60.0, mean 60.0." \
+        'Console:   UTC Time: "12/30/2026 10:00:0' \
+        'Console:   Current Mission: "Level_001_Level_Harvest_Wood".' \
         'Console:   Feedback Type: dropdown "LightImpact".' \
         'Console: window "Tapjoy Service".' "Console:   Enabled: on." \
         'Console:   Status: "Ready".' 'Console:   Managed Currency Balance: "0 Coins".' \
         "Console:   Dev options: off." \
-        "Console: closed, page 2 of 4." \
-        "Console: open, page 2 of 4." \
-        "Console: closed, page 2 of 4."
+        'Console: "Music" reads off.' 'Console: "Use Local Time" reads on.' \
+        'Console: "Time Shift" reads field "1".' \
+        "Console: closed, page 2 of 4." "Console: the game's time scale is 1." \
+        "Console: open, page 2 of 4." "Console: the game's time scale is 0." \
+        "Console:   Music: off." 'Console:   UTC Time: "12/31/2026 10:00:0' \
+        'Console:   "Time Shift" field "1" "D" field "0" "Hr" field "0" "Min".' \
+        "Console: the pages are swiped left." "Console: open, page 3 of 4." \
+        "Console: closed, page 3 of 4." "Console: the game's time scale is 1." \
+        "Console: open, page 3 of 4." \
+        "Console: closed, page 3 of 4."
     # Open, the date-time window shows the device's time and the service's, unsynchronized.
     grep -qE '^Console:   Service DateTime: "[0-9/]+ [0-9:]+ <color=red>✖</color>"\.$' "$log" \
         || fail "the open console did not show the service's time"
@@ -875,7 +904,10 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
     expect_no_log "Touchscreen is not supported." "the runner's touchscreen was not found"
     expect_no_log "Not implemented." "the hot key was not found"
-    run_game --data "$data" "${play[@]}"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"MuteMusic": true,'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/dev_console_look.json"
     expect_log "Console: the game has no developer console."
     expect_no_log "Console: closed" "the shipped configuration built a console"
     ;;

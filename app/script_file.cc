@@ -104,8 +104,11 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
-             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty()) {
+             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty() || goal.flip) {
                  return goal.window.empty() ? "window" : goal.row.empty() ? "row" : nullptr;
+             }
+             if (!goal.swipe.empty()) {
+                 return goal.swipe == "left" || goal.swipe == "right" ? nullptr : "swipe";
              }
              return goal.look || !goal.toolbar.empty() ? nullptr : "look";
          }},

@@ -38,6 +38,10 @@
 //                                  presses the button of that text in the row or section
 //   {"goal": "console", "window": "Gameplay", "row": "Inventory", "text": "5"}
 //                                  types the text over the first field of the row or section
+//   {"goal": "console", "window": "General", "row": "Music", "flip": true}
+//                                  taps the first switch of the row or section
+//   {"goal": "console", "swipe": "left"}  swipes the open console's pages one page on ("left")
+//                                  or back ("right")
 //   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
 //                                  "take", "resend" or "delete") of the clan chat's row in
 //                                  sight whose sender and text hold that text
@@ -92,6 +96,9 @@ struct ScriptGoal {
     bool ifShown = false;
     // The top text of the console's toolbar button to click.
     std::string toolbar;
+    // A console goal taps its row's switch; or swipes the pages "left" or "right".
+    bool flip = false;
+    std::string swipe;
     // The offer wall's placement to show.
     std::string placement;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
@@ -130,6 +137,8 @@ struct ScriptGoal {
                           Field("ifShown", &Self::ifShown),
                           Field("hold", &Self::hold),
                           Field("toolbar", &Self::toolbar),
+                          Field("flip", &Self::flip),
+                          Field("swipe", &Self::swipe),
                           Field("placement", &Self::placement),
                           Field("window", &Self::window),
                           Field("row", &Self::row),

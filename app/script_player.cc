@@ -296,6 +296,12 @@ private:
             if (!goal.text.empty()) {
                 return TypeInDevConsole(goal.window, goal.row, goal.text);
             }
+            if (goal.flip) {
+                return FlipInDevConsole(goal.window, goal.row);
+            }
+            if (!goal.swipe.empty()) {
+                return SwipeDevConsole(goal.swipe == "left");
+            }
             LookAtDevConsole();
             return true;
         }

@@ -26,8 +26,10 @@
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scrollbar.h"
 #include "platform/runtime/console.h"
@@ -93,7 +95,8 @@ void PrintRows(const Console::IConsoleContainerWidget& container, const std::str
         }
         if (const auto* row = dynamic_cast<const Console::ConsolePropertyLayout*>(widget.get())) {
             const std::string& title = row->Title()->View()->Text();
-            std::string line = indent + (title.empty() ? "" : title + ":");
+            std::string line =
+                indent + (title.empty() || title.ends_with(':') ? title : title + ":");
             for (const std::shared_ptr<Console::IConsoleWidget>& each : row->Widgets()) {
                 if (const std::string shown = Describe(*each); !shown.empty()) {
                     line += (line == indent ? "" : " ") + shown;
@@ -170,6 +173,21 @@ const Console::ConsoleText* SectionTitle(const Console::IConsoleWidget& widget) 
                : nullptr;
 }
 
+// A window's rows in their order, a grid's cells read as rows of their own.
+std::vector<std::shared_ptr<Console::IConsoleWidget>>
+RowsOf(const Console::IConsoleContainerWidget& container) {
+    std::vector<std::shared_ptr<Console::IConsoleWidget>> rows;
+    for (const std::shared_ptr<Console::IConsoleWidget>& each : container.Widgets()) {
+        if (const auto* grid = dynamic_cast<const Console::ConsoleColumnsLayout*>(each.get())) {
+            const auto cells = RowsOf(*grid);
+            rows.insert(rows.end(), cells.begin(), cells.end());
+        } else {
+            rows.push_back(each);
+        }
+    }
+    return rows;
+}
+
 // The controls of the row or section titled `row` in the window `caption` of any page, in their
 // order: a titled property row's controls; or a section's, from its title to the next title or
 // titled row (rows without a title belong to the section they stand in); or, named by the
@@ -187,7 +205,7 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
             // The window's caption names all of it.
             const bool whole = row == caption;
             bool inSection = whole;
-            for (const std::shared_ptr<Console::IConsoleWidget>& each : window->Widgets()) {
+            for (const std::shared_ptr<Console::IConsoleWidget>& each : RowsOf(*window)) {
                 const auto* property =
                     dynamic_cast<const Console::ConsolePropertyLayout*>(each.get());
                 const std::string title = property != nullptr ? property->Title()->View()->Text()
@@ -383,6 +401,40 @@ bool TypeInDevConsole(const std::string& window, const std::string& row, const s
     return false;
 }
 
+bool FlipInDevConsole(const std::string& window, const std::string& row) {
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        if (auto* toggle = dynamic_cast<Console::ConsoleToggle*>(control)) {
+            toggle->OnPointerClick();
+            Print("\"" + row + "\" reads " + Describe(*toggle));
+            return true;
+        }
+    }
+    Runtime::Console::LogError("Console: no switch in the row \"" + row + "\".");
+    return false;
+}
+
+bool SwipeDevConsole(bool left) {
+    const auto console = FindDevConsole();
+    if (console == nullptr || !console->IsOpen()) {
+        Runtime::Console::LogError("Console: no open console to swipe.");
+        return false;
+    }
+    // A finger across a third of the page, still moving as it lifts: the throw carries the
+    // pages on to the next one.
+    const Engine::Ref<Console::ConsoleDashboardScroll>& scroll = console->Dashboard()->Scroll();
+    const float width = scroll->ViewportSize().x;
+    const float sign = left ? -1 : 1;
+    Engine::UI::PointerEventData data;
+    data.position = {width * 0.5f, 960};
+    Engine::UI::PointerEvents::SendBeginDrag(*scroll->SceneObject(), data);
+    data.position.x += sign * width * 0.25f;
+    Engine::UI::PointerEvents::SendDrag(*scroll->SceneObject(), data);
+    data.position.x += sign * width * 0.1f;
+    Engine::UI::PointerEvents::SendEndDrag(*scroll->SceneObject(), data);
+    Print(std::string("the pages are swiped ") + (left ? "left" : "right"));
+    return true;
+}
+
 bool PressDevConsoleToolbar(const std::string& text) {
     if (const auto console = FindDevConsole()) {
         for (const auto& widget : console->Dashboard()->ToolbarWidgets()) {
@@ -412,6 +464,9 @@ void LookAtDevConsole() {
             : dashboard.SelectedPageIndex();
     Print(std::string(console->IsOpen() ? "open" : "closed") + ", page " + std::to_string(shown + 1)
           + " of " + std::to_string(pages));
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Engine::Time::TimeScale()));
+    Print(std::string("the game's time scale is ") + scale);
     PrintOverlay(*console->Overlay());
     for (const std::shared_ptr<Console::IConsolePage>& page : dashboard.Pages()) {
         if (const auto* log = dynamic_cast<const Console::EngineLogConsolePage*>(page.get())) {

@@ -2,7 +2,8 @@
 
 // The scripted player's look at the developer console: prints whether the game has one, whether
 // it is open, which page shows, and each window with its rows as a player would read them
-// ("Console: <text>."), and its taps on the console's toolbar and in its lists.
+// ("Console: <text>.") with the game's time scale, and its taps on the console's toolbar and in its
+// lists.
 
 #include <functional>
 #include <string>
@@ -30,5 +31,12 @@ bool PressInDevConsole(const std::string& window, const std::string& row,
 
 // Types `text` over the row's first input field and leaves it.
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text);
+
+// Taps the row's first switch.
+bool FlipInDevConsole(const std::string& window, const std::string& row);
+
+// Swipes the open console's pages a short way, one page on (`left`) or back, as a finger
+// does; the pages glide there over the next frames.
+bool SwipeDevConsole(bool left);
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
@@ -44,6 +45,11 @@ void Application::SetTargetFrameRate(int frameRate) {
 
 void Application::Quit() {
     State().quitRequested = true;
+}
+
+void Application::ForceCrash(ForcedCrashCategory category) {
+    static_cast<void>(category);
+    std::abort();
 }
 
 bool Application::IsQuitRequested() {

@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+// The kinds of abnormal end a forced crash can take; the stand-in has the abort.
+enum class ForcedCrashCategory {
+    Abort = 2,
+};
+
 class Application {
 public:
     // Whether the program runs inside the engine's development editor; false in a built
@@ -21,6 +26,10 @@ public:
     // Asks the program to end; the main loop reads the request between frames.
     static void Quit();
     static bool IsQuitRequested();
+
+    // Ends the process at once, abnormally, as a crash of that kind would: no frame, no save,
+    // no quit hooks.
+    [[noreturn]] static void ForceCrash(ForcedCrashCategory category);
 
     // Whether the game plays: from start-up until the program is asked to end.
     static bool IsPlaying() { return !IsQuitRequested(); }

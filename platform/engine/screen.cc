@@ -19,6 +19,8 @@ std::vector<Resolution>& State() {
 struct Size {
     int width = 1080;
     int height = 1920;
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    RefreshRate refreshRate{60, 1};
 };
 
 Size& SizeState() {
@@ -48,7 +50,20 @@ int Screen::Height() {
 }
 
 void Screen::SetSize(int width, int height) {
-    SizeState() = {width, height};
+    SizeState().width = width;
+    SizeState().height = height;
+}
+
+Resolution Screen::CurrentResolution() {
+    return Resolution{Width(), Height(), SizeState().refreshRate};
+}
+
+FullScreenMode Screen::GetFullScreenMode() {
+    return SizeState().mode;
+}
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode, RefreshRate refreshRate) {
+    SizeState() = {width, height, mode, refreshRate};
 }
 
 Rect Screen::SafeArea() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The screen: the size the game draws at, and the display modes it reports. The headless
-// stand-in draws at 1080 x 1920 pixels (portrait) and reports one 1920x1080 mode at 60 Hz until a
-// test or a front end sets others.
+// stand-in draws at 1080 x 1920 pixels (portrait), full screen at 60 Hz, and reports one
+// 1920x1080 mode at 60 Hz until a test or a front end sets others.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +30,13 @@ struct Resolution {
     RefreshRate refreshRateRatio;
 };
 
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3,
+};
+
 class Screen {
 public:
     // The size of the game's view, in pixels.
@@ -41,6 +48,12 @@ public:
     // from the bottom: the whole screen unless a front end (or a test) sets less.
     static Rect SafeArea();
     static void SetSafeArea(Rect area);
+
+    // The size drawn at with the current refresh rate.
+    static Resolution CurrentResolution();
+    static FullScreenMode GetFullScreenMode();
+    // Draws at that size, in that mode, at that refresh rate from now on.
+    static void SetResolution(int width, int height, FullScreenMode mode, RefreshRate refreshRate);
 
     static std::span<const Resolution> Resolutions();
     static void SetResolutions(std::vector<Resolution> resolutions);

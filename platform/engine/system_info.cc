@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ struct Info {
     std::string deviceModel = "Headless";
     std::string deviceId = SystemInfo::NotAvailable;
     int shaderLevel = 0;
+    SystemInfo::AdvertisingIdentifierSource advertisingIdentifierSource;
 };
 
 // The machine's own facts, read once.
@@ -129,8 +131,13 @@ void SystemInfo::SetGraphicsShaderLevel(int level) {
     State().shaderLevel = level;
 }
 
-bool SystemInfo::RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierAnswer& /*answer*/) {
-    return false;
+bool SystemInfo::RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierAnswer& answer) {
+    const AdvertisingIdentifierSource& source = State().advertisingIdentifierSource;
+    return source && source(answer);
+}
+
+void SystemInfo::SetAdvertisingIdentifierSource(AdvertisingIdentifierSource source) {
+    State().advertisingIdentifierSource = std::move(source);
 }
 
 }  // namespace Engine

@@ -41,6 +41,11 @@ public:
     using AdvertisingIdentifierAnswer =
         std::function<void(const std::string&, bool, const std::string&)>;
     static bool RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierAnswer& answer);
+
+    // What a platform with identifiers does with a request (for a front end or a test): keeps
+    // the answer for later and tells whether it will answer. None by default.
+    using AdvertisingIdentifierSource = std::function<bool(const AdvertisingIdentifierAnswer&)>;
+    static void SetAdvertisingIdentifierSource(AdvertisingIdentifierSource source);
 };
 
 }  // namespace Engine

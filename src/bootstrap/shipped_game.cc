@@ -14,6 +14,7 @@
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
 #include "cosmetics/wardrobe_screens/wardrobe_screens_component_types.h"
+#include "devconsole/debug/devconsole_debug_component_types.h"
 #include "events/game_events_view_library.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/liveops/game_version_lock_screen.h"
@@ -94,6 +95,7 @@ void RegisterShippedComponentTypes() {
     RegisterHudHeaderComponentTypes();
     RegisterMissionComponentTypes();
     RegisterWorldComponentTypes();
+    RegisterDevConsoleDebugComponentTypes();
     RegisterWorldViewComponentTypes();
     RegisterPlayerComponentTypes();
     RegisterEnemyComponentTypes();

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_scaler.h"
+#include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/image.h"
@@ -36,6 +37,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<InputField>();
+    ComponentTypes::Register<Dropdown>();
     ComponentTypes::Register<Toggle>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<GridLayoutGroup>();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "extensions/scene/network_utils.h"
 #include "game/clock/time_utils.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Game {
@@ -26,6 +29,7 @@ struct ClockState {
     Runtime::DateTime utcNow;
     Runtime::Task<> syncTaks;
     int lastAdvancedFrame = -1;
+    std::optional<TimeManager::LocalTimeShift> warnedShift;
 };
 
 ClockState& SharedClockState() {
@@ -43,12 +47,31 @@ bool IsDevelopmentBuild() {
 
 Runtime::DateTime TimeManager::UTCNow() {
     if (ShouldUseLocalTime()) {
-        return Runtime::DateTime::UtcNow()
-            .AddDays(Engine::PlayerPrefs::GetInt(kLocalTimeDay))
-            .AddHours(Engine::PlayerPrefs::GetInt(kLocalTimeHour))
-            .AddMinutes(Engine::PlayerPrefs::GetInt(kLocalTimeMinute));
+        return ShiftedDeviceTime(Runtime::DateTime::UtcNow(),
+                                 {Engine::PlayerPrefs::GetInt(kLocalTimeDay),
+                                  Engine::PlayerPrefs::GetInt(kLocalTimeHour),
+                                  Engine::PlayerPrefs::GetInt(kLocalTimeMinute)});
     }
     return SharedClockState().utcNow;
+}
+
+Runtime::DateTime TimeManager::ShiftedDeviceTime(Runtime::DateTime device,
+                                                 const LocalTimeShift& shift) {
+    try {
+        return device.AddDays(shift.days).AddHours(shift.hours).AddMinutes(shift.minutes);
+    } catch (const Runtime::ArgumentOutOfRangeException&) {
+        // The clock is read every frame: one warning for each shift that does not fit.
+        std::optional<LocalTimeShift>& warned = SharedClockState().warnedShift;
+        if (!warned || warned->days != shift.days || warned->hours != shift.hours
+            || warned->minutes != shift.minutes) {
+            warned = shift;
+            Runtime::Console::LogWarning("The local time shift of " + std::to_string(shift.days)
+                                         + " d, " + std::to_string(shift.hours) + " h, "
+                                         + std::to_string(shift.minutes)
+                                         + " min leaves the calendar; the device time is used.");
+        }
+        return device;
+    }
 }
 
 std::int32_t TimeManager::UnixTimestamp() {

@@ -13,7 +13,8 @@
 //
 // Development builds can switch the clock to the device's with offsets (the preferences
 // "bw_dev_useLocalTime", "bw_dev_localTimeDay", "bw_dev_localTimeHour",
-// "bw_dev_localTimeMinute"); release builds ignore them.
+// "bw_dev_localTimeMinute"); release builds ignore them. A shift that would leave the calendar
+// reads as the device's time, with one warning for that shift.
 
 #include <cstdint>
 
@@ -29,6 +30,18 @@ public:
     static constexpr const char* UTS = "UTS";
 
     static Runtime::DateTime UTCNow();
+
+    // The development clock's offsets, in the preferences' whole units.
+    struct LocalTimeShift {
+        std::int32_t days = 0;
+        std::int32_t hours = 0;
+        std::int32_t minutes = 0;
+    };
+
+    // `device` moved by the days, then the hours, then the minutes; `device` itself when the
+    // result would leave the calendar.
+    [[nodiscard]] static Runtime::DateTime ShiftedDeviceTime(Runtime::DateTime device,
+                                                             const LocalTimeShift& shift);
 
     // The stored clock in whole seconds since the epoch; a missing preference reads as 0.
     static std::int32_t UnixTimestamp();

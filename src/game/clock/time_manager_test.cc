@@ -1,5 +1,7 @@
 #include "game/clock/time_manager.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
 
 namespace Game {
 namespace {
@@ -186,6 +189,41 @@ TEST_F(TimeManagerTest, TheDevelopmentLocalTimeIsTheDeviceTimeWithOffsetsAndIgno
     EXPECT_TRUE(TimeManager::ShouldUseLocalTime());
     const DateTime device = DateTime::UtcNow();
     EXPECT_EQ(TimeManager::UTCNow(), device.AddDays(1).AddHours(2).AddMinutes(3));
+}
+
+TEST_F(TimeManagerTest, AShiftThatLeavesTheCalendarReadsTheDeviceTimeWithOneWarning) {
+    Loomwork::LoomGameSettings<>::Instance()->SetBuildConfiguration(
+        Loomwork::BuildConfiguration::Development);
+    TimeManager::SetShouldUseLocalTime(true);
+
+    struct Case {
+        const char* name;
+        TimeManager::LocalTimeShift shift;
+        bool fits;
+    };
+
+    const Case cases[] = {
+        {"a day back, half an hour on", {-1, 0, 30}, true},
+        {"the largest day count", {std::numeric_limits<std::int32_t>::max(), 0, 0}, false},
+        {"the smallest minute count", {0, 0, std::numeric_limits<std::int32_t>::min()}, false},
+        {"hours that overflow the days", {0, std::numeric_limits<std::int32_t>::max(), 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::PlayerPrefs::SetInt("bw_dev_localTimeDay", c.shift.days);
+        Engine::PlayerPrefs::SetInt("bw_dev_localTimeHour", c.shift.hours);
+        Engine::PlayerPrefs::SetInt("bw_dev_localTimeMinute", c.shift.minutes);
+        Runtime::ConsoleCapture capture;
+        const DateTime device = DateTime::UtcNow();
+        const DateTime first = TimeManager::UTCNow();
+        EXPECT_EQ(TimeManager::UTCNow(), first);  // read again: no second warning
+        EXPECT_EQ(first,
+                  c.fits ? device.AddDays(c.shift.days).AddMinutes(c.shift.minutes) : device);
+        EXPECT_EQ(capture.Entries().size(), c.fits ? 0u : 1u);
+        if (!c.fits && !capture.Entries().empty()) {
+            EXPECT_EQ(capture.Entries()[0].type, Runtime::LogType::Warning);
+        }
+    }
 }
 
 TEST_F(TimeManagerTest, StoringADateOutsideTheStoredRangeClampsWithAWarning) {

@@ -6,13 +6,10 @@
 #include "backend/client/account.h"
 #include "backend/services/quillbay_services_client.h"
 #include "extensions/core/engine_classes_extensions.h"
-#include "extensions/sound/i_audio_service.h"
-#include "extensions/sound/i_haptic_service.h"
+#include "framework/module/sound_switches.h"
 #include "game/liveops/nakama_client_helper.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
+#include "host/app_host/hosted_service.h"
 #include "host/framework/build_info.h"
-#include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
 #include "meta_screens/settings/language_button_module.h"
@@ -61,12 +58,7 @@ namespace {
 constexpr std::string_view kUserIdPrefix = "T:_";
 constexpr std::size_t kShortUserIdLength = 10;
 
-template <class Service>
-std::shared_ptr<Service> HostService() {
-    return Halden::AppHost::Instance() != nullptr
-               ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
-               : nullptr;
-}
+using Halden::Ioc::HostedService;
 
 }  // namespace
 
@@ -101,7 +93,7 @@ void SettingsScreen::Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& butt
 
 void SettingsScreen::Awake() {
     if (!_timeScales) {
-        _timeScales = HostService<TimeScaleManager>();
+        _timeScales = HostedService<TimeScaleManager>();
     }
 }
 
@@ -178,8 +170,6 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
 }
 
 void SettingsScreen::WireToggles() {
-    const auto audio = HostService<Loomwork::IAudioService>();
-    const auto haptic = HostService<Loomwork::IHapticService>();
     const auto wire = [this](const Engine::Ref<Loomwork::UI::LoomToggle>& toggle, bool value,
                              std::function<void(bool)> changed) {
         if (!toggle) {
@@ -188,30 +178,10 @@ void SettingsScreen::WireToggles() {
         toggle->InitWith(value);
         _subscriptions.push_back(toggle->OnValueChanged.Subscribe(std::move(changed)));
     };
-    wire(_bgmToggle, audio ? !audio->MuteMusic() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetMuteMusic(!on);
-        }
-        if (const auto service = HostService<Loomwork::IAudioService>()) {
-            service->SetMuteMusic(!on);
-        }
-    });
-    wire(_sfxToggle, audio ? !audio->MuteSfx() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetMuteSfx(!on);
-        }
-        if (const auto service = HostService<Loomwork::IAudioService>()) {
-            service->SetMuteSfx(!on);
-        }
-    });
-    wire(_hapticToggle, haptic ? haptic->IsEnabled() : true, [](bool on) {
-        if (const auto save = Loomwork::LoomGameSaveData::Instance()) {
-            save->SetIsHapticEnabled(on);
-        }
-        if (const auto service = HostService<Loomwork::IHapticService>()) {
-            service->SetIsEnabled(on);
-        }
-    });
+    wire(_bgmToggle, Loomwork::SoundSwitches::IsMusicOn(), &Loomwork::SoundSwitches::SetMusicOn);
+    wire(_sfxToggle, Loomwork::SoundSwitches::IsSfxOn(), &Loomwork::SoundSwitches::SetSfxOn);
+    wire(_hapticToggle, Loomwork::SoundSwitches::IsHapticOn(),
+         &Loomwork::SoundSwitches::SetHapticOn);
 }
 
 void SettingsScreen::ApplyCloudSaveState(bool authenticated) {
@@ -240,7 +210,7 @@ void SettingsScreen::OnApplicationFocus(bool focused) {
 
 void SettingsScreen::CopyUserId() {
     Engine::Clipboard::SetText(GetUserId(false));
-    if (const auto alerts = HostService<Loomwork::IAlertsService>()) {
+    if (const auto alerts = HostedService<Loomwork::IAlertsService>()) {
         static_cast<void>(Loomwork::AlertsServiceExtensions::ShowHint(
             *alerts, "Your ID was copied to the clipboard!", "social_id_copied_key",
             CopiedHintSeconds));

@@ -2,17 +2,10 @@
 
 // A service of the running host's container, or none without a host or without the service.
 
-#include <memory>
-
-#include "host/app_host/service_singleton.h"
+#include "host/app_host/hosted_service.h"
 
 namespace Game {
 
-template <class T>
-std::shared_ptr<T> HostedService() {
-    return Halden::AppHost::Instance() != nullptr
-               ? Halden::Ioc::ServiceNullableSingleton<T>::Instance()
-               : nullptr;
-}
+using Halden::Ioc::HostedService;
 
 }  // namespace Game
