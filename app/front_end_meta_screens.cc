@@ -184,13 +184,29 @@ std::string YesNo(bool value) {
     return value ? "true" : "false";
 }
 
+// An object of the settings panel by its path under the panel.
+const Engine::Transform* PanelObject(const SettingsScreen& screen, const std::string& path) {
+    return screen.SceneObject()->Transform().Find("SettingsPanel/" + path);
+}
+
 // A switch of the settings panel by its object's name; "?" without it.
 std::string SwitchState(const SettingsScreen& screen, const char* name) {
-    const Engine::Transform* found =
-        screen.SceneObject()->Transform().Find(std::string("SettingsPanel/") + name);
+    const Engine::Transform* found = PanelObject(screen, name);
     const auto toggle =
         found ? found->SceneObject()->GetComponent<Loomwork::UI::LoomToggle>() : nullptr;
     return toggle ? OnOff(toggle->IsOn()) : "?";
+}
+
+// What a text under the screen's root reads, quoted; "?" without it.
+std::string QuotedText(const Engine::SceneObject& root, const std::string& path) {
+    const Engine::Transform* found = root.Transform().Find(path);
+    const auto text = found ? found->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+    return text ? "\"" + text->Text() + "\"" : "?";
+}
+
+// What a text of the settings panel reads, quoted.
+std::string PanelText(const SettingsScreen& screen, const std::string& path) {
+    return QuotedText(*screen.SceneObject(), "SettingsPanel/" + path);
 }
 
 // What the settings screen shows while it is open, with the saved switches and the clock's
@@ -211,6 +227,7 @@ public:
                                                + ".");
                 _open = false;
                 _state.clear();
+                _labels.clear();
                 _consentOffered = false;
             }
             return;
@@ -242,6 +259,14 @@ public:
             _frontEnd.Show("Settings", state + ".");
             _state = std::move(state);
         }
+        std::string labels = "titled " + PanelText(*screen, "SettingsTitle") + "; the switches "
+                             + PanelText(*screen, "MusicToggle/MusicToggleLabel") + ", "
+                             + PanelText(*screen, "SoundToggle/SoundToggleLabel") + ", "
+                             + PanelText(*screen, "VibrationToggle/VibrationToggleLabel");
+        if (labels != _labels) {
+            _frontEnd.Show("Settings", labels + ".");
+            _labels = std::move(labels);
+        }
         // The consent button shows only where privacy rules apply, so it is told only then.
         const Engine::Transform* consent =
             screen->SceneObject()->Transform().Find("SettingsPanel/ConsentButton");
@@ -257,6 +282,7 @@ private:
     FrontEnd& _frontEnd;
     bool _open = false;
     std::string _state;
+    std::string _labels;
     bool _consentOffered = false;
 };
 

@@ -1004,15 +1004,17 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
-    # The HUD's menu offers the settings: its switches write the framework's save and the
-    # audio service at once, and the social page's first visit gives its reward and opens its
-    # link. The next start keeps the switches, and the page gives nothing again.
+    # The HUD's menu offers the settings, its labels in the player's language: its switches
+    # write the framework's save and the audio service at once, and the social page's first
+    # visit gives its reward and opens its link. The next start keeps the switches, and the page
+    # gives nothing again.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/settings.json")
     run_game --data "$data" "${play[@]}"
     on="the audio mutes the music: false; the time scale is 1."
     expect_in_order "HUD: the pop-up menu shows." "Screen: SettingsScreen opens." \
         "Settings: the settings screen opens." \
         "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; $on" \
+        'Settings: titled "Settings"; the switches "Music", "Sound", "Vibration".' \
         "HUD: the pop-up menu goes." \
         "Settings: music off, sound on, vibration on; the save: MuteMusic true, MuteSfx false, IsHapticEnabled true; the audio mutes the music: true; the time scale is 1." \
         "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1." \
@@ -1027,9 +1029,9 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     ;;
 GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
     # The settings' language button opens the list of the supported languages, the one in use
-    # marked; confirming Arabic switches the texts at once and shows the notice, and the button
-    # then names Arabic with its hint. The next start is in Arabic, its row marked, and
-    # confirming it again changes nothing.
+    # marked; confirming Arabic switches the texts at once, the open settings' title among them,
+    # and shows the notice, and the button then names Arabic with its hint. The next start is in
+    # Arabic, its row marked, and confirming it again changes nothing.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z
         --script "$(dirname "$0")/testdata/settings_language.json")
     others="Русский (Россия) (ru-RU, flag ru-ru), Deutsch (Deutschland) (de-DE, flag de-de),"
@@ -1038,17 +1040,21 @@ GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
     others+=" 日本語 (日本) (ja-JP, flag ja-jp), 中文（中国） (zh-CN, flag zh-cn),"
     others+=" 한국어(대한민국) (ko-KR, flag ko-kr), हिन्दी (hi, flag hi)"
     list="Language list: 12 rows: English (United States) (en-US, flag en-us"
+    switches='the switches "Music", "Sound", "Vibration".'
     run_game --data "$data" "${play[@]}"
     expect_in_order "Localization: en-US" "Language button: English (United States), flag en-us, no hint." \
+        "Settings: titled \"Settings\"; $switches" \
         "Screen: LocalizationSelectScreen opens." \
         "$list, current, selected), $others, العربية (ar, flag ar)." \
         "$list, current), $others, العربية (ar, flag ar, selected)." \
         "Localization: ar" "Screen: LocalizationSelectScreen closes." \
-        "Screen: LocalizationAlertScreen opens." "Language notice: .ةغللا رييغت مت" \
+        "Screen: LocalizationAlertScreen opens." "Settings: titled \"تادادعإلا\"; $switches" \
+        "Language notice: .ةغللا رييغت مت" \
         "Language button: العربية, flag ar, its hint shows." \
         "Screen: LocalizationAlertScreen closes." "Screen: SettingsScreen closes."
     expect_no_log "localization-issue" "the list reported a language it holds"
     run_game --data "$data" "${play[@]}"
+    expect_log "Settings: titled \"تادادعإلا\"; $switches"
     expect_in_order "Localization: ar" "Language button: العربية, flag ar, no hint." \
         "$list), $others, العربية (ar, flag ar, current, selected)." \
         "Screen: LocalizationSelectScreen closes." "Script: 'LanguageAlertOkButton' does not show."
