@@ -16,6 +16,7 @@
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
+#include "meta_screens/settings/no_internet_connection_screen.h"
 #include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
@@ -417,6 +418,19 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
                 frontEnd.Show("Social popup", "the pages: " + SocialPage(*panel, "Facebook") + ", "
                                                   + SocialPage(*panel, "Discord") + ".");
             }
+        }
+        *shown = open;
+    });
+    // The no-connection notice, once per opening.
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto notice = Loomwork::UI::UIScreenLayout::FindScreen<NoInternetConnectionScreen>();
+        const bool open = notice && notice->IsActive();
+        if (open && !*shown) {
+            frontEnd.Show(
+                "No-connection notice",
+                QuotedText(*notice->SceneObject(), "NoInternetPopup/NoInternetTitle") + ", "
+                    + QuotedText(*notice->SceneObject(), "NoInternetPopup/NoInternetMessage")
+                    + ".");
         }
         *shown = open;
     });

@@ -1077,6 +1077,18 @@ GameRunner.TheSettingsOpenThePrivacyPageAndWithdrawTheConsent)
         "Script: 'ConsentButton' does not show." "Screen: SettingsScreen closes."
     expect_no_log "the consent button shows" "the consent was offered where no privacy rules apply"
     ;;
+GameRunner.TheFreePaidOfferSaysTheNetworkIsLost)
+    # The first island's wood harvest brings the free-and-paid offer's HUD button; once the
+    # device has lost its network route the button's press shows the no-connection notice
+    # instead of the offer, and its close button closes it.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --network-lost-after 100 \
+        --script "$(dirname "$0")/testdata/no_network.json"
+    expect_in_order "HUD: FreePaidButton shows." "Script: goal 4 (wait: the device loses its network meanwhile) reached" \
+        "Screen: NoInternetConnectionScreen opens." \
+        'No-connection notice: "No internet connection", "Check your internet connection and try again.".' \
+        "Screen: NoInternetConnectionScreen closes." "Script: goal 8 (closed: the notice closes) reached"
+    expect_no_log "Screen: FreePaidOfferScreen opens." "the offer opened without a network"
+    ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
     # inbox lists it, its row opens the two-page update notice, and the letter ends read and
@@ -3334,7 +3346,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server --privacy-rules; do
+        --ntp-server --privacy-rules --network-lost-after; do
         expect_log "$option"
     done
     ;;

@@ -18,6 +18,7 @@
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
+#include "meta_screens/settings/no_internet_connection_screen.h"
 #include "meta_screens/settings/panel_tweens.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
@@ -314,6 +315,7 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<LocalizationSelectScreen>();
     Engine::ComponentTypes::Register<LocalizationAlertScreen>();
     Engine::ComponentTypes::Register<SocialSubscriptionPopup>();
+    Engine::ComponentTypes::Register<NoInternetConnectionScreen>();
 }
 
 }  // namespace Game
