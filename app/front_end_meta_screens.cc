@@ -17,6 +17,7 @@
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/no_internet_connection_screen.h"
+#include "meta_screens/settings/save_selection_screens.h"
 #include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
@@ -418,6 +419,25 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
                 frontEnd.Show("Social popup", "the pages: " + SocialPage(*panel, "Facebook") + ", "
                                                   + SocialPage(*panel, "Discord") + ".");
             }
+        }
+        *shown = open;
+    });
+    // The save selection's two saves, once per opening.
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto selection = Loomwork::UI::UIScreenLayout::FindScreen<SaveSelectionScreen>();
+        const bool open = selection && selection->IsActive();
+        if (open && !*shown) {
+            const Engine::SceneObject& root = *selection->SceneObject();
+            const auto save = [&root](const std::string& name) {
+                const std::string at = "SaveSelectionPanel/" + name + "/" + name;
+                return QuotedText(root, at + "Level") + " " + QuotedText(root, at + "Date") + " "
+                       + QuotedText(root, at + "Time");
+            };
+            frontEnd.Show("Save selection",
+                          "the later save ("
+                              + std::string(selection->LaterSave().IsCloud ? "cloud" : "device")
+                              + ") " + save("LaterSave") + ", the earlier " + save("EarlierSave")
+                              + ".");
         }
         *shown = open;
     });

@@ -1384,8 +1384,11 @@ GameRunner.SignsInToTheGameServerByTheDevice)
 GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     # With a game server the first play's first sync finds no cloud save and uploads the local
     # one to slot 1 at once; the server holds its header and block. The same player on another
-    # device (a new data folder with the account's session) syncs, finds that save of another
-    # save line and, with no choice screen yet, keeps its own save, now activated.
+    # device (a new data folder with the account's session) syncs and finds that save of another
+    # save line: the save selection offers both, the device's as the later one (the same level,
+    # two hours on); keeping the earlier cloud save asks the warning first, whose decline leaves
+    # the choice open, and its acceptance applies the cloud save, whose save line the device
+    # then holds.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Login successful. (User ID = " "Start game save sync." \
@@ -1410,14 +1413,26 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     other="$scratch/other-device"
     mkdir -p "$other"
     cp "$data/qbcloud-service.json" "$other/"
-    run_game --data "$other" "${game_server[@]}" --analytics
+    run_game --data "$other" "${game_server[@]}" --analytics --start-time 2026-12-30T12:00:00Z \
+        --script "$(dirname "$0")/testdata/cloud_save_choice.json"
     expect_log "Account loaded. Id = '$user'"
     expect_log "analytics: cloud_save_state_changed 1 1 1 0 first_sync | User already has a cloud save. | |"
-    expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
+    expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Analytics: cloud_save_selection_shown {"cloud_save":{"level":1},"local_save":{"level":1},"user_id":"'"$user"'"}' \
+        'Save selection: the later save (device) "Level 1" "12/30/2026" "12:00", the earlier "Level 1" "12/30/2026" "10:00".' \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
+        "Script: goal 6 (press: the cloud save again) reached" \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
+        "Screen: SaveSelectionScreen closes." \
+        'Analytics: cloud_save_selection_closed {"cloud_save":{"level":1},"local_save":{"level":1},"selected":"cloud","user_id":"'"$user"'"}' \
+        "Game save sync completed with result 'ApplyCloudSave'."
+    (($(grep -c "Analytics: cloud_save_selection_closed" "$log") == 1)) || fail "the decline closed the selection"
     expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
     "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
     grep -qF '"_isCloudSaveActivated": true' "$scratch/other.json" ||
         fail "finding a cloud save did not activate cloud save"
+    line=$(grep -F '"_cloudSaveInstanceId"' "$scratch/first.json")
+    grep -qF -- "$line" "$scratch/other.json" || fail "the device does not hold the cloud's save line"
     ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file

@@ -24,12 +24,6 @@ namespace {
 constexpr float kShadeAlpha = 0.6f;
 constexpr float kItemMaxScale = 1.1f;
 
-void SetAlpha(Engine::UI::Image& image, float alpha) {
-    Engine::Color color = image.Color();
-    color.a = alpha;
-    image.SetColor(color);
-}
-
 }  // namespace
 
 void NoInternetConnectionScreen::Awake() {
@@ -56,7 +50,7 @@ void NoInternetConnectionScreen::OnLoaded(const NoInternetConnectionScreenInput&
     UIScreen::OnLoaded(input);
     SetInteractable(false);
     if (_shade) {
-        SetAlpha(*_shade, 0);
+        _shade->SetColor(_shade->Color().WithAlpha(0));
     }
     if (_popup) {
         _popup->Transform().SetLocalScale({0, 0, 0});

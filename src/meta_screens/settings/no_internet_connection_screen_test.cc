@@ -1,31 +1,18 @@
 #include "meta_screens/settings/no_internet_connection_screen.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "meta_screens/settings/settings_screen.h"
-#include "platform/engine/application_paths.h"
-#include "platform/engine/component_types.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_manager.h"
+#include "meta_screens/settings/screen_scene_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/ui_component_types.h"
-#include "testing/source_tree.h"
-#include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
@@ -40,38 +27,14 @@ protected:
     }
 
     static void SetUpWorld(bool messageActive) {
-        Engine::Tweens::Install();
-        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        RegisterSettingsScreenComponentTypes();
-        const char* name = NoInternetConnectionScreen::SceneName;
-        std::ifstream file(SourceTree::Assets() / "scenes" / (std::string(name) + ".json"));
-        std::stringstream text;
-        text << file.rdbuf();
-        std::shared_ptr<const Engine::SceneFile> scene = Engine::SceneFile::Parse(name, text.str());
-        Engine::SceneManager::AddSceneToApplication(
-            name, [scene, messageActive](Engine::Scene loaded) {
-                for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-                    Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                    parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                    parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                    root->GetComponent<NoInternetConnectionScreen>()->SetParts(std::move(parts));
-                    root->Transform()
-                        .Find("NoInternetPopup/NoInternetMessage")
-                        ->SceneObject()
-                        ->SetActive(messageActive);
-                }
-            });
-        Loomwork::UI::UIScreenLayout::SetScreenManager(
-            std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-    }
-
-    static void Step(int frames, float seconds = 0.05f) {
-        for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(seconds);
-        }
+        Testing::SetUpScreenWorld();
+        Testing::AddShippedScreenScene(NoInternetConnectionScreen::SceneName,
+                                       [messageActive](Engine::SceneObject& root) {
+                                           root.Transform()
+                                               .Find("NoInternetPopup/NoInternetMessage")
+                                               ->SceneObject()
+                                               ->SetActive(messageActive);
+                                       });
     }
 
     static Engine::Ref<NoInternetConnectionScreen> Notice() {
@@ -83,7 +46,7 @@ protected:
     }
 
     static void Press(const std::string& path) {
-        Part(path).GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+        Testing::PressButton(*Notice()->SceneObject(), path);
     }
 
     // Opens the notice; `_heard` records its callback and its close.
@@ -124,14 +87,14 @@ TEST_F(NoInternetConnectionScreenTest, ItsButtonsCloseItOnceWithTheCallbackFirst
         Open(each.withCallback);
         ASSERT_TRUE(Notice());
         EXPECT_FALSE(Notice()->Interactable());
-        Step(20);
+        StepFrames(20, 0.05f);
         EXPECT_TRUE(Notice()->Interactable());
         EXPECT_FLOAT_EQ(Part("NoInternetShade").GetComponent<Engine::UI::Image>()->Color().a, 0.6f);
 
         Press(each.button);
         Press(each.button);
         EXPECT_TRUE(_heard.empty()) << "the callback waits for the closing's end";
-        Step(20);
+        StepFrames(20, 0.05f);
         EXPECT_EQ(_heard, each.heard);
         EXPECT_FALSE(Notice());
     }
@@ -148,14 +111,14 @@ TEST_F(NoInternetConnectionScreenTest, AnInactiveGroupIsNeitherAnimatedNorCounte
             Part("NoInternetPopup/NoInternetMessage").GetComponent<Engine::UI::CanvasGroup>();
         EXPECT_FLOAT_EQ(message->Alpha(), messageActive ? 0.0f : 1.0f);
         // The icon waits 0.1 s and 0.08 s for each group before it: 0.34 s, or 0.26 s.
-        Step(6);
+        StepFrames(6, 0.05f);
         const float scale = Part("NoInternetPopup/NoInternetIcon").Transform().LocalScale().x;
         if (messageActive) {
             EXPECT_EQ(scale, 0.0f);
         } else {
             EXPECT_GT(scale, 0.0f);
         }
-        Step(20);
+        StepFrames(20, 0.05f);
         EXPECT_FLOAT_EQ(Part("NoInternetPopup/NoInternetIcon").Transform().LocalScale().x, 1.0f);
         EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
     }

@@ -15,11 +15,13 @@
 #include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
+#include "meta_screens/settings/cloud_save_alert_screen.h"
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
 #include "meta_screens/settings/no_internet_connection_screen.h"
 #include "meta_screens/settings/panel_tweens.h"
+#include "meta_screens/settings/save_selection_screens.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
 #include "meta_screens/settings/web_link.h"
@@ -316,6 +318,10 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<LocalizationAlertScreen>();
     Engine::ComponentTypes::Register<SocialSubscriptionPopup>();
     Engine::ComponentTypes::Register<NoInternetConnectionScreen>();
+    Engine::ComponentTypes::Register<SavePreview>();
+    Engine::ComponentTypes::Register<SaveSelectionScreen>();
+    Engine::ComponentTypes::Register<SaveSelectionWarningScreen>();
+    Engine::ComponentTypes::Register<CloudSaveAlertScreen>();
 }
 
 }  // namespace Game
