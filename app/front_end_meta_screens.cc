@@ -230,6 +230,7 @@ public:
                 _open = false;
                 _state.clear();
                 _labels.clear();
+                _cloud.clear();
                 _consentOffered = false;
             }
             return;
@@ -269,6 +270,16 @@ public:
             _frontEnd.Show("Settings", labels + ".");
             _labels = std::move(labels);
         }
+        const Engine::Transform* cloudButton = PanelObject(*screen, "CloudSaveButton");
+        std::string cloud = cloudButton != nullptr && cloudButton->SceneObject()->ActiveSelf()
+                                ? PanelText(*screen, "CloudSaveButton/CloudSaveButtonText")
+                                : std::string();
+        if (cloud != _cloud) {
+            if (!cloud.empty()) {
+                _frontEnd.Show("Settings", "the cloud button reads " + cloud + ".");
+            }
+            _cloud = std::move(cloud);
+        }
         // The consent button shows only where privacy rules apply, so it is told only then.
         const Engine::Transform* consent =
             screen->SceneObject()->Transform().Find("SettingsPanel/ConsentButton");
@@ -285,6 +296,7 @@ private:
     bool _open = false;
     std::string _state;
     std::string _labels;
+    std::string _cloud;
     bool _consentOffered = false;
 };
 

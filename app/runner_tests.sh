@@ -1434,6 +1434,28 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     line=$(grep -F '"_cloudSaveInstanceId"' "$scratch/first.json")
     grep -qF -- "$line" "$scratch/other.json" || fail "the device does not hold the cloud's save line"
     ;;
+GameRunner.TheSettingsCloudButtonSignsInAndOut)
+    # With a game server and cloud saves on, the settings' cloud button offers signing in while
+    # the save's cloud save is not activated yet; its press signs in to the game server under the
+    # loading overlay and turns the cloud save on, and the next press, once the overlay has gone,
+    # turns it off again at once.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_cloud.json"
+    expect_in_order "Screen: SettingsScreen opens." 'Settings: the cloud button reads "Sign in".' \
+        "Script: goal 6 (press: sign in to the cloud save) begins" \
+        "analytics: cloud_save_state_changed 1 1 1 0 enable | Trigger: Manual | |" \
+        'Settings: the cloud button reads "Sign out".' \
+        "Script: goal 8 (press: sign out again) begins" \
+        "analytics: cloud_save_state_changed 0 0 1 0 disable | Trigger: Manual | |" \
+        'Settings: the cloud button reads "Sign in".' "Screen: SettingsScreen closes."
+    (($(grep -c "cloud_save_state_changed 1 1 1 0 enable" "$log") == 1)) || fail "a press signed in twice"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
+        fail "signing out did not deactivate the cloud save"
+    grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
+        fail "the player's choice was not recorded"
+    ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
     # that is not JSON is set aside and the inbox starts afresh. The game starts either way.

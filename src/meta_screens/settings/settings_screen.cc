@@ -9,13 +9,13 @@
 #include "extensions/sound/i_audio_service.h"
 #include "extensions/sound/i_haptic_service.h"
 #include "game/liveops/nakama_client_helper.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
 #include "host/framework/build_info.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
 #include "meta_screens/settings/cloud_save_alert_screen.h"
+#include "meta_screens/settings/cloud_save_sign_in_button.h"
+#include "meta_screens/settings/host_service.h"
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
@@ -52,6 +52,7 @@
 #include "store/rewards/products_helper.h"
 #include "ui/screens/alerts_service.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/overlay_loading_controller.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/loom_toggle.h"
@@ -63,13 +64,6 @@ namespace {
 
 constexpr std::string_view kUserIdPrefix = "T:_";
 constexpr std::size_t kShortUserIdLength = 10;
-
-template <class Service>
-std::shared_ptr<Service> HostService() {
-    return Halden::AppHost::Instance() != nullptr
-               ? Halden::Ioc::ServiceNullableSingleton<Service>::Instance()
-               : nullptr;
-}
 
 }  // namespace
 
@@ -150,15 +144,20 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
                            _discordRewardAmount, _discordRewardIcon});
     }
 
-    // The sign-in button itself is not offered: the id and its copy button follow the save's
-    // cloud-save state alone.
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cloudSaveButton, false);
     const bool cloudSaves =
         GameSettings::IsReady() && GameSettings::Get().CloudSaveSettings().IsEnabled();
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cloudSaveButton, cloudSaves);
     if (cloudSaves) {
         const auto save = CurrentSaveArea<CoreSaveArea>();
         ApplyCloudSaveState(save && save->IsCloudSaveActivated());
         Subscribe(_copyIdButton, [this] { CopyUserId(); });
+        if (const auto signIn = _cloudSaveButton
+                                    ? _cloudSaveButton->GetComponent<CloudSaveSignInButton>()
+                                    : Engine::Ref<CloudSaveSignInButton>()) {
+            signIn->Init();
+            _subscriptions.push_back(signIn->CloudSavesStatusChanged.Subscribe(
+                [this](bool activated) { ApplyCloudSaveState(activated); }));
+        }
     } else {
         Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_copyIdButton, false);
         Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_separator, false);
@@ -322,6 +321,8 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<SaveSelectionScreen>();
     Engine::ComponentTypes::Register<SaveSelectionWarningScreen>();
     Engine::ComponentTypes::Register<CloudSaveAlertScreen>();
+    Engine::ComponentTypes::Register<CloudSaveSignInButton>();
+    Engine::ComponentTypes::Register<Loomwork::UI::OverlayLoadingController>();
 }
 
 }  // namespace Game
