@@ -195,6 +195,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--privacy-rules", options.privacyRules,
                  "Run on a device where privacy-consent rules apply, as the publisher SDK "
                  "reports it, to see the settings offer withdrawing the consent");
+    app.add_option("--network-lost-after", options.networkLostAfter,
+                   "Run on a device that loses its network route this many seconds after the "
+                   "start-up, to see the game's no-connection notices")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0f, 86400.0f));
     app.add_option("--promo-host", options.promoHost,
                    "Run cross-promotion against this promo host (the project's own promo server, "
                    "app/testdata/promo_server.py) instead of the built-in none")

@@ -52,6 +52,8 @@ struct GameOptions {
     std::string deviceLanguage;
     // The publisher SDK reports that privacy-consent rules apply on this device.
     bool privacyRules = false;
+    // Set: the platform stops reporting a network route this many seconds after the start-up.
+    std::optional<float> networkLostAfter;
     // Set: the publisher's promo host that cross-promotion asks ("http://127.0.0.1:8080").
     std::string promoHost;
     // Set: the game server the publisher's services client signs in to: scheme and host

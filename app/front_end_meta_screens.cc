@@ -16,6 +16,8 @@
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
+#include "meta_screens/settings/no_internet_connection_screen.h"
+#include "meta_screens/settings/save_selection_screens.h"
 #include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
@@ -184,13 +186,29 @@ std::string YesNo(bool value) {
     return value ? "true" : "false";
 }
 
+// An object of the settings panel by its path under the panel.
+const Engine::Transform* PanelObject(const SettingsScreen& screen, const std::string& path) {
+    return screen.SceneObject()->Transform().Find("SettingsPanel/" + path);
+}
+
 // A switch of the settings panel by its object's name; "?" without it.
 std::string SwitchState(const SettingsScreen& screen, const char* name) {
-    const Engine::Transform* found =
-        screen.SceneObject()->Transform().Find(std::string("SettingsPanel/") + name);
+    const Engine::Transform* found = PanelObject(screen, name);
     const auto toggle =
         found ? found->SceneObject()->GetComponent<Loomwork::UI::LoomToggle>() : nullptr;
     return toggle ? OnOff(toggle->IsOn()) : "?";
+}
+
+// What a text under the screen's root reads, quoted; "?" without it.
+std::string QuotedText(const Engine::SceneObject& root, const std::string& path) {
+    const Engine::Transform* found = root.Transform().Find(path);
+    const auto text = found ? found->SceneObject()->GetComponent<Engine::UI::UIText>() : nullptr;
+    return text ? "\"" + text->Text() + "\"" : "?";
+}
+
+// What a text of the settings panel reads, quoted.
+std::string PanelText(const SettingsScreen& screen, const std::string& path) {
+    return QuotedText(*screen.SceneObject(), "SettingsPanel/" + path);
 }
 
 // What the settings screen shows while it is open, with the saved switches and the clock's
@@ -211,6 +229,8 @@ public:
                                                + ".");
                 _open = false;
                 _state.clear();
+                _labels.clear();
+                _cloud.clear();
                 _consentOffered = false;
             }
             return;
@@ -242,6 +262,24 @@ public:
             _frontEnd.Show("Settings", state + ".");
             _state = std::move(state);
         }
+        std::string labels = "titled " + PanelText(*screen, "SettingsTitle") + "; the switches "
+                             + PanelText(*screen, "MusicToggle/MusicToggleLabel") + ", "
+                             + PanelText(*screen, "SoundToggle/SoundToggleLabel") + ", "
+                             + PanelText(*screen, "VibrationToggle/VibrationToggleLabel");
+        if (labels != _labels) {
+            _frontEnd.Show("Settings", labels + ".");
+            _labels = std::move(labels);
+        }
+        const Engine::Transform* cloudButton = PanelObject(*screen, "CloudSaveButton");
+        std::string cloud = cloudButton != nullptr && cloudButton->SceneObject()->ActiveSelf()
+                                ? PanelText(*screen, "CloudSaveButton/CloudSaveButtonText")
+                                : std::string();
+        if (cloud != _cloud) {
+            if (!cloud.empty()) {
+                _frontEnd.Show("Settings", "the cloud button reads " + cloud + ".");
+            }
+            _cloud = std::move(cloud);
+        }
         // The consent button shows only where privacy rules apply, so it is told only then.
         const Engine::Transform* consent =
             screen->SceneObject()->Transform().Find("SettingsPanel/ConsentButton");
@@ -257,6 +295,8 @@ private:
     FrontEnd& _frontEnd;
     bool _open = false;
     std::string _state;
+    std::string _labels;
+    std::string _cloud;
     bool _consentOffered = false;
 };
 
@@ -391,6 +431,38 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
                 frontEnd.Show("Social popup", "the pages: " + SocialPage(*panel, "Facebook") + ", "
                                                   + SocialPage(*panel, "Discord") + ".");
             }
+        }
+        *shown = open;
+    });
+    // The save selection's two saves, once per opening.
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto selection = Loomwork::UI::UIScreenLayout::FindScreen<SaveSelectionScreen>();
+        const bool open = selection && selection->IsActive();
+        if (open && !*shown) {
+            const Engine::SceneObject& root = *selection->SceneObject();
+            const auto save = [&root](const std::string& name) {
+                const std::string at = "SaveSelectionPanel/" + name + "/" + name;
+                return QuotedText(root, at + "Level") + " " + QuotedText(root, at + "Date") + " "
+                       + QuotedText(root, at + "Time");
+            };
+            frontEnd.Show("Save selection",
+                          "the later save ("
+                              + std::string(selection->LaterSave().IsCloud ? "cloud" : "device")
+                              + ") " + save("LaterSave") + ", the earlier " + save("EarlierSave")
+                              + ".");
+        }
+        *shown = open;
+    });
+    // The no-connection notice, once per opening.
+    frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
+        const auto notice = Loomwork::UI::UIScreenLayout::FindScreen<NoInternetConnectionScreen>();
+        const bool open = notice && notice->IsActive();
+        if (open && !*shown) {
+            frontEnd.Show(
+                "No-connection notice",
+                QuotedText(*notice->SceneObject(), "NoInternetPopup/NoInternetTitle") + ", "
+                    + QuotedText(*notice->SceneObject(), "NoInternetPopup/NoInternetMessage")
+                    + ".");
         }
         *shown = open;
     });

@@ -35,6 +35,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input/input_devices.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -44,6 +45,7 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/cross_promo_service.h"
@@ -213,6 +215,15 @@ int main(int argc, char** argv) {
         Sdk::QuillKitNative::DeliverRemoteConfig(
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
         Engine::FrameLoop::Step(Game::kFrameSeconds);
+    }
+    Runtime::ScopedSubscription networkLoss;
+    if (options.networkLostAfter) {
+        auto left = std::make_shared<float>(*options.networkLostAfter);
+        networkLoss = Engine::FrameLoop::Stepped().Subscribe([left] {
+            if (*left >= 0 && (*left -= Game::kFrameSeconds) < 0) {
+                Engine::InternetReachability::Set(Engine::NetworkReachability::NotReachable);
+            }
+        });
     }
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});

@@ -1063,15 +1063,17 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
-    # The HUD's menu offers the settings: its switches write the framework's save and the
-    # audio service at once, and the social page's first visit gives its reward and opens its
-    # link. The next start keeps the switches, and the page gives nothing again.
+    # The HUD's menu offers the settings, its labels in the player's language: its switches
+    # write the framework's save and the audio service at once, and the social page's first
+    # visit gives its reward and opens its link. The next start keeps the switches, and the page
+    # gives nothing again.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/settings.json")
     run_game --data "$data" "${play[@]}"
     on="the audio mutes the music: false; the time scale is 1."
     expect_in_order "HUD: the pop-up menu shows." "Screen: SettingsScreen opens." \
         "Settings: the settings screen opens." \
         "Settings: music on, sound on, vibration on; the save: MuteMusic false, MuteSfx false, IsHapticEnabled true; $on" \
+        'Settings: titled "Settings"; the switches "Music", "Sound", "Vibration".' \
         "HUD: the pop-up menu goes." \
         "Settings: music off, sound on, vibration on; the save: MuteMusic true, MuteSfx false, IsHapticEnabled true; the audio mutes the music: true; the time scale is 1." \
         "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1." \
@@ -1086,9 +1088,9 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     ;;
 GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
     # The settings' language button opens the list of the supported languages, the one in use
-    # marked; confirming Arabic switches the texts at once and shows the notice, and the button
-    # then names Arabic with its hint. The next start is in Arabic, its row marked, and
-    # confirming it again changes nothing.
+    # marked; confirming Arabic switches the texts at once, the open settings' title among them,
+    # and shows the notice, and the button then names Arabic with its hint. The next start is in
+    # Arabic, its row marked, and confirming it again changes nothing.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z
         --script "$(dirname "$0")/testdata/settings_language.json")
     others="Русский (Россия) (ru-RU, flag ru-ru), Deutsch (Deutschland) (de-DE, flag de-de),"
@@ -1097,17 +1099,21 @@ GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
     others+=" 日本語 (日本) (ja-JP, flag ja-jp), 中文（中国） (zh-CN, flag zh-cn),"
     others+=" 한국어(대한민국) (ko-KR, flag ko-kr), हिन्दी (hi, flag hi)"
     list="Language list: 12 rows: English (United States) (en-US, flag en-us"
+    switches='the switches "Music", "Sound", "Vibration".'
     run_game --data "$data" "${play[@]}"
     expect_in_order "Localization: en-US" "Language button: English (United States), flag en-us, no hint." \
+        "Settings: titled \"Settings\"; $switches" \
         "Screen: LocalizationSelectScreen opens." \
         "$list, current, selected), $others, العربية (ar, flag ar)." \
         "$list, current), $others, العربية (ar, flag ar, selected)." \
         "Localization: ar" "Screen: LocalizationSelectScreen closes." \
-        "Screen: LocalizationAlertScreen opens." "Language notice: .ةغللا رييغت مت" \
+        "Screen: LocalizationAlertScreen opens." "Settings: titled \"تادادعإلا\"; $switches" \
+        "Language notice: .ةغللا رييغت مت" \
         "Language button: العربية, flag ar, its hint shows." \
         "Screen: LocalizationAlertScreen closes." "Screen: SettingsScreen closes."
     expect_no_log "localization-issue" "the list reported a language it holds"
     run_game --data "$data" "${play[@]}"
+    expect_log "Settings: titled \"تادادعإلا\"; $switches"
     expect_in_order "Localization: ar" "Language button: العربية, flag ar, no hint." \
         "$list), $others, العربية (ar, flag ar, current, selected)." \
         "Screen: LocalizationSelectScreen closes." "Script: 'LanguageAlertOkButton' does not show."
@@ -1129,6 +1135,18 @@ GameRunner.TheSettingsOpenThePrivacyPageAndWithdrawTheConsent)
     expect_in_order "Screen: SettingsScreen opens." "Application: opens https://privacy.invalid/." \
         "Script: 'ConsentButton' does not show." "Screen: SettingsScreen closes."
     expect_no_log "the consent button shows" "the consent was offered where no privacy rules apply"
+    ;;
+GameRunner.TheFreePaidOfferSaysTheNetworkIsLost)
+    # The first island's wood harvest brings the free-and-paid offer's HUD button; once the
+    # device has lost its network route the button's press shows the no-connection notice
+    # instead of the offer, and its close button closes it.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 --network-lost-after 100 \
+        --script "$(dirname "$0")/testdata/no_network.json"
+    expect_in_order "HUD: FreePaidButton shows." "Script: goal 4 (wait: the device loses its network meanwhile) reached" \
+        "Screen: NoInternetConnectionScreen opens." \
+        'No-connection notice: "No internet connection", "Check your internet connection and try again.".' \
+        "Screen: NoInternetConnectionScreen closes." "Script: goal 8 (closed: the notice closes) reached"
+    expect_no_log "Screen: FreePaidOfferScreen opens." "the offer opened without a network"
     ;;
 GameRunner.TheMailboxShowsTheUpdateLetterAndTheMenuOpens)
     # The launch composes the update letter, whose badge shows on the HUD's mail button; the
@@ -1425,8 +1443,11 @@ GameRunner.SignsInToTheGameServerByTheDevice)
 GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     # With a game server the first play's first sync finds no cloud save and uploads the local
     # one to slot 1 at once; the server holds its header and block. The same player on another
-    # device (a new data folder with the account's session) syncs, finds that save of another
-    # save line and, with no choice screen yet, keeps its own save, now activated.
+    # device (a new data folder with the account's session) syncs and finds that save of another
+    # save line: the save selection offers both, the device's as the later one (the same level,
+    # two hours on); keeping the earlier cloud save asks the warning first, whose decline leaves
+    # the choice open, and its acceptance applies the cloud save, whose save line the device
+    # then holds.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --script "$(dirname "$0")/testdata/cloud_save.json"
     expect_in_order "Login successful. (User ID = " "Start game save sync." \
@@ -1451,14 +1472,48 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     other="$scratch/other-device"
     mkdir -p "$other"
     cp "$data/qbcloud-service.json" "$other/"
-    run_game --data "$other" "${game_server[@]}" --analytics
+    run_game --data "$other" "${game_server[@]}" --analytics --start-time 2026-12-30T12:00:00Z \
+        --script "$(dirname "$0")/testdata/cloud_save_choice.json"
     expect_log "Account loaded. Id = '$user'"
     expect_log "analytics: cloud_save_state_changed 1 1 1 0 first_sync | User already has a cloud save. | |"
-    expect_in_order "Start game save sync." "Game save sync completed with result 'KeepLocalSave'."
+    expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
+        'Analytics: cloud_save_selection_shown {"cloud_save":{"level":1},"local_save":{"level":1},"user_id":"'"$user"'"}' \
+        'Save selection: the later save (device) "Level 1" "12/30/2026" "12:00", the earlier "Level 1" "12/30/2026" "10:00".' \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
+        "Script: goal 6 (press: the cloud save again) reached" \
+        "Screen: SaveSelectionWarningScreen opens." "Screen: SaveSelectionWarningScreen closes." \
+        "Screen: SaveSelectionScreen closes." \
+        'Analytics: cloud_save_selection_closed {"cloud_save":{"level":1},"local_save":{"level":1},"selected":"cloud","user_id":"'"$user"'"}' \
+        "Game save sync completed with result 'ApplyCloudSave'."
+    (($(grep -c "Analytics: cloud_save_selection_closed" "$log") == 1)) || fail "the decline closed the selection"
     expect_no_log "Game save successfully uploaded after sync." "the other device overwrote the cloud save"
     "$save_dump" "$other/gamesave.json" >"$scratch/other.json"
     grep -qF '"_isCloudSaveActivated": true' "$scratch/other.json" ||
         fail "finding a cloud save did not activate cloud save"
+    line=$(grep -F '"_cloudSaveInstanceId"' "$scratch/first.json")
+    grep -qF -- "$line" "$scratch/other.json" || fail "the device does not hold the cloud's save line"
+    ;;
+GameRunner.TheSettingsCloudButtonSignsInAndOut)
+    # With a game server and cloud saves on, the settings' cloud button offers signing in while
+    # the save's cloud save is not activated yet; its press signs in to the game server under the
+    # loading overlay and turns the cloud save on, and the next press, once the overlay has gone,
+    # turns it off again at once.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_cloud.json"
+    expect_in_order "Screen: SettingsScreen opens." 'Settings: the cloud button reads "Sign in".' \
+        "Script: goal 6 (press: sign in to the cloud save) begins" \
+        "analytics: cloud_save_state_changed 1 1 1 0 enable | Trigger: Manual | |" \
+        'Settings: the cloud button reads "Sign out".' \
+        "Script: goal 8 (press: sign out again) begins" \
+        "analytics: cloud_save_state_changed 0 0 1 0 disable | Trigger: Manual | |" \
+        'Settings: the cloud button reads "Sign in".' "Screen: SettingsScreen closes."
+    (($(grep -c "cloud_save_state_changed 1 1 1 0 enable" "$log") == 1)) || fail "a press signed in twice"
+    "$save_dump" "$data/gamesave.json" >"$scratch/save.json"
+    grep -qF '"_isCloudSaveActivated": false' "$scratch/save.json" ||
+        fail "signing out did not deactivate the cloud save"
+    grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
+        fail "the player's choice was not recorded"
     ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
@@ -3417,7 +3472,7 @@ GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
         --seed --script --analytics --remote-config --game-server --device-language --promo-host \
-        --ntp-server --privacy-rules; do
+        --ntp-server --privacy-rules --network-lost-after; do
         expect_log "$option"
     done
     ;;

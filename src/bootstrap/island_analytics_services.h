@@ -40,6 +40,8 @@ public:
     // The ladder's screen (island_session_screen_services.cc).
     void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
                                  const std::string& source, Closed closed) override;
+    // The no-connection notice (island_meta_screens.cc); `closed` just before it closes.
+    void ShowNoInternetConnectionScreen(Closed closed) override;
 };
 
 class IslandOfferPickupServices : public OfferPickupServices {

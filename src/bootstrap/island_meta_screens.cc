@@ -1,9 +1,10 @@
 // The island game's answers that open the meta screens: the story dialog a level asks for, the
 // update-info letter, the inbox, the HUD's pop-up menu, the settings screen, the loot screen of a
-// given product, the new-version notice and the social popup.
+// given product, the new-version notice, the social popup and the no-connection notice.
 
 #include <utility>
 
+#include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_session_screen_services.h"
 #include "game/liveops/local_mail_composer.h"
@@ -12,6 +13,7 @@
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/popup_menu.h"
+#include "meta_screens/settings/no_internet_connection_screen.h"
 #include "meta_screens/settings/settings_screen.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/story/start_reverie_screen.h"
@@ -90,6 +92,10 @@ void IslandSessionScreenServices::ShowSocialSubscriptionPopup(bool isAutoShow, C
     SocialSubscriptionPopup::Show(
         SocialSubscriptionPopupInput{isAutoShow},
         [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+void IslandSessionOfferServices::ShowNoInternetConnectionScreen(Closed closed) {
+    NoInternetConnectionScreen::Show(NoInternetConnectionScreenInput{std::move(closed)});
 }
 
 }  // namespace Game

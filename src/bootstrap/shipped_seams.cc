@@ -15,6 +15,7 @@
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_clans_services.h"
+#include "bootstrap/island_cloud_save_screens.h"
 #include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_daily_reward_services.h"
 #include "bootstrap/island_facade_store_screens.h"
@@ -264,8 +265,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(GiveTickets);
             GAME_SEAM_HOOK(GiveMinerReward);
         });
-    Describe<CloudSaveScreens, CloudSaveScreens>(
-        hooks, "src/game/liveops/cloud_save_screens.h", Install::No, [](auto& table) {
+    Describe<CloudSaveScreens, IslandCloudSaveScreens>(
+        hooks, "src/game/liveops/cloud_save_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowSaveSelectionScreen);
             GAME_SEAM_HOOK(CloseSaveSelectionScreen);

@@ -109,10 +109,16 @@ void QKLocalizationService::OnLocalizationsUpdated(const std::string& data) {
             }
         }
         Tables() = std::move(tables);
+        TablesReplaced().Raise();
     } catch (...) {
         QuillKitBridge::LogError("[QKLocalizationService] "
                                  + Runtime::ExceptionMessage(std::current_exception()));
     }
+}
+
+Runtime::Event<>& QKLocalizationService::TablesReplaced() {
+    static Runtime::Event<> replaced;
+    return replaced;
 }
 
 bool QKLocalizationService::HasLocalizedMessage(const std::string& key) {

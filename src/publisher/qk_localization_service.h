@@ -4,12 +4,14 @@
 // At the start the built-in tables ("QuillKit/Localizations/quillkit_localization_" + code) of
 // the native side's prioritized languages are loaded, then English; a remote update
 // ("onLocalizationsUpdated": a JSON object of language code to {key: text}, in priority order)
-// replaces them.
+// replaces them and raises TablesReplaced.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/runtime/event.h"
 
 namespace QuillKitInternal {
 
@@ -22,6 +24,8 @@ public:
     static void LoadBuiltInTables();
     // A text that is no such object is logged and changes nothing.
     static void OnLocalizationsUpdated(const std::string& data);
+
+    static Runtime::Event<>& TablesReplaced();
 
     [[nodiscard]] static bool HasLocalizedMessage(const std::string& key);
     // The first non-empty text of the key, its "{1}" to "{5}" replaced in one pass by the values

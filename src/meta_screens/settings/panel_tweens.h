@@ -1,9 +1,10 @@
 #pragma once
 
-// The opening and closing of a panel over a shade, as the settings screen and the social popup
-// play them, on real time so that they run while the game clock stands still: in, the shade back
-// to its scene alpha, the panel's group to 1 and the back panel up from nothing with a small
-// overshoot; out, the shade and the group to 0 and the back panel down to nothing.
+// The opening and closing of a panel over a shade, as the settings screen, the social popup and
+// the save selection screens play them, on real time so that they run while the game clock stands
+// still: in, the shade back to its scene alpha, the panel's group to 1 and the back panel up from
+// nothing with a small overshoot; out, the shade and the group to 0 and the back panel down to
+// nothing.
 
 #include <functional>
 

@@ -12,10 +12,14 @@
 #include "host/framework/build_info.h"
 #include "hud/time_scale_manager.h"
 #include "hud/tutorial_controller.h"
+#include "meta_screens/settings/cloud_save_alert_screen.h"
+#include "meta_screens/settings/cloud_save_sign_in_button.h"
 #include "meta_screens/settings/language_button_module.h"
 #include "meta_screens/settings/localization_list_item.h"
 #include "meta_screens/settings/localization_screens.h"
+#include "meta_screens/settings/no_internet_connection_screen.h"
 #include "meta_screens/settings/panel_tweens.h"
+#include "meta_screens/settings/save_selection_screens.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
 #include "meta_screens/settings/web_link.h"
@@ -46,6 +50,7 @@
 #include "store/rewards/products_helper.h"
 #include "ui/screens/alerts_service.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/overlay_loading_controller.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/loom_toggle.h"
@@ -139,15 +144,20 @@ void SettingsScreen::OnLoaded(const SettingsScreenInput& input) {
                            _discordRewardAmount, _discordRewardIcon});
     }
 
-    // The sign-in button itself is not offered: the id and its copy button follow the save's
-    // cloud-save state alone.
-    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cloudSaveButton, false);
     const bool cloudSaves =
         GameSettings::IsReady() && GameSettings::Get().CloudSaveSettings().IsEnabled();
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_cloudSaveButton, cloudSaves);
     if (cloudSaves) {
         const auto save = CurrentSaveArea<CoreSaveArea>();
         ApplyCloudSaveState(save && save->IsCloudSaveActivated());
         Subscribe(_copyIdButton, [this] { CopyUserId(); });
+        if (const auto signIn = _cloudSaveButton
+                                    ? _cloudSaveButton->GetComponent<CloudSaveSignInButton>()
+                                    : Engine::Ref<CloudSaveSignInButton>()) {
+            signIn->Init();
+            _subscriptions.push_back(signIn->CloudSavesStatusChanged.Subscribe(
+                [this](bool activated) { ApplyCloudSaveState(activated); }));
+        }
     } else {
         Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_copyIdButton, false);
         Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_separator, false);
@@ -284,6 +294,13 @@ void RegisterSettingsScreenComponentTypes() {
     Engine::ComponentTypes::Register<LocalizationSelectScreen>();
     Engine::ComponentTypes::Register<LocalizationAlertScreen>();
     Engine::ComponentTypes::Register<SocialSubscriptionPopup>();
+    Engine::ComponentTypes::Register<NoInternetConnectionScreen>();
+    Engine::ComponentTypes::Register<SavePreview>();
+    Engine::ComponentTypes::Register<SaveSelectionScreen>();
+    Engine::ComponentTypes::Register<SaveSelectionWarningScreen>();
+    Engine::ComponentTypes::Register<CloudSaveAlertScreen>();
+    Engine::ComponentTypes::Register<CloudSaveSignInButton>();
+    Engine::ComponentTypes::Register<Loomwork::UI::OverlayLoadingController>();
 }
 
 }  // namespace Game

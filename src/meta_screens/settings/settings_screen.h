@@ -169,7 +169,8 @@ RUNTIME_TYPE_NAME(SettingsScreen, "Game.SettingsScreen");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettingsScreen);
 
 // Registers the component types of the settings screen, its language button, the language
-// screens and the social popup with the scene files.
+// screens, the social popup, the no-connection notice and the cloud save's screens with the
+// scene files.
 void RegisterSettingsScreenComponentTypes();
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "hud/time_scale_manager.h"
+#include "meta_screens/settings/cloud_save_sign_in_button.h"
 #include "meta_screens/settings/social_subscription_popup.h"
 #include "meta_screens/settings/state_switch.h"
 #include "platform/engine/application.h"
@@ -255,6 +256,82 @@ TEST_F(SettingsScreenTest, WithTheSocialPagesOffThePopupsButtonsAreNotWired) {
         ->OnClick.Raise();
     EXPECT_EQ(Engine::Application::OpenedUrls().size(), opened);
     EXPECT_FALSE(CurrentSaveArea<CoreSaveArea>()->IsFacebookRewardReceived());
+}
+
+// Without a game server a sign-in fails: the text, the info button and the save stay as they
+// were, and a press while the overlay is up starts nothing more. Signed in, a press turns the
+// cloud save off at once.
+TEST_F(SettingsScreenTest, TheCloudButtonsFailedSignInChangesNothingAndItsSignOutIsAtOnce) {
+    Testing::InstallSettings(R"({"_cloudSaveSettings": {"_isEnabled": true}})");
+    auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Part(*screen, "CloudSaveButton")->ActiveSelf());
+    const auto button = Part(*screen, "CloudSaveButton")->GetComponent<CloudSaveSignInButton>();
+    const auto text = Part(*screen, "CloudSaveButton/CloudSaveButtonText")
+                          ->GetComponent<Loomwork::Localization::LocalizedTextModule>();
+    std::vector<bool> changes;
+    const Runtime::ScopedSubscription changed =
+        button->CloudSavesStatusChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    EXPECT_EQ(text->Key(), CloudSaveSignInButton::SignInKey);
+    EXPECT_TRUE(Part(*screen, "CloudSaveButton/CloudSaveInfoButton")->ActiveSelf());
+
+    Press(*screen, "CloudSaveButton");
+    EXPECT_TRUE(button->IsRequesting()) << "the overlay stays up its minimum time";
+    EXPECT_TRUE(Part(*screen, "CloudSaveButton/CloudSaveLoading")->ActiveSelf());
+    Press(*screen, "CloudSaveButton");
+    Step(25);
+    EXPECT_FALSE(button->IsRequesting());
+    EXPECT_FALSE(Part(*screen, "CloudSaveButton/CloudSaveLoading")->ActiveSelf());
+    EXPECT_EQ(text->Key(), CloudSaveSignInButton::SignInKey);
+    EXPECT_TRUE(Part(*screen, "CloudSaveButton/CloudSaveInfoButton")->ActiveSelf());
+    EXPECT_FALSE(CurrentSaveArea<CoreSaveArea>()->IsCloudSaveActivated());
+    EXPECT_TRUE(changes.empty());
+
+    CurrentSaveArea<CoreSaveArea>()->SetIsCloudSaveActivated(true);
+    Press(*screen, "SettingsCloseButton");
+    Step(10);
+    screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    const auto signedIn = Part(*screen, "CloudSaveButton")->GetComponent<CloudSaveSignInButton>();
+    const Runtime::ScopedSubscription signedOut =
+        signedIn->CloudSavesStatusChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    EXPECT_FALSE(Part(*screen, "CloudSaveButton/CloudSaveInfoButton")->ActiveSelf());
+    Press(*screen, "CloudSaveButton");
+    EXPECT_EQ(changes, std::vector<bool>{false});
+    EXPECT_FALSE(CurrentSaveArea<CoreSaveArea>()->IsCloudSaveActivated());
+    EXPECT_EQ(Part(*screen, "CloudSaveButton/CloudSaveButtonText")
+                  ->GetComponent<Loomwork::Localization::LocalizedTextModule>()
+                  ->Key(),
+              CloudSaveSignInButton::SignInKey);
+}
+
+TEST_F(SettingsScreenTest, WithoutCloudSavesTheirButtonTheCopyButtonAndTheSeparatorHide) {
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    for (const char* part : {"CloudSaveButton", "CopyIdButton", "SettingsSeparator"}) {
+        EXPECT_FALSE(Part(*screen, part)->ActiveSelf()) << part;
+    }
+}
+
+// The info pops up for 3 s: presses while it grows change nothing, one while it shows keeps it
+// up 3 s more.
+TEST_F(SettingsScreenTest, TheCloudButtonsInfoStaysUpThreeSecondsFromTheLastPressWhileShown) {
+    Testing::InstallSettings(R"({"_cloudSaveSettings": {"_isEnabled": true}})");
+    const auto screen = Open(SettingsScreenMode::Settings);
+    ASSERT_TRUE(screen);
+    Engine::SceneObject* popup = Part(*screen, "CloudSaveButton/CloudSaveInfoPopup");
+    EXPECT_FALSE(popup->ActiveSelf());
+    for (int press = 0; press < 3; ++press) {
+        Press(*screen, "CloudSaveButton/CloudSaveInfoButton");
+    }
+    EXPECT_TRUE(popup->ActiveSelf());
+    Step(5);   // grown
+    Step(20);  // 2 s of its 3
+    Press(*screen, "CloudSaveButton/CloudSaveInfoButton");
+    Step(20);
+    EXPECT_TRUE(popup->ActiveSelf()) << "the last press restarted the wait";
+    Step(15);
+    EXPECT_FALSE(popup->ActiveSelf());
 }
 
 }  // namespace

@@ -1558,6 +1558,14 @@ void AnalyticsHelper::TrackCloudSaveServiceState(const std::string& stage,
     });
 }
 
+void AnalyticsHelper::TrackCloudSaveSelectionShown(const std::string& selection) {
+    Send([&] { QuillKit::trackEvent("cloud_save_selection_shown", selection); });
+}
+
+void AnalyticsHelper::TrackCloudSaveSelectionClosed(const std::string& selection) {
+    Send([&] { QuillKit::trackEvent("cloud_save_selection_closed", selection); });
+}
+
 void AnalyticsHelper::TrackOfferwallOpen(const std::string& placement) {
     Send([&] { QuillKit::trackEvent("ofw_opened", placement); });
 }

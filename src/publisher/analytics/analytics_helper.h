@@ -477,6 +477,9 @@ public:
                                                         const std::exception_ptr& failure);
     static void TrackCloudSaveServiceState(const std::string& stage,
                                            const std::optional<std::string>& message);
+    // The save selection's opening and its close, the selection's JSON as the text.
+    static void TrackCloudSaveSelectionShown(const std::string& selection);
+    static void TrackCloudSaveSelectionClosed(const std::string& selection);
     // The offer wall: an impression that starts, one that ended ("ofw_closed" on success, else
     // "ofw_error" with the result's text), and a managed-currency change after the first.
     static void TrackOfferwallOpen(const std::string& placement);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/culture_info.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 
@@ -31,6 +32,9 @@ public:
     virtual bool HasLocalizedString(const std::string& key) = 0;
     // None when the key is not found.
     virtual std::optional<LocalizedStringResult> GetLocalizedString(const std::string& key) = 0;
+
+    // Raised when its texts change while its culture stays; none when they never do.
+    virtual Runtime::Event<>* ChangedTexts() { return nullptr; }
 };
 
 RUNTIME_TYPE_NAME(ILocalizationProvider, "Loomwork.Localization.ILocalizationProvider")

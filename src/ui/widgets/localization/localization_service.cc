@@ -122,6 +122,7 @@ bool LocalizationService::SetCurrentCulture(const Runtime::CulturePtr& culture) 
     StoreCurrentCulture(culture);
     _currentLanguageSettings = GetLanguageSettings(culture);
     _changedCurrentCulture.Raise();
+    _changedTexts.Raise();
     return true;
 }
 
@@ -180,6 +181,9 @@ Runtime::Task<> LocalizationService::StartAsync(Halden::IAppHost& appHost,
     }
     bool enabled = provider != nullptr;
     _provider = enabled ? std::move(provider) : std::make_shared<LocalizationProviderStub>();
+    if (Runtime::Event<>* texts = _provider->ChangedTexts()) {
+        _providerTexts = texts->Subscribe([this] { _changedTexts.Raise(); });
+    }
 
     co_await _provider->InitializeAsync(cancellationToken);
 

@@ -3,7 +3,8 @@
 // The framework's one source of translated text. It owns the active provider, knows the current,
 // default and device cultures and the per-language settings, answers lookups under the fallback
 // rules of its configuration, and switches the current culture, raising ChangedCurrentCulture
-// after each real change.
+// after each real change. ChangedTexts follows each such change and each change of the
+// provider's texts, which may come later than the culture's.
 //
 // One instance per process (Instance), registered in the host's container and started by the
 // LocalizationServiceModule's run action. Before start-up has finished, lookups, language
@@ -17,6 +18,7 @@
 
 #include "host/app_host/i_app_host.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/i_localization_provider.h"
@@ -36,6 +38,8 @@ public:
     LocalizationService();
 
     Runtime::Event<>& ChangedCurrentCulture() override { return _changedCurrentCulture; }
+
+    Runtime::Event<>& ChangedTexts() { return _changedTexts; }
 
     Runtime::Event<>& Ready() override { return _ready; }
 
@@ -110,6 +114,8 @@ private:
     SettingsPtr _defaultLanguageSettings;
     SettingsPtr _currentLanguageSettings;
     Runtime::Event<> _changedCurrentCulture;
+    Runtime::Event<> _changedTexts;
+    Runtime::ScopedSubscription _providerTexts;
     Runtime::Event<> _ready;
     bool _isReady = false;
     bool _isEnabled = false;

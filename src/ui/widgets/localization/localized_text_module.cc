@@ -71,6 +71,10 @@ void LocalizedTextModule::CaptureSceneText() {
     if (_inactiveServiceText.empty()) {
         _inactiveServiceText = _mainComponent->Text();
     }
+    // Older scenes name a label's key by its text alone; a key given before stays.
+    if (_key.empty()) {
+        _key = _mainComponent->Text();
+    }
 }
 
 void LocalizedTextModule::Redraw() {

@@ -3,7 +3,8 @@
 // Keeps a plain UI text showing its key's translation (or a custom text). Besides the shared
 // rules it applies the language's font override and size multiplier to the text's own font, and
 // for a right-to-left culture converts the text into visual order and mirrors its alignment.
-// Font, size and alignment are assigned only when they differ from the text's.
+// Font, size and alignment are assigned only when they differ from the text's. A label whose
+// scene gives no key takes the scene's text as its key on its first enable.
 
 #include <string>
 #include <tuple>

@@ -129,7 +129,7 @@ void LocalizedTextModuleBase<TText>::UpdateView(bool force) {
 
 template <class TText>
 void LocalizedTextModuleBase<TText>::Awake() {
-    _cultureSubscription = _service->ChangedCurrentCulture().Subscribe([this] { MarkDirty(); });
+    _cultureSubscription = _service->ChangedTexts().Subscribe([this] { MarkDirty(); });
 }
 
 template <class TText>

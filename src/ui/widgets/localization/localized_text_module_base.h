@@ -3,8 +3,9 @@
 // What the plain and the rich-text localized text modules share: a key or a custom text, the text
 // shown while the localization service is not enabled, a formatter, a case rule and no-break
 // spaces, and the redraw cycle. Anything that changes the text marks the view dirty; the module
-// redraws once per frame while dirty and enabled, or at once when a change is forced. A culture
-// change marks it dirty, so it shows on the next frame. Enabled before the service is ready, it
+// redraws once per frame while dirty and enabled, or at once when a change is forced. A change of
+// the service's texts (a culture change among them) marks it dirty, so it shows on the next
+// frame. Enabled before the service is ready, it
 // logs "LocalizationService is not ready." and redraws when the service raises Ready.
 //
 // A redraw that fails (an unknown key with key return off) leaves the view dirty; it is tried

@@ -40,10 +40,11 @@ protected:
     }
 
     // A scene text of size 25 in the default font, with a localized text module.
-    Engine::Ref<LocalizedTextModule> AddModule(int fontSize = 25) {
+    Engine::Ref<LocalizedTextModule> AddModule(int fontSize = 25,
+                                               const std::string& sceneText = "Scene text") {
         Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Label");
         _text = object->AddComponent<Engine::UI::UIText>();
-        _text->SetText("Scene text");
+        _text->SetText(sceneText);
         _text->SetFont(_defaultFont);
         _text->SetFontSize(fontSize);
         return object->AddComponent<LocalizedTextModule>();
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(LocalizedTextModuleTest, KeysShowOnTheNextFrameOrAtOnceWhenForced) {
     StartService();
-    auto module = AddModule();
+    auto module = AddModule(25, "");
     EXPECT_EQ(_text->Text(), "");  // no key yet
 
     module->SetKey("hello_key");
@@ -84,6 +85,26 @@ TEST_F(LocalizedTextModuleTest, KeysShowOnTheNextFrameOrAtOnceWhenForced) {
     EXPECT_EQ(_text->Text(), "Goodbye");
     module->SetEnabled(true);
     EXPECT_EQ(_text->Text(), "Hello");
+}
+
+TEST_F(LocalizedTextModuleTest, AScenesTextWithoutAKeyIsTheKeyUnlessOneWasGiven) {
+    StartService();
+    auto module = AddModule(25, "bye_key");
+    EXPECT_EQ(module->Key(), "bye_key");
+    EXPECT_EQ(_text->Text(), "Goodbye");
+    ASSERT_TRUE(Service().SetCurrentCulture("ar"));
+    StepFrame();
+    EXPECT_EQ(_text->Text(), "Goodbye") << "the English text stands in for a missing one";
+
+    Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Hidden label");
+    object->SetActive(false);
+    auto text = object->AddComponent<Engine::UI::UIText>();
+    text->SetText("bye_key");
+    auto given = object->AddComponent<LocalizedTextModule>();
+    given->SetKey("hello_key");
+    object->SetActive(true);
+    EXPECT_EQ(given->Key(), "hello_key");
+    EXPECT_EQ(text->Text(), "ابحرم");
 }
 
 TEST_F(LocalizedTextModuleTest, WithTheServiceNotEnabledTheScenesTextShows) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/exception.h"
+#include "publisher/qk_localization_service.h"
 #include "publisher/quill_kit.h"
 
 namespace Loomwork::Localization {
@@ -99,6 +100,10 @@ QuillKitLocalizationProvider::GetLocalizedString(const std::string& key) {
     }
     auto [text, isEnglish] = QuillKitInternal::QuillKit::getLocalizedTuple(key);
     return LocalizedStringResult{std::move(text), isEnglish ? _defaultCulture : _currentCulture};
+}
+
+Runtime::Event<>* QuillKitLocalizationProvider::ChangedTexts() {
+    return &QuillKitInternal::QKLocalizationService::TablesReplaced();
 }
 
 }  // namespace Loomwork::Localization

@@ -54,6 +54,9 @@ public:
     // current culture; none for a key the SDK does not hold.
     std::optional<LocalizedStringResult> GetLocalizedString(const std::string& key) override;
 
+    // The SDK's texts of a new language arrive after the language changed.
+    Runtime::Event<>* ChangedTexts() override;
+
     // The supported entry equal to `culture`, else the first with its two-letter language code.
     [[nodiscard]] Runtime::CulturePtr GetSupportedCulture(const Runtime::CulturePtr& culture) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,19 @@ TEST_F(QuillKitLocalizationProviderTest, TextsComeFromTheStringsTableTheSdkServe
     // The text itself was never asked for.
     EXPECT_FALSE(Logged("[QKLocalizationService] Key 'absent_key' not found."));
 
-    // After a change the SDK sends its texts again, the new language's first.
+    // After a change the SDK sends its texts again, the new language's first, which the
+    // provider tells once they are there.
+    int changes = 0;
+    std::optional<std::string> textAtChange;
+    const Runtime::ScopedSubscription changed = provider.ChangedTexts()->Subscribe([&] {
+        ++changes;
+        textAtChange = provider.GetLocalizedString("settings_key")->Value;
+    });
     ASSERT_TRUE(provider.TryChangeCurrentCulture(ProviderCulture("ar")));
+    EXPECT_EQ(changes, 0);
     Pump(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(textAtChange, "الإعدادات");
     const auto answer = provider.GetLocalizedString("settings_key");
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->Value, "الإعدادات");

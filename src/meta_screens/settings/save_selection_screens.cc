@@ -1,0 +1,232 @@
+#include "meta_screens/settings/save_selection_screens.h"
+
+#include <string>
+#include <utility>
+
+#include "game/liveops/nakama_client_helper.h"
+#include "hud/tutorial_controller.h"
+#include "meta_screens/settings/panel_tweens.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+
+namespace {
+
+void SetTutorialVisible(bool visible) {
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->SetVisible(visible);
+    }
+}
+
+nlohmann::json Tracking(const SavePreviewData& save) {
+    return {{"level", save.IslandLevel}};
+}
+
+// The player's account on the game server; null without a client or an account.
+nlohmann::json UserId() {
+    const auto client = NakamaClientHelper::ServicesClient();
+    return client && client->HasAccount() ? nlohmann::json(client->Account()->UserId())
+                                          : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+void SavePreview::Initialize(const SavePreviewData& data) {
+    const auto& service = Loomwork::Localization::LocalizationService::SharedInstance();
+    if (_levelText) {
+        _levelText->SetText(service && service->IsReady()
+                                ? service->GetLocalizedString("lv_key", data.IslandLevel)
+                                : std::to_string(data.IslandLevel));
+    }
+    // The invariant form "MM/dd/yyyy HH:mm:ss": its date, and its hours and minutes.
+    const std::string at = data.SaveTime.ToLocalTime().ToString();
+    if (_dateText) {
+        _dateText->SetText(at.substr(0, 10));
+    }
+    if (_timeText) {
+        _timeText->SetText(at.substr(11, 5));
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SavePreview)
+
+namespace {
+
+Engine::Ref<Engine::UI::RectTransform> RectOf(const Engine::Ref<Engine::UI::CanvasGroup>& group) {
+    return group ? group->SceneObject()->GetComponent<Engine::UI::RectTransform>()
+                 : Engine::Ref<Engine::UI::RectTransform>();
+}
+
+}  // namespace
+
+template <class TScreen, class TInput>
+void SaveChoiceWindow<TScreen, TInput>::Open(int order, float distance) {
+    this->SetInteractable(false);
+    this->SetOrder(order);
+    this->SetPlaneDistance(distance);
+    AnimatePanelIn(this, Shade(), Root(), RectOf(Root()),
+                   [self = Engine::Ref<SaveChoiceWindow>::From(this)] {
+                       if (self && !self->_isClosing) {
+                           self->SetInteractable(true);
+                       }
+                   });
+}
+
+template <class TScreen, class TInput>
+void SaveChoiceWindow<TScreen, TInput>::CloseAnimated(bool result, std::function<void()> done) {
+    if (_isClosing || this->State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _isClosing = true;
+    this->SetInteractable(false);
+    this->ClosingStarted();
+    AnimatePanelOut(
+        this, Shade(), Root(), RectOf(Root()),
+        [self = Engine::Ref<SaveChoiceWindow>::From(this), result, done = std::move(done)] {
+            if (!self) {
+                return;
+            }
+            if (done) {
+                done();
+            }
+            self->Base::Close(result);
+        });
+}
+
+template <class TScreen, class TInput>
+void SaveChoiceWindow<TScreen, TInput>::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    Base::OnDestroy();
+}
+
+template class SaveChoiceWindow<SaveSelectionScreen, SaveSelectionInput>;
+template class SaveChoiceWindow<SaveSelectionWarningScreen, Loomwork::UI::UntypedScreenValue>;
+
+int SaveSelectionScreen::CompareSaves(const SavePreviewData& local, const SavePreviewData& cloud) {
+    if (cloud.IslandLevel != local.IslandLevel) {
+        return cloud.IslandLevel < local.IslandLevel ? -1 : 1;
+    }
+    if (local.SaveTime > cloud.SaveTime) {
+        return -1;
+    }
+    return local.SaveTime < cloud.SaveTime ? 1 : 0;
+}
+
+void SaveSelectionScreen::OnLoaded(const SaveSelectionInput& input) {
+    _onChosen = input.OnChosen;
+    SetTutorialVisible(false);
+    const bool localLater = CompareSaves(input.LocalSave, input.CloudSave) < 0;
+    _laterSave = localLater ? input.LocalSave : input.CloudSave;
+    _earlierSave = localLater ? input.CloudSave : input.LocalSave;
+    if (_earlierPreview) {
+        _earlierPreview->Initialize(_earlierSave);
+    }
+    if (_laterPreview) {
+        _laterPreview->Initialize(_laterSave);
+    }
+    if (_laterButton) {
+        _later = _laterButton->OnClick.Subscribe([this] { Close(_laterSave.IsCloud); });
+    }
+    if (_earlierButton) {
+        _earlier = _earlierButton->OnClick.Subscribe([this] { ChooseEarlier(); });
+    }
+    UIScreen::OnLoaded(input);
+    Open(SortingOrder, Distance);
+    _tracking = {{"user_id", UserId()},
+                 {"local_save", Tracking(input.LocalSave)},
+                 {"cloud_save", Tracking(input.CloudSave)}};
+    AnalyticsHelper::TrackCloudSaveSelectionShown(_tracking.dump());
+}
+
+void SaveSelectionScreen::ChooseEarlier() {
+    if (_warningOpen || IsClosing()) {
+        return;
+    }
+    _warningOpen = true;
+    SaveSelectionWarningScreen::Show(
+        [self = Engine::Ref<SaveSelectionScreen>::From(this)](const bool& accepted) {
+            if (!self) {
+                return;
+            }
+            self->_warningOpen = false;
+            if (accepted) {
+                self->Close(self->_earlierSave.IsCloud);
+            }
+        });
+}
+
+void SaveSelectionScreen::Close(const bool& cloud) {
+    CloseAnimated(cloud, [self = Engine::Ref<SaveSelectionScreen>::From(this), cloud] {
+        if (!self) {
+            return;
+        }
+        SetTutorialVisible(true);
+        self->_tracking["selected"] = cloud ? "cloud" : "local";
+        AnalyticsHelper::TrackCloudSaveSelectionClosed(self->_tracking.dump());
+        self->Answer(cloud);
+    });
+}
+
+void SaveSelectionScreen::Answer(bool cloud) {
+    if (std::function<void(bool)> chosen = std::exchange(_onChosen, {})) {
+        chosen(cloud);
+    }
+}
+
+void SaveSelectionScreen::Dismiss() {
+    _onChosen = {};
+    if (State() == Loomwork::UI::ScreenState::Active && !IsClosing()) {
+        SetTutorialVisible(true);
+        UIScreen::Close(false);
+    }
+}
+
+void SaveSelectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+}
+
+void SaveSelectionScreen::OnDestroy() {
+    _earlier.Reset();
+    _later.Reset();
+    // Destroyed without a choice: the device's save stays.
+    Answer(false);
+    SaveChoiceWindow::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(SaveSelectionScreen)
+
+void SaveSelectionWarningScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& input) {
+    if (_acceptButton) {
+        _accept = _acceptButton->OnClick.Subscribe([this] { Close(true); });
+    }
+    if (_declineButton) {
+        _decline = _declineButton->OnClick.Subscribe([this] { Close(false); });
+    }
+    UIScreen::OnLoaded(input);
+    Open(SortingOrder, Distance);
+}
+
+void SaveSelectionWarningScreen::Close(const bool& accepted) {
+    CloseAnimated(accepted, {});
+}
+
+void SaveSelectionWarningScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    Close(false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(SaveSelectionWarningScreen)
+
+}  // namespace Game
