@@ -99,9 +99,10 @@ Runtime::Task<OperationResult> ExecuteVoid(std::shared_ptr<Shared> shared, std::
 
 // The page around the clan's own record, for the current period, read through the game-server
 // client that serves the publisher's calls.
-Runtime::Task<::Nakama::ApiLeaderboardRecordList>
-RecordsAroundClan(IQuillbayServicesClient& client, std::string name, std::string clanId,
-                  Token token) {
+Runtime::Task<::Nakama::ApiLeaderboardRecordList> RecordsAroundClan(IQuillbayServicesClient& client,
+                                                                    std::string name,
+                                                                    std::string clanId,
+                                                                    Token token) {
     auto* server = dynamic_cast<Loomwork::Nakama::INakamaClient*>(&client);
     if (!server) {
         throw std::runtime_error("Service not ready.");

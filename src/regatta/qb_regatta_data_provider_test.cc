@@ -142,9 +142,10 @@ TEST_F(QBRegattaDataProviderTest, WithoutAClanOrAClientNothingIsSentAndEachFailu
     };
 
     const std::vector<std::string> sources = {
-        "GetRegattaStatus", "GetLeaderboardData", "GetLeaderboardRecords",
-        "GetMissionsStatus", "GetMissions", "ReserveMission", "SkipTimer",
-        "CompleteMission", "CancelMission", "GetMissionsProfiles"};
+        "GetRegattaStatus",   "GetLeaderboardData", "GetLeaderboardRecords",
+        "GetMissionsStatus",  "GetMissions",        "ReserveMission",
+        "SkipTimer",          "CompleteMission",    "CancelMission",
+        "GetMissionsProfiles"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();

@@ -54,7 +54,8 @@ using Record = Leaderboards::LeaderboardRecordsList::Record;
 std::string RecordsPayload(const std::vector<Record>& records) {
     Json list = Json::array();
     for (const Record& record : records) {
-        list.push_back(Json{{"clan_id", record->OwnerId()}, {"score", Runtime::SaturateToInt32(record->ScoreNum())}});
+        list.push_back(Json{{"clan_id", record->OwnerId()},
+                            {"score", Runtime::SaturateToInt32(record->ScoreNum())}});
     }
     return list.dump();
 }

@@ -18,16 +18,15 @@ namespace {
 using QuillKitInternal::Testing::TrackedEvents;
 
 // A clan board of (clan id, score) in rank order.
-Leaderboards::LeaderboardRecordsList Board(
-    const std::vector<std::pair<std::string, std::int64_t>>& clans) {
+Leaderboards::LeaderboardRecordsList
+Board(const std::vector<std::pair<std::string, std::int64_t>>& clans) {
     std::vector<Leaderboards::LeaderboardRecordsList::Record> records;
     for (const auto& [id, score] : clans) {
         records.push_back(std::make_shared<Leaderboards::LeaderboardRecord>(
             "lb", id, id + "-name", static_cast<int>(records.size()) + 1, score,
             Runtime::DateTime(), Runtime::DateTime()));
     }
-    return Leaderboards::LeaderboardRecordsList(std::move(records),
-                                                Leaderboards::OwnerType::Clan);
+    return Leaderboards::LeaderboardRecordsList(std::move(records), Leaderboards::OwnerType::Clan);
 }
 
 class RegattaAnalyticsTest : public ::testing::Test {
@@ -48,6 +47,7 @@ TEST_F(RegattaAnalyticsTest, AJoinIsSentOnlyForTheClansFirstPointsWithTheScoredC
         {"the clan had points before", 10, "mine", false},
         {"the board lacks the clan", 30, "other", false},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = TrackedEvents("regatta_lb_join").size();

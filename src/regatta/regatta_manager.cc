@@ -160,6 +160,10 @@ bool RegattaManager::IsReachedInProgression() {
            && MissionsManager::IsMissionCompleted(Settings().UnlockMissionId(), true);
 }
 
+std::string RegattaManager::OwnClanId() {
+    return ClanId().value_or(std::string());
+}
+
 RegattaCache* RegattaManager::Cache() const {
     return _cacheProvider ? _cacheProvider->Data().get() : nullptr;
 }
@@ -524,11 +528,7 @@ Runtime::Task<RegattaManager::LoadingResult> RegattaManager::LoadDataInternal(bo
     }
     const bool loaded = profileStatus.IsSuccess() && missionsLoaded;
     const RequestOptions options(force, 0, RequestInitiator::Game);
-    Runtime::Task<std::optional<RegattaMissions>> missions = GetMissions(options, token);
-    Halden::Threading::TaskExtensions::Forget(missions);
-    Runtime::Task<std::shared_ptr<Leaderboards::LeaderboardRecordsList>> board =
-        GetLeaderboard(options, true, token);
-    Halden::Threading::TaskExtensions::Forget(board);
+    Halden::Threading::TaskExtensions::Forget(LoadMissionsAndLeaderboard(options, token));
     co_return loaded ? LoadingResult::Success : LoadingResult::ShouldRetry;
 }
 
@@ -912,8 +912,8 @@ Runtime::Task<std::optional<RegattaMissions>> RegattaManager::GetMissions(Reques
 
 std::shared_ptr<Leaderboards::LeaderboardRecordsList>
 RegattaManager::FillWithEmptyRecords(const Leaderboards::LeaderboardRecordsList* board) const {
-    auto filled = std::make_shared<Leaderboards::LeaderboardRecordsList>(board ? *board
-                                                                               : EmptyClanBoard());
+    auto filled =
+        std::make_shared<Leaderboards::LeaderboardRecordsList>(board ? *board : EmptyClanBoard());
     const RegattaCache* cache = Cache();
     const RegattaLeagueConfig* league = cache ? cache->GetCurrentLeagueConfig() : nullptr;
     const int size = league && league->Divisions.Number > 0 ? league->Divisions.PlayersNumber
@@ -931,9 +931,9 @@ RegattaManager::GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReall
     if (!ValidateStatus()) {
         co_return nullptr;
     }
-    DevOnlyDebug::Log(Runtime::Format(
-        "{0} (invoked): forceUpdateCache: {1}, sendAnalyticsIfReallyUpdated: {2}",
-        "GetLeaderboard", options.Force, sendAnalyticsIfReallyUpdated));
+    DevOnlyDebug::Log(
+        Runtime::Format("{0} (invoked): forceUpdateCache: {1}, sendAnalyticsIfReallyUpdated: {2}",
+                        "GetLeaderboard", options.Force, sendAnalyticsIfReallyUpdated));
     RegattaCache* cache = Cache();
     if (!options.Force && cache->LeaderboardRecords && !cache->LeaderboardRecords->IsExpired()) {
         if (options.MinimalLoadingTime > 0) {
@@ -947,9 +947,8 @@ RegattaManager::GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReall
         if (IsStale(token, cache)) {
             co_return nullptr;
         }
-        co_return FillWithEmptyRecords(cache->LeaderboardRecords
-                                           ? &cache->LeaderboardRecords->Value
-                                           : nullptr);
+        co_return FillWithEmptyRecords(cache->LeaderboardRecords ? &cache->LeaderboardRecords->Value
+                                                                 : nullptr);
     }
     const auto answer = co_await _dataProvider->GetLeaderboardRecords(
         cache->LeaderboardName(), options.MinimalLoadingTime, token);
@@ -964,18 +963,17 @@ RegattaManager::GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReall
         if (options.Initiator == RequestInitiator::User) {
             RunNoConnectionCheck(options.Initiator);
         }
-        co_return FillWithEmptyRecords(cache->LeaderboardRecords
-                                           ? &cache->LeaderboardRecords->Value
-                                           : nullptr);
+        co_return FillWithEmptyRecords(cache->LeaderboardRecords ? &cache->LeaderboardRecords->Value
+                                                                 : nullptr);
     }
     static_cast<void>(co_await UpdateClanmatesIfNeeded(options, token));
     if (IsStale(token, cache)) {
         co_return nullptr;
     }
-    const Leaderboards::LeaderboardRecordsList received =
-        board ? *board : EmptyClanBoard();
-    cache->LeaderboardRecords = Sunmeadow::Cache::CachedTimedValue<Leaderboards::LeaderboardRecordsList>(
-        received, GetCacheLifeTime(LifeTimeType::Leaderboard));
+    const Leaderboards::LeaderboardRecordsList received = board ? *board : EmptyClanBoard();
+    cache->LeaderboardRecords =
+        Sunmeadow::Cache::CachedTimedValue<Leaderboards::LeaderboardRecordsList>(
+            received, GetCacheLifeTime(LifeTimeType::Leaderboard));
     cache->UpdateCachedRecordsWithSeenScores();
     if (sendAnalyticsIfReallyUpdated) {
         RegattaAnalytics::TrackLeaderboardUpdate(
@@ -1005,12 +1003,10 @@ Runtime::Task<bool> RegattaManager::UpdateClanmatesIfNeeded(RequestOptions optio
         co_return false;
     }
     Runtime::TaskCompletionSource<bool> loaded;
-    clans->LoadClanmates(
-        [loaded](const std::shared_ptr<Clans::ClansManager::Users>&,
-                 const std::optional<std::string>&, bool success) mutable {
-            loaded.TrySetResult(success);
-        },
-        false);
+    clans->LoadClanmates([loaded](const std::shared_ptr<Clans::ClansManager::Users>&,
+                                  const std::optional<std::string>&,
+                                  bool success) mutable { loaded.TrySetResult(success); },
+                         false);
     bool success = false;
     if (options.MinimalLoadingTime < 1) {
         success = co_await loaded.Task();
@@ -1038,6 +1034,13 @@ void RegattaManager::CheckOngoingReward() {
     const std::optional<std::string> clanId = ClanId();
     if (cache && clanId && cache->HasUnseenOngoingReward(-1, *clanId)) {
         OngoingRewardReached.Raise();
+    }
+}
+
+Runtime::Task<> RegattaManager::LoadMissionsAndLeaderboard(RequestOptions options, Token token) {
+    static_cast<void>(co_await GetMissions(options, token));
+    if (!IsStale(token, Cache())) {
+        static_cast<void>(co_await GetLeaderboard(options, true, token));
     }
 }
 

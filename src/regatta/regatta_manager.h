@@ -114,6 +114,9 @@ public:
     // The story has reached the race's unlock mission (an empty one counts as reached).
     [[nodiscard]] static bool IsReachedInProgression();
 
+    // The player's clan's id; empty without a clan.
+    [[nodiscard]] static std::string OwnClanId();
+
     void SetProviderFactory(ProviderFactory factory) { _providerFactory = std::move(factory); }
 
     void Init();
@@ -225,6 +228,9 @@ private:
     RegattaMissions ServeMissionsFromCache();
     [[nodiscard]] std::shared_ptr<Leaderboards::LeaderboardRecordsList>
     FillWithEmptyRecords(const Leaderboards::LeaderboardRecordsList* board) const;
+    // The missions list, then the board: one after the other, so that the local race deals the
+    // missions before it draws the board and a seeded run repeats.
+    Runtime::Task<> LoadMissionsAndLeaderboard(RequestOptions options, Token token);
     // After a completion: the board again, its analytics, and the ongoing-reward check when it
     // is still due.
     Runtime::Task<> SyncLeaderboardAfterCompletion(std::int64_t score, bool rewardCheckDue,

@@ -14,6 +14,23 @@ void RegattaTabPage::SetLoadingState(bool isLoading) {
     EngineClassesExtensions::SetActiveIfPresent(_loadingShade, isLoading);
 }
 
+RegattaTabPage::LoadingScope::LoadingScope(RegattaTabPage& page)
+    : _page(page)
+    , _alive(page._alive) {
+    page.InvokeLoadingStateChanged(true);
+}
+
+RegattaTabPage::LoadingScope::~LoadingScope() {
+    if (!_alive.expired()) {
+        _page.InvokeLoadingStateChanged(false);
+    }
+}
+
+void RegattaTabPage::OnDestroy() {
+    _alive.reset();
+    TabPage::OnDestroy();
+}
+
 void RegattaTabPage::OnEnable() {
     TabPage::OnEnable();
     if (ShouldTryToLoadData()) {
@@ -40,7 +57,5 @@ void RegattaTabPageWithEmptyStates::DisableWithMessage(const std::string& key) {
 void RegattaTabPageWithEmptyStates::EnableLive() {
     EngineClassesExtensions::SetActiveIfPresent(_noActiveRegattaRoot, false);
 }
-
-RUNTIME_RECORD_CONVERSIONS(RegattaRacePage)
 
 }  // namespace Game::Regatta
