@@ -2,8 +2,8 @@
 // end, whether the race is open, the missions dealt, the mission held and its card, the race's
 // notifications and the HUD button's badge, as they change; the race screen's tab, covers, footer
 // and lock, its missions grid, the selected mission with its action button and the clanmate
-// bubble, the race page's rows in sight once its ships stand still; at the run's end, the race's
-// report.
+// bubble, the race page's rows in sight once its ships stand still, the clan's members on the
+// leaderboard tab; at the run's end, the race's report.
 
 #include <array>
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -266,14 +267,37 @@ std::vector<std::string> RaceRowsText(const Regatta::RegattaRacePage& page) {
     return lines;
 }
 
+// The clan's members in sight on the leaderboard tab.
+std::vector<std::string> ClanmatesText(const Regatta::RegattaLeaderboardPage& page) {
+    std::vector<std::string> lines;
+    if (!page.Adapter()) {
+        return lines;
+    }
+    for (const Engine::UI::ViewsHolder* holder : page.Adapter()->List().VisibleHolders()) {
+        const auto& row = static_cast<const Regatta::RegattaLeaderboardRecordView&>(*holder);
+        if (!row.Record()) {
+            continue;
+        }
+        const Regatta::UserLeaderboardRecordData& record = *row.Record();
+        lines.push_back("row " + std::to_string(record.Rank) + ": " + record.Name + " "
+                        + std::to_string(record.Score)
+                        + (row.CustomPlaceIcon() ? ", " + row.CustomPlaceIcon()->Name() : "")
+                        + (row.IsShaded() ? ", shaded" : "")
+                        + (row.UsesMyColors() ? " (your row)" : "") + ".");
+    }
+    return lines;
+}
+
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
                         header = std::string(), bubble = std::string(),
-                        rows = std::vector<std::string>(), sailing = false]() mutable {
+                        rows = std::vector<std::string>(), sailing = false,
+                        clanmates = std::vector<std::string>()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = header = bubble = std::string();
             rows.clear();
+            clanmates.clear();
             return;
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
@@ -292,6 +316,18 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
                 rows = std::move(now);
                 for (const std::string& line : rows) {
                     frontEnd.Show("Race page", line);
+                }
+            }
+        }
+        for (const auto& board : Engine::FindObjectsByType<Regatta::RegattaLeaderboardPage>()) {
+            if (!board->SceneObject()->ActiveInHierarchy() || screen->IsLocked()) {
+                continue;
+            }
+            if (std::vector<std::string> now = ClanmatesText(*board);
+                !now.empty() && now != clanmates) {
+                clanmates = std::move(now);
+                for (const std::string& line : clanmates) {
+                    frontEnd.Show("Clanmates page", line);
                 }
             }
         }

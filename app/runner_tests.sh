@@ -4286,12 +4286,14 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
-    # sight centred on the player's clan, each ship at its score on the tracks that span the
-    # board's scores, the league's reward targets on the player's row.
+    # sight centred on the player's clan, each ship sailing on to its score on the tracks that
+    # span the board's scores, the league's reward targets on the player's row. A second look
+    # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
+    # ranks the clan's members by their race points.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 33 (press: the race tab) begins" \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4; locked while a page loads." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race page: the ships sail on from the scores last seen." \
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
         "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
@@ -4302,6 +4304,13 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Race page: the tracks span 0 to 1080, scrolled to 10%." \
         "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
+    # The clan's own leaderboard ranks its members, none with race points yet.
+    expect_in_order "Script: goal 42 (press: the clan's own leaderboard) begins" \
+        "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
+        "Clanmates page: row 1: Kestrel 0, Icons/Leaderboard/Place1, shaded." \
+        "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
+    grep -q "^Clanmates page: row 3: player[0-9a-f]* 0, Icons/Leaderboard/Place3, shaded (your row).$" "$log" ||
+        fail "the player's own row is not third in its colours"
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"

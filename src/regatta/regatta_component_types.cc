@@ -3,6 +3,7 @@
 #include "platform/engine/component_types.h"
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
@@ -28,6 +29,8 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::TabButton>();
     Engine::ComponentTypes::Register<RegattaMissionsPage>();
     Engine::ComponentTypes::Register<RegattaRacePage>();
+    Engine::ComponentTypes::Register<RegattaLeaderboardPage>();
+    Engine::ComponentTypes::Register<RegattaLeaderboardScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaRaceScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaMissionsGrid>();
     Engine::ComponentTypes::Register<RegattaMissionView>();

@@ -13,8 +13,6 @@
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_race_scroll_adapter.h"
-#include "settings/game_settings.h"
-#include "settings/regatta_settings.h"
 #include "social/leaderboards/leaderboard_records_list.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -22,7 +20,6 @@ namespace Game::Regatta {
 
 namespace {
 
-using Sunmeadow::Nakama::RequestInitiator;
 using Record = Leaderboards::LeaderboardRecordsList::Record;
 
 // Without points the list shows the division's places, 10 without a division size.
@@ -65,14 +62,11 @@ void RegattaRacePage::OnDisable() {
 }
 
 void RegattaRacePage::LoadData() {
-    Halden::Threading::TaskExtensions::Forget(
-        RefreshLeaderboard(RequestOptions(false, 0, RequestInitiator::Game)));
+    Halden::Threading::TaskExtensions::Forget(RefreshLeaderboard(ShowingLoadOptions()));
 }
 
 void RegattaRacePage::OnRefreshRequested() {
-    const int minimal = static_cast<int>(GameSettings::Get().Regatta().MinimalLoadingTime() * 1000);
-    Halden::Threading::TaskExtensions::Forget(
-        RefreshLeaderboard(RequestOptions(true, minimal, RequestInitiator::User)));
+    Halden::Threading::TaskExtensions::Forget(RefreshLeaderboard(PullRefreshOptions()));
 }
 
 Runtime::Task<> RegattaRacePage::RefreshLeaderboard(RequestOptions config) {

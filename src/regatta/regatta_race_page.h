@@ -9,7 +9,6 @@
 #include <memory>
 #include <tuple>
 
-#include "backend/results/request_options.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -27,8 +26,6 @@ class RegattaRaceScrollAdapter;
 
 class RegattaRacePage final : public RegattaTabPageWithEmptyStates {
 public:
-    using RequestOptions = Sunmeadow::Nakama::RequestOptions;
-
     RegattaRacePage();
     ~RegattaRacePage() override;
 

@@ -4,11 +4,23 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
+#include "settings/regatta_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game::Regatta {
 
 using Tarn::Extensions::EngineClassesExtensions;
+
+RegattaTabPage::RequestOptions RegattaTabPage::ShowingLoadOptions() {
+    return RequestOptions(false, 0, Sunmeadow::Nakama::RequestInitiator::Game);
+}
+
+RegattaTabPage::RequestOptions RegattaTabPage::PullRefreshOptions() {
+    return RequestOptions(
+        true, static_cast<int>(GameSettings::Get().Regatta().MinimalLoadingTime() * 1000),
+        Sunmeadow::Nakama::RequestInitiator::User);
+}
 
 void RegattaTabPage::SetLoadingState(bool isLoading) {
     EngineClassesExtensions::SetActiveIfPresent(_loadingShade, isLoading);

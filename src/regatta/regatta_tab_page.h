@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "backend/results/request_options.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
@@ -28,7 +29,14 @@ namespace Game::Regatta {
 
 class RegattaTabPage : public Loomwork::UI::TabPage {
 public:
+    using RequestOptions = Sunmeadow::Nakama::RequestOptions;
+
     Runtime::Event<bool> LoadingStateChanged;
+
+    // A showing's load: the race's cache while fresh.
+    [[nodiscard]] static RequestOptions ShowingLoadOptions();
+    // A released pull's load: forced, showing its loading at least the race's minimal time.
+    [[nodiscard]] static RequestOptions PullRefreshOptions();
 
     virtual bool ShouldTryToLoadData() const { return _shouldTryToLoadData; }
 
