@@ -910,14 +910,19 @@ Runtime::Task<std::optional<RegattaMissions>> RegattaManager::GetMissions(Reques
     co_return RepackForDisplay(list);
 }
 
+int RegattaManager::LeaderboardSizeOf(const RegattaLeagueConfig* league) {
+    if (!league || league->Divisions.Number <= 0) {
+        return DefaultLeaderboardSize;
+    }
+    return std::min(league->Divisions.PlayersNumber, MaxLeaderboardSize);
+}
+
 std::shared_ptr<Leaderboards::LeaderboardRecordsList>
 RegattaManager::FillWithEmptyRecords(const Leaderboards::LeaderboardRecordsList* board) const {
     auto filled =
         std::make_shared<Leaderboards::LeaderboardRecordsList>(board ? *board : EmptyClanBoard());
     const RegattaCache* cache = Cache();
-    const RegattaLeagueConfig* league = cache ? cache->GetCurrentLeagueConfig() : nullptr;
-    const int size = league && league->Divisions.Number > 0 ? league->Divisions.PlayersNumber
-                                                            : DefaultLeaderboardSize;
+    const int size = LeaderboardSizeOf(cache ? cache->GetCurrentLeagueConfig() : nullptr);
     if (size >= 1) {
         filled->AddEmptyRecords(size - static_cast<int>(filled->RecordsTyped().size()));
     }

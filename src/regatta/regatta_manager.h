@@ -62,6 +62,8 @@ public:
     static constexpr const char* RegattaScreenKey = "RegattaScreen";
     static constexpr float UnlockCheckSeconds = 5;
     static constexpr int DefaultLeaderboardSize = 10;
+    // The most places a board is padded to, whatever size a league claims.
+    static constexpr int MaxLeaderboardSize = 100;
 
     enum class OperationAllowance : int {
         Forced = 0,
@@ -176,6 +178,9 @@ public:
     // Reloads the clanmates, without the clans' cache, when forced or when the board's clan
     // score and the clanmates' sum disagree; false when that load failed.
     Runtime::Task<bool> UpdateClanmatesIfNeeded(RequestOptions options, Token token = {});
+    // The places of a league's division, at most MaxLeaderboardSize; 10 without a league or
+    // divisions; 0 or less as the league says.
+    [[nodiscard]] static int LeaderboardSizeOf(const RegattaLeagueConfig* league);
     // The score of the cached board's first record; -1 without one.
     [[nodiscard]] std::int64_t GetOurLeaderboardScore() const;
     // The list padded for rows of three: placeholders go in front of the last free slot so that

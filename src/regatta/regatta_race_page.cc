@@ -24,8 +24,8 @@ using Record = Leaderboards::LeaderboardRecordsList::Record;
 
 // Without points the list shows the division's places, 10 without a division size.
 int EmptyRowsCount(const RegattaCache* cache) {
-    const RegattaLeagueConfig* league = cache ? cache->GetCurrentLeagueConfig() : nullptr;
-    const int size = league ? league->Divisions.PlayersNumber : 0;
+    const int size =
+        RegattaManager::LeaderboardSizeOf(cache ? cache->GetCurrentLeagueConfig() : nullptr);
     return size > 0 ? size : RegattaManager::DefaultLeaderboardSize;
 }
 
