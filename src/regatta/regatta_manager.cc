@@ -965,8 +965,12 @@ RegattaManager::GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReall
                                       "GetLeaderboard", answer.IsSuccess(),
                                       board ? board->RecordsTyped().size() : 0));
     if (!answer.IsSuccess()) {
-        if (options.Initiator == RequestInitiator::User) {
-            RunNoConnectionCheck(options.Initiator);
+        // Online, a player's own refresh still brings the clanmates up to date.
+        if (options.Initiator == RequestInitiator::User && Clans::Internet::CheckConnection()) {
+            static_cast<void>(co_await UpdateClanmatesIfNeeded(options, token));
+            if (IsStale(token, cache)) {
+                co_return nullptr;
+            }
         }
         co_return FillWithEmptyRecords(cache->LeaderboardRecords ? &cache->LeaderboardRecords->Value
                                                                  : nullptr);
