@@ -2,12 +2,16 @@
 // end, whether the race is open, the missions dealt, the mission held and its card, the race's
 // notifications and the HUD button's badge, as they change; the race screen's tab, covers, footer
 // and lock, its missions grid, the selected mission with its action button and the clanmate
-// bubble; at the run's end, the race's report.
+// bubble, the race page's rows in sight once its ships stand still, the clan's members on the
+// leaderboard tab; at the run's end, the race's report.
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -17,6 +21,7 @@
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_buttons.h"
@@ -24,6 +29,9 @@
 #include "regatta/regatta_mission_task_card_handler.h"
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_race_page.h"
+#include "regatta/regatta_race_record_view.h"
+#include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -223,17 +231,105 @@ std::string HeaderText(const Regatta::RegattaMissionHeader& header) {
     return "selected " + text + ".";
 }
 
+std::string RowText(const Regatta::RegattaRaceRecordView& row) {
+    if (row.IsBlank()) {
+        return "an empty row";
+    }
+    std::string text = "place " + row.PlaceText() + " " + row.Record()->Username() + " "
+                       + row.ScoreText() + ", its ship at "
+                       + std::to_string(static_cast<int>(std::lround(row.ShipPosition())));
+    std::string markers;
+    for (const Regatta::RegattaRaceMarker& marker : row.Markers()) {
+        markers += (markers.empty() ? "" : ", ") + std::to_string(marker.Scores)
+                   + (marker.IsCollected ? " collected" : "");
+    }
+    if (!markers.empty()) {
+        text += ", markers " + markers;
+    }
+    return text + (row.IsOurRecord() ? " (your row)" : "");
+}
+
+// The rows in sight once the tracks stand still, with the tracks' scroll.
+std::vector<std::string> RaceRowsText(const Regatta::RegattaRacePage& page) {
+    std::vector<std::string> lines;
+    if (!page.Adapter() || page.IsAnimating()) {
+        return lines;
+    }
+    const Regatta::RegattaRaceScrollAdapter& adapter = *page.Adapter();
+    const Tarn::MinMaxInt& range = adapter.ScoreRange();
+    lines.push_back("the tracks span " + std::to_string(range.Min) + " to "
+                    + std::to_string(range.Max) + ", scrolled to "
+                    + std::to_string(std::lround(page.TrackScroll() * 100)) + "%.");
+    for (const Engine::UI::ViewsHolder* holder : adapter.List().VisibleHolders()) {
+        const auto& row = static_cast<const Regatta::RegattaRaceRecordView&>(*holder);
+        lines.push_back("row " + std::to_string(row.ItemIndex() + 1) + ": " + RowText(row) + ".");
+    }
+    return lines;
+}
+
+// The clan's members in sight on the leaderboard tab.
+std::vector<std::string> ClanmatesText(const Regatta::RegattaLeaderboardPage& page) {
+    std::vector<std::string> lines;
+    if (!page.Adapter()) {
+        return lines;
+    }
+    for (const Engine::UI::ViewsHolder* holder : page.Adapter()->List().VisibleHolders()) {
+        const auto& row = static_cast<const Regatta::RegattaLeaderboardRecordView&>(*holder);
+        if (!row.Record()) {
+            continue;
+        }
+        const Regatta::UserLeaderboardRecordData& record = *row.Record();
+        lines.push_back("row " + std::to_string(record.Rank) + ": " + record.Name + " "
+                        + std::to_string(record.Score)
+                        + (row.CustomPlaceIcon() ? ", " + row.CustomPlaceIcon()->Name() : "")
+                        + (row.IsShaded() ? ", shaded" : "")
+                        + (row.UsesMyColors() ? " (your row)" : "") + ".");
+    }
+    return lines;
+}
+
 void WatchRaceScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, frame = std::string(), cells = std::string(),
-                        header = std::string(), bubble = std::string()]() mutable {
+                        header = std::string(), bubble = std::string(),
+                        rows = std::vector<std::string>(), sailing = false,
+                        clanmates = std::vector<std::string>()]() mutable {
         const Engine::Ref<Regatta::RegattaScreen> screen = Regatta::RegattaScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             frame = cells = header = bubble = std::string();
+            rows.clear();
+            clanmates.clear();
             return;
         }
         if (const std::string now = ScreenText(*screen); now != frame) {
             frame = now;
             frontEnd.Show("Race screen", now);
+        }
+        if (const Regatta::RegattaRacePage* race = screen->RacePage().Get();
+            race && race->SceneObject()->ActiveInHierarchy() && !screen->IsLocked()) {
+            if (const bool now = race->IsAnimating(); now != sailing) {
+                sailing = now;
+                if (now) {
+                    frontEnd.Show("Race page", "the ships sail on from the scores last seen.");
+                }
+            }
+            if (std::vector<std::string> now = RaceRowsText(*race); !now.empty() && now != rows) {
+                rows = std::move(now);
+                for (const std::string& line : rows) {
+                    frontEnd.Show("Race page", line);
+                }
+            }
+        }
+        for (const auto& board : Engine::FindObjectsByType<Regatta::RegattaLeaderboardPage>()) {
+            if (!board->SceneObject()->ActiveInHierarchy() || screen->IsLocked()) {
+                continue;
+            }
+            if (std::vector<std::string> now = ClanmatesText(*board);
+                !now.empty() && now != clanmates) {
+                clanmates = std::move(now);
+                for (const std::string& line : clanmates) {
+                    frontEnd.Show("Clanmates page", line);
+                }
+            }
         }
         const Regatta::RegattaMissionsPage* page = screen->MissionsPage().Get();
         if (!page || !page->SceneObject()->ActiveInHierarchy()) {

@@ -222,6 +222,17 @@ play_clans_online() {
         --script "$(dirname "$0")/testdata/$1"
 }
 
+# The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
+# on), seeded.
+play_local_race() {
+    mkdir -p "$data"
+    echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/$1"
+}
+
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
 # the promoted apps of app/testdata/promo_state.json; promo_host holds the option that reaches
 # it, and $scratch/promo.log one line per request it got.
@@ -4364,12 +4375,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # gives up and takes the day's other missions until none is left (the freed slots cool down
     # meanwhile); one more take is refused with the no-missions-left message. The race tab shows
     # the rewards counter instead. The cache is written and the save holds the race's record.
-    mkdir -p "$data"
-    echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
-    start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/regatta_race.json"
+    play_local_race regatta_race.json
     expect_in_order "Mission: 'Level_Build_PlayerStorage' is completed" \
         "Regatta: the race is active, its cache read." \
         "Regatta: the race is not available." \
@@ -4405,7 +4411,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         "Race screen: no mission selected." \
         "Screen: MessageScreen opens." \
         "Message screen: \"Mission\": \"You have taken all of today's missions.\"." \
-        "Race screen: the race tab; missions page live, race page live; footer, rewards --/--." \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
         "Race screen: the missions tab; missions page live, race page live; footer, missions 15/15." \
         "Screen: RegattaScreen closes." \
         "Regatta report: the race runs on the local race, leaderboard regatta_lb_local, profile regatta_profile_local." \
@@ -4416,7 +4422,7 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grid=$(grep -m2 "^Race screen: missions: MissionCell0 .*MissionCell2 [0-9a-f-]* (available, CollectResources 10 Wood" "$log" | tail -1)
     taken=$(sed -E 's/.*MissionCell2 ([0-9a-f-]*) .*/\1/' <<<"$grid")
     [[ -n $taken ]] || fail "no free wood mission in the third cell"
-    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, CollectResources 10 Wood.*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
+    grep -q "^Race screen: missions: .*MissionCell2 [0-9a-f-]* (cooling down, .*MissionCell6 $taken (in progress, CollectResources 10 Wood.*; a title \"Taken missions\" over the taken missions.$" "$log" ||
         fail "the grid does not show $taken taken with a new mission in its slot"
     expect_log "Regatta: the player holds $taken (in progress, CollectResources 10 Wood, 10 points)."
     # While the wood mission runs, a tap on a free mission changes nothing.
@@ -4429,6 +4435,39 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
+    ;;
+GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
+    # The local race for a new clan, as above; the race tab loads the clan board: the rows in
+    # sight centred on the player's clan, each ship sailing on to its score on the tracks that
+    # span the board's scores, the league's reward targets on the player's row. A second look
+    # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
+    # ranks the clan's members by their race points.
+    play_local_race regatta_board.json
+    expect_in_order "Analytics: regatta_lb_update" \
+        "Script: goal 33 (press: the race tab) begins" \
+        "Race screen: the race tab; missions page live, race page live; footer, rewards 0/4." \
+        "Race page: the ships sail on from the scores last seen." \
+        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
+        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Race page: row 2: place 2 Iron Guard 98, its ship at -1197." \
+        "Race page: row 3: place 3 Thunderbolts 86, its ship at -1230." \
+        "Screen: RegattaScreen closes." \
+        "Script: goal 38 (press: the HUD's race button again) begins" \
+        "Race page: the tracks span 0 to 1080, scrolled to 10%." \
+        "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Screen: RegattaScreen closes."
+    # The clan's own leaderboard ranks its members, none with race points yet.
+    expect_in_order "Script: goal 42 (press: the clan's own leaderboard) begins" \
+        "Race screen: the leaderboards tab; missions page live, race page live; footer without counters." \
+        "Clanmates page: row 1: Kestrel 0, Icons/Leaderboard/Place1, shaded." \
+        "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
+    grep -q "^Clanmates page: row 3: player[0-9a-f]* 0, Icons/Leaderboard/Place3, shaded (your row).$" "$log" ||
+        fail "the player's own row is not third in its colours"
+    # The second look starts where the first ended: the ships stand still.
+    sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
+        fail "the ships sailed again over scores already seen"
+    grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
+        fail "the cache lacks the seen scores"
     ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the

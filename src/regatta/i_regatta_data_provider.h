@@ -15,6 +15,10 @@
 #include "platform/runtime/task.h"
 #include "regatta/regatta_records.h"
 
+namespace Game::Leaderboards {
+class LeaderboardRecordsList;
+}
+
 namespace Game::Regatta {
 
 class RegattaMission;
@@ -47,6 +51,10 @@ public:
     virtual Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
     GetLeaderboardData(std::string leaderboardName, std::optional<std::string> eTag,
                        Token token = {}) = 0;
+    // The clan board around the player's clan; none when no page came.
+    virtual Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
+    GetLeaderboardRecords(std::string leaderboardName, int minimalLoadingTime,
+                          Token token = {}) = 0;
     virtual Runtime::Task<OperationResultOf<std::optional<RegattaMissionsStatus>>>
     GetMissionsStatus(std::string profileId, Token token = {}) = 0;
     virtual Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>>

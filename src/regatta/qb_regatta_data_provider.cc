@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <utility>
 
+#include "backend/client/i_nakama_client.h"
 #include "backend/results/task_extensions.h"
 #include "backend/services/i_quillbay_services_client.h"
 #include "regatta/regatta_mission.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 
 namespace Game::Regatta {
 
@@ -94,6 +97,21 @@ Runtime::Task<OperationResult> ExecuteVoid(std::shared_ptr<Shared> shared, std::
                                                    shared->Handler(shared), 0, source, token);
 }
 
+// The page around the clan's own record, for the current period, read through the game-server
+// client that serves the publisher's calls.
+Runtime::Task<::Nakama::ApiLeaderboardRecordList> RecordsAroundClan(IQuillbayServicesClient& client,
+                                                                    std::string name,
+                                                                    std::string clanId,
+                                                                    Token token) {
+    auto* server = dynamic_cast<Loomwork::Nakama::INakamaClient*>(&client);
+    if (!server) {
+        throw std::runtime_error("Service not ready.");
+    }
+    constexpr int kPageSize = 50;
+    co_return co_await server->ListLeaderboardRecordsAroundOwnerAsync(
+        std::move(name), std::move(clanId), 0, kPageSize, {}, token);
+}
+
 // Slot ids in a letter-case-blind order first, then by their code units; none first.
 bool SlotBefore(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     if (!a || !b) {
@@ -175,6 +193,22 @@ QBRegattaDataProvider::GetLeaderboardData(std::string leaderboardName,
                 }
             }
             return result;
+        });
+}
+
+Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
+QBRegattaDataProvider::GetLeaderboardRecords(std::string leaderboardName, int minimalLoadingTime,
+                                             Token token) {
+    using Leaderboards::LeaderboardRecordsList;
+    return Execute(
+        _shared, "GetLeaderboardRecords", minimalLoadingTime, token,
+        std::shared_ptr<LeaderboardRecordsList>(),
+        [name = std::move(leaderboardName), token](IQuillbayServicesClient& client,
+                                                   const std::string& clanId) {
+            return RecordsAroundClan(client, name, clanId, token);
+        },
+        [](const ::Nakama::ApiLeaderboardRecordList& page) {
+            return std::make_shared<LeaderboardRecordsList>(page, Leaderboards::OwnerType::Clan);
         });
 }
 

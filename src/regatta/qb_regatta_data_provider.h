@@ -36,6 +36,9 @@ public:
     Runtime::Task<OperationResultOf<ResponseResult<LeaderboardMetadata>>>
     GetLeaderboardData(std::string leaderboardName, std::optional<std::string> eTag,
                        Token token = {}) override;
+    Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
+    GetLeaderboardRecords(std::string leaderboardName, int minimalLoadingTime,
+                          Token token = {}) override;
     Runtime::Task<OperationResultOf<std::optional<RegattaMissionsStatus>>>
     GetMissionsStatus(std::string profileId, Token token = {}) override;
     Runtime::Task<OperationResultOf<std::optional<RegattaMissions>>>

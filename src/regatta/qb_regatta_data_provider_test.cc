@@ -20,6 +20,7 @@
 #include "platform/runtime/console.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_mission.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 
 namespace Game::Regatta {
 namespace {
@@ -64,6 +65,8 @@ protected:
         user.username = "ada";
         me->id = server.AddUser(user);
         RegattaContext::SetCurrent(me);
+        server.AddLeaderboardRecord("regatta_lb", "clan-2", 40);
+        server.AddLeaderboardRecord("regatta_lb", "clan-1", 25);
         server.SetPublisherLeaderboards(R"([{"id": "lb-1", "name": "regatta_lb",
             "settings": [{"Divisions": {"Number": 1, "PlayersNumber": 10}, "RewardTopN": 3}]}])");
         server.SetQuestProfiles(R"([{"id": "p", "name": "Race", "type": 1,
@@ -112,6 +115,7 @@ std::vector<NakamaOperationStatus> RunEach(IRegattaDataProvider& p) {
     };
     keep(p.GetRegattaStatus("regatta_lb"));
     keep(p.GetLeaderboardData("regatta_lb", std::nullopt));
+    keep(p.GetLeaderboardRecords("regatta_lb", 0));
     keep(p.GetMissionsStatus("p"));
     keep(p.GetMissions("p", 0));
     keep(p.ReserveMission("p", "q1"));
@@ -138,9 +142,10 @@ TEST_F(QBRegattaDataProviderTest, WithoutAClanOrAClientNothingIsSentAndEachFailu
     };
 
     const std::vector<std::string> sources = {
-        "GetRegattaStatus", "GetLeaderboardData", "GetMissionsStatus",
-        "GetMissions",      "ReserveMission",     "SkipTimer",
-        "CompleteMission",  "CancelMission",      "GetMissionsProfiles"};
+        "GetRegattaStatus",   "GetLeaderboardData", "GetLeaderboardRecords",
+        "GetMissionsStatus",  "GetMissions",        "ReserveMission",
+        "SkipTimer",          "CompleteMission",    "CancelMission",
+        "GetMissionsProfiles"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
@@ -166,7 +171,7 @@ TEST_F(QBRegattaDataProviderTest, EachOperationSendsItsCallToTheClansRaceAndConv
     SignIn();
     ASSERT_TRUE(Await(provider->ReserveMission("p", "q2")).IsSuccess());  // to cancel below
     server.ClearRequests();
-    EXPECT_EQ(RunEach(*provider).size(), 9u);
+    EXPECT_EQ(RunEach(*provider).size(), 10u);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 
     const std::vector<Request> requests = server.RequestsButAccountReads();
@@ -178,6 +183,7 @@ TEST_F(QBRegattaDataProviderTest, EachOperationSendsItsCallToTheClansRaceAndConv
     } expected[] = {
         {"GET", kApi + "/v1/leaderboards/regatta_lb/owner_state", ""},
         {"POST", kApi + "/v1/static/leaderboards/by_names", R"([{"name":"regatta_lb"}])"},
+        {"GET", "/v2/leaderboard/regatta_lb/owner/clan-1", "limit=50&expiry=0"},
         {"GET", kApi + "/v1/quests/info", "subject_id=clan-1&profile_id=p"},
         {"GET", kApi + "/v1/quests", "subject_id=clan-1&profile_id=p"},
         {"POST", kApi + "/v1/quests/take",
@@ -228,6 +234,14 @@ TEST_F(QBRegattaDataProviderTest, TheRacesStateMetadataMissionsAndProfilesAsTheG
     EXPECT_EQ(fresh.Value->League(0)->Divisions.PlayersNumber, 10);
     const auto current = Await(provider->GetLeaderboardData("regatta_lb", fresh.ETag)).Value();
     EXPECT_FALSE(current.Modified);
+
+    // The clans around ours, as clan records without filler.
+    const auto board = Await(provider->GetLeaderboardRecords("regatta_lb", 0)).Value();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->RecordsOwnerType(), Leaderboards::OwnerType::Clan);
+    ASSERT_EQ(board->RecordsTyped().size(), 2u);
+    EXPECT_EQ(board->GetOwnerRecord("clan-1")->RankNum(), 2);
+    EXPECT_EQ(board->GetOwnerRecord("clan-1")->ScoreNum(), 25);
     EXPECT_FALSE(current.Value);
     EXPECT_EQ(current.ETag, fresh.ETag);
     const auto unknown = Await(provider->GetLeaderboardData("other_lb", fresh.ETag));

@@ -1,8 +1,10 @@
 #include "regatta/regatta_analytics.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +12,11 @@
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_records.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 
 namespace Game::Regatta {
 
@@ -42,6 +46,22 @@ Json StatePayload(const RegattaMission& mission, const char* status, bool withTi
 void TrackUpdate(const RegattaMission& mission, const char* status, bool withTimeLeft) {
     QuillKit::trackEvent("regatta_challenge_update",
                          StatePayload(mission, status, withTimeLeft).dump());
+}
+
+using Record = Leaderboards::LeaderboardRecordsList::Record;
+
+// The board's clans as the events list them: each clan's id and score.
+std::string RecordsPayload(const std::vector<Record>& records) {
+    Json list = Json::array();
+    for (const Record& record : records) {
+        list.push_back(Json{{"clan_id", record->OwnerId()},
+                            {"score", Runtime::SaturateToInt32(record->ScoreNum())}});
+    }
+    return list.dump();
+}
+
+std::string BucketText(std::optional<int> bucket) {
+    return bucket ? std::to_string(*bucket) : std::string();
 }
 
 }  // namespace
@@ -78,6 +98,39 @@ void RegattaAnalytics::TrackMissionExpired(const RegattaMission& mission) {
 
 void RegattaAnalytics::TrackSendScore(std::int64_t score, std::int64_t ourLeaderboardScore) {
     QuillKit::trackEvent("regatta_lb_send_points", score, ourLeaderboardScore);
+}
+
+void RegattaAnalytics::TryTrackRegattaJoinLeaderboard(
+    std::int64_t score, std::optional<int> bucket,
+    const Leaderboards::LeaderboardRecordsList& board, std::string_view clanId) {
+    const Record own = board.GetOwnerRecord(clanId);
+    if (!own || own->ScoreNum() != score) {
+        return;
+    }
+    std::vector<Record> scored;
+    for (const Record& record : board.RecordsTyped()) {
+        if (record && !record->IsEmpty() && record->ScoreNum() > 0) {
+            scored.push_back(record);
+        }
+    }
+    std::ranges::stable_sort(
+        scored, [](const Record& a, const Record& b) { return a->ScoreNum() < b->ScoreNum(); });
+    QuillKit::trackEvent("regatta_lb_join", BucketText(bucket), RecordsPayload(scored));
+}
+
+void RegattaAnalytics::TrackLeaderboardUpdate(std::optional<int> bucket,
+                                              const Leaderboards::LeaderboardRecordsList& board,
+                                              std::string_view clanId) {
+    if (!board.GetOwnerRecord(clanId)) {
+        return;
+    }
+    std::vector<Record> records;
+    for (const Record& record : board.RecordsTyped()) {
+        if (record && !record->IsEmpty()) {
+            records.push_back(record);
+        }
+    }
+    QuillKit::trackEvent("regatta_lb_update", BucketText(bucket), RecordsPayload(records));
 }
 
 void RegattaAnalytics::TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status) {

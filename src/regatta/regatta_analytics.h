@@ -2,14 +2,20 @@
 
 // The race's analytics events, each sent through the publisher's SDK with its own name and
 // payload: the HUD button, a reservation attempt, a completed or cancelled mission, the points
-// sent to the leaderboard, a handled error and the loss of the clan.
+// sent to the leaderboard, the clan's board, a handled error and the loss of the clan.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/runtime/date_time.h"
 
 namespace Sunmeadow::Nakama {
 struct NakamaOperationStatus;
+}
+
+namespace Game::Leaderboards {
+class LeaderboardRecordsList;
 }
 
 namespace Game::Regatta {
@@ -27,6 +33,16 @@ public:
     static void TrackMissionCanceled(const RegattaMission& mission);
     static void TrackMissionExpired(const RegattaMission& mission);
     static void TrackSendScore(std::int64_t score, std::int64_t ourLeaderboardScore);
+    // "regatta_lb_join" when the mission's points are all the clan has on the board: the
+    // clans with points, lowest first. `bucket` is the clan's, none without a status.
+    static void TryTrackRegattaJoinLeaderboard(std::int64_t score, std::optional<int> bucket,
+                                               const Leaderboards::LeaderboardRecordsList& board,
+                                               std::string_view clanId);
+    // "regatta_lb_update" with every clan of the board in rank order, once the board holds
+    // the player's clan.
+    static void TrackLeaderboardUpdate(std::optional<int> bucket,
+                                       const Leaderboards::LeaderboardRecordsList& board,
+                                       std::string_view clanId);
     static void TrackErrorShown(const Sunmeadow::Nakama::NakamaOperationStatus& status);
     static void TrackRegattaDisabled(Runtime::DateTime endTime);
 };

@@ -3,6 +3,7 @@
 #include "platform/engine/component_types.h"
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_footer.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
 #include "regatta/regatta_mission_buttons.h"
 #include "regatta/regatta_mission_header.h"
@@ -10,6 +11,8 @@
 #include "regatta/regatta_mission_view.h"
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_race_page.h"
+#include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
@@ -26,6 +29,9 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::TabButton>();
     Engine::ComponentTypes::Register<RegattaMissionsPage>();
     Engine::ComponentTypes::Register<RegattaRacePage>();
+    Engine::ComponentTypes::Register<RegattaLeaderboardPage>();
+    Engine::ComponentTypes::Register<RegattaLeaderboardScrollAdapter>();
+    Engine::ComponentTypes::Register<RegattaRaceScrollAdapter>();
     Engine::ComponentTypes::Register<RegattaMissionsGrid>();
     Engine::ComponentTypes::Register<RegattaMissionView>();
     Engine::ComponentTypes::Register<RegattaMissionHeader>();

@@ -80,9 +80,11 @@ public:
     GetMissionsProfiles(Token token = {}) override;
 
     // The generated clan board around the player's clan (made on first use, again for another
-    // clan); a failed check keeps the board it has.
+    // clan); a failed check keeps the board it has. Its records are the kept ones, so scores the
+    // caller adds to them stay in the race.
     Runtime::Task<OperationResultOf<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>>
-    GetLeaderboardRecords(std::string leaderboardName, int minimalLoadingTime, Token token = {});
+    GetLeaderboardRecords(std::string leaderboardName, int minimalLoadingTime,
+                          Token token = {}) override;
 
     // Adds to the score of the board's record at `index` and sorts the board again; false with
     // nothing changed without a board or for an index outside it.

@@ -28,6 +28,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/task_completion_source.h"
 #include "regatta/qb_regatta_data_provider.h"
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
@@ -43,6 +44,7 @@
 #include "settings/engine_random_source.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
+#include "social/leaderboards/leaderboard_records_list.h"
 
 namespace Game::Regatta {
 
@@ -99,6 +101,11 @@ double WholeSecondsUntil(Runtime::DateTime end) {
                       static_cast<double>(std::numeric_limits<std::int32_t>::max()));
 }
 
+Leaderboards::LeaderboardRecordsList EmptyClanBoard() {
+    return Leaderboards::LeaderboardRecordsList(
+        std::vector<Leaderboards::LeaderboardRecordsList::Record>(), Leaderboards::OwnerType::Clan);
+}
+
 std::unique_ptr<IRegattaDataProvider> MakeShippedProvider(RegattaManager::ProviderKind kind) {
     if (kind == RegattaManager::ProviderKind::Services) {
         return std::make_unique<QBRegattaDataProvider>(
@@ -151,6 +158,10 @@ RegattaManager::~RegattaManager() = default;
 bool RegattaManager::IsReachedInProgression() {
     return GameSettings::IsReady()
            && MissionsManager::IsMissionCompleted(Settings().UnlockMissionId(), true);
+}
+
+std::string RegattaManager::OwnClanId() {
+    return ClanId().value_or(std::string());
 }
 
 RegattaCache* RegattaManager::Cache() const {
@@ -517,8 +528,7 @@ Runtime::Task<RegattaManager::LoadingResult> RegattaManager::LoadDataInternal(bo
     }
     const bool loaded = profileStatus.IsSuccess() && missionsLoaded;
     const RequestOptions options(force, 0, RequestInitiator::Game);
-    Runtime::Task<std::optional<RegattaMissions>> missions = GetMissions(options, token);
-    Halden::Threading::TaskExtensions::Forget(missions);
+    Halden::Threading::TaskExtensions::Forget(LoadMissionsAndLeaderboard(options, token));
     co_return loaded ? LoadingResult::Success : LoadingResult::ShouldRetry;
 }
 
@@ -900,6 +910,169 @@ Runtime::Task<std::optional<RegattaMissions>> RegattaManager::GetMissions(Reques
     co_return RepackForDisplay(list);
 }
 
+int RegattaManager::LeaderboardSizeOf(const RegattaLeagueConfig* league) {
+    if (!league || league->Divisions.Number <= 0) {
+        return DefaultLeaderboardSize;
+    }
+    return std::min(league->Divisions.PlayersNumber, MaxLeaderboardSize);
+}
+
+std::shared_ptr<Leaderboards::LeaderboardRecordsList>
+RegattaManager::FillWithEmptyRecords(const Leaderboards::LeaderboardRecordsList* board) const {
+    auto filled =
+        std::make_shared<Leaderboards::LeaderboardRecordsList>(board ? *board : EmptyClanBoard());
+    const RegattaCache* cache = Cache();
+    const int size = LeaderboardSizeOf(cache ? cache->GetCurrentLeagueConfig() : nullptr);
+    if (size >= 1) {
+        filled->AddEmptyRecords(size - static_cast<int>(filled->RecordsTyped().size()));
+    }
+    return filled;
+}
+
+Runtime::Task<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>
+RegattaManager::GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReallyUpdated,
+                               Token token) {
+    token = Resolve(token);
+    if (!ValidateStatus()) {
+        co_return nullptr;
+    }
+    DevOnlyDebug::Log(
+        Runtime::Format("{0} (invoked): forceUpdateCache: {1}, sendAnalyticsIfReallyUpdated: {2}",
+                        "GetLeaderboard", options.Force, sendAnalyticsIfReallyUpdated));
+    RegattaCache* cache = Cache();
+    if (!options.Force && cache->LeaderboardRecords && !cache->LeaderboardRecords->IsExpired()) {
+        if (options.MinimalLoadingTime > 0) {
+            co_await Runtime::Delay(options.MinimalLoadingTime, token);
+        }
+        if (IsStale(token, cache)) {
+            co_return nullptr;
+        }
+        cache->UpdateCachedRecordsWithSeenScores();
+        static_cast<void>(co_await UpdateClanmatesIfNeeded(options, token));
+        if (IsStale(token, cache)) {
+            co_return nullptr;
+        }
+        co_return FillWithEmptyRecords(cache->LeaderboardRecords ? &cache->LeaderboardRecords->Value
+                                                                 : nullptr);
+    }
+    const auto answer = co_await _dataProvider->GetLeaderboardRecords(
+        cache->LeaderboardName(), options.MinimalLoadingTime, token);
+    if (IsStale(token, cache)) {
+        co_return nullptr;
+    }
+    const std::shared_ptr<Leaderboards::LeaderboardRecordsList>& board = answer.Value();
+    DevOnlyDebug::Log(Runtime::Format("{0} (loaded from server): success: {1}, total entries: {2}",
+                                      "GetLeaderboard", answer.IsSuccess(),
+                                      board ? board->RecordsTyped().size() : 0));
+    if (!answer.IsSuccess()) {
+        // Online, a player's own refresh still brings the clanmates up to date.
+        if (options.Initiator == RequestInitiator::User && Clans::Internet::CheckConnection()) {
+            static_cast<void>(co_await UpdateClanmatesIfNeeded(options, token));
+            if (IsStale(token, cache)) {
+                co_return nullptr;
+            }
+        }
+        co_return FillWithEmptyRecords(cache->LeaderboardRecords ? &cache->LeaderboardRecords->Value
+                                                                 : nullptr);
+    }
+    static_cast<void>(co_await UpdateClanmatesIfNeeded(options, token));
+    if (IsStale(token, cache)) {
+        co_return nullptr;
+    }
+    const Leaderboards::LeaderboardRecordsList received = board ? *board : EmptyClanBoard();
+    cache->LeaderboardRecords =
+        Sunmeadow::Cache::CachedTimedValue<Leaderboards::LeaderboardRecordsList>(
+            received, GetCacheLifeTime(LifeTimeType::Leaderboard));
+    cache->UpdateCachedRecordsWithSeenScores();
+    if (sendAnalyticsIfReallyUpdated) {
+        RegattaAnalytics::TrackLeaderboardUpdate(
+            cache->Status ? std::optional<int>(cache->Status->Value.OwnerBucket) : std::nullopt,
+            received, ClanId().value_or(""));
+    }
+    OngoingRewardsCounterShouldUpdate.Raise();
+    co_return FillWithEmptyRecords(&received);
+}
+
+Runtime::Task<bool> RegattaManager::UpdateClanmatesIfNeeded(RequestOptions options, Token token) {
+    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
+    if (!clans) {
+        co_return false;
+    }
+    const RegattaCache* cache = Cache();
+    const std::optional<std::string> clanId = ClanId();
+    const Leaderboards::LeaderboardRecordsList::Record own =
+        cache && cache->LeaderboardRecords && clanId
+            ? cache->LeaderboardRecords->Value.GetOwnerRecord(*clanId)
+            : nullptr;
+    const std::int32_t total = clans->GetTotalRegattaScore();
+    if (!options.Force && ((!own && total < 1) || (own && own->ScoreNum() == total))) {
+        co_return true;
+    }
+    if (token.IsCancellationRequested()) {
+        co_return false;
+    }
+    Runtime::TaskCompletionSource<bool> loaded;
+    clans->LoadClanmates([loaded](const std::shared_ptr<Clans::ClansManager::Users>&,
+                                  const std::optional<std::string>&,
+                                  bool success) mutable { loaded.TrySetResult(success); },
+                         false);
+    bool success = false;
+    if (options.MinimalLoadingTime < 1) {
+        success = co_await loaded.Task();
+    } else {
+        Runtime::Task<> delay = Runtime::Delay(options.MinimalLoadingTime, token);
+        success = co_await loaded.Task();
+        co_await delay;
+    }
+    if (!success) {
+        Runtime::Console::LogWarning("Failed to update clanmates in UpdateClanmatesIfNeeded");
+    }
+    co_return success;
+}
+
+std::int64_t RegattaManager::GetOurLeaderboardScore() const {
+    const RegattaCache* cache = Cache();
+    const auto first = cache && cache->LeaderboardRecords
+                           ? cache->LeaderboardRecords->Value.GetRecordAt(0)
+                           : nullptr;
+    return first && !first->IsEmpty() ? first->ScoreNum() : -1;
+}
+
+void RegattaManager::CheckOngoingReward() {
+    const RegattaCache* cache = Cache();
+    const std::optional<std::string> clanId = ClanId();
+    if (cache && clanId && cache->HasUnseenOngoingReward(-1, *clanId)) {
+        OngoingRewardReached.Raise();
+    }
+}
+
+Runtime::Task<> RegattaManager::LoadMissionsAndLeaderboard(RequestOptions options, Token token) {
+    static_cast<void>(co_await GetMissions(options, token));
+    if (!IsStale(token, Cache())) {
+        static_cast<void>(co_await GetLeaderboard(options, true, token));
+    }
+}
+
+Runtime::Task<> RegattaManager::SyncLeaderboardAfterCompletion(std::int64_t score,
+                                                               bool rewardCheckDue, Token token) {
+    const std::shared_ptr<Leaderboards::LeaderboardRecordsList> board =
+        co_await GetLeaderboard(RequestOptions(true, 0, RequestInitiator::Game), false, token);
+    const RegattaCache* cache = Cache();
+    if (IsStale(token, cache)) {
+        co_return;
+    }
+    RegattaAnalytics::TrackSendScore(score, GetOurLeaderboardScore());
+    if (board) {
+        RegattaAnalytics::TryTrackRegattaJoinLeaderboard(
+            score,
+            cache->Status ? std::optional<int>(cache->Status->Value.OwnerBucket) : std::nullopt,
+            *board, ClanId().value_or(""));
+    }
+    if (board && !board->IsEmptyOrAllZero() && rewardCheckDue) {
+        CheckOngoingReward();
+    }
+}
+
 bool RegattaManager::BeginMissionOperation(const std::shared_ptr<RegattaMission>& mission) {
     return mission && ValidateStatus() && _missionsInFlight.insert(IdOf(*mission)).second;
 }
@@ -994,8 +1167,21 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
         co_return true;
     }
     static_cast<void>(cache->TryRemoveMission(id));
-    RegattaAnalytics::TrackSendScore(
-        mission->Record()->Reward ? mission->Record()->Reward->Scores : 0, -1);
+    const std::int64_t score = mission->Record()->Reward ? mission->Record()->Reward->Scores : 0;
+    bool rewardCheckDue = true;
+    const std::optional<std::string> clanId = ClanId();
+    if (const Leaderboards::LeaderboardRecordsList::Record own =
+            cache->LeaderboardRecords && clanId
+                ? cache->LeaderboardRecords->Value.GetOwnerRecord(*clanId)
+                : nullptr) {
+        own->AddScore(score);
+        if (cache->HasUnseenOngoingReward(-1, *clanId)) {
+            OngoingRewardReached.Raise();
+            rewardCheckDue = false;
+        }
+    }
+    Halden::Threading::TaskExtensions::Forget(
+        SyncLeaderboardAfterCompletion(score, rewardCheckDue, token));
     if (cache->Status && !cache->Status->Value.IsReceivingReward) {
         static_cast<void>(co_await UpdateRegattaStatus(true, token));
         if (IsStale(token, cache)) {

@@ -43,6 +43,10 @@ namespace Game::Clans {
 class Clan;
 }
 
+namespace Game::Leaderboards {
+class LeaderboardRecordsList;
+}
+
 namespace Game::Regatta {
 
 class RegattaCache;
@@ -58,6 +62,8 @@ public:
     static constexpr const char* RegattaScreenKey = "RegattaScreen";
     static constexpr float UnlockCheckSeconds = 5;
     static constexpr int DefaultLeaderboardSize = 10;
+    // The most places a board is padded to, whatever size a league claims.
+    static constexpr int MaxLeaderboardSize = 100;
 
     enum class OperationAllowance : int {
         Forced = 0,
@@ -110,6 +116,9 @@ public:
     // The story has reached the race's unlock mission (an empty one counts as reached).
     [[nodiscard]] static bool IsReachedInProgression();
 
+    // The player's clan's id; empty without a clan.
+    [[nodiscard]] static std::string OwnClanId();
+
     void SetProviderFactory(ProviderFactory factory) { _providerFactory = std::move(factory); }
 
     void Init();
@@ -160,6 +169,20 @@ public:
     Runtime::Task<bool> CancelMission(std::shared_ptr<RegattaMission> mission,
                                       RequestInitiator initiator = RequestInitiator::User,
                                       Token token = {});
+    // The race board for display, padded with empty records to the clan league's division size
+    // (10 without one): fresh from the cache unless forced, else from the server, else what the
+    // cache holds. None while the race does not run for the player.
+    Runtime::Task<std::shared_ptr<Leaderboards::LeaderboardRecordsList>>
+    GetLeaderboard(RequestOptions options, bool sendAnalyticsIfReallyUpdated = true,
+                   Token token = {});
+    // Reloads the clanmates, without the clans' cache, when forced or when the board's clan
+    // score and the clanmates' sum disagree; false when that load failed.
+    Runtime::Task<bool> UpdateClanmatesIfNeeded(RequestOptions options, Token token = {});
+    // The places of a league's division, at most MaxLeaderboardSize; 10 without a league or
+    // divisions; 0 or less as the league says.
+    [[nodiscard]] static int LeaderboardSizeOf(const RegattaLeagueConfig* league);
+    // The score of the cached board's first record; -1 without one.
+    [[nodiscard]] std::int64_t GetOurLeaderboardScore() const;
     // The list padded for rows of three: placeholders go in front of the last free slot so that
     // it closes its row.
     [[nodiscard]] static RegattaMissions RepackForDisplay(const RegattaMissions& missions);
@@ -208,6 +231,16 @@ private:
     void CalculateTotalMissionSlots();
     void ClearExpiredMissionsFromCache();
     RegattaMissions ServeMissionsFromCache();
+    [[nodiscard]] std::shared_ptr<Leaderboards::LeaderboardRecordsList>
+    FillWithEmptyRecords(const Leaderboards::LeaderboardRecordsList* board) const;
+    // The missions list, then the board: one after the other, so that the local race deals the
+    // missions before it draws the board and a seeded run repeats.
+    Runtime::Task<> LoadMissionsAndLeaderboard(RequestOptions options, Token token);
+    // After a completion: the board again, its analytics, and the ongoing-reward check when it
+    // is still due.
+    Runtime::Task<> SyncLeaderboardAfterCompletion(std::int64_t score, bool rewardCheckDue,
+                                                   Token token);
+    void CheckOngoingReward();
     [[nodiscard]] std::optional<std::string> AccountId() const;
     // A mission operation may start: the race runs for the player and no other operation on
     // the mission is in flight (it is marked so until the caller clears it).

@@ -1,7 +1,10 @@
 #include "regatta/regatta_manager.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +128,30 @@ private:
     std::vector<std::string>& _heard;
     std::string _name;
 };
+
+TEST_F(RegattaManagerTest, ABoardIsPaddedToItsDivisionsPlacesHeldToTheMost) {
+    const struct {
+        const char* name;
+        std::optional<RegattaDivisionData> divisions;
+        int size;
+    } cases[] = {
+        {"no league", std::nullopt, 10},
+        {"a league without divisions", RegattaDivisionData(0, 30), 10},
+        {"thirty places", RegattaDivisionData(1, 30), 30},
+        {"no places: nothing padded", RegattaDivisionData(1, 0), 0},
+        {"a hostile size", RegattaDivisionData(1, std::numeric_limits<std::int32_t>::max()),
+         RegattaManager::MaxLeaderboardSize},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegattaLeagueConfig league;
+        if (c.divisions) {
+            league.Divisions = *c.divisions;
+        }
+        EXPECT_EQ(RegattaManager::LeaderboardSizeOf(c.divisions ? &league : nullptr), c.size);
+    }
+}
 
 TEST_F(RegattaManagerTest, ListenersHearAtOnceNewestFirstAndAThrowingOneStopsNoOther) {
     RegattaNotifications notifications;

@@ -50,29 +50,6 @@ bool IsSame(const std::shared_ptr<RegattaMission>& a, const std::optional<std::s
 
 }  // namespace
 
-// Tells the screen the page loads from its construction until its end, unless the page is gone.
-class RegattaMissionsPage::LoadingScope {
-public:
-    explicit LoadingScope(RegattaMissionsPage& page)
-        : _page(Engine::Ref<RegattaMissionsPage>::From(&page))
-        , _alive(page._alive) {
-        page.InvokeLoadingStateChanged(true);
-    }
-
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-    ~LoadingScope() {
-        if (!_alive.expired() && _page) {
-            _page->InvokeLoadingStateChanged(false);
-        }
-    }
-
-private:
-    Engine::Ref<RegattaMissionsPage> _page;
-    std::weak_ptr<bool> _alive;
-};
-
 RegattaMissionsPage::RegattaMissionsPage() = default;
 
 RegattaMissionsPage::~RegattaMissionsPage() = default;
@@ -137,7 +114,6 @@ void RegattaMissionsPage::OnDisable() {
 }
 
 void RegattaMissionsPage::OnDestroy() {
-    _alive.reset();
     if (_selectedMission) {
         _selectedMission->SetSelected(false);
     }
@@ -153,7 +129,7 @@ Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
     if (!manager) {
         co_return;
     }
-    const std::weak_ptr<bool> alive = _alive;
+    const std::weak_ptr<bool> alive = Liveness();
     std::optional<RegattaMissions> missions;
     {
         const LoadingScope loading(*this);
@@ -198,7 +174,7 @@ Runtime::Task<> RegattaMissionsPage::RefreshMissions() {
 }
 
 void RegattaMissionsPage::SetSelection(std::shared_ptr<RegattaMission> mission) {
-    if (!Exists(_alive)) {
+    if (!Exists(Liveness())) {
         return;
     }
     if (_selectedMission && _selectedMission != mission) {
@@ -372,7 +348,7 @@ Runtime::Task<> RegattaMissionsPage::TryTakeMission() {
     if (const std::shared_ptr<RegattaMission> active = manager->ActiveMission()) {
         TryRemoveMission(active);
     }
-    const std::weak_ptr<bool> alive = _alive;
+    const std::weak_ptr<bool> alive = Liveness();
     const std::shared_ptr<RegattaMission> mission = _selectedMission;
     const std::optional<std::string> missionId = mission->Record()->Id;
     std::shared_ptr<RegattaMission> answer;
@@ -425,7 +401,7 @@ Runtime::Task<> RegattaMissionsPage::ExplainRefusedTake(std::string missionId) {
         ShowNoMissionsLeft();
         co_return;
     }
-    const std::weak_ptr<bool> alive = _alive;
+    const std::weak_ptr<bool> alive = Liveness();
     SetLoadingState(true);
     const bool updated = co_await manager->UpdateMissionsStatus(true, Token());
     if (!Exists(alive)) {
@@ -455,7 +431,7 @@ Runtime::Task<bool> RegattaMissionsPage::TryCompleteMission() {
     if (!manager || !_selectedMission) {
         co_return false;
     }
-    const std::weak_ptr<bool> alive = _alive;
+    const std::weak_ptr<bool> alive = Liveness();
     const std::shared_ptr<RegattaMission> mission = _selectedMission;
     const LoadingScope loading(*this);
     const bool ok = co_await manager->CompleteMission(mission, RequestInitiator::User, Token());
@@ -478,7 +454,7 @@ Runtime::Task<> RegattaMissionsPage::TryCancelMission() {
     if (!manager || !_selectedMission) {
         co_return;
     }
-    const std::weak_ptr<bool> alive = _alive;
+    const std::weak_ptr<bool> alive = Liveness();
     const std::shared_ptr<RegattaMission> mission = _selectedMission;
     const LoadingScope loading(*this);
     const bool ok = co_await manager->CancelMission(mission, RequestInitiator::User, Token());

@@ -85,8 +85,6 @@ protected:
     void LoadData() override;
 
 private:
-    class LoadingScope;
-
     void OnItemClicked(RegattaMissionView& view);
     void OnShouldUpdateScreenState();
     void OnActionButtonClicked();
@@ -103,8 +101,6 @@ private:
     void ShowNoMissionsLeft();
     void ShowError(const std::string& text);
 
-    [[nodiscard]] bool Exists(const std::weak_ptr<bool>& alive) const { return !alive.expired(); }
-
     Engine::Ref<RegattaMissionHeader> _header;
     Engine::Ref<RegattaMissionsGrid> _adapter;
     Engine::Ref<Engine::SceneObject> _textInfoBubble;
@@ -116,7 +112,6 @@ private:
     // The price the skip button shows; -1 when none.
     int _skipButtonPrice = -1;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 RUNTIME_TYPE_NAME(RegattaMissionsPage, "Game.Regatta.RegattaMissionsPage");

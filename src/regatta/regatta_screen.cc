@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "clans/clan.h"
-#include "clans/clans_manager.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
 #include "platform/engine/find_objects.h"
@@ -22,6 +20,7 @@
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_mission_header.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
@@ -34,12 +33,6 @@ namespace {
 constexpr const char* kInterseasonKey = "regatta_interseason_key";
 constexpr const char* kCantCompeteKey = "regatta_cant_compete_key";
 constexpr const char* kHowToStartKey = "regatta_howtostart_key";
-
-std::string OwnClanId() {
-    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
-    const std::shared_ptr<Clans::Clan> clan = clans ? clans->GetClan() : nullptr;
-    return clan ? clan->Id() : std::string();
-}
 
 }  // namespace
 
@@ -174,7 +167,7 @@ void RegattaScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters)
             ? std::optional<int>(cache->MissionsStatus->Value.MissionsLeft)
             : std::nullopt;
     const bool rewardsUnseen = cache && cache->Status && cache->Status->Value.IsReceivingReward
-                               && cache->HasUnseenOngoingReward(-1, OwnClanId());
+                               && cache->HasUnseenOngoingReward(-1, RegattaManager::OwnClanId());
     SelectTab(GetInitialTab(available, missionsLeft, rewardsUnseen));
     AnimateIn();
     if (!available) {
@@ -281,7 +274,7 @@ void RegattaScreen::TryUpdateOngoingRewardsCounter() {
         _footer->SetRewardsCounter(-1, -1);
         return;
     }
-    const std::string clanId = OwnClanId();
+    const std::string clanId = RegattaManager::OwnClanId();
     const auto own =
         clanId.empty() ? nullptr : cache->LeaderboardRecords->Value.GetRecordByOwnerId(clanId);
     const std::int64_t score = own ? own->ScoreNum() : -1;
@@ -323,7 +316,7 @@ void RegattaScreen::OnMissionCompleted(const std::shared_ptr<RegattaMission>& mi
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;
     const std::shared_ptr<RegattaMissionRecord>& record = mission ? mission->Record() : nullptr;
     const int score = record && record->Reward ? record->Reward->Scores : 0;
-    if (cache && cache->HasUnseenOngoingReward(score, OwnClanId())) {
+    if (cache && cache->HasUnseenOngoingReward(score, RegattaManager::OwnClanId())) {
         SelectTab(Tab::Race);
     }
 }

@@ -32,6 +32,7 @@
 #include "regatta/regatta_mission_view.h"
 #include "regatta/regatta_missions_grid.h"
 #include "regatta/regatta_missions_page.h"
+#include "regatta/regatta_race_page.h"
 #include "regatta/regatta_records.h"
 #include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"

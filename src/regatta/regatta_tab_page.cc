@@ -4,14 +4,43 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
+#include "settings/game_settings.h"
+#include "settings/regatta_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game::Regatta {
 
 using Tarn::Extensions::EngineClassesExtensions;
 
+RegattaTabPage::RequestOptions RegattaTabPage::ShowingLoadOptions() {
+    return RequestOptions(false, 0, Sunmeadow::Nakama::RequestInitiator::Game);
+}
+
+RegattaTabPage::RequestOptions RegattaTabPage::PullRefreshOptions() {
+    return RequestOptions(
+        true, static_cast<int>(GameSettings::Get().Regatta().MinimalLoadingTime() * 1000),
+        Sunmeadow::Nakama::RequestInitiator::User);
+}
+
 void RegattaTabPage::SetLoadingState(bool isLoading) {
     EngineClassesExtensions::SetActiveIfPresent(_loadingShade, isLoading);
+}
+
+RegattaTabPage::LoadingScope::LoadingScope(RegattaTabPage& page)
+    : _page(page)
+    , _alive(page._alive) {
+    page.InvokeLoadingStateChanged(true);
+}
+
+RegattaTabPage::LoadingScope::~LoadingScope() {
+    if (!_alive.expired()) {
+        _page.InvokeLoadingStateChanged(false);
+    }
+}
+
+void RegattaTabPage::OnDestroy() {
+    _alive.reset();
+    TabPage::OnDestroy();
 }
 
 void RegattaTabPage::OnEnable() {
@@ -40,7 +69,5 @@ void RegattaTabPageWithEmptyStates::DisableWithMessage(const std::string& key) {
 void RegattaTabPageWithEmptyStates::EnableLive() {
     EngineClassesExtensions::SetActiveIfPresent(_noActiveRegattaRoot, false);
 }
-
-RUNTIME_RECORD_CONVERSIONS(RegattaRacePage)
 
 }  // namespace Game::Regatta

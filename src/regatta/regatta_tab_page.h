@@ -5,9 +5,11 @@
 // shares the screen's cancellation, which ends its loads when the screen goes. A page that can
 // be covered shows a text over itself when the race cannot be shown there.
 
+#include <memory>
 #include <string>
 #include <tuple>
 
+#include "backend/results/request_options.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
@@ -27,7 +29,14 @@ namespace Game::Regatta {
 
 class RegattaTabPage : public Loomwork::UI::TabPage {
 public:
+    using RequestOptions = Sunmeadow::Nakama::RequestOptions;
+
     Runtime::Event<bool> LoadingStateChanged;
+
+    // A showing's load: the race's cache while fresh.
+    [[nodiscard]] static RequestOptions ShowingLoadOptions();
+    // A released pull's load: forced, showing its loading at least the race's minimal time.
+    [[nodiscard]] static RequestOptions PullRefreshOptions();
 
     virtual bool ShouldTryToLoadData() const { return _shouldTryToLoadData; }
 
@@ -47,14 +56,35 @@ public:
     }
 
 protected:
+    // Tells the screen the page loads from its construction to its end, unless the page is
+    // gone by then.
+    class LoadingScope {
+    public:
+        explicit LoadingScope(RegattaTabPage& page);
+        LoadingScope(const LoadingScope&) = delete;
+        LoadingScope& operator=(const LoadingScope&) = delete;
+        ~LoadingScope();
+
+    private:
+        RegattaTabPage& _page;
+        std::weak_ptr<bool> _alive;
+    };
+
     void OnEnable() override;
+    void OnDestroy() override;
 
     virtual void LoadData() = 0;
+
+    // Expires when the page is destroyed: a flow that awaited checks it before going on.
+    std::weak_ptr<bool> Liveness() const { return _alive; }
+
+    [[nodiscard]] static bool Exists(const std::weak_ptr<bool>& alive) { return !alive.expired(); }
 
 private:
     Engine::Ref<Engine::SceneObject> _loadingShade;
     bool _shouldTryToLoadData = true;
     Runtime::CancellationToken _token;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class RegattaTabPageWithEmptyStates : public RegattaTabPage {
@@ -80,14 +110,5 @@ private:
     Engine::Ref<Engine::SceneObject> _noActiveRegattaRoot;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _noActiveRegattaText;
 };
-
-// The race tab's page: its covers follow the race's status; its rows come with the race view.
-class RegattaRacePage final : public RegattaTabPageWithEmptyStates {
-protected:
-    void LoadData() override {}
-};
-
-RUNTIME_TYPE_NAME(RegattaRacePage, "Game.Regatta.RegattaRacePage");
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaRacePage);
 
 }  // namespace Game::Regatta

@@ -1,0 +1,102 @@
+#pragma once
+
+// One row of the race list: a clan's place badge, name and score, and its track with the ship
+// standing at the clan's last-seen score. A blank row (no clan, or no points) shows neither
+// track nor badge and parks the flag further left. On the own clan's row the league's reward
+// targets stand along the track as markers, collected once the clan's score reaches them. The
+// score change since the player last looked plays as the ship sailing on while the score counts
+// up, one marker collected per counted step.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/tween/ease.h"
+#include "platform/engine/ui/recycling_list.h"
+#include "regatta/regatta_race_track.h"
+#include "social/leaderboards/leaderboard_record.h"
+
+namespace Game::Regatta {
+
+// An ongoing reward's marker on the own clan's track.
+struct RegattaRaceMarker {
+    int Scores = 0;
+    // The target's 1-based place in the league's list.
+    int Order = 0;
+    bool IsCollected = false;
+    float X = 0;
+};
+
+class RegattaRaceRecordView final : public Engine::UI::ViewsHolder {
+public:
+    static constexpr int HighlightedTopPlaces = 4;
+    static constexpr float BlankFlagX = -518.5f;
+    static constexpr float FlagX = -427;
+
+    struct Look {
+        bool isMine = false;
+        // The own clan's scheme (for its row with points), else the others'.
+        bool usesMyColors = false;
+        bool isWaveHidden = false;
+    };
+
+    RegattaRaceRecordView() = default;
+    ~RegattaRaceRecordView() override;
+
+    RegattaRaceRecordView(const RegattaRaceRecordView&) = delete;
+    RegattaRaceRecordView& operator=(const RegattaRaceRecordView&) = delete;
+
+    // `track` brings the list's width, curves and score range.
+    void SetData(std::shared_ptr<Leaderboards::LeaderboardRecord> record, const Look& look,
+                 const std::optional<std::vector<int>>& rewardTargets, RegattaRaceTrack track);
+    // Stops the row's animation and gives its markers back.
+    void Recycle();
+
+    // The ship sails from the last-seen to the current score over `duration` seconds after
+    // `delay`, while the score counts up.
+    void AnimateScoresChange(float duration, float delay, Engine::Ease ease);
+    [[nodiscard]] bool IsAnimating() const;
+    // The tracks' scroll that shows the ship at the record's current score.
+    [[nodiscard]] float NormalizedShipPositionForScroll() const;
+    [[nodiscard]] float NormalizedShipPositionForScroll(int score) const;
+
+    const std::shared_ptr<Leaderboards::LeaderboardRecord>& Record() const { return _record; }
+
+    bool IsOurRecord() const { return _look.isMine; }
+
+    const Look& RowLook() const { return _look; }
+
+    bool IsBlank() const { return _isBlank; }
+
+    const std::string& PlaceText() const { return _placeText; }
+
+    float PlaceBadgeSize() const { return _placeBadgeSize; }
+
+    int PlaceFontSize() const { return _placeFontSize; }
+
+    const std::string& ScoreText() const { return _scoreText; }
+
+    float FlagPosition() const { return _flagX; }
+
+    float ShipPosition() const { return _shipX; }
+
+    const std::vector<RegattaRaceMarker>& Markers() const { return _markers; }
+
+private:
+    void ShowScore(int value);
+
+    std::shared_ptr<Leaderboards::LeaderboardRecord> _record;
+    Look _look;
+    RegattaRaceTrack _track;
+    bool _isBlank = true;
+    std::string _placeText;
+    float _placeBadgeSize = 0;
+    int _placeFontSize = 0;
+    std::string _scoreText;
+    float _flagX = BlankFlagX;
+    float _shipX = 0;
+    std::vector<RegattaRaceMarker> _markers;
+};
+
+}  // namespace Game::Regatta
