@@ -80,6 +80,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchIslandMap(*this);
     WatchFastTravel(*this);
     WatchIslandsMap(*this);
+    WatchFlagEditor(*this);
     WatchDungeons(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);

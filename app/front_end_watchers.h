@@ -188,6 +188,9 @@ void WatchFastTravel(FrontEnd& frontEnd);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);
+// The island flag editor: what it opens on, its preview and name as they change, how it closed
+// (front_end_flags.cc).
+void WatchFlagEditor(FrontEnd& frontEnd);
 // The dungeon selection once it takes presses: its pages, then the focused page as it changes
 // (front_end_dungeons.cc).
 void WatchDungeons(FrontEnd& frontEnd);

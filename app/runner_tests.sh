@@ -2212,6 +2212,33 @@ GameRunner.TheShipOpensTheIslandsMap)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
     ;;
+GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
+    # The island's flag on the north shore offers its button; the editor opens on the island's
+    # name and flag with the background colour tab. A colour on the emblem-colour tab changes the
+    # emblem's colour only, the random flag redraws the preview, and the typed name is kept
+    # trimmed, without its tab and cut to 24 characters. Saving renames the island and redraws
+    # the HUD's flag.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor.json"
+    expect_in_order "World button: FlagNameScreenButton over Level_IslandFlag shows." \
+        "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 3, Pattern 2.' \
+        'Flag editor: the preview shows "Sunmeadow", flag 9 30 -1 16 9 0.' \
+        'Flag editor: the preview shows "Sunmeadow", flag ' \
+        'Flag editor: the preview shows "SunnyCove of the Long No", flag ' \
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes kept." \
+        'Island name: "SunnyCove of the Long No".' "Flag: IslandFlag shows "
+    saved=$(grep -o 'Flag editor: the preview shows "SunnyCove of the Long No", flag [-0-9 ]*' "$log" \
+        | tail -n 1 | sed 's/.*flag //')
+    grep -q "^Flag: IslandFlag shows $saved\.$" "$log" || fail "the HUD did not redraw the saved flag"
+    # The next run opens on the saved name and flag; a tap beside the editor cancels its random
+    # flag, and the island keeps what was saved.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_cancel.json"
+    expect_in_order 'Island name: "SunnyCove of the Long No".' \
+        "Flag editor: opens on \"SunnyCove of the Long No\", flag $saved;" \
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+    [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
+        || fail "a cancelled edit redrew the island's flag"
+    ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the
     # available-quests button away beside the mission cards; the settler's test presses it.
