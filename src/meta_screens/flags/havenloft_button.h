@@ -7,6 +7,7 @@
 // instead of picking it.
 
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -51,6 +52,17 @@ public:
 
     bool IsRewardButtonShown() const;
     bool IsLockShown() const;
+
+    // Scene configuration, before the button wakes.
+    void SetParts(Engine::Ref<Loomwork::UI::LoomButton> pickButton,
+                  Engine::Ref<TicketRewardedVideoButtonModule> rewardModule,
+                  Engine::Ref<Engine::UI::CanvasGroup> rewardButton,
+                  Engine::Ref<Engine::UI::Image> lockIcon) {
+        _pickButton = std::move(pickButton);
+        _ticketRewardedVideoButtonModule = std::move(rewardModule);
+        _rewardButtonCanvasGroup = std::move(rewardButton);
+        _lockIcon = std::move(lockIcon);
+    }
 
     template <class Self = HavenloftButton>
     static constexpr auto Fields() {
