@@ -2156,7 +2156,9 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
     # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
-    # after the load. On the hub the map's info button explains fast travel; a second trip
+    # after the load. The home island's map marks its wood and, with the player's storage bought,
+    # its stone, not yet the plank mill's planks. On the hub the map's info button explains fast
+    # travel; the home island's marks read from the save alone are the same; a second trip
     # without a token answers where to get one and pays nothing.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
@@ -2167,6 +2169,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
+        "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: the map of Hub shows." "Fast travel: the bubble asks x1." \
         "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
@@ -2179,6 +2182,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
+        "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: the bubble asks x1." "Screen: ResourcesHintScreen opens." \
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
