@@ -79,6 +79,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMine(*this);
     WatchIslandMap(*this);
     WatchFastTravel(*this);
+    WatchTeleportScreen(*this);
     WatchIslandsMap(*this);
     WatchFlagEditor(*this);
     WatchDungeons(*this);

@@ -185,6 +185,9 @@ void WatchIslandMap(FrontEnd& frontEnd);
 // The fast-travel map: its islands and tokens as it opens, the shown island, the bubble's price,
 // the counter; the hero's arrival after a trip (front_end_fast_travel.cc).
 void WatchFastTravel(FrontEnd& frontEnd);
+// The teleport pads' selection screen as it opens, its hint as it comes and goes
+// (front_end_teleport_screen.cc).
+void WatchTeleportScreen(FrontEnd& frontEnd);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);

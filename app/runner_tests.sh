@@ -2187,6 +2187,27 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
     ;;
+GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
+    # The home island has three teleport pads; with the player's storage bought (the settler's
+    # quest run) the map of the pads offers all three. Stepping onto the north pad opens the
+    # screen with the hint of the run; the west pad carries the hero there. Stepping onto the west
+    # pad again opens it without the hint, and tapping the pad the hero stands on only closes it.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/teleport_pads.json"
+    expect_in_order "Screen: TeleportScreen opens." \
+        'Teleport screen: the map of Level offers LevelTeleportNorth (here), LevelTeleportWest, LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Teleport screen: the hint shows." "Screen: TeleportScreen closes." \
+        "the hero stands at (-28.0, 22.0)" \
+        "Screen: TeleportScreen opens." \
+        'Teleport screen: the map of Level offers LevelTeleportNorth, LevelTeleportWest (here), LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Screen: TeleportScreen closes." \
+        "Script: goal 9 (wait: the screen closes) reached at "
+    [[ $(grep -c "^Teleport screen: the hint shows\.$" "$log") == 1 ]] \
+        || fail "the hint showed more than once in a run"
+    grep -q "^Script: goal 9 (wait: the screen closes) reached at .*the hero stands at (-27.7, 22.0)" "$log" \
+        || fail "tapping the pad the hero stands on moved him"
+    ;;
 GameRunner.TheShipOpensTheIslandsMap)
     # The ship on the home island's north-west shore first fetches the chart's content through
     # the downloading screen, then opens the islands map: home (where the ship is) completed, the

@@ -7,6 +7,7 @@
 #include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/show_fast_travel_map.h"
+#include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
 #include "platform/engine/component_types.h"
 
@@ -18,6 +19,8 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<TeleportToSpawnPointButton>();
     ComponentTypes::Register<TeleportScreenMap>();
     ComponentTypes::Register<MapResourceIndicator>();
+    ComponentTypes::Register<FastTravelHint>();
+    ComponentTypes::Register<TeleportScreen>();
     ComponentTypes::Register<IslandSelectionView>();
     ComponentTypes::Register<EnterTeleportView>();
     ComponentTypes::Register<PortalTokenCountView>();

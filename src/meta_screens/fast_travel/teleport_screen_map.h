@@ -89,6 +89,14 @@ public:
     void Initialize(const std::string& levelName, const std::string& currentTeleportId,
                     TeleportSelected onSelected);
 
+    const std::vector<Engine::Ref<TeleportScreenButton>>& TeleportButtons() const {
+        return _teleportButtons;
+    }
+
+    const Engine::Ref<TeleportToSpawnPointButton>& SpawnPointButton() const {
+        return _teleportToSpawnPointButton;
+    }
+
     const std::vector<Engine::Ref<MapResourceIndicator>>& ResourceIndicators() const {
         return _mapResourceIndicators;
     }
