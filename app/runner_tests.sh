@@ -2207,6 +2207,18 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
         || fail "the hint showed more than once in a run"
     grep -q "^Script: goal 9 (wait: the screen closes) reached at .*the hero stands at (-27.7, 22.0)" "$log" \
         || fail "tapping the pad the hero stands on moved him"
+    # Beside the west pad the fast-travel map places the hero on it; its north pad, paid with the
+    # portal token, takes him there at once, where the pad lets him be.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/teleport_pads_marker.json"
+    expect_in_order \
+        "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"LevelTeleportWest\"}" \
+        "Fast travel: the map lists Level; the hero is at LevelTeleportWest." \
+        "Fast travel: portal tokens 1." "Fast travel: the bubble asks x1." \
+        "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
+        "Script: goal 5 (wait: the hero arrives) reached at "
+    grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
+        || fail "the trip did not put the hero on the north pad"
+    expect_no_log "Screen: TeleportScreen opens." "the pad the hero arrived on opened its screen"
     ;;
 GameRunner.TheShipOpensTheIslandsMap)
     # The ship on the home island's north-west shore first fetches the chart's content through
