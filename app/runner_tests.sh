@@ -2224,14 +2224,16 @@ GameRunner.TheShipOpensTheIslandsMap)
     # The ship on the home island's north-west shore first fetches the chart's content through
     # the downloading screen, then opens the islands map: home (where the ship is) completed, the
     # hub reachable, the fishing island locked behind its mission and the spare position coming
-    # soon, with one counter for the trip price every island shares. Tapping home, where the hero
-    # is, closes the map without a trip.
+    # soon, with one counter for the trip price every island shares; the chart's background, twice
+    # as high as wide, repeats its picture twice. Tapping home, where the hero is, closes the map
+    # without a trip.
     run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
     # The HUD names the island the hero is on.
     expect_log 'Island name: "Sunmeadow".'
     expect_in_order "Screen: DownloadingScreen opens." "Screen: DownloadingScreen closes." \
         "Screen: IslandsMapScreen opens." \
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
+        "Islands map: the background repeats its picture 2.0 times up the chart." \
         "Screen: IslandsMapScreen closes."
     expect_no_log "Travel: from Level" "closing the map on the current island travelled"
     # The next visit needs no download. The locked island answers with the alert; the hub's info
