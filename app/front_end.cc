@@ -80,7 +80,9 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMine(*this);
     WatchIslandMap(*this);
     WatchFastTravel(*this);
+    WatchTeleportScreen(*this);
     WatchIslandsMap(*this);
+    WatchFlagEditor(*this);
     WatchDungeons(*this);
     WatchMysteryMap(*this);
     WatchLiveEvents(*this);

@@ -10,15 +10,30 @@
 #include "meta_screens/fast_travel/enter_teleport_view.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/island_model.h"
+#include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 
 namespace Game {
 
 namespace {
+
+// The map's resource marks: the sources built and those still hidden.
+std::string IndicatorsText(const TeleportScreenMap& map) {
+    std::string shown;
+    std::string hidden;
+    for (const Engine::Ref<MapResourceIndicator>& indicator : map.ResourceIndicators()) {
+        std::string& list = indicator->IsShown() ? shown : hidden;
+        list += (list.empty() ? "" : ", ") + std::string(Runtime::EnumName(indicator->Resource()));
+    }
+    return "the map of " + map.Level() + " marks " + (shown.empty() ? "nothing" : shown)
+           + "; hidden: " + (hidden.empty() ? "none" : hidden) + ".";
+}
 
 struct FastTravelWatch {
     Engine::Ref<FastTravelMapScreen> screen;
@@ -73,6 +88,9 @@ void WatchFastTravel(FrontEnd& frontEnd) {
         if (const TeleportScreenMap* map = screen->SelectedMap(); map && map != watch->shown) {
             watch->shown = map;
             frontEnd.Show("Fast travel", "the map of " + map->Level() + " shows.");
+            if (!map->ResourceIndicators().empty()) {
+                frontEnd.Show("Fast travel", IndicatorsText(*map));
+            }
         }
         const EnterTeleportView* view = screen->EnterView();
         const bool bubble = view && view->IsShown();

@@ -1,16 +1,20 @@
 // The islands map as the player sees it once it is interactable: each island of the chart with
-// its state (and where the ship is), the trip counters; the island info popup's flag, slots and
-// button; the HUD's island name whenever it changes.
+// its state (and where the ship is), the trip counters, the background's repeats; the island info
+// popup's flag, slots and button; the HUD's island name whenever it changes.
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "meta_screens/islands_map/island_background_image.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/vertex_helper.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_indicator.h"
 #include "resources/resource_type.h"
@@ -41,6 +45,17 @@ std::string MapText(const IslandsMapScreen& map) {
     }
     return "the chart shows " + (items.empty() ? "no island" : items)
            + "; trip counters: " + (counters.empty() ? "none" : counters) + ".";
+}
+
+// How often the background's picture repeats up the chart, read from its drawn mesh.
+std::string BackgroundText(const IslandBackgroundImage& background) {
+    float repeats = 0;
+    for (const Engine::UI::UIVertex& vertex : background.Mesh().vertices) {
+        repeats = std::max(repeats, vertex.uv0.y);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(repeats));
+    return std::string("the background repeats its picture ") + text + " times up the chart.";
 }
 
 std::string InfoText(const IslandInfoScreen& info) {
@@ -87,6 +102,10 @@ void WatchIslandsMap(FrontEnd& frontEnd) {
         } else if (map != watch->map) {
             watch->map = map;
             frontEnd.Show("Islands map", MapText(*map));
+            for (const auto& background :
+                 map->SceneObject()->GetComponentsInChildren<IslandBackgroundImage>()) {
+                frontEnd.Show("Islands map", BackgroundText(*background));
+            }
         }
         const Engine::Ref<IslandInfoScreen> info =
             Loomwork::UI::UIScreenLayout::FindScreen<IslandInfoScreen>();

@@ -187,9 +187,15 @@ void WatchIslandMap(FrontEnd& frontEnd);
 // The fast-travel map: its islands and tokens as it opens, the shown island, the bubble's price,
 // the counter; the hero's arrival after a trip (front_end_fast_travel.cc).
 void WatchFastTravel(FrontEnd& frontEnd);
+// The teleport pads' selection screen as it opens, its hint as it comes and goes
+// (front_end_teleport_screen.cc).
+void WatchTeleportScreen(FrontEnd& frontEnd);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);
+// The island flag editor: what it opens on, its preview and name as they change, how it closed
+// (front_end_flags.cc).
+void WatchFlagEditor(FrontEnd& frontEnd);
 // The dungeon selection once it takes presses: its pages, then the focused page as it changes
 // (front_end_dungeons.cc).
 void WatchDungeons(FrontEnd& frontEnd);

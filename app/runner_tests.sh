@@ -2311,7 +2311,9 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # hub and back; the HUD's fast-travel button opens the map of the visited islands, the hub's
     # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
-    # after the load. On the hub the map's info button explains fast travel; a second trip
+    # after the load. The home island's map marks its wood and, with the player's storage bought,
+    # its stone, not yet the plank mill's planks. On the hub the map's info button explains fast
+    # travel; the home island's marks read from the save alone are the same; a second trip
     # without a token answers where to get one and pays nothing.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
@@ -2322,6 +2324,7 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
+        "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: the map of Hub shows." "Fast travel: the bubble asks x1." \
         "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
@@ -2334,22 +2337,58 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
+        "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
         "Fast travel: the bubble asks x1." "Screen: ResourcesHintScreen opens." \
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
+    ;;
+GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
+    # The home island has three teleport pads; with the player's storage bought (the settler's
+    # quest run) the map of the pads offers all three. Stepping onto the north pad opens the
+    # screen with the hint of the run; the west pad carries the hero there. Stepping onto the west
+    # pad again opens it without the hint, and tapping the pad the hero stands on only closes it.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/teleport_pads.json"
+    expect_in_order "Screen: TeleportScreen opens." \
+        'Teleport screen: the map of Level offers LevelTeleportNorth (here), LevelTeleportWest, LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Teleport screen: the hint shows." "Screen: TeleportScreen closes." \
+        "the hero stands at (-28.0, 22.0)" \
+        "Screen: TeleportScreen opens." \
+        'Teleport screen: the map of Level offers LevelTeleportNorth, LevelTeleportWest (here), LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Screen: TeleportScreen closes." \
+        "Script: goal 9 (wait: the screen closes) reached at "
+    [[ $(grep -c "^Teleport screen: the hint shows\.$" "$log") == 1 ]] \
+        || fail "the hint showed more than once in a run"
+    grep -q "^Script: goal 9 (wait: the screen closes) reached at .*the hero stands at (-27.7, 22.0)" "$log" \
+        || fail "tapping the pad the hero stands on moved him"
+    # Beside the west pad the fast-travel map places the hero on it; its north pad, paid with the
+    # portal token, takes him there at once, where the pad lets him be.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/teleport_pads_marker.json"
+    expect_in_order \
+        "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"LevelTeleportWest\"}" \
+        "Fast travel: the map lists Level; the hero is at LevelTeleportWest." \
+        "Fast travel: portal tokens 1." "Fast travel: the bubble asks x1." \
+        "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
+        "Script: goal 5 (wait: the hero arrives) reached at "
+    grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \
+        || fail "the trip did not put the hero on the north pad"
+    expect_no_log "Screen: TeleportScreen opens." "the pad the hero arrived on opened its screen"
     ;;
 GameRunner.TheShipOpensTheIslandsMap)
     # The ship on the home island's north-west shore first fetches the chart's content through
     # the downloading screen, then opens the islands map: home (where the ship is) completed, the
     # hub reachable, the fishing island locked behind its mission and the spare position coming
-    # soon, with one counter for the trip price every island shares. Tapping home, where the hero
-    # is, closes the map without a trip.
+    # soon, with one counter for the trip price every island shares; the chart's background, twice
+    # as high as wide, repeats its picture twice. Tapping home, where the hero is, closes the map
+    # without a trip.
     run_game --data "$data" --script "$(dirname "$0")/testdata/islands_map.json"
     # The HUD names the island the hero is on.
     expect_log 'Island name: "Sunmeadow".'
     expect_in_order "Screen: DownloadingScreen opens." "Screen: DownloadingScreen closes." \
         "Screen: IslandsMapScreen opens." \
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
+        "Islands map: the background repeats its picture 2.0 times up the chart." \
         "Screen: IslandsMapScreen closes."
     expect_no_log "Travel: from Level" "closing the map on the current island travelled"
     # The next visit needs no download. The locked island answers with the alert; the hub's info
@@ -2366,6 +2405,33 @@ GameRunner.TheShipOpensTheIslandsMap)
         || fail "the trip was not paid from the player's money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
+    ;;
+GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
+    # The island's flag on the north shore offers its button; the editor opens on the island's
+    # name and flag with the background colour tab. A colour on the emblem-colour tab changes the
+    # emblem's colour only, the random flag redraws the preview, and the typed name is kept
+    # trimmed, without its tab and cut to 24 characters. Saving renames the island and redraws
+    # the HUD's flag.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor.json"
+    expect_in_order "World button: FlagNameScreenButton over Level_IslandFlag shows." \
+        "Screen: HavenloftScreen opens." \
+        'Flag editor: opens on "Sunmeadow", flag 9 30 -1 16 16 0; tabs: Color (active), Emblem, EmblemColor, Pattern, PatternColor; choices: Color 5 (shown), Emblem 3, Pattern 2.' \
+        'Flag editor: the preview shows "Sunmeadow", flag 9 30 -1 16 9 0.' \
+        'Flag editor: the preview shows "Sunmeadow", flag ' \
+        'Flag editor: the preview shows "SunnyCove of the Long No", flag ' \
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes kept." \
+        'Island name: "SunnyCove of the Long No".' "Flag: IslandFlag shows "
+    saved=$(grep -o 'Flag editor: the preview shows "SunnyCove of the Long No", flag [-0-9 ]*' "$log" \
+        | tail -n 1 | sed 's/.*flag //')
+    grep -q "^Flag: IslandFlag shows $saved\.$" "$log" || fail "the HUD did not redraw the saved flag"
+    # The next run opens on the saved name and flag; a tap beside the editor cancels its random
+    # flag, and the island keeps what was saved.
+    run_game --data "$data" --seed 3 --script "$(dirname "$0")/testdata/flag_editor_cancel.json"
+    expect_in_order 'Island name: "SunnyCove of the Long No".' \
+        "Flag editor: opens on \"SunnyCove of the Long No\", flag $saved;" \
+        "Screen: HavenloftScreen closes." "Flag editor: closes, the changes cancelled."
+    [[ $(grep -c "^Flag: IslandFlag shows " "$log") == $(grep -c "^Flag: IslandFlag shows $saved\.$" "$log") ]] \
+        || fail "a cancelled edit redrew the island's flag"
     ;;
 GameRunner.TheAvailableQuestsButtonWaitsForAQuestGiver)
     # While no quest giver waits (the settler's house is not bought yet), the HUD keeps the

@@ -38,6 +38,7 @@
 #include "island_screens/trade_port_upgrade_screen.h"
 #include "meta_screens/dungeons/dungeon_data.h"
 #include "meta_screens/dungeons/dungeon_selection_screen.h"
+#include "meta_screens/flags/havenloft_screen.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
@@ -294,6 +295,10 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
         return false;
     }
     return true;
+}
+
+void IslandBuildingScreens::ShowFlagNameScreen(const FlagNameData& data, FlagNameCallback closed) {
+    HavenloftScreen::Show(HavenloftScreen::SceneName, data, std::move(closed));
 }
 
 bool IslandBuildingScreens::IsScreenOpen(std::string_view screen) {

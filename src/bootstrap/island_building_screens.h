@@ -13,7 +13,8 @@
 // search is the missions' hint of a mine, a mine's loot shows on the event screens' loot screen,
 // the generated arena follows the save's arena index, and a visit of an arena counts in the save.
 // The hero raid's start dialog and info screen open from their scenes, and a raid hint's hub place
-// gets the camera; the dungeon selection opens from its scene, once at a time. The other areas'
+// gets the camera; the dungeon selection opens from its scene, once at a time; the island flag
+// editor opens over the island's name and flag. The other areas'
 // screens (the other raid screens and dialog screens),
 // the clans, the store, the rewards handler and the analytics keep the base answers until their
 // areas exist.
@@ -47,6 +48,9 @@ public:
 
     // A screen still opening closes as soon as it has opened.
     void CloseScreen(std::string_view screen) override;
+
+    // The island flag editor over the island's name and flag.
+    void ShowFlagNameScreen(const FlagNameData& data, FlagNameCallback closed) override;
 
     // The clans manager's gate and its opening of the clans screen (island_clans_answers.cc).
     bool CanEnterClanScreens() override;

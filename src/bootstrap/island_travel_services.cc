@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/guidance/not_enough.h"
@@ -11,6 +12,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
@@ -42,6 +44,24 @@ void IslandTravelServices::ShowIslandsMap(
                                    closed(result.IslandID, result.PaidTrip);
                                }
                            });
+}
+
+void IslandTravelServices::ShowTeleportScreen(
+    const std::string& level, const std::string& currentTeleportId,
+    std::function<void(std::optional<std::string>)> closed) {
+    TeleportScreen::Show(TeleportScreen::SceneName,
+                         TeleportScreenParameters{level, currentTeleportId},
+                         [closed = std::move(closed)](const TeleportScreenResult& result) {
+                             if (closed) {
+                                 closed(result.Selected);
+                             }
+                         });
+}
+
+void IslandTravelServices::CloseTeleportScreen() {
+    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<TeleportScreen>()) {
+        screen->Close();
+    }
 }
 
 void IslandTravelServices::ShowNotEnough(ResourceType type, int count,

@@ -5,10 +5,11 @@
 // camera runs its callbacks at once), and the story's current mission asking to leave the island
 // when its condition is a trip off the island. The downloads, the restart and the jump onto a
 // teleport pad keep the base's content service, game manager and pads. A missing resource (the
-// ship's map) gets the missions' not-enough hint. The ship's islands map is the islands map screen.
-// The teleport selection screen keeps the base's "not there" answer until it is built.
+// ship's map) gets the missions' not-enough hint. The ship's islands map is the islands map screen,
+// the pads' selection screen the teleport screen.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "level/travel/travel_services.h"
@@ -27,6 +28,11 @@ public:
     // The islands map screen; `closed` hears the chosen island and the trip paid for it.
     void
     ShowIslandsMap(std::function<void(const std::string&, const ResourceSet&)> closed) override;
+
+    // The teleport selection screen of the level's pads, closed by the pad the hero leaves.
+    void ShowTeleportScreen(const std::string& level, const std::string& currentTeleportId,
+                            std::function<void(std::optional<std::string>)> closed) override;
+    void CloseTeleportScreen() override;
 
     void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     // Analytics, through the catalogue (island_analytics_answers.cc).

@@ -45,6 +45,7 @@
 #include "mechanics/liquids/liquids_component_types.h"
 #include "meta_screens/dungeons/dungeons_component_types.h"
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
+#include "meta_screens/flags/flags_component_types.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
@@ -126,6 +127,7 @@ void RegisterShippedComponentTypes() {
     RegisterTaskCardsComponentTypes();
     RegisterFastTravelComponentTypes();
     RegisterIslandsMapComponentTypes();
+    RegisterFlagsComponentTypes();
     RegisterDungeonsComponentTypes();
     RegisterDownloadingScreenComponentTypes();
     RegisterStoryComponentTypes();

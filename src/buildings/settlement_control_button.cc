@@ -56,6 +56,7 @@ RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyS
 RUNTIME_RECORD_CONVERSIONS(SettlementControlButton)
 RUNTIME_RECORD_CONVERSIONS(SettlementControlButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButton)
+RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButton)
 RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButtonFactory)
 RUNTIME_RECORD_CONVERSIONS(AfkRaidButton)

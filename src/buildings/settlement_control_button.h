@@ -92,7 +92,13 @@ public:
 };
 
 class FlagNameScreenButtonFactory final
-    : public Factory<FlagNameScreenButtonFactory, FlagNameScreenButton> {};
+    : public Factory<FlagNameScreenButtonFactory, FlagNameScreenButton> {
+public:
+    template <class Self = FlagNameScreenButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 // The button by the resource exchanger, and the one by the idle-raid raider.
 class ResourceExchangerButton final : public WorldControlButton {
@@ -150,6 +156,7 @@ RUNTIME_TYPE_NAME(AfkRaidButtonFactory, "Game.AfkRaidButtonFactory");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButton);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButtonFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButton);

@@ -4,8 +4,10 @@
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
+#include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/show_fast_travel_map.h"
+#include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
 #include "platform/engine/component_types.h"
 
@@ -16,6 +18,9 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<TeleportScreenButton>();
     ComponentTypes::Register<TeleportToSpawnPointButton>();
     ComponentTypes::Register<TeleportScreenMap>();
+    ComponentTypes::Register<MapResourceIndicator>();
+    ComponentTypes::Register<FastTravelHint>();
+    ComponentTypes::Register<TeleportScreen>();
     ComponentTypes::Register<IslandSelectionView>();
     ComponentTypes::Register<EnterTeleportView>();
     ComponentTypes::Register<PortalTokenCountView>();

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "buildings/unlockable_by_resource.h"
 #include "level/travel/teleport_manager.h"
+#include "meta_screens/fast_travel/map_resource_indicator.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "production/limited_resource_receiver_base.h"
 
 namespace Game {
 
@@ -60,6 +64,7 @@ void TeleportToSpawnPointButton::Initialize(bool /*active*/, const std::string& 
 void TeleportScreenMap::Initialize(const std::string& levelName,
                                    const std::string& currentTeleportId,
                                    TeleportSelected onSelected) {
+    InitializeResourceIndicators();
     if (levelName != _level) {
         SceneObject()->SetActive(false);
         return;
@@ -72,6 +77,34 @@ void TeleportScreenMap::Initialize(const std::string& levelName,
     }
     if (_teleportToSpawnPointButton) {
         _teleportToSpawnPointButton->Initialize(true, currentTeleportId, onSelected);
+    }
+}
+
+void TeleportScreenMap::InitializeResourceIndicators() {
+    if (!_mapData) {
+        MapResourceIndicator::Unlockables unlockables;
+        for (const auto& unlockable : Engine::FindObjectsByType<UnlockableByResource>()) {
+            if (unlockable->Receiver()) {
+                unlockables[unlockable->Receiver()->ProductId()] = unlockable;
+            }
+        }
+        for (const auto& indicator : _mapResourceIndicators) {
+            if (indicator) {
+                indicator->Initialize(unlockables);
+            }
+        }
+        return;
+    }
+    // A panel without indicators needs no elements.
+    if (_mapData->MapElements().empty() && !_mapResourceIndicators.empty()) {
+        Runtime::Console::LogError(
+            "MapElements is null. Ensure that LevelMapDataCollector was launched for level");
+        return;
+    }
+    for (const auto& indicator : _mapResourceIndicators) {
+        if (indicator) {
+            indicator->Initialize(*_mapData);
+        }
     }
 }
 

@@ -72,6 +72,8 @@ public:
     }
 };
 
+class MapResourceIndicator;
+
 class TeleportScreenMap final : public Engine::Behaviour {
 public:
     const std::string& Level() const { return _level; }
@@ -83,8 +85,21 @@ public:
 
     // For its own level: every teleport button shown when its teleport is built, the spawn-point
     // button always; `onSelected` hears the chosen id. A panel of another level hides itself.
+    // Either way the resource indicators show whether their sources are built.
     void Initialize(const std::string& levelName, const std::string& currentTeleportId,
                     TeleportSelected onSelected);
+
+    const std::vector<Engine::Ref<TeleportScreenButton>>& TeleportButtons() const {
+        return _teleportButtons;
+    }
+
+    const Engine::Ref<TeleportToSpawnPointButton>& SpawnPointButton() const {
+        return _teleportToSpawnPointButton;
+    }
+
+    const std::vector<Engine::Ref<MapResourceIndicator>>& ResourceIndicators() const {
+        return _mapResourceIndicators;
+    }
 
     bool HasShipButtons() const { return static_cast<bool>(_teleportToSpawnPointButton); }
 
@@ -111,19 +126,23 @@ public:
                           Field("_teleportToSpawnPointButton", &Self::_teleportToSpawnPointButton),
                           Field("_mapData", &Self::_mapData),
                           Field("_fadeDuration", &Self::_fadeDuration),
-                          Field("_canvasGroup", &Self::_canvasGroup)};
+                          Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_mapResourceIndicators", &Self::_mapResourceIndicators)};
     }
 
 protected:
     void OnDestroy() override;
 
 private:
+    void InitializeResourceIndicators();
+
     std::string _level;
     std::vector<Engine::Ref<TeleportScreenButton>> _teleportButtons;
     Engine::Ref<TeleportToSpawnPointButton> _teleportToSpawnPointButton;
     std::optional<LevelMapData> _mapData;
     float _fadeDuration = 0.2f;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    std::vector<Engine::Ref<MapResourceIndicator>> _mapResourceIndicators;
 };
 
 RUNTIME_TYPE_NAME(TeleportScreenButton, "Game.TeleportScreenButton");

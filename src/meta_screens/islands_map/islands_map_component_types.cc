@@ -1,5 +1,6 @@
 #include "meta_screens/islands_map/islands_map_component_types.h"
 
+#include "meta_screens/islands_map/island_background_image.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
@@ -18,6 +19,7 @@ void RegisterIslandsMapComponentTypes() {
     ComponentTypes::Register<IslandResourceItem>();
     ComponentTypes::Register<IslandInfoScreen>();
     ComponentTypes::Register<IslandName>();
+    ComponentTypes::Register<IslandBackgroundImage>();
     // The built-in materials of the chart's island models: coloured and locked.
     for (const char* name : {"IslandMain", "IslandInactive"}) {
         if (!Engine::Resources::IsRegistered(name)) {

@@ -96,6 +96,7 @@ void EditFlagScreenParts::AnimateInPreparation() {
     }
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
+        canvasGroup->SetInteractable(false);
         canvasGroup->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
 }

@@ -53,7 +53,7 @@ public:
 
     void ShowAreasFor(HavenloftFlagPartType tab);
 
-    // The shade clear, the window transparent and at scale 0.
+    // The shade clear, the window transparent, not interactable and at scale 0.
     void AnimateInPreparation();
     // Fades the shade and the window in and scales the window up, on unscaled time with `id`;
     // the window is interactable once its scale arrives.

@@ -3,6 +3,7 @@
 // One tab of a flag editor: the part it selects, and its look when active or not. A press
 // raises TabWasPressed with the tab's part.
 
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/havenloft_types.h"
@@ -39,6 +41,22 @@ public:
         _backGround = std::move(backGround);
         _side = std::move(side);
         _top = std::move(top);
+    }
+
+    template <class Self = HavenloftFlagPartButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &Self::_type),
+                          Field("_button", &Self::_button),
+                          Field("_backGround", &Self::_backGround),
+                          Field("_side", &Self::_side),
+                          Field("_top", &Self::_top),
+                          Field("_activeBackgroundColor", &Self::_activeBackgroundColor),
+                          Field("_activeSideColor", &Self::_activeSideColor),
+                          Field("_activeTopColor", &Self::_activeTopColor),
+                          Field("_backgroundColor", &Self::_backgroundColor),
+                          Field("_sideColor", &Self::_sideColor),
+                          Field("_topColor", &Self::_topColor)};
     }
 
 protected:

@@ -3,10 +3,12 @@
 // The scroll area of one flag part in a flag editor: the part it serves, its scroll view, whose
 // content holds the choice buttons, and the template the buttons are made from.
 
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "settings/havenloft_types.h"
 
@@ -34,6 +36,13 @@ public:
         _type = type;
         _scroll = std::move(scroll);
         _buttonTemplate = std::move(buttonTemplate);
+    }
+
+    template <class Self = HavenloftScrollRect>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &Self::_type), Field("_scroll", &Self::_scroll),
+                          Field("_buttonTemplate", &Self::_buttonTemplate)};
     }
 
 private:

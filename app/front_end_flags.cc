@@ -1,0 +1,82 @@
+// The island flag editor as the player sees it: the name and flag it opens on with its tabs and
+// choices, the preview and name as they change, and how it closed.
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "hud/header/flag.h"
+#include "meta_screens/flags/havenloft_button.h"
+#include "meta_screens/flags/havenloft_screen.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "social/flag_editing/havenloft_flag_part_button.h"
+#include "social/flag_editing/havenloft_scroll_rect.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+struct FlagEditorWatch {
+    Engine::Ref<HavenloftScreen> editor;
+    bool open = false;
+    std::string shown;
+    bool cancelled = false;
+};
+
+std::string PreviewText(const HavenloftScreen& editor) {
+    const auto& drawn = editor.Preview() ? editor.Preview()->FlagData() : std::nullopt;
+    return "\"" + editor.Result().islandName + "\", flag "
+           + (drawn ? drawn->ToString() : std::string("not drawn"));
+}
+
+std::string OpenedText(HavenloftScreen& editor) {
+    std::string tabs;
+    for (const Engine::Ref<HavenloftFlagPartButton>& tab : editor.TabButtons()) {
+        tabs += (tabs.empty() ? "" : ", ") + std::string(Runtime::EnumName(tab->TypeFlags()))
+                + (tab->IsActive() ? " (active)" : "");
+    }
+    std::string areas;
+    for (const Engine::Ref<HavenloftScrollRect>& area : editor.Scrolls()) {
+        int count = 0;
+        for (const Engine::Ref<HavenloftButton>& choice : editor.Choices()) {
+            count += choice->Data().FlagPartType == area->TypeFlags() ? 1 : 0;
+        }
+        areas += (areas.empty() ? "" : ", ") + std::string(Runtime::EnumName(area->TypeFlags()))
+                 + " " + std::to_string(count)
+                 + (area->SceneObject()->ActiveSelf() ? " (shown)" : "");
+    }
+    return "opens on " + PreviewText(editor) + "; tabs: " + tabs + "; choices: " + areas + ".";
+}
+
+}  // namespace
+
+void WatchFlagEditor(FrontEnd& frontEnd) {
+    const auto watch = std::make_shared<FlagEditorWatch>();
+    frontEnd.EachFrame([&frontEnd, watch] {
+        const Engine::Ref<HavenloftScreen> editor =
+            Loomwork::UI::UIScreenLayout::FindScreen<HavenloftScreen>();
+        if (!editor || editor->State() != Loomwork::UI::ScreenState::Active) {
+            if (watch->open && !editor) {
+                frontEnd.Show("Flag editor", watch->cancelled ? "closes, the changes cancelled."
+                                                              : "closes, the changes kept.");
+                watch->open = false;
+            }
+            return;
+        }
+        watch->cancelled = editor->Result().wasChangesCancelled;
+        const std::string shown = PreviewText(*editor);
+        if (editor != watch->editor) {
+            watch->editor = editor;
+            watch->open = true;
+            watch->shown = shown;
+            frontEnd.Show("Flag editor", OpenedText(*editor));
+        } else if (shown != watch->shown) {
+            watch->shown = shown;
+            frontEnd.Show("Flag editor", "the preview shows " + shown + ".");
+        }
+    });
+}
+
+}  // namespace Game

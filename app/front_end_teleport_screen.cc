@@ -1,0 +1,67 @@
+// The teleport pads' selection screen as the player sees it: the island's map with the pads it
+// offers (the one the hero stands on marked) and its caption as it opens, and the hint over it
+// as it comes and goes.
+#include <memory>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "meta_screens/fast_travel/teleport_screen.h"
+#include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/scene_object.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+
+namespace {
+
+struct TeleportScreenWatch {
+    Engine::Ref<TeleportScreen> screen;
+    bool hint = false;
+};
+
+std::string OpenedText(const TeleportScreen& screen) {
+    const Engine::Ref<TeleportScreenMap> map = screen.ShownMap();
+    if (!map) {
+        return "no map of the island.";
+    }
+    std::string pads;
+    for (const Engine::Ref<TeleportScreenButton>& button : map->TeleportButtons()) {
+        if (button && button->SceneObject()->ActiveSelf()) {
+            pads += (pads.empty() ? "" : ", ") + button->TeleportId()
+                    + (button->IsCurrent() ? " (here)" : "");
+        }
+    }
+    const bool spawn =
+        map->SpawnPointButton() && map->SpawnPointButton()->SceneObject()->ActiveSelf();
+    const std::string caption = screen.Caption() ? screen.Caption()->Text() : std::string();
+    return "the map of " + map->Level() + " offers " + (pads.empty() ? "no pad" : pads)
+           + (spawn ? " and the spawn point" : "") + "; caption \"" + caption + "\".";
+}
+
+}  // namespace
+
+void WatchTeleportScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, watch = std::make_shared<TeleportScreenWatch>()] {
+        const Engine::Ref<TeleportScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<TeleportScreen>();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+            if (!screen) {
+                watch->hint = false;
+            }
+            return;
+        }
+        if (screen != watch->screen) {
+            watch->screen = screen;
+            frontEnd.Show("Teleport screen", OpenedText(*screen));
+        }
+        const bool hint = screen->Hint() && screen->Hint()->IsShown();
+        if (hint != watch->hint) {
+            watch->hint = hint;
+            frontEnd.Show("Teleport screen", hint ? "the hint shows." : "the hint goes.");
+        }
+    });
+}
+
+}  // namespace Game
