@@ -259,7 +259,7 @@ void ShipRewardScreen::OnLoaded(const Input& input) {
     Engine::Tweens::Sequence()
         .AppendInterval(kShowSeconds)
         .AppendCallback([self = Engine::Ref<ShipRewardScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInteractable(true);
             }
         })
@@ -268,10 +268,9 @@ void ShipRewardScreen::OnLoaded(const Input& input) {
 }
 
 void ShipRewardScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
@@ -290,7 +289,7 @@ void ShipRewardScreen::Close(const Result& result) {
 }
 
 void ShipRewardScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close(Result{});
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -176,7 +176,6 @@ private:
 
     std::vector<Engine::Ref<ShipRewardItemView>> _items;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(ShipWaitingScreen, "Game.ShipWaitingScreen");
