@@ -298,7 +298,7 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
     Engine::Tweens::Sequence()
         .AppendInterval(kOpenSeconds)
         .AppendCallback([self = Engine::Ref<GemsMineUpgradeScreen>::From(this)] {
-            if (!self || self->_closing) {
+            if (!self || self->IsClosing()) {
                 return;
             }
             self->EnableInteraction(true);
@@ -322,13 +322,13 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
 }
 
 void GemsMineUpgradeScreen::TabButton(ResourceType type) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (type != _selected) {
         _selected = type;
         UpdatePage();
-        if (_closing) {
+        if (IsClosing()) {
             return;
         }
     }
@@ -556,7 +556,7 @@ void GemsMineUpgradeScreen::HideButtonAtOnce(const Engine::Ref<Engine::UI::Butto
 
 void GemsMineUpgradeScreen::StartTimerTick(float delay) {
     StopTimerTick();
-    if (!_closing && SceneObject()->ActiveInHierarchy()) {
+    if (!IsClosing() && SceneObject()->ActiveInHierarchy()) {
         _timerRoutine = StartRoutine(UpdateTimer(delay));
     }
 }
@@ -572,7 +572,7 @@ Engine::Routine GemsMineUpgradeScreen::UpdateTimer(float delay) {
     if (delay > 0) {
         co_yield Engine::WaitForSecondsRealtime{delay};
     }
-    while (!_closing) {
+    while (!IsClosing()) {
         if (PaintSelectedCountdown()) {
             UpdateButtonsState(_ringFill < 1);
         }
@@ -625,7 +625,7 @@ void GemsMineUpgradeScreen::OnSkipButtonClicked() {
 void GemsMineUpgradeScreen::OnSkipScreenClosed(bool fullySkipped) {
     _fullTimeSkipped = fullySkipped;
     ResourceMineContainer* container = SelectedContainer();
-    if (container == nullptr || _closing) {
+    if (container == nullptr || IsClosing()) {
         return;
     }
     DoProcessTimeSkip(_oldTimer, container->Timer(), container->Interval());
@@ -656,7 +656,7 @@ void GemsMineUpgradeScreen::DoProcessTimeSkip(double from, double to, double int
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
         .OnComplete([self = Engine::Ref<GemsMineUpgradeScreen>::From(this), full, amount] {
-            if (!self || self->_closing) {
+            if (!self || self->IsClosing()) {
                 return;
             }
             if (full) {
@@ -669,7 +669,7 @@ void GemsMineUpgradeScreen::DoProcessTimeSkip(double from, double to, double int
                     return;
                 }
                 self->_views.baidEffectImage->DoPlay(kFullSkipGlowSeconds, [self, amount] {
-                    if (self && !self->_closing) {
+                    if (self && !self->IsClosing()) {
                         self->TryGiveLoot(amount);
                     }
                 });
@@ -698,10 +698,9 @@ void GemsMineUpgradeScreen::TryGiveLoot(int amount) {
 }
 
 void GemsMineUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     EnableInteraction(false);
     StopTimerTick();
     Engine::Tweens::Kill(this);

@@ -277,7 +277,6 @@ private:
     std::map<ResourceType, Engine::Ref<SpecialResourceMine>> _mines;
     bool _searchButtonVisible = false;
     bool _skipButtonVisible = false;
-    bool _closing = false;
     bool _fullTimeSkipped = false;
     // The store product of the gems pack on offer.
     std::string _gemsPackProductId;

@@ -1,15 +1,21 @@
 #include "buildings/offer_buttons.h"
 
+#include <memory>
 #include <utility>
 
 #include "buildings/buildings_component_types.h"
-#include "game/play/game_session_action.h"
+#include "buildings/offer_trader_services.h"
+#include "buildings/special_offer_trader_offer_action.h"
 #include "game/play/session_action_queue.h"
+#include "hud/ui_3d_scene.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
+#include "save/game_save_services.h"
 #include "settings/game_settings.h"
+#include "store/icons/resource_special_offer_icon.h"
 #include "world/object_layer.h"
 
 namespace Game {

@@ -3,9 +3,8 @@
 // What every offer trader shares (the bundle trader, the resource offer trader, the VIP traders):
 // - SpecialOfferTraderCallbackHandler: the trader as its button and its queued action talk to
 //   it: the queued form asks for the offer, the other opens it now and calls back once it closed.
-// - SpecialOfferTraderOfferAction: the island action that opens a trader's offer in turn with the
-//   island's other screens; several may wait at once. It holds its trader weakly and completes at
-//   once when the trader is gone.
+// - OfferTraderRef: a trader held weakly, as the buttons and the island action that opens its
+//   offer in turn (special_offer_trader_offer_action.h) hold it.
 // - The traders' floating buttons (pooled world control buttons of a typed factory, one template
 //   per look): a tap asks the trader for its offer with the source and initiator the button was
 //   made with. SpecialOfferButton sells a store bundle in the bundle's colour and hangs the
@@ -17,25 +16,31 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
-#include "buildings/offer_trader_services.h"
+#include "buildings/iap_store_color_type.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/typed_factory.h"
-#include "game/play/game_session_action.h"
-#include "hud/ui_3d_scene.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
-#include "save/game_save_services.h"
-#include "settings/iap_settings.h"
-#include "store/icons/resource_special_offer_icon.h"
+#include "settings/resource_special_offer_color.h"
+
+namespace Engine::UI {
+class Image;
+}  // namespace Engine::UI
 
 namespace Game {
+
+enum class ActionInitiator;  // save/game_save_services.h
+struct IAPResourceOfferSettings;
+class ResourceSpecialOfferIcon;
+class UI3DScene;
+class UI3DSceneOutline;
 
 // "User", "Game" or "Undefined", as the store's screens take it.
 std::string ActionInitiatorName(Game::ActionInitiator initiator);
@@ -71,29 +76,6 @@ private:
     std::weak_ptr<Engine::Component> _trader;
 };
 
-class SpecialOfferTraderOfferAction final : public GameSessionAction {
-public:
-    SpecialOfferTraderOfferAction(OfferTraderRef handler, std::string actionSource,
-                                  Game::ActionInitiator actionInitiator);
-
-    bool AllowMultipleAction() const override { return true; }
-
-    void Execute() override;
-
-    const std::string& ActionSource() const { return _actionSource; }
-
-    Game::ActionInitiator ActionInitiator() const { return _actionInitiator; }
-
-    // Queues the action on the island's session; without a session it runs now.
-    static void Queue(OfferTraderRef handler, std::string actionSource,
-                      Game::ActionInitiator actionInitiator);
-
-private:
-    OfferTraderRef _handler;
-    std::string _actionSource;
-    Game::ActionInitiator _actionInitiator;
-};
-
 enum class ShopOfferButtonType : std::int32_t {
     Gems = 0,
     VIP = 1,
@@ -123,7 +105,8 @@ protected:
 private:
     OfferTraderRef _handler;
     std::string _actionSource;
-    Game::ActionInitiator _actionInitiator = Game::ActionInitiator::Undefined;
+    // Undefined until Initialize.
+    Game::ActionInitiator _actionInitiator{};
 };
 
 extern template class OfferButton<IAPStoreColorType>;

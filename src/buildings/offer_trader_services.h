@@ -7,15 +7,13 @@
 // nothing, nothing is reported and no free-and-paid look is known. The store's screens open
 // through BuildingScreens by name; the live event through OrderStallServices.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "buildings/iap_store_color_type.h"
 #include "platform/engine/color.h"
-#include "platform/runtime/enum_traits.h"
-#include "platform/runtime/type_info.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/iap_store_settings.h"
 #include "settings/sprite_reference.h"
@@ -23,27 +21,6 @@
 namespace Game {
 
 class FreePaidSessionData;
-
-// The colour of a bundle's offer button.
-enum class IAPStoreColorType : std::int32_t {
-    BundleGreen = 0,
-    BundleMagenta = 1,
-    BundleYellow = 2,
-    BundleBlue = 3,
-    BundleMaroon = 4,
-    BundlePurple = 5,
-    BundleJade = 6,
-    BundleMing = 7,
-    BundleLightPurple = 8,
-    BundleDarkBlue = 9,
-    MineMinigameBrown = 10,
-    FastTravelLightBlue = 11,
-    SkipTimeBlue = 12,
-    SkipTimePurple = 13,
-};
-
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(IAPStoreColorType);
-RUNTIME_TYPE_NAME(IAPStoreColorType, "Game.IAPStoreColorType");
 
 // A store bundle's catalogue record, as its trader reads it.
 struct IAPStoreBundleSettings {

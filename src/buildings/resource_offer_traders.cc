@@ -5,6 +5,7 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_component_types.h"
+#include "buildings/special_offer_trader_offer_action.h"
 #include "buildings/trader_character.h"
 #include "buildings/unlockable_by_resource.h"
 #include "buildings/upgrade_control_button.h"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "buildings/offer_buttons.h"
+#include "buildings/offer_trader_services.h"
 #include "buildings/world_button_zone.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ref.h"

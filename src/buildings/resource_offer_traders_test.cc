@@ -9,6 +9,7 @@
 
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
+#include "buildings/special_offer_trader_offer_action.h"
 #include "game/play/session_screen_services.h"
 #include "hud/ui_3d_scene.h"
 #include "platform/engine/layers.h"
@@ -20,6 +21,7 @@
 #include "save/current_save.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
+#include "store/icons/resource_special_offer_icon.h"
 #include "store/icons/store_icons_component_types.h"
 #include "testing/source_tree.h"
 #include "world/object_layer.h"

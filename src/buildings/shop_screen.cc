@@ -109,7 +109,7 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
     AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kAnimationSeconds,
                  Engine::Ease::OutBack, Engine::Ease::OutBack,
                  [self = Engine::Ref<ShopScreen>::From(this)] {
-                     if (self && !self->_closing) {
+                     if (self && !self->IsClosing()) {
                          if (self->_canvasGroup) {
                              self->_canvasGroup->SetInteractable(true);
                          }
@@ -173,10 +173,9 @@ void ShopScreen::Close() {
 }
 
 void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _closeWasCalled = true;
     Unsubscribe();
     Engine::Tweens::Kill(this);

@@ -103,7 +103,6 @@ private:
     std::vector<Runtime::ScopedSubscription> _soldSubscriptions;
     std::vector<Runtime::ScopedSubscription> _clicks;
     bool _closeWasCalled = false;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(ShopScreen, "Game.ShopScreen");

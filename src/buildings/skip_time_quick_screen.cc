@@ -29,14 +29,14 @@ void SkipTimeQuickScreen::OnLoaded(const Parameters& parameters) {
     SetInteractable(false);
     SkipScreenAnimation::Open(_views.canvasGroup, _views.shade, this,
                               [self = Engine::Ref<SkipTimeQuickScreen>::From(this)] {
-                                  if (self && !self->_closing) {
+                                  if (self && !self->IsClosing()) {
                                       self->SetInteractable(true);
                                   }
                               });
 }
 
 void SkipTimeQuickScreen::Update() {
-    if (!_screenPrameters || _closing) {
+    if (!_screenPrameters || IsClosing()) {
         return;
     }
     const float progress = _screenPrameters->GetProgress();
@@ -55,10 +55,9 @@ void SkipTimeQuickScreen::Update() {
 }
 
 void SkipTimeQuickScreen::Close(const bool& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     BuildingsServices::Current().HideTutorial();
     Engine::Tweens::Kill(this);
     ClosingStarted();

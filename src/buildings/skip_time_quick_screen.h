@@ -58,7 +58,6 @@ protected:
 private:
     Views _views;
     std::shared_ptr<IQuickSkipParameters> _screenPrameters;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 

@@ -123,7 +123,7 @@ void SkipTimeScreen::OnLoaded(const std::shared_ptr<ISkipParameters>& parameters
     SetInteractable(false);
     SkipScreenAnimation::Open(_views.canvasGroup, _views.shade, this,
                               [self = Engine::Ref<SkipTimeScreen>::From(this)] {
-                                  if (self && !self->_closing) {
+                                  if (self && !self->IsClosing()) {
                                       self->SetInteractable(true);
                                       self->StartTutorial();
                                   }
@@ -244,7 +244,7 @@ void SkipTimeScreen::ShowQuickButton(bool shown) {
 }
 
 void SkipTimeScreen::Update() {
-    if (!_parameters || _skipTimePrice == nullptr || _closing) {
+    if (!_parameters || _skipTimePrice == nullptr || IsClosing()) {
         return;
     }
     const Runtime::TimeSpan timeLeft = _parameters->GetTimeLeft();
@@ -383,7 +383,7 @@ void SkipTimeScreen::QuickSkip() {
     SkipTimeQuickScreen::Show(
         SkipTimeQuickScreen::Parameters{_parameters, choice.ToSpend},
         [self = Engine::Ref<SkipTimeScreen>::From(this), choice](const bool& confirmed) {
-            if (!confirmed || !self || self->_closing) {
+            if (!confirmed || !self || self->IsClosing()) {
                 return;
             }
             const ISkipParameters& request = *self->_parameters;
@@ -403,7 +403,7 @@ void SkipTimeScreen::QuickSkip() {
 }
 
 void SkipTimeScreen::OnCompletePurchased() {
-    if (!_parameters || _closing) {
+    if (!_parameters || IsClosing()) {
         return;
     }
     _isFullSkipDone = true;
@@ -422,7 +422,7 @@ void SkipTimeScreen::OnCompleteNotEnough(ResourceType type, int missing) {
 }
 
 void SkipTimeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
     Engine::Tweens::Kill(this);
@@ -433,7 +433,6 @@ void SkipTimeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     if (_parameters && _parameters->GetProgress() >= 1) {
         _isFullSkipDone = true;
     }
-    _closing = true;
     if (_parameters && _parameters->OnClosed()) {
         _parameters->OnClosed()(_isFullSkipDone);
     }

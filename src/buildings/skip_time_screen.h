@@ -131,7 +131,6 @@ private:
     Engine::Ref<SkipTimeScreenResourceSelector> _currentSelector;
     int _selectedCount = 0;
     int _sliderMax = 0;
-    bool _closing = false;
     int _availableMinutesToSkip = 0;
     bool _quickSkipWithoutOverflow = false;
     bool _isAnimating = false;

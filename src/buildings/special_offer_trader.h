@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "buildings/offer_buttons.h"
+#include "buildings/offer_trader_services.h"
 #include "buildings/world_button_zone.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"

@@ -10,6 +10,7 @@
 
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
+#include "buildings/special_offer_trader_offer_action.h"
 #include "buildings/unlockable_by_resource.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"

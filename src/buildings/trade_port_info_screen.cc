@@ -30,7 +30,7 @@ void TradePortInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& param
     HidePopup(_shade, _canvasGroup);
     AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kStepSeconds, Engine::Ease::Unset,
                  Engine::Ease::OutBack, [self = Engine::Ref<TradePortInfoScreen>::From(this)] {
-                     if (self && !self->_closing) {
+                     if (self && !self->IsClosing()) {
                          if (self->_canvasGroup) {
                              self->_canvasGroup->SetInteractable(true);
                          }
@@ -40,10 +40,9 @@ void TradePortInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& param
 }
 
 void TradePortInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteractable(false);
     Engine::Tweens::Kill(this);
     ClosingStarted();

@@ -28,7 +28,7 @@ void UpgradeHomeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
     HidePopup(_shade, _canvasGroup);
     AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kOpenSeconds, Engine::Ease::OutQuad,
                  Engine::Ease::OutBack, [self = Engine::Ref<UpgradeHomeScreen>::From(this)] {
-                     if (self && !self->_closing) {
+                     if (self && !self->IsClosing()) {
                          if (self->_canvasGroup) {
                              self->_canvasGroup->SetInteractable(true);
                          }
@@ -38,10 +38,9 @@ void UpgradeHomeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
 }
 
 void UpgradeHomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteractable(false);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);

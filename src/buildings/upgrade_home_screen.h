@@ -46,7 +46,6 @@ private:
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _closeButton;
-    bool _closing = false;
     Runtime::ScopedSubscription _closeClicked;
 };
 

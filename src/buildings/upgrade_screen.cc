@@ -343,10 +343,9 @@ void UpgradeScreen::Close() {
 }
 
 void UpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     for (const auto& button : {_views.touchBlocker, _views.closeButton}) {
         if (button) {
             button->SetInteractable(false);

@@ -207,7 +207,6 @@ private:
     UpgradeChangesListener _upgradeChanges;
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _closeClicks;
     Runtime::ScopedSubscription _tabSelected;
 };

@@ -26,12 +26,11 @@ namespace Game {
 using Engine::TimeMode;
 
 bool ChallengeEventGoldenTicketScreen::IsInteractable() const {
-    return !_closing && _canvasGroup && _canvasGroup->Interactable();
+    return !IsClosing() && _canvasGroup && _canvasGroup->Interactable();
 }
 
 void ChallengeEventGoldenTicketScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
-    _closing = false;
     _wiring.clear();
     if (_closeButton) {
         _wiring.push_back(_closeButton->OnClick.Subscribe([this] { InternalClose(); }));
@@ -80,10 +79,9 @@ void ChallengeEventGoldenTicketScreen::OnBackButtonPressed(
 // Once: the offer stops listening, the opener hears of the close, then the panel fades while
 // the shade goes and the panel shrinks after it.
 void ChallengeEventGoldenTicketScreen::InternalClose() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     _wiring.clear();
     if (_parameters.onClose) {
         const auto onClose = _parameters.onClose;

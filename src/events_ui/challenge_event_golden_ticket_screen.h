@@ -79,7 +79,6 @@ private:
     Engine::Ref<GameEventPremiumUnlockControl> _unlockControl;
 
     Parameters _parameters;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _wiring;
 };
 

@@ -16,7 +16,7 @@
 namespace Game {
 
 bool FreePaidOfferPrizeScreen::TakesTaps() const {
-    return _revealed && !_closing && _touchBlocker && _touchBlocker->Interactable();
+    return _revealed && !IsClosing() && _touchBlocker && _touchBlocker->Interactable();
 }
 
 void FreePaidOfferPrizeScreen::OnLoaded(const Parameters& parameters) {
@@ -39,7 +39,7 @@ void FreePaidOfferPrizeScreen::OnLoaded(const Parameters& parameters) {
     }
     RevealEventRewardCells(cells, _tapToContinue.Get(), _tapToContinueAlpha, this,
                            [self = Engine::Ref<FreePaidOfferPrizeScreen>::From(this)] {
-                               if (self && !self->_closing) {
+                               if (self && !self->IsClosing()) {
                                    self->_revealed = true;
                                    self->EnableInteraction(true);
                                }
@@ -79,10 +79,9 @@ void FreePaidOfferPrizeScreen::EnableInteraction(bool enable) {
 }
 
 void FreePaidOfferPrizeScreen::CompleteStage() {
-    if (!TakesTaps()) {
+    if (!TakesTaps() || !BeginClosing()) {
         return;
     }
-    _closing = true;
     EnableInteraction(false);
     Close({});
 }

@@ -81,7 +81,6 @@ private:
     float _tapToContinueAlpha = 1;
     // Set once the cards are in: taps close from then on.
     bool _revealed = false;
-    bool _closing = false;
     Runtime::ScopedSubscription _tap;
 };
 

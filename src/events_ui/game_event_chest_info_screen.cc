@@ -41,7 +41,7 @@ int GameEventChestInfoScreen::RemainingCount() const {
 }
 
 bool GameEventChestInfoScreen::IsPanelInteractable() const {
-    return !_closing && _canvasGroup && _canvasGroup->Interactable();
+    return !IsClosing() && _canvasGroup && _canvasGroup->Interactable();
 }
 
 void GameEventChestInfoScreen::OnLoaded(const Parameters& parameters) {
@@ -114,7 +114,7 @@ void GameEventChestInfoScreen::Present() {
         .SetTimeMode(TimeMode::Unscaled)
         .SetId(this)
         .OnComplete([self = Engine::Ref<GameEventChestInfoScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->_canvasGroup->SetInteractable(true);
             }
         });
@@ -143,10 +143,9 @@ void GameEventChestInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedE
 // Once per opening: the panel shrinks away, the purchase callback runs after `delay`, then the
 // shade fades and the screen closes.
 void GameEventChestInfoScreen::CloseAfter(float delay, bool purchase) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {

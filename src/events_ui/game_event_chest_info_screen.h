@@ -115,7 +115,6 @@ private:
 
     Parameters _screenParameters;
     std::vector<Engine::Ref<GameEventResourceCounter>> _prices;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _taps;
 };
 

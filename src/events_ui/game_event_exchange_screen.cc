@@ -59,7 +59,7 @@ void GameEventExchangeScreen::Update() {
 }
 
 void GameEventExchangeScreen::OnExchanged() {
-    if (_closing || _exchanged) {
+    if (IsClosing() || _exchanged) {
         return;
     }
     _exchanged = true;
@@ -81,10 +81,9 @@ void GameEventExchangeScreen::InternalClose() {
 }
 
 void GameEventExchangeScreen::Close() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     _contentInteractable = false;
     _picker.StopHold();
     ClosingStarted();

@@ -120,7 +120,6 @@ private:
 
     ResourceExchangePicker _picker;
     bool _contentInteractable = false;
-    bool _closing = false;
     bool _exchanged = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -32,7 +32,6 @@ void GameEventLotteryInfoScreen::Awake() {
 
 void GameEventLotteryInfoScreen::OnLoaded(const Parameters& parameters) {
     _onClose = parameters.onClose;
-    _closing = false;
     const auto controller = CurrentGameEventsController();
     const GameEventSettings* settings =
         controller ? controller->GetActiveGameEventSettings() : nullptr;
@@ -54,7 +53,7 @@ void GameEventLotteryInfoScreen::OnLoaded(const Parameters& parameters) {
 }
 
 bool GameEventLotteryInfoScreen::IsInteractable() const {
-    return !_closing && _canvasGroup && _canvasGroup->Interactable();
+    return !IsClosing() && _canvasGroup && _canvasGroup->Interactable();
 }
 
 std::string GameEventLotteryInfoScreen::SpendLine() const {
@@ -62,7 +61,7 @@ std::string GameEventLotteryInfoScreen::SpendLine() const {
 }
 
 void GameEventLotteryInfoScreen::CloseByButton() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (_onClose) {
@@ -81,10 +80,9 @@ void GameEventLotteryInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPresse
 
 // The panel fades at once; the shade goes, then the panel shrinks, then the screen closes.
 void GameEventLotteryInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     Engine::Tweens::Kill(this);
     CloseInSteps(_shade, _canvasGroup, this, kStepSeconds,

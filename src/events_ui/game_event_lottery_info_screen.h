@@ -80,7 +80,6 @@ private:
     std::string _spendResourceKey;
 
     std::function<void()> _onClose;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _taps;
 };
 

@@ -164,8 +164,7 @@ void GameEventMinePassRewardScreen::Refresh() {
 void GameEventMinePassRewardScreen::UpdateView(const std::optional<ViewData>& viewData) {
     if (!viewData) {
         _shown = false;
-        if (!_closing) {
-            _closing = true;
+        if (BeginClosing()) {
             Close({});
         }
         return;
@@ -220,10 +219,9 @@ void GameEventMinePassRewardScreen::StartWobble() {
 }
 
 void GameEventMinePassRewardScreen::RequestClose() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     MinePassRewardScreenAnimation::AnimateOutThen(
         _popupAnimation, [self = Engine::Ref<GameEventMinePassRewardScreen>::From(this)] {
             if (self) {

@@ -151,7 +151,6 @@ private:
 
     Input _input;
     std::weak_ptr<GameEventsController> _gameEventsController;
-    bool _closing = false;
     bool _shown = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

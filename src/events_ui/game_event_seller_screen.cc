@@ -58,7 +58,7 @@ bool GameEventSellerScreen::IsCooling() const {
 }
 
 bool GameEventSellerScreen::IsPanelInteractable() const {
-    return !_closing && _canvasGroup && _canvasGroup->Interactable();
+    return !IsClosing() && _canvasGroup && _canvasGroup->Interactable();
 }
 
 std::string GameEventSellerScreen::CountdownText() const {
@@ -83,14 +83,14 @@ void GameEventSellerScreen::Awake() {
         _ticketRewardedVideoButtonModule->Initialize(AdPlacement, Placement);
         _subscriptions.push_back(_ticketRewardedVideoButtonModule->TicketAdUseCompleted.Subscribe(
             [this](bool, bool success) {
-                if (success && _settings != nullptr && !_closing) {
+                if (success && _settings != nullptr && !IsClosing()) {
                     GiveReward(_settings->Adsrewards(), false);
                 }
             }));
     }
     if (_priceButtonModule) {
         _subscriptions.push_back(_priceButtonModule->SuccessPurchase.Subscribe([this] {
-            if (_settings != nullptr && !_closing) {
+            if (_settings != nullptr && !IsClosing()) {
                 GiveReward(_settings->CurrencyRewards(), true);
             }
         }));
@@ -216,10 +216,9 @@ void GameEventSellerScreen::GiveReward(const GameSettings::SellerReward& reward,
 }
 
 void GameEventSellerScreen::CloseScreen() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     StopCooldownView();
     _subscriptions.clear();
     ClosingStarted();

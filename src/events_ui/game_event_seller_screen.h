@@ -135,7 +135,6 @@ private:
     const GameSettings::ResourceSeller* _settings = nullptr;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     Runtime::ScopedSubscription _timerEnded;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

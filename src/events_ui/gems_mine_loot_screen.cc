@@ -230,7 +230,7 @@ void GemsMineLootScreen::Present() {
     FadeInEventRewardScreen(
         _canvasGroup.Get(), FadeInDelaySeconds, this,
         [self = Engine::Ref<GemsMineLootScreen>::From(this)] {
-            if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
+            if (!self || self->IsClosing() || !self->_screenParameters.IsPreviewEnabled) {
                 return;
             }
             self->EnableInteraction(true);
@@ -327,14 +327,14 @@ void GemsMineLootScreen::StartRewardsStage() {
     }
     RevealEventRewardCells(cells, _tapToContinue.Get(), _tapToContinueAlpha, this,
                            [self = Engine::Ref<GemsMineLootScreen>::From(this)] {
-                               if (self && !self->_closing) {
+                               if (self && !self->IsClosing()) {
                                    self->EnableInteraction(true);
                                }
                            });
 }
 
 void GemsMineLootScreen::CompleteStage() {
-    if (_closing || !TakesTaps()) {
+    if (IsClosing() || !TakesTaps()) {
         return;
     }
     if (_isPreviewStage) {
@@ -347,7 +347,7 @@ void GemsMineLootScreen::CompleteStage() {
 
 void GemsMineLootScreen::OnPreviewCompleted() {
     // A preview that ends after its stage, or without cards to follow, changes nothing.
-    if (_closing || !_isPreviewStage || !_screenParameters.IsRewardsEnabled) {
+    if (IsClosing() || !_isPreviewStage || !_screenParameters.IsRewardsEnabled) {
         return;
     }
     _isPreviewStage = false;
@@ -379,7 +379,7 @@ void GemsMineLootScreen::CompletePreview() {
         .SetTimeMode(TimeMode::Unscaled)
         .SetId(this)
         .OnComplete([self = Engine::Ref<GemsMineLootScreen>::From(this)] {
-            if (!self || self->_closing) {
+            if (!self || self->IsClosing()) {
                 return;
             }
             Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(self->_descriptionPanel,
@@ -394,7 +394,7 @@ void GemsMineLootScreen::CompletePreview() {
                 .SetTimeMode(TimeMode::Unscaled)
                 .SetId(self.Get())
                 .OnComplete([self] {
-                    if (!self || self->_closing) {
+                    if (!self || self->IsClosing()) {
                         return;
                     }
                     self->EnableInteraction(false);
@@ -405,10 +405,9 @@ void GemsMineLootScreen::CompletePreview() {
 }
 
 void GemsMineLootScreen::CloseWithFlyOut() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     EnableInteraction(false);
     ClosingStarted();
     for (auto& [type, card] : _cards) {

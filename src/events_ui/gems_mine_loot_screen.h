@@ -165,7 +165,6 @@ private:
     Parameters _screenParameters;
     bool _isPreviewStage = false;
     bool _isCompleted = false;
-    bool _closing = false;
     float _tapToContinueAlpha = 1;
     std::vector<Engine::Ref<LootResourceIndicator>> _items;
     // By type, in the order of the types' first cards.

@@ -185,10 +185,9 @@ void GameEventLeaderboardInfoScreen::ShowElements() {
 }
 
 void GameEventLeaderboardInfoScreen::InternalClose() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     Close({});
 }

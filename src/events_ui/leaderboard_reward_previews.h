@@ -153,7 +153,6 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _popupView;
 
     int _place = 0;
-    bool _closing = false;
     std::vector<Engine::Ref<ProductViewItem>> _items;
     std::vector<Runtime::ScopedSubscription> _taps;
 };

@@ -245,15 +245,14 @@ void MinePassPremiumPurchasedScreen::OnLoaded(const Input& input) {
     }
     UIScreen::OnLoaded(input);
     UpdateView(BuildViewData(input.Container.get(), input.ForceShort));
-    if (!_closing) {
+    if (!IsClosing()) {
         AppearPanel();
     }
 }
 
 void MinePassPremiumPurchasedScreen::UpdateView(const std::optional<ViewData>& viewData) {
     if (!viewData) {
-        if (!_closing) {
-            _closing = true;
+        if (BeginClosing()) {
             Close({});
         }
         return;
@@ -314,10 +313,9 @@ void MinePassPremiumPurchasedScreen::OnAppeared() {
 }
 
 void MinePassPremiumPurchasedScreen::RequestClose() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     MinePassRewardScreenAnimation::AnimateOutThen(
         _popupAnimation, [self = Engine::Ref<MinePassPremiumPurchasedScreen>::From(this)] {
             if (self) {

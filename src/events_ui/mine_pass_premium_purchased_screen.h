@@ -233,7 +233,6 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _animatedElements;
     MinePassPremiumRewardRevealParams _revealParams;
 
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

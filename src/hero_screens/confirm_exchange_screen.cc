@@ -80,10 +80,9 @@ void ConfirmExchangeScreen::OnLoaded(const Input& input) {
 }
 
 void ConfirmExchangeScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     PopOut(this, _shade, _canvasGroup, CloseSeconds,
            [self = Engine::Ref<ConfirmExchangeScreen>::From(this), result] {

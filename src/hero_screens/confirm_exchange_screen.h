@@ -98,7 +98,6 @@ private:
     // The question, keyed by the kind of exchange.
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _message;
     Input _input;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -148,10 +148,9 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::Close() {
 template <class TScreen, class TParameters, class TElement>
 void ExchangeScreenBase<TScreen, TParameters, TElement>::Close(
     const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || this->State() != Loomwork::UI::ScreenState::Active) {
+    if (this->State() != Loomwork::UI::ScreenState::Active || !this->BeginClosing()) {
         return;
     }
-    _closing = true;
     if (_closeButton) {
         Engine::Tweens::Kill(_closeButton.Get());
     }
@@ -167,7 +166,7 @@ void ExchangeScreenBase<TScreen, TParameters, TElement>::Close(
 template <class TScreen, class TParameters, class TElement>
 void ExchangeScreenBase<TScreen, TParameters, TElement>::OnBackButtonPressed(
     Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && (!_canvasGroup || _canvasGroup->Interactable())) {
+    if (!this->IsClosing() && (!_canvasGroup || _canvasGroup->Interactable())) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -131,7 +131,6 @@ private:
                            const std::string& placement);
 
     InterstitialClose _close;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
     std::vector<Runtime::ScopedSubscription> _storage;
 };

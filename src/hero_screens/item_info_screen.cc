@@ -303,7 +303,7 @@ bool ItemInfoScreen::PayAndLevelUp() {
 }
 
 void ItemInfoScreen::LevelUpOnce() {
-    if (_closing || !PayAndLevelUp()) {
+    if (IsClosing() || !PayAndLevelUp()) {
         UpdateButtonState();
         return;
     }
@@ -311,7 +311,7 @@ void ItemInfoScreen::LevelUpOnce() {
 }
 
 void ItemInfoScreen::LevelUpToMax() {
-    if (_closing || !PayAndLevelUp()) {
+    if (IsClosing() || !PayAndLevelUp()) {
         UpdateButtonState();
         return;
     }
@@ -339,7 +339,7 @@ void ItemInfoScreen::PressAction() {
 }
 
 void ItemInfoScreen::Update() {
-    if (_built && !_tutorialDone && !_closing && _canvasGroup && _canvasGroup->Interactable()) {
+    if (_built && !_tutorialDone && !IsClosing() && _canvasGroup && _canvasGroup->Interactable()) {
         _tutorialDone = true;
         RunFirstItemTutorial();
     }
@@ -370,10 +370,9 @@ void ItemInfoScreen::Close() {
 }
 
 void ItemInfoScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     PopOut(this, _shade, _canvasGroup, CloseSeconds,
            [self = Engine::Ref<ItemInfoScreen>::From(this), result] {
@@ -384,7 +383,7 @@ void ItemInfoScreen::Close(const Result& result) {
 }
 
 void ItemInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
+    if (!IsClosing() && _canvasGroup && _canvasGroup->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -230,7 +230,6 @@ private:
     bool _isEnoughResourcesToLevelUp = false;
     bool _isLegacyItem = false;
     bool _built = false;
-    bool _closing = false;
     bool _tutorialDone = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };

@@ -289,7 +289,7 @@ void ItemsUpgradeScreen::ShowNext() {
 }
 
 void ItemsUpgradeScreen::PressUpgrade() {
-    if (_upgrades.empty() || _closing) {
+    if (_upgrades.empty() || IsClosing()) {
         return;
     }
     KeepIndexInRange();
@@ -376,15 +376,14 @@ void ItemsUpgradeScreen::OpenInfo(const Item& item) {
 }
 
 void ItemsUpgradeScreen::Close() {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close({});
 }
 
 void ItemsUpgradeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -154,7 +154,6 @@ private:
     std::vector<Upgrade> _upgrades;
     int _idx = 0;
     bool _isEnoughResources = false;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 

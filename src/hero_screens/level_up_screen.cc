@@ -166,14 +166,14 @@ void LevelUpScreen::ShowRewards() {
 }
 
 void LevelUpScreen::Update() {
-    if (!_closing && _touchBlocker && !_touchBlocker->IsInteractable() && _canvasGroup
+    if (!IsClosing() && _touchBlocker && !_touchBlocker->IsInteractable() && _canvasGroup
         && _canvasGroup->Interactable()) {
         _touchBlocker->SetInteractable(true);
     }
 }
 
 void LevelUpScreen::TapToContinue() {
-    if (_closing || _interstitialShowing) {
+    if (IsClosing() || _interstitialShowing) {
         return;
     }
     if (const auto save = CurrentSaveArea<CoreSaveArea>()) {
@@ -199,10 +199,9 @@ void LevelUpScreen::Close() {
 }
 
 void LevelUpScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     if (_touchBlocker) {
         _touchBlocker->SetInteractable(false);
     }
@@ -216,7 +215,7 @@ void LevelUpScreen::Close(const Result& result) {
 }
 
 void LevelUpScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
+    if (!IsClosing() && _canvasGroup && _canvasGroup->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

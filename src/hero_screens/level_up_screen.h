@@ -113,7 +113,6 @@ private:
     std::vector<ResourcePrice> _rewards;
     bool _interstitialShowed = false;
     bool _interstitialShowing = false;
-    bool _closing = false;
     Runtime::ScopedSubscription _tap;
 };
 

@@ -37,10 +37,9 @@ public:
     void Close() { Close(TResult{}); }
 
     void Close(const TResult& result) override {
-        if (_closing || this->State() != Loomwork::UI::ScreenState::Active) {
+        if (this->State() != Loomwork::UI::ScreenState::Active || !this->BeginClosing()) {
             return;
         }
-        _closing = true;
         OnClosing();
         this->ClosingStarted();
         PopOut(this, Shade(), Window(), TScreen::CloseSeconds,
@@ -52,7 +51,7 @@ public:
     }
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override {
-        if (!_closing && Window() && Window()->Interactable()) {
+        if (!this->IsClosing() && Window() && Window()->Interactable()) {
             Close();
         } else {
             Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -71,8 +70,6 @@ protected:
 
     // As the close starts, before the window goes.
     virtual void OnClosing() {}
-
-    bool IsClosing() const { return _closing; }
 
     void PopWindowIn() {
         PopIn(Engine::Ref<Engine::Object>::From(this), this, Shade(), Window(), TScreen::ShadeAlpha,
@@ -109,7 +106,6 @@ protected:
     }
 
 private:
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _closeControls;
 };
 

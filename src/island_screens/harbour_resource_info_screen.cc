@@ -40,7 +40,7 @@ void HarbourResourceInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue&
     Engine::Tweens::Sequence()
         .AppendInterval(kShowSeconds)
         .AppendCallback([self = Engine::Ref<HarbourResourceInfoScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInteraction(true);
             }
         })
@@ -65,10 +65,9 @@ void HarbourResourceInfoScreen::Search() {
 
 void HarbourResourceInfoScreen::Close(const Result& result) {
     // Taps before the panel stands, and any after the first close, change nothing.
-    if (!_interactive || _closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (!_interactive || State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteraction(false);
     ClosingStarted();
     if (_canvasGroup) {
@@ -86,7 +85,7 @@ void HarbourResourceInfoScreen::Close(const Result& result) {
 }
 
 void HarbourResourceInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_interactive && !_closing) {
+    if (_interactive && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -60,7 +60,6 @@ private:
     Engine::Ref<Engine::UI::Button> _touchBlocker;
     Engine::Ref<Engine::UI::Button> _searchButton;
     bool _interactive = false;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -53,10 +53,9 @@ void LibraryScreen::MoveToItem(int index) {
 }
 
 void LibraryScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     if (!_rootContent) {
         UIScreen::Close(result);
@@ -74,7 +73,7 @@ void LibraryScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void LibraryScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _rootContent && _rootContent->Interactable()) {
+    if (!IsClosing() && _rootContent && _rootContent->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -75,7 +75,6 @@ private:
     // Nothing creates grade items in this game.
     int _itemsCount = 0;
     int _activeGradeLevelIndex = -1;
-    bool _closing = false;
     Runtime::ScopedSubscription _back;
 };
 

@@ -104,7 +104,7 @@ void MonumentBlueprintScreen::UpdateButtonsState() {
 MonumentHintCallback MonumentBlueprintScreen::HintHandler(bool start) {
     // The guidance may end after the screen closed.
     return [self = Engine::Ref<MonumentBlueprintScreen>::From(this), start](bool flag) {
-        if (!self || !flag || self->_closing
+        if (!self || !flag || self->IsClosing()
             || self->State() != Loomwork::UI::ScreenState::Active) {
             return;
         }
@@ -132,7 +132,7 @@ void MonumentBlueprintScreen::Upgrade() {
     }
     _monumentBlueprintItem->AnimatedUpdateState(
         [self = Engine::Ref<MonumentBlueprintScreen>::From(this)] {
-            if (!self || self->_closing) {
+            if (!self || self->IsClosing()) {
                 return;
             }
             self->UpdateButtonsState();
@@ -152,10 +152,9 @@ void MonumentBlueprintScreen::FindFossils() {
 }
 
 void MonumentBlueprintScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     ClosingStarted();
     MonumentPopup::AnimateOut(_shade, _canvasGroup, this,
@@ -168,7 +167,7 @@ void MonumentBlueprintScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
 
 void MonumentBlueprintScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     MonumentPopup::OnBackButton(
-        _closing, _canvasGroup, [this] { Close(); }, args);
+        IsClosing(), _canvasGroup, [this] { Close(); }, args);
 }
 
 void MonumentBlueprintScreen::OnDestroy() {

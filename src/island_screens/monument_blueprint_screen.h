@@ -96,7 +96,6 @@ private:
     std::shared_ptr<MonumentManager> _monumentManager;
     const MonumentDescriptor* _monumentDescriptor = nullptr;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(MonumentBlueprintScreen, "Game.MonumentBlueprintScreen");

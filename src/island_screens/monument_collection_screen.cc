@@ -412,7 +412,7 @@ void MonumentCollectionScreen::OnLoaded(const Input& input) {
 }
 
 void MonumentCollectionScreen::PlayShowAnimation() {
-    if (!_closing) {
+    if (!IsClosing()) {
         MonumentPopup::AnimateIn(_shade, _canvasGroup, this, {});
     }
 }
@@ -422,10 +422,9 @@ void MonumentCollectionScreen::PlayHideAnimation(std::function<void()> onComplet
 }
 
 void MonumentCollectionScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     if (const auto museum = UIScreenLayout::FindScreen<MuseumScreen>()) {
         museum->RefreshCollection();
@@ -440,7 +439,7 @@ void MonumentCollectionScreen::Close(const Loomwork::UI::UntypedScreenValue& res
 
 void MonumentCollectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     MonumentPopup::OnBackButton(
-        _closing, _canvasGroup, [this] { Close(); }, args);
+        IsClosing(), _canvasGroup, [this] { Close(); }, args);
 }
 
 void MonumentCollectionScreen::OnDestroy() {

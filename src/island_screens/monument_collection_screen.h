@@ -196,7 +196,6 @@ private:
     Engine::Ref<Engine::UI::Image> _shade;
     MonumentType _initialType = MonumentType::None;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(MuseumMonumentsListAdapter, "Game.MuseumMonumentsListAdapter");

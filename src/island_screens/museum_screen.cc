@@ -342,7 +342,7 @@ void MuseumScreen::OnTabSelected(const Loomwork::UI::TabButton& selected) {
 }
 
 void MuseumScreen::AnimateIn() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     MonumentPopup::AnimateIn(_shade, _canvasGroup, this,
@@ -368,10 +368,9 @@ void MuseumScreen::RefreshCollection() {
 }
 
 void MuseumScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     ClosingStarted();
     AnimateOut([self = Engine::Ref<MuseumScreen>::From(this), result] {
@@ -383,7 +382,7 @@ void MuseumScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 
 void MuseumScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     MonumentPopup::OnBackButton(
-        _closing, _canvasGroup, [this] { Close(); }, args);
+        IsClosing(), _canvasGroup, [this] { Close(); }, args);
 }
 
 void MuseumScreen::OnDestroy() {

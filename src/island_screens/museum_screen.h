@@ -290,7 +290,6 @@ private:
     Engine::Ref<MonumentBlueprintScreenTutorialPopup> _tutorial;
     std::vector<TabsSections> _tabs;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(MuseumMonumentProgressBar, "Game.MuseumMonumentProgressBar");

@@ -101,7 +101,7 @@ void MysteryMapInfoScreen::OnLoaded(const Input& parameters) {
     }
     entrance
         .AppendCallback([self = Engine::Ref<MysteryMapInfoScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->EnableInteraction(true);
             }
         })
@@ -209,10 +209,9 @@ void MysteryMapInfoScreen::EnableInteraction(bool enabled) {
 }
 
 void MysteryMapInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     StopAllRoutines();
     ClosingStarted();
     if (_rootContent) {
@@ -238,7 +237,7 @@ void MysteryMapInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result)
 }
 
 void MysteryMapInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_rootContent && _rootContent->Interactable() && !_closing) {
+    if (_rootContent && _rootContent->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

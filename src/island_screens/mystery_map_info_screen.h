@@ -129,7 +129,6 @@ private:
 
     Input _input;
     int _piecesCount = 0;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

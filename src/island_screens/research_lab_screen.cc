@@ -243,14 +243,14 @@ void ResearchLabScreen::UpdateActiveBlueprint(bool closeScreen, bool animated) {
 }
 
 void ResearchLabScreen::OnHintStarted(bool shown) {
-    if (!shown || _closing || State() != Loomwork::UI::ScreenState::Active || !_rootContent) {
+    if (!shown || IsClosing() || State() != Loomwork::UI::ScreenState::Active || !_rootContent) {
         return;
     }
     FadeOut(nullptr);
 }
 
 void ResearchLabScreen::OnHintCompleted(bool shown) {
-    if (!shown || _closing || State() != Loomwork::UI::ScreenState::Active || !_rootContent) {
+    if (!shown || IsClosing() || State() != Loomwork::UI::ScreenState::Active || !_rootContent) {
         return;
     }
     Engine::Tweens::Kill(this);
@@ -280,10 +280,9 @@ void ResearchLabScreen::FadeOut(std::function<void()> then) {
 }
 
 void ResearchLabScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _hints.clear();
     ClosingStarted();
     FadeOut([self = Engine::Ref<ResearchLabScreen>::From(this), result] {
@@ -294,7 +293,7 @@ void ResearchLabScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void ResearchLabScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _rootContent && _rootContent->Interactable()) {
+    if (!IsClosing() && _rootContent && _rootContent->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -111,7 +111,6 @@ private:
     std::vector<Engine::Ref<ResearchLabBlueprintItemView>> _blueprintItems;
     float _itemHeight = 0;
     int _activeBlueprintIndex = -1;
-    bool _closing = false;
     Runtime::ScopedSubscription _back;
     Runtime::ScopedSubscription _purchased;
     std::vector<Runtime::ScopedSubscription> _hints;

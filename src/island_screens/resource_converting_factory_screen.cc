@@ -199,7 +199,7 @@ void ResourceConvertingFactoryScreen::OnLoaded(
 
 void ResourceConvertingFactoryScreen::OnResourceUpdated(ResourceType type, int amount, int,
                                                         const std::string&) {
-    if (!_closing && type == SourceResourceType()) {
+    if (!IsClosing() && type == SourceResourceType()) {
         SetSourceResourceCount(amount);
     }
 }
@@ -283,12 +283,12 @@ void ResourceConvertingFactoryScreen::OnNotEnough(ResourceType type, int count) 
     NotEnough::Something(
         type, count,
         [self](bool shown) {
-            if (self && shown && !self->_closing) {
+            if (self && shown && !self->IsClosing()) {
                 self->PopOut(nullptr);
             }
         },
         [self](bool shown) {
-            if (self && shown && !self->_closing) {
+            if (self && shown && !self->IsClosing()) {
                 self->PopIn();
             }
         },
@@ -333,7 +333,7 @@ void ResourceConvertingFactoryScreen::PopIn() {
         Engine::Ease::OutBack,
         InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup,
                                [self = Engine::Ref<ResourceConvertingFactoryScreen>::From(this)] {
-                                   if (self && !self->_closing) {
+                                   if (self && !self->IsClosing()) {
                                        self->SetInteractable(true);
                                    }
                                }));
@@ -350,10 +350,9 @@ void ResourceConvertingFactoryScreen::PopOut(std::function<void()> then) {
 }
 
 void ResourceConvertingFactoryScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     ClosingStarted();
     PopOut([self = Engine::Ref<ResourceConvertingFactoryScreen>::From(this), result] {

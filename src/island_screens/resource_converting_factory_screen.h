@@ -204,7 +204,6 @@ private:
     bool _canConvert = false;
     // The count the convert button is priced for, which the paid order takes.
     int _pricedCount = 0;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

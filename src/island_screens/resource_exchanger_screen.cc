@@ -374,7 +374,7 @@ void ResourceExchangerScreen::UpdateValues(bool moved) {
 }
 
 void ResourceExchangerScreen::Exchange() {
-    if (_closing || _receiveValue <= 0 || UsableRate(_selectedResource) == nullptr) {
+    if (IsClosing() || _receiveValue <= 0 || UsableRate(_selectedResource) == nullptr) {
         return;
     }
     if (const std::shared_ptr<ResourceStorageArea> storage =
@@ -395,10 +395,9 @@ void ResourceExchangerScreen::ShowNotEnoughAlert() {
 }
 
 void ResourceExchangerScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     _subscriptions.clear();
     ClosingStarted();
@@ -417,7 +416,7 @@ void ResourceExchangerScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
 }
 
 void ResourceExchangerScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_content && _content->Interactable() && !_closing) {
+    if (_content && _content->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -251,7 +251,6 @@ private:
     int _receiveValue = -1;
     // Game time until which further not-enough alerts are dropped.
     double _alertCooldownUntil = -1;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _storageUpdates;
 };

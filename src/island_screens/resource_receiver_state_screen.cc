@@ -161,7 +161,7 @@ void ResourceReceiverStateScreen::DestroyCards() {
 
 void ResourceReceiverStateScreen::OnResourceUpdated(ResourceType type, int amount, int,
                                                     const std::string&) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     const auto card =
@@ -184,7 +184,7 @@ void ResourceReceiverStateScreen::CheckCardsState() {
 }
 
 void ResourceReceiverStateScreen::OnShowResourceSource(ResourcesHintScreenHintType hint) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (hint == ResourcesHintScreenHintType::None || hint == ResourcesHintScreenHintType::Store) {
@@ -198,7 +198,7 @@ void ResourceReceiverStateScreen::OnShowResourceSource(ResourcesHintScreenHintTy
 
 void ResourceReceiverStateScreen::Update() {
     // A receiver bought or unloaded while the screen is open takes the screen with it.
-    if (!_closing && State() == Loomwork::UI::ScreenState::Active
+    if (!IsClosing() && State() == Loomwork::UI::ScreenState::Active
         && !_parameters.ResourceReceiver) {
         Close();
     }
@@ -209,10 +209,9 @@ bool ResourceReceiverStateScreen::IsSecondRowShown() const {
 }
 
 void ResourceReceiverStateScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
@@ -237,7 +236,7 @@ void ResourceReceiverStateScreen::Close(const Loomwork::UI::UntypedScreenValue& 
 }
 
 void ResourceReceiverStateScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_canvasGroup && _canvasGroup->Interactable() && !_closing) {
+    if (_canvasGroup && _canvasGroup->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -124,7 +124,6 @@ private:
 
     Input _parameters;
     std::vector<Engine::Ref<ResourceReceiverCardView>> _resourceCards;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

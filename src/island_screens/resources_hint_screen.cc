@@ -188,9 +188,8 @@ void ResourcesHintScreen::OnLoaded(const Input& input) {
     }
     // Nothing to choose: the one place is the answer, without the screen being seen.
     const std::vector<Engine::Ref<Engine::SceneObject>> views = ActiveCardViews();
-    if (!IsBuyCardShown() && views.size() == 1) {
+    if (!IsBuyCardShown() && views.size() == 1 && BeginClosing()) {
         const std::vector<HintType> shown = ShownCards();
-        _closing = true;
         ClosingStarted();
         UIScreen::Close(Result{shown.empty() ? HintType::None : shown.front()});
         return;
@@ -209,7 +208,7 @@ void ResourcesHintScreen::OnLoaded(const Input& input) {
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(this)
             .OnComplete([self = Engine::Ref<ResourcesHintScreen>::From(this)] {
-                if (self && !self->_closing && self->_content) {
+                if (self && !self->IsClosing() && self->_content) {
                     self->_content->SetInteractable(true);
                 }
             });
@@ -260,7 +259,7 @@ void ResourcesHintScreen::SetupBuyCard() {
 }
 
 void ResourcesHintScreen::OnPurchased() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     IslandScreensAnalytics::TrackResourceHintOptionSelected(
@@ -297,7 +296,7 @@ void ResourcesHintScreen::SetupCards() {
 }
 
 void ResourcesHintScreen::ChooseCard(HintType type) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     IslandScreensAnalytics::TrackResourceHintOptionSelected(
@@ -566,10 +565,9 @@ bool ResourcesHintScreen::IsSecondRowShown() const {
 }
 
 void ResourcesHintScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     if (_content) {
         _content->SetInteractable(false);
     }
@@ -598,7 +596,7 @@ void ResourcesHintScreen::Close(const Result& result) {
 }
 
 void ResourcesHintScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_content && _content->Interactable() && !_closing) {
+    if (_content && _content->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

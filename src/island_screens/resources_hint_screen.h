@@ -203,7 +203,6 @@ private:
     int _buyResourcePrice = -1;
     // By kind: the index of its card in _cardsData (a later card of a kind replaces an earlier).
     std::map<HintType, std::size_t> _cards;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -73,7 +73,7 @@ void ShipWaitingScreen::OnLoaded(const Input& input) {
         return;
     }
     const auto popped = [self = Engine::Ref<ShipWaitingScreen>::From(this)] {
-        if (!self || self->_isClosing) {
+        if (!self || self->IsClosing()) {
             return;
         }
         self->_animating = false;
@@ -92,7 +92,7 @@ void ShipWaitingScreen::OnLoaded(const Input& input) {
 }
 
 void ShipWaitingScreen::Update() {
-    if (_animating || _isClosing || _input.Container == nullptr
+    if (_animating || IsClosing() || _input.Container == nullptr
         || !(_input.Container->Interval() > 0)) {
         return;
     }
@@ -125,7 +125,7 @@ float ShipWaitingScreen::BarFill() const {
 }
 
 void ShipWaitingScreen::OnSkipClicked() {
-    if (_animating || _isClosing || _input.Container == nullptr) {
+    if (_animating || IsClosing() || _input.Container == nullptr) {
         return;
     }
     _animating = true;
@@ -139,7 +139,7 @@ void ShipWaitingScreen::OnSkipClicked() {
 }
 
 void ShipWaitingScreen::OnSkipClosed(bool fullySkipped) {
-    if (_isClosing || _input.Container == nullptr) {
+    if (IsClosing() || _input.Container == nullptr) {
         return;
     }
     _isFullSkip = _isFullSkip || fullySkipped;
@@ -160,7 +160,7 @@ void ShipWaitingScreen::OnSkipClosed(bool fullySkipped) {
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this)
         .OnComplete([self = Engine::Ref<ShipWaitingScreen>::From(this), fullySkipped] {
-            if (!self || self->_isClosing) {
+            if (!self || self->IsClosing()) {
                 return;
             }
             if (fullySkipped) {
@@ -172,10 +172,9 @@ void ShipWaitingScreen::OnSkipClosed(bool fullySkipped) {
 }
 
 void ShipWaitingScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
@@ -198,7 +197,7 @@ void ShipWaitingScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void ShipWaitingScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_isClosing && !_animating) {
+    if (!IsClosing() && !_animating) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -259,7 +258,7 @@ void ShipRewardScreen::OnLoaded(const Input& input) {
     Engine::Tweens::Sequence()
         .AppendInterval(kShowSeconds)
         .AppendCallback([self = Engine::Ref<ShipRewardScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInteractable(true);
             }
         })
@@ -268,10 +267,9 @@ void ShipRewardScreen::OnLoaded(const Input& input) {
 }
 
 void ShipRewardScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
@@ -290,7 +288,7 @@ void ShipRewardScreen::Close(const Result& result) {
 }
 
 void ShipRewardScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close(Result{});
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

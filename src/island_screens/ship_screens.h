@@ -99,7 +99,6 @@ private:
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     // The opening, a skip and its run to the new time hold the countdown still.
     bool _animating = true;
-    bool _isClosing = false;
     bool _isFullSkip = false;
     double _shownSecondsLeft = 0;
 };
@@ -176,7 +175,6 @@ private:
 
     std::vector<Engine::Ref<ShipRewardItemView>> _items;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(ShipWaitingScreen, "Game.ShipWaitingScreen");

@@ -78,7 +78,7 @@ void TradePortUpgradeScreen::CreateCards() {
 }
 
 void TradePortUpgradeScreen::OnSomethingPurchased(TradePortShipView& card, bool shipBought) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (shipBought) {
@@ -94,7 +94,7 @@ void TradePortUpgradeScreen::OnSomethingPurchased(TradePortShipView& card, bool 
 
 void TradePortUpgradeScreen::OnHintStarted(bool shown) {
     // The guidance may end after the screen closed: the cards' callbacks hold them, not us.
-    if (!shown || _closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (!shown || IsClosing() || State() != Loomwork::UI::ScreenState::Active) {
         return;
     }
     Engine::Tweens::Kill(this);
@@ -104,7 +104,7 @@ void TradePortUpgradeScreen::OnHintStarted(bool shown) {
 }
 
 void TradePortUpgradeScreen::OnHintCompleted(bool shown) {
-    if (!shown || _closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (!shown || IsClosing() || State() != Loomwork::UI::ScreenState::Active) {
         return;
     }
     PopIn();
@@ -125,7 +125,7 @@ void TradePortUpgradeScreen::PopIn() {
                  Engine::Ease::OutBack,
                  InteractableWhenPopped(Engine::Ref<Engine::Object>::From(this), _canvasGroup,
                                         [self = Engine::Ref<TradePortUpgradeScreen>::From(this)] {
-                                            if (self && !self->_closing) {
+                                            if (self && !self->IsClosing()) {
                                                 self->SetInteractable(true);
                                             }
                                         }));
@@ -139,10 +139,9 @@ void TradePortUpgradeScreen::PopIn() {
 }
 
 void TradePortUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _subscriptions.clear();
     Engine::Tweens::Kill(this);
     ClosingStarted();
@@ -156,7 +155,7 @@ void TradePortUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& resul
 }
 
 void TradePortUpgradeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && _canvasGroup && _canvasGroup->Interactable()) {
+    if (!IsClosing() && _canvasGroup && _canvasGroup->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -74,7 +74,6 @@ private:
 
     std::vector<Engine::Ref<TradePortShipView>> _cards;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(TradePortUpgradeScreen, "Game.TradePortUpgradeScreen");

@@ -7,7 +7,6 @@
 // rewarded-video money product, the missions that unlock the gem and raid bundles, store-id
 // suffix overrides and the starter pack.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,33 +19,10 @@
 #include "settings/iap_store_bundle_type.h"
 #include "settings/iap_store_settings.h"
 #include "settings/no_ads_settings.h"
+#include "settings/resource_special_offer_color.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
-
-// The colour theme of a special offer.
-enum class ResourceSpecialOfferColor : std::int32_t {
-    Blue = 0,
-    Green = 1,
-    Violet = 2,
-    Orange = 3,
-    Maroon = 4,
-    Purple = 5,
-    Jade = 6,
-    Ming = 7,
-    LightPurple = 8,
-    DarkBlue = 9,
-    XMasGreen = 10,
-    Brown = 11,
-    PinkValentine = 12,
-    Easter = 13,
-    Sakura = 14,
-    July4 = 15,
-    BlackFriday = 16,
-    Xmas24 = 17,
-};
-RUNTIME_TYPE_NAME(ResourceSpecialOfferColor, "Game.ResourceSpecialOfferColor");
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceSpecialOfferColor);
 
 // The cooldown, in seconds, of a bundle's resource offer.
 class IAPStoreBundleTime {

@@ -710,7 +710,7 @@ void ClanChatScreen::SetLoading(bool loading) {
 }
 
 void ClanChatScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -718,10 +718,9 @@ void ClanChatScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void ClanChatScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(result);
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     if (ClansAnalytics* analytics = manager ? manager->Analytics() : nullptr) {

@@ -166,7 +166,6 @@ private:
     RetryActionWithCooldown _retryActionWithCooldown{kRetryMaxThresholdSeconds};
     int _totalMessagesSent = 0;
     bool _loading = false;
-    bool _closing = false;
     std::shared_ptr<ConnectionListener> _connectionListener;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _chatSubscriptions;

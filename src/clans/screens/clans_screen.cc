@@ -578,7 +578,7 @@ void ClansScreen::OnBackendError() {
 }
 
 void ClansScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -587,10 +587,9 @@ void ClansScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& arg
 
 void ClansScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     // The first close wins.
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(result);
 }
 

@@ -158,7 +158,6 @@ private:
     bool _showsGreetings = false;
     bool _searched = false;
     bool _locked = false;
-    bool _closing = false;
     bool _isDisplayingConnectionError = false;
     std::string _emptyListKey;
     // The empty-list keys of the members and clans lists, set by their last fetch.

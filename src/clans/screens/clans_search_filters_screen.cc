@@ -64,7 +64,7 @@ void ClansSearchFiltersScreen::Apply() {
 }
 
 void ClansSearchFiltersScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -73,10 +73,9 @@ void ClansSearchFiltersScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedE
 
 void ClansSearchFiltersScreen::Close(const ClansSearchFiltersResult& result) {
     // The first close wins.
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(result);
 }
 

@@ -75,7 +75,6 @@ private:
     std::string _defaultLanguage;
     // The language the filters ask for, "ww" for all.
     std::string _language;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

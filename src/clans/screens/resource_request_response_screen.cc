@@ -115,7 +115,7 @@ void ResourceRequestResponseScreen::OnSliderValueChanged(float value) {
 }
 
 void ResourceRequestResponseScreen::OnBtnHelpClicked() {
-    if (!IsHelpAvailable() || _closing) {
+    if (!IsHelpAvailable() || IsClosing()) {
         return;
     }
     if (_gemsPrice > 0 && HeldOfHelp(ResourceType::Gold) < _gemsPrice) {
@@ -165,10 +165,9 @@ void ResourceRequestResponseScreen::OnBtnHelpClicked() {
 }
 
 void ResourceRequestResponseScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     if (!_answered) {
         _answered = true;
         if (_input.OperationCallback) {

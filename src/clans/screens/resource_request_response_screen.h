@@ -89,7 +89,6 @@ private:
 
     bool _waitingForResponse = false;
     bool _answered = false;
-    bool _closing = false;
     bool _isResourcePurchaseAvailable = true;
     int _userResourceAmount = 0;
     int _amountToShare = 0;

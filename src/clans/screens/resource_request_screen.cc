@@ -123,10 +123,9 @@ void ResourceRequestScreen::Select(std::size_t index) {
 
 void ResourceRequestScreen::Close(const ResourceRequestOutput& result) {
     // The first close wins: the chat screen hears one answer.
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(result);
 }
 

@@ -91,7 +91,6 @@ private:
     RequestableResources _offered;
     ResourceType _selectedResource = ResourceType::None;
     int _selectedResourceAmount = 0;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

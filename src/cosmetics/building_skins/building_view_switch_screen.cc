@@ -61,7 +61,7 @@ void BuildingViewSwitchScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& 
         .Join(Engine::TransformTweens::Scale(_root->Transform(), 1, kOpenSeconds)
                   .SetEase(Engine::Ease::OutBack))
         .AppendCallback([self = Engine::Ref<BuildingViewSwitchScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInteraction(true);
             }
         })
@@ -116,10 +116,9 @@ void BuildingViewSwitchScreen::OnSelectedBuildingChanged(const std::string& buil
 
 void BuildingViewSwitchScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     // The first close wins: the close controls stop at once, later presses are ignored.
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteraction(false);
     UIScreen::Close(result);
 }

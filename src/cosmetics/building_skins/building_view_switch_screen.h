@@ -80,7 +80,6 @@ private:
 
     std::weak_ptr<BuildingsViewController> _buildingsViewController;
     bool _interaction = true;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

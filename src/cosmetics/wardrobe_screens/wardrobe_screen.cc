@@ -37,7 +37,7 @@ void WardrobeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters
     } else {
         Engine::UI::UiTweens::Fade(*_root, 1, kFadeSeconds)
             .OnComplete([self = Engine::Ref<WardrobeScreen>::From(this)] {
-                if (self && !self->_closing) {
+                if (self && !self->IsClosing()) {
                     self->SetInteractable(true);
                 }
             })
@@ -77,7 +77,7 @@ void WardrobeScreen::InitializeElements() {
 }
 
 void WardrobeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_closing && Interactable()) {
+    if (!IsClosing() && Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -86,10 +86,9 @@ void WardrobeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 
 void WardrobeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     // The first close wins: later presses while the screen goes are ignored.
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     if (const auto controller = _wardrobeController.lock()) {
         controller->ResetCharactersOutfitsPreview();
     }

@@ -90,7 +90,6 @@ private:
     Engine::Ref<WardrobeItemsController> _itemsController;
 
     std::weak_ptr<WardrobeController> _wardrobeController;
-    bool _closing = false;
     Runtime::ScopedSubscription _closeClicked;
 };
 

@@ -56,10 +56,9 @@ void GameVersionLockScreen::OnLoaded(const Input& input) {
 }
 
 void GameVersionLockScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {

@@ -70,7 +70,6 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _storeButtonText;
     Engine::Ref<Loomwork::UI::LoomButton> _goToStore;
     float _shadeAlpha = 1;
-    bool _closing = false;
     Runtime::ScopedSubscription _storeClicked;
 };
 

@@ -46,7 +46,7 @@ void SocialLoginScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
         Unscaled(fade, this);
     }
     const auto interactable = [self = Engine::Ref<SocialLoginScreen>::From(this)] {
-        if (self && !self->_closing) {
+        if (self && !self->IsClosing()) {
             self->SetInteractable(true);
         }
     };
@@ -60,10 +60,9 @@ void SocialLoginScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
 }
 
 void SocialLoginScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     ClosingStarted();
     if (_views.shade) {

@@ -55,7 +55,6 @@ private:
     Runtime::ScopedSubscription _overlayClosed;
     Runtime::ScopedSubscription _closeClicked;
     bool _tutorialVisible = false;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(SocialLoginScreen, "Game.SocialLoginScreen")

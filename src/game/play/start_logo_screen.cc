@@ -52,10 +52,9 @@ void StartLogoScreen::StopListening() {
 }
 
 void StartLogoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     StopListening();
     Engine::Tweens::Kill(this);
     auto sequence = Engine::Tweens::Sequence().AppendInterval(kClosePauseSeconds);

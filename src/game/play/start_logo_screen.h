@@ -42,7 +42,6 @@ private:
 
     Views _views;
     Runtime::ScopedSubscription _sceneLoaded;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(StartLogoScreen, "Game.StartLogoScreen")

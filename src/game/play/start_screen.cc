@@ -58,7 +58,7 @@ void StartScreen::OnLoaded(const Input& parameters) {
         ScaleUnscaled(text, 1, delay, Engine::Ease::OutBack)
             .SetId(this)
             .OnComplete([self = Engine::Ref<StartScreen>::From(this)] {
-                if (self && !self->_closing && self->_views.startButtonText) {
+                if (self && !self->IsClosing() && self->_views.startButtonText) {
                     Loomwork::TweeningExtensions::DOBounceInfinite(
                         self->_views.startButtonText->Transform(), kBounceValue,
                         kBounceStepSeconds);
@@ -82,10 +82,9 @@ void StartScreen::KillTweens() {
 }
 
 void StartScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     if (_views.rootGroup) {
         _views.rootGroup->SetInteractable(false);
     }

@@ -51,7 +51,6 @@ private:
 
     Views _views;
     Input _params;
-    bool _closing = false;
     Runtime::ScopedSubscription _startClicked;
 };
 

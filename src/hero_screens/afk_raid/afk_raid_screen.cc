@@ -208,7 +208,7 @@ void AfkRaidScreen::UpdateScreen() {
 
 void AfkRaidScreen::Update() {
     UIScreen::Update();
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     _pollSeconds += Engine::Time::DeltaTime();
@@ -245,7 +245,7 @@ void AfkRaidScreen::Update() {
 void AfkRaidScreen::ClaimReward() {
     AfkPatrolData* patrol = Patrol();
     const std::shared_ptr<GameSaveData> save = CurrentSave();
-    if (patrol == nullptr || save == nullptr || _closing) {
+    if (patrol == nullptr || save == nullptr || IsClosing()) {
         return;
     }
     LootScreenParameters loot;
@@ -273,7 +273,7 @@ void AfkRaidScreen::ClaimReward() {
 
 void AfkRaidScreen::OpenQuickEarning() {
     // One quick-earning screen at a time: a second tap while one opens or shows does nothing.
-    if (_closing || _quickEarningOpening
+    if (IsClosing() || _quickEarningOpening
         || Loomwork::UI::UIScreenLayout::FindScreen<QuickEarningScreen>()) {
         return;
     }
@@ -291,7 +291,7 @@ void AfkRaidScreen::OpenQuickEarning() {
             self->_quickEarningClosing =
                 quickEarning.ScreenClosing().Subscribe([weak](QuickEarningScreen&) {
                     const Engine::Ref<AfkRaidScreen> raid(weak.lock());
-                    if (raid && !raid->_closing) {
+                    if (raid && !raid->IsClosing()) {
                         raid->UpdateScreen();
                     }
                 });
@@ -307,10 +307,9 @@ void AfkRaidScreen::ShowQuickEarningWait() {
 }
 
 void AfkRaidScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     ClosingStarted();
     if (!_canvasGroup) {

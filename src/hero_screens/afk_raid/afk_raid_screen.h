@@ -139,7 +139,6 @@ private:
     std::string _quickEarningTimerText;
     bool _online = true;
     bool _quickEarningEnabled = false;
-    bool _closing = false;
     // The once-a-second polls: the patrol timer, a step falling due, the network coming back.
     float _pollSeconds = 0;
     int _stepsAtRefresh = 0;

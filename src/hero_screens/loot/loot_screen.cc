@@ -217,7 +217,7 @@ void LootScreen::Reveal(bool animatedRoot) {
     }
     ready
         .AppendCallback([this] {
-            if (_touchBlocker && !_closing) {
+            if (_touchBlocker && !IsClosing()) {
                 _touchBlocker->SetInteractable(true);
             }
         })
@@ -238,16 +238,15 @@ void LootScreen::Reveal(bool animatedRoot) {
 }
 
 void LootScreen::InvokeClosing() {
-    if (_closing || !CanClose()) {
+    if (!CanClose() || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _touchBlocker->SetInteractable(false);
     Close(nullptr);
 }
 
 void LootScreen::OnBonusLootUseCompleted(bool, bool rewardGained) {
-    if (!rewardGained || _bonusTaken || _closing) {
+    if (!rewardGained || _bonusTaken || IsClosing()) {
         return;
     }
     // One bonus per opening, granted as it is gained; the flash only reveals it.

@@ -131,7 +131,6 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _items;
     // Set once the bonus was gained: a second completion changes nothing.
     bool _bonusTaken = false;
-    bool _closing = false;
     Runtime::ScopedSubscription _closeClick;
     Runtime::ScopedSubscription _bonusCompleted;
 };

@@ -45,7 +45,6 @@ void FailScreen::SetViews(Views views) {
 void FailScreen::OnLoaded(const std::optional<Input>& input) {
     _params = input.value_or(Input{});
     _leaving = false;
-    _closing = false;
     _interstitial.Reset();
     _subscriptions.clear();
     if (_restartButton) {
@@ -109,10 +108,9 @@ void FailScreen::Leave(ResultCode code) {
 }
 
 void FailScreen::Close(const Output& output) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     if (_rootGroup) {
         _rootGroup->SetInteractable(false);

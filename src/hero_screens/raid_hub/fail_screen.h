@@ -91,7 +91,6 @@ private:
     Engine::Ref<Loomwork::UI::RewardedVideoButtonModule> _skipButton;
     Input _params;
     bool _leaving = false;
-    bool _closing = false;
     InterstitialClose _interstitial{InterstitialPlacement};
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -150,10 +150,9 @@ std::string HeroRaidStartScreen::RecommendedLevelText() const {
 }
 
 void HeroRaidStartScreen::Close(const Result& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     Engine::Tweens::Kill(this);
     auto close = [self = Engine::Ref<HeroRaidStartScreen>::From(this), result] {
@@ -181,7 +180,7 @@ void HeroRaidStartScreen::Close(const Result& result) {
 }
 
 void HeroRaidStartScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_canvasGroup && _canvasGroup->Interactable() && !_closing) {
+    if (_canvasGroup && _canvasGroup->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -251,10 +250,9 @@ void HeroRaidInfoScreen::EnableInteraction(bool enable) {
 }
 
 void HeroRaidInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     if (_rootContent) {
         _rootContent->SetInteractable(false);
@@ -279,7 +277,7 @@ void HeroRaidInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void HeroRaidInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_rootContent && _rootContent->Interactable() && !_closing) {
+    if (_rootContent && _rootContent->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -128,7 +128,6 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _startButtonCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _infoButtonCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _closeButtonCanvas;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
@@ -192,7 +191,6 @@ private:
     Engine::Ref<Engine::UI::UIText> _recomendationLevel;
     Engine::Ref<Loomwork::UI::LoomButton> _touchBlocker;
     Engine::Ref<Engine::UI::UIText> _tapToSkipText;
-    bool _closing = false;
     Runtime::ScopedSubscription _tapped;
 };
 

@@ -204,10 +204,9 @@ void HubResourceHintScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& par
 }
 
 void HubResourceHintScreen::Close(const ResourceHintResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     PopOut(this, _shade, _canvasGroup, CloseSeconds,
            [self = Engine::Ref<HubResourceHintScreen>::From(this), result] {
@@ -218,7 +217,7 @@ void HubResourceHintScreen::Close(const ResourceHintResult& result) {
 }
 
 void HubResourceHintScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_canvasGroup && _canvasGroup->Interactable() && !_closing) {
+    if (_canvasGroup && _canvasGroup->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

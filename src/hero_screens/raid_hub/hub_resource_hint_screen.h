@@ -200,7 +200,6 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Engine::UI::LayoutGroup> _titleLayoutGroup;
     std::vector<Engine::Ref<ResourceHintControl>> _hintControls;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -123,7 +123,7 @@ void WaterWorkerScreen::OnLoaded(const WaterWorkerScreenParameters& parameters) 
                         .SetEase(Engine::Ease::OutBack))
             .Join(Engine::UI::UiTweens::Fade(panel, 1, kOpenTime))
             .AppendCallback([self = Engine::Ref<WaterWorkerScreen>::From(this)] {
-                if (self && !self->_closing) {
+                if (self && !self->IsClosing()) {
                     self->SetInteractable(true);
                 }
             })
@@ -142,7 +142,7 @@ void WaterWorkerScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool watched
 }
 
 void WaterWorkerScreen::GetWorker(float minutes, bool video) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     BuildingsServices& services = BuildingsServices::Current();
@@ -152,10 +152,9 @@ void WaterWorkerScreen::GetWorker(float minutes, bool video) {
 }
 
 void WaterWorkerScreen::Close(const WaterWorkerScreenResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _adUse.Reset();
     Engine::Tweens::Kill(this);
     ClosingStarted();

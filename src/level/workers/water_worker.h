@@ -93,7 +93,6 @@ private:
     void GetWorker(float minutes, bool video);
 
     Views _views;
-    bool _closing = false;
     Runtime::ScopedSubscription _adUse;
     Runtime::ScopedSubscription _purchased;
     Runtime::ScopedSubscription _notEnough;

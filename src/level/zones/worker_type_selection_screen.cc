@@ -302,7 +302,7 @@ void WorkerTypeSelectionScreen::AnimateIn(std::function<void()> done) {
         .Join(Engine::UI::UiTweens::Fade(panel, 1, kAnimationTime))
         .AppendCallback(
             [self = Engine::Ref<WorkerTypeSelectionScreen>::From(this), done = std::move(done)] {
-                if (!self || self->_closing) {
+                if (!self || self->IsClosing()) {
                     return;
                 }
                 self->SetInteractable(true);
@@ -338,10 +338,9 @@ void WorkerTypeSelectionScreen::AnimateOut(std::function<void()> done) {
 }
 
 void WorkerTypeSelectionScreen::Close() {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     for (const auto& element : {_views.powerUpgradeElement, _views.capacityUpgradeElement}) {
         if (element && element->IsInitialized()) {
             element->Deinitialize();

@@ -165,7 +165,6 @@ private:
     Views _views;
     Engine::Ref<SettlementWorkersHandler> _handler;
     std::vector<Engine::Ref<WorkerTypeItem>> _items;
-    bool _closing = false;
     UpgradeChangesListener _upgradeChanges;
     std::vector<Runtime::ScopedSubscription> _closeClicks;
 };

@@ -193,7 +193,7 @@ void DungeonSelectionScreen::SetEnterButtonsInteractable(bool interactable) {
 
 void DungeonSelectionScreen::OnAnyUnlocked(DungeonPreview& page) {
     DungeonPreview* focused = _previewScroll ? _previewScroll->GetFocusedDungeonPreview() : nullptr;
-    if (focused != &page || _closing) {
+    if (focused != &page || IsClosing()) {
         return;
     }
     _timerState = page.IsTimerActive();
@@ -298,7 +298,7 @@ void DungeonSelectionScreen::OnSkipTime() {
 
 void DungeonSelectionScreen::EnterDungeon(bool isSkipped) {
     const DungeonPreviewModel* model = FocusedModel();
-    if (_entering || _closing || model == nullptr || !_dungeonSelector) {
+    if (_entering || IsClosing() || model == nullptr || !_dungeonSelector) {
         return;
     }
     const Runtime::DateTime now = GameSaveServices::Current().UtcNow();
@@ -349,10 +349,9 @@ bool DungeonSelectionScreen::AreEnterButtonsInteractable() const {
 }
 
 void DungeonSelectionScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     UIScreen::Close(result);
 }

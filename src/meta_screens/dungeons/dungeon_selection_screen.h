@@ -114,7 +114,6 @@ private:
     bool _wired = false;
     bool _built = false;
     bool _entering = false;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -52,10 +52,9 @@ void FastTravelMapInfoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& p
 }
 
 void FastTravelMapInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     if (auto closed = std::exchange(OnClosed, nullptr)) {
         closed();

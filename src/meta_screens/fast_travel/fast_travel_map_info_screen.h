@@ -52,7 +52,6 @@ private:
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::CanvasGroup> _shade;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 

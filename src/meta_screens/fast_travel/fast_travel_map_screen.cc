@@ -218,7 +218,7 @@ void FastTravelMapScreen::UpdateModelSelection(const std::string& levelName) {
 }
 
 void FastTravelMapScreen::OnTeleportSelected(const std::string& teleportId) {
-    if (!_selectedMap || !_enterTeleportView || _closing) {
+    if (!_selectedMap || !_enterTeleportView || IsClosing()) {
         return;
     }
     _selectedTeleportId = teleportId;
@@ -227,7 +227,7 @@ void FastTravelMapScreen::OnTeleportSelected(const std::string& teleportId) {
 
 void FastTravelMapScreen::OnEnterRequested() {
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
-    if (_closing || !_selectedMap || !storage) {
+    if (IsClosing() || !_selectedMap || !storage) {
         return;
     }
     if (storage->GetResourceForPlayer(ResourceType::PortalToken) < _fastTravelPrice) {
@@ -252,10 +252,9 @@ void FastTravelMapScreen::ShowNotEnoughScreen(ResourceType resource) {
 }
 
 void FastTravelMapScreen::Close(const std::optional<FastTravelMapOutput>& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     const auto group = SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
     if (!group) {
         UIScreen::Close(result);

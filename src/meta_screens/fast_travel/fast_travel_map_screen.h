@@ -125,8 +125,6 @@ private:
     std::string _selectedTeleportId;
     std::string _playerPoint;
     int _fastTravelPrice = 1;
-    // Set by the confirm that pays, and by the close: later confirms and closes do nothing.
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

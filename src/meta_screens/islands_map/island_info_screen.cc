@@ -303,10 +303,9 @@ void IslandInfoScreen::OnNotEnough(ResourceType type, int missing) {
 }
 
 void IslandInfoScreen::Close(const IslandInfoResult& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     if (_canvasGroup) {
         _canvasGroup->SetInteractable(false);

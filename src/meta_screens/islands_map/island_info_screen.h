@@ -168,7 +168,6 @@ private:
     std::vector<Engine::Ref<IslandResourceItem>> _resourcesItems;
     int _firstRowCount = 0;
     std::optional<ResourceSet> _price;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

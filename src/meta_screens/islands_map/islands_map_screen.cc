@@ -446,7 +446,7 @@ void IslandsMapScreen::LateUpdate() {
 }
 
 void IslandsMapScreen::OnIslandSelected(const Container* container, bool isOpened) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (container != nullptr && isOpened) {
@@ -478,7 +478,7 @@ void IslandsMapScreen::OnIslandSelected(const Container* container, bool isOpene
 void IslandsMapScreen::OnWildIslandSelected() {
     const auto islands = CurrentSaveArea<IslandsArea>();
     const auto missions = CurrentSaveArea<MissionsArea>();
-    if (!islands || !missions || _closing) {
+    if (!islands || !missions || IsClosing()) {
         return;
     }
     const auto& all = GameSettings::Get().IslandMapContainers();
@@ -541,7 +541,7 @@ void IslandsMapScreen::OpenInfo(const std::string& islandId,
 }
 
 bool IslandsMapScreen::IsInteractable() const {
-    return !_closing && (!_canvasGroup || _canvasGroup->Interactable());
+    return !IsClosing() && (!_canvasGroup || _canvasGroup->Interactable());
 }
 
 void IslandsMapScreen::SetInteractable(bool interactable) {
@@ -551,10 +551,9 @@ void IslandsMapScreen::SetInteractable(bool interactable) {
 }
 
 void IslandsMapScreen::Close(const IslandsMapResult& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteractable(false);
     StopAllRoutines();
     const auto finish = [self = Engine::Ref<IslandsMapScreen>::From(this), result] {

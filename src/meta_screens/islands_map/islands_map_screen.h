@@ -164,7 +164,6 @@ private:
     std::string _questIsland;
     std::string _missionIsland;
     std::vector<std::string> _newlyOpenedIslands;
-    bool _closing = false;
     std::map<IslandMapType, IslandMapData> _islandsTypesData;
     std::map<std::string, Engine::Ref<MapIslandItem>> _islandItems;
     std::vector<Engine::Ref<MapIslandItem>> _allIslands;

@@ -136,7 +136,7 @@ void GameUpdateInfoScreen::UpdatePoints() {
 }
 
 void GameUpdateInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_interactive || _closing) {
+    if (!_interactive || IsClosing()) {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -144,10 +144,9 @@ void GameUpdateInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEvent
 }
 
 void GameUpdateInfoScreen::Close(const GameUpdateInfoResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _interactive = false;
     ClosingStarted();
     Engine::Tweens::Kill(this);

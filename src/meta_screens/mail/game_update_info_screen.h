@@ -97,7 +97,6 @@ private:
     int _maxStepCount = 1;
     int _step = 0;
     bool _interactive = false;
-    bool _closing = false;
     Runtime::ScopedSubscription _next;
 };
 

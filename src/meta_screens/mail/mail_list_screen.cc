@@ -199,7 +199,7 @@ void MailListScreen::AnimateIn(bool immediately) {
 }
 
 void MailListScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!Interactable() || _closing) {
+    if (!Interactable() || IsClosing()) {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -207,10 +207,9 @@ void MailListScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void MailListScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     MailPopupMotion::Out(this, _blockerImage.Get(), _popupGroup.Get(),
                          [self = Engine::Ref<MailListScreen>::From(this), result] {

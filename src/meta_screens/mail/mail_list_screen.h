@@ -103,7 +103,6 @@ private:
     Engine::Ref<Engine::Sprite> _presentBoxSprite;
     MailListParameters _parameters;
     std::vector<Engine::Ref<UIMailMessage>> _rows;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -184,7 +184,7 @@ void MailMessageScreen::SetScreenState(ScreenState state) {
 }
 
 void MailMessageScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!Interactable() || _closing) {
+    if (!Interactable() || IsClosing()) {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }
@@ -192,10 +192,9 @@ void MailMessageScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArg
 }
 
 void MailMessageScreen::Close(const MailMessageResult& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     MailPopupMotion::Out(this, _blockerImage.Get(), _popupGroup.Get(),
                          [self = Engine::Ref<MailMessageScreen>::From(this), result] {

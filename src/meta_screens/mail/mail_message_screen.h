@@ -136,7 +136,6 @@ private:
     MailMessageParameters _parameters;
     bool _isClaimed = false;
     std::vector<std::shared_ptr<IProduct>> _products;
-    bool _closing = false;
     ScreenState _currentScreenState = ScreenState::None;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

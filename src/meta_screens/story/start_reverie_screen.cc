@@ -182,10 +182,9 @@ Engine::Routine StartReverieScreen::RunMessages(StartReverieParameters parameter
 }
 
 void StartReverieScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     Engine::Sequence sequence = Engine::Tweens::Sequence().AppendInterval(kCloseWaitSeconds);
     if (_canvasBack) {

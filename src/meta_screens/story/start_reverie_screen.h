@@ -91,7 +91,6 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _button;
     Engine::Ref<Engine::UI::UIText> _tapToNextText;
     bool _next = false;
-    bool _closing = false;
     bool _closed = false;
     bool _shadowOff = false;
     Runtime::ScopedSubscription _buttonClick;

@@ -27,10 +27,9 @@ void QuestCardTutorialScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& p
 }
 
 void QuestCardTutorialScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     if (_canvasGroup) {
         UIAnimationExtensions::HideCanvasGroup(*_canvasGroup, 0, kFadeSeconds);
@@ -47,7 +46,7 @@ void QuestCardTutorialScreen::Close(const Loomwork::UI::UntypedScreenValue& resu
 }
 
 void QuestCardTutorialScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_closing) {
+    if (IsClosing()) {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
         return;
     }

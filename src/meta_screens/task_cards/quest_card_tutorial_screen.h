@@ -45,7 +45,6 @@ protected:
 private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -99,10 +99,9 @@ void TaskCardScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameters
 }
 
 void TaskCardScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     ClosingStarted();
     AnimateOut([self = Engine::Ref<TaskCardScreen>::From(this), result] {
         if (self) {
@@ -232,7 +231,7 @@ void TaskCardScreen::ShowCameraTarget(TaskCardScreenButton& row, CameraTargetAct
             return;
         }
         const auto shownAgain = [self] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->AnimateIn({});
             }
         };

@@ -98,7 +98,6 @@ private:
 
     Engine::Ref<Engine::UI::RectTransform> _anchor;
     std::vector<Row> _rows;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

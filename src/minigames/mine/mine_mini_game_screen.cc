@@ -53,7 +53,7 @@ void MineMiniGameScreen::OnLoaded(const Parameters& parameters) {
     }
     entrance
         .AppendCallback([self = Engine::Ref<MineMiniGameScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInteraction(true);
             }
         })
@@ -72,10 +72,9 @@ void MineMiniGameScreen::SetInteraction(bool enabled) {
 }
 
 void MineMiniGameScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteraction(false);
     SessionScreenServices::Current().ShowInterstitial(
         LeavingInterstitial, [self = Engine::Ref<MineMiniGameScreen>::From(this), result] {
@@ -107,7 +106,7 @@ void MineMiniGameScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void MineMiniGameScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (_canvasGroup && _canvasGroup->Interactable() && !_closing) {
+    if (_canvasGroup && _canvasGroup->Interactable() && !IsClosing()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

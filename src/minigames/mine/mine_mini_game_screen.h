@@ -65,7 +65,6 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<MineMiniGameBase> _mineBase;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -592,10 +592,9 @@ Engine::Routine FarmPassScreen::MissionsTutorial(std::string missionId) {
 }
 
 void FarmPassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteractableContent(false);
     if (_ownTrackingData) {
         _ownTrackingData = false;
@@ -611,7 +610,7 @@ void FarmPassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void FarmPassScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (Interactable() && !_closing) {
+    if (Interactable() && !IsClosing()) {
         Close(nullptr);
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -267,7 +267,6 @@ private:
     float _scrollY = 0;
     float _fillBackY = 0;
     float _fillBackHeight = 0;
-    bool _closing = false;
     Engine::RoutineHandle _tutorialRoutine;
     Runtime::ScopedSubscription _passProgressChanged;
     Runtime::ScopedSubscription _farmPassStateChanged;

@@ -302,7 +302,7 @@ void PassScreen::RefreshUnlockButton() {
 }
 
 void PassScreen::RunUnlockFlow() {
-    if (!_set || _closing) {
+    if (!_set || IsClosing()) {
         return;
     }
     const ResourceSet* price =
@@ -314,7 +314,7 @@ void PassScreen::RunUnlockFlow() {
     PassUnlockScreen::Show(
         "", std::move(input),
         [self = Engine::Ref<PassScreen>::From(this)](const PassUnlockScreen::Result& result) {
-            if (!result.UnlockPaid || !self || self->_closing) {
+            if (!result.UnlockPaid || !self || self->IsClosing()) {
                 return;
             }
             BattlePassSeason& season = self->Season();
@@ -373,10 +373,9 @@ void PassScreen::KillAllTweens() {
 }
 
 void PassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     if (_views.rootContent) {
         _views.rootContent->SetInteractable(false);
     }
@@ -403,7 +402,7 @@ void PassScreen::AddCellButtons(BattlePassScreenSlot& slot) {
 }
 
 void PassScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (Interactable() && !_closing) {
+    if (Interactable() && !IsClosing()) {
         Close(nullptr);
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
@@ -446,7 +445,7 @@ void PassUnlockScreen::OnLoaded(const Input& input) {
     Engine::Tweens::Sequence()
         .AppendInterval(kUnlockDialogInSeconds)
         .AppendCallback([this] {
-            if (!_closing) {
+            if (!IsClosing()) {
                 SetInteractable(true);
             }
         })
@@ -455,7 +454,7 @@ void PassUnlockScreen::OnLoaded(const Input& input) {
 }
 
 void PassUnlockScreen::Pay() {
-    if (_closing || !_input.UnlockPrice) {
+    if (IsClosing() || !_input.UnlockPrice) {
         return;
     }
     const ResourceSet& price = *_input.UnlockPrice;
@@ -470,10 +469,9 @@ void PassUnlockScreen::Pay() {
 
 void PassUnlockScreen::Close(const Result& result) {
     // The first close wins: a later one (the close button after a payment) changes nothing.
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInteractable(false);
     Engine::Tweens::Kill(this);
     Engine::Tweens::Sequence()
@@ -484,7 +482,7 @@ void PassUnlockScreen::Close(const Result& result) {
 }
 
 void PassUnlockScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (Interactable() && !_closing) {
+    if (Interactable() && !IsClosing()) {
         Close(Result{});
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

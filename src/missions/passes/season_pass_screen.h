@@ -245,7 +245,6 @@ private:
     bool _unlockButtonShown = false;
     float _reachedBandHeight = 0;
     float _scrollY = 0;
-    bool _closing = false;
     // The screen took the purchase tracking context and gives it back when it closes.
     bool _ownTrackingData = false;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer =
@@ -300,7 +299,6 @@ protected:
 private:
     Views _views;
     Input _input;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 

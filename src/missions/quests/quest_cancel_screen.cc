@@ -105,7 +105,7 @@ void QuestCancelScreen::AnimateIn() {
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
         .OnComplete([self = Engine::Ref<QuestCancelScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->_input = true;
                 self->_views.canvasGroup->SetInteractable(true);
             }
@@ -130,10 +130,9 @@ void QuestCancelScreen::KillElementTweens() {
 }
 
 void QuestCancelScreen::Close(const bool& isCanceled) {
-    if (!_input || _closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (!_input || State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     _input = false;
     _cancelDone.Reset();
     KillElementTweens();

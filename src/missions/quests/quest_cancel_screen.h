@@ -77,7 +77,6 @@ private:
     std::vector<Runtime::ScopedSubscription> _clicks;
     Runtime::ScopedSubscription _cancelDone;
     bool _input = false;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(QuestCancelScreen, "Game.QuestCancelScreen")

@@ -47,7 +47,7 @@ void QuestInfoScreen::OnLoaded(const QuestInfoScreenParameters& parameters) {
     Engine::Tweens::Sequence()
         .AppendInterval(kQuestInfoFadeSeconds)
         .AppendCallback([self = Engine::Ref<QuestInfoScreen>::From(this)] {
-            if (self && !self->_closing) {
+            if (self && !self->IsClosing()) {
                 self->SetInput(true);
             }
         })
@@ -66,10 +66,9 @@ void QuestInfoScreen::SetInput(bool enabled) {
 }
 
 void QuestInfoScreen::Close(const bool& focusOnQuest) {
-    if (!_input || _closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (!_input || State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     SetInput(false);
     ClosingStarted();
     if (_views.canvasGroup) {

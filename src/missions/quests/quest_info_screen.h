@@ -62,7 +62,6 @@ private:
     std::vector<Runtime::ScopedSubscription> _clicks;
     Views _views;
     bool _input = false;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(QuestInfoScreen, "Game.QuestInfoScreen")

@@ -27,7 +27,7 @@ void QuestScreenView::Awake() {
     }
     if (_views.cancelButton) {
         _clicks.push_back(_views.cancelButton->OnClick.Subscribe([this] {
-            if (_screen && !_closing) {
+            if (_screen && !IsClosing()) {
                 _screen->DisplayCancellationPopup();
             }
         }));
@@ -73,10 +73,9 @@ void QuestScreenView::Leave() {
 }
 
 void QuestScreenView::Close(const bool& accepted) {
-    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(accepted);
 }
 

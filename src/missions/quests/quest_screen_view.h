@@ -69,7 +69,6 @@ private:
 
     Views _views;
     std::unique_ptr<QuestScreen> _screen;
-    bool _closing = false;
 };
 
 RUNTIME_TYPE_NAME(QuestScreenView, "Game.QuestScreenView")

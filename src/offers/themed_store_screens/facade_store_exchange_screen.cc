@@ -92,10 +92,9 @@ void FacadeStoreExchangeScreen::InternalClose() {
 }
 
 void FacadeStoreExchangeScreen::Close() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     _picker.StopHold();
     _contentInteractable = false;
     Engine::Tweens::Kill(this);

@@ -128,7 +128,6 @@ private:
     Parameters _parameters;
     ResourceExchangePicker _picker;
     bool _contentInteractable = false;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

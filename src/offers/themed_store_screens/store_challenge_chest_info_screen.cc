@@ -213,7 +213,7 @@ void StoreChallengeChestInfoScreen::Present() {
     // The shade to 0.8, the content in with out-back over 0.2 s.
     AnimatePopup(_shade, _canvasGroup, this, 0.8f, 1, 0.2f, Engine::Ease::Unset,
                  Engine::Ease::OutBack, [self] {
-                     if (self && !self->_closing) {
+                     if (self && !self->IsClosing()) {
                          self->_interactable = true;
                          if (self->_canvasGroup) {
                              self->_canvasGroup->SetInteractable(true);
@@ -223,7 +223,7 @@ void StoreChallengeChestInfoScreen::Present() {
 }
 
 void StoreChallengeChestInfoScreen::Purchase() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
@@ -245,10 +245,9 @@ void StoreChallengeChestInfoScreen::Close() {
 }
 
 void StoreChallengeChestInfoScreen::InternalClose(float delay, bool purchase) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     _interactable = false;
     SetInteractable(false);
     Engine::Tweens::Kill(this);

@@ -147,7 +147,6 @@ private:
     int _left = 0;
     bool _mainPurchased = false;
     bool _interactable = false;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _clicks;
 };
 

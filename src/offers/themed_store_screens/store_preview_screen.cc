@@ -192,7 +192,7 @@ void StorePreviewScreen::Prepare() {
 void StorePreviewScreen::Present() {
     FadeInEventRewardScreen(
         _canvasGroup.Get(), 0, this, [self = Engine::Ref<StorePreviewScreen>::From(this)] {
-            if (!self || self->_closing || !self->_screenParameters.IsPreviewEnabled) {
+            if (!self || self->IsClosing() || !self->_screenParameters.IsPreviewEnabled) {
                 return;
             }
             self->EnableInteraction(true);
@@ -215,7 +215,7 @@ void StorePreviewScreen::StartRewardsStage() {
     }
     RevealEventRewardCells(tiles, _tapToContinue.Get(), _tapToContinueAlpha, this,
                            [self = Engine::Ref<StorePreviewScreen>::From(this)] {
-                               if (self && !self->_closing) {
+                               if (self && !self->IsClosing()) {
                                    self->EnableInteraction(true);
                                }
                            });
@@ -238,7 +238,7 @@ void StorePreviewScreen::ProductPreview_OnPreviewCompleted() {
 }
 
 void StorePreviewScreen::CompleteStage() {
-    if (_isCompleted || _closing) {
+    if (_isCompleted || IsClosing()) {
         return;
     }
     if (_isPreviewStage) {
@@ -248,8 +248,9 @@ void StorePreviewScreen::CompleteStage() {
         return;
     }
     EnableInteraction(false);
-    _closing = true;
-    Close(Loomwork::UI::UntypedScreenValue{});
+    if (BeginClosing()) {
+        Close(Loomwork::UI::UntypedScreenValue{});
+    }
 }
 
 void StorePreviewScreen::CloseScreen() {
@@ -258,8 +259,7 @@ void StorePreviewScreen::CloseScreen() {
     const auto root = SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
     const auto self = Engine::Ref<StorePreviewScreen>::From(this);
     auto close = [self] {
-        if (self && !self->_closing) {
-            self->_closing = true;
+        if (self && self->BeginClosing()) {
             self->Close(Loomwork::UI::UntypedScreenValue{});
         }
     };

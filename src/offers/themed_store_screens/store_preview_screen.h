@@ -179,7 +179,6 @@ private:
     Parameters _screenParameters;
     bool _isCompleted = false;
     bool _isPreviewStage = false;
-    bool _closing = false;
     float _tapToContinueAlpha = 1;
     std::vector<Engine::Ref<StorePreviewRewardTile>> _items;
     Runtime::ScopedSubscription _tap;

@@ -126,7 +126,7 @@ void GrantMedalScreen::CompleteAppearance() {
     Engine::Tweens::Sequence()
         .AppendInterval(kReleaseControlSeconds)
         .AppendCallback([this] {
-            if (!_closing) {
+            if (!IsClosing()) {
                 SetInteractable(true);
             }
         })
@@ -135,7 +135,7 @@ void GrantMedalScreen::CompleteAppearance() {
 }
 
 void GrantMedalScreen::Continue() {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     if (_animationCompleted) {
@@ -149,10 +149,9 @@ void GrantMedalScreen::Continue() {
 }
 
 void GrantMedalScreen::Close() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
 }
 

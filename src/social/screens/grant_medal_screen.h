@@ -95,7 +95,6 @@ private:
     Input _input;
     bool _medalRotationAllowed = false;
     bool _animationCompleted = false;
-    bool _closing = false;
     float _rotationActiveTime = 0;
     // The ids of the entrance and of the release wait.
     char _appearId = 0;

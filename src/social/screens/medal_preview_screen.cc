@@ -129,10 +129,9 @@ void MedalPreviewScreen::Unequip() {
 }
 
 void MedalPreviewScreen::Close() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     UIScreen::Close(Loomwork::UI::UntypedScreenValue{});
 }
 

@@ -74,7 +74,6 @@ private:
     std::vector<std::shared_ptr<Medal>> _availableMedals;
     std::size_t _index = 0;
     Engine::Ref<MedalsManager> _medalsManager;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

@@ -130,8 +130,7 @@ void MedalsCollectionScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& in
     UIScreen::OnLoaded(input);
     if (_views.closeButton) {
         _subscriptions.push_back(_views.closeButton->OnClick.Subscribe([this] {
-            if (!_closing) {
-                _closing = true;
+            if (BeginClosing()) {
                 Close();
             }
         }));
@@ -194,8 +193,7 @@ void MedalsCollectionScreen::OpenPreview(const std::shared_ptr<Medal>& medal) {
 
 void MedalsCollectionScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
     UIScreen::OnBackButtonPressed(args);
-    if (!_closing) {
-        _closing = true;
+    if (BeginClosing()) {
         Close();
     }
 }

@@ -179,7 +179,6 @@ private:
     Views _views;
     MedalGridAdapter _gridAdapter;
     Engine::Ref<MedalsManager> _medalsManager;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

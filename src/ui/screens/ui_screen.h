@@ -166,6 +166,15 @@ protected:
     // Announces the start of closing, once per opening.
     void ClosingStarted();
 
+    // The close-once guard of a screen whose close animates or is asked for from several places
+    // (its buttons, the back button, the world): true the first time, false once the screen is
+    // closing, so a second close changes nothing. It marks the close before ClosingStarted, which
+    // an animated close may call only as its fade begins.
+    [[nodiscard]] bool BeginClosing() { return !std::exchange(_closing, true); }
+
+    // Whether BeginClosing has run: the screen takes no more taps, presses or late callbacks.
+    bool IsClosing() const { return _closing; }
+
     // The concrete screen type, for messages.
     virtual Runtime::TypeKey ScreenType() const = 0;
 
@@ -200,6 +209,7 @@ private:
 
     Parts _parts;
     bool _interactable = false;
+    bool _closing = false;
     bool _unloadUnusedAssetsAfterClose;
     // The openings whose shown callbacks wait for the screen to finish opening.
     std::vector<std::shared_ptr<const Opening>> _openings;

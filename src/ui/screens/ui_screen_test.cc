@@ -43,8 +43,10 @@ enum class TestResult {
 // A screen with typed parameters and result that can be told to hold back its opening.
 class TestScreen : public UIScreen<TestScreen, TestParameters, TestResult> {
 public:
+    using UIScreen::BeginClosing;
     using UIScreen::Close;
     using UIScreen::ClosingStarted;
+    using UIScreen::IsClosing;
 
     std::vector<std::string> titles;
     bool finishOpening = true;
@@ -189,6 +191,28 @@ TEST_F(UIScreenTest, AScreenOpensWithItsParametersAndHandsItsResultBackAfterTheU
     EXPECT_EQ(Engine::Resources::UnloadUnusedAssetsCount(), 1);
     StepFrames(2);
     EXPECT_THAT(results, ElementsAre(TestResult::Confirmed));
+}
+
+TEST_F(UIScreenTest, TheCloseOnceGuardLetsTheFirstCloseThroughAndEachOpeningHasItsOwn) {
+    auto screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->IsClosing());
+
+    EXPECT_TRUE(screen->BeginClosing());
+    // Marked before the base's closing state, which an animated close reaches as its fade begins.
+    EXPECT_TRUE(screen->IsClosing());
+    EXPECT_EQ(screen->State(), ScreenState::Active);
+    EXPECT_FALSE(screen->BeginClosing());
+
+    screen->Close(TestResult::Confirmed);
+    StepFrame();
+    EXPECT_THAT(results, ElementsAre(TestResult::Confirmed));
+    EXPECT_FALSE(screen->BeginClosing());
+
+    auto reopened = Open();
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->IsClosing());
+    EXPECT_TRUE(reopened->BeginClosing());
 }
 
 TEST_F(UIScreenTest, EachScreenIsPlacedAboveTheOpenOnesAndNothingIsRenumbered) {
