@@ -944,6 +944,47 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_in_order '"HealingFountain": {' '"_purchasedSkins": [' '"HealingFountain_Marble",' \
         '"HealingFountain_Gold"' '"SelectedSkin": ""'
     ;;
+GameRunner.TheConsolesResourcesWindowChangesThePurse)
+    # In the development build the player opens the console on its General page, whose first
+    # window is the resources purse: the four currency rows with their amounts, the resource list
+    # (neither None nor Money, by name) and the storage's buttons. 500 typed into the money row
+    # and "Add" go into the save's currencies with the console's placement, and the HUD header's
+    # money counter shows the new amount once the console is closed. Wood picked in the list and
+    # "Drop on the ground" lays ten wood beside the hero, who walks over and picks them up; the
+    # next opening on the same level keeps the choice. The save keeps the money.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_resources.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 30." \
+        "Console: open, page 2 of 4." 'Console: window "Resources".' \
+        'Console:   Money: field "100000" [Remove] [Add].' \
+        'Console:   Gems: field "250" [Remove] [Add].' \
+        'Console:   Scrolls: field "100" [Remove] [Add].' \
+        'Console:   Tickets: field "50" [Remove] [Add].' \
+        "Console:   Show used only at this level: off." \
+        'Console:   [↻] dropdown "AlienFruit" field "10" [Remove] [Add].' \
+        "Console:   [Drop on the ground]." "Console:   Resource Receivers DEV MODE: off." \
+        "Console:   [Remove Resources (set to 0)] [Forget all Resources]." \
+        "Console:   [Give 1 of each resource]." "Console:   [Get All Monument Fossils]." \
+        "Console:   [Reset Fossil Utilization Timeout]." 'Console: window "Gameplay".' \
+        'Console: "Money" reads field "500".' 'Console: "Money": [Add] is pressed.' \
+        'Console: the list shows 495 options: AlienFruit, Alpaca, AlpacaWool, ' \
+        'Console: "Resources" reads dropdown "Wood".' \
+        'Console: "Resources": [Drop on the ground] is pressed.' \
+        "Header: level 1, 0 / 40; Money 668, Ticket 30." "HUD: the island counters: Wood 2." \
+        "Console: open, page 2 of 4." 'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].'
+    expect_log "Analytics: trackSoftIncome 500 168 dev_console"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":10,"amount_total":0,"source":"dev_console"'
+    expect_log "Script summary: 'PlayerStorage' holds Wood 10."
+    expect_no_log ", None, " "the resource list offered None"
+    expect_no_log ", Money, " "the resource list offered Money"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == 668, save["_currencies"]
+PY
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

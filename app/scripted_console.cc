@@ -172,8 +172,8 @@ const Console::ConsoleText* SectionTitle(const Console::IConsoleWidget& widget) 
 
 // The controls of the row or section titled `row` in the window `caption` of any page, in their
 // order: a titled property row's controls; or a section's, from its title to the next title or
-// titled row (rows without a title belong to the section they stand in); or, named by the
-// window's caption, all of the window's.
+// titled row (rows without a title and controls on lines of their own belong to the section they
+// stand in); or, named by the window's caption, all of the window's.
 std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDashboard& dashboard,
                                                       const std::string& caption,
                                                       const std::string& row) {
@@ -215,6 +215,9 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
                     for (const auto& control : stack->Widgets()) {
                         controls.push_back(control.get());
                     }
+                } else {
+                    // A button or a list standing on its own line.
+                    controls.push_back(each.get());
                 }
             }
             if (inSection) {

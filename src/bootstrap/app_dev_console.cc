@@ -7,6 +7,7 @@
 
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/resources_console_window.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
 #include "devconsole/console_triggers.h"
@@ -64,6 +65,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     // The console opens on the game's own page, not on the log.
     auto general = Console::ConsolePageExtensions::AddPage(console, "General", true);
     MoveToPage(*general);
+    AddGuardedWindow(*general, "ResourcesConsoleWindow",
+                     [] { return std::make_shared<ResourcesConsoleWindow>(); });
     AddGuardedWindow(*general, "GameplayConsoleWindow", [this] {
         return std::make_shared<GameplayConsoleWindow>([this] { Close(); });
     });

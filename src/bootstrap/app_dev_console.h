@@ -2,11 +2,11 @@
 
 // The game's developer console: the frame-rate meter (150 right of the left edge, 220 above the
 // bottom), the engine-log page (errors shown) and the pages of windows it adds to the console
-// framework. The console opens on the "General" page, so far holding the gameplay cheats and the
-// haptic player; the next page holds the framework's windows (content delivery, proxy, support)
-// and the last the system information with the game's build and device records; the game's own
-// windows join them as their areas are built. Each window is built in its own guarded step: one
-// that fails to build is logged and left out, and the console goes on.
+// framework. The console opens on the "General" page, so far holding the resources purse, the
+// gameplay cheats and the haptic player; the next page holds the framework's windows (content
+// delivery, proxy, support) and the last the system information with the game's build and device
+// records; the game's own windows join them as their areas are built. Each window is built in its
+// own guarded step: one that fails to build is logged and left out, and the console goes on.
 //
 // The console is there only in a development build whose development settings switch it on
 // (ShouldBeEnabled); the runner's --build-configuration stamps the build configuration.
