@@ -985,6 +985,56 @@ save = json.load(open(sys.argv[1]))
 assert save["_currencies"][0] == 668, save["_currencies"]
 PY
     ;;
+GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
+    # On the console's second page the race window shows the services' provider the race runs
+    # on, its id overrides and, with no race mission held, its three mission buttons greyed. A
+    # test score without a clan is refused; an ended edit of the leaderboard's override is kept in
+    # the developer's preferences and the profile's "Clear" deletes its override. "Local Provider"
+    # and "Set Provider / Clear Cache" switch the race to the local race: the services' rows go,
+    # the simulation switch, the score change and the limit reset come, the store row stays, and
+    # the choice is kept. On the local race place 0 is no place; without a race cache the limit
+    # is not reset. The next opening shows the local race running.
+    mkdir -p "$data"
+    echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_regatta.json"
+    expect_in_order 'Console: window "Regatta".' \
+        'Console:   dropdown "QBS Provider" [Set Provider / Clear Cache].' \
+        'Console:   "Leaderboard Name: " field "" [Clear].' \
+        'Console:   "Missions Profile ID: " field "profile_dev" [Clear].' \
+        'Console:   "Store ID: " field "" [Clear].' \
+        "Console:   [Force update regatta (from server)]." \
+        'Console:   "Season ID: " "" [Copy].' 'Console:   Submit test score: field "1" [Submit].' \
+        "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !] (greyed)." \
+        'Console:   Rewind quests to the past: field "24" "hours" [Shift].' \
+        "Console:   [>> Open Regatta <<]." \
+        'Console: "Regatta": [Submit] is pressed.' "Score submit failed: NO CLAN!" \
+        'Console: "Leaderboard Name: " reads field "lb_dev".' \
+        'Console: "Missions Profile ID: ": [Clear] is pressed.' \
+        'Console: "Regatta" reads dropdown "Local Provider".' \
+        "Regatta provider switched to Local Provider" \
+        'Console: "Regatta": [Add] is pressed.' "Changing scores at place 0 by 10: False" \
+        "Missions limit was reset: False" \
+        'Console: window "Regatta".' \
+        'Console:   dropdown "Local Provider" [Set Provider / Clear Cache].' \
+        'Console:   "Store ID: " field "" [Clear].' 'Console:   "Season ID: " "" [Copy].' \
+        'Console:   "Simulate Disconnections and Interseason" off.' \
+        "Console:   [Complete active mission] (greyed)." "Console:   [Reset missions limit]." \
+        'Console:   "Change scores at place " field "0" " by " field "10" [Add] [Remove].' \
+        "Console:   [>> Open Regatta <<]."
+    sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
+        fail "the local race kept the services' rows"
+    expect_no_log "was not reached" "a console goal failed"
+    python3 - "$data/prefs.json" <<'PY' || fail "the preferences do not keep the choices"
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+assert prefs["bw_dev_regattaProvider"] == 1, prefs
+assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
+assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
+PY
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

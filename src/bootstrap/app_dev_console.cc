@@ -7,6 +7,7 @@
 
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
@@ -77,6 +78,11 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
             Loomwork::DateTimeService::Instance());
     });
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
+    // The game has no services client yet: the race's services calls fail and say so.
+    AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
+        return std::make_shared<RegattaConsoleWindow>(
+            [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); });
+    });
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();
     });
