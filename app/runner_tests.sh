@@ -972,6 +972,9 @@ GameRunner.TheConsolesResourcesWindowChangesThePurse)
         'Console: "Resources": [Drop on the ground] is pressed.' \
         "Header: level 1, 0 / 40; Money 668, Ticket 30." "HUD: the island counters: Wood 2." \
         "Console: open, page 2 of 4." 'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].'
+    # Without a game server the client window takes no input; the clan window shows no clan.
+    expect_in_order 'Console: window "Nakama Client" (greyed).' 'Console:   Connection: "N/A".' \
+        'Console:   User ID: "N/A" [Copy].' 'Console: window "Clan".' 'Console:   "No Clan".'
     expect_log "Analytics: trackSoftIncome 500 168 dev_console"
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":10,"amount_total":0,"source":"dev_console"'
     expect_log "Script summary: 'PlayerStorage' holds Wood 10."
@@ -1034,6 +1037,26 @@ assert prefs["bw_dev_regattaProvider"] == 1, prefs
 assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
 assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
 PY
+    ;;
+GameRunner.TheConsolesGameServerWindowsFollowTheClient)
+    # Signed in to the project's game server by the device, the console's client window shows the
+    # open connection, the account's user id cut to 19 characters, its creation day and no
+    # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
+    # the console stays open: the window follows, without an account and its copy button greyed;
+    # "Login" opens it again with the account.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_backend.json"
+    expect_in_order 'Console: window "Nakama Client".' 'Console:   Connection: "Open".' \
+        'Console:   Account Create Time: "' 'Console:   GPGS User ID: "N/A".' \
+        "Console:   [Open] [Close] [Login] [Logout]." 'Console: window "Clan".' \
+        'Console:   "No Clan".' \
+        'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
+        'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
+        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".'
+    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 2)) \
+        || fail "the account's user id was not shown cut at both sign-ins"
+    expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "backend/client/i_nakama_client.h"
+#include "backend/services/i_quillbay_services_client.h"
+#include "bootstrap/backend_console_windows.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "bootstrap/regatta_console_window.h"
@@ -18,8 +21,11 @@
 #include "devconsole/system_info_window.h"
 #include "framework/console/proxy_console_window.h"
 #include "framework/console/support_console_window.h"
+#include "host/app_host/app_host.h"
 #include "host/framework/build_info.h"
+#include "host/framework/i_game_social_service.h"
 #include "host/framework/loom_game_settings.h"
+#include "host/ioc/i_service_provider.h"
 #include "liveops/timing/date_time_console_window.h"
 #include "liveops/timing/date_time_service.h"
 #include "platform/engine/system_info.h"
@@ -78,16 +84,31 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
             Loomwork::DateTimeService::Instance());
     });
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
-    // The game has no services client yet: the race's services calls fail and say so.
+    // The services client is there only with a game server.
     AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
-        return std::make_shared<RegattaConsoleWindow>(
-            [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); });
+        return std::make_shared<RegattaConsoleWindow>([] {
+            return Halden::Ioc::GetService<Loomwork::Nakama::IQuillbayServicesClient>(
+                Halden::AppHost::ServiceContainer());
+        });
     });
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();
     });
     AddGuardedWindow(*page, "ProxyConsoleWindow",
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
+    AddGuardedWindow(*page, "NakamaClientConsoleWindow", [] {
+        return std::make_shared<NakamaClientConsoleWindow>(
+            [] {
+                return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
+                    Halden::AppHost::ServiceContainer());
+            },
+            [] {
+                return Halden::Ioc::GetService<Loomwork::IGameSocialService>(
+                    Halden::AppHost::ServiceContainer());
+            });
+    });
+    AddGuardedWindow(*page, "ClanConsoleWindow",
+                     [] { return std::make_shared<ClanConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",
                      [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
     AddGuardedWindow(*page, "TapjoyConsoleWindow",

@@ -16,8 +16,8 @@
 // The three mission buttons follow the active mission at each opening. The season id follows the
 // race cache's season changes while the console is open, from the cache it subscribed to.
 //
-// The services' calls need the backend client the window is given; without one they fail and
-// say so.
+// The services' calls need the services client the window is given (the host's, there only with
+// a game server); without one they fail and say so.
 
 #include <functional>
 #include <memory>
