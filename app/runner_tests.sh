@@ -1058,6 +1058,32 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         || fail "the account's user id was not shown cut at both sign-ins"
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
+    # The console's payer prediction window shows its service on and tier 0 with the override
+    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2,
+    # which the service takes; switched off, the service's own tier shows again. "Sync" asks for
+    # a prediction (refused offline, logged, tier 0) and "Reset" forgets it. The user segregation
+    # service is off without a purchase source: its window reads "Disabled" and takes no input.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_tiers.json"
+    expect_in_order 'Console: window "User Segregation Service" (greyed).' \
+        'Console:   Service: "Disabled".' \
+        'Console: window "Payer Prediction Service".' 'Console:   Service: "Enabled".' \
+        'Console:   User Tier: field "0" (greyed).' \
+        "Console:   User Tier Override: [+] (greyed) [-] (greyed) off." \
+        "Console:   [Sync] [Reset]." "Console:   [Make NoAds Offer] [Remove NoAds Offer]." \
+        'Console: "User Tier Override": [+] is pressed, greyed.' \
+        'Console: "User Tier Override" reads on.' 'Console: "User Tier Override": [-] is pressed.' \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "2".' \
+        "Console:   User Tier Override: [+] [-] on." \
+        "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
+        'Console: "Payer Prediction Service": [Sync] is pressed.' \
+        "Analytics: ml_request_send DevConsole" \
+        'Console: "Payer Prediction Service": [Reset] is pressed.' \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "0" (greyed).' \
+        "Console:   User Tier Override: [+] (greyed) [-] (greyed) off."
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

@@ -104,7 +104,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
-             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty()) {
+             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty() || goal.flip) {
                  return goal.window.empty() ? "window" : goal.row.empty() ? "row" : nullptr;
              }
              return goal.look || !goal.toolbar.empty() ? nullptr : "look";

@@ -38,6 +38,8 @@
 //                                  presses the button of that text in the row or section
 //   {"goal": "console", "window": "Gameplay", "row": "Inventory", "text": "5"}
 //                                  types the text over the first field of the row or section
+//   {"goal": "console", "window": "Resources", "row": "Money", "flip": true}
+//                                  taps the first switch of the row or section
 //   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
 //                                  "take", "resend" or "delete") of the clan chat's row in
 //                                  sight whose sender and text hold that text
@@ -92,6 +94,8 @@ struct ScriptGoal {
     bool ifShown = false;
     // The top text of the console's toolbar button to click.
     std::string toolbar;
+    // A tap on the console row's switch.
+    bool flip = false;
     // The offer wall's placement to show.
     std::string placement;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
@@ -136,7 +140,8 @@ struct ScriptGoal {
                           Field("pick", &Self::pick),
                           Field("field", &Self::field),
                           Field("text", &Self::text),
-                          Field("submit", &Self::submit)};
+                          Field("submit", &Self::submit),
+                          Field("flip", &Self::flip)};
     }
 };
 

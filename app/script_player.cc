@@ -296,6 +296,9 @@ private:
             if (!goal.text.empty()) {
                 return TypeInDevConsole(goal.window, goal.row, goal.text);
             }
+            if (goal.flip) {
+                return FlipInDevConsole(goal.window, goal.row);
+            }
             LookAtDevConsole();
             return true;
         }

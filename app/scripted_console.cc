@@ -358,6 +358,18 @@ bool PressInDevConsole(const std::string& window, const std::string& row,
     return false;
 }
 
+bool FlipInDevConsole(const std::string& window, const std::string& row) {
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        if (auto* toggle = dynamic_cast<Console::ConsoleToggle*>(control)) {
+            toggle->OnPointerClick();
+            Print("\"" + row + "\" reads " + Describe(*toggle));
+            return true;
+        }
+    }
+    Runtime::Console::LogError("Console: no switch in the row \"" + row + "\".");
+    return false;
+}
+
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text) {
     for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
         Engine::Ref<Engine::UI::InputField> field;

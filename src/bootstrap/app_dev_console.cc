@@ -12,6 +12,7 @@
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
+#include "bootstrap/user_tier_console_windows.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_page.h"
 #include "devconsole/console_triggers.h"
@@ -109,6 +110,10 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*page, "ClanConsoleWindow",
                      [] { return std::make_shared<ClanConsoleWindow>(); });
+    AddGuardedWindow(*page, "UserSegregationConsoleWindow",
+                     [] { return std::make_shared<UserSegregationConsoleWindow>(); });
+    AddGuardedWindow(*page, "PayerPredictionConsoleWindow",
+                     [] { return std::make_shared<PayerPredictionConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",
                      [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
     AddGuardedWindow(*page, "TapjoyConsoleWindow",
