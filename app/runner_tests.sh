@@ -972,9 +972,13 @@ GameRunner.TheConsolesResourcesWindowChangesThePurse)
         'Console: "Resources": [Drop on the ground] is pressed.' \
         "Header: level 1, 0 / 40; Money 668, Ticket 30." "HUD: the island counters: Wood 2." \
         "Console: open, page 2 of 4." 'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].'
-    # Without a game server the client window takes no input; the clan window shows no clan.
+    # Without a game server the client window takes no input, nor do the offers inbox and the
+    # user tiers, which need its services; the clan window shows no clan, the mail window (the
+    # game's own letters) takes input.
     expect_in_order 'Console: window "Nakama Client" (greyed).' 'Console:   Connection: "N/A".' \
-        'Console:   User ID: "N/A" [Copy].' 'Console: window "Clan".' 'Console:   "No Clan".'
+        'Console:   User ID: "N/A" [Copy].' 'Console: window "Clan".' 'Console:   "No Clan".' \
+        'Console: window "Remote Offers" (greyed).' 'Console: window "Mail".' \
+        'Console: window "User Segregation Service" (greyed).'
     expect_log "Analytics: trackSoftIncome 500 168 dev_console"
     expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":10,"amount_total":0,"source":"dev_console"'
     expect_log "Script summary: 'PlayerStorage' holds Wood 10."
@@ -1043,7 +1047,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # open connection, the account's user id cut to 19 characters, its creation day and no
     # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
     # the console stays open: the window follows, without an account and its copy button greyed;
-    # "Login" opens it again with the account.
+    # "Login" opens it again with the account. The mail window's "Sync" brings the server's
+    # letters, its "Reset" wipes the server's and then the local inbox; the offers window's "Sync"
+    # brings the server's offers, and both windows take input again afterwards.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_backend.json"
@@ -1053,9 +1059,15 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console:   "No Clan".' \
         'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
         'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
-        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".'
-    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 2)) \
-        || fail "the account's user id was not shown cut at both sign-ins"
+        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".' \
+        'Console: "Mail": [Sync] is pressed.' \
+        'Mail: letter letter-welcome "Welcome to the island": Unchanged.' \
+        'Console: "Mail": [Reset] is pressed.' \
+        "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed." \
+        'Console: "Remote Offers": [Sync] is pressed.' "Offers inbox: a sync starts." \
+        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".'
+    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 3)) \
+        || fail "the account's user id was not shown cut while signed in"
     expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)

@@ -10,6 +10,7 @@
 #include "bootstrap/backend_console_windows.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/inbox_console_windows.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
 #include "bootstrap/user_tier_console_windows.h"
@@ -110,6 +111,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*page, "ClanConsoleWindow",
                      [] { return std::make_shared<ClanConsoleWindow>(); });
+    AddGuardedWindow(*page, "OffersConsoleWindow", &InboxConsoleWindow::MakeOffersWindow);
+    AddGuardedWindow(*page, "MailConsoleWindow", &InboxConsoleWindow::MakeMailWindow);
     AddGuardedWindow(*page, "UserSegregationConsoleWindow",
                      [] { return std::make_shared<UserSegregationConsoleWindow>(); });
     AddGuardedWindow(*page, "PayerPredictionConsoleWindow",
