@@ -996,10 +996,11 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A
     # test score without a clan is refused; an ended edit of the leaderboard's override is kept in
-    # the developer's preferences and the profile's "Clear" deletes its override. "Local Provider"
-    # and "Set Provider / Clear Cache" switch the race to the local race: the services' rows go,
-    # the simulation switch, the score change and the limit reset come, the store row stays, and
-    # the choice is kept. On the local race place 0 is no place; without a race cache the limit
+    # the developer's preferences and the profile's "Clear" deletes its override. Without its
+    # server the cloud save is not ready: its switch is refused, logged and put back. "Local
+    # Provider" and "Set Provider / Clear Cache" switch the race to the local race: the services'
+    # rows go, the simulation switch, the score change and the limit reset come, the store row
+    # stays, and the choice is kept. On the local race place 0 is no place; without a race cache the limit
     # is not reset. The next opening shows the local race running.
     mkdir -p "$data"
     echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
@@ -1020,6 +1021,7 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
         'Console: "Regatta": [Submit] is pressed.' "Score submit failed: NO CLAN!" \
         'Console: "Leaderboard Name: " reads field "lb_dev".' \
         'Console: "Missions Profile ID: ": [Clear] is pressed.' \
+        "[Dev Console]: Cloud Save: Service is not ready." 'Console: "Autosync" reads off.' \
         'Console: "Regatta" reads dropdown "Local Provider".' \
         "Regatta provider switched to Local Provider" \
         'Console: "Regatta": [Add] is pressed.' "Changing scores at place 0 by 10: False" \
@@ -1049,7 +1051,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # the console stays open: the window follows, without an account and its copy button greyed;
     # "Login" opens it again with the account. The mail window's "Sync" brings the server's
     # letters, its "Reset" wipes the server's and then the local inbox; the offers window's "Sync"
-    # brings the server's offers, and both windows take input again afterwards.
+    # brings the server's offers, and both windows take input again afterwards. The cloud save
+    # window shows the service on, connected and able to sync: its automatic sync goes off, and
+    # "Sync" closes the console and shows the outcome over the game (the local save is newer).
     start_game_server
     run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_backend.json"
@@ -1065,8 +1069,14 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: "Mail": [Reset] is pressed.' \
         "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed." \
         'Console: "Remote Offers": [Sync] is pressed.' "Offers inbox: a sync starts." \
-        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".'
-    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 3)) \
+        'Console: window "Cloud Save".' "Console:   Autosync: on." 'Console:   Connected: "True".' \
+        "Console:   [Sync] [Upload] [Delete]." \
+        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".' \
+        'Console: "Autosync" reads off.' \
+        'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
+        'Alert: "Local save is newer." shows.' "Console: open, page 2 of 4." \
+        'Console: window "Cloud Save".' "Console:   Autosync: off."
+    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"
     expect_no_log "was not reached" "a console goal failed"
     ;;

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "backend/client/i_nakama_client.h"
+#include "backend/cloudsave/cloud_save_service.h"
 #include "backend/services/i_quillbay_services_client.h"
 #include "bootstrap/backend_console_windows.h"
+#include "bootstrap/cloud_saves_console_window.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "bootstrap/inbox_console_windows.h"
@@ -111,6 +113,10 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*page, "ClanConsoleWindow",
                      [] { return std::make_shared<ClanConsoleWindow>(); });
+    AddGuardedWindow(*page, "CloudSavesConsoleWindow", [this] {
+        return std::make_shared<CloudSavesConsoleWindow>(
+            [this] { Close(); }, &Loomwork::Nakama::CloudSave::CloudSaveService::Instance);
+    });
     AddGuardedWindow(*page, "OffersConsoleWindow", &InboxConsoleWindow::MakeOffersWindow);
     AddGuardedWindow(*page, "MailConsoleWindow", &InboxConsoleWindow::MakeMailWindow);
     AddGuardedWindow(*page, "UserSegregationConsoleWindow",
