@@ -17,9 +17,9 @@
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_toggle.h"
+#include "devconsole/console_utils.h"
 #include "devconsole/console_widget.h"
 #include "host/app_host/task_extensions.h"
-#include "platform/engine/clipboard.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
@@ -131,7 +131,7 @@ void RegattaConsoleWindow::AddSeasonRow() {
     AddWideButton(*season, "Copy", ButtonsWidth, [] {
         const Engine::Ref<RegattaManager>& regatta = RegattaManager::Instance();
         if (const Regatta::RegattaCache* cache = regatta ? regatta->Cache() : nullptr) {
-            Engine::Clipboard::SetText(cache->SeasonID.ToString());
+            Console::ConsoleUtils::SetClipboard(cache->SeasonID.ToString());
         }
     });
 }
