@@ -1049,9 +1049,10 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # open connection, the account's user id cut to 19 characters, its creation day and no
     # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
     # the console stays open: the window follows, without an account and its copy button greyed;
-    # "Login" opens it again with the account. The mail window's "Sync" brings the server's
-    # letters, its "Reset" wipes the server's and then the local inbox; the offers window's "Sync"
-    # brings the server's offers, and both windows take input again afterwards. The cloud save
+    # "Login" opens it again with the account. Without a clan the server has no resource request
+    # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
+    # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
+    # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
     # window shows the service on, connected and able to sync: its automatic sync goes off, and
     # "Sync" closes the console and shows the outcome over the game (the local save is newer).
     start_game_server
@@ -1064,6 +1065,7 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
         'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
         'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".' \
+        'Console: "Resource Requests": [Get Request] is pressed.' \
         'Console: "Mail": [Sync] is pressed.' \
         'Mail: letter letter-welcome "Welcome to the island": Unchanged.' \
         'Console: "Mail": [Reset] is pressed.' \
@@ -1075,6 +1077,7 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: "Autosync" reads off.' \
         'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
         'Alert: "Local save is newer." shows.' "Console: open, page 2 of 4." \
+        'Console: window "Resource Requests".' 'Console:   field "<null>".' \
         'Console: window "Cloud Save".' "Console:   Autosync: off."
     (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"

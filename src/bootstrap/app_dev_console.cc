@@ -42,6 +42,16 @@ namespace Game {
 
 namespace Console = Halden::DevConsole;
 
+namespace {
+
+// The host's service of that kind; none without it (the game server's ones without a server).
+template <class T>
+std::shared_ptr<T> HostService() {
+    return Halden::Ioc::GetService<T>(Halden::AppHost::ServiceContainer());
+}
+
+}  // namespace
+
 bool AppDevConsole::ShouldBeEnabled() {
     const Engine::Ref<Loomwork::LoomGameSettings<>> settings =
         Loomwork::LoomGameSettings<>::Instance();
@@ -90,10 +100,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
     // The services client is there only with a game server.
     AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
-        return std::make_shared<RegattaConsoleWindow>([] {
-            return Halden::Ioc::GetService<Loomwork::Nakama::IQuillbayServicesClient>(
-                Halden::AppHost::ServiceContainer());
-        });
+        return std::make_shared<RegattaConsoleWindow>(
+            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
     });
     AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
         return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();
@@ -102,17 +110,16 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
     AddGuardedWindow(*page, "NakamaClientConsoleWindow", [] {
         return std::make_shared<NakamaClientConsoleWindow>(
-            [] {
-                return Halden::Ioc::GetService<Loomwork::Nakama::INakamaClient>(
-                    Halden::AppHost::ServiceContainer());
-            },
-            [] {
-                return Halden::Ioc::GetService<Loomwork::IGameSocialService>(
-                    Halden::AppHost::ServiceContainer());
-            });
+            &HostService<Loomwork::Nakama::INakamaClient>,
+            &HostService<Loomwork::IGameSocialService>);
     });
     AddGuardedWindow(*page, "ClanConsoleWindow",
                      [] { return std::make_shared<ClanConsoleWindow>(); });
+    AddGuardedWindow(*page, "ResourceRequestsConsoleWindow", [] {
+        return std::make_shared<ResourceRequestsConsoleWindow>(
+            &HostService<Loomwork::Nakama::INakamaClient>,
+            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
+    });
     AddGuardedWindow(*page, "CloudSavesConsoleWindow", [this] {
         return std::make_shared<CloudSavesConsoleWindow>(
             [this] { Close(); }, &Loomwork::Nakama::CloudSave::CloudSaveService::Instance);

@@ -8,15 +8,21 @@
 #include "backend/client/account.h"
 #include "backend/client/connection.h"
 #include "backend/client/i_nakama_client.h"
+#include "backend/publisher/publisher_web_calls.h"
+#include "backend/services/i_quillbay_services_client.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
 #include "devconsole/console_controls.h"
+#include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_utils.h"
 #include "devconsole/console_widget.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/i_game_social_service.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
 
 namespace Game {
 
@@ -26,6 +32,7 @@ namespace Console = Halden::DevConsole;
 
 constexpr const char* kNone = "N/A";
 constexpr float kCopyWidth = 100;
+constexpr float kRequestHeight = 300;
 
 // A property row titled `title` whose text stretches, then "Copy" putting `copied()` on the
 // clipboard; the text and the button are handed back.
@@ -161,6 +168,59 @@ void ClanConsoleWindow::SetClan(const std::shared_ptr<Clans::Clan>& clan) {
         _clanNameText->SetText(clan->Name());
         _clanIdText->SetText(clan->Id());
     }
+}
+
+ResourceRequestsConsoleWindow::ResourceRequestsConsoleWindow(ClientSource client,
+                                                             ServicesSource services)
+    : _client(std::move(client))
+    , _services(std::move(services)) {
+    SetCaption("Resource Requests");
+    _message = Console::LayoutHeightApiExtensions::SetFixedHeight(
+        Console::StringInputFieldExtensions::AddStringInputField(*this), kRequestHeight);
+    _message->SetInteractable(false);
+    _message->InputField()->SetLineType(Engine::UI::InputField::LineType::MultiLineNewline);
+    auto buttons = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
+    Console::ConsoleButtonExtensions::AddButton(*buttons, "Get Request", [this] { GetRequest(); });
+    Console::ConsoleButtonExtensions::AddButton(
+        *buttons, "Copy", [this] { Console::ConsoleUtils::SetClipboard(_message->Value()); });
+}
+
+void ResourceRequestsConsoleWindow::OnConsoleOpening() {
+    const auto client = _client ? _client() : nullptr;
+    SetInteractable(client && client->HasAccount());
+    if (client) {
+        _accountChanged = client->AccountChanged().Subscribe(
+            [this](std::shared_ptr<Loomwork::Nakama::IAccount> account) {
+                SetInteractable(account != nullptr);
+            });
+    }
+}
+
+void ResourceRequestsConsoleWindow::OnConsoleClosed() {
+    _accountChanged.Reset();
+}
+
+void ResourceRequestsConsoleWindow::GetRequest() {
+    const auto services = _services ? _services() : nullptr;
+    if (!services) {
+        return;
+    }
+    SetInteractable(false);
+    Halden::Threading::TaskExtensions::Forget(
+        [](ResourceRequestsConsoleWindow* window,
+           std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient> server) -> Runtime::Task<> {
+            try {
+                const auto request = co_await server->GetResourceRequestAsync();
+                window->_message->SetValue(
+                    request ? Quillbay::Services::ResourceRequestJsonText(*request)
+                            : std::string(NoRequestText));
+            } catch (...) {
+                // The field keeps what it showed.
+                Runtime::Console::LogError("[Dev Console]: Resource Requests: "
+                                           + Runtime::ExceptionMessage(std::current_exception()));
+            }
+            window->SetInteractable(true);
+        }(this, services));
 }
 
 }  // namespace Game

@@ -7,6 +7,8 @@
 //   Without a client the window takes no input and shows only the game-services id.
 // - "Clan": the player's clan, its name and id ("No Clan" without one), following the clans
 //   manager's changes while the console is open.
+// - "Resource Requests": the player's clan resource request fetched from the server as JSON text
+//   ("<null>" for none); the window takes input while the client has an account.
 // Both hold their subscriptions only between the console's opening and closing, to the
 // very objects they subscribed to.
 
@@ -21,11 +23,13 @@
 namespace Halden::DevConsole {
 class ConsoleButton;
 class ConsoleText;
+class StringInputField;
 }  // namespace Halden::DevConsole
 
 namespace Loomwork::Nakama {
 class IAccount;
 class INakamaClient;
+class IQuillbayServicesClient;
 }  // namespace Loomwork::Nakama
 
 namespace Loomwork {
@@ -88,6 +92,31 @@ private:
     std::shared_ptr<Halden::DevConsole::ConsoleText> _clanIdText;
     std::string _clanId;
     Runtime::ScopedSubscription _clanChanged;
+};
+
+class ResourceRequestsConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
+                                            public Halden::DevConsole::IConsoleOpeningHandler,
+                                            public Halden::DevConsole::IConsoleClosedHandler {
+public:
+    using ClientSource = NakamaClientConsoleWindow::ClientSource;
+    using ServicesSource =
+        std::function<std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>()>;
+
+    static constexpr const char* NoRequestText = "<null>";
+
+    // The client whose account the window follows and the services that answer the request.
+    ResourceRequestsConsoleWindow(ClientSource client, ServicesSource services);
+
+    void OnConsoleOpening() override;
+    void OnConsoleClosed() override;
+
+private:
+    void GetRequest();
+
+    ClientSource _client;
+    ServicesSource _services;
+    std::shared_ptr<Halden::DevConsole::StringInputField> _message;
+    Runtime::ScopedSubscription _accountChanged;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 
 #include "backend/client/i_nakama_client.h"
 #include "backend/publisher/group_models.h"
+#include "backend/services/i_quillbay_services_client.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
 #include "devconsole/console_controls.h"
@@ -42,7 +43,8 @@ TEST(NakamaClientConsoleWindowTest, AUserIdIsCutAtNineteenCharacters) {
 
 class BackendConsoleWindowsTest : public MissionsTest {};
 
-// Without a client the window takes no input and shows no game-services id.
+// Without a client the client window takes no input and shows no game-services id; the
+// requests window, without an account, takes none either.
 TEST_F(BackendConsoleWindowsTest, WithoutAClientTheClientWindowTakesNoInput) {
     NakamaClientConsoleWindow window(
         [] { return std::shared_ptr<Loomwork::Nakama::INakamaClient>(); },
@@ -50,6 +52,11 @@ TEST_F(BackendConsoleWindowsTest, WithoutAClientTheClientWindowTakesNoInput) {
     window.OnConsoleOpening();
     EXPECT_FALSE(window.Interactable());
     EXPECT_EQ(Control<Console::ConsoleText>(window, 3).Text(), "N/A");
+    ResourceRequestsConsoleWindow requests(
+        [] { return std::shared_ptr<Loomwork::Nakama::INakamaClient>(); },
+        [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); });
+    requests.OnConsoleOpening();
+    EXPECT_FALSE(requests.Interactable());
 }
 
 // The clan window follows the clans manager while the console is open: a clan's name and id,
