@@ -1109,6 +1109,28 @@ GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
         "Console:   User Tier Override: [+] (greyed) [-] (greyed) off."
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
+    # In a development build signed in to the project's game server, the player joins the open
+    # clan and opens its chat; the console over it shows the clan by name and id and takes the
+    # clan chat's text. "Add as fake" twice puts the text in twice as the player's own messages
+    # that failed to send, each a message of its own, which the open chat shows with their resend
+    # and delete; nothing goes to the server.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/dev_console_clan.json"
+    expect_in_order "Screen: ClanChatScreen opens." 'Console: window "Clan".' \
+        'Console:   Clan name: "Tide Runners".' 'Console:   Clan ID: "' \
+        'Console: window "Clan chat".' 'Console: "Clan chat" reads field "psst".' \
+        'Console: "Clan chat": [Add as fake] is pressed.' \
+        'Console: "Clan chat": [Add as fake] is pressed.' \
+        "Clan chat screen: 6 of 7 rows in sight: " \
+        "Screen: ClanChatScreen closes."
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]*: "psst" (not sent: resend, delete)\.$' \
+        "$log" || fail "the chat does not show the fake messages as not sent"
+    expect_no_log ': "psst".' "a fake message came back from the server"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

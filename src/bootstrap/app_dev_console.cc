@@ -126,6 +126,7 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*page, "OffersConsoleWindow", &InboxConsoleWindow::MakeOffersWindow);
     AddGuardedWindow(*page, "MailConsoleWindow", &InboxConsoleWindow::MakeMailWindow);
+    AddGuardedWindow(*page, "ClanChatWindow", [] { return std::make_shared<ClanChatWindow>(); });
     AddGuardedWindow(*page, "UserSegregationConsoleWindow",
                      [] { return std::make_shared<UserSegregationConsoleWindow>(); });
     AddGuardedWindow(*page, "PayerPredictionConsoleWindow",

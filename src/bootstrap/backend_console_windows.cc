@@ -1,5 +1,6 @@
 #include "bootstrap/backend_console_windows.h"
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,8 +11,12 @@
 #include "backend/client/i_nakama_client.h"
 #include "backend/publisher/publisher_web_calls.h"
 #include "backend/services/i_quillbay_services_client.h"
+#include "clans/chat.h"
+#include "clans/chat_message.h"
+#include "clans/chat_message_content.h"
 #include "clans/clan.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/clan_chat_screen.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
@@ -23,6 +28,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -33,6 +39,7 @@ namespace Console = Halden::DevConsole;
 constexpr const char* kNone = "N/A";
 constexpr float kCopyWidth = 100;
 constexpr float kRequestHeight = 300;
+constexpr float kChatTextHeight = 150;
 
 // A property row titled `title` whose text stretches, then "Copy" putting `copied()` on the
 // clipboard; the text and the button are handed back.
@@ -221,6 +228,35 @@ void ResourceRequestsConsoleWindow::GetRequest() {
             }
             window->SetInteractable(true);
         }(this, services));
+}
+
+ClanChatWindow::ClanChatWindow() {
+    SetCaption("Clan chat");
+    _message = Console::LayoutHeightApiExtensions::SetFixedHeight(
+        Console::StringInputFieldExtensions::AddStringInputField(*this), kChatTextHeight);
+    Console::ConsoleButtonExtensions::AddButton(*this, "Add as fake",
+                                                [this] { AddFakeMessage(_message->Value()); });
+}
+
+void ClanChatWindow::OnConsoleOpening() {
+    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
+    SetInteractable(clans && clans->Myself());
+}
+
+void ClanChatWindow::AddFakeMessage(const std::string& text) {
+    const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
+    Clans::Chat* chat = clans ? clans->GetChat() : nullptr;
+    if (chat == nullptr || !clans->Myself()) {
+        return;
+    }
+    const std::shared_ptr<Clans::TextChatMessage> message =
+        Clans::TextChatMessage::CreateLocal(Clans::TextMessageContent::FromPlayer(text),
+                                            clans->Myself()->UserId(), clans->MyselfClanUser());
+    message->Status = Clans::ChatMessageProgressType::Failure;
+    chat->AddLocalMessage(message, INT_MAX);
+    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::ClanChatScreen>()) {
+        screen->TryShowMessage(message);
+    }
 }
 
 }  // namespace Game

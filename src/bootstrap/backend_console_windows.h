@@ -9,6 +9,9 @@
 //   manager's changes while the console is open.
 // - "Resource Requests": the player's clan resource request fetched from the server as JSON text
 //   ("<null>" for none); the window takes input while the client has an account.
+// - "Clan chat": the typed text put into the clan chat as the player's own message that failed to
+//   send, each press a message of its own; nothing goes to the server. It takes input while the
+//   clans manager has the player's account.
 // Both hold their subscriptions only between the console's opening and closing, to the
 // very objects they subscribed to.
 
@@ -117,6 +120,20 @@ private:
     ServicesSource _services;
     std::shared_ptr<Halden::DevConsole::StringInputField> _message;
     Runtime::ScopedSubscription _accountChanged;
+};
+
+class ClanChatWindow final : public Halden::DevConsole::CustomConsoleWindow,
+                             public Halden::DevConsole::IConsoleOpeningHandler {
+public:
+    ClanChatWindow();
+
+    void OnConsoleOpening() override;
+
+    // The text as the player's failed message in the clan chat, and on its open screen.
+    static void AddFakeMessage(const std::string& text);
+
+private:
+    std::shared_ptr<Halden::DevConsole::StringInputField> _message;
 };
 
 }  // namespace Game
