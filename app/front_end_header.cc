@@ -4,6 +4,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "game/play/game_hud_manager.h"
+#include "host/framework/loom_game_save_data.h"
 #include "hud/header/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
@@ -16,6 +17,8 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/resource_indicator.h"
+#include "save/current_save.h"
+#include "save/game_save_data.h"
 #include "settings/havenloft_settings.h"
 
 namespace Game {
@@ -26,14 +29,15 @@ namespace {
 // fill and flash.
 constexpr int kSettleFrames = 30;
 
-// The HUD header as the player reads it after the start-up and after each completed mission:
-// "Header: level 2, 150 / 300; money 40, tickets 2."
+// The HUD header as the player reads it after the start-up, after each completed mission and
+// after each change of a currency: "Header: level 2, 150 / 300; money 40, tickets 2."
 class HeaderWatch {
 public:
     explicit HeaderWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
         FollowMissions();
+        FollowCurrencies();
         const Engine::Ref<GameHudHeaderPanel> header = FindHeader();
         if (!header || !header->LevelBar() || !header->LevelBar()->IsInited()) {
             return;
@@ -87,9 +91,24 @@ private:
         });
     }
 
+    void FollowCurrencies() {
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
+        if (!save || save == _save.lock()) {
+            return;
+        }
+        _save = save;
+        _currencyChanged = SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
+            [this](int, int, int, const std::string&) {
+                _pending = true;
+                _still = 0;
+            });
+    }
+
     FrontEnd& _frontEnd;
     const MissionsManager* _missions = nullptr;
     Runtime::ScopedSubscription _completed;
+    std::weak_ptr<GameSaveData> _save;
+    Runtime::ScopedSubscription _currencyChanged;
     bool _pending = true;
     int _still = 0;
 };

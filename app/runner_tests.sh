@@ -1014,6 +1014,193 @@ GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     expect_in_order '"HealingFountain": {' '"_purchasedSkins": [' '"HealingFountain_Marble",' \
         '"HealingFountain_Gold"' '"SelectedSkin": ""'
     ;;
+GameRunner.TheConsolesResourcesWindowChangesThePurse)
+    # In the development build the player opens the console on its General page, whose first
+    # window is the resources purse: the four currency rows with their amounts, the resource list
+    # (neither None nor Money, by name) and the storage's buttons. 500 typed into the money row
+    # and "Add" go into the save's currencies with the console's placement, and the HUD header's
+    # money counter shows the new amount once the console is closed. Wood picked in the list and
+    # "Drop on the ground" lays ten wood beside the hero, who walks over and picks them up; the
+    # next opening on the same level keeps the choice. The save keeps the money.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_resources.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 30." \
+        "Console: open, page 2 of 4." 'Console: window "Resources".' \
+        'Console:   Money: field "100000" [Remove] [Add].' \
+        'Console:   Gems: field "250" [Remove] [Add].' \
+        'Console:   Scrolls: field "100" [Remove] [Add].' \
+        'Console:   Tickets: field "50" [Remove] [Add].' \
+        "Console:   Show used only at this level: off." \
+        'Console:   [↻] dropdown "AlienFruit" field "10" [Remove] [Add].' \
+        "Console:   [Drop on the ground]." "Console:   Resource Receivers DEV MODE: off." \
+        "Console:   [Remove Resources (set to 0)] [Forget all Resources]." \
+        "Console:   [Give 1 of each resource]." "Console:   [Get All Monument Fossils]." \
+        "Console:   [Reset Fossil Utilization Timeout]." 'Console: window "Gameplay".' \
+        'Console: "Money" reads field "500".' 'Console: "Money": [Add] is pressed.' \
+        'Console: the list shows 495 options: AlienFruit, Alpaca, AlpacaWool, ' \
+        'Console: "Resources" reads dropdown "Wood".' \
+        'Console: "Resources": [Drop on the ground] is pressed.' \
+        "Header: level 1, 0 / 40; Money 668, Ticket 30." "HUD: the island counters: Wood 2." \
+        "Console: open, page 2 of 4." 'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].'
+    # Without a game server the client window takes no input, nor do the offers inbox and the
+    # user tiers, which need its services; the clan window shows no clan, the mail window (the
+    # game's own letters) takes input.
+    expect_in_order 'Console: window "Nakama Client" (greyed).' 'Console:   Connection: "N/A".' \
+        'Console:   User ID: "N/A" [Copy].' 'Console: window "Clan".' 'Console:   "No Clan".' \
+        'Console: window "Remote Offers" (greyed).' 'Console: window "Mail".' \
+        'Console: window "User Segregation Service" (greyed).'
+    expect_log "Analytics: trackSoftIncome 500 168 dev_console"
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":10,"amount_total":0,"source":"dev_console"'
+    expect_log "Script summary: 'PlayerStorage' holds Wood 10."
+    expect_no_log ", None, " "the resource list offered None"
+    expect_no_log ", Money, " "the resource list offered Money"
+    expect_no_log "was not reached" "a console goal failed"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not keep the money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == 668, save["_currencies"]
+PY
+    ;;
+GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
+    # On the console's second page the race window shows the services' provider the race runs
+    # on, its id overrides and, with no race mission held, its three mission buttons greyed. A
+    # test score without a clan is refused; an ended edit of the leaderboard's override is kept in
+    # the developer's preferences and the profile's "Clear" deletes its override. Without its
+    # server the cloud save is not ready: its switch is refused, logged and put back. "Local
+    # Provider" and "Set Provider / Clear Cache" switch the race to the local race: the services'
+    # rows go, the simulation switch, the score change and the limit reset come, the store row
+    # stays, and the choice is kept. On the local race place 0 is no place; without a race cache the limit
+    # is not reset. The next opening shows the local race running.
+    mkdir -p "$data"
+    echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_regatta.json"
+    expect_in_order 'Console: window "Regatta".' \
+        'Console:   dropdown "QBS Provider" [Set Provider / Clear Cache].' \
+        'Console:   "Leaderboard Name: " field "" [Clear].' \
+        'Console:   "Missions Profile ID: " field "profile_dev" [Clear].' \
+        'Console:   "Store ID: " field "" [Clear].' \
+        "Console:   [Force update regatta (from server)]." \
+        'Console:   "Season ID: " "" [Copy].' 'Console:   Submit test score: field "1" [Submit].' \
+        "Console:   [Complete active mission] (greyed)." \
+        "Console:   [Expire active mission] (greyed)." \
+        "Console:   [! Delete active mission !] (greyed)." \
+        'Console:   Rewind quests to the past: field "24" "hours" [Shift].' \
+        "Console:   [>> Open Regatta <<]." \
+        'Console: "Regatta": [Submit] is pressed.' "Score submit failed: NO CLAN!" \
+        'Console: "Leaderboard Name: " reads field "lb_dev".' \
+        'Console: "Missions Profile ID: ": [Clear] is pressed.' \
+        "[Dev Console]: Cloud Save: Service is not ready." 'Console: "Autosync" reads off.' \
+        'Console: "Regatta" reads dropdown "Local Provider".' \
+        "Regatta provider switched to Local Provider" \
+        'Console: "Regatta": [Add] is pressed.' "Changing scores at place 0 by 10: False" \
+        "Missions limit was reset: False" \
+        'Console: window "Regatta".' \
+        'Console:   dropdown "Local Provider" [Set Provider / Clear Cache].' \
+        'Console:   "Store ID: " field "" [Clear].' 'Console:   "Season ID: " "" [Copy].' \
+        'Console:   "Simulate Disconnections and Interseason" off.' \
+        "Console:   [Complete active mission] (greyed)." "Console:   [Reset missions limit]." \
+        'Console:   "Change scores at place " field "0" " by " field "10" [Add] [Remove].' \
+        "Console:   [>> Open Regatta <<]."
+    sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
+        fail "the local race kept the services' rows"
+    expect_no_log "was not reached" "a console goal failed"
+    python3 - "$data/prefs.json" <<'PY' || fail "the preferences do not keep the choices"
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+assert prefs["bw_dev_regattaProvider"] == 1, prefs
+assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
+assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
+PY
+    ;;
+GameRunner.TheConsolesGameServerWindowsFollowTheClient)
+    # Signed in to the project's game server by the device, the console's client window shows the
+    # open connection, the account's user id cut to 19 characters, its creation day and no
+    # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
+    # the console stays open: the window follows, without an account and its copy button greyed;
+    # "Login" opens it again with the account. Without a clan the server has no resource request
+    # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
+    # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
+    # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
+    # window shows the service on, connected and able to sync: its automatic sync goes off, and
+    # "Sync" closes the console and shows the outcome over the game (the local save is newer).
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_backend.json"
+    expect_in_order 'Console: window "Nakama Client".' 'Console:   Connection: "Open".' \
+        'Console:   Account Create Time: "' 'Console:   GPGS User ID: "N/A".' \
+        "Console:   [Open] [Close] [Login] [Logout]." 'Console: window "Clan".' \
+        'Console:   "No Clan".' \
+        'Console: "Nakama Client": [Logout] is pressed.' 'Console:   Connection: "Closed".' \
+        'Console:   User ID: "Not authenticated" [Copy] (greyed).' \
+        'Console: "Nakama Client": [Login] is pressed.' 'Console:   Connection: "Open".' \
+        'Console: "Resource Requests": [Get Request] is pressed.' \
+        'Console: "Mail": [Sync] is pressed.' \
+        'Mail: letter letter-welcome "Welcome to the island": Unchanged.' \
+        'Console: "Mail": [Reset] is pressed.' \
+        "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed." \
+        'Console: "Remote Offers": [Sync] is pressed.' "Offers inbox: a sync starts." \
+        'Console: window "Cloud Save".' "Console:   Autosync: on." 'Console:   Connected: "True".' \
+        "Console:   [Sync] [Upload] [Delete]." \
+        'Console: window "Remote Offers".' "Console:   [Sync] [Reset]." 'Console: window "Mail".' \
+        'Console: "Autosync" reads off.' \
+        'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
+        'Alert: "Local save is newer." shows.' "Console: open, page 2 of 4." \
+        'Console: window "Resource Requests".' 'Console:   field "<null>".' \
+        'Console: window "Cloud Save".' "Console:   Autosync: off."
+    (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
+        || fail "the account's user id was not shown cut while signed in"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
+    # The console's payer prediction window shows its service on and tier 0 with the override
+    # off, its "+" and "-" greyed and inert. Switched on, "-" at 0 stays and two "+" give tier 2,
+    # which the service takes; switched off, the service's own tier shows again. "Sync" asks for
+    # a prediction (refused offline, logged, tier 0) and "Reset" forgets it. The user segregation
+    # service is off without a purchase source: its window reads "Disabled" and takes no input.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_tiers.json"
+    expect_in_order 'Console: window "User Segregation Service" (greyed).' \
+        'Console:   Service: "Disabled".' \
+        'Console: window "Payer Prediction Service".' 'Console:   Service: "Enabled".' \
+        'Console:   User Tier: field "0" (greyed).' \
+        "Console:   User Tier Override: [+] (greyed) [-] (greyed) off." \
+        "Console:   [Sync] [Reset]." "Console:   [Make NoAds Offer] [Remove NoAds Offer]." \
+        'Console: "User Tier Override": [+] is pressed, greyed.' \
+        'Console: "User Tier Override" reads on.' 'Console: "User Tier Override": [-] is pressed.' \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "2".' \
+        "Console:   User Tier Override: [+] [-] on." \
+        "Resolved user tier = 0." 'Console: "User Tier Override" reads off.' \
+        'Console: "Payer Prediction Service": [Sync] is pressed.' \
+        "Analytics: ml_request_send DevConsole" \
+        'Console: "Payer Prediction Service": [Reset] is pressed.' \
+        'Console: window "Payer Prediction Service".' 'Console:   User Tier: field "0" (greyed).' \
+        "Console:   User Tier Override: [+] (greyed) [-] (greyed) off."
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
+    # In a development build signed in to the project's game server, the player joins the open
+    # clan and opens its chat; the console over it shows the clan by name and id and takes the
+    # clan chat's text. "Add as fake" twice puts the text in twice as the player's own messages
+    # that failed to send, each a message of its own, which the open chat shows with their resend
+    # and delete; nothing goes to the server.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --build-configuration Development --seed 1 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/dev_console_clan.json"
+    expect_in_order "Screen: ClanChatScreen opens." 'Console: window "Clan".' \
+        'Console:   Clan name: "Tide Runners".' 'Console:   Clan ID: "' \
+        'Console: window "Clan chat".' 'Console: "Clan chat" reads field "psst".' \
+        'Console: "Clan chat": [Add as fake] is pressed.' \
+        'Console: "Clan chat": [Add as fake] is pressed.' \
+        "Clan chat screen: 6 of 7 rows in sight: " \
+        "Screen: ClanChatScreen closes."
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]*: "psst" (not sent: resend, delete)\.$' \
+        "$log" || fail "the chat does not show the fake messages as not sent"
+    expect_no_log ': "psst".' "a fake message came back from the server"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesMeterSwitchIsKeptAcrossRuns)
     # The player opens the console and switches the frame-rate meter off on its toolbar: the
     # meter goes, and stays gone at the next start; the overlay button stays.

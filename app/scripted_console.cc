@@ -190,8 +190,8 @@ RowsOf(const Console::IConsoleContainerWidget& container) {
 
 // The controls of the row or section titled `row` in the window `caption` of any page, in their
 // order: a titled property row's controls; or a section's, from its title to the next title or
-// titled row (rows without a title belong to the section they stand in); or, named by the
-// window's caption, all of the window's.
+// titled row (rows without a title and controls on lines of their own belong to the section they
+// stand in); or, named by the window's caption, all of the window's.
 std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDashboard& dashboard,
                                                       const std::string& caption,
                                                       const std::string& row) {
@@ -233,6 +233,9 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
                     for (const auto& control : stack->Widgets()) {
                         controls.push_back(control.get());
                     }
+                } else {
+                    // A button or a list standing on its own line.
+                    controls.push_back(each.get());
                 }
             }
             if (inSection) {
@@ -373,6 +376,18 @@ bool PressInDevConsole(const std::string& window, const std::string& row,
     return false;
 }
 
+bool FlipInDevConsole(const std::string& window, const std::string& row) {
+    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        if (auto* toggle = dynamic_cast<Console::ConsoleToggle*>(control)) {
+            toggle->OnPointerClick();
+            Print("\"" + row + "\" reads " + Describe(*toggle));
+            return true;
+        }
+    }
+    Runtime::Console::LogError("Console: no switch in the row \"" + row + "\".");
+    return false;
+}
+
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text) {
     for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
         Engine::Ref<Engine::UI::InputField> field;
@@ -398,18 +413,6 @@ bool TypeInDevConsole(const std::string& window, const std::string& row, const s
         return true;
     }
     Runtime::Console::LogError("Console: no field in the row \"" + row + "\".");
-    return false;
-}
-
-bool FlipInDevConsole(const std::string& window, const std::string& row) {
-    for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
-        if (auto* toggle = dynamic_cast<Console::ConsoleToggle*>(control)) {
-            toggle->OnPointerClick();
-            Print("\"" + row + "\" reads " + Describe(*toggle));
-            return true;
-        }
-    }
-    Runtime::Console::LogError("Console: no switch in the row \"" + row + "\".");
     return false;
 }
 

@@ -29,11 +29,11 @@ bool PickInDevConsole(const std::string& window, const std::string& row, const s
 bool PressInDevConsole(const std::string& window, const std::string& row,
                        const std::string& button);
 
+// Taps the row's first switch, as the player's tap flips it.
+bool FlipInDevConsole(const std::string& window, const std::string& row);
+
 // Types `text` over the row's first input field and leaves it.
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text);
-
-// Taps the row's first switch.
-bool FlipInDevConsole(const std::string& window, const std::string& row);
 
 // Swipes the open console's pages a short way, one page on (`left`) or back, as a finger
 // does; the pages glide there over the next frames.

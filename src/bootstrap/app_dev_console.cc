@@ -6,8 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "backend/client/i_nakama_client.h"
+#include "backend/cloudsave/cloud_save_service.h"
+#include "backend/services/i_quillbay_services_client.h"
+#include "bootstrap/backend_console_windows.h"
+#include "bootstrap/cloud_saves_console_window.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/inbox_console_windows.h"
+#include "bootstrap/regatta_console_window.h"
+#include "bootstrap/resources_console_window.h"
+#include "bootstrap/user_tier_console_windows.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_input_fields.h"
@@ -30,8 +39,11 @@
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "host/app_host/app_host.h"
 #include "host/framework/build_info.h"
+#include "host/framework/i_game_social_service.h"
 #include "host/framework/loom_game_settings.h"
+#include "host/ioc/i_service_provider.h"
 #include "hud/effects/feedbacks_library.h"
 #include "liveops/timing/date_time_console_window.h"
 #include "liveops/timing/date_time_service.h"
@@ -161,6 +173,12 @@ std::shared_ptr<Console::ConsoleWindow> MakeCrashWindow() {
     return window;
 }
 
+// The host's service of that kind; none without it (the game server's ones without a server).
+template <class T>
+std::shared_ptr<T> HostService() {
+    return Halden::Ioc::GetService<T>(Halden::AppHost::ServiceContainer());
+}
+
 }  // namespace
 
 AppDevConsole::AppDevConsole()
@@ -204,6 +222,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     MoveToPage(*general);
     AddGuardedWindow(*general, "General", [this] { return MakeGeneralWindow(); });
     AddGuardedWindow(*general, "SPI", &MakeCpiWindow);
+    AddGuardedWindow(*general, "ResourcesConsoleWindow",
+                     [] { return std::make_shared<ResourcesConsoleWindow>(); });
     AddGuardedWindow(*general, "Time Magic", &MakeTimeMagicWindow);
     AddGuardedWindow(*general, "GameplayConsoleWindow", [this] {
         return std::make_shared<GameplayConsoleWindow>([this] { Close(); });
@@ -212,6 +232,11 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     AddGuardedWindow(*general, "Haptic", &MakeHapticWindow);
     auto page = Console::ConsolePageExtensions::AddPage(console, "", true);
+    // The services client is there only with a game server.
+    AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
+        return std::make_shared<RegattaConsoleWindow>(
+            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
+    });
     AddGuardedWindow(*page, "DateTimeConsoleWindow", [] {
         return std::make_shared<Loomwork::DateTimeConsoleWindow>(
             Loomwork::DateTimeService::Instance());
@@ -221,6 +246,29 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*page, "ProxyConsoleWindow",
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
+    AddGuardedWindow(*page, "NakamaClientConsoleWindow", [] {
+        return std::make_shared<NakamaClientConsoleWindow>(
+            &HostService<Loomwork::Nakama::INakamaClient>,
+            &HostService<Loomwork::IGameSocialService>);
+    });
+    AddGuardedWindow(*page, "ClanConsoleWindow",
+                     [] { return std::make_shared<ClanConsoleWindow>(); });
+    AddGuardedWindow(*page, "CloudSavesConsoleWindow", [this] {
+        return std::make_shared<CloudSavesConsoleWindow>(
+            [this] { Close(); }, &Loomwork::Nakama::CloudSave::CloudSaveService::Instance);
+    });
+    AddGuardedWindow(*page, "OffersConsoleWindow", &InboxConsoleWindow::MakeOffersWindow);
+    AddGuardedWindow(*page, "MailConsoleWindow", &InboxConsoleWindow::MakeMailWindow);
+    AddGuardedWindow(*page, "ResourceRequestsConsoleWindow", [] {
+        return std::make_shared<ResourceRequestsConsoleWindow>(
+            &HostService<Loomwork::Nakama::INakamaClient>,
+            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
+    });
+    AddGuardedWindow(*page, "ClanChatWindow", [] { return std::make_shared<ClanChatWindow>(); });
+    AddGuardedWindow(*page, "UserSegregationConsoleWindow",
+                     [] { return std::make_shared<UserSegregationConsoleWindow>(); });
+    AddGuardedWindow(*page, "PayerPredictionConsoleWindow",
+                     [] { return std::make_shared<PayerPredictionConsoleWindow>(); });
     AddGuardedWindow(*page, "TapjoyConsoleWindow",
                      [] { return std::make_shared<Loomwork::Tapjoy::TapjoyConsoleWindow>(); });
     AddGuardedWindow(*page, "SupportConsoleWindow",

@@ -79,14 +79,6 @@ void AddSectionTitle(Console::IConsoleContainerWidget& window, const std::string
     Console::ConsoleTextExtensions::AddText(window, title);
 }
 
-std::shared_ptr<Console::ConsoleButton> AddButton(Console::IConsoleContainerWidget& row,
-                                                  const std::string& text,
-                                                  std::function<void()> click) {
-    auto button = Console::ConsoleButtonExtensions::AddButton(row, text);
-    button->AddClickHandler([click = std::move(click)](Console::ConsoleButton&) { click(); });
-    return button;
-}
-
 // A row titled `title`: `currentText` forces the mission `current` finds complete (nothing
 // without one), "Complete All" runs `all`.
 void AddCompletionRow(Console::IConsoleContainerWidget& window, const std::string& title,
@@ -94,12 +86,12 @@ void AddCompletionRow(Console::IConsoleContainerWidget& window, const std::strin
                       std::function<void()> all) {
     auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(window);
     Console::ConsoleTextExtensions::AddText(*row, title);
-    AddButton(*row, currentText, [current = std::move(current)] {
+    Console::ConsoleButtonExtensions::AddButton(*row, currentText, [current = std::move(current)] {
         if (BaseMission* mission = current()) {
             mission->ForceComplete();
         }
     });
-    AddButton(*row, "Complete All", std::move(all));
+    Console::ConsoleButtonExtensions::AddButton(*row, "Complete All", std::move(all));
 }
 
 // A row titled `title` of a level field and "Apply", which hands the save's experience and the
@@ -109,11 +101,12 @@ AddLevelRow(Console::IConsoleContainerWidget& window, const std::string& title,
             std::function<void(ExperienceArea&, int)> apply) {
     auto row = Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(window, title);
     auto field = Console::IntInputFieldExtensions::AddIntInputField(*row);
-    auto button = AddButton(*row, "Apply", [apply = std::move(apply), field = field.get()] {
-        if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
-            apply(*experience, field->Value());
-        }
-    });
+    auto button = Console::ConsoleButtonExtensions::AddButton(
+        *row, "Apply", [apply = std::move(apply), field = field.get()] {
+            if (const auto experience = CurrentSaveArea<ExperienceArea>()) {
+                apply(*experience, field->Value());
+            }
+        });
     Console::LayoutWidthApiExtensions::SetFixedWidth(button, kApplyWidth);
     return field;
 }
@@ -166,17 +159,18 @@ using IdAction = std::function<void(const std::string&)>;
 // A button handing the dropdown's selected id to `action`; nothing without a selection.
 void AddSelectedButton(Console::IConsoleContainerWidget& row, const std::string& text,
                        std::shared_ptr<Console::StringDropdown> ids, IdAction action) {
-    AddButton(row, text, [ids = std::move(ids), action = std::move(action)] {
-        if (ids->HasValue()) {
-            action(ids->Value());
-        }
-    });
+    Console::ConsoleButtonExtensions::AddButton(row, text,
+                                                [ids = std::move(ids), action = std::move(action)] {
+                                                    if (ids->HasValue()) {
+                                                        action(ids->Value());
+                                                    }
+                                                });
 }
 
 // A button handing each id that `ids` lists at the click to `action`.
 void AddEachButton(Console::IConsoleContainerWidget& row, const std::string& text,
                    std::vector<std::string> (*ids)(), IdAction action) {
-    AddButton(row, text, [ids, action = std::move(action)] {
+    Console::ConsoleButtonExtensions::AddButton(row, text, [ids, action = std::move(action)] {
         for (const std::string& id : ids()) {
             action(id);
         }
@@ -216,9 +210,11 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     AddLevelRows();
     auto island =
         Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Unlock island");
-    AddButton(*island, "Territory", [this] { UnlockTerritory(false); });
-    AddButton(*island, "With Zones", [this] { UnlockTerritory(true); });
-    AddButton(*island, "All", [this] {
+    Console::ConsoleButtonExtensions::AddButton(*island, "Territory",
+                                                [this] { UnlockTerritory(false); });
+    Console::ConsoleButtonExtensions::AddButton(*island, "With Zones",
+                                                [this] { UnlockTerritory(true); });
+    Console::ConsoleButtonExtensions::AddButton(*island, "All", [this] {
         UnlockWholeIsland();
         RestartLevel();
     });
@@ -244,9 +240,12 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction)
     Console::SplitterExtensions::AddSplitter(*this);
     auto bottom = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
     Console::LayoutHeightApiExtensions::SetFixedHeight(
-        AddButton(*bottom, "Unlock All Content", &UnlockAllContent), kBottomButtonHeight);
+        Console::ConsoleButtonExtensions::AddButton(*bottom, "Unlock All Content",
+                                                    &UnlockAllContent),
+        kBottomButtonHeight);
     Console::LayoutHeightApiExtensions::SetFixedHeight(
-        AddButton(*bottom, "Apply All and Restart", [this] { ApplyAllAndRestart(); }),
+        Console::ConsoleButtonExtensions::AddButton(*bottom, "Apply All and Restart",
+                                                    [this] { ApplyAllAndRestart(); }),
         kBottomButtonHeight);
 }
 
@@ -265,7 +264,8 @@ void GameplayConsoleWindow::AddHeroRows() {
     _petType = Console::EnumDropdownExtensions::AddEnumDropdown<CharacterPetType>(*pet);
     _petType->AddAllEnumItems();
     Console::LayoutWidthApiExtensions::SetFixedWidth(
-        AddButton(*pet, "Apply", [this] { ApplyPet(); }), kApplyWidth);
+        Console::ConsoleButtonExtensions::AddButton(*pet, "Apply", [this] { ApplyPet(); }),
+        kApplyWidth);
     _petSpeed = Console::FloatSliderExtensions::AddFloatSliderProperty(*this, "Pet Speed");
     _petSpeed->SetMinValue(kMinPetSpeed).SetMaxValue(kMaxPetSpeed);
     _playerSpeed = Console::FloatInputFieldExtensions::AddFloatProperty(*this, "Player Speed");
@@ -318,12 +318,13 @@ void GameplayConsoleWindow::AddLevelSection() {
     auto row = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
     _level = Console::StringDropdownExtensions::AddStringDropdown(*row);
     _level->AddItems(GameSettings::Get().DebugLevels());
-    Console::LayoutWidthApiExtensions::SetFixedWidth(AddButton(*row, "Load",
-                                                               [this] {
-                                                                   ApplyLevel();
-                                                                   RestartLevel();
-                                                               }),
-                                                     kLoadWidth);
+    Console::LayoutWidthApiExtensions::SetFixedWidth(
+        Console::ConsoleButtonExtensions::AddButton(*row, "Load",
+                                                    [this] {
+                                                        ApplyLevel();
+                                                        RestartLevel();
+                                                    }),
+        kLoadWidth);
 }
 
 void GameplayConsoleWindow::AddCameraSection() {
@@ -379,18 +380,20 @@ void GameplayConsoleWindow::AddInventorySection() {
     _itemLevel = Console::IntInputFieldExtensions::AddIntInputField(*choice);
     _itemLevel->SetValue(1);
     auto actions = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
-    AddButton(*actions, "Unlock", [this] {
+    Console::ConsoleButtonExtensions::AddButton(*actions, "Unlock", [this] {
         if (_items->HasValue()) {
             AddInventoryItem(_items->Value(), _rarity->Value(), _itemLevel->Value());
         }
     });
-    AddButton(*actions, "Unlock All",
-              [this] { UnlockAllInventoryItems(_rarity->Value(), _itemLevel->Value()); });
-    AddButton(*actions, "Remove Unequiped", &RemoveAllUnequipedInventoryItems);
+    Console::ConsoleButtonExtensions::AddButton(*actions, "Unlock All", [this] {
+        UnlockAllInventoryItems(_rarity->Value(), _itemLevel->Value());
+    });
+    Console::ConsoleButtonExtensions::AddButton(*actions, "Remove Unequiped",
+                                                &RemoveAllUnequipedInventoryItems);
     auto ofType = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
     _itemType = Console::EnumDropdownExtensions::AddEnumDropdown<EquipmentItemType>(*ofType);
     _itemType->AddAllEnumItems().SetSelectedItemIndex(0);
-    AddButton(*ofType, "Unlock All Of Type", [this] {
+    Console::ConsoleButtonExtensions::AddButton(*ofType, "Unlock All Of Type", [this] {
         UnlockAllInventoryItemsOfType(_rarity->Value(), _itemLevel->Value(), _itemType->Value());
     });
 }
@@ -405,12 +408,13 @@ void GameplayConsoleWindow::AddLeaderboardSection() {
     auto submit = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*this);
     Console::ConsoleTextExtensions::AddText(*submit, "Allow score decreasing:");
     auto forced = Console::ConsoleToggleExtensions::AddToggle(*submit);
-    auto button = AddButton(*submit, "Set scores", [score, subScore, forced] {
-        // A forced score replaces the stored one even when it is lower.
-        if (const Engine::Ref<LeaderboardsManager>& boards = LeaderboardsManager::Instance()) {
-            boards->SubmitScore(score->Value(), subScore->Value(), {}, forced->Value());
-        }
-    });
+    auto button = Console::ConsoleButtonExtensions::AddButton(
+        *submit, "Set scores", [score, subScore, forced] {
+            // A forced score replaces the stored one even when it is lower.
+            if (const Engine::Ref<LeaderboardsManager>& boards = LeaderboardsManager::Instance()) {
+                boards->SubmitScore(score->Value(), subScore->Value(), {}, forced->Value());
+            }
+        });
     forced->ValueChanged().Add([button = button.get()](Console::ConsoleToggle& toggle) {
         button->SetText(toggle.Value() ? "Set scores (forced)" : "Set scores");
     });
@@ -476,9 +480,10 @@ void GameplayConsoleWindow::AddUpgradesSection() {
     _upgrades->SetSelectedItemIndex(0);
     _upgrades->AddValueChangedHandler([this](auto&) { UpdateUpgradesView(); });
     _upgradeLevel = Console::IntInputFieldExtensions::AddIntInputField(*row);
-    _upgradeButton = AddButton(*row, "", [this] { OnUpgradeButtonClick(); });
+    _upgradeButton =
+        Console::ConsoleButtonExtensions::AddButton(*row, "", [this] { OnUpgradeButtonClick(); });
     auto all = Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "");
-    AddButton(*all, "Unlock All", &UnlockAllUpgrades);
+    Console::ConsoleButtonExtensions::AddButton(*all, "Unlock All", &UnlockAllUpgrades);
     UpdateUpgradesView();
 }
 
@@ -494,8 +499,10 @@ void GameplayConsoleWindow::AddResourcesSection(const std::string& title,
     type->SetSelectedItemIndex(0);
     auto count = Console::IntInputFieldExtensions::AddIntInputField(*row);
     count->SetValue(10);
-    AddButton(*row, "Add", [type, count] { AddResource(type->Value(), count->Value()); });
-    AddButton(*row, "Remove", [type, count] { RemoveResource(type->Value(), count->Value()); });
+    Console::ConsoleButtonExtensions::AddButton(
+        *row, "Add", [type, count] { AddResource(type->Value(), count->Value()); });
+    Console::ConsoleButtonExtensions::AddButton(
+        *row, "Remove", [type, count] { RemoveResource(type->Value(), count->Value()); });
 }
 
 void GameplayConsoleWindow::OnConsoleOpening() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,13 @@
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/console_input_fields.h"
+#include "devconsole/console_test_support.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/console_widget.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
@@ -41,6 +40,9 @@ namespace Game::Testing {
 namespace {
 
 namespace Console = Halden::DevConsole;
+using Console::Testing::Button;
+using Console::Testing::Control;
+using Console::Testing::TypeOver;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -56,27 +58,6 @@ constexpr const char* kSettings = R"({
         {"_id": "settler", "_quests": ["Quest_Wood", "Quest_Stone"]}]},
     "_arenaSettings": {"_defaultWeapon": "axe"},
     "_backpackSettings": {"_backpacks": [{"_id": "sack"}, {"_id": "basket"}]}})";
-
-// The window's controls of type W, in its order.
-template <class W>
-void Collect(const Console::IConsoleContainerWidget& container, std::vector<W*>& found) {
-    for (const auto& widget : container.Widgets()) {
-        if (auto* control = dynamic_cast<W*>(widget.get())) {
-            found.push_back(control);
-        } else if (const auto* inner =
-                       dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
-            Collect(*inner, found);
-        }
-    }
-}
-
-// The `index`-th control (from 0) of type W in the window's order.
-template <class W>
-W& Control(const GameplayConsoleWindow& window, int index = 0) {
-    std::vector<W*> found;
-    Collect(window, found);
-    return *found.at(index);
-}
 
 class GameplayConsoleWindowTest : public MissionsTest {
 protected:
@@ -94,29 +75,6 @@ protected:
         auto manager = AddManager();
         manager->LoadMissionsForCurrentLevel(true);
         return manager;
-    }
-
-    // The `index`-th button (from 0) whose text is `text`, in the window's order.
-    static Console::ConsoleButton& Button(const GameplayConsoleWindow& window,
-                                          const std::string& text, int index = 0) {
-        std::vector<Console::ConsoleButton*> buttons;
-        Collect(window, buttons);
-        for (Console::ConsoleButton* button : buttons) {
-            if (button->Text() == text && index-- == 0) {
-                return *button;
-            }
-        }
-        throw std::runtime_error("no button " + text);
-    }
-
-    // The player selects the field's text and types over it.
-    template <class Field>
-    static void Type(Field& field, const std::string& text) {
-        Engine::UI::InputField& box = *field.InputField();
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            i == 0 ? box.TypeOverAll(text[i]) : box.Type(text[i]);
-        }
-        box.EndEdit();
     }
 
     int closes = 0;
@@ -140,7 +98,7 @@ TEST_F(GameplayConsoleWindowTest, TheInventoryCheatsGrantAndRemoveItemsOnTheSave
                           true);
     GameplayConsoleWindow window([this] { ++closes; });
     Control<Console::EnumDropdown<ItemRarity>>(window).SetValue(ItemRarity::Epic);
-    Type(Control<Console::IntInputField>(window, 4), "5");
+    TypeOver(Control<Console::IntInputField>(window, 4), "5");
     saveServices->calls.clear();
 
     Button(window, "Unlock All").Press();
@@ -222,10 +180,10 @@ TEST_F(GameplayConsoleWindowTest, TheUpgradeButtonUnlocksAndThenSetsTheLevel) {
     EXPECT_EQ(field.Text(), "1");
 
     auto& purchases = *SaveArea<PurchasesArea>(save);
-    Type(field, "4");
+    TypeOver(field, "4");
     button.Press();
     EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 3);
-    Type(field, "0");
+    TypeOver(field, "0");
     button.Press();
     EXPECT_EQ(purchases.GetUpgradeLevelContainer("", type).LevelIndex(), 0);
     EXPECT_EQ(field.Text(), "0");
@@ -303,11 +261,11 @@ TEST_F(GameplayConsoleWindowTest, TheLevelRowsWriteTheXPOfTheTypedLevel) {
 
     for (const Case& c : {Case{"1", 1}, Case{"3", 3}, Case{"-2147483648", INT32_MIN}}) {
         SCOPED_TRACE(c.typed);
-        Type(common, c.typed);
+        TypeOver(common, c.typed);
         Button(window, "Apply", 1).Press();
         EXPECT_EQ(experience.XP(),
                   settings.GetXPForIslandLevel(c.level == INT32_MIN ? c.level : c.level - 1));
-        Type(player, c.typed);
+        TypeOver(player, c.typed);
         Button(window, "Apply", 2).Press();
         EXPECT_EQ(experience.PlayerXP(), settings.GetXPForPlayerLevel(c.level));
     }
@@ -333,7 +291,7 @@ TEST_F(GameplayConsoleWindowTest, TheCameraSwitchesLandInTheirPreferencesAndLoad
 TEST_F(GameplayConsoleWindowTest, ApplyAllWritesTheTuningIntoTheSharedDescriptor) {
     GameplayConsoleWindow window([this] { ++closes; });
     auto& rollTime = Control<Console::FloatInputField>(window, 3);
-    Type(rollTime, "0.75");
+    TypeOver(rollTime, "0.75");
     ASSERT_EQ(rollTime.Text(), "0.75");
     Control<Console::ConsoleToggle>(window, 2).OnPointerClick();  // "Allow walking"
     Button(window, "Apply All and Restart").Press();

@@ -110,6 +110,14 @@ ConsoleButtonExtensions::AddButton(IConsoleContainerWidget& container, std::stri
     return button;
 }
 
+std::shared_ptr<ConsoleButton>
+ConsoleButtonExtensions::AddButton(IConsoleContainerWidget& container, std::string text,
+                                   std::function<void()> click) {
+    auto button = AddButton(container, std::move(text));
+    button->AddClickHandler([click = std::move(click)](ConsoleButton&) { click(); });
+    return button;
+}
+
 std::shared_ptr<ConsoleText> ConsoleTextExtensions::AddText(IConsoleContainerWidget& container,
                                                             std::string text) {
     auto label = AddNewWidget<ConsoleText>(container);

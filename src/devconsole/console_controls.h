@@ -125,6 +125,9 @@ public:
     // Added first, captioned after.
     static std::shared_ptr<ConsoleButton> AddButton(IConsoleContainerWidget& container,
                                                     std::string text);
+    // The same, whose clicks run `click`.
+    static std::shared_ptr<ConsoleButton> AddButton(IConsoleContainerWidget& container,
+                                                    std::string text, std::function<void()> click);
 };
 
 class ConsoleTextExtensions {

@@ -45,6 +45,28 @@ void ConsoleUtils::SetClipboard(std::string text) {
     Engine::Clipboard::SetText(std::move(text));
 }
 
+std::pair<std::size_t, int> ConsoleUtils::Utf16CharacterAt(const std::string& text,
+                                                           std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead < 0xF8) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = lead < 0xF0 ? 3 : 1;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    if (at + length > text.size()) {
+        return {1, 1};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return {1, 1};
+        }
+    }
+    return {length, length == 4 ? 2 : 1};
+}
+
 std::shared_ptr<ToolbarToggleButton>
 ConsoleUtils::CreateToolbarToggleButton(std::string text, Engine::Ref<Engine::Sprite> icon) {
     auto button = std::make_shared<ToolbarToggleButton>();

@@ -2,10 +2,11 @@
 
 // What the console's parts share: the one console view (set by the console's Init), the system
 // clipboard, routines that run on the view (which lives as long as the console), and the move of
-// a modal window above the pages, and the toolbar's buttons.
+// a modal window above the pages, the toolbar's buttons, and the counting of characters.
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -33,6 +34,10 @@ public:
 
     static const std::string& Clipboard();
     static void SetClipboard(std::string text);
+
+    // The length of the UTF-8 sequence that starts at `at` and its UTF-16 units, as the
+    // platform's strings count characters; a stray byte counts alone.
+    static std::pair<std::size_t, int> Utf16CharacterAt(const std::string& text, std::size_t at);
 
     // A toolbar button showing `text` and `icon` (either may be empty), not yet on the toolbar.
     static std::shared_ptr<ToolbarToggleButton>

@@ -52,28 +52,6 @@ Engine::Ref<Engine::UI::RectTransform> Stretched(const char* name, Engine::Trans
     return rect;
 }
 
-// The length of a UTF-8 lead byte's sequence and its UTF-16 units; a stray byte counts alone.
-std::pair<std::size_t, int> CharacterAt(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-    } else if (lead >= 0xE0) {
-        length = lead < 0xF0 ? 3 : 1;
-    } else if (lead >= 0xC0) {
-        length = 2;
-    }
-    if (at + length > text.size()) {
-        return {1, 1};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
-            return {1, 1};
-        }
-    }
-    return {length, length == 4 ? 2 : 1};
-}
-
 }  // namespace
 
 std::string EngineLogUtils::GetRichTextColorTag(LogType type) {
@@ -108,7 +86,7 @@ std::string EngineLogUtils::TruncateMessageIfRequired(const std::string& message
     std::size_t cut = std::string::npos;
     int units = 0;
     for (std::size_t at = 0; at < message.size();) {
-        const auto [length, width] = CharacterAt(message, at);
+        const auto [length, width] = ConsoleUtils::Utf16CharacterAt(message, at);
         if (cut == std::string::npos && units + width > keep) {
             cut = at;
         }

@@ -696,6 +696,35 @@ Runtime::Task<bool> RegattaManager::UpdateMissionsStatus(bool force, Token token
     co_return true;
 }
 
+bool RegattaManager::ValidateCacheSettings() {
+    RegattaCache* cache = Cache();
+    return cache != nullptr && cache->ValidateSettings(Settings(), ClanId(), IsDevelopmentBuild());
+}
+
+bool RegattaManager::TryChangeLeaderboardRecordScore(int index, std::int64_t scoreDiff) {
+    auto* local = dynamic_cast<RegattaDataProviderLocal*>(_dataProvider.get());
+    return local != nullptr && local->TryChangeLeaderboardRecordScore(index, scoreDiff);
+}
+
+bool RegattaManager::TryResetMissionsLimit() {
+    RegattaCache* cache = Cache();
+    if (!IsLocalDataProviderActive() || cache == nullptr) {
+        return false;
+    }
+    const int league = cache->Status ? cache->Status->Value.OwnerLeague : 0;
+    int missionsLeft = 1;
+    if (cache->MissionsProfile && cache->MissionsProfile->Value.Settings) {
+        const auto& limits = cache->MissionsProfile->Value.Settings->QuestsRestrictions;
+        if (const auto limit = limits.find(league); limit != limits.end()) {
+            missionsLeft = limit->second;
+        }
+    }
+    cache->MissionsStatus = Sunmeadow::Cache::CachedTimedValue<RegattaMissionsStatus>(
+        RegattaMissionsStatus(missionsLeft), GetCacheLifeTime(LifeTimeType::Missions));
+    MissionsCounterShouldUpdate.Raise();
+    return true;
+}
+
 bool RegattaManager::ValidateStatus() const {
     const RegattaCache* cache = Cache();
     return _dataProvider && cache && cache->Status

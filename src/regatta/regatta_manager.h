@@ -190,6 +190,17 @@ public:
     // Availability and presentation.
     [[nodiscard]] bool IsRegattaAvailable() const;
     void TriggerRegattaAvailabilityUpdated();
+    // Development: the cache takes the race's binding for the player's clan (the developer's
+    // overrides first, in a development build); true when it changed and the cache was cleared,
+    // false also without a cache.
+    [[nodiscard]] bool ValidateCacheSettings();
+    // Development: with the local race as provider, the board record at `index` gains
+    // `scoreDiff` (its result); otherwise false.
+    [[nodiscard]] bool TryChangeLeaderboardRecordScore(int index, std::int64_t scoreDiff);
+    // Development: with the local race as provider, the cached missions status gets the
+    // profile's daily limit for the owner's league (1 without one) and the counters are told;
+    // otherwise false.
+    [[nodiscard]] bool TryResetMissionsLimit();
     // Opens the race screen (true), or, when the race is not available, the can't-participate
     // screen; nothing while one it opened is open or the device is offline.
     bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});

@@ -11,13 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/services/i_quillbay_services_client.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "regatta/qb_regatta_data_provider.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_data_provider_local.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_notifications.h"
 #include "save/save_test_support.h"
@@ -186,6 +189,74 @@ TEST_F(RegattaManagerTest, ListenersHearAtOnceNewestFirstAndAThrowingOneStopsNoO
     notifications.ClearNotifications(Kind::MissionCompleted, true);
     EXPECT_EQ(heard, (std::vector<std::string>{"remover 8", "throwing 8", "first 8"}));
     EXPECT_EQ(notifications.NotificationStatus(), Kind::MissionExpired);
+}
+
+// The development operations act only on the local race: a score change at a board index the
+// local board holds (none before the board is made, none at -1), and a missions limit reset to
+// the profile's daily limit for the owner's league, 1 without a profile, once the cache is read.
+TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
+    Restart();  // the save again, after the folders' reset
+    // No unlock mission: the race is near from the start.
+    Testing::InstallSettings(
+        R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": ""}})");
+    const Engine::Ref<RegattaManager> manager = NewManager();
+    RegattaDataProviderLocal* local = nullptr;
+    manager->SetProviderFactory(
+        [&local](RegattaManager::ProviderKind kind) -> std::unique_ptr<IRegattaDataProvider> {
+            if (kind == RegattaManager::ProviderKind::Services) {
+                return std::make_unique<QBRegattaDataProvider>(
+                    [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); },
+                    [] { return std::optional<std::string>(); });
+            }
+            auto made = std::make_unique<RegattaDataProviderLocal>(
+                RegattaDataProviderLocal::Sources{
+                    [] {
+                        return std::optional(RegattaDataProviderLocal::Clan{"c1", "Reef"});
+                    },
+                    [] { return std::vector<std::string>{}; },
+                    [] { return std::optional<std::string>("me"); },
+                    [] { return std::string("regatta_lb_local"); },
+                    [] {
+                        return std::string("regatta_profile_local");
+                    }},
+                std::vector<RegattaMissionBlueprint>{});
+            local = made.get();
+            return made;
+        });
+    EXPECT_FALSE(manager->TryResetMissionsLimit());
+    static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
+    EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));  // no board yet
+    EXPECT_FALSE(manager->TryResetMissionsLimit());                 // no cache yet
+    const auto board = local->GetLeaderboardRecords("regatta_lb_local", 0);
+    for (int frame = 0; frame < 100 && !board.IsCompleted(); ++frame) {
+        StepFrame(0.1f);
+    }
+    ASSERT_TRUE(board.IsCompleted());
+    EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(-1, 10));
+    EXPECT_TRUE(manager->TryChangeLeaderboardRecordScore(0, 10));
+
+    manager->Init();
+    ASSERT_TRUE(manager->IsInited());
+    StepFrames(4);
+    RegattaCache* cache = manager->Cache();
+    ASSERT_NE(cache, nullptr);
+    int counted = 0;
+    const auto counter = manager->MissionsCounterShouldUpdate.Subscribe([&] { ++counted; });
+    EXPECT_TRUE(manager->TryResetMissionsLimit());
+    ASSERT_TRUE(cache->MissionsStatus);
+    EXPECT_EQ(cache->MissionsStatus->Value.MissionsLeft, 1);
+    RegattaMissionsProfile profile;
+    profile.Settings = RegattaMissionsProfileSettings{};
+    profile.Settings->QuestsRestrictions = {{0, 3}, {1, 5}};
+    cache->MissionsProfile =
+        Sunmeadow::Cache::CachedTimedValue<RegattaMissionsProfile>(profile, 60);
+    EXPECT_TRUE(manager->TryResetMissionsLimit());
+    EXPECT_EQ(cache->MissionsStatus->Value.MissionsLeft, 3);
+    EXPECT_EQ(counted, 2);
+
+    static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Services));
+    EXPECT_FALSE(manager->TryResetMissionsLimit());
+    EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));
 }
 
 }  // namespace

@@ -33,7 +33,31 @@ ResourceRequestData ReadResourceRequest(const Json& json) {
     return data;
 }
 
+Json TimeJson(const std::optional<Runtime::DateTime>& time) {
+    return time ? Json(time->ToString("o")) : Json(nullptr);
+}
+
 }  // namespace
+
+std::string ResourceRequestJsonText(const ResourceRequestData& data) {
+    Json json = {{"messageId", data.MessageId},
+                 {"userId", data.UserId},
+                 {"created_at", TimeJson(data.CreatedAt)},
+                 {"updated_at", TimeJson(data.UpdatedAt)},
+                 {"is_closed", data.IsClosed},
+                 {"metadata", nullptr}};
+    if (const auto& metadata = data.Metadata) {
+        json["metadata"] = {{"requestHelpChannelId", metadata->ChannelId},
+                            {"requestItemId", metadata->ResourceId},
+                            {"requestItemCount", metadata->Amount},
+                            {"requestItemMaxCount", metadata->RequestedAmount},
+                            {"requestHelpNextTimestamp",
+                             metadata->NextRequestTime
+                                 ? Json(Runtime::ToUnixTimeSeconds(*metadata->NextRequestTime))
+                                 : Json(nullptr)}};
+    }
+    return json.dump();
+}
 
 std::string QbsUtils::AppKeyRelativePath(const std::string& path) {
     const std::string base = "/api/" + QuillbayServices::Instance()->GetRequiredAppKey();

@@ -83,6 +83,10 @@ struct ResourceRequestData {
     bool IsEmpty() const { return !Metadata.has_value(); }
 };
 
+// The request as the server writes it: the member names it is read by, times in the round-trip
+// form, the next request time in Unix seconds, a missing value as null.
+[[nodiscard]] std::string ResourceRequestJsonText(const ResourceRequestData& data);
+
 struct SendRequestedResourceResult {
     int ReturnedAmount = 0;
     // The amount asked to send less the returned one.

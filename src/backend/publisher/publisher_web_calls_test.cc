@@ -118,6 +118,13 @@ TEST_F(PublisherWebCallsTest, ResourceRequests) {
     EXPECT_EQ(read->Metadata->RequestedAmount, 5);
     ASSERT_TRUE(read->Metadata->NextRequestTime);
     EXPECT_EQ(Runtime::ToUnixTimeSeconds(*read->Metadata->NextRequestTime), 1767225600);
+    // Written back with the names it was read by.
+    const std::string text = ResourceRequestJsonText(*read);
+    EXPECT_NE(text.find(R"("requestItemId":"Energy")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("requestHelpNextTimestamp":1767225600)"), std::string::npos) << text;
+    EXPECT_EQ(ResourceRequestJsonText(ResourceRequestData{}),
+              R"({"created_at":null,"is_closed":false,"messageId":"","metadata":null,)"
+              R"("updated_at":null,"userId":""})");
     // Closed, the request keeps what it gathered for the collection.
     const auto closed =
         Await(NakamaResourceRequestsExtensions::CloseResourceRequestAsync(client, session));
