@@ -1147,8 +1147,8 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: "Autosync" reads off.' \
         'Console: "Cloud Save": [Sync] is pressed.' "Start game save sync." \
         'Alert: "Local save is newer." shows.' "Console: open, page 2 of 4." \
-        'Console: window "Resource Requests".' 'Console:   field "<null>".' \
-        'Console: window "Cloud Save".' "Console:   Autosync: off."
+        'Console: window "Cloud Save".' "Console:   Autosync: off." \
+        'Console: window "Resource Requests".' 'Console:   field "<null>".'
     (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"
     expect_no_log "was not reached" "a console goal failed"

@@ -39,11 +39,10 @@
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
-#include "host/app_host/app_host.h"
+#include "host/app_host/hosted_service.h"
 #include "host/framework/build_info.h"
 #include "host/framework/i_game_social_service.h"
 #include "host/framework/loom_game_settings.h"
-#include "host/ioc/i_service_provider.h"
 #include "hud/effects/feedbacks_library.h"
 #include "liveops/timing/date_time_console_window.h"
 #include "liveops/timing/date_time_service.h"
@@ -173,12 +172,6 @@ std::shared_ptr<Console::ConsoleWindow> MakeCrashWindow() {
     return window;
 }
 
-// The host's service of that kind; none without it (the game server's ones without a server).
-template <class T>
-std::shared_ptr<T> HostService() {
-    return Halden::Ioc::GetService<T>(Halden::AppHost::ServiceContainer());
-}
-
 }  // namespace
 
 AppDevConsole::AppDevConsole()
@@ -235,7 +228,7 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     // The services client is there only with a game server.
     AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
         return std::make_shared<RegattaConsoleWindow>(
-            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
+            &Halden::Ioc::HostedService<Loomwork::Nakama::IQuillbayServicesClient>);
     });
     AddGuardedWindow(*page, "DateTimeConsoleWindow", [] {
         return std::make_shared<Loomwork::DateTimeConsoleWindow>(
@@ -248,8 +241,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
     AddGuardedWindow(*page, "NakamaClientConsoleWindow", [] {
         return std::make_shared<NakamaClientConsoleWindow>(
-            &HostService<Loomwork::Nakama::INakamaClient>,
-            &HostService<Loomwork::IGameSocialService>);
+            &Halden::Ioc::HostedService<Loomwork::Nakama::INakamaClient>,
+            &Halden::Ioc::HostedService<Loomwork::IGameSocialService>);
     });
     AddGuardedWindow(*page, "ClanConsoleWindow",
                      [] { return std::make_shared<ClanConsoleWindow>(); });
@@ -261,8 +254,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     AddGuardedWindow(*page, "MailConsoleWindow", &InboxConsoleWindow::MakeMailWindow);
     AddGuardedWindow(*page, "ResourceRequestsConsoleWindow", [] {
         return std::make_shared<ResourceRequestsConsoleWindow>(
-            &HostService<Loomwork::Nakama::INakamaClient>,
-            &HostService<Loomwork::Nakama::IQuillbayServicesClient>);
+            &Halden::Ioc::HostedService<Loomwork::Nakama::INakamaClient>,
+            &Halden::Ioc::HostedService<Loomwork::Nakama::IQuillbayServicesClient>);
     });
     AddGuardedWindow(*page, "ClanChatWindow", [] { return std::make_shared<ClanChatWindow>(); });
     AddGuardedWindow(*page, "UserSegregationConsoleWindow",
