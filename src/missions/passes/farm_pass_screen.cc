@@ -36,6 +36,15 @@ constexpr float kPremiumUnlockSeconds = 0.5f;
 
 }  // namespace
 
+void ShowFarmPassBenefit(Engine::UI::UIText& text, float size) {
+    // Hostile settings (NaN, infinity) hide it too.
+    const bool shown = size > 0 && std::isfinite(size);
+    text.SceneObject()->SetActive(shown);
+    if (shown) {
+        text.SetText(Runtime::Format("{0}%", size));
+    }
+}
+
 // The purchase cell.
 
 void FarmPassStatusCell::Initialize(IFarmPassStatusCellHandler* handler, std::string productId) {
@@ -229,13 +238,8 @@ void FarmPassScreen::ApplyColors() {
 }
 
 void FarmPassScreen::SetUpBenefit() {
-    if (!_views.benefit) {
-        return;
-    }
-    const float size = _set->BenefitSize();
-    _views.benefit->SceneObject()->SetActive(size > 0);
-    if (size > 0) {
-        _views.benefit->SetText(Runtime::Format("{0}%", size));
+    if (_views.benefit) {
+        ShowFarmPassBenefit(*_views.benefit, _set->BenefitSize());
     }
 }
 
@@ -597,9 +601,14 @@ void FarmPassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     _closing = true;
     SetInteractableContent(false);
+    // The premium screen reports to this one, so it does not outlive it.
+    PassScreenServices& services = PassScreenServices::Current();
+    if (services.IsFarmPassPremiumScreenOpen()) {
+        services.CloseFarmPassPremiumScreen();
+    }
     if (_ownTrackingData) {
         _ownTrackingData = false;
-        PassScreenServices::Current().ResetPurchaseTrackingData();
+        services.ResetPurchaseTrackingData();
     }
     Engine::Tweens::Kill(&_fillBackHeight);
     Engine::Tweens::Kill(&_scrollY);

@@ -75,6 +75,10 @@ private:
     bool _buttonShown = false;
 };
 
+// Shows `size` as "{0}%" in `text` (12.5 reads "12.5%"), or hides the text when it is not above
+// 0.
+void ShowFarmPassBenefit(Engine::UI::UIText& text, float size);
+
 struct FarmPassScreenParameters {
     std::shared_ptr<FarmPassSeason> Season;
     const FarmPassSet* Set = nullptr;
