@@ -8,6 +8,8 @@
 #include "app/front_end_watchers.h"
 #include "missions/passes/farm_pass_premium_screen.h"
 #include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/pass_mission_holder.h"
+#include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_screen_slot_button.h"
 #include "missions/passes/season_pass_screen.h"
 #include "platform/engine/behaviour.h"
@@ -289,6 +291,29 @@ void WatchProgress(FrontEnd& frontEnd) {
         const Engine::Ref<FarmPassScreen> screen = UIScreenLayout::FindScreen<FarmPassScreen>();
         if (screen && screen->Interactable() && !IsSeen(seen, screen)) {
             ShowScreen(frontEnd, *screen);
+        }
+    });
+    // A mission card's reward effect as it plays.
+    frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<FarmPassScreen>(),
+                        played = std::map<std::string, int>()]() mutable {
+        const Engine::Ref<FarmPassScreen> screen = UIScreenLayout::FindScreen<FarmPassScreen>();
+        if (!screen) {
+            return;
+        }
+        if (!IsSeen(seen, screen)) {
+            played.clear();
+        }
+        for (const Engine::Ref<PassMissionView>& card : screen->MissionCards()) {
+            if (!card || !card->Mission()) {
+                continue;
+            }
+            const int count = card->BasicFlaresPlayed() + card->PremiumFlaresPlayed();
+            int& last = played[card->Mission()->Id()];
+            if (count > last) {
+                frontEnd.Show(kFarmPass, "the card of mission '" + card->Mission()->Id()
+                                             + "' plays its reward effect.");
+            }
+            last = count;
         }
     });
     frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<FarmPassPremiumScreen>()]() mutable {

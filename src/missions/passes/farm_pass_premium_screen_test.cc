@@ -11,8 +11,8 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/pass_seasons.h"
 #include "save/current_save_queries.h"
+#include "save/pass_seasons.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -68,10 +68,11 @@ protected:
     static std::vector<bool> ShownElements(const FarmPassPremiumScreen& screen) {
         std::vector<bool> shown;
         for (const char* name : {"PassName", "BenefitGroup", "PreviewRow"}) {
-            shown.push_back(
-                screen.SceneObject()->Transform().Find("PremiumContent/" + std::string(name))
-                    ->SceneObject()
-                    ->ActiveSelf());
+            shown.push_back(screen.SceneObject()
+                                ->Transform()
+                                .Find("PremiumContent/" + std::string(name))
+                                ->SceneObject()
+                                ->ActiveSelf());
         }
         return shown;
     }
@@ -85,8 +86,9 @@ TEST_F(FarmPassPremiumScreenTest, TheBenefitShowsOnlyAboveZero) {
         bool shown;
         const char* text;
     };
-    for (const Case& c : {Case{"0", false, ""}, Case{"-3", false, ""},
-                          Case{"12.5", true, "12.5%"}, Case{"1e39", false, ""}}) {
+
+    for (const Case& c : {Case{"0", false, ""}, Case{"-3", false, ""}, Case{"12.5", true, "12.5%"},
+                          Case{"1e39", false, ""}}) {
         SCOPED_TRACE(c.benefit);
         Restart();
         Prepare();
@@ -103,10 +105,11 @@ TEST_F(FarmPassPremiumScreenTest, ThePreviewRowOutlinesEquipmentOutfitsAndChests
     std::vector<std::string> cells;
     for (const FarmPassPremiumPreviewCell& cell : screen->PreviewCells()) {
         const Engine::Transform& cellObject = cell.Object->Transform();
-        cells.push_back(cell.Reward.Id() + (cell.Outline1 ? " 1" : "") + (cell.Outline2 ? " 2" : "")
-                        + (cellObject.Find("Outline1")->SceneObject()->ActiveSelf() ? " shown1" : "")
-                        + (cellObject.Find("Outline2")->SceneObject()->ActiveSelf() ? " shown2" : "")
-                        + (cellObject.Find("Count")->SceneObject()->ActiveSelf() ? " count" : ""));
+        cells.push_back(
+            cell.Reward.Id() + (cell.Outline1 ? " 1" : "") + (cell.Outline2 ? " 2" : "")
+            + (cellObject.Find("Outline1")->SceneObject()->ActiveSelf() ? " shown1" : "")
+            + (cellObject.Find("Outline2")->SceneObject()->ActiveSelf() ? " shown2" : "")
+            + (cellObject.Find("Count")->SceneObject()->ActiveSelf() ? " count" : ""));
     }
     EXPECT_THAT(cells, ::testing::ElementsAre("axe_2 1 shown1", "tunic 1 2 shown1 shown2", "",
                                               "gold_chest 1 2 shown1 shown2"));
@@ -134,7 +137,8 @@ TEST_F(FarmPassPremiumScreenTest, TheElementsFollowTheContentAndInputWaitsForThe
 }
 
 TEST_F(FarmPassPremiumScreenTest, NotNowTheShadeAndTheBackButtonClose) {
-    for (const char* button : {"Shade", "PremiumContent/Buttons/NotNow", "PremiumContent/PremiumBack"}) {
+    for (const char* button :
+         {"Shade", "PremiumContent/Buttons/NotNow", "PremiumContent/PremiumBack"}) {
         SCOPED_TRACE(button);
         const Engine::Ref<FarmPassPremiumScreen> screen = Open("12.5");
         ASSERT_TRUE(screen);

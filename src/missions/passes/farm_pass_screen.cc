@@ -10,6 +10,7 @@
 #include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screen_services.h"
+#include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -33,6 +34,7 @@ constexpr float kScrollSeconds = 0.25f;
 constexpr float kBandSeconds = 0.5f;
 constexpr float kPremiumUnlockStep = 0.2f;
 constexpr float kPremiumUnlockSeconds = 0.5f;
+constexpr float kRewardEffectSeconds = 5;
 
 }  // namespace
 
@@ -219,6 +221,7 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
     }
     RefreshFooter();
     SetUpBenefit();
+    StartRoutine(RewardEffects());
 }
 
 void FarmPassScreen::ApplyColors() {
@@ -556,6 +559,26 @@ void FarmPassScreen::SetInteractableContent(bool value) {
         _views.rootContent->SetBlocksRaycasts(value);
     }
     SetInteractable(value);
+}
+
+Engine::Routine FarmPassScreen::RewardEffects() {
+    while (true) {
+        co_yield Engine::WaitForSecondsRealtime{kRewardEffectSeconds};
+        // A shuffled copy: the cards keep their card order.
+        std::vector<Engine::Ref<PassMissionView>> cards = _missionCards;
+        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) {
+            std::swap(cards[i], cards[Engine::Random::Range(0, i + 1)]);
+        }
+        const auto waiting =
+            std::ranges::find_if(cards, [](const Engine::Ref<PassMissionView>& card) {
+                return card && card->Mission() && card->Mission()->IsCompleted()
+                       && !card->Mission()->RewardWasTaken();
+            });
+        // With nothing to play the next round looks again.
+        if (waiting != cards.end()) {
+            (*waiting)->PlayGetRewardFx();
+        }
+    }
 }
 
 Engine::Routine FarmPassScreen::BonusChestTutorial() {
