@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/sequence.h"
@@ -41,6 +42,8 @@ void FarmPassPremiumScreen::OnLoaded(const Input& input) {
         return;
     }
     _statusCell.Initialize(_input.Handler, _input.Set.PassPremiumIapID());
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_views.statusCell,
+                                                                  _statusCell.ButtonShown());
     if (_views.passName) {
         _views.passName->SetText(_input.Set.GetPassName());
     }

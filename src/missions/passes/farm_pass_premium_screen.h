@@ -62,6 +62,8 @@ public:
         std::vector<Engine::Ref<Engine::SceneObject>> elements;
         // Where the preview cells are made.
         Engine::Ref<Engine::SceneObject> previewRow;
+        // The purchase cell's object, shown while the premium can be bought.
+        Engine::Ref<Engine::SceneObject> statusCell;
     };
 
     void SetViews(Views views) { _views = std::move(views); }

@@ -114,6 +114,11 @@ TEST_F(FarmPassPremiumScreenTest, ThePreviewRowOutlinesEquipmentOutfitsAndChests
     EXPECT_THAT(cells, ::testing::ElementsAre("axe_2 1 shown1", "tunic 1 2 shown1 shown2", "",
                                               "gold_chest 1 2 shown1 shown2"));
     EXPECT_TRUE(screen->StatusCell().ButtonShown());
+    EXPECT_TRUE(screen->SceneObject()
+                    ->Transform()
+                    .Find("PremiumContent/Buttons/PremiumCell")
+                    ->SceneObject()
+                    ->ActiveSelf());
 }
 
 TEST_F(FarmPassPremiumScreenTest, TheElementsFollowTheContentAndInputWaitsForTheLast) {

@@ -84,7 +84,7 @@ void BuildFarmPassPremiumScreenScene(Engine::Scene scene) {
         Element("Benefit", benefitGroup->Transform())->AddComponent<Engine::UI::UIText>();
     views.previewRow = Element("PreviewRow", content);
     auto buttons = Element("Buttons", content);
-    Element("PremiumCell", buttons->Transform());
+    views.statusCell = Element("PremiumCell", buttons->Transform());
     views.notNowButton =
         Element("NotNow", buttons->Transform())->AddComponent<Engine::UI::Button>();
     views.elements = {title, benefitGroup, views.previewRow};
