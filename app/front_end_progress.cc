@@ -6,7 +6,10 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "missions/passes/farm_pass_premium_screen.h"
 #include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/pass_mission_holder.h"
+#include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_screen_slot_button.h"
 #include "missions/passes/season_pass_screen.h"
 #include "platform/engine/behaviour.h"
@@ -168,6 +171,22 @@ void ShowScreen(const FrontEnd& frontEnd, FarmPassScreen& screen) {
     frontEnd.Show(kFarmPass, std::to_string(screen.MissionCards().size()) + " mission cards.");
 }
 
+// The farm pass's premium screen as it takes input: its benefit and its preview row, each cell
+// with the outlines it shows.
+void ShowPremiumScreen(const FrontEnd& frontEnd, const FarmPassPremiumScreen& screen) {
+    std::string row;
+    for (const FarmPassPremiumPreviewCell& cell : screen.PreviewCells()) {
+        const int outlines = (cell.Outline1 ? 1 : 0) + (cell.Outline2 ? 1 : 0);
+        row += (row.empty() ? "" : ", ") + Describe(cell.Reward)
+               + (outlines == 0 ? std::string() : " (" + std::to_string(outlines) + " outlines)");
+    }
+    frontEnd.Show(kFarmPass, "the premium screen shows "
+                                 + (screen.BenefitShown() ? "a benefit of " + screen.BenefitText()
+                                                          : std::string("no benefit"))
+                                 + " and previews " + (row.empty() ? std::string("nothing") : row)
+                                 + ".");
+}
+
 // The owner mark the season pass screen shows on an outfit cell, as ", the hero's mark"; none
 // without a shown mark.
 std::string OwnerMark(PassScreen& screen, const std::string& tier, int track) {
@@ -272,6 +291,36 @@ void WatchProgress(FrontEnd& frontEnd) {
         const Engine::Ref<FarmPassScreen> screen = UIScreenLayout::FindScreen<FarmPassScreen>();
         if (screen && screen->Interactable() && !IsSeen(seen, screen)) {
             ShowScreen(frontEnd, *screen);
+        }
+    });
+    // A mission card's reward effect as it plays.
+    frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<FarmPassScreen>(),
+                        played = std::map<std::string, int>()]() mutable {
+        const Engine::Ref<FarmPassScreen> screen = UIScreenLayout::FindScreen<FarmPassScreen>();
+        if (!screen) {
+            return;
+        }
+        if (!IsSeen(seen, screen)) {
+            played.clear();
+        }
+        for (const Engine::Ref<PassMissionView>& card : screen->MissionCards()) {
+            if (!card || !card->Mission()) {
+                continue;
+            }
+            const int count = card->BasicFlaresPlayed() + card->PremiumFlaresPlayed();
+            int& last = played[card->Mission()->Id()];
+            if (count > last) {
+                frontEnd.Show(kFarmPass, "the card of mission '" + card->Mission()->Id()
+                                             + "' plays its reward effect.");
+            }
+            last = count;
+        }
+    });
+    frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<FarmPassPremiumScreen>()]() mutable {
+        const Engine::Ref<FarmPassPremiumScreen> screen =
+            UIScreenLayout::FindScreen<FarmPassPremiumScreen>();
+        if (screen && screen->Interactable() && !IsSeen(seen, screen)) {
+            ShowPremiumScreen(frontEnd, *screen);
         }
     });
     frontEnd.EachFrame([&frontEnd, seen = std::weak_ptr<PassScreen>()]() mutable {

@@ -2691,6 +2691,28 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
         expect_log "Script: goal 7 (closed) reached"
     done
     ;;
+GameRunner.TheFarmPassPremiumScreenShowsItsBenefitAndPreview)
+    # The farm pass screen's premium button opens the premium screen over it: the pass's benefit
+    # and its preview row, the outfit and the chest outlined twice. "Not now" closes it; opened
+    # again, its own back button does. Left open, the farm pass screen lets the card of the
+    # finished, unclaimed mission play its reward effect (every 5 s) before it closes.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 600s "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_premium.json"
+    shown="Farm pass: the premium screen shows a benefit of 12.5% and previews Outfit 'hero_tunic_gold' (2 outlines), Chest 'island_chest' (2 outlines), 800 Money."
+    (($(grep -cxF "$shown" "$log") == 2)) || fail "the premium screen did not show twice"
+    asked=$(grep -n "^Script: goal 6 (press: look at the premium) begins" "$log" | cut -d: -f1)
+    first=$(grep -nxF "$shown" "$log" | head -1 | cut -d: -f1)
+    [[ -n $asked && -n $first ]] && ((asked < first)) || fail "the premium button did not open the screen"
+    (($(grep -c "^Screen: FarmPassPremiumScreen closes\.$" "$log") == 2)) || fail "the premium screen did not close twice"
+    expect_log "Farm pass: mission 'spend_wood' (SpendResources, premium) 10/10."
+    expect_log "Farm pass: the card of mission 'spend_wood' plays its reward effect."
+    expect_log "Script: goal 14 (closed) reached"
+    ;;
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The season pass's season starts with the passes, on the server's day; the HUD's season
     # pass button opens its screen: on the first day the first tier's free reward can be claimed,

@@ -511,6 +511,8 @@ void Bootstrap::RegisterMainScene() {
     });
     // The pass screens the session opens, built in code until their scene assets exist.
     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
+    Engine::SceneManager::AddSceneToApplication("FarmPassPremiumScreen",
+                                                &BuildFarmPassPremiumScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassUnlockScreen", &BuildPassUnlockScreenScene);
     // The quest giver's screens, built in code until their scene assets exist.

@@ -6,12 +6,14 @@
 #include "hero_screens/chest_loot/chest_loot_screen.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "hero_screens/screen_loot_chest.h"
+#include "missions/passes/farm_pass_premium_screen.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products.h"
 #include "store/rewards/products_helper.h"
 #include "store/rewards/reward_utils.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -81,6 +83,24 @@ void IslandPassScreenServices::ShowChestLootScreen(const std::string& chestId,
     parameters.ShowLoot = std::move(lootShown);
     parameters.Loot.emplace().Product = std::move(chest);
     ChestLootScreen::Show(std::move(parameters));
+}
+
+void IslandPassScreenServices::ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& handler,
+                                                         const FarmPassSet& set) {
+    if (IsFarmPassPremiumScreenOpen()) {
+        return;
+    }
+    FarmPassPremiumScreen::Show(FarmPassPremiumScreen::Input{&handler, set});
+}
+
+bool IslandPassScreenServices::IsFarmPassPremiumScreenOpen() {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FarmPassPremiumScreen>());
+}
+
+void IslandPassScreenServices::CloseFarmPassPremiumScreen() {
+    if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<FarmPassPremiumScreen>()) {
+        screen->Close(nullptr);
+    }
 }
 
 }  // namespace Game

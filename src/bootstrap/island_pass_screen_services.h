@@ -2,8 +2,8 @@
 
 // The pass screens' services of the island game: the short alerts go to the alerts service, and
 // rewards and reward chests are given through the store's reward giving, and the tutorial
-// overlays are the HUD's tutorial layer. Reward views, the premium and gems stores keep their
-// base answers until they and the store are built.
+// overlays are the HUD's tutorial layer; the farm pass's premium screen opens over the farm pass
+// screen. Reward views and the gems store keep their base answers until the store is built.
 
 #include <functional>
 #include <memory>
@@ -43,6 +43,11 @@ public:
     void ShowTutorialShade(const std::string& target) override;
     void ShowTutorialHand(const std::string& target) override;
     void HideAllTutorials() override;
+    // The premium screen bound to the farm pass screen; one at a time.
+    void ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& handler,
+                                   const FarmPassSet& set) override;
+    bool IsFarmPassPremiumScreenOpen() override;
+    void CloseFarmPassPremiumScreen() override;
 
 private:
     // The reward chest given last, until its screen shows it.

@@ -10,6 +10,7 @@
 #include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screen_services.h"
+#include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -33,8 +34,18 @@ constexpr float kScrollSeconds = 0.25f;
 constexpr float kBandSeconds = 0.5f;
 constexpr float kPremiumUnlockStep = 0.2f;
 constexpr float kPremiumUnlockSeconds = 0.5f;
+constexpr float kRewardEffectSeconds = 5;
 
 }  // namespace
+
+void ShowFarmPassBenefit(Engine::UI::UIText& text, float size) {
+    // Hostile settings (NaN, infinity) hide it too.
+    const bool shown = size > 0 && std::isfinite(size);
+    text.SceneObject()->SetActive(shown);
+    if (shown) {
+        text.SetText(Runtime::Format("{0}%", size));
+    }
+}
 
 // The purchase cell.
 
@@ -210,6 +221,7 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
     }
     RefreshFooter();
     SetUpBenefit();
+    StartRoutine(RewardEffects());
 }
 
 void FarmPassScreen::ApplyColors() {
@@ -229,13 +241,8 @@ void FarmPassScreen::ApplyColors() {
 }
 
 void FarmPassScreen::SetUpBenefit() {
-    if (!_views.benefit) {
-        return;
-    }
-    const float size = _set->BenefitSize();
-    _views.benefit->SceneObject()->SetActive(size > 0);
-    if (size > 0) {
-        _views.benefit->SetText(Runtime::Format("{0}%", size));
+    if (_views.benefit) {
+        ShowFarmPassBenefit(*_views.benefit, _set->BenefitSize());
     }
 }
 
@@ -554,6 +561,26 @@ void FarmPassScreen::SetInteractableContent(bool value) {
     SetInteractable(value);
 }
 
+Engine::Routine FarmPassScreen::RewardEffects() {
+    while (true) {
+        co_yield Engine::WaitForSecondsRealtime{kRewardEffectSeconds};
+        // A shuffled copy: the cards keep their card order.
+        std::vector<Engine::Ref<PassMissionView>> cards = _missionCards;
+        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) {
+            std::swap(cards[i], cards[Engine::Random::Range(0, i + 1)]);
+        }
+        const auto waiting =
+            std::ranges::find_if(cards, [](const Engine::Ref<PassMissionView>& card) {
+                return card && card->Mission() && card->Mission()->IsCompleted()
+                       && !card->Mission()->RewardWasTaken();
+            });
+        // With nothing to play the next round looks again.
+        if (waiting != cards.end()) {
+            (*waiting)->PlayGetRewardFx();
+        }
+    }
+}
+
 Engine::Routine FarmPassScreen::BonusChestTutorial() {
     PassScreenServices& services = PassScreenServices::Current();
     co_yield Engine::WaitForSecondsRealtime{0.5f};
@@ -596,9 +623,14 @@ void FarmPassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         return;
     }
     SetInteractableContent(false);
+    // The premium screen reports to this one, so it does not outlive it.
+    PassScreenServices& services = PassScreenServices::Current();
+    if (services.IsFarmPassPremiumScreenOpen()) {
+        services.CloseFarmPassPremiumScreen();
+    }
     if (_ownTrackingData) {
         _ownTrackingData = false;
-        PassScreenServices::Current().ResetPurchaseTrackingData();
+        services.ResetPurchaseTrackingData();
     }
     Engine::Tweens::Kill(&_fillBackHeight);
     Engine::Tweens::Kill(&_scrollY);

@@ -7,7 +7,8 @@
 // cell, or the premium screen when the settings use one). It follows the pass missions manager's
 // points (the stage number turns when the bar tops), keeps the tab badges in step with the pass
 // notifications, unlocks the premium cells when the premium is bought while it is open, and runs
-// the bonus chest and mission claim tutorials once per installation.
+// the bonus chest and mission claim tutorials once per installation; every few seconds a finished
+// mission's card plays its reward effect.
 //
 //     FarmPassScreen::Show("", FarmPassScreen::Parameters{season, &set, "", manager});
 
@@ -74,6 +75,10 @@ private:
     std::string _productId;
     bool _buttonShown = false;
 };
+
+// Shows `size` as "{0}%" in `text` (12.5 reads "12.5%"), or hides the text when it is not above
+// 0.
+void ShowFarmPassBenefit(Engine::UI::UIText& text, float size);
 
 struct FarmPassScreenParameters {
     std::shared_ptr<FarmPassSeason> Season;
@@ -247,6 +252,8 @@ private:
     void ApplyColors();
     void SetUpBenefit();
     void SetInteractableContent(bool value);
+    // Every 5 s a random completed, unclaimed mission's card plays its reward effect.
+    Engine::Routine RewardEffects();
     Engine::Routine BonusChestTutorial();
     Engine::Routine MissionsTutorial(std::string missionId);
     void Unsubscribe();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "missions/passes/farm_pass_premium_screen.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_screen_scene_parts.h"
 #include "platform/engine/scene_object.h"
@@ -59,6 +60,35 @@ void BuildFarmPassScreenScene(Engine::Scene scene) {
     views.activePremium = Element("ActivePremium", under);
     views.statusCell = Element("PremiumCell", under);
     auto screen = root->AddComponent<FarmPassScreen>();
+    screen->SetParts(Loomwork::UI::QuietScreenParts());
+    screen->SetViews(std::move(views));
+    root->SetActive(true);
+}
+
+void BuildFarmPassPremiumScreenScene(Engine::Scene scene) {
+    auto root = Loomwork::UI::NewScreenRoot("FarmPassPremiumScreen", scene);
+    Engine::Transform& under = root->Transform();
+    FarmPassPremiumScreen::Views views;
+    views.shade = Element("Shade", under)->AddComponent<Engine::UI::Button>();
+    views.content = Element("PremiumContent", under);
+    Engine::Transform& content = views.content->Transform();
+    views.backButton = Element("PremiumBack", content)->AddComponent<Engine::UI::Button>();
+    for (const char* flare : {"FlareLeft", "FlareRight"}) {
+        views.flares.push_back(Element(flare, content));
+    }
+    // The elements in the order they show.
+    auto title = Element("PassName", content);
+    views.passName = title->AddComponent<Engine::UI::UIText>();
+    auto benefitGroup = Element("BenefitGroup", content);
+    views.benefit =
+        Element("Benefit", benefitGroup->Transform())->AddComponent<Engine::UI::UIText>();
+    views.previewRow = Element("PreviewRow", content);
+    auto buttons = Element("Buttons", content);
+    views.statusCell = Element("PremiumCell", buttons->Transform());
+    views.notNowButton =
+        Element("NotNow", buttons->Transform())->AddComponent<Engine::UI::Button>();
+    views.elements = {title, benefitGroup, views.previewRow};
+    auto screen = root->AddComponent<FarmPassPremiumScreen>();
     screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);

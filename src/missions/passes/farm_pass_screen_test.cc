@@ -560,5 +560,32 @@ TEST_F(FarmPassScreenTest, TheMissionsTabListsTheMissionCardsInCardOrder) {
     EXPECT_EQ(screen->SceneObject()->GetComponentsInChildren<PassMissionView>().size(), 2u);
 }
 
+TEST_F(FarmPassScreenTest, EveryFiveSecondsAFinishedMissionsCardPlaysItsRewardEffect) {
+    Rerun();
+    Install({.stages = 5, .premiumScreen = false, .goldChestStages = {}, .passMissions = 1});
+    SaveArea<PassSeasonsArea>(save)->SetIsFarmPassRewardClaimTutorialPassed(true);
+    const Engine::Ref<FarmPassScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    const auto cards = screen->MissionCards();
+    ASSERT_EQ(cards.size(), 2u);
+    const auto flares = [&] {
+        std::vector<int> played;
+        for (const auto& card : cards) {
+            played.push_back(card->BasicFlaresPlayed() + card->PremiumFlaresPlayed());
+        }
+        return played;
+    };
+    // Nothing finished: the rounds pass without an effect and keep looking.
+    StepFrames(50, 0.1f);
+    EXPECT_EQ(flares(), (std::vector<int>{0, 0}));
+    cards[1]->Mission()->ForceComplete();
+    StepFrames(50, 0.1f);
+    EXPECT_EQ(flares(), (std::vector<int>{0, 1}));
+    StepFrames(50, 0.1f);
+    EXPECT_EQ(flares(), (std::vector<int>{0, 2}));
+    // The draw shuffles a copy: the screen's cards keep their card order.
+    EXPECT_EQ(screen->MissionCards(), cards);
+}
+
 }  // namespace
 }  // namespace Game
