@@ -117,7 +117,7 @@ void GameEventNotEnoughScreen::AddExchangeRow(const BaseExchangeResourceItem& ro
 void GameEventNotEnoughScreen::CloseGranting(Engine::Vector3 position,
                                              const std::vector<ResourceSet>& granted,
                                              const std::string& placement) {
-    if (_closing) {
+    if (IsClosing()) {
         return;
     }
     ReleaseTrackingData();
@@ -135,10 +135,9 @@ void GameEventNotEnoughScreen::ReleaseTrackingData() {
 }
 
 void GameEventNotEnoughScreen::CloseScreen() {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     ReleaseTrackingData();
     ClosingStarted();
     Engine::Tweens::Kill(this);

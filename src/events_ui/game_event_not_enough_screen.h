@@ -143,7 +143,6 @@ private:
 
     Parameters _parameters;
     bool _ownTrackingData = false;
-    bool _closing = false;
     std::vector<Engine::Ref<BaseExchangeResourceItem>> _exchangeRows;
     std::vector<Engine::Ref<GameEventHintView>> _hintViews;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

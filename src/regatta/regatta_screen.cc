@@ -126,7 +126,7 @@ void RegattaScreen::Awake() {
                 }
             }));
             _subscriptions.push_back(header->AfterHintShow.Subscribe([this](bool isCameraFocus) {
-                if (isCameraFocus && !_isClosing) {
+                if (isCameraFocus && !IsClosing()) {
                     AnimateIn();
                 }
             }));
@@ -353,10 +353,9 @@ void RegattaScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& /
 }
 
 void RegattaScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     ClosingStarted();
     AnimateOut([self = Engine::Ref<RegattaScreen>::From(this), result] {
         if (self) {

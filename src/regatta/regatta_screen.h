@@ -172,7 +172,6 @@ private:
     int _loadingPages = 0;
     // An inconsistent missions counter asks for a fresh profile once per opening.
     bool _profileRefreshAsked = false;
-    bool _isClosing = false;
     float _shadeAlpha = 1;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -133,10 +133,9 @@ void TeleportScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void TeleportScreen::Close(const TeleportScreenResult& result) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     const auto finish = [self = Engine::Ref<TeleportScreen>::From(this), result] {
         if (self) {

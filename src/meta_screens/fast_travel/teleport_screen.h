@@ -121,7 +121,6 @@ private:
     Engine::Ref<FastTravelHint> _hint;
 
     TeleportScreenParameters _parameters;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

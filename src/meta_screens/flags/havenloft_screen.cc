@@ -195,10 +195,9 @@ void HavenloftScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs&
 }
 
 void HavenloftScreen::Close(const Data& /*result*/) {
-    if (_closing) {
+    if (!BeginClosing()) {
         return;
     }
-    _closing = true;
     Engine::Tweens::Kill(this);
     const auto self = Engine::Ref<HavenloftScreen>::From(this);
     const auto finish = [self] {

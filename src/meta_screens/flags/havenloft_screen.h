@@ -128,7 +128,6 @@ private:
 
     Data _result;
     std::vector<Engine::Ref<HavenloftButton>> _choices;
-    bool _closing = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     Runtime::ScopedSubscription _endEdit;
 };

@@ -57,10 +57,9 @@ void CloudSaveAlertScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEvent
 }
 
 void CloudSaveAlertScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     ClosingStarted();
     Engine::Tweens::Kill(this);
     if (_root) {

@@ -61,7 +61,6 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _root;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _message;
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
-    bool _isClosing = false;
     Runtime::ScopedSubscription _close;
 };
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "game/liveops/cloud_saves_helper.h"
-#include "host/app_host/task_extensions.h"
 #include "host/app_host/hosted_service.h"
+#include "host/app_host/task_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"

@@ -109,10 +109,9 @@ void LanguageWindowScreen<TScreen, TResult>::AnimateIn() {
 
 template <class TScreen, class TResult>
 void LanguageWindowScreen<TScreen, TResult>::Close(const TResult& result) {
-    if (_isClosing || this->State() != Loomwork::UI::ScreenState::Active) {
+    if (this->State() != Loomwork::UI::ScreenState::Active || !this->BeginClosing()) {
         return;
     }
-    _isClosing = true;
     this->SetInteractable(false);
     this->ClosingStarted();
     AnimateWindowOut(this, Shade(), Window(),

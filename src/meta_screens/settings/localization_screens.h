@@ -41,8 +41,6 @@ public:
     void Close(const TResult& result) override;
 
 protected:
-    bool IsClosing() const { return _isClosing; }
-
     void AnimateIn();
     void OnDestroy() override;
 
@@ -52,8 +50,6 @@ protected:
 
 private:
     using Base = Loomwork::UI::UIScreen<TScreen, Loomwork::UI::UntypedScreenValue, TResult>;
-
-    bool _isClosing = false;
 };
 
 class LocalizationSelectScreen final

@@ -98,10 +98,9 @@ void NoInternetConnectionScreen::AnimateIn() {
 }
 
 void NoInternetConnectionScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     SetInteractable(false);
     for (Engine::UI::CanvasGroup* group : ActiveGroups()) {
         Engine::Tweens::Kill(group);

@@ -70,7 +70,6 @@ private:
     std::vector<Engine::Ref<Engine::UI::RectTransform>> _items;
 
     NoInternetConnectionScreenInput _input;
-    bool _isClosing = false;
     Runtime::ScopedSubscription _close;
     Runtime::ScopedSubscription _touch;
 };

@@ -78,7 +78,7 @@ void SaveChoiceWindow<TScreen, TInput>::Open(int order, float distance) {
     this->SetPlaneDistance(distance);
     AnimatePanelIn(this, Shade(), Root(), RectOf(Root()),
                    [self = Engine::Ref<SaveChoiceWindow>::From(this)] {
-                       if (self && !self->_isClosing) {
+                       if (self && !self->IsClosing()) {
                            self->SetInteractable(true);
                        }
                    });
@@ -86,10 +86,9 @@ void SaveChoiceWindow<TScreen, TInput>::Open(int order, float distance) {
 
 template <class TScreen, class TInput>
 void SaveChoiceWindow<TScreen, TInput>::CloseAnimated(bool result, std::function<void()> done) {
-    if (_isClosing || this->State() != Loomwork::UI::ScreenState::Active) {
+    if (this->State() != Loomwork::UI::ScreenState::Active || !this->BeginClosing()) {
         return;
     }
-    _isClosing = true;
     this->SetInteractable(false);
     this->ClosingStarted();
     AnimatePanelOut(

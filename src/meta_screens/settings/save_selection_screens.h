@@ -65,8 +65,6 @@ class SaveChoiceWindow : public Loomwork::UI::UIScreen<TScreen, TInput, bool> {
 protected:
     using Base = Loomwork::UI::UIScreen<TScreen, TInput, bool>;
 
-    bool IsClosing() const { return _isClosing; }
-
     // Non-interactive, in front at `order` and `distance`, then in.
     void Open(int order, float distance);
     // Out, then `done` and the framework's close with `result`; once.
@@ -76,9 +74,6 @@ protected:
     // The scene's shade and root group.
     virtual const Engine::Ref<Engine::UI::Image>& Shade() const = 0;
     virtual const Engine::Ref<Engine::UI::CanvasGroup>& Root() const = 0;
-
-private:
-    bool _isClosing = false;
 };
 
 struct SaveSelectionInput {

@@ -86,7 +86,7 @@ std::string SettingsScreen::GetUserId(bool shortId) {
 }
 
 bool SettingsScreen::IsInteractive() const {
-    return _interactive && !_isClosing;
+    return _interactive && !IsClosing();
 }
 
 void SettingsScreen::Subscribe(const Engine::Ref<Loomwork::UI::LoomButton>& button,
@@ -202,7 +202,7 @@ void SettingsScreen::ApplyCloudSaveState(bool authenticated) {
 }
 
 void SettingsScreen::PrepareRewards() {
-    if (!_isClosing) {
+    if (!IsClosing()) {
         _socialLinks.PrepareRewards();
     }
 }
@@ -245,10 +245,9 @@ void SettingsScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void SettingsScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     _interactive = false;
     ClosingStarted();
     AnimatePanelOut(this, _shade, _panelGroup, _backPanel,

@@ -156,7 +156,6 @@ private:
     SettingsScreenInput _input;
     std::shared_ptr<TimeScaleManager> _timeScales;
     std::shared_ptr<ITimeScaleModifier> _pause;
-    bool _isClosing = false;
     bool _interactive = false;
     bool _cachedTutorialVisible = false;
     bool _tutorialHidden = false;

@@ -45,7 +45,7 @@ void SocialSubscriptionPopup::OnLoaded(const SocialSubscriptionPopupInput& input
 }
 
 void SocialSubscriptionPopup::PrepareRewards() {
-    if (!_isClosing) {
+    if (!IsClosing()) {
         _socialLinks.PrepareRewards();
     }
 }
@@ -70,10 +70,9 @@ void SocialSubscriptionPopup::OnBackButtonPressed(Loomwork::IBackButtonPressedEv
 }
 
 void SocialSubscriptionPopup::Close(const Loomwork::UI::UntypedScreenValue& result) {
-    if (_isClosing || State() != Loomwork::UI::ScreenState::Active) {
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
         return;
     }
-    _isClosing = true;
     _interactive = false;
     ClosingStarted();
     AnimatePanelOut(this, _shade, _panelGroup, _backPanel,

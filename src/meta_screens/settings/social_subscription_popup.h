@@ -44,7 +44,7 @@ public:
     static constexpr const char* SceneName = "SocialSubscriptionPopup";
 
     // From the end of its opening to the start of its closing.
-    bool IsInteractive() const { return _interactive && !_isClosing; }
+    bool IsInteractive() const { return _interactive && !IsClosing(); }
 
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
@@ -97,7 +97,6 @@ private:
 
     SocialSubscriptionPopupInput _input;
     SocialRewardLinks _socialLinks{"popup", true};
-    bool _isClosing = false;
     bool _interactive = false;
     Runtime::ScopedSubscription _close;
     Runtime::ScopedSubscription _blocker;
