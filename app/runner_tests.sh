@@ -4585,8 +4585,12 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # "clanmate_help". The help button of Kestrel's request opens the help popup, whose help gives
     # what the slider offers from the player's wood with "clanmate_help" once the server takes it.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
-    # message sent.
-    play_clans_online clan_chat.json
+    # message sent. The badge's button opens the chat again, and the game quits with it open: in a
+    # development build, whose clans manager goes before the chat's list.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat.json"
     expect_log "Analytics: clan_join {"
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
@@ -4622,6 +4626,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clan notifications: none." \
         "HUD: the clans button's notification badge hides." \
         "Clan chat screen: closed with 1 messages sent." \
+        "Screen: ClanChatScreen opens." \
+        "Script: 6 screens opened, every one closed but ClanChatScreen." \
         "Clans report: the player is in 'Tide Runners' with role 2." \
         "Clans report: the chat is connected, 1 online, 5 messages in the history." \
         "Clans report: the clan notifications: none."

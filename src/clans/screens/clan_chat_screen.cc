@@ -72,6 +72,49 @@ private:
     ClanChatScreen& _screen;
 };
 
+ChatListContext ClanChatListContext(std::weak_ptr<ClansManager> manager) {
+    // Locked as a handle, a manager torn down but not yet freed reads as gone too.
+    const auto live = [manager = std::move(manager)] {
+        return Engine::Ref<ClansManager>(manager.lock());
+    };
+    return ChatListContext{
+        [live] {
+            const auto owner = live();
+            return owner ? owner->MyUserId() : std::string();
+        },
+        [live] {
+            const auto owner = live();
+            return owner ? owner->UtcNow() : Runtime::DateTime();
+        },
+        [live](const std::string& key) {
+            const auto owner = live();
+            return owner ? owner->Localize(key) : key;
+        },
+        [live](const std::string& id) {
+            const auto owner = live();
+            return owner ? owner->TryLoadMissedUserName(id) : std::nullopt;
+        },
+        [live]() -> std::optional<std::string> {
+            const auto owner = live();
+            IChatDataStorage* storage = owner ? owner->ChatDataStorage() : nullptr;
+            return storage ? storage->LastSeenMessageId() : std::nullopt;
+        },
+        [live](const std::string& id) {
+            const auto owner = live();
+            if (IChatDataStorage* storage = owner ? owner->ChatDataStorage() : nullptr) {
+                storage->SetLastSeenMessageId(id);
+            }
+        },
+        [](ResourceType type) {
+            const auto storage = CurrentSaveArea<ResourceStorageArea>();
+            return storage ? storage->GetResource("PlayerStorage", type) : 0;
+        },
+        [] {
+            return !GameSettings::IsReady()
+                   || GameSettings::Get().ClansSettings().IsResourcePurchaseAvailable();
+        }};
+}
+
 ClanChatScreen::ClanChatScreen() = default;
 
 ClanChatScreen::~ClanChatScreen() = default;
@@ -145,31 +188,7 @@ void ClanChatScreen::Start() {
         chat->UpdateResourceRequestsConfig();
     }
     if (_chatAdapter) {
-        ClansManager* owner = manager.Get();
-        _chatAdapter->Initialize(ChatListContext{
-            [owner] { return owner ? owner->MyUserId() : std::string(); },
-            [owner] { return owner ? owner->UtcNow() : Runtime::DateTime(); },
-            [owner](const std::string& key) { return owner ? owner->Localize(key) : key; },
-            [owner](const std::string& id) {
-                return owner ? owner->TryLoadMissedUserName(id) : std::nullopt;
-            },
-            [owner]() -> std::optional<std::string> {
-                IChatDataStorage* storage = owner ? owner->ChatDataStorage() : nullptr;
-                return storage ? storage->LastSeenMessageId() : std::nullopt;
-            },
-            [owner](const std::string& id) {
-                if (IChatDataStorage* storage = owner ? owner->ChatDataStorage() : nullptr) {
-                    storage->SetLastSeenMessageId(id);
-                }
-            },
-            [](ResourceType type) {
-                const auto storage = CurrentSaveArea<ResourceStorageArea>();
-                return storage ? storage->GetResource("PlayerStorage", type) : 0;
-            },
-            [] {
-                return !GameSettings::IsReady()
-                       || GameSettings::Get().ClansSettings().IsResourcePurchaseAvailable();
-            }});
+        _chatAdapter->Initialize(ClanChatListContext(manager.Shared()));
         ClanChatList& list = *_chatAdapter->List();
         _subscriptions.push_back(_chatAdapter->RefreshHistoryRequested.Subscribe(
             [this](float sign) { OnRefreshHistoryRequested(sign); }));

@@ -48,6 +48,7 @@ class ClanChatAdapter;
 class ClansManager;
 class ResourceRequestButton;
 class TextChatMessage;
+struct ChatListContext;
 struct ResourceRequestOutput;
 
 class ClanChatScreen final
@@ -173,6 +174,11 @@ private:
     std::vector<Runtime::ScopedSubscription> _storageSubscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// What the chat list reads and writes of the game through the clans manager, which the list can
+// outlive: quitting with the chat open tears the manager down first. Once the manager is gone
+// every read answers its default and every write does nothing.
+[[nodiscard]] ChatListContext ClanChatListContext(std::weak_ptr<ClansManager> manager);
 
 RUNTIME_TYPE_NAME(ClanChatScreen, "Game.Clans.ClanChatScreen");
 
