@@ -174,6 +174,10 @@ void ResourcesConsoleWindow::AddStorageRows() {
 }
 
 void ResourcesConsoleWindow::OnConsoleOpening() {
+    // Before a save is loaded there is no level whose counters could narrow the list.
+    if (CurrentSave() == nullptr) {
+        return;
+    }
     const std::string& level = GameManager::CurrentLevelName();
     if (_resourcesLevel != level) {
         _resourcesLevel = level;
