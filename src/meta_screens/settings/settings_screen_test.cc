@@ -303,6 +303,10 @@ TEST_F(SettingsScreenTest, TheCloudButtonsFailedSignInChangesNothingAndItsSignOu
                   ->GetComponent<Loomwork::Localization::LocalizedTextModule>()
                   ->Key(),
               CloudSaveSignInButton::SignInKey);
+    // The overlay still keeps its minimum time before it lets the next press through.
+    EXPECT_TRUE(signedIn->IsRequesting());
+    Step(25);
+    EXPECT_FALSE(signedIn->IsRequesting());
 }
 
 TEST_F(SettingsScreenTest, WithoutCloudSavesTheirButtonTheCopyButtonAndTheSeparatorHide) {
