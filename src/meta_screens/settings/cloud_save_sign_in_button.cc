@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "game/liveops/cloud_saves_helper.h"
 #include "host/app_host/hosted_service.h"
 #include "host/app_host/task_extensions.h"
@@ -32,20 +33,15 @@ bool IsActivated() {
     return save && save->IsCloudSaveActivated();
 }
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 }  // namespace
 
 void CloudSaveSignInButton::Init() {
     if (_button) {
         _pressed = _button->OnClick.Subscribe([this] { OnPressed(); });
     }
-    SetActive(_gameCenterIcon, false);
-    SetActive(_playServicesIcon, true);
+    using Tarn::Extensions::EngineClassesExtensions;
+    EngineClassesExtensions::SetActiveIfPresent(_gameCenterIcon, false);
+    EngineClassesExtensions::SetActiveIfPresent(_playServicesIcon, true);
     if (_loginInfoPopup) {
         _loginInfoPopup->SceneObject()->SetActive(false);
     }
