@@ -4571,6 +4571,23 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
         fail "the clans button showed before its unlock"
     ;;
+GameRunner.AReturningPlayerGetsTheClansButtonOnceTheConfigurationMovesTheUnlock)
+    # The player harvests the first wood while the clans still unlock later; at the next start
+    # the publisher's configuration, arriving after the island has loaded, makes that first
+    # mission the unlock: the HUD's clans button shows then, without a mission completed in
+    # this run, and its first showing queues the clans screen.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/clans_unlock_before_config.json"
+    expect_log "Mission: 'Level_Harvest_Wood' is completed"
+    expect_no_log "HUD: ClansHudButton shows." "the clans button showed before its unlock"
+    play_clans_online clans_unlock_after_config.json
+    expect_in_order 'Remote config' "HUD: ClansHudButton shows." \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes." \
+        "Script: goal 4 (press: the HUD's clans button) reached" \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes."
+    expect_no_log "Mission: 'Level_Harvest_Wood' is completed" "the unlock mission was completed again"
+    ;;
 GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # The first mission unlocks the clans and queues their screen; joining the open clan there
     # lets the chat connect over the game server's socket: its newest messages come in order of
