@@ -4559,17 +4559,26 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # button stays hidden while the player harvests wood and shows once the mission is completed.
     # For a player without a clan who never saw the clans screen, its first showing queues the
     # screen as an island action; after that a press of the button opens it.
+    # The first opening guides the player: a tap on its shade takes the hint from the
+    # create-clan control to the find-clan control and shows the search; a second ends the guide,
+    # which the next opening does not show again.
     play_clans_online clan_hud_button.json
     expect_in_order "Mission: 'Level_Harvest_Wood' is completed" \
         "HUD: ClansHudButton shows." \
         "Screen: ClansScreen opens." \
+        "Clans screen: the guide's hint 'Start a clan of your own here!'." \
+        "Clans screen: the clan search" \
+        "Clans screen: the guide's hint 'Or find a clan to join here!'." \
+        "Script: goal 7 (wait: the find hint pops out) reached" \
         "Screen: ClansScreen closes." \
-        "Script: goal 6 (press: the HUD's clans button) reached" \
+        "Script: goal 10 (press: the HUD's clans button) reached" \
         "Screen: ClansScreen opens." \
         "Clans screen: the greetings (create or join)." \
         "Screen: ClansScreen closes."
     [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
         fail "the clans button showed before its unlock"
+    [[ $(grep -c "^Clans screen: the guide's hint" "$log") == 2 ]] ||
+        fail "the guide showed again"
     ;;
 GameRunner.AReturningPlayerGetsTheClansButtonOnceTheConfigurationMovesTheUnlock)
     # The player harvests the first wood while the clans still unlock later; at the next start
