@@ -21,6 +21,7 @@
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -282,7 +283,7 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
                         banner = std::string(), sent = std::optional<int>(), button = std::string(),
-                        blocked = false]() mutable {
+                        header = std::string(), blocked = false]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -293,8 +294,16 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             footer.reset();
             sent.reset();
             button.clear();
+            header.clear();
             blocked = false;
             return;
+        }
+        for (const auto& status :
+             screen->SceneObject()->GetComponentsInChildren<Clans::OnlineStatus>()) {
+            if (const std::string now = status->ShownText(); !now.empty() && now != header) {
+                header = now;
+                frontEnd.Show("Clan chat screen", "the header reads '" + now + "'.");
+            }
         }
         if (screen->IsInputBlocked() != blocked) {
             blocked = screen->IsInputBlocked();

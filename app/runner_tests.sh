@@ -4603,7 +4603,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # their instants (Kestrel's text a quarter second before the request for wood), with the
     # server's line of the player's own join; nothing of it was seen yet, so the clan
     # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
-    # press opens the clan chat, whose list opens at its newest message with the day headers;
+    # press opens the clan chat, whose header counts the one clanmate online and whose list opens
+    # at its newest message with the day headers;
     # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
     # at the bottom. The request button asks for wood through the request popup (only the wood is
     # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
@@ -4631,6 +4632,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClansScreen closes." \
         'Analytics: clan_window_open {"clan_id":"' \
         "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
         'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
         'Clan chat: player' \
