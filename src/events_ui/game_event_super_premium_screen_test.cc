@@ -11,6 +11,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -246,10 +247,14 @@ constexpr const char* kRewardsPopup = R"(, "_superPremiumPopupSettings": {
 
 // The rewards popup makes a tile, in the tier's colours, for each reward that makes a product;
 // its card comes in and its three elements start one interval apart, and at 0.35 s the screen
-// takes input.
+// takes input. On a challenge event it holds the challenge's own premium popup back a day.
 TEST_F(GameEventSuperPremiumScreenTest, TheRewardsPopupShowsATileForEachRewardWithAProduct) {
     Launch("PremiumRewardsPopup", kOneUpgrade, kRewardsPopup);
+    GameSaveData::Instance()->GetGameEventsData().SetLastEvent("fair");
+    const Runtime::DateTime shown = TimeManager::UTCNow();
     const auto screen = Open();
+    EXPECT_NEAR((record->LeaderboardChallengeData->NextTimeToShow() - shown).TotalHours(), 24,
+                0.01);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->PopupTemplateName(), "PremiumRewardsPopup");
     const auto popup = screen->Popup()->SceneObject()->GetComponent<GameEventSuperPremiumPopup>();
