@@ -4173,7 +4173,8 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
     # prizes. Its get-more button opens the not-enough screen on the stone (the event's hint names
     # no texts, so the screen's own show, its rewarded row and the way to the offers), whose way
-    # takes the screen to its offers as it closes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # takes the screen to its offers as it closes. The page's premium offer is bought in the
+    # super-premium screen's rewards popup, whose tile shows the gold the premium brings: the
     # loaded level's gold is given then, the premium-purchased screen shows it in its short row
     # and, once it has faded out, the strip's premium cells bounce unlocked. The event's hint of
     # the stone offers ten stone for a ticket or an ad, twice before a thirty-minute cooldown:
@@ -4211,7 +4212,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         'live event screen GameEventScreenFull: page Offers "Offers"' \
         "Screen: GameEventNotEnoughScreen closes." \
         'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
-        "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
+        "Super-premium screen: PremiumRewardsPopup offers may_quarry_premium (SinglePass), rewards [Icons/Resources/Gold]" \
         "$pass: Gold +5 (game_event_mine_pass)" \
         "live event may_quarry: premium owned" \
         "$pass: level 2, points 0, \"0 / 30\", get more, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5" \

@@ -522,6 +522,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
     Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventPremiumPopupRewardView>();
     Engine::ComponentTypes::Register<GameEventUpgradePremiumChoice>();
     Engine::ComponentTypes::Register<GameEventPremiumUnlockControl>();
     Engine::ComponentTypes::Register<MinePassRewardsView>();
