@@ -4466,25 +4466,38 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
     ;;
 GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
-    # The publisher's configuration turns the clans on. With no game server to sign in to, the
-    # clan house's button opens the dialog that says the clans cannot be reached; its button
-    # closes it. The run ends with the clans' report: the manager still waits for an account, the
-    # cache holds an empty record and no clan event was sent.
+    # The publisher's configuration turns the clans on. The hero builds the clan house with wood:
+    # the camera flies to it and the princess tells about clans in two lines, once per save. With
+    # no game server to sign in to, the clan house's button opens the dialog that says the clans
+    # cannot be reached; its button closes it. The run ends with the clans' report: the manager
+    # still waits for an account, the cache holds an empty record and no clan event was sent; a
+    # second run does not tell about the house again.
     run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house.json"
     expect_in_order "Remote config: ClansEnabled = 1" \
+        "Building site: 'Level_ClanHouse' is bought" \
         "World button: ClanButton over ButtonAnchor shows." \
+        "Camera: a focus flies to a point of interest." \
+        "Screen: StartReverieScreen opens." \
+        "Story dialog: Princess on the right: princess_clan_tutor_message_1_key." \
+        "Story dialog: Princess on the right: princess_clan_tutor_message_2_key." \
+        "Screen: StartReverieScreen closes." \
         "Screen: MessageScreen opens." \
         'Message screen: "Clans unavailable": "Sign in to the game server to meet your clan.".' \
         "Screen: MessageScreen closes." \
-        "Script: goal 6 (closed: the dialog closes) reached"
-    expect_log "Script: 1 screens opened, every one closed."
+        "Script: goal 11 (closed: the dialog closes) reached"
+    expect_in_order "Screen: StartReverieScreen closes." "Camera: the focus is over."
+    expect_log "Script: 2 screens opened, every one closed."
     expect_in_order "Clans report: the manager is Initializing: waiting for a signed-in account." \
         "Clans report: clans on, chat on." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
-        "Clans report: the clan building's tutorial is not done." \
+        "Clans report: the clan building's tutorial is done." \
         "Clans report: 0 clan analytics events."
     [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
+    run_game --data "$data" --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house_again.json"
+    expect_log "World button: ClanButton over ButtonAnchor shows."
+    expect_no_log "princess_clan_tutor" "the clan house was told about again"
     ;;
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the

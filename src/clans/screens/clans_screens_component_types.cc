@@ -1,6 +1,7 @@
 #include "clans/screens/clans_screens_component_types.h"
 
 #include "clans/screens/chat_input_anti_spam.h"
+#include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
@@ -19,6 +20,7 @@ namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
+    Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
