@@ -3372,6 +3372,21 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
+    # On the played save the HUD's social widget shows with its badge; each press opens the
+    # popup (a page's reward given once), and once both are given the widget goes.
+    cp -r "$scratch/played" "$scratch/widget"
+    run_game --data "$scratch/widget" --start-time 2027-01-01T01:00:00Z --seed 3 \
+        --script "$(dirname "$0")/testdata/social_widget.json"
+    expect_in_order "Social button: the badge shows." "HUD: SocialSubscriptionButton shows." \
+        "Script: goal 3 (press: the social widget) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"FB","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." \
+        "Script: goal 9 (press: the widget again) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook without a reward, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"Discord","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." "HUD: SocialSubscriptionButton hides."
+    expect_log "Analytics: trackHardIncome 10 0 SocialReward"
     # The second run also prints the HUD widgets, which leaves the save as it was: the store
     # button comes once the seventh mission is completed, without a badge, as nothing in the
     # store is new.
