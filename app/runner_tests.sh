@@ -4281,12 +4281,17 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     lottery="live event lottery"
     rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
     lines="column 2 Fruit:150 unlocked, row 5 Money:2500 unlocked"
+    # The cells' covers alternate with their place on the board: a checkerboard.
+    odd="CellCover CellCoverAlternative CellCover CellCoverAlternative CellCover"
+    even="CellCoverAlternative CellCover CellCoverAlternative CellCover CellCoverAlternative"
+    covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
         'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "$lottery: the covers, top row first: $covers." \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
