@@ -3372,6 +3372,21 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
+    # On the played save the HUD's social widget shows with its badge; each press opens the
+    # popup (a page's reward given once), and once both are given the widget goes.
+    cp -r "$scratch/played" "$scratch/widget"
+    run_game --data "$scratch/widget" --start-time 2027-01-01T01:00:00Z --seed 3 \
+        --script "$(dirname "$0")/testdata/social_widget.json"
+    expect_in_order "Social button: the badge shows." "HUD: SocialSubscriptionButton shows." \
+        "Script: goal 3 (press: the social widget) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"FB","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." \
+        "Script: goal 9 (press: the widget again) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook without a reward, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"Discord","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." "HUD: SocialSubscriptionButton hides."
+    expect_log "Analytics: trackHardIncome 10 0 SocialReward"
     # The second run also prints the HUD widgets, which leaves the save as it was: the store
     # button comes once the seventh mission is completed, without a badge, as nothing in the
     # store is new.
@@ -4267,12 +4282,17 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     lottery="live event lottery"
     rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
     lines="column 2 Fruit:150 unlocked, row 5 Money:2500 unlocked"
+    # The cells' covers alternate with their place on the board: a checkerboard.
+    odd="CellCover CellCoverAlternative CellCover CellCoverAlternative CellCover"
+    even="CellCoverAlternative CellCover CellCoverAlternative CellCover CellCoverAlternative"
+    covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
         'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "$lottery: the covers, top row first: $covers." \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \

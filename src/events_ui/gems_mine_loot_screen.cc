@@ -53,6 +53,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
+#include "ui/widgets/field_cell_view_cover_changer.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -539,6 +540,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
     Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
+    Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
