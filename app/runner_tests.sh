@@ -670,6 +670,28 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
+    # The hub's welcome-back sign opens the screen with its rows; walking away closes it without
+    # giving, so walking in opens it again; the watched ad drops the rows doubled beside the hero,
+    # who picks them up; the island's record keeps the gift as given, so walking in once more
+    # opens nothing.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/welcome_back.json"
+    expect_in_order "Level: Hub is loaded." "Screen: WelcomeBackScreen opens." \
+        "Welcome back: Money 120, Gold 5; the double and close buttons." \
+        "Welcome back: closed without giving." "Screen: WelcomeBackScreen closes." \
+        "Screen: WelcomeBackScreen opens." \
+        "Welcome back: Money 120, Gold 5; the double and close buttons." \
+        "Welcome back: the rows were given." "Screen: WelcomeBackScreen closes." \
+        "Ads: ad_rewarded_welcome_back AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Header: level 1, 0 / 40; Money 404, Ticket 30, Gold 10." \
+        "Analytics: trackSoftIncome 240 164 welcome_back_screen" \
+        "Analytics: trackHardIncome 10 0 welcome_back_screen" \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "welcome_back_screen$" "$log") == 2)) || fail "the gift was given more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_welcomeBackWasGiven": true'
+    ;;
 GameRunner.TheHubsGlyphAltarOpensItsExtraSlotsForAThirdGlyph)
     # Three common glyphs from the trader: the first opens the backpack and the glyph info once;
     # on the altar the third placed glyph opens the extra slots and taking it out closes them;
