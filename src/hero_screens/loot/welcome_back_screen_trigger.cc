@@ -12,7 +12,9 @@
 
 namespace Game {
 
-std::string WelcomeBackScreenTrigger::IslandId() const { return SceneObject()->Scene().Name(); }
+std::string WelcomeBackScreenTrigger::IslandId() const {
+    return SceneObject()->Scene().Name();
+}
 
 void WelcomeBackScreenTrigger::OnBeginInteraction(ResourceCollector&) {
     const std::shared_ptr<IslandsArea> islands = CurrentSaveArea<IslandsArea>();

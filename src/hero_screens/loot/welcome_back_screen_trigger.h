@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "hero_screens/loot/welcome_back_screen.h"
@@ -20,8 +21,6 @@ class ResourceCollector;
 
 class WelcomeBackScreenTrigger final : public ResourceCollectorTrigger {
 public:
-    const std::vector<Game::WelcomeBackData>& Earned() const { return _welcomeBackData; }
-
     void SetEarned(std::vector<Game::WelcomeBackData> earned) {
         _welcomeBackData = std::move(earned);
     }
