@@ -54,6 +54,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchGlyphAltar(*this);
     WatchHubTrader(*this);
     WatchSphereRebirth(*this);
+    WatchWelcomeBack(*this);
     WatchTutorialLayer(*this);
     WatchReviveScreen(*this);
     WatchFight(*this);

@@ -131,6 +131,8 @@ void WatchGlyphAltar(FrontEnd& frontEnd);
 void WatchHubTrader(FrontEnd& frontEnd);
 // The sphere rebirth screen, its draws and its result screen (front_end_sphere_rebirth.cc).
 void WatchSphereRebirth(FrontEnd& frontEnd);
+// The welcome-back screen's rows and whether its close gave them (front_end_welcome_back.cc).
+void WatchWelcomeBack(FrontEnd& frontEnd);
 // The tutorial layer's shade and messages as they come and go (front_end_tutorial_layer.cc).
 void WatchTutorialLayer(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.

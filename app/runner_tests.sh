@@ -670,6 +670,56 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
+    # The hub's welcome-back sign opens the screen with its rows; walking away closes it without
+    # giving, so walking in opens it again; the watched ad drops the rows doubled beside the hero,
+    # who picks them up; the island's record keeps the gift as given, so walking in once more
+    # opens nothing.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/welcome_back.json"
+    expect_in_order "Level: Hub is loaded." "Screen: WelcomeBackScreen opens." \
+        "Welcome back: Money 150, Gold 5; the double and close buttons." \
+        "Welcome back: closed without giving." "Screen: WelcomeBackScreen closes." \
+        "Screen: WelcomeBackScreen opens." \
+        "Welcome back: Money 150, Gold 5; the double and close buttons." \
+        "Welcome back: the rows were given." "Screen: WelcomeBackScreen closes." \
+        "Ads: ad_rewarded_welcome_back AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "Analytics: trackSoftIncome 300 164 welcome_back_screen" \
+        "Analytics: trackHardIncome 10 0 welcome_back_screen" \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "welcome_back_screen$" "$log") == 2)) || fail "the gift was given more than once"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_welcomeBackWasGiven": true'
+    ;;
+GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
+    # The welcome-back gift, doubled, brings the money to a multiple draw: the plate's screen,
+    # closed without a draw, leaves the plate's button, which opens it again; ten draws take
+    # Money 450 and store their spheres as they start; the tenth is the rare guarantee, so the
+    # ring spins to the rare sphere's shift, the rare counter starts again from its full period
+    # and the epic one counts ten down; one report a rarity drawn, and the result's ten cells.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/sphere_rebirth_x10.json"
+    expect_in_order "Level: Hub is loaded." "Welcome back: the rows were given." \
+        "Header: level 1, 0 / 40; Money 464, Ticket 30, Gold 10." \
+        "World button: SpheresRebornButton over ButtonAnchor shows." \
+        "Screen: SphereRebornScreen opens." "Screen: SphereRebornScreen closes." \
+        "Screen: SphereRebornScreen opens." \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
+        "Header: level 1, 0 / 40; Money 14, Ticket 30, Gold 10." \
+        "HUD: the bag holds OrbUncommon 9, OrbRare 1." \
+        "Analytics: sphere_reborn OrbUncommon" "Analytics: sphere_reborn OrbRare" \
+        "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 20 draws; sphere 2 shows." \
+        "Screen: SphereRebornResultScreen opens." \
+        "Sphere rebirth: the cells OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbUncommon, OrbRare; a tap closes it." \
+        "Screen: SphereRebornResultScreen closes." "Screen: SphereRebornScreen closes." \
+        "World button: SpheresRebornButton over ButtonAnchor goes." \
+        "Script: 4 screens opened, every one closed."
+    expect_log "Analytics: trackSoftOutcome 450 464 sphere_reborn"
+    (($(grep -c "^Analytics: sphere_reborn Orb" "$log") == 2)) || fail "a rarity was reported twice"
+    expect_no_log "Missing ResourceIcon" "a sphere's cell had no icon"
+    ;;
 GameRunner.TheHubsGlyphAltarOpensItsExtraSlotsForAThirdGlyph)
     # Three common glyphs from the trader: the first opens the backpack and the glyph info once;
     # on the altar the third placed glyph opens the extra slots and taking it out closes them;

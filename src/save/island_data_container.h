@@ -1,7 +1,8 @@
 #pragma once
 
 // The save's record of one island: the name the player gave it, its progress in percent, whether
-// the hero has been there, its flag and whether its cave gift was dropped.
+// the hero has been there, its flag, whether its cave gift was dropped and whether its
+// welcome-back gift was given.
 
 #include <cstdint>
 #include <string>
@@ -51,6 +52,10 @@ public:
 
     void SetCaveGiftWasDropped(bool value) { _caveGiftWasDropped = value; }
 
+    bool WelcomeBackWasGiven() const { return _welcomeBackWasGiven; }
+
+    void SetWelcomeBackWasGiven(bool value) { _welcomeBackWasGiven = value; }
+
     bool operator==(const IslandDataContainer&) const = default;
 
     template <class Self = IslandDataContainer>
@@ -63,6 +68,7 @@ public:
             Field("_wasVisited", &Self::_wasVisited),
             Field("_flagData", &Self::_flagData),
             Field("_caveGiftWasDropped", &Self::_caveGiftWasDropped),
+            Field("_welcomeBackWasGiven", &Self::_welcomeBackWasGiven),
         };
     }
 
@@ -74,6 +80,7 @@ private:
     bool _wasVisited = false;
     FlagDataContainer _flagData;
     bool _caveGiftWasDropped = false;
+    bool _welcomeBackWasGiven = false;
 };
 
 }  // namespace Game

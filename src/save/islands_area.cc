@@ -187,6 +187,14 @@ bool IslandsArea::GetIslandCaveGiftWasDroppedValue(std::string_view islandId) {
     return GetIslandData(islandId).CaveGiftWasDropped();
 }
 
+void IslandsArea::SetIslandWelcomeBackWasGivenValue(std::string_view islandId, bool value) {
+    GetIslandData(islandId).SetWelcomeBackWasGiven(value);
+}
+
+bool IslandsArea::GetIslandWelcomeBackWasGivenValue(std::string_view islandId) {
+    return GetIslandData(islandId).WelcomeBackWasGiven();
+}
+
 void IslandsArea::SetPremiumColorUnlocked(HavenloftColorType color,
                                           HavenloftSettingsDataType dataType) {
     Unlock(_unlockedPremiumColorsSet, color, dataType, false);

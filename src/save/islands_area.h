@@ -109,6 +109,8 @@ public:
     const FlagDataContainer& GetIslandFlagData(std::string_view islandId);
     void SetIslandCaveGiftWasDroppedValue(std::string_view islandId, bool value);
     bool GetIslandCaveGiftWasDroppedValue(std::string_view islandId);
+    void SetIslandWelcomeBackWasGivenValue(std::string_view islandId, bool value);
+    bool GetIslandWelcomeBackWasGivenValue(std::string_view islandId);
 
     // Bought premium parts; a part bought twice is listed twice.
     void SetPremiumColorUnlocked(HavenloftColorType color, HavenloftSettingsDataType dataType);

@@ -162,8 +162,11 @@ TEST_F(IslandsAreaTest, NamesFallBackToDefaultsThenToTheLastNameRead) {
 
     _save.SetIslandProgressValue("DistantIsland_1", 40);
     _save.SetIslandCaveGiftWasDroppedValue("DistantIsland_1", true);
+    _save.SetIslandWelcomeBackWasGivenValue("DistantIsland_1", true);
     EXPECT_EQ(_save.GetIslandProgressValue("DistantIsland_1"), 40);
     EXPECT_TRUE(_save.GetIslandCaveGiftWasDroppedValue("DistantIsland_1"));
+    EXPECT_TRUE(_save.GetIslandWelcomeBackWasGivenValue("DistantIsland_1"));
+    EXPECT_FALSE(_save.GetIslandWelcomeBackWasGivenValue("DistantIsland_2"));
     EXPECT_EQ(_save.GetIslandData("DistantIsland_1").Id(), "DistantIsland_1");
 }
 
@@ -224,7 +227,8 @@ TEST_F(IslandsAreaTest, IslandKeysReadBackEqual) {
                                                  "_flagPatternColorType": 16,
                                                  "_flagEmblemColorType": 6,
                                                  "_flageBorderType": 3},
-                                   "_caveGiftWasDropped": true}},
+                                   "_caveGiftWasDropped": true,
+                                   "_welcomeBackWasGiven": true}},
         "_perIslandFastTravelUsages": {"DistantIsland_1": 4},
         "_scheduledToResetAllPurchases": ["Event_1"],
         "_currentWildIsland": "Wild_1"

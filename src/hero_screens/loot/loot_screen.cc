@@ -5,6 +5,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/string_extensions.h"
 #include "hero_screens/loot/welcome_back_screen.h"
+#include "hero_screens/loot/welcome_back_screen_trigger.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -326,6 +327,7 @@ void RegisterLootScreensComponentTypes() {
     Engine::ComponentTypes::Register<LootScreen>();
     Engine::ComponentTypes::Register<WelcomeBackElementsList>();
     Engine::ComponentTypes::Register<WelcomeBackScreen>();
+    Engine::ComponentTypes::Register<WelcomeBackScreenTrigger>();
 }
 
 void ShowLootScreen(LootScreenParameters parameters, std::function<void()> closed) {

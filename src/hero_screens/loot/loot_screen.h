@@ -139,8 +139,8 @@ RUNTIME_TYPE_NAME(LootScreen, "Game.LootScreen");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LootScreen);
 
-// Registers the loot and welcome-back screens' component types, so that scene files can name
-// them.
+// Registers the loot and welcome-back screens' component types and the welcome-back sign's, so
+// that scene files can name them.
 void RegisterLootScreensComponentTypes();
 
 }  // namespace Game

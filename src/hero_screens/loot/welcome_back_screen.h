@@ -29,6 +29,12 @@ namespace Game {
 struct WelcomeBackData {
     ResourceType Type = ResourceType::None;
     int Value = 0;
+
+    template <class Self = WelcomeBackData>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Type", &Self::Type),
+                          Runtime::Field("Value", &Self::Value)};
+    }
 };
 
 struct WelcomeBackParameters {

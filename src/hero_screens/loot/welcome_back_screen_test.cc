@@ -9,12 +9,19 @@
 #include "buildings/building_screens_test_support.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/loot/loot_screen.h"
+#include "hero_screens/loot/welcome_back_screen_trigger.h"
 #include "hero_screens/shipped_screen_test_support.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_object_component_types.h"
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
+#include "production/resource_collector.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
@@ -148,6 +155,57 @@ TEST_F(WelcomeBackScreenTest, TheBackButtonWaitsForThePanelAndClosesWithoutGivin
     StepFrames(5, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<WelcomeBackScreen>());
     EXPECT_EQ(Dropped(), 0);
+}
+
+// The sign opens the screen with its rows as the hero walks in and closes it, giving nothing, as
+// the hero walks away; once a close gave the rows, the island's record keeps them given, in this
+// run and the next, and the sign opens nothing more.
+TEST_F(WelcomeBackScreenTest, TheSignGivesItsRowsOnceAndClosesItsScreenWhenTheHeroWalksAway) {
+    Engine::Physics::RegisterComponentTypes();
+    auto walker = Engine::SceneObject::Create("Walker");
+    walker->Transform().SetPosition({-10, 0, 0});
+    walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    walker->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    walker->AddComponent<ResourceCollector>()->SetId("Player");
+    auto zone = Engine::SceneObject::Create("Sign");
+    zone->SetActive(false);
+    zone->Transform().SetPosition({10, 0, 0});
+    auto sphere = zone->AddComponent<Engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(2);
+    auto sign = zone->AddComponent<WelcomeBackScreenTrigger>();
+    sign->SetEarned({{ResourceType::Money, 120}});
+    zone->SetActive(true);
+    const auto walk = [&walker](float x) {
+        walker->Transform().SetPosition({x, 0, 0});
+        StepFrames(10, 0.1f);
+    };
+    const auto given = [this, &sign] {
+        return SaveArea<IslandsArea>(save)->GetIslandWelcomeBackWasGivenValue(sign->IslandId());
+    };
+
+    walk(10);
+    auto screen = UIScreenLayout::FindScreen<WelcomeBackScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Rows()->Count(), 1);
+    walk(-10);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<WelcomeBackScreen>());
+    EXPECT_EQ(Dropped(), 0);
+    EXPECT_FALSE(given());
+
+    walk(10);
+    ASSERT_TRUE(UIScreenLayout::FindScreen<WelcomeBackScreen>());
+    Testing::ClickShownButton("CloseButton");
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(Dropped(), 120);
+    EXPECT_TRUE(given());
+    EXPECT_TRUE(
+        SaveArea<IslandsArea>(Reloaded())->GetIslandWelcomeBackWasGivenValue(sign->IslandId()));
+
+    walk(-10);
+    walk(10);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<WelcomeBackScreen>());
+    EXPECT_EQ(Dropped(), 120);
 }
 
 }  // namespace
