@@ -4750,6 +4750,34 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
     ;;
+GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
+    # The local race for a new clan, its board loaded, as above; with the race screen open the
+    # developer's clock moves a day on, past the season's end. The race screen closes and the
+    # race waits for its next state; once no race screen is open the season's finish screen
+    # comes through the island's actions with the clan's place and name. Got it opens the mail
+    # list; the season's end is presented once.
+    play_local_race regatta_season_end.json
+    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Script: goal 38 (action: Ctrl+D closes it) begins" \
+        "State timer ended: ActiveSeason" \
+        "Screen: RegattaScreen closes." \
+        "Regatta: season state Synchronizing until " \
+        "Regatta: the race is not available." \
+        "HUD: RegattaButton hides." \
+        "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 40 (press: got it: the mail) begins" \
+        "Screen: RegattaFinishScreen closes." \
+        "Screen: MailListScreen opens." \
+        "Screen: MailListScreen closes."
+    [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
+        fail "the season's end was not presented once"
+    expect_log "Script: 8 screens opened, every one closed."
+    # The ended season is marked as seen, so that no later start presents it again.
+    season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
+    grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
+        fail "the cache does not mark the season $season as ended"
+    ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
     # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,

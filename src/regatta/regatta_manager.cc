@@ -33,6 +33,7 @@
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_data_provider_local.h"
+#include "regatta/regatta_force_exit_handler.h"
 #include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_screen.h"
@@ -45,6 +46,7 @@
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
 #include "social/leaderboards/leaderboard_records_list.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 
@@ -1326,6 +1328,18 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
     return false;
 }
 
+void RegattaManager::CloseAllRegattaScreens() {
+    // Closing unlists a screen: the list is copied first.
+    const auto listed = Loomwork::UI::UIScreenLayout::Screens();
+    const std::vector<std::shared_ptr<Loomwork::UI::IUIScreen>> screens(listed.begin(),
+                                                                        listed.end());
+    for (const auto& screen : screens) {
+        if (auto* handler = dynamic_cast<IRegattaForceExitHandler*>(screen.get())) {
+            handler->OnForceExit();
+        }
+    }
+}
+
 void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,
                                    const std::shared_ptr<Clans::Clan>& newClan) {
     CancellAllOperations();
@@ -1342,13 +1356,16 @@ void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,
 }
 
 void RegattaManager::OnSeasonChanged(RegattaRunningState state, Runtime::Guid oldSeasonId,
-                                     Runtime::Guid newSeasonId, bool) {
+                                     Runtime::Guid newSeasonId, bool wasUserAbleToCompete) {
     RegattaCache* cache = Cache();
     if (!cache) {
         return;
     }
     if (oldSeasonId != Runtime::Guid() && oldSeasonId == cache->LastTrackedSeasonID) {
         SetActiveMission(nullptr);
+        if (_stateHelper) {
+            _stateHelper->ExecuteRegattaEndSeasonLogic(wasUserAbleToCompete, oldSeasonId);
+        }
         cache->ClearLastTrackedSeason();
     }
     if (state == RegattaRunningState::ActiveSeason && cache->LastTrackedSeasonID != newSeasonId) {

@@ -1,0 +1,126 @@
+#include "regatta/regatta_finish_screen.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/game_manager_services.h"
+#include "hud/hud_test_support.h"
+#include "hud/hud_widget_component_types.h"
+#include "island_screens/island_screens_test_support.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
+#include "regatta/regatta_component_types.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Regatta {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+class MailServices final : public GameManagerServices {
+public:
+    void OpenMailScreen() override { ++mailOpened; }
+
+    int mailOpened = 0;
+};
+
+// The shipped finish screen with English texts.
+class RegattaFinishScreenTest : public Testing::EnglishTextsTest {
+protected:
+    RegattaFinishScreenTest()
+        : EnglishTextsTest({{"regatta_end_message_key", "The race is over for {0}."},
+                            {"regatta_end_button_key", "Got it"}}) {
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterHudWidgetComponentTypes();
+        RegisterRegattaComponentTypes();
+        Engine::Tweens::Install();
+        GameManagerServices::SetCurrent(services);
+        Testing::AddShippedScreenScene<RegattaFinishScreen>(RegattaFinishScreen::SceneName);
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    }
+
+    ~RegattaFinishScreenTest() override {
+        UIScreenLayout::SetScreenManager(nullptr);
+        GameManagerServices::SetCurrent(nullptr);
+    }
+
+    Engine::Ref<RegattaFinishScreen> Open(RegattaFinishScreenInput input) {
+        RegattaFinishScreen::Show(RegattaFinishScreen::SceneName, std::move(input));
+        StepFrames(5, 0.1f);
+        return UIScreenLayout::FindScreen<RegattaFinishScreen>();
+    }
+
+    std::shared_ptr<MailServices> services = std::make_shared<MailServices>();
+};
+
+// The message names the clan (the empty text without one); the converted section shows one
+// copy of the entry per converted resource and their converted total (saturated), or hides.
+TEST_F(RegattaFinishScreenTest, TheMessageNamesTheClanAndTheConvertedSectionSumsItsEntries) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+
+    const struct {
+        std::optional<std::string> clan;
+        std::vector<ConvertedResourceInfo> converted;
+        std::string message;
+        std::size_t entries;
+        std::string total;
+    } cases[] = {
+        {"Tide Runners", {}, "The race is over for Tide Runners.", 0, ""},
+        {std::nullopt,
+         {{ResourceType::Wood, 120, ResourceType::Gold, 3},
+          {ResourceType::Stone, 40, ResourceType::Gold, 4}},
+         "The race is over for .",
+         2,
+         "7"},
+        {"<b>{0}</b>",
+         {{ResourceType::Wood, 1, ResourceType::Gold, kMost},
+          {ResourceType::Wood, 1, ResourceType::Gold, kMost}},
+         "The race is over for <b>{0}</b>.",
+         2,
+         std::to_string(kMost)},
+    };
+
+    for (const auto& each : cases) {
+        const auto screen = Open({4, each.clan, each.converted});
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->Message()->Text(), each.message);
+        EXPECT_EQ(screen->ButtonText()->Text(), "Got it");
+        EXPECT_EQ(screen->IsConvertedSectionShown(), each.entries > 0);
+        EXPECT_EQ(screen->ConvertedEntries().size(), each.entries);
+        EXPECT_EQ(screen->ConvertedTotalText(), each.total);
+        screen->Leave(false);
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaFinishScreen>());
+    }
+    EXPECT_EQ(services->mailOpened, 0);
+}
+
+// Back does not close it; got it closes it once, after its exit, and opens the mail.
+TEST_F(RegattaFinishScreenTest, GotItClosesOnceAndOpensTheMail) {
+    const auto screen = Open({1, "Reef", {}});
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->IsInteractable());
+    Loomwork::BackButtonPressedEventArgs back;
+    screen->OnBackButtonPressed(back);
+    EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::Suppress);
+
+    screen->Leave(true);
+    screen->Leave(false);
+    EXPECT_EQ(services->mailOpened, 0);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaFinishScreen>());
+    EXPECT_EQ(services->mailOpened, 1);
+}
+
+}  // namespace
+}  // namespace Game::Regatta
