@@ -4750,6 +4750,30 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
     ;;
+GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
+    # The local race for a new clan, its board loaded, as above; the developer's console gives
+    # the player's leading clan 140 points, up to the first reward target (244). The race screen
+    # opened again shows the clan past that marker, and the milestone popup comes in the
+    # island's turn; getting the reward closes the race screen and opens the mail list.
+    play_local_race regatta_milestone.json
+    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Screen: RegattaScreen closes." \
+        "Changing scores at place 1 by 10: True" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: RegattaScreen opens." \
+        "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
+        "Screen: RegattaMilestoneRewardScreen opens." \
+        "Script: goal 56 (press: get the reward) begins" \
+        "Screen: RegattaMilestoneRewardScreen closes." \
+        "Screen: RegattaScreen closes." \
+        "Screen: MailListScreen opens." \
+        "Screen: MailListScreen closes."
+    [[ $(grep -c "^Changing scores at place 1 by 10: True$" "$log") == 14 ]] ||
+        fail "the clan did not get its 140 points"
+    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
+        fail "the milestone popup did not come once"
+    expect_log "Script: 9 screens opened, every one closed."
+    ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the
     # developer's clock moves a day on, past the season's end. The race screen closes and the

@@ -15,6 +15,7 @@
 #include "content/game/addressable_helper.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/game_session_screen_actions.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
 #include "host/framework/loom_game_settings.h"
@@ -30,6 +31,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/task_completion_source.h"
 #include "regatta/qb_regatta_data_provider.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_data_provider_local.h"
@@ -1338,6 +1340,52 @@ void RegattaManager::CloseAllRegattaScreens() {
             handler->OnForceExit();
         }
     }
+}
+
+namespace {
+
+// Queues the popup on the island's actions, `pending` set until it closes.
+template <class TScreen>
+void QueuePopup(const Engine::Ref<RegattaManager>& manager, bool RegattaManager::*pending) {
+    const Engine::Ref<GameSession> session = GameSession::Instance();
+    if (!session || (*manager).*pending) {
+        return;
+    }
+    (*manager).*pending = true;
+    session->AddAction(std::make_shared<ShowAnyScreenAction>(
+        [manager, pending](const ShowAnyScreenAction::ScreenClosed& closed) {
+            TScreen::Show(TScreen::SceneName, [manager, pending, closed](
+                                                  const Loomwork::UI::UntypedScreenValue& result) {
+                if (manager) {
+                    (*manager).*pending = false;
+                }
+                closed(result);
+            });
+        }));
+}
+
+}  // namespace
+
+void RegattaManager::ShowMilestoneScreenIfNeeded() {
+    const RegattaCache* cache = Cache();
+    if (cache && cache->HasUnseenOngoingReward(-1, OwnClanId())) {
+        QueuePopup<RegattaMilestoneRewardScreen>(Engine::Ref<RegattaManager>::From(this),
+                                                 &RegattaManager::_milestonePending);
+    }
+}
+
+void RegattaManager::TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus,
+                                                bool checkGroupCompeting) {
+    const RegattaCache* cache = Cache();
+    const RegattaStatus* status = cache && cache->Status ? &cache->Status->Value : nullptr;
+    if (checkGroupCompeting && status && !status->IsGroupCompeting) {
+        return;
+    }
+    if (!ignoreRewardReceivingStatus && (!status || status->IsReceivingReward)) {
+        return;
+    }
+    QueuePopup<RegattaCompleteTaskScreen>(Engine::Ref<RegattaManager>::From(this),
+                                          &RegattaManager::_completedTaskPending);
 }
 
 void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,

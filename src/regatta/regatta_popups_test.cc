@@ -1,8 +1,8 @@
-#include "regatta/regatta_finish_screen.h"
-
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,10 +15,14 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_component_types.h"
+#include "regatta/regatta_finish_screen.h"
+#include "regatta/regatta_manager.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Regatta {
@@ -33,25 +37,37 @@ public:
     int mailOpened = 0;
 };
 
-// The shipped finish screen with English texts.
-class RegattaFinishScreenTest : public Testing::EnglishTextsTest {
+// The race's shipped popups with English texts, the mail's opening recorded.
+class RegattaPopupsTest : public Testing::EnglishTextsTest {
 protected:
-    RegattaFinishScreenTest()
+    RegattaPopupsTest()
         : EnglishTextsTest({{"regatta_end_message_key", "The race is over for {0}."},
                             {"regatta_end_button_key", "Got it"}}) {
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         RegisterHudWidgetComponentTypes();
         RegisterRegattaComponentTypes();
         Engine::Tweens::Install();
         GameManagerServices::SetCurrent(services);
         Testing::AddShippedScreenScene<RegattaFinishScreen>(RegattaFinishScreen::SceneName);
+        Testing::AddShippedScreenScene<RegattaCompleteTaskScreen>(
+            RegattaCompleteTaskScreen::SceneName);
+        Testing::AddShippedScreenScene<RegattaMilestoneRewardScreen>(
+            RegattaMilestoneRewardScreen::SceneName);
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     }
 
-    ~RegattaFinishScreenTest() override {
+    ~RegattaPopupsTest() override {
         UIScreenLayout::SetScreenManager(nullptr);
         GameManagerServices::SetCurrent(nullptr);
+    }
+
+    template <class TScreen>
+    Engine::Ref<TScreen> Open() {
+        TScreen::Show(TScreen::SceneName);
+        StepFrames(5, 0.1f);
+        return UIScreenLayout::FindScreen<TScreen>();
     }
 
     Engine::Ref<RegattaFinishScreen> Open(RegattaFinishScreenInput input) {
@@ -63,9 +79,45 @@ protected:
     std::shared_ptr<MailServices> services = std::make_shared<MailServices>();
 };
 
+// The action runs after the way out and the popup closes once: the milestone's opens the mail,
+// go to tasks without a race screen only closes. Later, close and back close without it; the
+// race's end closes at once, and nothing after it acts.
+TEST_F(RegattaPopupsTest, TheActionRunsAfterTheWayOutAndThePopupClosesOnce) {
+    auto milestone = Open<RegattaMilestoneRewardScreen>();
+    ASSERT_TRUE(milestone);
+    ASSERT_TRUE(milestone->IsInteractable());
+    milestone->Leave(true);
+    milestone->Leave(false);
+    EXPECT_EQ(services->mailOpened, 0);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaMilestoneRewardScreen>());
+    EXPECT_EQ(services->mailOpened, 1);
+
+    auto tasks = Open<RegattaCompleteTaskScreen>();
+    ASSERT_TRUE(tasks);
+    tasks->Leave(true);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaCompleteTaskScreen>());
+
+    milestone = Open<RegattaMilestoneRewardScreen>();
+    ASSERT_TRUE(milestone);
+    Loomwork::BackButtonPressedEventArgs back;
+    milestone->OnBackButtonPressed(back);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaMilestoneRewardScreen>());
+
+    milestone = Open<RegattaMilestoneRewardScreen>();
+    ASSERT_TRUE(milestone);
+    RegattaManager::CloseAllRegattaScreens();
+    milestone->Leave(true);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaMilestoneRewardScreen>());
+    EXPECT_EQ(services->mailOpened, 1);
+}
+
 // The message names the clan (the empty text without one); the converted section shows one
 // copy of the entry per converted resource and their converted total (saturated), or hides.
-TEST_F(RegattaFinishScreenTest, TheMessageNamesTheClanAndTheConvertedSectionSumsItsEntries) {
+TEST_F(RegattaPopupsTest, TheMessageNamesTheClanAndTheConvertedSectionSumsItsEntries) {
     constexpr int kMost = std::numeric_limits<int>::max();
 
     const struct {
@@ -106,7 +158,7 @@ TEST_F(RegattaFinishScreenTest, TheMessageNamesTheClanAndTheConvertedSectionSums
 }
 
 // Back does not close it; got it closes it once, after its exit, and opens the mail.
-TEST_F(RegattaFinishScreenTest, GotItClosesOnceAndOpensTheMail) {
+TEST_F(RegattaPopupsTest, GotItClosesOnceAndOpensTheMail) {
     const auto screen = Open({1, "Reef", {}});
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->IsInteractable());
