@@ -4,7 +4,7 @@
 // and lock, its missions grid, the selected mission with its action button and the clanmate
 // bubble, the race page's rows in sight once its ships stand still, the clan's members on the
 // leaderboard tab; the finish screen of a season with its message, button and converted
-// resources; at the run's end, the race's report.
+// resources, and the can't-participate popup's reason; at the run's end, the race's report.
 
 #include <array>
 #include <cmath>
@@ -36,6 +36,7 @@
 #include "regatta/regatta_race_record_view.h"
 #include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
+#include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -380,17 +381,18 @@ std::string FinishText(const Regatta::RegattaFinishScreen& screen) {
            + screen.ConvertedTotalText() + ".";
 }
 
-void WatchFinishScreen(FrontEnd& frontEnd) {
-    frontEnd.EachFrame([&frontEnd, shown = false]() mutable {
-        const auto screen =
-            Loomwork::UI::UIScreenLayout::FindScreen<Regatta::RegattaFinishScreen>();
+// Once per opening, when the popup takes taps.
+template <class TScreen, class Describe>
+void WatchPopup(FrontEnd& frontEnd, const char* title, Describe describe) {
+    frontEnd.EachFrame([&frontEnd, title, describe, shown = false]() mutable {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
         if (!screen) {
             shown = false;
             return;
         }
         if (!shown && screen->IsInteractable()) {
             shown = true;
-            frontEnd.Show("Finish screen", FinishText(*screen));
+            frontEnd.Show(title, describe(*screen));
         }
     });
 }
@@ -423,7 +425,12 @@ void ReportRace(const FrontEnd& frontEnd) {
 void WatchRegatta(FrontEnd& frontEnd) {
     WatchRace(frontEnd);
     WatchRaceScreen(frontEnd);
-    WatchFinishScreen(frontEnd);
+    WatchPopup<Regatta::RegattaFinishScreen>(frontEnd, "Finish screen", &FinishText);
+    WatchPopup<Regatta::RegattaCantParticipateScreen>(
+        frontEnd, "Can't participate", [](const Regatta::RegattaCantParticipateScreen& screen) {
+            return "\"" + (screen.Description() ? screen.Description()->Text() : std::string())
+                   + "\".";
+        });
     frontEnd.AtRunEnd([&frontEnd] { ReportRace(frontEnd); });
 }
 

@@ -4779,7 +4779,9 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # developer's clock moves a day on, past the season's end. The race screen closes and the
     # race waits for its next state; once no race screen is open the season's finish screen
     # comes through the island's actions with the clan's place and name. Got it opens the mail
-    # list; the season's end is presented once.
+    # list; the season's end is presented once. The race screen opened from the console while
+    # the race waits for its next state says the race is not open; that popup's close closes
+    # the race screen too.
     play_local_race regatta_season_end.json
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Script: goal 38 (action: Ctrl+D closes it) begins" \
@@ -4793,10 +4795,17 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Script: goal 40 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
-        "Screen: MailListScreen closes."
+        "Screen: MailListScreen closes." \
+        "Console: \"Regatta\": [>> Open Regatta <<] is pressed." \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaCantParticipateScreen opens." \
+        "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
+        "Script: goal 49 (press: its close closes the race screen too) begins" \
+        "Screen: RegattaCantParticipateScreen closes." \
+        "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
-    expect_log "Script: 8 screens opened, every one closed."
+    expect_log "Script: 10 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||

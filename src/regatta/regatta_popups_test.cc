@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -19,8 +20,12 @@
 #include "regatta/regatta_component_types.h"
 #include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_manager.h"
+#include "regatta/regatta_records.h"
+#include "regatta/regatta_screen.h"
+#include "regatta/regatta_screens.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -42,7 +47,8 @@ class RegattaPopupsTest : public Testing::EnglishTextsTest {
 protected:
     RegattaPopupsTest()
         : EnglishTextsTest({{"regatta_end_message_key", "The race is over for {0}."},
-                            {"regatta_end_button_key", "Got it"}}) {
+                            {"regatta_end_button_key", "Got it"},
+                            {"regatta_not_available_message_key", "Not now."}}) {
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
@@ -51,6 +57,9 @@ protected:
         Engine::Tweens::Install();
         GameManagerServices::SetCurrent(services);
         Testing::AddShippedScreenScene<RegattaFinishScreen>(RegattaFinishScreen::SceneName);
+        Testing::AddShippedScreenScene<RegattaCantParticipateScreen>(
+            RegattaCantParticipateScreen::SceneName);
+        Loomwork::UI::Testing::AddQuietScreenScene<RegattaScreen>(RegattaScreen::SceneName);
         Testing::AddShippedScreenScene<RegattaCompleteTaskScreen>(
             RegattaCompleteTaskScreen::SceneName);
         Testing::AddShippedScreenScene<RegattaMilestoneRewardScreen>(
@@ -172,6 +181,51 @@ TEST_F(RegattaPopupsTest, GotItClosesOnceAndOpensTheMail) {
     StepFrames(5, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaFinishScreen>());
     EXPECT_EQ(services->mailOpened, 1);
+}
+
+// The can't-participate popup says why by the cached status; back does nothing, its close closes
+// the race screen under it too, the race's end only the popup.
+TEST_F(RegattaPopupsTest, TheCantParticipatePopupSaysWhyAndItsCloseClosesTheRace) {
+    const struct {
+        std::optional<std::int32_t> running;  // no status without a value
+        bool underWay;
+        const char* key;
+    } keys[] = {{std::nullopt, true, "regatta_not_available_message_key"},
+                {2, true, "regatta_cant_join_message_key"},
+                // The season has ended: the race waits for the next state.
+                {2, false, "regatta_not_available_message_key"},
+                {1, true, "regatta_not_available_message_key"},
+                {5, true, "regatta_not_available_message_key"}};
+
+    for (const auto& each : keys) {
+        RegattaStatus status;
+        status.RunningState = each.running.value_or(0);
+        EXPECT_STREQ(RegattaCantParticipateScreen::DescriptionKey(each.running ? &status : nullptr,
+                                                                  each.underWay),
+                     each.key);
+    }
+
+    for (const bool forced : {false, true}) {
+        // Without a race the race screen opens the popup over itself.
+        ASSERT_TRUE(Open<RegattaScreen>());
+        const auto popup = UIScreenLayout::FindScreen<RegattaCantParticipateScreen>();
+        ASSERT_TRUE(popup);
+        StepFrames(5, 0.1f);
+        ASSERT_TRUE(popup->IsInteractable());
+        EXPECT_EQ(popup->Description()->Text(), "Not now.");
+        Loomwork::BackButtonPressedEventArgs back;
+        popup->OnBackButtonPressed(back);
+        EXPECT_EQ(back.Result(), Loomwork::BackButtonPressedEventResult::Suppress);
+        forced ? popup->OnForceExit() : popup->Leave();
+        popup->Leave();
+        StepFrames(5, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaCantParticipateScreen>());
+        EXPECT_EQ(static_cast<bool>(UIScreenLayout::FindScreen<RegattaScreen>()), forced);
+        if (const auto race = UIScreenLayout::FindScreen<RegattaScreen>()) {
+            race->Close();
+            StepFrames(5, 0.1f);
+        }
+    }
 }
 
 }  // namespace
