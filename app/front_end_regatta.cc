@@ -3,7 +3,8 @@
 // notifications and the HUD button's badge, as they change; the race screen's tab, covers, footer
 // and lock, its missions grid, the selected mission with its action button and the clanmate
 // bubble, the race page's rows in sight once its ships stand still, the clan's members on the
-// leaderboard tab; at the run's end, the race's report.
+// leaderboard tab; the finish screen of a season with its message, button and converted
+// resources, and the can't-participate popup's reason; at the run's end, the race's report.
 
 #include <array>
 #include <cmath>
@@ -17,9 +18,11 @@
 #include "app/front_end_watchers.h"
 #include "missions/story/task_card_data.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "regatta/regatta_button.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
@@ -33,7 +36,9 @@
 #include "regatta/regatta_race_record_view.h"
 #include "regatta/regatta_race_scroll_adapter.h"
 #include "regatta/regatta_screen.h"
+#include "regatta/regatta_screens.h"
 #include "regatta/regatta_tab_page.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -362,6 +367,36 @@ void WatchRaceScreen(FrontEnd& frontEnd) {
     });
 }
 
+std::string FinishText(const Regatta::RegattaFinishScreen& screen) {
+    const auto text = [](const Engine::Ref<Engine::UI::UIText>& label) {
+        return label ? label->Text() : std::string();
+    };
+    std::string line = "place " + std::to_string(screen.Input().Rank) + ", \""
+                       + text(screen.Message()) + "\", its button \"" + text(screen.ButtonText())
+                       + "\"; ";
+    if (!screen.IsConvertedSectionShown()) {
+        return line + "no converted resources.";
+    }
+    return line + std::to_string(screen.ConvertedEntries().size()) + " converted resources, in all "
+           + screen.ConvertedTotalText() + ".";
+}
+
+// Once per opening, when the popup takes taps.
+template <class TScreen, class Describe>
+void WatchPopup(FrontEnd& frontEnd, const char* title, Describe describe) {
+    frontEnd.EachFrame([&frontEnd, title, describe, shown = false]() mutable {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
+        if (!screen) {
+            shown = false;
+            return;
+        }
+        if (!shown && screen->IsInteractable()) {
+            shown = true;
+            frontEnd.Show(title, describe(*screen));
+        }
+    });
+}
+
 void ReportRace(const FrontEnd& frontEnd) {
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
     const RegattaCache* cache = manager ? manager->Cache() : nullptr;
@@ -390,6 +425,12 @@ void ReportRace(const FrontEnd& frontEnd) {
 void WatchRegatta(FrontEnd& frontEnd) {
     WatchRace(frontEnd);
     WatchRaceScreen(frontEnd);
+    WatchPopup<Regatta::RegattaFinishScreen>(frontEnd, "Finish screen", &FinishText);
+    WatchPopup<Regatta::RegattaCantParticipateScreen>(
+        frontEnd, "Can't participate", [](const Regatta::RegattaCantParticipateScreen& screen) {
+            return "\"" + (screen.Description() ? screen.Description()->Text() : std::string())
+                   + "\".";
+        });
     frontEnd.AtRunEnd([&frontEnd] { ReportRace(frontEnd); });
 }
 

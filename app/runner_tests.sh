@@ -4862,6 +4862,67 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     grep -qF '"LeaderboardScoresSeen":{"Value":{' "$data/regatta-cache.json" ||
         fail "the cache lacks the seen scores"
     ;;
+GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
+    # The local race for a new clan, its board loaded, as above; the developer's console gives
+    # the player's leading clan 140 points, up to the first reward target (244). The race screen
+    # opened again shows the clan past that marker, and the milestone popup comes in the
+    # island's turn; getting the reward closes the race screen and opens the mail list.
+    play_local_race regatta_milestone.json
+    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Screen: RegattaScreen closes." \
+        "Changing scores at place 1 by 10: True" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: RegattaScreen opens." \
+        "Race page: row 1: place 1 Tide Runners 244, its ship at -802, markers 900, 244 collected, 396, 576 (your row)." \
+        "Screen: RegattaMilestoneRewardScreen opens." \
+        "Script: goal 56 (press: get the reward) begins" \
+        "Screen: RegattaMilestoneRewardScreen closes." \
+        "Screen: RegattaScreen closes." \
+        "Screen: MailListScreen opens." \
+        "Screen: MailListScreen closes."
+    [[ $(grep -c "^Changing scores at place 1 by 10: True$" "$log") == 14 ]] ||
+        fail "the clan did not get its 140 points"
+    [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
+        fail "the milestone popup did not come once"
+    expect_log "Script: 9 screens opened, every one closed."
+    ;;
+GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
+    # The local race for a new clan, its board loaded, as above; with the race screen open the
+    # developer's clock moves a day on, past the season's end. The race screen closes and the
+    # race waits for its next state; once no race screen is open the season's finish screen
+    # comes through the island's actions with the clan's place and name. Got it opens the mail
+    # list; the season's end is presented once. The race screen opened from the console while
+    # the race waits for its next state says the race is not open; that popup's close closes
+    # the race screen too.
+    play_local_race regatta_season_end.json
+    expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
+        "Script: goal 38 (action: Ctrl+D closes it) begins" \
+        "State timer ended: ActiveSeason" \
+        "Screen: RegattaScreen closes." \
+        "Regatta: season state Synchronizing until " \
+        "Regatta: the race is not available." \
+        "HUD: RegattaButton hides." \
+        "Screen: RegattaFinishScreen opens." \
+        'Finish screen: place 1, "The race is over: Tide Runners crossed the finish line. Your reward waits in the mail.", its button "Got it"; no converted resources.' \
+        "Script: goal 40 (press: got it: the mail) begins" \
+        "Screen: RegattaFinishScreen closes." \
+        "Screen: MailListScreen opens." \
+        "Screen: MailListScreen closes." \
+        "Console: \"Regatta\": [>> Open Regatta <<] is pressed." \
+        "Screen: RegattaScreen opens." \
+        "Screen: RegattaCantParticipateScreen opens." \
+        "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
+        "Script: goal 49 (press: its close closes the race screen too) begins" \
+        "Screen: RegattaCantParticipateScreen closes." \
+        "Screen: RegattaScreen closes."
+    [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
+        fail "the season's end was not presented once"
+    expect_log "Script: 10 screens opened, every one closed."
+    # The ended season is marked as seen, so that no later start presents it again.
+    season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
+    grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||
+        fail "the cache does not mark the season $season as ended"
+    ;;
 GameRunner.TheNoAdsScreenCountsDownBeforeTheFirstInterstitial)
     # A remote configuration lets interstitials play from the first mission on and switches the
     # no-ads screen on: the first interstitial, after the wood is sold, waits for the screen,

@@ -35,7 +35,7 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
         Engine::Color clear = _shadeColor;
         clear.a = 0;
         _shade->SetColor(clear);
-        Engine::UI::UiTweens::Fade(*_shade, _shadeColor.a, Duration)
+        Engine::UI::UiTweens::Fade(*_shade, _shadeColor.a, _duration)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(id);
     }
@@ -45,10 +45,10 @@ void BasicPopupAnimation::AnimateIn(std::function<void()> onComplete) {
     }
     Engine::Transform& body = _canvasGroup->Transform();
     body.SetLocalScale(Engine::Vector3::Zero());
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, Duration)
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 1, _duration)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id);
-    Engine::TransformTweens::Scale(body, 1, Duration)
+    Engine::TransformTweens::Scale(body, 1, _duration)
         .SetEase(Engine::Ease::OutBack)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
@@ -67,7 +67,7 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
         _btnShade->SetInteractable(false);
     }
     if (_shade) {
-        Engine::UI::UiTweens::Fade(*_shade, 0, Duration)
+        Engine::UI::UiTweens::Fade(*_shade, 0, _duration)
             .SetTimeMode(Engine::TimeMode::Unscaled)
             .SetId(id);
     }
@@ -76,11 +76,11 @@ void BasicPopupAnimation::AnimateOut(std::function<void()> onComplete) {
         return;
     }
     _canvasGroup->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, Duration)
+    Engine::UI::UiTweens::Fade(*_canvasGroup, 0, _duration)
         .SetEase(Engine::Ease::OutExpo)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id);
-    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, Duration)
+    Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0, _duration)
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(id)
         .OnComplete([onComplete = std::move(onComplete)] { Run(onComplete); });

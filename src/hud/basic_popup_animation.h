@@ -3,8 +3,8 @@
 // A pop-up's show and hide: PopupAnimationBase is what the event screens' pop-ups run as they
 // open and close; BasicPopupAnimation fades the shade behind the body back to its colour while
 // the body fades in and grows from 0 with an overshoot, and reverses it on the way out (the body
-// and the shade's button stop taking input at once). 0.2 s of real time each way, tagged with
-// the animation so that a new one kills the old.
+// and the shade's button stop taking input at once). 0.2 s of real time each way unless the scene
+// sets another length, tagged with the animation so that a new one kills the old.
 
 #include <functional>
 #include <tuple>
@@ -46,7 +46,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_shade", &Self::_shade), Field("_btnShade", &Self::_btnShade)};
+                          Field("_shade", &Self::_shade), Field("_btnShade", &Self::_btnShade),
+                          Field("_duration", &Self::_duration)};
     }
 
 protected:
@@ -56,6 +57,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::Button> _btnShade;
+    float _duration = Duration;
     // The shade's colour as the pop-up showed.
     Engine::Color _shadeColor;
 };

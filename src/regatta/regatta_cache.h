@@ -108,7 +108,7 @@ public:
     void StartSynchronizingState(float interseasonSyncDelay);
     void EnsureSynchronizingStateEnded();
 
-    void MarkLastSeasonAsSeenEnded() { LastEndedSeasonID = LastActiveSeasonID; }
+    void MarkSeasonAsSeenEnded(Runtime::Guid seasonId) { LastEndedSeasonID = seasonId; }
 
     void MarkLastSeasonAsTracked();
     void ClearLastTrackedSeason();

@@ -1,7 +1,9 @@
 #include "regatta/regatta_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_button.h"
+#include "regatta/regatta_finish_screen.h"
 #include "regatta/regatta_footer.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "regatta/regatta_manager.h"
@@ -25,6 +27,9 @@ void RegisterRegattaComponentTypes() {
     Engine::ComponentTypes::Register<RegattaButton>();
     Engine::ComponentTypes::Register<RegattaMissionTaskCardHandler>();
     Engine::ComponentTypes::Register<RegattaScreen>();
+    Engine::ComponentTypes::Register<RegattaFinishScreen>();
+    Engine::ComponentTypes::Register<RegattaCompleteTaskScreen>();
+    Engine::ComponentTypes::Register<RegattaMilestoneRewardScreen>();
     Engine::ComponentTypes::Register<RegattaTabController>();
     Engine::ComponentTypes::Register<Loomwork::UI::TabButton>();
     Engine::ComponentTypes::Register<RegattaMissionsPage>();

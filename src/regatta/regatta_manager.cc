@@ -15,6 +15,7 @@
 #include "content/game/addressable_helper.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/game_session_screen_actions.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
 #include "host/framework/loom_game_settings.h"
@@ -30,9 +31,11 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/task_completion_source.h"
 #include "regatta/qb_regatta_data_provider.h"
+#include "regatta/regatta_action_popups.h"
 #include "regatta/regatta_analytics.h"
 #include "regatta/regatta_cache.h"
 #include "regatta/regatta_data_provider_local.h"
+#include "regatta/regatta_force_exit_handler.h"
 #include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_screen.h"
@@ -45,6 +48,7 @@
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
 #include "social/leaderboards/leaderboard_records_list.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 
@@ -1326,6 +1330,64 @@ bool RegattaManager::TryOpenRegattaScreen(std::function<void()> onCloseAction) {
     return false;
 }
 
+void RegattaManager::CloseAllRegattaScreens() {
+    // Closing unlists a screen: the list is copied first.
+    const auto listed = Loomwork::UI::UIScreenLayout::Screens();
+    const std::vector<std::shared_ptr<Loomwork::UI::IUIScreen>> screens(listed.begin(),
+                                                                        listed.end());
+    for (const auto& screen : screens) {
+        if (auto* handler = dynamic_cast<IRegattaForceExitHandler*>(screen.get())) {
+            handler->OnForceExit();
+        }
+    }
+}
+
+namespace {
+
+// Queues the popup on the island's actions, `pending` set until it closes.
+template <class TScreen>
+void QueuePopup(const Engine::Ref<RegattaManager>& manager, bool RegattaManager::*pending) {
+    const Engine::Ref<GameSession> session = GameSession::Instance();
+    if (!session || (*manager).*pending) {
+        return;
+    }
+    (*manager).*pending = true;
+    session->AddAction(std::make_shared<ShowAnyScreenAction>(
+        [manager, pending](const ShowAnyScreenAction::ScreenClosed& closed) {
+            TScreen::Show(TScreen::SceneName, [manager, pending, closed](
+                                                  const Loomwork::UI::UntypedScreenValue& result) {
+                if (manager) {
+                    (*manager).*pending = false;
+                }
+                closed(result);
+            });
+        }));
+}
+
+}  // namespace
+
+void RegattaManager::ShowMilestoneScreenIfNeeded() {
+    const RegattaCache* cache = Cache();
+    if (cache && cache->HasUnseenOngoingReward(-1, OwnClanId())) {
+        QueuePopup<RegattaMilestoneRewardScreen>(Engine::Ref<RegattaManager>::From(this),
+                                                 &RegattaManager::_milestonePending);
+    }
+}
+
+void RegattaManager::TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus,
+                                                bool checkGroupCompeting) {
+    const RegattaCache* cache = Cache();
+    const RegattaStatus* status = cache && cache->Status ? &cache->Status->Value : nullptr;
+    if (checkGroupCompeting && status && !status->IsGroupCompeting) {
+        return;
+    }
+    if (!ignoreRewardReceivingStatus && (!status || status->IsReceivingReward)) {
+        return;
+    }
+    QueuePopup<RegattaCompleteTaskScreen>(Engine::Ref<RegattaManager>::From(this),
+                                          &RegattaManager::_completedTaskPending);
+}
+
 void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,
                                    const std::shared_ptr<Clans::Clan>& newClan) {
     CancellAllOperations();
@@ -1342,13 +1404,16 @@ void RegattaManager::OnClanChanged(const std::shared_ptr<Clans::Clan>&,
 }
 
 void RegattaManager::OnSeasonChanged(RegattaRunningState state, Runtime::Guid oldSeasonId,
-                                     Runtime::Guid newSeasonId, bool) {
+                                     Runtime::Guid newSeasonId, bool wasUserAbleToCompete) {
     RegattaCache* cache = Cache();
     if (!cache) {
         return;
     }
     if (oldSeasonId != Runtime::Guid() && oldSeasonId == cache->LastTrackedSeasonID) {
         SetActiveMission(nullptr);
+        if (_stateHelper) {
+            _stateHelper->ExecuteRegattaEndSeasonLogic(wasUserAbleToCompete, oldSeasonId);
+        }
         cache->ClearLastTrackedSeason();
     }
     if (state == RegattaRunningState::ActiveSeason && cache->LastTrackedSeasonID != newSeasonId) {

@@ -204,6 +204,16 @@ public:
     // Opens the race screen (true), or, when the race is not available, the can't-participate
     // screen; nothing while one it opened is open or the device is offline.
     bool TryOpenRegattaScreen(std::function<void()> onCloseAction = {});
+    // Every open race screen that closes when the race ends, in the screen list's order.
+    static void CloseAllRegattaScreens();
+    // Queues the milestone popup on the island's actions when an ongoing reward was reached and
+    // not seen yet. One waits at a time.
+    void ShowMilestoneScreenIfNeeded();
+    // Queues the completed-task popup, unless `checkGroupCompeting` and the clan does not
+    // compete, or unless `ignoreRewardReceivingStatus` is false and no status says the clan is
+    // not receiving its reward. One waits at a time.
+    void TryShowCompletedTaskScreen(bool ignoreRewardReceivingStatus = false,
+                                    bool checkGroupCompeting = false);
 
 protected:
     void OnDestroy() override;
@@ -272,6 +282,9 @@ private:
     int _totalMissionSlots = 0;
     double _lastSaveTime = -1;
     bool _screenOpened = false;
+    // A milestone or completed-task popup is queued or open: a newer ask waits for its close.
+    bool _milestonePending = false;
+    bool _completedTaskPending = false;
     // Missions with an operation in flight: a second operation on one of them does nothing.
     std::set<std::string> _missionsInFlight;
     std::shared_ptr<RegattaMission> _activeMission;

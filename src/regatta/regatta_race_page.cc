@@ -90,6 +90,7 @@ Runtime::Task<> RegattaRacePage::RefreshLeaderboard(RequestOptions config) {
         _adapter->ConnectData(
             std::vector<Record>(static_cast<std::size_t>(EmptyRowsCount(manager->Cache())),
                                 Leaderboards::LeaderboardRecord::Empty()));
+        manager->TryShowCompletedTaskScreen(true, true);
         co_return;
     }
     const std::vector<Record>& records = board->RecordsTyped();
@@ -98,6 +99,8 @@ Runtime::Task<> RegattaRacePage::RefreshLeaderboard(RequestOptions config) {
     if (!own) {
         co_return;
     }
+    // A clan without points yet is asked to finish a mission, whatever its reward.
+    const bool ownScoreIsZero = own->ScoreNum() == 0;
     RegattaRaceRecordList& list = _adapter->List();
     const auto found = std::ranges::find(records, own);
     const int index = static_cast<int>(found - records.begin());
@@ -135,6 +138,7 @@ Runtime::Task<> RegattaRacePage::RefreshLeaderboard(RequestOptions config) {
             row->AnimateScoresChange(duration, _shipsAnimationDelay, kTrackEase);
         }
     }
+    manager->TryShowCompletedTaskScreen(ownScoreIsZero, false);
 }
 
 bool RegattaRacePage::IsAnimating() const {
@@ -158,6 +162,9 @@ void RegattaRacePage::OnShipsAnimationCompleted(
 
 void RegattaRacePage::OnLeaderboardShown() {
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+    if (manager) {
+        manager->ShowMilestoneScreenIfNeeded();
+    }
     if (RegattaCache* cache = manager ? manager->Cache() : nullptr) {
         cache->SaveCurrentScoresAsSeen();
     }

@@ -19,6 +19,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "regatta/regatta_force_exit_handler.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/tabs_control.h"
 
@@ -66,7 +67,8 @@ private:
     std::vector<Engine::Ref<Loomwork::UI::TabPage>> _tabPages;
 };
 
-class RegattaScreen final : public Loomwork::UI::UIScreen<RegattaScreen> {
+class RegattaScreen final : public Loomwork::UI::UIScreen<RegattaScreen>,
+                            public IRegattaForceExitHandler {
 public:
     static constexpr const char* SceneName = "RegattaScreen";
     static constexpr const char* Placement = "regatta_screen";
@@ -126,6 +128,8 @@ public:
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    void OnForceExit() override { Close(); }
 
     template <class Self = RegattaScreen>
     static constexpr auto Fields() {
