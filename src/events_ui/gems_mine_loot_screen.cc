@@ -14,6 +14,8 @@
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
@@ -487,6 +489,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
