@@ -124,10 +124,18 @@ void GameEventLeaderboardMissionTab::TryCancelSelectedMission() {
         || !controller->Challenge().CheckConnection()) {
         return;
     }
-    // Held: the card may be rebuilt while the challenge replaces its mission.
-    const auto slot = _currentMissionView->SlotData();
-    controller->Challenge().StopMission(*slot, false, false);
-    ResetSlotSelection();
+    // Held: the card may be redrawn while the challenge replaces its mission.
+    const auto replace = [this, slot = _currentMissionView->SlotData()] {
+        if (const auto owner = _controller.lock()) {
+            owner->Challenge().StopMission(*slot, false, false);
+        }
+        ResetSlotSelection();
+    };
+    if (controller->IsActiveEventPremiumPurchased()) {
+        _currentMissionView->PlayReplaceEffect(replace);
+    } else {
+        replace();
+    }
 }
 
 void GameEventLeaderboardMissionTab::TryCompleteSelectedMission() {

@@ -230,6 +230,26 @@ TEST_F(GameEventLeaderboardMissionTabTest, CollectingLocksTheSlotWithoutThePremi
     }
 }
 
+TEST_F(GameEventLeaderboardMissionTabTest,
+       WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
+    controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+    ASSERT_TRUE(Open());
+    StepFrames(5, 0.1f);
+    ASSERT_TRUE(screen->Interactable());
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_FALSE(screen->Interactable());
+    EXPECT_TRUE(controller->Challenge().Record()->HasActiveMission());
+    StepFrames(2, 0.1f);
+    // Past the shrink (0.2 s) the mission is replaced and the slot stays open.
+    EXPECT_FALSE(controller->Challenge().Record()->HasActiveMission());
+    EXPECT_FALSE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(Tab().SelectedCard());
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(screen->Interactable());
+    StepFrames(2, 0.1f);
+    EXPECT_TRUE(screen->Interactable());
+}
+
 TEST_F(GameEventLeaderboardMissionTabTest, CompletedCardsPulseWhileTheSelectedOneIsNotCompleted) {
     SlotAt(1).ActiveSlotMission()->SetProgressChecked(15);
     ASSERT_TRUE(Open());

@@ -5,6 +5,7 @@
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
 #include "events_ui/challenge_event_golden_ticket_screen.h"
+#include "events_ui/game_event_leaderboard_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
 
@@ -33,10 +35,11 @@ bool IsShown(const Engine::Ref<Engine::SceneObject>& part) {
 
 }  // namespace
 
-// Each card tags its two pulses with ids of its own (the addresses of the ids themselves).
+// Each card tags its animations with ids of its own (the addresses of the ids themselves).
 GameEventLeaderboardMissionView::GameEventLeaderboardMissionView()
     : _idleTweenId(&_idleTweenId)
-    , _completeTweenId(&_completeTweenId) {}
+    , _completeTweenId(&_completeTweenId)
+    , _replaceTweenId(&_replaceTweenId) {}
 
 GameEventLeaderboardMissionView::~GameEventLeaderboardMissionView() = default;
 
@@ -178,11 +181,53 @@ void GameEventLeaderboardMissionView::OnReplace() {
         ChallengeEventGoldenTicketScreen::Show();
         return;
     }
-    const auto slot = _slot;
-    controller->Challenge().StopMission(*slot, true, false);
-    if (_onSelected) {
-        _onSelected(*this);
+    PlayReplaceEffect([this, slot = _slot, weak = _controller] {
+        if (const auto owner = weak.lock()) {
+            owner->Challenge().StopMission(*slot, true, false);
+        }
+        if (_onSelected) {
+            _onSelected(*this);
+        }
+    });
+}
+
+void GameEventLeaderboardMissionView::PlayReplaceEffect(std::function<void()> onMiddle) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    if (!screen) {
+        return;
     }
+    StopReplaceAnimation();
+    screen->SetInteractable(false);
+    Engine::Transform& card = Transform();
+    Engine::Tweens::Sequence()
+        .Append(Engine::TransformTweens::Scale(card, 1.05f, 0.05f))
+        .Append(Engine::TransformTweens::Scale(card, 0, 0.15f))
+        .AppendCallback(std::move(onMiddle))
+        .Append(Engine::TransformTweens::Scale(card, 1.05f, 0.15f))
+        .Append(Engine::TransformTweens::Scale(card, 1, 0.05f))
+        .AppendInterval(0.5f)
+        .OnComplete([screen] {
+            if (screen) {
+                screen->SetInteractable(true);
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_replaceTweenId);
+}
+
+void GameEventLeaderboardMissionView::StopReplaceAnimation() {
+    Engine::Tweens::Kill(_replaceTweenId);
+    if (_infoRoot) {
+        _infoRoot->Transform().SetLocalScale(Engine::Vector3::One());
+    }
+    if (const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>()) {
+        screen->SetInteractable(true);
+    }
+}
+
+bool GameEventLeaderboardMissionView::IsReplacePlaying() const {
+    return Engine::Tweens::IsTweening(_replaceTweenId);
 }
 
 void GameEventLeaderboardMissionView::PlayIdle() {
@@ -280,6 +325,7 @@ void GameEventLeaderboardMissionView::OnDestroy() {
     _taps.clear();
     Engine::Tweens::Kill(_idleTweenId);
     Engine::Tweens::Kill(_completeTweenId);
+    Engine::Tweens::Kill(_replaceTweenId);
     KillTweens();
 }
 

@@ -77,6 +77,12 @@ public:
     void PlayCompleteAnimation();
     void StopCompleteAnimation();
     [[nodiscard]] bool IsCompletePlaying() const;
+    // The card shrinks away and grows back, `onMiddle` run while it is gone, then pauses: the
+    // open challenge screen takes no input for those 0.9 s. Without that screen nothing happens
+    // and `onMiddle` does not run.
+    void PlayReplaceEffect(std::function<void()> onMiddle);
+    void StopReplaceAnimation();
+    [[nodiscard]] bool IsReplacePlaying() const;
 
     // What the card's parts read, for whoever describes it.
     std::string ProgressText() const;
@@ -134,6 +140,7 @@ private:
     std::weak_ptr<GameEventsController> _controller;
     Engine::TweenId _idleTweenId;
     Engine::TweenId _completeTweenId;
+    Engine::TweenId _replaceTweenId;
     bool _premiumHandled = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _taps;
