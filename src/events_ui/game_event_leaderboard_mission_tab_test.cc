@@ -14,7 +14,9 @@
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
+#include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/screen_error_notification.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/internet_reachability.h"
@@ -30,6 +32,7 @@
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -277,6 +280,50 @@ TEST_F(GameEventLeaderboardMissionTabTest, TheBoardTabHidesTheMissionButtonsForT
     EXPECT_TRUE(root->SceneObject()->ActiveSelf());
     EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
     EXPECT_FALSE(GoldenTicketShown());
+}
+
+TEST_F(GameEventLeaderboardMissionTabTest,
+       AnAbortedBoardCallShowsItsKeyAndOthersOnlyInDevelopment) {
+    using Sunmeadow::Nakama::NakamaOperationStatus;
+    using Sunmeadow::Nakama::NakamaResultCode;
+    ASSERT_TRUE(Open());
+    const auto& banner = screen->ErrorNotification();
+    ASSERT_TRUE(banner);
+
+    struct Case {
+        NakamaResultCode code;
+        const char* message;
+        Loomwork::BuildConfiguration build;
+        const char* shownKey;  // none: nothing shows
+    };
+
+    const auto release = Loomwork::BuildConfiguration::Release;
+    const auto development = Loomwork::BuildConfiguration::Development;
+    for (const Case c : {
+             Case{NakamaResultCode::ClientAbortedError, "wrong leaderboard id: cup_lb", release,
+                  "lb_expired_key"},
+             Case{NakamaResultCode::ClientAbortedError, "WRONG LEADERBOARD ID: CUP_LB", release,
+                  "lb_expired_key"},
+             Case{NakamaResultCode::ClientAbortedError, "wrong leaderboard", release,
+                  "wrong leaderboard"},
+             Case{NakamaResultCode::ServerError, "server_error_key", release, nullptr},
+             Case{NakamaResultCode::ServerError, "server_error_key", development,
+                  "server_error_key"},
+             Case{NakamaResultCode::NotFound, "missing", development, nullptr},
+         }) {
+        Loomwork::LoomGameSettings<>::Instance()->SetBuildConfiguration(c.build);
+        banner->HideError();
+        StepFrames(10, 0.1f);
+        screen->ShowLeaderboardError(NakamaOperationStatus(c.code, c.message, "ListRecords"));
+        EXPECT_EQ(banner->IsShown(), c.shownKey != nullptr) << c.message;
+        if (c.shownKey != nullptr) {
+            EXPECT_EQ(banner->SceneObject()
+                          ->GetComponent<Loomwork::Localization::LocalizedTextModule>()
+                          ->Key(),
+                      c.shownKey)
+                << c.message;
+        }
+    }
 }
 
 }  // namespace

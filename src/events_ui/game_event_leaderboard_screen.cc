@@ -1,5 +1,8 @@
 #include "events_ui/game_event_leaderboard_screen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "events/game_event_challenge.h"
@@ -7,11 +10,13 @@
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/screen_error_notification.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "settings/game_event_types.h"
+#include "social/leaderboards_manager.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 
@@ -43,6 +48,40 @@ void GameEventLeaderboardScreen::Start() {
             }
         }));
     }
+}
+
+// The banner listens while the screen is enabled, once the board's manager exists.
+void GameEventLeaderboardScreen::OnEnable() {
+    UIScreen::OnEnable();
+    _errors.Reset();
+    if (const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance()) {
+        _errors = manager->ErrorHandled.Subscribe(
+            [this](const LeaderboardsManager::Status& status) { ShowLeaderboardError(status); });
+    }
+}
+
+void GameEventLeaderboardScreen::OnDisable() {
+    _errors.Reset();
+    UIScreen::OnDisable();
+}
+
+void GameEventLeaderboardScreen::ShowLeaderboardError(
+    const Sunmeadow::Nakama::NakamaOperationStatus& status) {
+    if (!_errorNotification) {
+        return;
+    }
+    if (status.code != Sunmeadow::Nakama::NakamaResultCode::ClientAbortedError) {
+        _errorNotification->ShowNakamaErrorIfNecessary(status);
+        return;
+    }
+    static constexpr std::string_view kExpiredPrefix = "wrong leaderboard id: ";
+    const bool expired = status.message.size() >= kExpiredPrefix.size()
+                         && std::equal(kExpiredPrefix.begin(), kExpiredPrefix.end(),
+                                       status.message.begin(), [](char a, char b) {
+                                           return std::tolower(static_cast<unsigned char>(a))
+                                                  == std::tolower(static_cast<unsigned char>(b));
+                                       });
+    _errorNotification->ShowErrorWithKey(expired ? "lb_expired_key" : status.message, false);
 }
 
 void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& parameters) {

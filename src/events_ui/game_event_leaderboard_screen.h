@@ -25,6 +25,10 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Sunmeadow::Nakama {
+struct NakamaOperationStatus;
+}
+
 namespace Loomwork {
 class IBackButtonPressedEventArgs;
 
@@ -39,6 +43,7 @@ class GameEventLeaderboardChallengeMissionSlotData;
 class GameEventLeaderboardMissionTab;
 class GameEventsController;
 class LeaderboardTabPage;
+class ScreenErrorNotification;
 
 class GameEventLeaderboardScreen final
     : public Loomwork::UI::UIScreen<GameEventLeaderboardScreen, GameEventScreenParameters> {
@@ -81,6 +86,14 @@ public:
         std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> slot);
     void ManageButtonsByMissionState(const GameEventLeaderboardChallengeMissionSlotData* slot);
 
+    // A board's failure on the banner: an aborted call shows its message as a text key ("lb_
+    // expired_key" for a board that is gone), any other only in development builds.
+    void ShowLeaderboardError(const Sunmeadow::Nakama::NakamaOperationStatus& status);
+
+    const Engine::Ref<ScreenErrorNotification>& ErrorNotification() const {
+        return _errorNotification;
+    }
+
     const std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData>& LastSlotSelected() const {
         return _lastSlotSelected;
     }
@@ -93,6 +106,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_closeButton", &Self::_closeButton),
+                          Field("_errorNotification", &Self::_errorNotification),
                           Field("_lbMissionStartButton", &Self::_lbMissionStartButton),
                           Field("_lbMissionCancelButton", &Self::_lbMissionCancelButton),
                           Field("_lbMissionCompleteButton", &Self::_lbMissionCompleteButton),
@@ -107,6 +121,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLoaded(const GameEventScreenParameters& parameters) override;
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnDestroy() override;
@@ -118,6 +134,7 @@ private:
     void InternalClose();
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<ScreenErrorNotification> _errorNotification;
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionStartButton;
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCancelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCompleteButton;
@@ -139,6 +156,7 @@ private:
     // Only while the missions tab is selected.
     std::vector<Runtime::ScopedSubscription> _missionSubscriptions;
     std::vector<Runtime::ScopedSubscription> _taps;
+    Runtime::ScopedSubscription _errors;
 };
 
 RUNTIME_TYPE_NAME(GameEventLeaderboardScreen, "Game.GameEventLeaderboardScreen");

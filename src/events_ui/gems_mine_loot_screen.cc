@@ -47,6 +47,7 @@
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
+#include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
@@ -491,6 +492,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
+    Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
