@@ -4326,9 +4326,9 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
-    # around the player shows the two rivals above. The cup's screen opens by itself; its board's
-    # tab shows the podium, no place change (no place a day ago), and the rows with their top
-    # icons and reward chests, the player's own row marked. The second place's preview is the
+    # around the player shows the two rivals above. The cup's screen opens by itself, its info
+    # after it; its board's tab shows the podium, no place change (no place a day ago), and the
+    # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
     # the info screen with the medal's cell first.
     start_time_server
@@ -4346,7 +4346,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
     page="Leaderboard page:"
-    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
         "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
@@ -4366,7 +4366,8 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # On the server's 2 September the autumn challenge is on; its screen opens by itself on its
-    # missions tab, a card per slot, and two seconds later the first fresh card pulses. The player
+    # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
+    # tab the first fresh card pulses. The player
     # selects slot 0's wood card and starts it with the start button below the cards (the cancel
     # button takes its place); the card joins the HUD (its two cards' tutorial closed). Twenty
     # wood later the done card, tapped twice (to the front, then to its reward), opens the
@@ -4388,6 +4389,7 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels" "$tab buttons: none" \
+        "Screen: GameEventInfoScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, pulsing" \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
@@ -4424,6 +4426,7 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$tab MissionCard1: collect_wood_event 0/20, 8 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
+    expect_log "Screen: GameEventInfoScreen closes."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
     # The lock lasts the slot's thirty minutes of the game clock; with the premium the replaced

@@ -12,6 +12,8 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
@@ -99,6 +101,20 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
     }
     UpdatePremiumButton();
     UIScreen::OnLoaded(parameters);
+    // An automatic opening is followed by the event's info screen; input waits for it.
+    if (controller != nullptr && controller->IsInfoScreenDueOnStart(parameters)) {
+        SetInteractable(false);
+        Engine::Tweens::Sequence()
+            .AppendInterval(kInfoScreenDelaySeconds)
+            .AppendCallback([this] {
+                SetInteractable(true);
+                if (const auto owner = _gameEventsController.lock()) {
+                    owner->OpenEventInfoScreen();
+                }
+            })
+            .SetId(Engine::TweenId(this))
+            .SetTimeMode(Engine::TimeMode::Unscaled);
+    }
     SelectTab(parameters.targetPage == GameEventScreenSectionType::Leaderboards ? Tab::Leaderboards
                                                                                 : Tab::Missions);
 }
@@ -246,12 +262,14 @@ void GameEventLeaderboardScreen::Close(const Loomwork::UI::UntypedScreenValue& r
         return;
     }
     _isClosed = true;
+    Engine::Tweens::Kill(Engine::TweenId(this));
     _subscriptions.clear();
     _missionSubscriptions.clear();
     UIScreen::Close(result);
 }
 
 void GameEventLeaderboardScreen::OnDestroy() {
+    Engine::Tweens::Kill(Engine::TweenId(this));
     _subscriptions.clear();
     _missionSubscriptions.clear();
     _taps.clear();

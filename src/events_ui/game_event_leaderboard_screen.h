@@ -53,6 +53,8 @@ public:
         Leaderboards = 1
     };
 
+    static constexpr float kInfoScreenDelaySeconds = 1.3f;
+
     GameEventLeaderboardScreen();
     ~GameEventLeaderboardScreen() override;
 

@@ -1,16 +1,17 @@
-#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/game_event_leaderboard_screen.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
-#include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "game/play/game_manager.h"
@@ -67,9 +68,9 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
   ]}]}})";
 
 // The shipped challenge screen over the cup's challenge, its second slot running.
-class GameEventLeaderboardMissionTabTest : public Testing::BuildingsTest {
+class GameEventLeaderboardScreenTest : public Testing::BuildingsTest {
 protected:
-    GameEventLeaderboardMissionTabTest() {
+    GameEventLeaderboardScreenTest() {
         Start(kCup);
         GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         Engine::InternetReachability::Set(
@@ -90,7 +91,7 @@ protected:
         controller->Challenge().StartMission(SlotAt(1));
     }
 
-    ~GameEventLeaderboardMissionTabTest() override {
+    ~GameEventLeaderboardScreenTest() override {
         controller->Dispose();
         StepFrame(0);
     }
@@ -138,7 +139,7 @@ protected:
     Engine::Ref<GameEventLeaderboardScreen> screen;
 };
 
-TEST_F(GameEventLeaderboardMissionTabTest, ThreeSlotsWithTheSecondRunningSelectItsCard) {
+TEST_F(GameEventLeaderboardScreenTest, ThreeSlotsWithTheSecondRunningSelectItsCard) {
     ASSERT_TRUE(Open());
     ASSERT_EQ(Tab().Cards().size(), 3U);
     EXPECT_EQ(Card(1).SlotData().get(), &SlotAt(1));
@@ -155,7 +156,7 @@ TEST_F(GameEventLeaderboardMissionTabTest, ThreeSlotsWithTheSecondRunningSelectI
     EXPECT_EQ(Card(2).LaurelText(), "2");
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest, OneFreshCardPulsesAfterTwoSecondsUntilACardIsTapped) {
+TEST_F(GameEventLeaderboardScreenTest, OneFreshCardPulsesAfterTwoSecondsUntilACardIsTapped) {
     ASSERT_TRUE(Open());
     StepFrames(18, 0.1f);
     EXPECT_FALSE(Card(0).IsIdlePlaying());
@@ -172,8 +173,7 @@ TEST_F(GameEventLeaderboardMissionTabTest, OneFreshCardPulsesAfterTwoSecondsUnti
     EXPECT_FALSE(Card(0).IsIdlePlaying());
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest,
-       ATapSelectsAFreshSlotAndTheStartButtonWaitsForTheRunning) {
+TEST_F(GameEventLeaderboardScreenTest, ATapSelectsAFreshSlotAndTheStartButtonWaitsForTheRunning) {
     ASSERT_TRUE(Open());
     TapCard(2);
     EXPECT_TRUE(Card(2).IsSelected());
@@ -198,7 +198,7 @@ TEST_F(GameEventLeaderboardMissionTabTest,
     EXPECT_FALSE(Card(2).IsReplaceShown());
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest, CollectingLocksTheSlotWithoutThePremiumAndPaysOnce) {
+TEST_F(GameEventLeaderboardScreenTest, CollectingLocksTheSlotWithoutThePremiumAndPaysOnce) {
     struct Case {
         bool premium;
         std::size_t slot;
@@ -233,8 +233,7 @@ TEST_F(GameEventLeaderboardMissionTabTest, CollectingLocksTheSlotWithoutThePremi
     }
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest,
-       WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
+TEST_F(GameEventLeaderboardScreenTest, WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
     controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
     ASSERT_TRUE(Open());
     StepFrames(5, 0.1f);
@@ -253,7 +252,7 @@ TEST_F(GameEventLeaderboardMissionTabTest,
     EXPECT_TRUE(screen->Interactable());
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest, CompletedCardsPulseWhileTheSelectedOneIsNotCompleted) {
+TEST_F(GameEventLeaderboardScreenTest, CompletedCardsPulseWhileTheSelectedOneIsNotCompleted) {
     SlotAt(1).ActiveSlotMission()->SetProgressChecked(15);
     ASSERT_TRUE(Open());
     EXPECT_FALSE(Card(1).IsCompletePlaying());
@@ -264,7 +263,7 @@ TEST_F(GameEventLeaderboardMissionTabTest, CompletedCardsPulseWhileTheSelectedOn
     EXPECT_FALSE(Card(1).IsCompletePlaying());
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {
+TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {
     GameEventScreenParameters parameters;
     parameters.targetPage = GameEventScreenSectionType::Products;
     ASSERT_TRUE(Open(parameters));
@@ -282,8 +281,7 @@ TEST_F(GameEventLeaderboardMissionTabTest, TheBoardTabHidesTheMissionButtonsForT
     EXPECT_FALSE(GoldenTicketShown());
 }
 
-TEST_F(GameEventLeaderboardMissionTabTest,
-       AnAbortedBoardCallShowsItsKeyAndOthersOnlyInDevelopment) {
+TEST_F(GameEventLeaderboardScreenTest, AnAbortedBoardCallShowsItsKeyAndOthersOnlyInDevelopment) {
     using Sunmeadow::Nakama::NakamaOperationStatus;
     using Sunmeadow::Nakama::NakamaResultCode;
     ASSERT_TRUE(Open());
