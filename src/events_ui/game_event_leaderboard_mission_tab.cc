@@ -250,6 +250,28 @@ void GameEventLeaderboardMissionTab::OnSlotStateChanged(Slot& slot) {
     }
 }
 
+void GameEventLeaderboardMissionTab::OnApplicationFocus(bool focused) {
+    if (!_isInitialized) {
+        return;
+    }
+    if (!focused) {
+        _anyCardTapped = false;
+        for (const auto& card : _cards) {
+            card->StopReplaceAnimation();
+            card->StopIdleAnimation();
+            card->StopCompleteAnimation();
+        }
+        return;
+    }
+    TryStartIdleAnimation();
+    for (const auto& card : _cards) {
+        card->UpdateState();
+    }
+    if (!_currentMissionView) {
+        ResetSlotSelection();
+    }
+}
+
 void GameEventLeaderboardMissionTab::OnDisable() {
     StopRoutine(_idleRoutine);
     _anyCardTapped = false;

@@ -76,6 +76,9 @@ public:
     }
 
 protected:
+    // Losing focus stops the cards' animations and lets them idle again; regaining it restarts
+    // the idle wait and redraws the selection.
+    void OnApplicationFocus(bool focused) override;
     void OnDisable() override;
     void OnDestroy() override;
 

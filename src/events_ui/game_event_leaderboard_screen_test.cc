@@ -19,6 +19,7 @@
 #include "hud/game/preview_bubbles.h"
 #include "hud/screen_error_notification.h"
 #include "island_screens/island_screens_test_support.h"
+#include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/layers.h"
@@ -173,6 +174,18 @@ TEST_F(GameEventLeaderboardScreenTest, OneFreshCardPulsesAfterTwoSecondsUntilACa
     EXPECT_FALSE(Card(0).IsIdlePlaying());
 }
 
+TEST_F(GameEventLeaderboardScreenTest, LosingFocusLetsTheCardsIdleAgainOnceItReturns) {
+    ASSERT_TRUE(Open());
+    TapCard(2);
+    Engine::ApplicationMessages::SendFocus(false);
+    Engine::ApplicationMessages::SendFocus(true);
+    StepFrames(21, 0.1f);
+    EXPECT_TRUE(Card(0).IsIdlePlaying());
+    // The selection is kept and drawn again.
+    EXPECT_TRUE(Card(2).IsSelected());
+    EXPECT_TRUE(Shown(screen->LbMissionStartButton()));
+}
+
 TEST_F(GameEventLeaderboardScreenTest, ATapSelectsAFreshSlotAndTheStartButtonWaitsForTheRunning) {
     ASSERT_TRUE(Open());
     TapCard(2);
@@ -279,6 +292,21 @@ TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGo
     EXPECT_TRUE(root->SceneObject()->ActiveSelf());
     EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
     EXPECT_FALSE(GoldenTicketShown());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, AnAutomaticOpeningHoldsInputUntilItsInfoAt13s) {
+    for (const bool automatic : {false, true}) {
+        GameEventScreenParameters parameters;
+        parameters.shouldShowInfoPopup = automatic;
+        ASSERT_TRUE(Open(parameters));
+        EXPECT_EQ(screen->Interactable(), !automatic) << automatic;
+        StepFrames(12, 0.1f);
+        EXPECT_EQ(screen->Interactable(), !automatic) << automatic;
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(screen->Interactable()) << automatic;
+        screen->ForceClose({});
+        StepFrames(5, 0.1f);
+    }
 }
 
 TEST_F(GameEventLeaderboardScreenTest, AnAbortedBoardCallShowsItsKeyAndOthersOnlyInDevelopment) {
