@@ -8,6 +8,7 @@
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/screen_error_notification.h"
@@ -197,9 +198,15 @@ void GameEventLeaderboardScreen::SetMissionButtonsRootVisibility(bool isVisible)
 // failed one be cancelled; without an unlocked slot the golden ticket shows instead.
 void GameEventLeaderboardScreen::ManageButtonsByMissionState(
     const GameEventLeaderboardChallengeMissionSlotData* slot) {
+    // A button that shows plays its effect, when it has one.
     const auto show = [](const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
-        if (button) {
-            button->SceneObject()->SetActive(shown);
+        if (!button) {
+            return;
+        }
+        button->SceneObject()->SetActive(shown);
+        if (const auto effect = button->SceneObject()->GetComponent<LeaderboardButtonEffect>();
+            effect && shown) {
+            effect->Play();
         }
     };
     show(_lbMissionStartButton, false);

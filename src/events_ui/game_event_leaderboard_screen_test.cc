@@ -14,6 +14,7 @@
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/leaderboard_button_effect.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
@@ -152,6 +153,12 @@ TEST_F(GameEventLeaderboardScreenTest, ThreeSlotsWithTheSecondRunningSelectItsCa
     EXPECT_FALSE(Shown(screen->LbMissionStartButton()));
     EXPECT_FALSE(Shown(screen->LbMissionCompleteButton()));
     EXPECT_FALSE(GoldenTicketShown());
+    // The shown button bounces.
+    const auto effect = [](const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button->SceneObject()->GetComponent<LeaderboardButtonEffect>();
+    };
+    EXPECT_TRUE(effect(screen->LbMissionCancelButton())->IsPlaying());
+    EXPECT_FALSE(effect(screen->LbMissionStartButton())->IsPlaying());
     EXPECT_EQ(Card(2).ProgressText(), "0/5");
     EXPECT_EQ(Card(2).MedalText(), "2");
     EXPECT_EQ(Card(2).LaurelText(), "2");

@@ -38,6 +38,7 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/lottery_view.h"
@@ -493,6 +494,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
     Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
+    Engine::ComponentTypes::Register<LeaderboardButtonEffect>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();
