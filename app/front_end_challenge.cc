@@ -7,6 +7,7 @@
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_premium_popups.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
@@ -118,9 +119,25 @@ private:
         }
         _premiumScreen = screen.Get();
         const auto& parameters = screen->ScreenParameters();
-        _frontEnd.Show("Super-premium screen",
-                       screen->PopupTemplateName() + " offers " + parameters.ProductId + " ("
-                           + Runtime::EnumName(parameters.PremiumType) + ")");
+        _frontEnd.Show("Super-premium screen", screen->PopupTemplateName() + " offers "
+                                                   + parameters.ProductId + " ("
+                                                   + Runtime::EnumName(parameters.PremiumType) + ")"
+                                                   + RewardTilesText(*screen->Popup()));
+    }
+
+    // ", rewards [Icons/Resources/Gold]": the icons of a rewards popup's tiles; empty for the
+    // other popups.
+    static std::string RewardTilesText(const GameEventSuperPremiumPopupBase& popup) {
+        const auto rewards = popup.SceneObject()->GetComponent<GameEventSuperPremiumPopup>();
+        if (!rewards) {
+            return {};
+        }
+        std::string text;
+        for (const auto& view : rewards->RewardViews()) {
+            const std::string icon = view ? view->IconName() : std::string();
+            text += (text.empty() ? "" : ", ") + (icon.empty() ? std::string("no icon") : icon);
+        }
+        return ", rewards [" + text + "]";
     }
 
     void Show(GameEventChallenge&, std::int32_t slot, const std::string& text) {

@@ -19,12 +19,16 @@
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
+#include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
@@ -119,9 +123,22 @@ std::string ClansScreenErrorText(const Clans::ClansScreen& screen) {
     return error.empty() ? std::string() : "the banner says '" + error + "'";
 }
 
+// The guide's hint that shows over the screen, by its text.
+std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::ClanScreenTutorial>& tutorial = screen.Tutorial();
+    const Engine::Ref<Clans::ClanTutorialMessage> hint = tutorial ? tutorial->ShownHint() : nullptr;
+    if (!hint) {
+        return {};
+    }
+    const auto labels = hint->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>();
+    return labels.empty() || labels.front()->Text().empty()
+               ? std::string()
+               : "the guide's hint '" + labels.front()->Text() + "'";
+}
+
 void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe : {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText,
-                           &ClansScreenErrorText}) {
+                           &ClansScreenErrorText, &ClansScreenGuideText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();
@@ -266,7 +283,7 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
 void WatchClanChatScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string(), footer = std::optional<bool>(),
                         banner = std::string(), sent = std::optional<int>(), button = std::string(),
-                        blocked = false]() mutable {
+                        header = std::string(), blocked = false]() mutable {
         const Engine::Ref<Clans::ClanChatScreen> screen = Clans::ClanChatScreen::Find();
         if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
             if (sent) {
@@ -277,8 +294,16 @@ void WatchClanChatScreen(FrontEnd& frontEnd) {
             footer.reset();
             sent.reset();
             button.clear();
+            header.clear();
             blocked = false;
             return;
+        }
+        for (const auto& status :
+             screen->SceneObject()->GetComponentsInChildren<Clans::OnlineStatus>()) {
+            if (const std::string now = status->ShownText(); !now.empty() && now != header) {
+                header = now;
+                frontEnd.Show("Clan chat screen", "the header reads '" + now + "'.");
+            }
         }
         if (screen->IsInputBlocked() != blocked) {
             blocked = screen->IsInputBlocked();

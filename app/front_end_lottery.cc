@@ -11,6 +11,9 @@
 #include "events_ui/game_event_screen_pages.h"
 #include "events_ui/lottery_view.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/reward_settings.h"
@@ -56,7 +59,12 @@ public:
         if (!page || !page->IsInitialized() || !page->View()
             || !page->SceneObject()->ActiveInHierarchy()) {
             _boardLine.clear();
+            _coversShown = false;
         } else {
+            if (!_coversShown && !page->View()->Cells().empty()) {
+                _coversShown = true;
+                _frontEnd.Show(kTopic, CoversText(*page->View()));
+            }
             LookAtCells(*page->View());
             const std::string line = BoardText(*page);
             if (line != _boardLine) {
@@ -102,6 +110,25 @@ private:
                + LinesText(view);
     }
 
+    // "the covers, top row first: CellCover CellCoverAlternative ...; ...": each cell's cover.
+    static std::string CoversText(const Lottery::LotteryView& view) {
+        std::string text = "the covers, top row first:";
+        int row = -1;
+        for (const Engine::Ref<Lottery::LotteryFieldCellView>& cell : view.Cells()) {
+            const Engine::Transform* cover = cell->SceneObject()->Transform().Find("Cover");
+            const auto image = cover != nullptr
+                                   ? cover->SceneObject()->GetComponent<Engine::UI::Image>()
+                                   : nullptr;
+            const std::string& name = image && image->Sprite() ? image->Sprite()->Name() : "";
+            text += std::string(row == -1          ? " "
+                                : row != cell->Y() ? "; "
+                                                   : " ")
+                    + (name.empty() ? std::string("none") : name.substr(name.rfind('/') + 1));
+            row = cell->Y();
+        }
+        return text + ".";
+    }
+
     // ", lines column 2 Gold:10 unlocked, row 0 Money:500 collected": the open lines' rewards.
     static std::string LinesText(const Lottery::LotteryView& view) {
         std::string text;
@@ -140,6 +167,7 @@ private:
 
     FrontEnd& _frontEnd;
     std::string _boardLine;
+    bool _coversShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;
     const GameEventLotteryInfoScreen* _infoScreen = nullptr;
 };

@@ -1,9 +1,11 @@
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "extensions/sound/i_audio_service.h"
+#include "game/play/social_subscription_button.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "host/framework/loom_game_save_data.h"
@@ -434,6 +436,15 @@ void WatchMetaScreens(FrontEnd& frontEnd) {
         }
         *shown = open;
     });
+    // The HUD's social widget's badge, as it changes while the widget shows.
+    frontEnd.Keep(SocialSubscribtionButton::ViewUpdated().Subscribe(
+        [&frontEnd,
+         shown = std::make_shared<std::optional<bool>>()](const SocialSubscribtionButton& button) {
+            if (button.SceneObject()->ActiveInHierarchy() && *shown != button.IsBadgeActive()) {
+                *shown = button.IsBadgeActive();
+                frontEnd.Show("Social button", **shown ? "the badge shows." : "no badge.");
+            }
+        }));
     // The save selection's two saves, once per opening.
     frontEnd.EachFrame([&frontEnd, shown = std::make_shared<bool>(false)] {
         const auto selection = Loomwork::UI::UIScreenLayout::FindScreen<SaveSelectionScreen>();

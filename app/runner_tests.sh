@@ -3372,6 +3372,21 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
+    # On the played save the HUD's social widget shows with its badge; each press opens the
+    # popup (a page's reward given once), and once both are given the widget goes.
+    cp -r "$scratch/played" "$scratch/widget"
+    run_game --data "$scratch/widget" --start-time 2027-01-01T01:00:00Z --seed 3 \
+        --script "$(dirname "$0")/testdata/social_widget.json"
+    expect_in_order "Social button: the badge shows." "HUD: SocialSubscriptionButton shows." \
+        "Script: goal 3 (press: the social widget) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook with a reward of 5, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"FB","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." \
+        "Script: goal 9 (press: the widget again) begins" "Screen: SocialSubscriptionPopup opens." \
+        "Social popup: the pages: Facebook without a reward, Discord with a reward of 5." \
+        'Analytics: social_link_pressed {"name":"Discord","source":"popup","level":11}' \
+        "Screen: SocialSubscriptionPopup closes." "HUD: SocialSubscriptionButton hides."
+    expect_log "Analytics: trackHardIncome 10 0 SocialReward"
     # The second run also prints the HUD widgets, which leaves the save as it was: the store
     # button comes once the seventh mission is completed, without a badge, as nothing in the
     # store is new.
@@ -4173,7 +4188,8 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # strip holds the level's pair, new, and the next cart waits for thirty stone with its own
     # prizes. Its get-more button opens the not-enough screen on the stone (the event's hint names
     # no texts, so the screen's own show, its rewarded row and the way to the offers), whose way
-    # takes the screen to its offers as it closes. The page's premium offer is bought in the super-premium screen's column popup: the
+    # takes the screen to its offers as it closes. The page's premium offer is bought in the
+    # super-premium screen's rewards popup, whose tile shows the gold the premium brings: the
     # loaded level's gold is given then, the premium-purchased screen shows it in its short row
     # and, once it has faded out, the strip's premium cells bounce unlocked. The event's hint of
     # the stone offers ten stone for a ticket or an ad, twice before a thirty-minute cooldown:
@@ -4211,7 +4227,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         'live event screen GameEventScreenFull: page Offers "Offers"' \
         "Screen: GameEventNotEnoughScreen closes." \
         'live event screen GameEventScreenFull: page MinePass "Mine pass"' \
-        "Super-premium screen: PremiumColumnPopup offers may_quarry_premium (SinglePass)" \
+        "Super-premium screen: PremiumRewardsPopup offers may_quarry_premium (SinglePass), rewards [Icons/Resources/Gold]" \
         "$pass: Gold +5 (game_event_mine_pass)" \
         "live event may_quarry: premium owned" \
         "$pass: level 2, points 0, \"0 / 30\", get more, $ore, 2 free, distant 1/3, prizes Money:200, Gold:5" \
@@ -4266,12 +4282,17 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     lottery="live event lottery"
     rules="$lottery info: \"Each spin opens one cell and costs Stone; lines of open cells unlock the big prizes\""
     lines="column 2 Fruit:150 unlocked, row 5 Money:2500 unlocked"
+    # The cells' covers alternate with their place on the board: a checkerboard.
+    odd="CellCover CellCoverAlternative CellCover CellCoverAlternative CellCover"
+    even="CellCoverAlternative CellCover CellCoverAlternative CellCover CellCoverAlternative"
+    covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
         'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
+        "$lottery: the covers, top row first: $covers." \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
@@ -4489,25 +4510,38 @@ GameRunner.TheHeroBuysAnOutfitInTheWardrobe)
     expect_in_order '"_wardrobeData": {' '"Hero": {' '"hero_tunic_green"' '"PurchaseScreenOpeningNumber": 1'
     ;;
 GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
-    # The publisher's configuration turns the clans on. With no game server to sign in to, the
-    # clan house's button opens the dialog that says the clans cannot be reached; its button
-    # closes it. The run ends with the clans' report: the manager still waits for an account, the
-    # cache holds an empty record and no clan event was sent.
+    # The publisher's configuration turns the clans on. The hero builds the clan house with wood:
+    # the camera flies to it and the princess tells about clans in two lines, once per save. With
+    # no game server to sign in to, the clan house's button opens the dialog that says the clans
+    # cannot be reached; its button closes it. The run ends with the clans' report: the manager
+    # still waits for an account, the cache holds an empty record and no clan event was sent; a
+    # second run does not tell about the house again.
     run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house.json"
     expect_in_order "Remote config: ClansEnabled = 1" \
+        "Building site: 'Level_ClanHouse' is bought" \
         "World button: ClanButton over ButtonAnchor shows." \
+        "Camera: a focus flies to a point of interest." \
+        "Screen: StartReverieScreen opens." \
+        "Story dialog: Princess on the right: princess_clan_tutor_message_1_key." \
+        "Story dialog: Princess on the right: princess_clan_tutor_message_2_key." \
+        "Screen: StartReverieScreen closes." \
         "Screen: MessageScreen opens." \
         'Message screen: "Clans unavailable": "Sign in to the game server to meet your clan.".' \
         "Screen: MessageScreen closes." \
-        "Script: goal 6 (closed: the dialog closes) reached"
-    expect_log "Script: 1 screens opened, every one closed."
+        "Script: goal 11 (closed: the dialog closes) reached"
+    expect_in_order "Screen: StartReverieScreen closes." "Camera: the focus is over."
+    expect_log "Script: 2 screens opened, every one closed."
     expect_in_order "Clans report: the manager is Initializing: waiting for a signed-in account." \
         "Clans report: clans on, chat on." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
-        "Clans report: the clan building's tutorial is not done." \
+        "Clans report: the clan building's tutorial is done." \
         "Clans report: 0 clan analytics events."
     [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
+    run_game --data "$data" --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_house_again.json"
+    expect_log "World button: ClanButton over ButtonAnchor shows."
+    expect_no_log "princess_clan_tutor" "the clan house was told about again"
     ;;
 GameRunner.TheClansManagerSignsInAndFindsNoClanOnTheGameServer)
     # With the project's game server the account signs in; the publisher's configuration moves the
@@ -4583,17 +4617,43 @@ GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # button stays hidden while the player harvests wood and shows once the mission is completed.
     # For a player without a clan who never saw the clans screen, its first showing queues the
     # screen as an island action; after that a press of the button opens it.
+    # The first opening guides the player: a tap on its shade takes the hint from the
+    # create-clan control to the find-clan control and shows the search; a second ends the guide,
+    # which the next opening does not show again.
     play_clans_online clan_hud_button.json
     expect_in_order "Mission: 'Level_Harvest_Wood' is completed" \
         "HUD: ClansHudButton shows." \
         "Screen: ClansScreen opens." \
+        "Clans screen: the guide's hint 'Start a clan of your own here!'." \
+        "Clans screen: the clan search" \
+        "Clans screen: the guide's hint 'Or find a clan to join here!'." \
+        "Script: goal 7 (wait: the find hint pops out) reached" \
         "Screen: ClansScreen closes." \
-        "Script: goal 6 (press: the HUD's clans button) reached" \
+        "Script: goal 10 (press: the HUD's clans button) reached" \
         "Screen: ClansScreen opens." \
         "Clans screen: the greetings (create or join)." \
         "Screen: ClansScreen closes."
     [[ $(grep -c "^HUD: ClansHudButton shows.$" "$log") == 1 ]] ||
         fail "the clans button showed before its unlock"
+    [[ $(grep -c "^Clans screen: the guide's hint" "$log") == 2 ]] ||
+        fail "the guide showed again"
+    ;;
+GameRunner.AReturningPlayerGetsTheClansButtonOnceTheConfigurationMovesTheUnlock)
+    # The player harvests the first wood while the clans still unlock later; at the next start
+    # the publisher's configuration, arriving after the island has loaded, makes that first
+    # mission the unlock: the HUD's clans button shows then, without a mission completed in
+    # this run, and its first showing queues the clans screen.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/clans_unlock_before_config.json"
+    expect_log "Mission: 'Level_Harvest_Wood' is completed"
+    expect_no_log "HUD: ClansHudButton shows." "the clans button showed before its unlock"
+    play_clans_online clans_unlock_after_config.json
+    expect_in_order 'Remote config' "HUD: ClansHudButton shows." \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes." \
+        "Script: goal 4 (press: the HUD's clans button) reached" \
+        "Screen: ClansScreen opens." \
+        "Screen: ClansScreen closes."
+    expect_no_log "Mission: 'Level_Harvest_Wood' is completed" "the unlock mission was completed again"
     ;;
 GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # The first mission unlocks the clans and queues their screen; joining the open clan there
@@ -4601,7 +4661,8 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # their instants (Kestrel's text a quarter second before the request for wood), with the
     # server's line of the player's own join; nothing of it was seen yet, so the clan
     # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
-    # press opens the clan chat, whose list opens at its newest message with the day headers;
+    # press opens the clan chat, whose header counts the one clanmate online and whose list opens
+    # at its newest message with the day headers;
     # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
     # at the bottom. The request button asks for wood through the request popup (only the wood is
     # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
@@ -4629,6 +4690,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClansScreen closes." \
         'Analytics: clan_window_open {"clan_id":"' \
         "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
         'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
         'Clan chat: player' \

@@ -11,6 +11,7 @@
 #include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
 #include "game/play/session_level_services.h"
+#include "meta_screens/story/start_reverie_screen.h"
 #include "missions/story/base_mission.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
@@ -98,6 +99,13 @@ void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> s
 
 bool IslandClansServices::IsProfanityFilterReady() {
     return Clans::ProfanityFilter::IsReady();
+}
+
+void IslandClansServices::ShowStoryDialog(std::vector<StartReverieMessage> lines,
+                                          std::function<void()> closed) {
+    StartReverieParameters parameters;
+    parameters.Messages = std::move(lines);
+    StartReverieScreen::Show(std::move(parameters), std::move(closed));
 }
 
 bool IslandClansServices::IsRegattaActive() {

@@ -3,12 +3,13 @@
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
 // downloads, the downloading screen, the clans screen and the clan chat screen, the profanity
-// filter and the public profile's check.
+// filter, the public profile's check and the story dialog.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "clans/clans_services.h"
 
@@ -31,6 +32,8 @@ public:
     bool IsRegattaActive() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;
+    void ShowStoryDialog(std::vector<StartReverieMessage> lines,
+                         std::function<void()> closed) override;
 };
 
 }  // namespace Game

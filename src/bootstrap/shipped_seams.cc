@@ -901,6 +901,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(IsRegattaActive);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
+            GAME_SEAM_HOOK(ShowStoryDialog);
         });
     Describe<MedalsServices, IslandMedalsServices>(
         hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {

@@ -3,15 +3,18 @@
 // What the clans ask of the rest of the game: whether the save and the missions are ready, the
 // clans' unlock mission, the signed-in account of the publisher's services client, the server
 // seam, the downloadable content of the clan screens, the clan screens themselves, the
-// profanity filter and the public profile's check. The base answers "not there": nothing is
-// ready, no account, no provider, no content, no screen, no filter, no check.
+// profanity filter, the public profile's check and the story dialog. The base answers "not
+// there": nothing is ready, no account, no provider, no content, no screen, no filter, no check,
+// a dialog closed at once.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/event.h"
+#include "settings/start_reverie_message.h"
 
 namespace Loomwork::Nakama {
 class IAccount;
@@ -83,6 +86,13 @@ public:
     // Checks the player's published profile and flag on the server, uploading them when they
     // differ from the local ones.
     virtual void ValidateMyCloudProfile() {}
+
+    // Shows the lines in the story dialog; `closed` runs once it has closed (at once without one).
+    virtual void ShowStoryDialog(std::vector<StartReverieMessage> lines,
+                                 std::function<void()> closed) {
+        (void)lines;
+        closed();
+    }
 };
 
 }  // namespace Game::Clans

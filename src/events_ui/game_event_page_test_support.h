@@ -10,9 +10,11 @@
 
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/texture_assets.h"
 #include "platform/runtime/date_time.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
@@ -44,12 +46,22 @@ inline std::shared_ptr<GameEventsController> StartRunningEvent(const std::string
     return controller;
 }
 
+// The shipped full event screen's scene, read once the sprites it names (the lottery cells'
+// covers) are registered from the shipped texture list; the data folder stays the test's.
+inline std::shared_ptr<const Engine::SceneFile> ReadShippedEventScreen() {
+    const std::string dataPath = Engine::ApplicationPaths::DataPath();
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    Engine::TextureAssets::Register("Textures");
+    Engine::ApplicationPaths::SetDataPath(dataPath);
+    return Engine::SceneFile::Read(
+        (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string());
+}
+
 // The shipped full event screen made in the active scene, and its page with a `Page`, shown.
 template <class Page>
 Engine::Ref<Page> ShowShippedEventPage() {
-    const auto roots = Engine::SceneFile::Read(
-                           (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
-                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto roots =
+        ReadShippedEventScreen()->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
     for (const auto& page : roots.front()->template GetComponentsInChildren<Page>(true)) {
         page->SceneObject()->SetActive(true);
         return page;

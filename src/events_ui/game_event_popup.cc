@@ -21,33 +21,34 @@ namespace Game {
 
 using Engine::TimeMode;
 
-void GameEventPopup::PrepareElementsBeforeShow() {
-    if (_canvasGroup) {
-        _canvasGroup->Transform().SetLocalScale({0, 0, 0});
+void PrepareGameEventPopupCard(
+    const Engine::Ref<Engine::UI::CanvasGroup>& card,
+    const std::vector<Engine::Ref<Engine::UI::RectTransform>>& elements) {
+    if (card) {
+        card->Transform().SetLocalScale({0, 0, 0});
     }
-    for (const auto& element : _animatedElements) {
+    for (const auto& element : elements) {
         if (element) {
             element->Transform().SetLocalScale({0, 0, 0});
         }
     }
 }
 
-float GameEventPopup::ShowSeconds() const {
-    return kCardSeconds + _animateElementsInterval * static_cast<float>(_animatedElements.size());
-}
-
-void GameEventPopup::Show(std::function<void()> callback) {
-    AnimatePopup({}, _canvasGroup, this, 0, 1, kCardSeconds, Engine::Ease::Unset,
+void ShowGameEventPopupCard(const Engine::Ref<Engine::UI::CanvasGroup>& card,
+                            const std::vector<Engine::Ref<Engine::UI::RectTransform>>& elements,
+                            float interval, float duration, const Engine::TweenId& id,
+                            std::function<void()> callback) {
+    AnimatePopup({}, card, id, 0, 1, GameEventPopup::kCardSeconds, Engine::Ease::Unset,
                  Engine::Ease::OutBack, {});
-    float delay = kCardSeconds;
-    for (const auto& element : _animatedElements) {
-        delay += _animateElementsInterval;
+    float delay = GameEventPopup::kCardSeconds;
+    for (const auto& element : elements) {
+        delay += interval;
         if (element) {
-            Engine::TransformTweens::Scale(element->Transform(), 1, _animateElementDuration)
+            Engine::TransformTweens::Scale(element->Transform(), 1, duration)
                 .SetEase(Engine::Ease::OutBack)
                 .SetDelay(delay)
                 .SetTimeMode(TimeMode::Unscaled)
-                .SetId(this);
+                .SetId(id);
         }
     }
     Engine::Tweens::Sequence()
@@ -58,12 +59,30 @@ void GameEventPopup::Show(std::function<void()> callback) {
             }
         })
         .SetTimeMode(TimeMode::Unscaled)
-        .SetId(this);
+        .SetId(id);
+}
+
+void CloseGameEventPopupCard(const Engine::Ref<Engine::UI::CanvasGroup>& card,
+                             const Engine::TweenId& id, std::function<void()> closed) {
+    AnimatePopup({}, card, id, 0, 0, GameEventPopup::kCardSeconds, Engine::Ease::OutExpo,
+                 Engine::Ease::Unset, std::move(closed));
+}
+
+void GameEventPopup::PrepareElementsBeforeShow() {
+    PrepareGameEventPopupCard(_canvasGroup, _animatedElements);
+}
+
+float GameEventPopup::ShowSeconds() const {
+    return kCardSeconds + _animateElementsInterval * static_cast<float>(_animatedElements.size());
+}
+
+void GameEventPopup::Show(std::function<void()> callback) {
+    ShowGameEventPopupCard(_canvasGroup, _animatedElements, _animateElementsInterval,
+                           _animateElementDuration, this, std::move(callback));
 }
 
 void GameEventPopup::PlayClose(std::function<void()> closed) {
-    AnimatePopup({}, _canvasGroup, this, 0, 0, kCardSeconds, Engine::Ease::OutExpo,
-                 Engine::Ease::Unset, std::move(closed));
+    CloseGameEventPopupCard(_canvasGroup, this, std::move(closed));
 }
 
 void GameEventPopup::OnTap(const Engine::Ref<Loomwork::UI::LoomButton>& button,

@@ -49,6 +49,17 @@ class LoomButton;
 
 namespace Game {
 
+// The family's motion over a card and its animated elements, for the popups that derive from
+// another base; `id` tags the tweens.
+void PrepareGameEventPopupCard(const Engine::Ref<Engine::UI::CanvasGroup>& card,
+                               const std::vector<Engine::Ref<Engine::UI::RectTransform>>& elements);
+void ShowGameEventPopupCard(const Engine::Ref<Engine::UI::CanvasGroup>& card,
+                            const std::vector<Engine::Ref<Engine::UI::RectTransform>>& elements,
+                            float interval, float duration, const Engine::TweenId& id,
+                            std::function<void()> callback);
+void CloseGameEventPopupCard(const Engine::Ref<Engine::UI::CanvasGroup>& card,
+                             const Engine::TweenId& id, std::function<void()> closed);
+
 class GameEventPopup : public Engine::Behaviour {
 public:
     static constexpr float kCardSeconds = 0.2f;

@@ -5,10 +5,15 @@
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/transform_ex.h"
 #include "game/clock/time_manager.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -18,6 +23,9 @@
 #include "settings/game_event_settings.h"
 #include "store/purchases/iap_content.h"
 #include "store/purchases/purchase_service.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/text_timer_view.h"
@@ -57,6 +65,29 @@ void DisposePremiumPopupTimer(std::shared_ptr<Loomwork::Timer::TweenTimerControl
         timer->Dispose();
         timer.reset();
     }
+}
+
+// A popup shown on a challenge event holds the challenge's own premium popup back a day.
+void RecordPremiumPopupShown(const std::weak_ptr<GameEventsController>& controller) {
+    if (const auto events = controller.lock()) {
+        if (const auto challenge = events->Challenge().Record()) {
+            ChallengeSlots::UpdatePremiumPopupTime(*challenge, TimeManager::UTCNow());
+        }
+    }
+}
+
+// A tier obtained through `control` is recorded on the running event, then `then` runs.
+Runtime::ScopedSubscription RecordTierWhenObtained(GameEventPremiumUnlockControl& control,
+                                                   std::weak_ptr<GameEventsController> controller,
+                                                   IAPPremiumPassType type,
+                                                   std::function<void()> then) {
+    return control.TierObtained.Subscribe(
+        [controller = std::move(controller), type, then = std::move(then)] {
+            if (const auto events = controller.lock()) {
+                events->SetActiveEventPremiumTypePurchased(type);
+            }
+            then();
+        });
 }
 
 void ShowPremiumPopupPart(const Engine::Component* part, bool shown) {
@@ -128,12 +159,7 @@ GameEventSuperPremiumColumnPopup::~GameEventSuperPremiumColumnPopup() = default;
 
 void GameEventSuperPremiumColumnPopup::Initialize(
     const GameEventSuperPremiumScreenParameters& parameters) {
-    const auto controller = _gameEventsController.lock();
-    if (controller != nullptr) {
-        if (const auto challenge = controller->Challenge().Record()) {
-            ChallengeSlots::UpdatePremiumPopupTime(*challenge, TimeManager::UTCNow());
-        }
-    }
+    RecordPremiumPopupShown(_gameEventsController);
     _wiring.clear();
     for (const auto& button : {_btnClose, _btnNotNow}) {
         if (button) {
@@ -143,12 +169,8 @@ void GameEventSuperPremiumColumnPopup::Initialize(
     _premiumType = parameters.PremiumType;
     if (_unlockControl) {
         _unlockControl->Prepare(parameters.ProductId, parameters.PremiumType);
-        _wiring.push_back(_unlockControl->TierObtained.Subscribe([this] {
-            if (const auto events = _gameEventsController.lock()) {
-                events->SetActiveEventPremiumTypePurchased(_premiumType);
-            }
-            Close();
-        }));
+        _wiring.push_back(RecordTierWhenObtained(*_unlockControl, _gameEventsController,
+                                                 _premiumType, [this] { Close(); }));
     }
     _timer = StartPremiumPopupTimer(_timerView, _gameEventsController);
 }
@@ -374,6 +396,92 @@ void GameEventUpgradablePremiumPopup::OnDestroy() {
     DisposePremiumPopupTimer(_timer);
 }
 
+void GameEventPremiumPopupRewardView::Init(const std::optional<SpriteReference>& icon,
+                                           Engine::Color tintColor, Engine::Color backColor) {
+    if (_tint) {
+        _tint->SetColor(tintColor);
+    }
+    if (_back) {
+        _back->SetColor(backColor);
+    }
+    _iconName = icon ? icon->Name() : std::string();
+    if (_icon) {
+        _icon->SetSprite(icon ? Engine::Ref<Engine::Sprite>(icon->Asset())
+                              : Engine::Ref<Engine::Sprite>());
+    }
+}
+
+GameEventSuperPremiumPopup::GameEventSuperPremiumPopup() = default;
+
+GameEventSuperPremiumPopup::~GameEventSuperPremiumPopup() = default;
+
+void GameEventSuperPremiumPopup::Awake() {
+    GameEventSuperPremiumPopupBase::Awake();
+    if (_gotItButton) {
+        _gotIt = _gotItButton->OnClick.Subscribe([this] { Close(); });
+    }
+}
+
+// The island's screen passes no downloaded looks, so the popup keeps its scene's colours.
+void GameEventSuperPremiumPopup::Initialize(
+    const GameEventSuperPremiumScreenParameters& parameters) {
+    _productId = parameters.ProductId;
+    _premiumType = parameters.PremiumType;
+    Fill();
+}
+
+void GameEventSuperPremiumPopup::Fill() {
+    RecordPremiumPopupShown(_gameEventsController);
+    const auto controller = _gameEventsController.lock();
+    const GameEventPremiumSettings* premium =
+        controller ? controller->GetActiveEventPremiumSettings() : nullptr;
+    if (_rewardsRoot) {
+        TransformEx::Clear(_rewardsRoot->Transform());
+    }
+    _rewardViews.clear();
+    if (premium != nullptr && _rewardTemplate) {
+        const SuperPremiumPopupSettings& popup = premium->GetSuperPremiumPopupSettings();
+        for (const RewardSettings& reward : popup._rewards) {
+            const std::shared_ptr<IProduct> product = ProductsHelper::GetProduct(reward);
+            if (product == nullptr) {
+                continue;
+            }
+            const Engine::Ref<GameEventPremiumPopupRewardView> view =
+                Tarn::Extensions::EngineClassesExtensions::Instantiate(
+                    *_rewardTemplate, _rewardsRoot ? &_rewardsRoot->Transform() : nullptr);
+            const std::shared_ptr<const ProductView>& look = product->View();
+            view->Init(look ? look->Icon : std::nullopt, popup._rewardTintColor,
+                       popup._rewardBackColor);
+            view->SceneObject()->SetActive(true);
+            _rewardViews.push_back(view);
+        }
+    }
+    if (_unlockControl) {
+        _unlockControl->Prepare(_productId, _premiumType);
+        _tierObtained = RecordTierWhenObtained(*_unlockControl, _gameEventsController, _premiumType,
+                                               [this] { Close(); });
+    }
+}
+
+void GameEventSuperPremiumPopup::Show(std::function<void()> onShown) {
+    PrepareGameEventPopupCard(_canvasGroup, _animatedElements);
+    ShowGameEventPopupCard(_canvasGroup, _animatedElements, _animateElementsInterval,
+                           _animateElementDuration, this, std::move(onShown));
+}
+
+void GameEventSuperPremiumPopup::Close() {
+    NotifyScreenClosingStarted();
+    CloseGameEventPopupCard(_canvasGroup, this, [this] { NotifyScreenClosed(); });
+}
+
+void GameEventSuperPremiumPopup::OnDestroy() {
+    _gotIt.Reset();
+    _tierObtained.Reset();
+    Engine::Tweens::Kill(Engine::TweenId(this));
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventPremiumPopupRewardView)
+RUNTIME_RECORD_CONVERSIONS(GameEventSuperPremiumPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventPremiumUnlockControl)
 RUNTIME_RECORD_CONVERSIONS(GameEventSuperPremiumColumnPopup)
 RUNTIME_RECORD_CONVERSIONS(GameEventUpgradePremiumChoice)

@@ -8,6 +8,9 @@
 //   showing it on a challenge event holds back the challenge's own premium popup for 24 hours.
 // - `GameEventUpgradablePremiumPopup`: a choice between the premium tier and its maximum
 //   (upgraded) form; the table in ChooseTier says which controls show.
+// - `GameEventSuperPremiumPopup`: the tier's rewards as tiles (a reward that makes no product
+//   gets none) on the card of the event popups, with their motion; showing it on a challenge
+//   event holds back the challenge's own premium popup for 24 hours.
 
 #include <memory>
 #include <optional>
@@ -15,17 +18,22 @@
 #include <tuple>
 #include <vector>
 
+#include "events_ui/game_event_popup.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/sprite_reference.h"
 
 namespace Engine::UI {
 class CanvasGroup;
-}
+class Image;
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace Loomwork {
 namespace Localization {
@@ -218,10 +226,91 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventUpgradablePremiumPopup, "Game.GameEventUpgradablePremiumPopup");
 
+// One reward's tile of the super-premium popup.
+class GameEventPremiumPopupRewardView final : public Engine::Behaviour {
+public:
+    void Init(const std::optional<SpriteReference>& icon, Engine::Color tintColor,
+              Engine::Color backColor);
+
+    // The picture's name, as the settings give it; empty without one.
+    const std::string& IconName() const { return _iconName; }
+
+    template <class Self = GameEventPremiumPopupRewardView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_tint", &Self::_tint), Field("_back", &Self::_back),
+                          Field("_icon", &Self::_icon)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::Image> _tint;
+    Engine::Ref<Engine::UI::Image> _back;
+    Engine::Ref<Engine::UI::Image> _icon;
+
+    std::string _iconName;
+};
+
+RUNTIME_TYPE_NAME(GameEventPremiumPopupRewardView, "Game.GameEventPremiumPopupRewardView");
+
+class GameEventSuperPremiumPopup final : public GameEventSuperPremiumPopupBase {
+public:
+    GameEventSuperPremiumPopup();
+    ~GameEventSuperPremiumPopup() override;
+
+    void Initialize(const GameEventSuperPremiumScreenParameters& parameters) override;
+    // The card and its elements start from nothing at each show.
+    void Show(std::function<void()> onShown) override;
+    // Each close plays the exit again and raises both events again.
+    void Close() override;
+
+    const std::vector<Engine::Ref<GameEventPremiumPopupRewardView>>& RewardViews() const {
+        return _rewardViews;
+    }
+
+    // The card's fields are the event popups' own.
+    template <class Self = GameEventSuperPremiumPopup>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(GameEventPopup::Fields<Self>(),
+                              std::tuple{Field("_unlockControl", &Self::_unlockControl),
+                                         Field("_rewardsRoot", &Self::_rewardsRoot),
+                                         Field("_rewardTemplate", &Self::_rewardTemplate)});
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Names the card's fields.
+    friend class GameEventPopup;
+
+    void Fill();
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Loomwork::UI::LoomButton> _gotItButton;
+    float _animateElementsInterval = 0.05f;
+    float _animateElementDuration = 0.2f;
+    std::vector<Engine::Ref<Engine::UI::RectTransform>> _animatedElements;
+    Engine::Ref<GameEventPremiumUnlockControl> _unlockControl;
+    Engine::Ref<Engine::UI::RectTransform> _rewardsRoot;
+    Engine::Ref<GameEventPremiumPopupRewardView> _rewardTemplate;
+
+    IAPPremiumPassType _premiumType = IAPPremiumPassType::None;
+    std::string _productId;
+    std::vector<Engine::Ref<GameEventPremiumPopupRewardView>> _rewardViews;
+    Runtime::ScopedSubscription _gotIt;
+    Runtime::ScopedSubscription _tierObtained;
+};
+
+RUNTIME_TYPE_NAME(GameEventSuperPremiumPopup, "Game.GameEventSuperPremiumPopup");
+
 // The popups' conversions compile once, in game_event_premium_popups.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventPremiumUnlockControl);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSuperPremiumColumnPopup);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventUpgradePremiumChoice);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventUpgradablePremiumPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventPremiumPopupRewardView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventSuperPremiumPopup);
 
 }  // namespace Game

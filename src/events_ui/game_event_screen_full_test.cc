@@ -12,6 +12,7 @@
 #include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_not_enough_screen.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/game_event_resource_counters.h"
 #include "events_ui/game_event_screen_offers_page.h"
 #include "events_ui/game_event_screen_pages.h"
@@ -29,7 +30,6 @@
 #include "island_screens/base_exchange_resource_item.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -45,7 +45,6 @@
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -132,10 +131,7 @@ protected:
         RegisterEventsUiComponentTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("GameEventScreenFull", [](Engine::Scene scene) {
-            const auto roots =
-                Engine::SceneFile::Read(
-                    (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
-                    ->Instantiate(scene, nullptr);
+            const auto roots = Testing::ReadShippedEventScreen()->Instantiate(scene, nullptr);
             Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
             parts.canvas = roots.front()->GetComponent<Engine::UI::Canvas>();
             parts.rootCanvasGroup = roots.front()->GetComponent<Engine::UI::CanvasGroup>();

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -17,7 +17,6 @@
 #include "save/game_event_active_mission.h"
 #include "save/save_test_support.h"
 #include "settings/daily_missions_settings.h"
-#include "testing/source_tree.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -130,9 +129,8 @@ protected:
         StartEnglishTexts({});
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
-        Engine::SceneFile::Read(
-            (SourceTree::Assets() / "scenes" / "GameEventScreenFull.json").string())
-            ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        Testing::ReadShippedEventScreen()->Instantiate(Engine::SceneManager::GetActiveScene(),
+                                                       nullptr);
         for (const auto& each : Engine::FindObjectsByType<GameEventMissionView>(
                  Engine::FindObjectsInactive::Include)) {
             view = each;

@@ -27,8 +27,7 @@ std::shared_ptr<const IProduct> PageRewardProduct(const std::vector<RewardSettin
         return nullptr;
     }
     const RewardSettings& reward = rewards.front();
-    return ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
-                                      reward.Amount(), reward.Level());
+    return ProductsHelper::GetProduct(reward);
 }
 
 const GameEventSettings* PageEventSettings() {

@@ -200,9 +200,7 @@ void GameEventSellerScreen::GiveReward(const GameSettings::SellerReward& reward,
                                   ? &location->PlayerCharacter()->Transform()
                                   : nullptr;
     for (const RewardSettings& entry : reward.Rewards()) {
-        if (const std::shared_ptr<IProduct> product =
-                ProductsHelper::GetProduct(entry.RewardType(), entry.ResourceType(), entry.Id(),
-                                           entry.Amount(), entry.Level())) {
+        if (const std::shared_ptr<IProduct> product = ProductsHelper::GetProduct(entry)) {
             product->Give(hero, Placement, true);
         }
     }

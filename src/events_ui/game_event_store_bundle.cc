@@ -54,8 +54,7 @@ void GameEventStoreBundle::Initialize(const GameEventBundleSettings& settings,
     _gameEventsController = controller.weak_from_this();
     for (const RewardSettings& reward : settings._rewards) {
         if (IsBundleCardReward(reward)) {
-            AddItem(ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
-                                               reward.Id(), reward.Amount(), reward.Level()));
+            AddItem(ProductsHelper::GetProduct(reward));
         }
     }
     _ticketAdUsed.Reset();

@@ -59,9 +59,7 @@ void GameEventStoreProduct::Initialize(const GameEventProduct& product,
     InitializePrices();
     _rewardProducts.clear();
     for (const RewardSettings& reward : product.Rewards()) {
-        _rewardProducts.push_back(ProductsHelper::GetProduct(reward.RewardType(),
-                                                             reward.ResourceType(), reward.Id(),
-                                                             reward.Amount(), reward.Level()));
+        _rewardProducts.push_back(ProductsHelper::GetProduct(reward));
     }
     InitializeContent();
     if (_productButton) {

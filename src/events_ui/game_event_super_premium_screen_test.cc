@@ -11,6 +11,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_premium_popups.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
@@ -40,8 +42,9 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 
 // "fair", running since 1 March with a premium tier, one upgrade and `variant` as the preview
-// template's name.
-std::string PremiumFair(const std::string& variant, const std::string& upgrades) {
+// template's name; `more` adds to the premium's settings.
+std::string PremiumFair(const std::string& variant, const std::string& upgrades,
+                        const std::string& more = "") {
     return R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [{"_id": "fair",
         "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
         "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
@@ -50,7 +53,7 @@ std::string PremiumFair(const std::string& variant, const std::string& upgrades)
         "_premiumSettings": {"_previewTemplateName": ")"
            + variant + R"(", "_premiumPassButtonNameKey": "k_premium",
             "_tiers": [{"_premiumIapID": "fair_premium"}], "_premiumUpgrades": [)"
-           + upgrades + "]}}]}}";
+           + upgrades + "]" + more + "}}]}}";
 }
 
 // The services' clock as the server's.
@@ -78,9 +81,10 @@ protected:
         }
     }
 
-    void Launch(const std::string& variant, const std::string& upgrades) {
+    void Launch(const std::string& variant, const std::string& upgrades,
+                const std::string& more = "") {
         Stop();
-        Start(PremiumFair(variant, upgrades));
+        Start(PremiumFair(variant, upgrades, more));
         StartEnglishTexts({{"k_bonus", "x{0} points"}, {"k_premium", "Premium"}});
         GameSaveServices::SetCurrent(std::make_shared<PremiumScreenServerTime>());
         RegisterCurrentSaveQueries();
@@ -231,6 +235,65 @@ TEST_F(GameEventSuperPremiumScreenTest, TheColumnsTierIsRecordedAndClosesIt) {
     EXPECT_TRUE(record->IsPremiumPurchased);
     StepFrames(3, 0.1f);
     EXPECT_EQ(closed, 1);
+}
+
+// Gold, a backpack the settings do not know and money: the unknown backpack makes no product.
+constexpr const char* kRewardsPopup = R"(, "_superPremiumPopupSettings": {
+    "_rewardTintColor": {"r": 1, "g": 0.5, "b": 0, "a": 1},
+    "_rewardBackColor": {"r": 0, "g": 0, "b": 0.5, "a": 1},
+    "_rewards": [{"_resourceType": "Gold", "_amount": 5},
+        {"_rewardType": "Bag", "_id": "no_such_bag"},
+        {"_resourceType": "Money", "_amount": 10}]})";
+
+// The rewards popup makes a tile, in the tier's colours, for each reward that makes a product;
+// its card comes in and its three elements start one interval apart, and at 0.35 s the screen
+// takes input. On a challenge event it holds the challenge's own premium popup back a day.
+TEST_F(GameEventSuperPremiumScreenTest, TheRewardsPopupShowsATileForEachRewardWithAProduct) {
+    Launch("PremiumRewardsPopup", kOneUpgrade, kRewardsPopup);
+    GameSaveData::Instance()->GetGameEventsData().SetLastEvent("fair");
+    const Runtime::DateTime shown = TimeManager::UTCNow();
+    const auto screen = Open();
+    EXPECT_NEAR((record->LeaderboardChallengeData->NextTimeToShow() - shown).TotalHours(), 24,
+                0.01);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->PopupTemplateName(), "PremiumRewardsPopup");
+    const auto popup = screen->Popup()->SceneObject()->GetComponent<GameEventSuperPremiumPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->RewardViews().size(), 2u);
+    EXPECT_EQ(Part<Engine::UI::Image>("PremiumRewards_TileTint")->Color(),
+              Engine::Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(
+        popup->RewardViews().front()->SceneObject()->GetComponent<Engine::UI::Image>()->Color(),
+        Engine::Color(0, 0, 0.5f, 1));
+    StepFrame(0.34f);
+    EXPECT_FALSE(screen->Interactable());
+    StepFrame(0.02f);
+    EXPECT_TRUE(screen->Interactable());
+    // The last element has only begun to grow.
+    const auto buy = Part<Engine::UI::RectTransform>("PremiumRewards_Buy");
+    EXPECT_LT(buy->Transform().LocalScale().x, 1);
+    StepFrame(0.2f);
+    EXPECT_FLOAT_EQ(buy->Transform().LocalScale().x, 1);
+}
+
+// Only the tier obtained through the unlock control is recorded; the got-it closes without it.
+TEST_F(GameEventSuperPremiumScreenTest, TheRewardsPopupRecordsOnlyAnObtainedTier) {
+    for (const bool obtained : {false, true}) {
+        SCOPED_TRACE(obtained);
+        Launch("PremiumRewardsPopup", kOneUpgrade, kRewardsPopup);
+        closed = 0;
+        ASSERT_TRUE(Open());
+        StepFrames(4, 0.1f);
+        if (obtained) {
+            Obtain("PremiumRewards_Buy");
+        } else {
+            Part("PremiumRewards_GotIt")->OnClick.Raise();
+        }
+        EXPECT_EQ(record->IsPremiumPurchased, obtained);
+        StepFrames(3, 0.1f);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventSuperPremiumScreen>());
+    }
 }
 
 // The upgradable popup's table: with no tier the maximum is chosen and only its control shows;

@@ -57,6 +57,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "settings/game_event_settings.h"
+#include "ui/widgets/field_cell_view_cover_changer.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
@@ -530,6 +531,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventSuperPremiumScreen>();
     Engine::ComponentTypes::Register<GameEventSuperPremiumColumnPopup>();
     Engine::ComponentTypes::Register<GameEventUpgradablePremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventSuperPremiumPopup>();
+    Engine::ComponentTypes::Register<GameEventPremiumPopupRewardView>();
     Engine::ComponentTypes::Register<GameEventUpgradePremiumChoice>();
     Engine::ComponentTypes::Register<GameEventPremiumUnlockControl>();
     Engine::ComponentTypes::Register<MinePassRewardsView>();
@@ -545,6 +548,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
     Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
+    Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();

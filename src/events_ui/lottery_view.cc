@@ -41,11 +41,6 @@ void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
     }
 }
 
-std::shared_ptr<IProduct> ProductOf(const RewardSettings& reward) {
-    return ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(),
-                                      reward.Amount(), reward.Level());
-}
-
 // The preset's reward at `index`; none for an index out of its list.
 const RewardSettings* RewardAt(const std::vector<GameSettings::LotteryReward>& rewards,
                                std::int32_t index) {
@@ -267,7 +262,8 @@ void LotteryView::UpdateGridCellState(int x, int y) {
 // Given at once; the preview only shows it.
 void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
                               const void* blocker, bool shown) {
-    const std::shared_ptr<IProduct> product = reward != nullptr ? ProductOf(*reward) : nullptr;
+    const std::shared_ptr<IProduct> product =
+        reward != nullptr ? ProductsHelper::GetProduct(*reward) : nullptr;
     const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
     if (product != nullptr) {
         product->Give(nullptr, chest ? kChestPlacement : placement, false);
@@ -394,7 +390,7 @@ void LotteryView::CollectUnclaimedRewards() {
             }
             (_model->*collectLine)(static_cast<int>(line));
             if (const RewardSettings* reward = RewardAt(preset->MainRewards(), indexes[line])) {
-                if (auto product = ProductOf(*reward)) {
+                if (auto product = ProductsHelper::GetProduct(*reward)) {
                     rewards.push_back(std::move(product));
                 }
             }

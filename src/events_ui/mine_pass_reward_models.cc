@@ -17,9 +17,7 @@ namespace Game {
 
 MinePassRewardModel MinePassRewardModel::Of(const RewardSettings& settings,
                                             MinePassRewardState state) {
-    std::shared_ptr<const IProduct> product =
-        ProductsHelper::GetProduct(settings.RewardType(), settings.ResourceType(), settings.Id(),
-                                   settings.Amount(), settings.Level());
+    std::shared_ptr<const IProduct> product = ProductsHelper::GetProduct(settings);
     return {std::move(product), settings, state};
 }
 

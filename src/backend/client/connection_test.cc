@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "backend/client/connection_data.h"
@@ -205,7 +206,9 @@ TEST_F(ConnectionTest, ALoginCancelsARunningOpen) {
     Settle(open);
     EXPECT_TRUE(open.IsCanceled() || open.IsFaulted());
     EXPECT_EQ(Lines("Information: Open connection cancelled."), 1);
-    EXPECT_EQ(connection->Status(), ConnectionStatus::LoggingIn);
+    // The cancelled open leaves the status to the login, which may have finished meanwhile.
+    EXPECT_THAT(connection->Status(),
+                ::testing::AnyOf(ConnectionStatus::LoggingIn, ConnectionStatus::Open));
     Settle(login);
     EXPECT_EQ(connection->Status(), ConnectionStatus::Open);
     EXPECT_EQ(connection->Mode(), ReconnectingMode::Login);

@@ -18,6 +18,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/level_settings.h"
+#include "settings/quill_kit_app.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Clans {
@@ -59,6 +60,10 @@ void ClansChatButton::Start() {
             _missionCompleted =
                 missions->MissionCompleted.Subscribe(this, &ClansChatButton::OnMissionCompleted);
         }
+        // The publisher's configuration can arrive after the level has loaded and move the
+        // unlock to a mission the player has completed already.
+        _configReapplied = QuillKitApp::RemoteConfigReapplied().Subscribe(
+            this, &ClansChatButton::OnRemoteConfigReapplied);
     }
 }
 
@@ -72,12 +77,22 @@ void ClansChatButton::Update() {
 }
 
 void ClansChatButton::OnMissionCompleted(Mission& mission) {
-    if (mission.Id() != GameSettings::Get().ClansSettings().UnlockMissionId()) {
-        return;
+    if (mission.Id() == GameSettings::Get().ClansSettings().UnlockMissionId()) {
+        MarkReached();
     }
+}
+
+void ClansChatButton::OnRemoteConfigReapplied() {
+    if (ClansManager::IsReachedInProgression(GameSettings::Get().ClansSettings())) {
+        MarkReached();
+    }
+}
+
+void ClansChatButton::MarkReached() {
     _reached = true;
     _fadeIn = true;
     _missionCompleted = {};
+    _configReapplied = {};
 }
 
 void ClansChatButton::Show(bool fadeIn) {
@@ -129,6 +144,7 @@ void ClansChatButton::OnDisable() {
 
 void ClansChatButton::OnDestroy() {
     _missionCompleted = {};
+    _configReapplied = {};
     _clicked = {};
     _clanChanged = {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The island HUD's clans button: hidden until the clans' unlock mission is completed (shown at
-// once when it already is, faded in over 0.2 s when it completes during play), not on a level
+// once when it already is, faded in over 0.2 s when it completes during play or when a
+// configuration applied during play moves the unlock to a completed mission), not on a level
 // that hides it or while the clans are off. The first time it shows, a player without a clan who
 // never saw the clans screen gets it queued as an island action, once the clans manager has
 // loaded the player's clan. Its badge is lit while the
@@ -72,6 +73,10 @@ private:
     // queued, one with a clan has it recorded as seen.
     void RunFirstShowStep();
     void OnMissionCompleted(Mission& mission);
+    // A configuration applied during play may have moved the unlock to a completed mission.
+    void OnRemoteConfigReapplied();
+    // Unlocked: the button fades in at the next update the island lets it show.
+    void MarkReached();
     void UpdateBadge();
     void OnClicked();
 
@@ -82,6 +87,7 @@ private:
     bool _fadeIn = false;
     bool _firstShowPending = false;
     Runtime::ScopedSubscription _missionCompleted;
+    Runtime::ScopedSubscription _configReapplied;
     Runtime::ScopedSubscription _clicked;
     Runtime::ScopedSubscription _clanChanged;
 };

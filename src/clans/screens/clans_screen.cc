@@ -12,6 +12,7 @@
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
@@ -124,6 +125,14 @@ void ClansScreen::Awake() {
     }
     for (const auto& cell : _clanCells) {
         SetShownOfClansScreen(cell, false);
+    }
+    if (_tutorial) {
+        // The guide's second hint is about finding a clan: the search shows under it.
+        _subscriptions.push_back(_tutorial->InternalStateChanged.Subscribe([this](int step) {
+            if (step == 1) {
+                SelectTab(ClansScreenTab::ClansSearch);
+            }
+        }));
     }
 }
 

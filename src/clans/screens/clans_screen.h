@@ -5,7 +5,8 @@
 // name, its members count and the members with their roles, the leave button) and the clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
-// confirmation is a message dialog.
+// confirmation is a message dialog. Its guide walks a player without a clan from the create
+// control to the search, whose tab it shows.
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ class ScreenErrorNotification;
 namespace Game::Clans {
 
 class Clan;
+class ClanScreenTutorial;
 class ClanUser;
 class EditClanControl;
 
@@ -65,6 +67,9 @@ public:
 
     // The error banner's text while it shows, else empty.
     std::string ErrorBannerText() const;
+
+    // The guide of a player without a clan, when the scene has one.
+    const Engine::Ref<ClanScreenTutorial>& Tutorial() const { return _tutorial; }
 
     void Close() { Close(nullptr); }
 
@@ -98,7 +103,8 @@ public:
                           Field("_emptyListSign", &Self::_emptyListSign),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_loadingIndicator", &Self::_loadingIndicator),
-                          Field("_errorNotification", &Self::_errorNotification)};
+                          Field("_errorNotification", &Self::_errorNotification),
+                          Field("_tutorial", &Self::_tutorial)};
     }
 
 protected:
@@ -151,6 +157,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _lockingShade;
     Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;
     Engine::Ref<ScreenErrorNotification> _errorNotification;
+    Engine::Ref<ClanScreenTutorial> _tutorial;
 
     ClansScreenTab _selectedTab = ClansScreenTab::ActiveClan;
     bool _shouldShowGreetingsScreen = true;

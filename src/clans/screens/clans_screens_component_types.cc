@@ -1,13 +1,16 @@
 #include "clans/screens/clans_screens_component_types.h"
 
 #include "clans/screens/chat_input_anti_spam.h"
+#include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
+#include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -17,13 +20,17 @@ namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
+    Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
+    Engine::ComponentTypes::Register<ClanScreenTutorial>();
+    Engine::ComponentTypes::Register<ClanTutorialMessage>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<OnlineStatus>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
     Engine::ComponentTypes::Register<ResourceRequestScreen>();

@@ -2,10 +2,10 @@
 
 #include "game/play/controller.h"
 #include "game/play/controller_loom_binding.h"
+#include "game/play/social_subscription_button.h"
 #include "game/play/virtual_mouse.h"
 #include "hud/base_animation.h"
 #include "hud/bundle_offer_button_module.h"
-#include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/hero_button.h"
 #include "hud/no_ads_offer_timer.h"
@@ -29,10 +29,10 @@ void RegisterGamePlayComponentTypes() {
     RegisterElementsActionSchedulerComponentTypes();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
     // The pass and social buttons' views.
-    Engine::ComponentTypes::Register<ButtonWithBadge>();
     Engine::ComponentTypes::Register<SeasonPassButton>();
     Engine::ComponentTypes::Register<ButtonWithBadgeExtended>();
     Engine::ComponentTypes::Register<NotificationBadge>();
+    Engine::ComponentTypes::Register<SocialSubscribtionButton>();
     // The hero button's badge and the session columns' folding groups.
     Engine::ComponentTypes::Register<HeroButton>();
     RegisterStackGroupComponentTypes();

@@ -62,11 +62,11 @@ class LoomButton;
 namespace Game {
 
 class BundleOfferButtonModule;
-class ButtonWithBadge;
 class ButtonWithBadgeExtended;
 class GameSaveData;
 class IGameEventsController;
 class SeasonPassButton;
+class SocialSubscribtionButton;
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:
@@ -491,8 +491,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
     Engine::Ref<BundleOfferButtonModule> _bundleOfferButton;
-    // The social button's badge follows the save's social notice.
-    Engine::Ref<ButtonWithBadge> _socialSubscriptionButton;
+    Engine::Ref<SocialSubscribtionButton> _socialSubscriptionButton;
     // The reveals shown through a callback; a new one is queued only once the last completed.
     std::shared_ptr<ElementActionBase> _freePaidOfferButtonAction;
     std::shared_ptr<ElementActionBase> _fastTravelButtonAction;

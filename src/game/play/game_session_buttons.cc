@@ -11,7 +11,7 @@
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/session_level_services.h"
 #include "game/play/session_offer_services.h"
-#include "hud/button_with_badge.h"
+#include "game/play/social_subscription_button.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "save/core_save_area.h"
@@ -233,9 +233,8 @@ void GameSession::ToggleSocialSubscrioptionButton(bool isActive) {
     }
     if (GameSettings::Get().Social().UseWidget()) {
         SessionButtons::SetActive(_socialSubscriptionButton, isActive);
-        if (_socialSubscriptionButton && save) {
-            _socialSubscriptionButton->SetShowBadge(
-                SaveArea<CoreSaveArea>(save)->IsSocialNotificationBagdeEnabled());
+        if (_socialSubscriptionButton) {
+            _socialSubscriptionButton->UpdateView(true);
         }
     } else {
         SessionButtons::SetActive(_socialSubscriptionButton, false);

@@ -10,6 +10,7 @@
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "game/play/session_level_services.h"
+#include "game/play/social_subscription_button.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -272,6 +273,37 @@ TEST_F(GameSessionButtonsTest, TheSocialPopupOpensOnceWithTheButtonsFirstShowing
     StepFrames(4);
     EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
     EXPECT_EQ(_services->OpenCount(), 0U);
+}
+
+TEST_F(GameSessionButtonsTest, TheSocialWidgetsTapQueuesThePopupUntilBothRewardsAreReceived) {
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("W");
+    const auto session = RunningSession();
+    _services->CloseOldest();  // the auto pop-up of the first showing
+    StepFrames(4);
+    const Engine::Transform* found = Find(session->Transform(), "SocialSubscriptionButton");
+    ASSERT_NE(found, nullptr);
+    const auto widget = found->SceneObject()->GetComponent<SocialSubscribtionButton>();
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->IsBadgeActive());
+
+    // A tap queues the pop-up, not as an auto-show; one reward left keeps widget and badge.
+    _services->shown.clear();
+    found->SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    StepFrames(2);
+    EXPECT_EQ(_services->shown, Lines{"social pop-up"});
+    SaveArea<CoreSaveArea>(Save())->SetFacebookSocialRewardReceived();
+    _services->CloseOldest();
+    StepFrames(4);
+    EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
+    EXPECT_TRUE(widget->IsBadgeActive());
+
+    // Both received: the close hides the widget.
+    found->SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    StepFrames(2);
+    SaveArea<CoreSaveArea>(Save())->SetDiscordSocialRewardReceived();
+    _services->CloseOldest();
+    StepFrames(4);
+    EXPECT_FALSE(Active(session, "SocialSubscriptionButton"));
 }
 
 TEST_F(GameSessionButtonsTest, FastTravelNeverShowsOnTheExcludedLevels) {

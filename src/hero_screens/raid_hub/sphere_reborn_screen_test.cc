@@ -218,6 +218,7 @@ TEST_F(SphereRebornScreenTest, AHugeMultipleCountDrawsAHundredSpheres) {
 }
 
 struct RefusalCase {
+    const char* name;
     const char* settings;
     bool singleLocked;
 };
@@ -240,15 +241,17 @@ TEST_P(SphereRebornRefusalTest, ADrawThatCanGiveNothingCannotBePaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SphereRebornRefusalTest,
-    ::testing::Values(RefusalCase{R"({"_arenaSettings": {"_multiSphereRebornCount": 0,
+    ::testing::Values(RefusalCase{"NoMultipleCount",
+                                  R"({"_arenaSettings": {"_multiSphereRebornCount": 0,
                           "_sphereRebornData": [{"resourceType": "OrbUncommon", "weight": 1}],
                           "_rebornPrice": [{"_type": "Money", "_count": 50}],
                           "_rebornPriceX10": [{"_type": "Money", "_count": 10}]}})",
                                   false},
-                      RefusalCase{R"({"_arenaSettings": {
+                      RefusalCase{"NoDrawTable", R"({"_arenaSettings": {
                           "_rebornPrice": [{"_type": "Money", "_count": 50}],
                           "_rebornPriceX10": [{"_type": "Money", "_count": 10}]}})",
-                                  true}));
+                                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Game

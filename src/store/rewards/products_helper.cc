@@ -94,4 +94,9 @@ std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
     }
 }
 
+std::shared_ptr<IProduct> ProductsHelper::GetProduct(const RewardSettings& reward) {
+    return GetProduct(reward.RewardType(), reward.ResourceType(), reward.Id(), reward.Amount(),
+                      reward.Level());
+}
+
 }  // namespace Game

@@ -35,6 +35,9 @@ public:
                                                               ResourceType resourceType,
                                                               const std::string& id, int amount,
                                                               int level);
+
+    // The product of one authored reward, as above.
+    [[nodiscard]] static std::shared_ptr<IProduct> GetProduct(const RewardSettings& reward);
 };
 
 }  // namespace Game
