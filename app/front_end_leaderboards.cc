@@ -4,6 +4,8 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "backend/client/account.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -16,11 +18,13 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "save/game_event_active_mission.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
 #include "social/leaderboards_manager.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -33,10 +37,21 @@ struct LeaderboardSeen {
     std::string page;
     std::string bubble;
     const GameEventLeaderboardInfoScreen* info = nullptr;
+    std::string missions;
 };
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
     return label && label->SceneObject()->ActiveSelf() ? label->Text() : std::string();
+}
+
+// A line of the topic per line of the text.
+void ShowLines(FrontEnd& frontEnd, const std::string& topic, const std::string& text) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        frontEnd.Show(topic, text.substr(from, end - from));
+        from = end + 1;
+    }
 }
 
 // The page as the player reads it: the podium, the place change and a line per row in sight.
@@ -92,12 +107,7 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
         shown = page->IsEmpty() ? "empty" : DescribeLeaderboardPage(*page);
     }
     if (shown != seen.page && !shown.empty()) {
-        std::size_t from = 0;
-        while (from <= shown.size()) {
-            const std::size_t end = std::min(shown.find('\n', from), shown.size());
-            frontEnd.Show("Leaderboard page", shown.substr(from, end - from));
-            from = end + 1;
-        }
+        ShowLines(frontEnd, "Leaderboard page", shown);
     }
     seen.page = std::move(shown);
     std::string bubble;
@@ -127,6 +137,49 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
                                               + (cells.empty() ? "nothing" : cells) + ".");
     }
     seen.info = info.Get();
+}
+
+// The challenge screen's missions tab as the player reads it: a line per card (its mission's
+// icon, progress, medal and laurel points, its state and its pulse) and the buttons below them.
+std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
+    const auto& tab = screen.MissionsPage();
+    if (!tab || !tab->SceneObject()->ActiveInHierarchy()) {
+        return {};
+    }
+    std::string text;
+    for (const Engine::Ref<GameEventLeaderboardMissionView>& card : tab->Cards()) {
+        const auto mission = card->CurrentMission();
+        text += (text.empty() ? "" : "\n") + card->SceneObject()->Name() + ": "
+                + (mission ? mission->Id() : std::string("no mission")) + " " + card->ProgressText()
+                + ", " + card->MedalText() + " medals, " + card->LaurelText() + " laurels"
+                + (card->IsLockedShown() ? ", locked" : "")
+                + (card->IsFailedShown() ? ", failed" : "")
+                + (card->IsCompletedShown() ? ", completed" : "")
+                + (card->IsSelected() ? ", selected" : "")
+                + (card->IsReplaceShown() ? ", replace shown" : "")
+                + (card->IsIdlePlaying() ? ", pulsing" : "")
+                + (card->IsCompletePlaying() ? ", pulsing as done" : "");
+    }
+    std::string buttons;
+    for (const Engine::Ref<Loomwork::UI::LoomButton>& button :
+         {screen.LbMissionStartButton(), screen.LbMissionCancelButton(),
+          screen.LbMissionCompleteButton()}) {
+        if (button && button->SceneObject()->ActiveInHierarchy()) {
+            buttons += (buttons.empty() ? "" : ", ") + button->SceneObject()->Name();
+        }
+    }
+    return text + "\nbuttons: " + (buttons.empty() ? "none" : buttons);
+}
+
+void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    std::string shown = screen && screen->State() == Loomwork::UI::ScreenState::Active
+                            ? DescribeMissionsTab(*screen)
+                            : std::string();
+    if (shown != seen.missions && !shown.empty()) {
+        ShowLines(frontEnd, "Missions tab", shown);
+    }
+    seen.missions = std::move(shown);
 }
 
 // The board a player opening it sees: one line per record around the player.
@@ -177,7 +230,10 @@ void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSee
 
 void WatchLeaderboards(FrontEnd& frontEnd) {
     auto seen = std::make_shared<LeaderboardSeen>();
-    frontEnd.EachFrame([&frontEnd, seen] { LookAtLeaderboards(frontEnd, seen); });
+    frontEnd.EachFrame([&frontEnd, seen] {
+        LookAtLeaderboards(frontEnd, seen);
+        LookAtMissionsTab(frontEnd, *seen);
+    });
 }
 
 }  // namespace Game

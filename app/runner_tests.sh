@@ -4397,9 +4397,9 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event
     # leaderboard manager, signed in to the project's own game server, joins the cup's board,
     # writes the player's score by the cup's rules (no medals and no pass yet: 0) and the page
-    # around the player shows the two rivals above. The cup's screen opens by itself; its board's
-    # tab shows the podium, no place change (no place a day ago), and the rows with their top
-    # icons and reward chests, the player's own row marked. The second place's preview is the
+    # around the player shows the two rivals above. The cup's screen opens by itself, its info
+    # after it; its board's tab shows the podium, no place change (no place a day ago), and the
+    # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
     # the info screen with the medal's cell first.
     start_time_server
@@ -4417,7 +4417,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     grep -qE "^Leaderboard summer_cup_lb: place 3 .* 0 \(you\)$" "$log" \
         || fail "the board does not show the player's own place"
     page="Leaderboard page:"
-    expect_in_order "Screen: GameEventLeaderboardScreen opens." \
+    expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
         "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
@@ -4436,53 +4436,77 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         || fail "the server holds no public profile of the player"
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
-    # On the server's 2 September the autumn challenge is on; its screen opens by itself with
-    # its two slots. The player starts slot 0's wood mission, whose card joins the HUD (its two
-    # cards' tutorial closed), harvests twenty wood, taps the done card twice (to the front, then
-    # to its reward on the challenge's screen) and takes the reward: five medals and a laurel, and
-    # the slot cools down for thirty minutes. Slot 1's stone mission is skipped, which offers the
-    # wood mission there and locks that slot too. The screen's golden ticket offers the event's
-    # premium on its own screen, closed for now; the premium button offers it in the
-    # super-premium screen's column popup, whose purchase records it.
+    # On the server's 2 September the autumn challenge is on; its screen opens by itself on its
+    # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
+    # tab the first fresh card pulses. The player
+    # selects slot 0's wood card and starts it with the start button below the cards (the cancel
+    # button takes its place); the card joins the HUD (its two cards' tutorial closed). Twenty
+    # wood later the done card, tapped twice (to the front, then to its reward), opens the
+    # challenge's screen with slot 0 selected and the complete button: five medals and a laurel,
+    # and the slot cools down for thirty minutes. Replacing slot 1's fresh stone mission without
+    # the premium offers the golden ticket, closed for now; the premium button offers it in the
+    # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
+    # raises the medal points by half (rounded to even). With it the replace takes another
+    # mission at once and the slot stays open and selected.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
     challenge="live event autumn_challenge: challenge slot"
+    tab="Missions tab:"
     expect_in_order "live event autumn_challenge: current, ends 2027-09-15T00:00:00Z" \
         "$challenge 0: collect_wood_event 0/20, offered for 15 min, 5 medals 1 laurels" \
         "$challenge 1: collect_stone 0/15, offered for 15 min, 3 medals 1 laurels" \
         "Screen: GameEventLeaderboardScreen opens." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels" "$tab buttons: none" \
+        "Screen: GameEventInfoScreen opens." \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, pulsing" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown" \
+        "$tab buttons: LbMissionStart" \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab buttons: LbMissionCancel" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
         "$challenge 0: collect_wood_event 20/20, done" \
         'Analytics: event_pass_mission_done {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "Task cards: additional card: SideMission collect_wood_event 20/20 performed" \
         "Screen: GameEventLeaderboardScreen opens." \
+        "$tab MissionCard0: collect_wood_event 20/20, 5 medals, 1 laurels, completed, selected" \
+        "$tab buttons: LbMissionComplete" \
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
-        'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
-        "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
-        "$challenge 1: locked at 2027-09-02T10:" \
+        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked" "$tab buttons: none" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
+        "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
         "Screen: ChallengeEventGoldenTicketScreen closes." "live event golden ticket: closed" \
         "Screen: GameEventSuperPremiumScreen opens." \
         "Super-premium screen: PremiumColumnPopup offers autumn_challenge_premium (SinglePass)" \
         "Analytics: event_pass_premium_paid autumn_challenge" \
         "live event autumn_challenge: premium owned" \
+        "$challenge 0: unlocked" \
+        "$tab MissionCard0: collect_stone 0/15, 4 medals, 1 laurels" \
+        "$tab MissionCard1: collect_stone 0/15, 4 medals, 1 laurels, selected, replace shown" \
         "Screen: GameEventSuperPremiumScreen closes." \
+        'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
+        "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
+        "$tab MissionCard1: collect_wood_event 0/20, 8 medals, 1 laurels, selected, replace shown" \
+        "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
+    expect_log "Screen: GameEventInfoScreen closes."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
-    # Each lock lasts the slot's thirty minutes of the game clock.
+    # The lock lasts the slot's thirty minutes of the game clock; with the premium the replaced
+    # slot stays open.
     while read -r locked unlocks; do
         (($(date -ud "$unlocks" +%s) - $(date -ud "$locked" +%s) == 1800)) \
             || fail "a slot locked at $locked unlocks at $unlocks"
     done < <(sed -n "s/^$challenge [01]: locked at \(.*\), unlocks \(.*\)$/\1 \2/p" "$log")
-    (($(grep -c "^$challenge [01]: locked at" "$log") == 2)) || fail "the slots did not lock once each"
+    (($(grep -c "^$challenge [01]: locked at" "$log") == 1)) || fail "a slot did not lock once"
     expect_log "Script summary: 'PlayerStorage' holds Wood"
     grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5, LaurelWreath 1\.$" "$log" \
         || fail "the medals and the laurel did not reach the bag"

@@ -294,8 +294,18 @@ void GameEventChallenge::LockSlot(Slot& slot) {
     SlotLockStateChanged.Raise(slot);
 }
 
+void GameEventChallenge::ForceUnlockSlot(Slot& slot) {
+    if (slot.IsLocked()) {
+        Unlock(slot);
+    }
+}
+
 void GameEventChallenge::SelectSlot(Slot& slot) {
     SlotSelected.Raise(slot);
+}
+
+bool GameEventChallenge::CheckConnection() {
+    return _host.CheckChallengeConnection();
 }
 
 std::int32_t GameEventChallenge::GetMedalPointsRewardAmount(const Mission& mission) const {

@@ -97,7 +97,11 @@ public:
     void SelectNextMission(Slot& slot);
     void GetSlotReward(Slot& slot);
     void LockSlot(Slot& slot);
+    // Unlocks a locked slot at once, its cool-down check stopped.
+    void ForceUnlockSlot(Slot& slot);
     void SelectSlot(Slot& slot);
+    // The event screens' connection check: false tells the player the network is out of reach.
+    [[nodiscard]] bool CheckConnection();
 
     // The medal points a reward pays now: scaled by the premium multiplier when owned, rounded
     // half to even and held in range.

@@ -371,6 +371,9 @@ public:
     void HandleEventScreenSectionSelection(GameEventScreenSectionType section,
                                            const GameEventScreenParameters& parameters);
     void OpenEventInfoScreen();
+    // An event screen opened so follows with the info screen: asked by its opener, and the active
+    // event's settings do not forbid it.
+    [[nodiscard]] bool IsInfoScreenDueOnStart(const GameEventScreenParameters& parameters) const;
     // The automatic opening after the daily refresh, once per event day.
     void TryAutoShowEventScreen();
     void ResetEventScreenState();

@@ -193,6 +193,13 @@ void GameEventsController::OpenEventInfoScreen() {
     (void)GameEventScreens::Current().ShowInfoScreen();
 }
 
+bool GameEventsController::IsInfoScreenDueOnStart(
+    const GameEventScreenParameters& parameters) const {
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    const bool forbidden = settings != nullptr && settings->DontShowInfoPopupOnFirstStart();
+    return !forbidden && parameters.shouldShowInfoPopup;
+}
+
 void GameEventsController::TrackShopOpen(const GameEventScreenParameters& parameters) const {
     AnalyticsHelper::TrackGameEventShopOpen(
         TimeManager::UTCNow(), ActiveEventId(), GetTimeToEventEndInMinutes(),

@@ -1,35 +1,29 @@
 #include "events_ui/game_event_leaderboard_screen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "hud/screen_error_notification.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "settings/game_event_types.h"
+#include "social/leaderboards_manager.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
-namespace {
-
-enum LeaderboardSlotAction {
-    kLeaderboardStart,
-    kLeaderboardSkip,
-    kLeaderboardReward
-};
-
-void ShowLeaderboardButton(const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& buttons,
-                           std::size_t index, bool shown) {
-    if (index < buttons.size() && buttons[index]) {
-        buttons[index]->SceneObject()->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 GameEventLeaderboardScreen::GameEventLeaderboardScreen() = default;
 
@@ -41,18 +35,6 @@ void GameEventLeaderboardScreen::Start() {
     if (_closeButton) {
         _taps.push_back(_closeButton->OnClick.Subscribe([this] { InternalClose(); }));
     }
-    const auto bind = [this](const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& buttons,
-                             int action) {
-        for (std::size_t index = 0; index < buttons.size(); ++index) {
-            if (buttons[index]) {
-                _taps.push_back(buttons[index]->OnClick.Subscribe(
-                    [this, index, action] { OnSlotButton(index, action); }));
-            }
-        }
-    };
-    bind(_startButtons, kLeaderboardStart);
-    bind(_skipButtons, kLeaderboardSkip);
-    bind(_rewardButtons, kLeaderboardReward);
     if (_missionsTab) {
         _taps.push_back(_missionsTab->OnClick.Subscribe([this] { SelectTab(Tab::Missions); }));
     }
@@ -71,95 +53,193 @@ void GameEventLeaderboardScreen::Start() {
     }
 }
 
+// The banner listens while the screen is enabled, once the board's manager exists.
+void GameEventLeaderboardScreen::OnEnable() {
+    UIScreen::OnEnable();
+    _errors.Reset();
+    if (const Engine::Ref<LeaderboardsManager> manager = LeaderboardsManager::Instance()) {
+        _errors = manager->ErrorHandled.Subscribe(
+            [this](const LeaderboardsManager::Status& status) { ShowLeaderboardError(status); });
+    }
+}
+
+void GameEventLeaderboardScreen::OnDisable() {
+    _errors.Reset();
+    UIScreen::OnDisable();
+}
+
+void GameEventLeaderboardScreen::ShowLeaderboardError(
+    const Sunmeadow::Nakama::NakamaOperationStatus& status) {
+    if (!_errorNotification) {
+        return;
+    }
+    if (status.code != Sunmeadow::Nakama::NakamaResultCode::ClientAbortedError) {
+        _errorNotification->ShowNakamaErrorIfNecessary(status);
+        return;
+    }
+    static constexpr std::string_view kExpiredPrefix = "wrong leaderboard id: ";
+    const bool expired = status.message.size() >= kExpiredPrefix.size()
+                         && std::equal(kExpiredPrefix.begin(), kExpiredPrefix.end(),
+                                       status.message.begin(), [](char a, char b) {
+                                           return std::tolower(static_cast<unsigned char>(a))
+                                                  == std::tolower(static_cast<unsigned char>(b));
+                                       });
+    _errorNotification->ShowErrorWithKey(expired ? "lb_expired_key" : status.message, false);
+}
+
 void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& parameters) {
     _screenParameters = parameters;
     const auto controller = GameEventsController::Current();
     _gameEventsController = controller;
     _subscriptions.clear();
+    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    _lastSlotSelected = record ? record->ActiveMissionSlot() : nullptr;
     if (controller != nullptr) {
-        GameEventChallenge& challenge = controller->Challenge();
-        _subscriptions.push_back(challenge.MissionStateChanged.Subscribe(
-            [this](GameEventActiveChallengeMission&) { UpdateButtons(); }));
-        _subscriptions.push_back(challenge.SlotLockStateChanged.Subscribe(
-            [this](GameEventLeaderboardChallengeMissionSlotData&) { UpdateButtons(); }));
         _subscriptions.push_back(
-            controller->PremiumPurchased.Subscribe([this] { UpdateButtons(); }));
+            controller->PremiumPurchased.Subscribe([this] { UpdatePremiumButton(); }));
         _subscriptions.push_back(controller->EventCompleted.Subscribe(
             [this](IGameEventsController&, const std::string&) { InternalClose(); }));
     }
-    UpdateButtons();
+    UpdatePremiumButton();
     UIScreen::OnLoaded(parameters);
+    // An automatic opening is followed by the event's info screen; input waits for it.
+    if (controller != nullptr && controller->IsInfoScreenDueOnStart(parameters)) {
+        SetInteractable(false);
+        Engine::Tweens::Sequence()
+            .AppendInterval(kInfoScreenDelaySeconds)
+            .AppendCallback([this] {
+                SetInteractable(true);
+                if (const auto owner = _gameEventsController.lock()) {
+                    owner->OpenEventInfoScreen();
+                }
+            })
+            .SetId(Engine::TweenId(this))
+            .SetTimeMode(Engine::TimeMode::Unscaled);
+    }
     SelectTab(parameters.targetPage == GameEventScreenSectionType::Leaderboards ? Tab::Leaderboards
                                                                                 : Tab::Missions);
 }
 
-// The leaderboard page fetches on every selection, from the manager's cache when it may.
+// The board fetches on every selection, from the manager's cache when it may; the missions page
+// is built on its first.
 void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     if (_selectedTab == tab) {
         return;
     }
     _selectedTab = tab;
     if (_missionsPage) {
-        _missionsPage->SetActive(tab == Tab::Missions);
+        _missionsPage->SceneObject()->SetActive(tab == Tab::Missions);
     }
     if (_leaderboardPage) {
         _leaderboardPage->SetIsSelected(tab == Tab::Leaderboards);
-        if (tab == Tab::Leaderboards) {
-            _leaderboardPage->RefreshLeaderboardData(false, true);
+    }
+    if (tab == Tab::Missions) {
+        if (_missionsPage) {
+            _missionsPage->InitializeTab(_gameEventsController, *this);
         }
+        SubscribeMissionEvents();
+        SetMissionButtonsRootVisibility(true);
+        ManageButtonsByMissionState(_lastSlotSelected.get());
+        return;
+    }
+    _missionSubscriptions.clear();
+    SetMissionButtonsRootVisibility(false);
+    if (_leaderboardPage) {
+        _leaderboardPage->RefreshLeaderboardData(false, true);
     }
 }
 
-void GameEventLeaderboardScreen::UpdateButtons() {
+void GameEventLeaderboardScreen::SubscribeMissionEvents() {
+    _missionSubscriptions.clear();
     const auto controller = _gameEventsController.lock();
-    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    if (controller == nullptr) {
+        return;
+    }
+    GameEventChallenge& challenge = controller->Challenge();
+    _missionSubscriptions.push_back(
+        challenge.MissionStateChanged.Subscribe([this](GameEventActiveChallengeMission& mission) {
+            if (_lastSlotSelected && _lastSlotSelected->ActiveSlotMission().get() == &mission) {
+                ManageButtonsByMissionState(_lastSlotSelected.get());
+            }
+        }));
+    _missionSubscriptions.push_back(challenge.SlotSelected.Subscribe(
+        [this, &challenge](GameEventLeaderboardChallengeMissionSlotData& slot) {
+            const auto record = challenge.Record();
+            if (_lastSlotSelected.get() == &slot || record == nullptr) {
+                return;
+            }
+            // The selection holds the slot as the record does.
+            for (const auto& held : record->CurrentActiveMissions()) {
+                if (held.get() == &slot) {
+                    InitializeDefaultButtonState(held);
+                }
+            }
+        }));
+    _missionSubscriptions.push_back(challenge.SlotLockStateChanged.Subscribe(
+        [this](GameEventLeaderboardChallengeMissionSlotData& slot) {
+            if (_lastSlotSelected.get() == &slot) {
+                ManageButtonsByMissionState(&slot);
+            }
+        }));
+}
+
+void GameEventLeaderboardScreen::InitializeDefaultButtonState(
+    std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> slot) {
+    _lastSlotSelected = std::move(slot);
+    ManageButtonsByMissionState(_lastSlotSelected.get());
+}
+
+void GameEventLeaderboardScreen::SetMissionButtonsRootVisibility(bool isVisible) {
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_missionButtonsRoot, isVisible);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_goldenTicketButton, !isVisible);
+}
+
+// A fresh mission can start, a running one be cancelled, a completed one be collected and a
+// failed one be cancelled; without an unlocked slot the golden ticket shows instead.
+void GameEventLeaderboardScreen::ManageButtonsByMissionState(
+    const GameEventLeaderboardChallengeMissionSlotData* slot) {
+    // A button that shows plays its effect, when it has one.
+    const auto show = [](const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
+        if (!button) {
+            return;
+        }
+        button->SceneObject()->SetActive(shown);
+        if (const auto effect = button->SceneObject()->GetComponent<LeaderboardButtonEffect>();
+            effect && shown) {
+            effect->Play();
+        }
+    };
+    show(_lbMissionStartButton, false);
+    show(_lbMissionCancelButton, false);
+    show(_lbMissionCompleteButton, false);
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_goldenTicketButton, false);
+    const auto mission = slot ? slot->ActiveSlotMission() : nullptr;
+    if (slot == nullptr || slot->IsLocked() || mission == nullptr) {
+        Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_goldenTicketButton, true);
+    } else if (!mission->IsStarted() || mission->IsCompleted() || mission->IsFailed()) {
+        show(_lbMissionStartButton, !mission->IsStarted());
+        show(_lbMissionCancelButton, mission->IsFailed());
+        show(_lbMissionCompleteButton, mission->IsCompleted());
+    } else {
+        show(_lbMissionCancelButton, true);
+    }
+    if (!_missionsPage) {
+        return;
+    }
+    if (slot == nullptr) {
+        _missionsPage->StopCompleteEffects();
+    } else {
+        _missionsPage->UpdateCompleteEffects();
+    }
+}
+
+void GameEventLeaderboardScreen::UpdatePremiumButton() {
+    const auto controller = _gameEventsController.lock();
     if (_premiumButton) {
         _premiumButton->SceneObject()->SetActive(
             controller != nullptr && controller->GetActiveEventPremiumSettings() != nullptr
             && !controller->IsActiveEventPremiumPurchased());
     }
-    const std::size_t count =
-        std::max({_startButtons.size(), _skipButtons.size(), _rewardButtons.size()});
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto& slots =
-            record ? record->CurrentActiveMissions()
-                   : std::vector<std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData>>();
-        const auto slot = index < slots.size() ? slots[index] : nullptr;
-        const auto mission = slot ? slot->ActiveSlotMission() : nullptr;
-        const bool open = mission != nullptr && !slot->IsLocked();
-        ShowLeaderboardButton(_startButtons, index,
-                              open && mission->IsValidForChallenge()
-                                  && !record->HasActiveMission());
-        ShowLeaderboardButton(_skipButtons, index,
-                              open && !mission->IsCompleted() && !mission->IsFailed());
-        ShowLeaderboardButton(_rewardButtons, index,
-                              mission != nullptr && mission->IsCompleted()
-                                  && !mission->RewardWasTaken());
-    }
-}
-
-void GameEventLeaderboardScreen::OnSlotButton(std::size_t index, int action) {
-    const auto controller = _gameEventsController.lock();
-    const auto record = controller ? controller->Challenge().Record() : nullptr;
-    if (record == nullptr || index >= record->CurrentActiveMissions().size()
-        || record->CurrentActiveMissions()[index] == nullptr) {
-        return;
-    }
-    // Held: the slot may be replaced while the challenge handles the tap.
-    const auto slot = record->CurrentActiveMissions()[index];
-    GameEventChallenge& challenge = controller->Challenge();
-    switch (action) {
-    case kLeaderboardStart:
-        challenge.StartMission(*slot);
-        break;
-    case kLeaderboardSkip:
-        challenge.StopMission(*slot, false, false);
-        break;
-    default:
-        challenge.GetSlotReward(*slot);
-        break;
-    }
-    UpdateButtons();
 }
 
 void GameEventLeaderboardScreen::InternalClose() {
@@ -189,12 +269,16 @@ void GameEventLeaderboardScreen::Close(const Loomwork::UI::UntypedScreenValue& r
         return;
     }
     _isClosed = true;
+    Engine::Tweens::Kill(Engine::TweenId(this));
     _subscriptions.clear();
+    _missionSubscriptions.clear();
     UIScreen::Close(result);
 }
 
 void GameEventLeaderboardScreen::OnDestroy() {
+    Engine::Tweens::Kill(Engine::TweenId(this));
     _subscriptions.clear();
+    _missionSubscriptions.clear();
     _taps.clear();
     UIScreen::OnDestroy();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The main screen of a challenge event: one row per challenge slot with its start, skip and
-// take-reward buttons, each shown while the slot's state allows it (start: an unlocked slot whose
-// mission is fresh while no other mission runs; skip: an unlocked slot's mission not yet done;
-// take reward: a done mission), a premium button that offers the event's premium tier until it is
-// owned, and a close button. It follows the challenge's changes while open.
+// The main screen of a challenge event: its missions tab (the slots' cards, `game_event_
+// leaderboard_mission_tab.h`) with the start, cancel and complete buttons below it, each shown
+// by the selected slot's state (a fresh mission: start; a running one: cancel; a completed one:
+// complete; a failed one: cancel), the golden ticket's button in their place while no unlocked
+// slot is selected or another tab shows; its board tab; a premium button that offers the event's
+// premium tier until it is owned, and a close button.
 //
 //     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
 
@@ -24,6 +25,10 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Sunmeadow::Nakama {
+struct NakamaOperationStatus;
+}
+
 namespace Loomwork {
 class IBackButtonPressedEventArgs;
 
@@ -34,8 +39,11 @@ class LoomButton;
 
 namespace Game {
 
+class GameEventLeaderboardChallengeMissionSlotData;
+class GameEventLeaderboardMissionTab;
 class GameEventsController;
 class LeaderboardTabPage;
+class ScreenErrorNotification;
 
 class GameEventLeaderboardScreen final
     : public Loomwork::UI::UIScreen<GameEventLeaderboardScreen, GameEventScreenParameters> {
@@ -44,6 +52,8 @@ public:
         Missions = 0,
         Leaderboards = 1
     };
+
+    static constexpr float kInfoScreenDelaySeconds = 1.3f;
 
     GameEventLeaderboardScreen();
     ~GameEventLeaderboardScreen() override;
@@ -57,6 +67,39 @@ public:
 
     const Engine::Ref<LeaderboardTabPage>& LeaderboardPage() const { return _leaderboardPage; }
 
+    const Engine::Ref<GameEventLeaderboardMissionTab>& MissionsPage() const {
+        return _missionsPage;
+    }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& LbMissionStartButton() const {
+        return _lbMissionStartButton;
+    }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& LbMissionCancelButton() const {
+        return _lbMissionCancelButton;
+    }
+
+    const Engine::Ref<Loomwork::UI::LoomButton>& LbMissionCompleteButton() const {
+        return _lbMissionCompleteButton;
+    }
+
+    // The slot whose buttons show; none clears the selection.
+    void InitializeDefaultButtonState(
+        std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> slot);
+    void ManageButtonsByMissionState(const GameEventLeaderboardChallengeMissionSlotData* slot);
+
+    // A board's failure on the banner: an aborted call shows its message as a text key ("lb_
+    // expired_key" for a board that is gone), any other only in development builds.
+    void ShowLeaderboardError(const Sunmeadow::Nakama::NakamaOperationStatus& status);
+
+    const Engine::Ref<ScreenErrorNotification>& ErrorNotification() const {
+        return _errorNotification;
+    }
+
+    const std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData>& LastSlotSelected() const {
+        return _lastSlotSelected;
+    }
+
     // Closes from outside; `onClosed` runs once it has closed.
     void ForceClose(std::function<void()> onClosed);
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
@@ -65,9 +108,12 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_closeButton", &Self::_closeButton),
-                          Field("_startButtons", &Self::_startButtons),
-                          Field("_skipButtons", &Self::_skipButtons),
-                          Field("_rewardButtons", &Self::_rewardButtons),
+                          Field("_errorNotification", &Self::_errorNotification),
+                          Field("_lbMissionStartButton", &Self::_lbMissionStartButton),
+                          Field("_lbMissionCancelButton", &Self::_lbMissionCancelButton),
+                          Field("_lbMissionCompleteButton", &Self::_lbMissionCompleteButton),
+                          Field("_missionButtonsRoot", &Self::_missionButtonsRoot),
+                          Field("_goldenTicketButton", &Self::_goldenTicketButton),
                           Field("_premiumButton", &Self::_premiumButton),
                           Field("_missionsTab", &Self::_missionsTab),
                           Field("_leaderboardsTab", &Self::_leaderboardsTab),
@@ -77,24 +123,29 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLoaded(const GameEventScreenParameters& parameters) override;
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnDestroy() override;
 
 private:
-    void UpdateButtons();
-    void OnSlotButton(std::size_t index, int action);
+    void UpdatePremiumButton();
+    void SetMissionButtonsRootVisibility(bool isVisible);
+    void SubscribeMissionEvents();
     void InternalClose();
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
-    // One entry per slot, in slot order.
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _startButtons;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _skipButtons;
-    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _rewardButtons;
+    Engine::Ref<ScreenErrorNotification> _errorNotification;
+    Engine::Ref<Loomwork::UI::LoomButton> _lbMissionStartButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCancelButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCompleteButton;
+    Engine::Ref<Engine::SceneObject> _missionButtonsRoot;
+    Engine::Ref<Engine::SceneObject> _goldenTicketButton;
     Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
     Engine::Ref<Loomwork::UI::LoomButton> _missionsTab;
     Engine::Ref<Loomwork::UI::LoomButton> _leaderboardsTab;
-    Engine::Ref<Engine::SceneObject> _missionsPage;
+    Engine::Ref<GameEventLeaderboardMissionTab> _missionsPage;
     Engine::Ref<LeaderboardTabPage> _leaderboardPage;
     std::optional<Tab> _selectedTab;
 
@@ -102,8 +153,12 @@ private:
     // The manager owns the controller; the screen only looks at it.
     std::weak_ptr<GameEventsController> _gameEventsController;
     bool _isClosed = false;
+    std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> _lastSlotSelected;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
+    // Only while the missions tab is selected.
+    std::vector<Runtime::ScopedSubscription> _missionSubscriptions;
     std::vector<Runtime::ScopedSubscription> _taps;
+    Runtime::ScopedSubscription _errors;
 };
 
 RUNTIME_TYPE_NAME(GameEventLeaderboardScreen, "Game.GameEventLeaderboardScreen");

@@ -51,10 +51,8 @@ void GameEventScreenFull::SetViews(Views views) {
 
 bool GameEventScreenFull::ShowInfoOnStart() const {
     const auto controller = Controller();
-    const GameEventSettings* settings =
-        controller ? controller->GetActiveGameEventSettings() : nullptr;
-    const bool forbidden = settings != nullptr && settings->DontShowInfoPopupOnFirstStart();
-    return !forbidden && _screenParameters.shouldShowInfoPopup;
+    return controller != nullptr ? controller->IsInfoScreenDueOnStart(_screenParameters)
+                                 : _screenParameters.shouldShowInfoPopup;
 }
 
 bool GameEventScreenFull::IsRootInteractable() const {

@@ -14,6 +14,8 @@
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
@@ -36,6 +38,7 @@
 #include "events_ui/game_event_store_product.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
+#include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/lottery_view.h"
@@ -45,6 +48,7 @@
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/notification_badge.h"
+#include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
 #include "platform/engine/component_types.h"
@@ -488,6 +492,10 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenPagesController>();
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
+    Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
+    Engine::ComponentTypes::Register<LeaderboardButtonEffect>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();
     Engine::ComponentTypes::Register<LeaderboardPlacesControl>();
     Engine::ComponentTypes::Register<LeaderboardScrollAdapter>();

@@ -133,6 +133,7 @@ void ScreenErrorNotification::OnDestroy() {
 void RegisterScreenErrorNotificationComponentTypes() {
     Engine::ComponentTypes::Register<ScreenErrorNotification>();
     Engine::ComponentTypes::Register<RegattaScreenErrorNotification>();
+    Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
 }
 
 }  // namespace Game

@@ -93,6 +93,11 @@ protected:
 
 RUNTIME_TYPE_NAME(RegattaScreenErrorNotification, "RegattaScreenErrorNotification")
 
+// The event leaderboard screen's banner: a type of its own for its scene, with the base's rules.
+class LeaderboardsScreenErrorNotification final : public ScreenErrorNotification {};
+
+RUNTIME_TYPE_NAME(LeaderboardsScreenErrorNotification, "LeaderboardsScreenErrorNotification")
+
 // Registers the banners for scenes and prefabs.
 void RegisterScreenErrorNotificationComponentTypes();
 

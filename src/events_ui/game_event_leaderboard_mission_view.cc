@@ -1,0 +1,334 @@
+#include "events_ui/game_event_leaderboard_mission_view.h"
+
+#include <utility>
+
+#include "events/game_event_challenge.h"
+#include "events/game_events_controller.h"
+#include "events_ui/challenge_event_golden_ticket_screen.h"
+#include "events_ui/game_event_leaderboard_screen.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/ease.h"
+#include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_value.h"
+#include "save/game_event_active_mission.h"
+#include "save/game_event_leaderboard_challenge_data.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Tarn::Extensions::EngineClassesExtensions;
+
+std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
+    return label ? label->Text() : std::string();
+}
+
+bool IsShown(const Engine::Ref<Engine::SceneObject>& part) {
+    return part && part->ActiveSelf();
+}
+
+}  // namespace
+
+// Each card tags its animations with ids of its own (the addresses of the ids themselves).
+GameEventLeaderboardMissionView::GameEventLeaderboardMissionView()
+    : _idleTweenId(&_idleTweenId)
+    , _completeTweenId(&_completeTweenId)
+    , _replaceTweenId(&_replaceTweenId) {}
+
+GameEventLeaderboardMissionView::~GameEventLeaderboardMissionView() = default;
+
+void GameEventLeaderboardMissionView::Initialize(
+    std::shared_ptr<Slot> slot, std::function<void(GameEventLeaderboardMissionView&)> onSelected,
+    std::weak_ptr<GameEventsController> controller) {
+    _slot = std::move(slot);
+    _onSelected = std::move(onSelected);
+    _controller = std::move(controller);
+    _taps.clear();
+    if (_selectButton) {
+        _taps.push_back(_selectButton->OnClick.Subscribe([this] {
+            Tapped.Raise();
+            StopCompleteAnimation();
+            if (_onSelected) {
+                _onSelected(*this);
+            }
+        }));
+    }
+    if (_replaceButton) {
+        _taps.push_back(_replaceButton->OnClick.Subscribe([this] { OnReplace(); }));
+    }
+    Subscribe();
+    Refresh();
+}
+
+// The card as first drawn for its slot: not selected, without its replace button.
+void GameEventLeaderboardMissionView::Refresh() {
+    EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, false);
+    UpdateChangeButtonVisibility(false);
+    UpdateState();
+}
+
+std::shared_ptr<GameEventLeaderboardMissionView::Mission>
+GameEventLeaderboardMissionView::CurrentMission() const {
+    return _slot ? _slot->ActiveSlotMission() : nullptr;
+}
+
+void GameEventLeaderboardMissionView::SetSelected() {
+    EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, true);
+    KillTweens();
+    Transform().SetLocalScale(Engine::Vector3::One());
+    Loomwork::TweeningExtensions::DOBounce(Transform(), 1, 1.2f, 0.4f, 0.5f);
+}
+
+void GameEventLeaderboardMissionView::UpdateState() {
+    KillTweens();
+    const auto controller = _controller.lock();
+    const auto mission = CurrentMission();
+    const bool completed = mission != nullptr && mission->IsCompleted();
+    const bool failed = mission != nullptr && mission->IsFailed();
+    if (_progressText) {
+        _progressText->SetText(mission ? std::to_string(mission->Progress()) + "/"
+                                             + std::to_string(mission->Target())
+                                       : std::string());
+    }
+    if (_medalText) {
+        _medalText->SetText(mission && controller ? std::to_string(
+                                controller->Challenge().GetMedalPointsRewardAmount(*mission))
+                                                  : std::string());
+    }
+    if (_lavrText) {
+        _lavrText->SetText(mission ? std::to_string(std::max(0, mission->LavrPointsReward()))
+                                   : std::string());
+    }
+    EngineClassesExtensions::SetActiveIfPresent(_failedState, failed);
+    EngineClassesExtensions::SetActiveIfPresent(_completedState, completed);
+    const bool locked = _slot && _slot->IsLocked();
+    EngineClassesExtensions::SetActiveIfPresent(_activeState, !locked);
+    EngineClassesExtensions::SetActiveIfPresent(_lockedState, locked);
+}
+
+bool GameEventLeaderboardMissionView::IsSelected() const {
+    return IsShown(_selectionFrame);
+}
+
+bool GameEventLeaderboardMissionView::IsReplaceShown() const {
+    return _replaceButton && _replaceButton->SceneObject()->ActiveSelf();
+}
+
+void GameEventLeaderboardMissionView::Subscribe() {
+    _subscriptions.clear();
+    const auto controller = _controller.lock();
+    if (controller == nullptr || !SceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    GameEventChallenge& challenge = controller->Challenge();
+    _subscriptions.push_back(
+        challenge.SlotSelected.Subscribe([this](Slot& slot) { OnSlotSelected(slot); }));
+    _subscriptions.push_back(challenge.SlotLockStateChanged.Subscribe([this](Slot& slot) {
+        if (_slot && slot.SlotIndex() == _slot->SlotIndex()) {
+            Refresh();
+        }
+    }));
+    _subscriptions.push_back(challenge.MissionStateChanged.Subscribe([this](Mission& mission) {
+        if (_slot && mission.ParentSlotIndex() == _slot->SlotIndex()) {
+            Refresh();
+        }
+    }));
+    _subscriptions.push_back(
+        controller->PremiumPurchased.Subscribe([this] { OnPremiumPurchased(); }));
+}
+
+void GameEventLeaderboardMissionView::OnSlotSelected(Slot& slot) {
+    const bool isMine = _slot && slot.SlotIndex() == _slot->SlotIndex();
+    EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, isMine);
+    KillTweens();
+    UpdateChangeButtonVisibility(isMine);
+}
+
+void GameEventLeaderboardMissionView::UpdateChangeButtonVisibility(bool isMine) {
+    const auto mission = CurrentMission();
+    EngineClassesExtensions::SetActiveIfPresent(
+        _replaceButton ? _replaceButton->SceneObject() : Engine::Ref<Engine::SceneObject>(),
+        isMine && mission != nullptr && !mission->IsStarted());
+}
+
+// The premium ends every cool-down, and the medal points follow its multiplier; only its first
+// purchase counts.
+void GameEventLeaderboardMissionView::OnPremiumPurchased() {
+    const auto controller = _controller.lock();
+    if (_premiumHandled || controller == nullptr || _slot == nullptr) {
+        return;
+    }
+    _premiumHandled = true;
+    const auto slot = _slot;
+    controller->Challenge().ForceUnlockSlot(*slot);
+    UpdateState();
+}
+
+// Without the premium the replace offers it; with it the slot takes another mission at once and
+// stays selected.
+void GameEventLeaderboardMissionView::OnReplace() {
+    const auto controller = _controller.lock();
+    if (controller == nullptr || _slot == nullptr) {
+        return;
+    }
+    if (!controller->IsActiveEventPremiumPurchased()) {
+        ChallengeEventGoldenTicketScreen::Show();
+        return;
+    }
+    PlayReplaceEffect([this, slot = _slot, weak = _controller] {
+        if (const auto owner = weak.lock()) {
+            owner->Challenge().StopMission(*slot, true, false);
+        }
+        if (_onSelected) {
+            _onSelected(*this);
+        }
+    });
+}
+
+void GameEventLeaderboardMissionView::PlayReplaceEffect(std::function<void()> onMiddle) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    if (!screen) {
+        return;
+    }
+    StopReplaceAnimation();
+    screen->SetInteractable(false);
+    Engine::Transform& card = Transform();
+    Engine::Tweens::Sequence()
+        .Append(Engine::TransformTweens::Scale(card, 1.05f, 0.05f))
+        .Append(Engine::TransformTweens::Scale(card, 0, 0.15f))
+        .AppendCallback(std::move(onMiddle))
+        .Append(Engine::TransformTweens::Scale(card, 1.05f, 0.15f))
+        .Append(Engine::TransformTweens::Scale(card, 1, 0.05f))
+        .AppendInterval(0.5f)
+        .OnComplete([screen] {
+            if (screen) {
+                screen->SetInteractable(true);
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_replaceTweenId);
+}
+
+void GameEventLeaderboardMissionView::StopReplaceAnimation() {
+    Engine::Tweens::Kill(_replaceTweenId);
+    if (_infoRoot) {
+        _infoRoot->Transform().SetLocalScale(Engine::Vector3::One());
+    }
+    if (const auto screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>()) {
+        screen->SetInteractable(true);
+    }
+}
+
+bool GameEventLeaderboardMissionView::IsReplacePlaying() const {
+    return Engine::Tweens::IsTweening(_replaceTweenId);
+}
+
+void GameEventLeaderboardMissionView::PlayIdle() {
+    if (!_infoRoot) {
+        return;
+    }
+    Engine::Tweens::Kill(_idleTweenId);
+    Engine::Transform& root = _infoRoot->Transform();
+    root.SetLocalScale(Engine::Vector3::One());
+    Engine::TransformTweens::Scale(root, kPulseScale, kPulseSeconds)
+        .SetEase(Engine::Ease::InOutSine)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_idleTweenId);
+}
+
+void GameEventLeaderboardMissionView::StopIdleAnimation() {
+    if (IsIdlePlaying() && _infoRoot) {
+        _infoRoot->Transform().SetLocalScale(Engine::Vector3::One());
+    }
+    Engine::Tweens::Kill(_idleTweenId);
+}
+
+bool GameEventLeaderboardMissionView::IsIdlePlaying() const {
+    return Engine::Tweens::IsTweening(_idleTweenId);
+}
+
+bool GameEventLeaderboardMissionView::CanPlayIdleAnimation() const {
+    return _selectButton && _selectButton->SceneObject()->ActiveInHierarchy()
+           && IsShown(_activeState);
+}
+
+void GameEventLeaderboardMissionView::PlayCompleteAnimation() {
+    if (IsCompletePlaying()) {
+        return;
+    }
+    Transform().SetLocalScale(Engine::Vector3::One());
+    Engine::TransformTweens::Scale(Transform(), kPulseScale, kPulseSeconds)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_completeTweenId);
+}
+
+void GameEventLeaderboardMissionView::StopCompleteAnimation() {
+    Engine::Tweens::Kill(_completeTweenId);
+    Transform().SetLocalScale(Engine::Vector3::One());
+}
+
+bool GameEventLeaderboardMissionView::IsCompletePlaying() const {
+    return Engine::Tweens::IsTweening(_completeTweenId);
+}
+
+std::string GameEventLeaderboardMissionView::ProgressText() const {
+    return TextOf(_progressText);
+}
+
+std::string GameEventLeaderboardMissionView::MedalText() const {
+    return TextOf(_medalText);
+}
+
+std::string GameEventLeaderboardMissionView::LaurelText() const {
+    return TextOf(_lavrText);
+}
+
+bool GameEventLeaderboardMissionView::IsLockedShown() const {
+    return IsShown(_lockedState);
+}
+
+bool GameEventLeaderboardMissionView::IsFailedShown() const {
+    return IsShown(_failedState);
+}
+
+bool GameEventLeaderboardMissionView::IsCompletedShown() const {
+    return IsShown(_completedState);
+}
+
+// The bounce is tagged with the card's transform.
+void GameEventLeaderboardMissionView::KillTweens() {
+    Engine::Tweens::Kill(Engine::TweenId(&Transform()));
+}
+
+void GameEventLeaderboardMissionView::OnEnable() {
+    if (_slot != nullptr) {
+        Subscribe();
+    }
+}
+
+void GameEventLeaderboardMissionView::OnDisable() {
+    _subscriptions.clear();
+    StopIdleAnimation();
+}
+
+void GameEventLeaderboardMissionView::OnDestroy() {
+    _subscriptions.clear();
+    _taps.clear();
+    Engine::Tweens::Kill(_idleTweenId);
+    Engine::Tweens::Kill(_completeTweenId);
+    Engine::Tweens::Kill(_replaceTweenId);
+    KillTweens();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardMissionView)
+
+}  // namespace Game

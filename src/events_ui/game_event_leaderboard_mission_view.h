@@ -1,0 +1,154 @@
+#pragma once
+
+// One card of the challenge screen's missions tab: the slot's mission with its progress and its
+// reward in medal and laurel points, the layer of its state (active or locked; failed,
+// completed), the selection frame, and the replace button on the selected card whose mission is
+// not started. It follows its slot: a new mission or a lock change draws it again. Its
+// animations: the idle pulse of its info part (the tab asks for it) and the pulse of a completed
+// card (scale 1.04 over 1 s, back and forth, independent of the time scale).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/tween/tween_id.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class UIText;
+}
+}  // namespace Engine
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Game {
+
+class GameEventActiveChallengeMission;
+class GameEventLeaderboardChallengeMissionSlotData;
+class GameEventsController;
+
+class GameEventLeaderboardMissionView final : public Engine::Behaviour {
+public:
+    using Slot = GameEventLeaderboardChallengeMissionSlotData;
+    using Mission = GameEventActiveChallengeMission;
+
+    static constexpr float kPulseScale = 1.04f;
+    static constexpr float kPulseSeconds = 1;
+
+    GameEventLeaderboardMissionView();
+    ~GameEventLeaderboardMissionView() override;
+
+    // Binds the card to its slot; `onSelected` runs on a tap of its select button.
+    void Initialize(std::shared_ptr<Slot> slot,
+                    std::function<void(GameEventLeaderboardMissionView&)> onSelected,
+                    std::weak_ptr<GameEventsController> controller);
+    // The selection frame and a bounce.
+    void SetSelected();
+    // The state layers and texts from the slot and its mission as they are now.
+    void UpdateState();
+
+    const std::shared_ptr<Slot>& SlotData() const { return _slot; }
+
+    // The slot's mission; none without one.
+    std::shared_ptr<Mission> CurrentMission() const;
+
+    bool IsSelected() const;
+    bool IsReplaceShown() const;
+
+    // Raised by a tap of the card's button: every card stops idling.
+    Runtime::Event<> Tapped;
+
+    void PlayIdle();
+    void StopIdleAnimation();
+    [[nodiscard]] bool IsIdlePlaying() const;
+    // Only a card whose select button stands in its shown active layer pulses.
+    [[nodiscard]] bool CanPlayIdleAnimation() const;
+    void PlayCompleteAnimation();
+    void StopCompleteAnimation();
+    [[nodiscard]] bool IsCompletePlaying() const;
+    // The card shrinks away and grows back, `onMiddle` run while it is gone, then pauses: the
+    // open challenge screen takes no input for those 0.9 s. Without that screen nothing happens
+    // and `onMiddle` does not run.
+    void PlayReplaceEffect(std::function<void()> onMiddle);
+    void StopReplaceAnimation();
+    [[nodiscard]] bool IsReplacePlaying() const;
+
+    // What the card's parts read, for whoever describes it.
+    std::string ProgressText() const;
+    std::string MedalText() const;
+    std::string LaurelText() const;
+    [[nodiscard]] bool IsLockedShown() const;
+    [[nodiscard]] bool IsFailedShown() const;
+    [[nodiscard]] bool IsCompletedShown() const;
+
+    template <class Self = GameEventLeaderboardMissionView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_selectButton", &Self::_selectButton),
+                          Field("_replaceButton", &Self::_replaceButton),
+                          Field("_selectionFrame", &Self::_selectionFrame),
+                          Field("_infoRoot", &Self::_infoRoot),
+                          Field("_progressText", &Self::_progressText),
+                          Field("_medalText", &Self::_medalText),
+                          Field("_lavrText", &Self::_lavrText),
+                          Field("_lockedState", &Self::_lockedState),
+                          Field("_activeState", &Self::_activeState),
+                          Field("_failedState", &Self::_failedState),
+                          Field("_completedState", &Self::_completedState)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Refresh();
+    void OnSlotSelected(Slot& slot);
+    void OnPremiumPurchased();
+    void OnReplace();
+    void UpdateChangeButtonVisibility(bool isMine);
+    void KillTweens();
+
+    Engine::Ref<Loomwork::UI::LoomButton> _selectButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _replaceButton;
+    Engine::Ref<Engine::SceneObject> _selectionFrame;
+    Engine::Ref<Engine::SceneObject> _infoRoot;
+    Engine::Ref<Engine::UI::UIText> _progressText;
+    Engine::Ref<Engine::UI::UIText> _medalText;
+    Engine::Ref<Engine::UI::UIText> _lavrText;
+    Engine::Ref<Engine::SceneObject> _lockedState;
+    Engine::Ref<Engine::SceneObject> _activeState;
+    Engine::Ref<Engine::SceneObject> _failedState;
+    Engine::Ref<Engine::SceneObject> _completedState;
+
+    std::shared_ptr<Slot> _slot;
+    std::function<void(GameEventLeaderboardMissionView&)> _onSelected;
+    // The manager owns the controller; the card only looks at it.
+    std::weak_ptr<GameEventsController> _controller;
+    Engine::TweenId _idleTweenId;
+    Engine::TweenId _completeTweenId;
+    Engine::TweenId _replaceTweenId;
+    bool _premiumHandled = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _taps;
+};
+
+RUNTIME_TYPE_NAME(GameEventLeaderboardMissionView, "Game.GameEventLeaderboardMissionView");
+
+// The conversions of the card's fields compile once, in game_event_leaderboard_mission_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventLeaderboardMissionView);
+
+}  // namespace Game

@@ -1,0 +1,363 @@
+#include "events_ui/game_event_leaderboard_screen.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "events/game_event_challenge.h"
+#include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_mission_tab.h"
+#include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_page_test_support.h"
+#include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/leaderboard_button_effect.h"
+#include "game/play/game_manager.h"
+#include "host/framework/loom_game_settings.h"
+#include "hud/game/preview_bubbles.h"
+#include "hud/screen_error_notification.h"
+#include "island_screens/island_screens_test_support.h"
+#include "platform/engine/application_messages.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "save/game_event_active_mission.h"
+#include "save/game_event_leaderboard_challenge_data.h"
+#include "save/game_events_data.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "testing/source_tree.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using Slot = GameEventLeaderboardChallengeMissionSlotData;
+
+// "cup", running since 1 March, a challenge of three slots of one mission each.
+constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
+    {"_id": "cup", "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
+    "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
+    "_refreshInterval": 86400, "_isContentNotRequired": true, "_isEventStoreNotRequired": true,
+    "_isEventRewardNotRequired": true, "_screenType": "LeaderChallenge",
+    "_premiumXpMultiplier": 1.5,
+    "_premiumSettings": {"_tiers": [{"_premiumIapID": "cup_premium"}]},
+    "_leaderboardChallengeSettings": {"_challengeMissionsSettings": {"_missionsVersion": 1,
+      "_missionSlots": [
+        {"_coolDownMinutes": 30, "_progressiveMissions": [{"_mission": {"_id": "wood",
+          "_target": 20}, "_durationMinutes": 15, "_medalPointsReward": 5,
+          "_lavrPointsReward": 1}]},
+        {"_coolDownMinutes": 30, "_progressiveMissions": [{"_mission": {"_id": "stone",
+          "_target": 15}, "_durationMinutes": 15, "_medalPointsReward": 3,
+          "_lavrPointsReward": 1}]},
+        {"_coolDownMinutes": 30, "_progressiveMissions": [{"_mission": {"_id": "gold",
+          "_target": 5}, "_durationMinutes": 15, "_medalPointsReward": 2,
+          "_lavrPointsReward": 2}]}]}}}]},
+  "_dailyMissionsLibrary": {"_missionGroups": [{"_group": "CollectResources", "_missions": [
+    {"_id": "wood", "_type": "CollectResources", "_resources": ["Wood"], "_skipFilters": true},
+    {"_id": "stone", "_type": "CollectResources", "_resources": ["Stone"], "_skipFilters": true},
+    {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold"], "_skipFilters": true}
+  ]}]}})";
+
+// The shipped challenge screen over the cup's challenge, its second slot running.
+class GameEventLeaderboardScreenTest : public Testing::BuildingsTest {
+protected:
+    GameEventLeaderboardScreenTest() {
+        Start(kCup);
+        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
+        Engine::InternetReachability::Set(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        StartEnglishTexts({});
+        Engine::Tweens::Install();
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterEventsUiComponentTypes();
+        RegisterPreviewBubbleComponentTypes();
+        controller = Testing::StartRunningEvent("cup", manager);
+        // The update makes the cup current, which builds its challenge.
+        controller->UpdateEvents();
+        EXPECT_TRUE(controller->IsEventActive());
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::AddShippedScreenScene<GameEventLeaderboardScreen>("GameEventLeaderboardScreen");
+        controller->Challenge().StartMission(SlotAt(1));
+    }
+
+    ~GameEventLeaderboardScreenTest() override {
+        controller->Dispose();
+        StepFrame(0);
+    }
+
+    Engine::Ref<GameEventLeaderboardScreen> Open(GameEventScreenParameters parameters = {}) {
+        GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters);
+        StepFrames(1, 0.001f);
+        screen = UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+        return screen;
+    }
+
+    Slot& SlotAt(std::size_t index) const {
+        return *controller->Challenge().Record()->CurrentActiveMissions().at(index);
+    }
+
+    GameEventLeaderboardMissionTab& Tab() const { return *screen->MissionsPage(); }
+
+    GameEventLeaderboardMissionView& Card(std::size_t index) const {
+        return *Tab().Cards().at(index);
+    }
+
+    static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button && button->SceneObject()->ActiveInHierarchy();
+    }
+
+    void Tap(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        button->OnClick.Raise();
+        StepFrame(0.01f);
+    }
+
+    void TapCard(std::size_t index) {
+        Tap(Card(index).SceneObject()->GetComponent<Loomwork::UI::LoomButton>());
+    }
+
+    bool GoldenTicketShown() const {
+        return screen->SceneObject()
+            ->Transform()
+            .Find("Window/GoldenTicket")
+            ->SceneObject()
+            ->ActiveSelf();
+    }
+
+    Engine::Ref<GameManager> manager;
+    std::shared_ptr<GameEventsController> controller;
+    Engine::Ref<GameEventLeaderboardScreen> screen;
+};
+
+TEST_F(GameEventLeaderboardScreenTest, ThreeSlotsWithTheSecondRunningSelectItsCard) {
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(Tab().Cards().size(), 3U);
+    EXPECT_EQ(Card(1).SlotData().get(), &SlotAt(1));
+    EXPECT_FALSE(Card(0).IsSelected());
+    EXPECT_TRUE(Card(1).IsSelected());
+    EXPECT_EQ(Tab().SelectedCard().Get(), &Card(1));
+    EXPECT_EQ(screen->LastSlotSelected().get(), &SlotAt(1));
+    EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
+    EXPECT_FALSE(Shown(screen->LbMissionStartButton()));
+    EXPECT_FALSE(Shown(screen->LbMissionCompleteButton()));
+    EXPECT_FALSE(GoldenTicketShown());
+    // The shown button bounces.
+    const auto effect = [](const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+        return button->SceneObject()->GetComponent<LeaderboardButtonEffect>();
+    };
+    EXPECT_TRUE(effect(screen->LbMissionCancelButton())->IsPlaying());
+    EXPECT_FALSE(effect(screen->LbMissionStartButton())->IsPlaying());
+    EXPECT_EQ(Card(2).ProgressText(), "0/5");
+    EXPECT_EQ(Card(2).MedalText(), "2");
+    EXPECT_EQ(Card(2).LaurelText(), "2");
+}
+
+TEST_F(GameEventLeaderboardScreenTest, OneFreshCardPulsesAfterTwoSecondsUntilACardIsTapped) {
+    ASSERT_TRUE(Open());
+    StepFrames(18, 0.1f);
+    EXPECT_FALSE(Card(0).IsIdlePlaying());
+    StepFrames(3, 0.1f);
+    // The first card whose mission is not started, and only it.
+    EXPECT_TRUE(Card(0).IsIdlePlaying());
+    EXPECT_FALSE(Card(1).IsIdlePlaying());
+    EXPECT_FALSE(Card(2).IsIdlePlaying());
+
+    TapCard(2);
+    EXPECT_FALSE(Card(0).IsIdlePlaying());
+    Tab().TryStartIdleAnimation();
+    StepFrames(25, 0.1f);
+    EXPECT_FALSE(Card(0).IsIdlePlaying());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, LosingFocusLetsTheCardsIdleAgainOnceItReturns) {
+    ASSERT_TRUE(Open());
+    TapCard(2);
+    Engine::ApplicationMessages::SendFocus(false);
+    Engine::ApplicationMessages::SendFocus(true);
+    StepFrames(21, 0.1f);
+    EXPECT_TRUE(Card(0).IsIdlePlaying());
+    // The selection is kept and drawn again.
+    EXPECT_TRUE(Card(2).IsSelected());
+    EXPECT_TRUE(Shown(screen->LbMissionStartButton()));
+}
+
+TEST_F(GameEventLeaderboardScreenTest, ATapSelectsAFreshSlotAndTheStartButtonWaitsForTheRunning) {
+    ASSERT_TRUE(Open());
+    TapCard(2);
+    EXPECT_TRUE(Card(2).IsSelected());
+    EXPECT_FALSE(Card(1).IsSelected());
+    EXPECT_TRUE(Card(2).IsReplaceShown());
+    EXPECT_TRUE(Shown(screen->LbMissionStartButton()));
+    EXPECT_FALSE(Shown(screen->LbMissionCancelButton()));
+    // Another mission runs: the start changes nothing.
+    Tap(screen->LbMissionStartButton());
+    EXPECT_FALSE(SlotAt(2).ActiveSlotMission()->IsStarted());
+
+    // The running one cancelled (no premium: its slot locks), the fresh one starts.
+    TapCard(1);
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_TRUE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(Tab().SelectedCard());
+    EXPECT_TRUE(GoldenTicketShown());
+    TapCard(2);
+    Tap(screen->LbMissionStartButton());
+    EXPECT_TRUE(SlotAt(2).ActiveSlotMission()->IsStarted());
+    EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
+    EXPECT_FALSE(Card(2).IsReplaceShown());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, CollectingLocksTheSlotWithoutThePremiumAndPaysOnce) {
+    struct Case {
+        bool premium;
+        std::size_t slot;
+        bool locked;
+        std::int32_t medals;
+    };
+
+    // Slot 1 runs from the start; with the premium (2 × 1.5 medals) slot 2 is started.
+    for (const Case c : {Case{false, 1, true, 3}, Case{true, 2, false, 3}}) {
+        if (c.premium) {
+            controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+            controller->Challenge().StartMission(SlotAt(c.slot));
+        }
+        ASSERT_TRUE(Open());
+        auto& mission = *SlotAt(c.slot).ActiveSlotMission();
+        mission.SetProgressChecked(mission.Target());
+        std::vector<std::int32_t> paid;
+        auto subscription = controller->Challenge().RewardPaid.Subscribe(
+            [&](Slot&, std::int32_t medals, std::int32_t) { paid.push_back(medals); });
+        const auto slot = screen->LastSlotSelected();
+        ASSERT_EQ(slot.get(), &SlotAt(c.slot));
+        Tap(screen->LbMissionCompleteButton());
+        EXPECT_EQ(paid, std::vector<std::int32_t>{c.medals}) << c.premium;
+        EXPECT_EQ(SlotAt(c.slot).IsLocked(), c.locked) << c.premium;
+        EXPECT_FALSE(Tab().SelectedCard()) << c.premium;
+        EXPECT_EQ(Card(c.slot).IsLockedShown(), c.locked) << c.premium;
+        // A second collect of the same slot pays nothing.
+        Tab().GetReward(*slot);
+        EXPECT_EQ(paid.size(), 1U) << c.premium;
+        screen->ForceClose({});
+        StepFrames(5, 0.1f);
+    }
+}
+
+TEST_F(GameEventLeaderboardScreenTest, WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
+    controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+    ASSERT_TRUE(Open());
+    StepFrames(5, 0.1f);
+    ASSERT_TRUE(screen->Interactable());
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_FALSE(screen->Interactable());
+    EXPECT_TRUE(controller->Challenge().Record()->HasActiveMission());
+    StepFrames(2, 0.1f);
+    // Past the shrink (0.2 s) the mission is replaced and the slot stays open.
+    EXPECT_FALSE(controller->Challenge().Record()->HasActiveMission());
+    EXPECT_FALSE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(Tab().SelectedCard());
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(screen->Interactable());
+    StepFrames(2, 0.1f);
+    EXPECT_TRUE(screen->Interactable());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, CompletedCardsPulseWhileTheSelectedOneIsNotCompleted) {
+    SlotAt(1).ActiveSlotMission()->SetProgressChecked(15);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(Card(1).IsCompletePlaying());
+    TapCard(2);
+    EXPECT_TRUE(Card(1).IsCompletePlaying());
+    EXPECT_FALSE(Card(2).IsCompletePlaying());
+    screen->InitializeDefaultButtonState(nullptr);
+    EXPECT_FALSE(Card(1).IsCompletePlaying());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {
+    GameEventScreenParameters parameters;
+    parameters.targetPage = GameEventScreenSectionType::Products;
+    ASSERT_TRUE(Open(parameters));
+    EXPECT_EQ(screen->SelectedTab(), GameEventLeaderboardScreen::Tab::Missions);
+    const auto root = screen->LbMissionCancelButton()->SceneObject()->Transform().Parent();
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Leaderboards);
+    EXPECT_FALSE(root->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(GoldenTicketShown());
+    // Selections while the board shows leave the buttons alone.
+    controller->Challenge().SelectSlot(SlotAt(2));
+    EXPECT_EQ(screen->LastSlotSelected().get(), &SlotAt(1));
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Missions);
+    EXPECT_TRUE(root->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
+    EXPECT_FALSE(GoldenTicketShown());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, AnAutomaticOpeningHoldsInputUntilItsInfoAt13s) {
+    for (const bool automatic : {false, true}) {
+        GameEventScreenParameters parameters;
+        parameters.shouldShowInfoPopup = automatic;
+        ASSERT_TRUE(Open(parameters));
+        EXPECT_EQ(screen->Interactable(), !automatic) << automatic;
+        StepFrames(12, 0.1f);
+        EXPECT_EQ(screen->Interactable(), !automatic) << automatic;
+        StepFrames(2, 0.1f);
+        EXPECT_TRUE(screen->Interactable()) << automatic;
+        screen->ForceClose({});
+        StepFrames(5, 0.1f);
+    }
+}
+
+TEST_F(GameEventLeaderboardScreenTest, AnAbortedBoardCallShowsItsKeyAndOthersOnlyInDevelopment) {
+    using Sunmeadow::Nakama::NakamaOperationStatus;
+    using Sunmeadow::Nakama::NakamaResultCode;
+    ASSERT_TRUE(Open());
+    const auto& banner = screen->ErrorNotification();
+    ASSERT_TRUE(banner);
+
+    struct Case {
+        NakamaResultCode code;
+        const char* message;
+        Loomwork::BuildConfiguration build;
+        const char* shownKey;  // none: nothing shows
+    };
+
+    const auto release = Loomwork::BuildConfiguration::Release;
+    const auto development = Loomwork::BuildConfiguration::Development;
+    for (const Case c : {
+             Case{NakamaResultCode::ClientAbortedError, "wrong leaderboard id: cup_lb", release,
+                  "lb_expired_key"},
+             Case{NakamaResultCode::ClientAbortedError, "WRONG LEADERBOARD ID: CUP_LB", release,
+                  "lb_expired_key"},
+             Case{NakamaResultCode::ClientAbortedError, "wrong leaderboard", release,
+                  "wrong leaderboard"},
+             Case{NakamaResultCode::ServerError, "server_error_key", release, nullptr},
+             Case{NakamaResultCode::ServerError, "server_error_key", development,
+                  "server_error_key"},
+             Case{NakamaResultCode::NotFound, "missing", development, nullptr},
+         }) {
+        Loomwork::LoomGameSettings<>::Instance()->SetBuildConfiguration(c.build);
+        banner->HideError();
+        StepFrames(10, 0.1f);
+        screen->ShowLeaderboardError(NakamaOperationStatus(c.code, c.message, "ListRecords"));
+        EXPECT_EQ(banner->IsShown(), c.shownKey != nullptr) << c.message;
+        if (c.shownKey != nullptr) {
+            EXPECT_EQ(banner->SceneObject()
+                          ->GetComponent<Loomwork::Localization::LocalizedTextModule>()
+                          ->Key(),
+                      c.shownKey)
+                << c.message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game
