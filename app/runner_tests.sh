@@ -1062,6 +1062,40 @@ save = json.load(open(sys.argv[1]))
 assert save["_currencies"][0] == 668, save["_currencies"]
 PY
     ;;
+GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
+    # On the server's 30 December no live event runs; the device's clock is a minute behind the
+    # server's. Once the hero walks and the island runs, the console's live events window shows
+    # its tools with the override's defaults. "Debug" on, the spring event picked, 10 s to its
+    # start and 120 s of length, "Modify Event" reschedules it from the device's clock: by the
+    # server's it has begun, so the spring event starts at once, ends two minutes after its new
+    # start and its decor stands on the island. The next opening shows the override as it was
+    # left, and 50 pass points go to the running event's pass.
+    start_time_server
+    echo 1798624800 >"$scratch/time"
+    run_game --data "$data" --build-configuration Development --seed 1 "${time_server[@]}" \
+        --start-time 2026-12-30T09:59:00Z \
+        --script "$(dirname "$0")/testdata/dev_console_events.json"
+    expect_in_order "live events: none current, no update scheduled" \
+        'Console: window "Game Events".' \
+        'Console:   Event Pass Points: field "0" [Add].' "Console:   [Reset Per Day Event Data]." \
+        "Console:   [Remove All Events Data]." "Console:   Debug: off." \
+        'Console:   Events: dropdown "spring_fair".' \
+        'Console:   Time to start event (s): field "30".' \
+        'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
+        'Console: "Debug" reads on.' \
+        "Console: the list shows 5 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        'Console: "Events" reads dropdown "spring_drops".' \
+        'Console: "Time to start event (s)" reads field "10".' \
+        'Console: "Event duration (s)" reads field "120".' \
+        'Console: "Game Events": [Modify Event] is pressed.' \
+        'Analytics: event_start {"time":"12/30/2026 10:00:' \
+        "live event spring_drops: current, ends 2026-12-30T10:01:" \
+        "Event object SpringDropsEggBasket (spring_drops): shown" \
+        "Console:   Debug: on." 'Console:   Events: dropdown "spring_drops".' \
+        'Console:   Time to start event (s): field "10".' \
+        'Console:   Event duration (s): field "120".' \
+        'Console: "Event Pass Points": [Add] is pressed.' "live event spring_drops: pass points 50"
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

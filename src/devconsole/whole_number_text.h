@@ -11,7 +11,10 @@
 
 namespace Halden::DevConsole {
 
-enum class FloatExponent { Allowed, Refused };
+enum class FloatExponent {
+    Allowed,
+    Refused
+};
 
 [[nodiscard]] bool TryParseWholeNumber(std::string_view text, std::int32_t& value);
 [[nodiscard]] bool TryParseWholeNumber(std::string_view text, float& value,
