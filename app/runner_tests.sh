@@ -1096,6 +1096,34 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
         'Console:   Event duration (s): field "120".' \
         'Console: "Event Pass Points": [Add] is pressed.' "live event spring_drops: pass points 50"
     ;;
+GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
+    # After the run that starts the farm pass, the console's farm pass window shows the season's
+    # start and lists the day's missions. "Complete mission" completes the first one at once;
+    # "Next day" ends the pass day early: the season's start moves a day back, the finished
+    # mission's points are claimed and the next day's missions drawn, which the next opening
+    # lists with the earlier start.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/dev_console_farm_pass.json"
+    expect_in_order "Farm pass: mission 'collect_any' (CollectResources, basic) 20/30." \
+        'Console: window "Farm Pass".' \
+        'Console:   "Changing day or pass will lead to force close of farm pass screen".' \
+        "Console:   [Next day]." "Console:   [Next pass]." 'Console:   "Pass missions".' \
+        'Console:   dropdown "collect_any".' "Console:   [Complete mission]." \
+        "Console:   slider 0." "Console:   [Add Progress]." 'Console:   "Debug info".' \
+        'Console:   "Start time: Friday, 01 January 2027".' \
+        'Console: "Pass missions": [Complete mission] is pressed.' \
+        "Analytics: fp_season_mission_done farm_pass_1" \
+        'Console: "Farm Pass": [Next day] is pressed.' \
+        "Analytics: fp_season_mission_claim_reward farm_pass_1" \
+        "Farm pass: day 2 of 'farm_pass_1', 6 missions." "Farm pass: the season holds 40 points." \
+        'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
+        'Console:   "Start time: Thursday, 31 December 2026".'
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

@@ -11,6 +11,7 @@
 #include "backend/services/i_quillbay_services_client.h"
 #include "bootstrap/backend_console_windows.h"
 #include "bootstrap/cloud_saves_console_window.h"
+#include "bootstrap/farm_pass_console_window.h"
 #include "bootstrap/game_events_console_window.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
@@ -224,6 +225,8 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     });
     AddGuardedWindow(*general, "GameEventsConsoleWindow",
                      [] { return std::make_shared<GameEventsConsoleWindow>(); });
+    AddGuardedWindow(*general, "FarmPassConsoleWindow",
+                     [] { return std::make_shared<FarmPassConsoleWindow>(); });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     AddGuardedWindow(*general, "Haptic", &MakeHapticWindow);
