@@ -1124,6 +1124,22 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
         'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
         'Console:   "Start time: Thursday, 31 December 2026".'
     ;;
+GameRunner.TheConsolesHomeWindowRaisesTheHouse)
+    # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
+    # All" buys nothing; without a home table of levels "Upgrade House" raises the save's house
+    # level one at a time, which the save keeps.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_home.json"
+    expect_in_order 'Console: window "HomeDesign".' "Console:   Interior objects: [Unlock All]." \
+        'Console:   dropdown "<none>" [Unlock].' \
+        "Console:   [Upgrade House] [Reset House Upgrade]." \
+        'Console: "Interior objects": [Unlock All] is pressed.' \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        'Console: "HomeDesign": [Upgrade House] is pressed.'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"HomeLevel": 2,'
+    expect_log '"_purchasedHomeProducts": []'
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

@@ -15,6 +15,7 @@
 #include "bootstrap/game_events_console_window.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/home_design_console_window.h"
 #include "bootstrap/inbox_console_windows.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
@@ -229,6 +230,7 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<FarmPassConsoleWindow>(); });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
+    AddGuardedWindow(*general, "HomeDesign", &MakeHomeDesignWindow);
     AddGuardedWindow(*general, "Haptic", &MakeHapticWindow);
     auto page = Console::ConsolePageExtensions::AddPage(console, "", true);
     // The services client is there only with a game server.
