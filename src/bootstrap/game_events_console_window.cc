@@ -9,6 +9,7 @@
 #include "devconsole/console_input_fields.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_toggle.h"
+#include "devconsole/console_utils.h"
 #include "devconsole/console_widget.h"
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
@@ -24,6 +25,15 @@ namespace {
 namespace Console = Halden::DevConsole;
 
 constexpr float kButtonWidth = 200;
+
+// The game's live-events controller; none, with the console's warning, before the game has one.
+std::shared_ptr<GameEventsController> Controller() {
+    std::shared_ptr<GameEventsController> controller = CurrentGameEventsController();
+    if (controller == nullptr) {
+        Console::ConsoleUtils::WarnNotAvailable("GameEventsController");
+    }
+    return controller;
+}
 
 // The controller's override record, or `fresh` given to it when it has none.
 std::shared_ptr<GameEventDebugData> DebugRecord(GameEventsController& controller,
@@ -44,21 +54,21 @@ GameEventsConsoleWindow::GameEventsConsoleWindow() {
         Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*this, "Event Pass Points");
     auto points = Console::IntInputFieldExtensions::AddIntInputField(*passPoints);
     Console::LayoutWidthApiExtensions::SetFixedWidth(
-        Console::ConsoleButtonExtensions::AddButton(
-            *passPoints, "Add",
-            [points] {
-                if (const auto controller = CurrentGameEventsController()) {
-                    controller->AddActiveEventPassPoints(points->Value());
-                }
-            }),
+        Console::ConsoleButtonExtensions::AddButton(*passPoints, "Add",
+                                                    [points] {
+                                                        if (const auto controller = Controller()) {
+                                                            controller->AddActiveEventPassPoints(
+                                                                points->Value());
+                                                        }
+                                                    }),
         kButtonWidth);
     Console::ConsoleButtonExtensions::AddButton(*this, "Reset Per Day Event Data", [] {
-        if (const auto controller = CurrentGameEventsController()) {
+        if (const auto controller = Controller()) {
             controller->ResetPerDayEventData();
         }
     });
     Console::ConsoleButtonExtensions::AddButton(*this, "Remove All Events Data", [] {
-        if (const auto controller = CurrentGameEventsController()) {
+        if (const auto controller = Controller()) {
             controller->RemoveAllEventsData();
         }
     });
@@ -107,7 +117,7 @@ void GameEventsConsoleWindow::SelectFirstEvent() {
 
 void GameEventsConsoleWindow::OnDebugToggleValueChanged(bool on) {
     _debugGroup->SetInteractable(on);
-    const auto controller = CurrentGameEventsController();
+    const auto controller = Controller();
     if (controller == nullptr) {
         return;
     }
@@ -115,7 +125,7 @@ void GameEventsConsoleWindow::OnDebugToggleValueChanged(bool on) {
 }
 
 void GameEventsConsoleWindow::OnModifyEventClicked() {
-    const auto controller = CurrentGameEventsController();
+    const auto controller = Controller();
     if (controller == nullptr) {
         return;
     }

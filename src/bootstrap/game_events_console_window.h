@@ -8,8 +8,9 @@
 // the window shows it at every opening (the defaults, "Debug" off, the first event, 30 and 600,
 // without one) and writes it through "Debug" and "Modify Event".
 //
-// Without a live-events controller the buttons and the switch do nothing; "Modify Event" with no
-// event chosen (an override naming an event the settings no longer hold) changes nothing.
+// Without a live-events controller the buttons and the switch do nothing but log the console's
+// warning; "Modify Event" with no event chosen (an override naming an event the settings no
+// longer hold) changes nothing.
 
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
@@ -15,12 +17,14 @@
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
 #include "save/game_events_data.h"
 
 namespace Game {
 namespace {
 
 namespace Console = Halden::DevConsole;
+using ::testing::ElementsAre;
 
 constexpr const char* kTwoEvents = R"({"_gameEventsSettings": {"_isEventsEnabled": true,
     "_events": [{"_id": "fair", "_isContentNotRequired": true},
@@ -74,15 +78,24 @@ protected:
 };
 
 // Without a live-events controller the window shows the defaults and its switch and buttons
-// change nothing.
+// change nothing but each logs the console's warning.
 TEST_F(GameEventsConsoleWindowTest, WithoutAControllerTheDefaultsShowAndNothingChanges) {
     Build();
     window->OnConsoleOpening();
     EXPECT_EQ(Shown(), "off 0 30 600");
+    Runtime::ConsoleCapture capture;
     Debug().OnPointerClick();
     Press("Modify Event");
     Press("Add");
     Press("Remove All Events Data");
+    std::vector<std::string> warnings;
+    for (const auto& entry : capture.Entries()) {
+        warnings.push_back(entry.message);
+    }
+    EXPECT_THAT(warnings, ElementsAre("[Dev Console]: GameEventsController is not available",
+                                      "[Dev Console]: GameEventsController is not available",
+                                      "[Dev Console]: GameEventsController is not available",
+                                      "[Dev Console]: GameEventsController is not available"));
     window->OnConsoleOpening();
     EXPECT_EQ(Shown(), "off 0 30 600");
 }
