@@ -1112,6 +1112,84 @@ save = json.load(open(sys.argv[1]))
 assert save["_currencies"][0] == 668, save["_currencies"]
 PY
     ;;
+GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
+    # On the server's 30 December no live event runs; the device's clock is a minute behind the
+    # server's. Once the hero walks and the island runs, the console's live events window shows
+    # its tools with the override's defaults. "Debug" on, the spring event picked, 10 s to its
+    # start and 120 s of length, "Modify Event" reschedules it from the device's clock: by the
+    # server's it has begun, so the spring event starts at once, ends two minutes after its new
+    # start and its decor stands on the island. The next opening shows the override as it was
+    # left, and 50 pass points go to the running event's pass.
+    start_time_server
+    echo 1798624800 >"$scratch/time"
+    run_game --data "$data" --build-configuration Development --seed 1 "${time_server[@]}" \
+        --start-time 2026-12-30T09:59:00Z \
+        --script "$(dirname "$0")/testdata/dev_console_events.json"
+    expect_in_order "live events: none current, no update scheduled" \
+        'Console: window "Game Events".' \
+        'Console:   Event Pass Points: field "0" [Add].' "Console:   [Reset Per Day Event Data]." \
+        "Console:   [Remove All Events Data]." "Console:   Debug: off." \
+        'Console:   Events: dropdown "spring_fair".' \
+        'Console:   Time to start event (s): field "30".' \
+        'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
+        'Console: "Debug" reads on.' \
+        "Console: the list shows 5 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        'Console: "Events" reads dropdown "spring_drops".' \
+        'Console: "Time to start event (s)" reads field "10".' \
+        'Console: "Event duration (s)" reads field "120".' \
+        'Console: "Game Events": [Modify Event] is pressed.' \
+        'Analytics: event_start {"time":"12/30/2026 10:00:' \
+        "live event spring_drops: current, ends 2026-12-30T10:01:" \
+        "Event object SpringDropsEggBasket (spring_drops): shown" \
+        "Console:   Debug: on." 'Console:   Events: dropdown "spring_drops".' \
+        'Console:   Time to start event (s): field "10".' \
+        'Console:   Event duration (s): field "120".' \
+        'Console: "Event Pass Points": [Add] is pressed.' "live event spring_drops: pass points 50"
+    ;;
+GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
+    # After the run that starts the farm pass, the console's farm pass window shows the season's
+    # start and lists the day's missions. "Complete mission" completes the first one at once;
+    # "Next day" ends the pass day early: the season's start moves a day back, the finished
+    # mission's points are claimed and the next day's missions drawn, which the next opening
+    # lists with the earlier start.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    time_after_last_run 600
+    run_game --data "$data" --away 10m --build-configuration Development "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/dev_console_farm_pass.json"
+    expect_in_order "Farm pass: mission 'collect_any' (CollectResources, basic) 20/30." \
+        'Console: window "Farm Pass".' \
+        'Console:   "Changing day or pass will lead to force close of farm pass screen".' \
+        "Console:   [Next day]." "Console:   [Next pass]." 'Console:   "Pass missions".' \
+        'Console:   dropdown "collect_any".' "Console:   [Complete mission]." \
+        "Console:   slider 0." "Console:   [Add Progress]." 'Console:   "Debug info".' \
+        'Console:   "Start time: Friday, 01 January 2027".' \
+        'Console: "Pass missions": [Complete mission] is pressed.' \
+        "Analytics: fp_season_mission_done farm_pass_1" \
+        'Console: "Farm Pass": [Next day] is pressed.' \
+        "Analytics: fp_season_mission_claim_reward farm_pass_1" \
+        "Farm pass: day 2 of 'farm_pass_1', 6 missions." "Farm pass: the season holds 40 points." \
+        'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
+        'Console:   "Start time: Thursday, 31 December 2026".'
+    ;;
+GameRunner.TheConsolesHomeWindowRaisesTheHouse)
+    # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
+    # All" buys nothing; without a home table of levels "Upgrade House" raises the save's house
+    # level one at a time, which the save keeps.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_home.json"
+    expect_in_order 'Console: window "HomeDesign".' "Console:   Interior objects: [Unlock All]." \
+        'Console:   dropdown "<none>" [Unlock].' \
+        "Console:   [Upgrade House] [Reset House Upgrade]." \
+        'Console: "Interior objects": [Unlock All] is pressed.' \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        'Console: "HomeDesign": [Upgrade House] is pressed.'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"HomeLevel": 2,'
+    expect_log '"_purchasedHomeProducts": []'
+    ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
     # on, its id overrides and, with no race mission held, its three mission buttons greyed. A

@@ -17,6 +17,7 @@
 #include "devconsole/console_sliders.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/console_view.h"
+#include "devconsole/console_widget.h"
 #include "devconsole/custom_console_window.h"
 #include "devconsole/dev_console.h"
 #include "devconsole/engine_log_page.h"
@@ -173,13 +174,15 @@ const Console::ConsoleText* SectionTitle(const Console::IConsoleWidget& widget) 
                : nullptr;
 }
 
-// A window's rows in their order, a grid's cells read as rows of their own.
+// A window's rows in their order, a grid's cells and a group's rows read as rows of their own.
 std::vector<std::shared_ptr<Console::IConsoleWidget>>
 RowsOf(const Console::IConsoleContainerWidget& container) {
     std::vector<std::shared_ptr<Console::IConsoleWidget>> rows;
     for (const std::shared_ptr<Console::IConsoleWidget>& each : container.Widgets()) {
-        if (const auto* grid = dynamic_cast<const Console::ConsoleColumnsLayout*>(each.get())) {
-            const auto cells = RowsOf(*grid);
+        const auto* grid = dynamic_cast<const Console::ConsoleColumnsLayout*>(each.get());
+        const auto* group = dynamic_cast<const Console::ConsoleVertictalLayout*>(each.get());
+        if (grid != nullptr || group != nullptr) {
+            const auto cells = grid != nullptr ? RowsOf(*grid) : RowsOf(*group);
             rows.insert(rows.end(), cells.begin(), cells.end());
         } else {
             rows.push_back(each);

@@ -354,6 +354,17 @@ std::string DateTime::ToString(std::string_view format) const {
     if (format.empty() || format == "G") {
         return ToString();
     }
+    if (format == "D") {
+        // The invariant culture's long date, "dddd, dd MMMM yyyy"; day 0 was a Monday.
+        static constexpr const char* kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                "Friday", "Saturday", "Sunday"};
+        static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
+        const CivilDate date = ToCivil(_ticks);
+        return fmt::format("{}, {:02} {} {:04}", kDays[_ticks / TimeSpan::TicksPerDay % 7],
+                           date.day, kMonths[date.month - 1], date.year);
+    }
     if (format != "o" && format != "O") {
         throw FormatException("Format specifier was invalid.");
     }

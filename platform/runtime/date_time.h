@@ -122,7 +122,7 @@ public:
     auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
     std::string ToString() const;
-    // "" or "G": the default form; "o" or "O": the round-trip form. Others throw FormatException.
+    // "" or "G": the default form; "o", "O": the round-trip form; "D": the long date; else throws.
     std::string ToString(std::string_view format) const;
 
 private:

@@ -110,6 +110,9 @@ TEST(DateTime, TextForms) {
     EXPECT_EQ(value.ToUniversalTime().ToString("O"), "2024-02-09T08:05:03.1200000Z");
     EXPECT_EQ(value.ToLocalTime().ToString("o"), "2024-02-09T08:05:03.1200000+00:00");
     EXPECT_EQ(DateTime::MinValue().ToString("o"), "0001-01-01T00:00:00.0000000");
+    EXPECT_EQ(value.ToString("D"), "Friday, 09 February 2024");
+    EXPECT_EQ(DateTime::MinValue().ToString("D"), "Monday, 01 January 0001");
+    EXPECT_EQ(DateTime::MaxValue().ToString("D"), "Friday, 31 December 9999");
     EXPECT_EQ(Format("{0} | {0:o}", value.ToUniversalTime()),
               "02/09/2024 08:05:03 | 2024-02-09T08:05:03.1200000Z");
     EXPECT_THROW(value.ToString("yyyy"), FormatException);

@@ -11,8 +11,11 @@
 #include "backend/services/i_quillbay_services_client.h"
 #include "bootstrap/backend_console_windows.h"
 #include "bootstrap/cloud_saves_console_window.h"
+#include "bootstrap/farm_pass_console_window.h"
+#include "bootstrap/game_events_console_window.h"
 #include "bootstrap/gameplay_console_window.h"
 #include "bootstrap/haptic_sequence_console_window.h"
+#include "bootstrap/home_design_console_window.h"
 #include "bootstrap/inbox_console_windows.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
@@ -221,8 +224,13 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     AddGuardedWindow(*general, "GameplayConsoleWindow", [this] {
         return std::make_shared<GameplayConsoleWindow>([this] { Close(); });
     });
+    AddGuardedWindow(*general, "GameEventsConsoleWindow",
+                     [] { return std::make_shared<GameEventsConsoleWindow>(); });
+    AddGuardedWindow(*general, "FarmPassConsoleWindow",
+                     [] { return std::make_shared<FarmPassConsoleWindow>(); });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
+    AddGuardedWindow(*general, "HomeDesign", &MakeHomeDesignWindow);
     AddGuardedWindow(*general, "Haptic", &MakeHapticWindow);
     auto page = Console::ConsolePageExtensions::AddPage(console, "", true);
     // The services client is there only with a game server.

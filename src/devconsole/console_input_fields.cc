@@ -1,12 +1,11 @@
 #include "devconsole/console_input_fields.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <exception>
 
 #include "devconsole/console_controls.h"
 #include "devconsole/console_layouts.h"
+#include "devconsole/whole_number_text.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
@@ -16,35 +15,6 @@
 namespace Halden::DevConsole {
 
 namespace {
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhiteSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// A leading '+' is allowed as '-' is; from_chars takes only the latter.
-std::string_view WithoutPlus(std::string_view text) {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end;
-}
 
 // A handler's failure ends there: the text box's input path goes on.
 template <class Event, class Field>
@@ -170,7 +140,7 @@ bool IntInputField::TryConvertStringToValue(const std::string& text, std::int32_
         value = 0;
         return true;
     }
-    return ParseWhole(WithoutPlus(Trimmed(text)), value);
+    return TryParseWholeNumber(text, value);
 }
 
 std::string IntInputField::ConvertValueToString(std::int32_t value) {
@@ -192,17 +162,7 @@ bool FloatInputField::TryConvertStringToValue(const std::string& text, float& va
     if (replaced.ends_with('.')) {
         return false;
     }
-    const std::string_view number = WithoutPlus(Trimmed(replaced));
-    // Only digits, a sign, one point and an exponent: no "inf" or "nan" words, no hex.
-    if (number.find_first_not_of("0123456789+-.eE") != std::string_view::npos) {
-        return false;
-    }
-    float parsed = 0;
-    if (!ParseWhole(number, parsed) || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
+    return TryParseWholeNumber(replaced, value);
 }
 
 std::string FloatInputField::ConvertValueToString(float value) {

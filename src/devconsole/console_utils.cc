@@ -6,6 +6,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
@@ -43,6 +44,10 @@ const std::string& ConsoleUtils::Clipboard() {
 
 void ConsoleUtils::SetClipboard(std::string text) {
     Engine::Clipboard::SetText(std::move(text));
+}
+
+void ConsoleUtils::WarnNotAvailable(const std::string& name) {
+    Runtime::Console::LogWarning("[Dev Console]: " + name + " is not available");
 }
 
 std::pair<std::size_t, int> ConsoleUtils::Utf16CharacterAt(const std::string& text,

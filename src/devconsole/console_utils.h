@@ -2,7 +2,8 @@
 
 // What the console's parts share: the one console view (set by the console's Init), the system
 // clipboard, routines that run on the view (which lives as long as the console), and the move of
-// a modal window above the pages, the toolbar's buttons, and the counting of characters.
+// a modal window above the pages, the toolbar's buttons, the counting of characters, and the
+// warning of a control whose service is not there.
 
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ public:
     static Engine::RoutineHandle StartRoutine(Engine::Routine routine);
     // Puts `transform` last under the dashboard's frame, drawn above the pages.
     static void MoveToDashboardTop(Engine::UI::RectTransform& transform);
+
+    // A control whose service is not there does nothing but log "[Dev Console]: {name} is not
+    // available".
+    static void WarnNotAvailable(const std::string& name);
 };
 
 }  // namespace Halden::DevConsole

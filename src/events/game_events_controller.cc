@@ -348,6 +348,14 @@ void GameEventsController::RemoveAllEventsData() {
     Data().ClearGameEvents();
 }
 
+std::shared_ptr<GameEventDebugData> GameEventsController::GetDebugData() const {
+    return Data().GetGameEventDebugData();
+}
+
+void GameEventsController::SetDebugData(std::shared_ptr<GameEventDebugData> data) {
+    Data().SetGameEventDebugData(std::move(data));
+}
+
 void GameEventsController::ResetPerDayEventData() {
     const std::shared_ptr<GameEvent> record = GetCurrenGameEvent();
     if (!IsEventActive() || record == nullptr) {

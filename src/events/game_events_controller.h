@@ -50,6 +50,7 @@ enum class WardrobeCharacterType : std::int32_t;
 class GameEventPassProduct;
 struct GameEventBundleSettings;
 class GameEventBundleData;
+class GameEventDebugData;
 class GameEventProduct;
 class GameEventProductData;
 struct GameEventResourceExchangeSettings;
@@ -168,6 +169,12 @@ public:
     void RemoveGameEventData(const std::string& eventId);
     void RemoveAllEventsData();
     void ResetPerDayEventData();
+    // The event's forced-completion screen when its looks hold one (its close takes the event's
+    // resources), else the event removed.
+    void TryRemoveActiveEvent(const std::string& eventId);
+    // The dates' developer override, kept in the events' record of the save; none without one.
+    [[nodiscard]] std::shared_ptr<GameEventDebugData> GetDebugData() const;
+    void SetDebugData(std::shared_ptr<GameEventDebugData> data);
 
     // Stops the event's record, takes its resources from the player, forgets it as current and
     // starts the waiting event (or updates when none waits). The id is taken by value: the

@@ -44,6 +44,17 @@ void GameEventsController::OpenForcedCompletionScreen(bool runAsEndScreen,
     show();
 }
 
+void GameEventsController::TryRemoveActiveEvent(const std::string& eventId) {
+    auto closed = [weak = weak_from_this(), eventId] {
+        if (const auto self = weak.lock(); self != nullptr && !self->_disposed) {
+            self->RemoveAllEventResourcesFromStorages(eventId);
+        }
+    };
+    if (!GameEventScreens::Current().ShowForcedCompletionScreen(false, closed)) {
+        RemoveEvent(eventId);
+    }
+}
+
 void GameEventsController::InternalShowForcedCompletion(bool useAsEndScreen) {
     GameEventScreens& screens = GameEventScreens::Current();
     if (screens.IsForcedCompletionScreenOpen()) {

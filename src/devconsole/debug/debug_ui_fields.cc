@@ -1,13 +1,11 @@
 #include "devconsole/debug/debug_ui_fields.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <string_view>
-#include <system_error>
 #include <type_traits>
 
+#include "devconsole/whole_number_text.h"
 #include "platform/engine/ui/dropdown.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
@@ -19,28 +17,14 @@ namespace Game {
 
 namespace {
 
-// The whole text as a number; a sign, digits and (for floats) one point only.
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return false;
-    }
-    if constexpr (std::is_floating_point_v<T>) {
-        if (text.find_first_not_of("0123456789-.") != std::string_view::npos) {
-            return false;  // no exponents, "inf" or "nan" words
-        }
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return false;
-    }
-    if constexpr (std::is_floating_point_v<T>) {
-        return std::isfinite(value);
-    }
-    return true;
+// The panel's floats take no exponent: a typed "e" is a wrong format, as any other letter.
+bool ParseWhole(std::string_view text, std::int32_t& value) {
+    return Halden::DevConsole::TryParseWholeNumber(text, value);
+}
+
+bool ParseWhole(std::string_view text, float& value) {
+    return Halden::DevConsole::TryParseWholeNumber(text, value,
+                                                   Halden::DevConsole::FloatExponent::Refused);
 }
 
 template <class T>

@@ -119,6 +119,8 @@ TEST_F(DebugUiTest, NumbersReadInEitherMarkAndAWrongTextReadsAsZeroWithAnError) 
     EXPECT_EQ(capture.Entries()[0].message,
               "String \"12a\" for type System.Int32 has wrong format.");
     EXPECT_EQ(UIIntInputField::ParseValue("-50"), -50);
+    EXPECT_EQ(UIFloatInputField::ParseValue("1e3"), 0);  // the panel's floats take no exponent
+    EXPECT_EQ(capture.Entries().size(), 2u);
 }
 
 }  // namespace
