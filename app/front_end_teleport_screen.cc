@@ -1,6 +1,7 @@
 // The teleport pads' selection screen as the player sees it: the island's map with the pads it
 // offers (the one the hero stands on marked) and its caption as it opens, and the hint over it
-// as it comes and goes.
+// as it comes and goes; the frames and shade tinted with the panel's colours.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "app/front_end_watchers.h"
 #include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/color.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/graphic.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -20,6 +23,14 @@ struct TeleportScreenWatch {
     Engine::Ref<TeleportScreen> screen;
     bool hint = false;
 };
+
+std::string ColorText(const Engine::Color& color) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f, %.2f)", static_cast<double>(color.r),
+                  static_cast<double>(color.g), static_cast<double>(color.b),
+                  static_cast<double>(color.a));
+    return text;
+}
 
 std::string OpenedText(const TeleportScreen& screen) {
     const Engine::Ref<TeleportScreenMap> map = screen.ShownMap();
@@ -42,6 +53,18 @@ std::string OpenedText(const TeleportScreen& screen) {
 
 }  // namespace
 
+std::string ShadeColorsText(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+                            const Engine::UI::Graphic* shade) {
+    std::string frames;
+    for (const Engine::Ref<Engine::UI::Graphic>& frame : sideFrames) {
+        if (frame) {
+            frames += (frames.empty() ? "" : ", ") + ColorText(frame->Color());
+        }
+    }
+    return "the side frames " + (frames.empty() ? std::string("none") : frames) + "; the shade "
+           + (shade ? ColorText(shade->Color()) : std::string("none"));
+}
+
 void WatchTeleportScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, watch = std::make_shared<TeleportScreenWatch>()] {
         const Engine::Ref<TeleportScreen> screen =
@@ -55,6 +78,9 @@ void WatchTeleportScreen(FrontEnd& frontEnd) {
         if (screen != watch->screen) {
             watch->screen = screen;
             frontEnd.Show("Teleport screen", OpenedText(*screen));
+            frontEnd.Show("Teleport screen", ShadeColorsText(screen->SidesFrameBorders(),
+                                                             screen->ShadeBackground().Get())
+                                                 + ".");
         }
         const bool hint = screen->Hint() && screen->Hint()->IsShown();
         if (hint != watch->hint) {

@@ -12,6 +12,10 @@ class SceneObject;
 struct Vector3;
 }  // namespace Engine
 
+namespace Engine::UI {
+class Graphic;
+}
+
 namespace Game {
 
 class FrontEnd;
@@ -190,6 +194,10 @@ void WatchFastTravel(FrontEnd& frontEnd);
 // The teleport pads' selection screen as it opens, its hint as it comes and goes
 // (front_end_teleport_screen.cc).
 void WatchTeleportScreen(FrontEnd& frontEnd);
+// "the side frames (r, g, b, a), …; the shade (r, g, b, a)": how a teleport map's screen is
+// tinted around its panel (front_end_teleport_screen.cc).
+std::string ShadeColorsText(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+                            const Engine::UI::Graphic* shade);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);

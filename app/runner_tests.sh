@@ -2499,7 +2499,8 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
-    # its stone, not yet the plank mill's planks. On the hub the map's info button explains fast
+    # its stone, not yet the plank mill's planks; each island's map tints the screen's side frames
+    # and shade with its own colours. On the hub the map's info button explains fast
     # travel; the home island's marks read from the save alone are the same; a second trip
     # without a token answers where to get one and pays nothing.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
@@ -2511,8 +2512,11 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
+        "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
-        "Fast travel: the map of Hub shows." "Fast travel: the bubble asks x1." \
+        "Fast travel: the map of Hub shows." \
+        "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
+        "Fast travel: the bubble asks x1." \
         "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
@@ -2532,13 +2536,15 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
 GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
     # The home island has three teleport pads; with the player's storage bought (the settler's
     # quest run) the map of the pads offers all three. Stepping onto the north pad opens the
-    # screen with the hint of the run; the west pad carries the hero there. Stepping onto the west
-    # pad again opens it without the hint, and tapping the pad the hero stands on only closes it.
+    # screen, tinted with the home island's colours, with the hint of the run; the west pad
+    # carries the hero there. Stepping onto the west pad again opens it without the hint, and
+    # tapping the pad the hero stands on only closes it.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     run_game --data "$data" --script "$(dirname "$0")/testdata/teleport_pads.json"
     expect_in_order "Screen: TeleportScreen opens." \
         'Teleport screen: the map of Level offers LevelTeleportNorth (here), LevelTeleportWest, LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Teleport screen: the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Teleport screen: the hint shows." "Screen: TeleportScreen closes." \
         "the hero stands at (-28.0, 22.0)" \
         "Screen: TeleportScreen opens." \
