@@ -19,6 +19,7 @@ class Graphic;
 namespace Game {
 
 class FrontEnd;
+class TeleportScreenMap;
 class InventoryElement;
 
 // The loaded scenes other than screens, as they change.
@@ -198,6 +199,9 @@ void WatchTeleportScreen(FrontEnd& frontEnd);
 // tinted around its panel (front_end_teleport_screen.cc).
 std::string ShadeColorsText(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
                             const Engine::UI::Graphic* shade);
+// "the quest mark at <point> shows Waiting, … is hidden": a teleport map panel's quest marks;
+// empty for a panel without marks (front_end_teleport_screen.cc).
+std::string QuestMarksText(const TeleportScreenMap& map);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);
