@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "missions/story/island_receiver.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_value.h"
-#include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
 #include "save/quests_area.h"
 

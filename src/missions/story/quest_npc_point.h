@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class LimitedResourceReceiverBase;
+class IslandReceiver;
 
 class QuestNPCPoint final : public Engine::Behaviour {
 public:
@@ -37,7 +37,7 @@ public:
 
 private:
     std::string _id;
-    Engine::Ref<LimitedResourceReceiverBase> _receiver;
+    Engine::Ref<IslandReceiver> _receiver;
 };
 
 RUNTIME_TYPE_NAME(QuestNPCPoint, "Game.QuestNPCPoint")
