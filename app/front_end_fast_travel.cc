@@ -1,6 +1,7 @@
 // The fast-travel map as the player sees it: the listed islands and the portal tokens as it opens,
-// the island whose map shows, the confirmation bubble's price, the counter's changes; and, after
-// a trip to another island, where the hero stands once the teleport manager has put him there.
+// the island whose map shows with its marks and the colours it gives the screen around it, the
+// confirmation bubble's price, the counter's changes; and, after a trip to another island, where
+// the hero stands once the teleport manager has put him there.
 #include <memory>
 #include <string>
 
@@ -88,8 +89,15 @@ void WatchFastTravel(FrontEnd& frontEnd) {
         if (const TeleportScreenMap* map = screen->SelectedMap(); map && map != watch->shown) {
             watch->shown = map;
             frontEnd.Show("Fast travel", "the map of " + map->Level() + " shows.");
+            frontEnd.Show("Fast travel", "around it "
+                                             + ShadeColorsText(screen->SidesFrameBorders(),
+                                                               screen->ShadeBackground().Get())
+                                             + ".");
             if (!map->ResourceIndicators().empty()) {
                 frontEnd.Show("Fast travel", IndicatorsText(*map));
+            }
+            if (const std::string marks = QuestMarksText(*map); !marks.empty()) {
+                frontEnd.Show("Fast travel", "on the map of " + map->Level() + " " + marks + ".");
             }
         }
         const EnterTeleportView* view = screen->EnterView();

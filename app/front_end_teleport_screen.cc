@@ -1,14 +1,20 @@
 // The teleport pads' selection screen as the player sees it: the island's map with the pads it
 // offers (the one the hero stands on marked) and its caption as it opens, and the hint over it
-// as it comes and goes.
+// as it comes and goes; the frames and shade tinted with the panel's colours, and the panel's
+// quest marks.
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "meta_screens/fast_travel/map_quest_indicator.h"
 #include "meta_screens/fast_travel/teleport_screen.h"
 #include "meta_screens/fast_travel/teleport_screen_map.h"
+#include "platform/engine/color.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -20,6 +26,14 @@ struct TeleportScreenWatch {
     Engine::Ref<TeleportScreen> screen;
     bool hint = false;
 };
+
+std::string ColorText(const Engine::Color& color) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f, %.2f)", static_cast<double>(color.r),
+                  static_cast<double>(color.g), static_cast<double>(color.b),
+                  static_cast<double>(color.a));
+    return text;
+}
 
 std::string OpenedText(const TeleportScreen& screen) {
     const Engine::Ref<TeleportScreenMap> map = screen.ShownMap();
@@ -42,6 +56,31 @@ std::string OpenedText(const TeleportScreen& screen) {
 
 }  // namespace
 
+std::string ShadeColorsText(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+                            const Engine::UI::Graphic* shade) {
+    std::string frames;
+    for (const Engine::Ref<Engine::UI::Graphic>& frame : sideFrames) {
+        if (frame) {
+            frames += (frames.empty() ? "" : ", ") + ColorText(frame->Color());
+        }
+    }
+    return "the side frames " + (frames.empty() ? std::string("none") : frames) + "; the shade "
+           + (shade ? ColorText(shade->Color()) : std::string("none"));
+}
+
+std::string QuestMarksText(const TeleportScreenMap& map) {
+    std::string marks;
+    for (const Engine::Ref<MapQuestIndicator>& mark :
+         map.SceneObject()->GetComponentsInChildren<MapQuestIndicator>(true)) {
+        const std::string state = mark->Shown() == QuestMissionIconState::None
+                                      ? std::string("is hidden")
+                                      : "shows " + std::string(Runtime::EnumName(mark->Shown()));
+        marks += (marks.empty() ? "" : ", ") + ("the quest mark at " + mark->SceneObject()->Name())
+                 + " " + state;
+    }
+    return marks;
+}
+
 void WatchTeleportScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, watch = std::make_shared<TeleportScreenWatch>()] {
         const Engine::Ref<TeleportScreen> screen =
@@ -55,6 +94,14 @@ void WatchTeleportScreen(FrontEnd& frontEnd) {
         if (screen != watch->screen) {
             watch->screen = screen;
             frontEnd.Show("Teleport screen", OpenedText(*screen));
+            frontEnd.Show("Teleport screen", ShadeColorsText(screen->SidesFrameBorders(),
+                                                             screen->ShadeBackground().Get())
+                                                 + ".");
+            if (const auto map = screen->ShownMap()) {
+                if (const std::string marks = QuestMarksText(*map); !marks.empty()) {
+                    frontEnd.Show("Teleport screen", marks + ".");
+                }
+            }
         }
         const bool hint = screen->Hint() && screen->Hint()->IsShown();
         if (hint != watch->hint) {

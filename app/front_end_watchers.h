@@ -12,9 +12,14 @@ class SceneObject;
 struct Vector3;
 }  // namespace Engine
 
+namespace Engine::UI {
+class Graphic;
+}
+
 namespace Game {
 
 class FrontEnd;
+class TeleportScreenMap;
 class InventoryElement;
 
 // The loaded scenes other than screens, as they change.
@@ -192,6 +197,13 @@ void WatchFastTravel(FrontEnd& frontEnd);
 // The teleport pads' selection screen as it opens, its hint as it comes and goes
 // (front_end_teleport_screen.cc).
 void WatchTeleportScreen(FrontEnd& frontEnd);
+// "the side frames (r, g, b, a), …; the shade (r, g, b, a)": how a teleport map's screen is
+// tinted around its panel (front_end_teleport_screen.cc).
+std::string ShadeColorsText(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+                            const Engine::UI::Graphic* shade);
+// "the quest mark at <point> shows Waiting, … is hidden": a teleport map panel's quest marks;
+// empty for a panel without marks (front_end_teleport_screen.cc).
+std::string QuestMarksText(const TeleportScreenMap& map);
 // The islands map at the ship, once interactable, and its island info popup
 // (front_end_islands_map.cc).
 void WatchIslandsMap(FrontEnd& frontEnd);

@@ -2627,9 +2627,12 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     # card shows its map, its spawn point opens the bubble with the price, and the confirm pays
     # the token: the game reloads into the hub, where the hero stands at its spawn point 0.1 s
     # after the load. The home island's map marks its wood and, with the player's storage bought,
-    # its stone, not yet the plank mill's planks. On the hub the map's info button explains fast
-    # travel; the home island's marks read from the save alone are the same; a second trip
-    # without a token answers where to get one and pays nothing.
+    # its stone, not yet the plank mill's planks, and the settler's running quest at his quest
+    # point (kept in the save); each island's map tints the screen's side frames and shade with
+    # its own colours. On the hub the map's info button explains fast travel; the home island's
+    # resource marks read from the save alone are the same, while its quest mark hides (the hub
+    # has no such quest point); a second trip without a token answers where to get one and pays
+    # nothing.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     expect_log "HUD: FastTravelButton shows."
@@ -2639,8 +2642,12 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: the map lists Level, Hub; the hero is at Cell." \
         "Fast travel: portal tokens 1." "Fast travel: the map of Level shows." \
+        "Fast travel: around it the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
-        "Fast travel: the map of Hub shows." "Fast travel: the bubble asks x1." \
+        "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the map of Hub shows." \
+        "Fast travel: around it the side frames (0.72, 0.58, 0.36, 1.00), (0.72, 0.58, 0.36, 1.00); the shade (0.24, 0.18, 0.10, 0.80)." \
+        "Fast travel: the bubble asks x1." \
         "Analytics: fast_travel_use {\"location\":\"Level\",\"target\":\"Cell\"}" \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Travel: from Level to Hub." "Level: Hub is loaded." \
@@ -2649,10 +2656,12 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
     expect_log '"_currentLocation": "Hub"'
     expect_log '"_fastTraveltutorialStage": 1'
     expect_in_order '"_perIslandFastTravelUsages": {' '"Hub": 1'
+    expect_in_order '"_ownersByQuestPoint": {' '"Level_QuestPoint_Settler": "Level_Settler_01"'
     run_game --data "$data" --script "$(dirname "$0")/testdata/fast_travel_short.json"
     expect_in_order "Fast travel: portal tokens 0." "Screen: FastTravelMapInfoScreen opens." \
         "Screen: FastTravelMapInfoScreen closes." "Fast travel: the map of Level shows." \
         "Fast travel: the map of Level marks Wood, Stone; hidden: WoodenPlank." \
+        "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler is hidden." \
         "Fast travel: the bubble asks x1." "Screen: ResourcesHintScreen opens." \
         "Hint screen: PortalToken x1; cards: none." "Screen: FastTravelMapScreen closes."
     expect_no_log "Travel: from Hub to Level." "a trip without a token travelled"
@@ -2660,13 +2669,16 @@ GameRunner.FastTravelTakesTheHeroBackToTheHub)
 GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
     # The home island has three teleport pads; with the player's storage bought (the settler's
     # quest run) the map of the pads offers all three. Stepping onto the north pad opens the
-    # screen with the hint of the run; the west pad carries the hero there. Stepping onto the west
-    # pad again opens it without the hint, and tapping the pad the hero stands on only closes it.
+    # screen, tinted with the home island's colours, with the settler's running quest marked and
+    # the hint of the run; the west pad carries the hero there. Stepping onto the west pad again opens it without the hint, and
+    # tapping the pad the hero stands on only closes it.
     run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/quests.json"
     run_game --data "$data" --script "$(dirname "$0")/testdata/teleport_pads.json"
     expect_in_order "Screen: TeleportScreen opens." \
         'Teleport screen: the map of Level offers LevelTeleportNorth (here), LevelTeleportWest, LevelTeleportSouthWest and the spawn point; caption "Sunmeadow".' \
+        "Teleport screen: the side frames (0.36, 0.55, 0.27, 1.00), (0.36, 0.55, 0.27, 1.00); the shade (0.10, 0.22, 0.16, 0.80)." \
+        "Teleport screen: the quest mark at Level_QuestPoint_Settler shows Waiting." \
         "Teleport screen: the hint shows." "Screen: TeleportScreen closes." \
         "the hero stands at (-28.0, 22.0)" \
         "Screen: TeleportScreen opens." \
@@ -2683,7 +2695,9 @@ GameRunner.TheIslandsTeleportPadsOfferEachOtherOnTheirScreen)
     expect_in_order \
         "Analytics: fast_travel_screen {\"location\":\"Level\",\"target\":\"LevelTeleportWest\"}" \
         "Fast travel: the map lists Level; the hero is at LevelTeleportWest." \
-        "Fast travel: portal tokens 1." "Fast travel: the bubble asks x1." \
+        "Fast travel: portal tokens 1." \
+        "Fast travel: on the map of Level the quest mark at Level_QuestPoint_Settler shows Waiting." \
+        "Fast travel: the bubble asks x1." \
         "Fast travel: portal tokens 0." "Screen: FastTravelMapScreen closes." \
         "Script: goal 5 (wait: the hero arrives) reached at "
     grep -q "^Script: goal 5 (wait: the hero arrives) reached at .*the hero stands at (12.0, 28.0)" "$log" \

@@ -4,6 +4,7 @@
 
 #include "level/objects/tool_resource.h"
 #include "meta_screens/dungeons/dungeon_data.h"
+#include "missions/story/island_missions_set.h"
 
 namespace Game {
 
@@ -22,6 +23,18 @@ bool IslandLocationVisitServices::CreateEventToolPickup(UpgradeType type,
 
 void IslandLocationVisitServices::OnLocationExit(const std::string& level) {
     LocationTime().OnLocationExit(level);
+}
+
+void IslandLocationVisitServices::RemoveQuestNPCPointsDuplicates() {
+    if (const auto set = IslandMissionsSet::Instance()) {
+        set->RemoveQuestNPCPointsDuplicates();
+    }
+}
+
+void IslandLocationVisitServices::ClearNPCPoints(const std::set<std::string>& keep) {
+    if (const auto set = IslandMissionsSet::Instance()) {
+        set->ClearNPCPoints(keep);
+    }
 }
 
 }  // namespace Game

@@ -1,10 +1,12 @@
 #pragma once
 
 // The level's visit services of the island game: the hero's (its death and revival followed),
-// the live event's tool, a tool pickup of the level's factory, and the dungeon lock that starts
-// as the hero leaves an arena.
+// the live event's tool, a tool pickup of the level's factory, the dungeon lock that starts as
+// the hero leaves an arena, and the island catalogue's quest points kept to the givers in
+// priority.
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "player/player_location_visit_services.h"
@@ -21,6 +23,8 @@ public:
     // Each report by its event, with the dungeon context of the visit.
     void TrackDungeon(DungeonReport report, const DungeonStatistics& statistics) override;
     void OnLocationExit(const std::string& level) override;
+    void RemoveQuestNPCPointsDuplicates() override;
+    void ClearNPCPoints(const std::set<std::string>& keep) override;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "meta_screens/fast_travel/fast_travel_map_info_screen.h"
 #include "meta_screens/fast_travel/fast_travel_map_screen.h"
 #include "meta_screens/fast_travel/island_selection_view.h"
+#include "meta_screens/fast_travel/map_quest_indicator.h"
 #include "meta_screens/fast_travel/map_resource_indicator.h"
 #include "meta_screens/fast_travel/portal_token_count_view.h"
 #include "meta_screens/fast_travel/show_fast_travel_map.h"
@@ -19,6 +20,7 @@ void RegisterFastTravelComponentTypes() {
     ComponentTypes::Register<TeleportToSpawnPointButton>();
     ComponentTypes::Register<TeleportScreenMap>();
     ComponentTypes::Register<MapResourceIndicator>();
+    ComponentTypes::Register<MapQuestIndicator>();
     ComponentTypes::Register<FastTravelHint>();
     ComponentTypes::Register<TeleportScreen>();
     ComponentTypes::Register<IslandSelectionView>();

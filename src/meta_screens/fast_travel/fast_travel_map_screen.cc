@@ -21,6 +21,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -192,6 +193,7 @@ void FastTravelMapScreen::SelectProperMap(const std::string& levelName) {
             continue;
         }
         if (listed.map->Level() == levelName) {
+            listed.map->ApplyShadeColors(_sidesFrameBorders, _shadeBackground.Get());
             listed.map->FadeOut();
             if (!_selectedMap) {
                 _selectedMap = listed.map;

@@ -21,6 +21,7 @@
 
 namespace Engine::UI {
 class Button;
+class Graphic;
 class RectTransform;
 class UIText;
 }  // namespace Engine::UI
@@ -71,6 +72,13 @@ public:
 
     const PortalTokenCountView* Counter() const { return _counterView.Get(); }
 
+    // Tinted with the shown panel's colours.
+    const std::vector<Engine::Ref<Engine::UI::Graphic>>& SidesFrameBorders() const {
+        return _sidesFrameBorders;
+    }
+
+    const Engine::Ref<Engine::UI::Graphic>& ShadeBackground() const { return _shadeBackground; }
+
     // The teleport within reach of the hero when the map opened, else "Cell".
     const std::string& PlayerPoint() const { return _playerPoint; }
 
@@ -85,7 +93,9 @@ public:
                           Field("_btnClose", &Self::_btnClose),
                           Field("_infoButton", &Self::_infoButton),
                           Field("_counterView", &Self::_counterView),
-                          Field("_fastTravelIslandSorting", &Self::_fastTravelIslandSorting)};
+                          Field("_fastTravelIslandSorting", &Self::_fastTravelIslandSorting),
+                          Field("_sidesFrameBorders", &Self::_sidesFrameBorders),
+                          Field("_shadeBackground", &Self::_shadeBackground)};
     }
 
 protected:
@@ -117,6 +127,8 @@ private:
     Engine::Ref<Engine::UI::Button> _infoButton;
     Engine::Ref<PortalTokenCountView> _counterView;
     std::vector<std::string> _fastTravelIslandSorting;
+    std::vector<Engine::Ref<Engine::UI::Graphic>> _sidesFrameBorders;
+    Engine::Ref<Engine::UI::Graphic> _shadeBackground;
 
     std::unique_ptr<IslandSelectNotifier> _notifier;
     std::vector<Listed> _islands;

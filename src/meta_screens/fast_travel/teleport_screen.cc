@@ -9,6 +9,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
@@ -93,6 +94,9 @@ void TeleportScreen::OnLoaded(const TeleportScreenParameters& parameters) {
                                 }
                             });
         }
+    }
+    if (const auto shown = ShownMap()) {
+        shown->ApplyShadeColors(_sidesFrameBorders, _shadeBackground.Get());
     }
     if (_rootContent) {
         _rootContent->SetAlpha(0);

@@ -21,6 +21,7 @@
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
+class Graphic;
 }  // namespace Engine::UI
 
 namespace Loomwork::Localization {
@@ -90,6 +91,13 @@ public:
         return _caption;
     }
 
+    // Tinted with the shown panel's colours.
+    const std::vector<Engine::Ref<Engine::UI::Graphic>>& SidesFrameBorders() const {
+        return _sidesFrameBorders;
+    }
+
+    const Engine::Ref<Engine::UI::Graphic>& ShadeBackground() const { return _shadeBackground; }
+
     // A new run of the game shows the hint again.
     static void ForgetHintShown();
 
@@ -101,7 +109,9 @@ public:
                           Field("_touchBlocker", &Self::_touchBlocker),
                           Field("_maps", &Self::_maps),
                           Field("_caption", &Self::_caption),
-                          Field("_hint", &Self::_hint)};
+                          Field("_hint", &Self::_hint),
+                          Field("_sidesFrameBorders", &Self::_sidesFrameBorders),
+                          Field("_shadeBackground", &Self::_shadeBackground)};
     }
 
 protected:
@@ -119,6 +129,8 @@ private:
     std::vector<Engine::Ref<TeleportScreenMap>> _maps;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _caption;
     Engine::Ref<FastTravelHint> _hint;
+    std::vector<Engine::Ref<Engine::UI::Graphic>> _sidesFrameBorders;
+    Engine::Ref<Engine::UI::Graphic> _shadeBackground;
 
     TeleportScreenParameters _parameters;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

@@ -13,6 +13,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -136,6 +137,19 @@ Engine::Vector3 TeleportScreenMap::GetTeleportPositionById(const std::string& te
     }
     Runtime::Console::LogWarning("The map of " + _level + " has no teleport " + teleportId + ".");
     return Transform().Position();
+}
+
+void TeleportScreenMap::ApplyShadeColors(
+    const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+    Engine::UI::Graphic* shadeBackground) const {
+    for (const auto& frame : sideFrames) {
+        if (frame) {
+            frame->SetColor(_fastTravelMapSideShadeColor);
+        }
+    }
+    if (shadeBackground) {
+        shadeBackground->SetColor(_fastTravelMapBacgroundShadeColor);
+    }
 }
 
 void TeleportScreenMap::FadeOut() {

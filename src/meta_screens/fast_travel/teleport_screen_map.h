@@ -13,6 +13,7 @@
 
 #include "level/travel/level_map_data.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
@@ -22,6 +23,7 @@
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
+class Graphic;
 }  // namespace Engine::UI
 
 namespace Game {
@@ -113,6 +115,19 @@ public:
     // without a button.
     [[nodiscard]] Engine::Vector3 GetTeleportPositionById(const std::string& teleportId) const;
 
+    const Engine::Color& FastTravelMapBacgroundShadeColor() const {
+        return _fastTravelMapBacgroundShadeColor;
+    }
+
+    const Engine::Color& FastTravelMapSideShadeColor() const {
+        return _fastTravelMapSideShadeColor;
+    }
+
+    // While this panel shows, the screen around it takes its colours: each side frame its side
+    // shade, the background shade its background shade.
+    void ApplyShadeColors(const std::vector<Engine::Ref<Engine::UI::Graphic>>& sideFrames,
+                          Engine::UI::Graphic* shadeBackground) const;
+
     // Shows the panel (faded in), or hides it. The names say the reverse of what they do, as
     // the map's designers know them.
     void FadeOut();
@@ -121,13 +136,16 @@ public:
     template <class Self = TeleportScreenMap>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_level", &Self::_level),
-                          Field("_teleportButtons", &Self::_teleportButtons),
-                          Field("_teleportToSpawnPointButton", &Self::_teleportToSpawnPointButton),
-                          Field("_mapData", &Self::_mapData),
-                          Field("_fadeDuration", &Self::_fadeDuration),
-                          Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_mapResourceIndicators", &Self::_mapResourceIndicators)};
+        return std::tuple{
+            Field("_level", &Self::_level),
+            Field("_teleportButtons", &Self::_teleportButtons),
+            Field("_teleportToSpawnPointButton", &Self::_teleportToSpawnPointButton),
+            Field("_mapData", &Self::_mapData),
+            Field("_fadeDuration", &Self::_fadeDuration),
+            Field("_canvasGroup", &Self::_canvasGroup),
+            Field("_mapResourceIndicators", &Self::_mapResourceIndicators),
+            Field("_fastTravelMapBacgroundShadeColor", &Self::_fastTravelMapBacgroundShadeColor),
+            Field("_fastTravelMapSideShadeColor", &Self::_fastTravelMapSideShadeColor)};
     }
 
 protected:
@@ -143,6 +161,8 @@ private:
     float _fadeDuration = 0.2f;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     std::vector<Engine::Ref<MapResourceIndicator>> _mapResourceIndicators;
+    Engine::Color _fastTravelMapBacgroundShadeColor;
+    Engine::Color _fastTravelMapSideShadeColor;
 };
 
 RUNTIME_TYPE_NAME(TeleportScreenButton, "Game.TeleportScreenButton");

@@ -13,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
@@ -27,6 +28,8 @@ constexpr const char* kPanel = R"({"objects": [
     {"id": 1, "name": "HubMap", "position": {"x": 5, "y": 0, "z": 0}, "components": [
         {"id": 2, "type": "Game.TeleportScreenMap", "fields": {"_level": "Hub",
          "_teleportButtons": [12, 22], "_teleportToSpawnPointButton": 32,
+         "_fastTravelMapBacgroundShadeColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 0.8},
+         "_fastTravelMapSideShadeColor": {"r": 0.7, "g": 0.6, "b": 0.4, "a": 1},
          "_mapData": {"_useStartPointAsTeleport": true,
                       "_teleportData": [{"TeleportId": "Dock", "LimitedResourceReceiverId": "DockReceiver"},
                                         {"TeleportId": "Square", "LimitedResourceReceiverId": ""}],
@@ -40,7 +43,9 @@ constexpr const char* kPanel = R"({"objects": [
         {"id": 22, "type": "Game.TeleportScreenButton", "fields": {"_button": 21, "_teleportId": "Square"}}]},
     {"id": 30, "name": "SpawnPoint", "parent": 1, "position": {"x": 3, "y": 0, "z": 0}, "active": false,
      "components": [{"id": 31, "type": "Engine.UI.Button"},
-        {"id": 32, "type": "Game.TeleportToSpawnPointButton", "fields": {"_button": 31}}]}]})";
+        {"id": 32, "type": "Game.TeleportToSpawnPointButton", "fields": {"_button": 31}}]},
+    {"id": 40, "name": "Frame", "components": [{"id": 41, "type": "Engine.UI.Image"}]},
+    {"id": 50, "name": "Shade", "components": [{"id": 51, "type": "Engine.UI.Image"}]}]})";
 
 class TeleportScreenMapTest : public Testing::TravelTest {
 protected:
@@ -51,6 +56,8 @@ protected:
         const auto roots = Engine::SceneFile::Parse("HubMap.json", kPanel)
                                ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
         map = roots[0]->GetComponent<TeleportScreenMap>();
+        frame = roots[1]->GetComponent<Engine::UI::Graphic>();
+        shade = roots[2]->GetComponent<Engine::UI::Graphic>();
     }
 
     bool Shown(const std::string& name) const {
@@ -66,6 +73,8 @@ protected:
     }
 
     Engine::Ref<TeleportScreenMap> map;
+    Engine::Ref<Engine::UI::Graphic> frame;
+    Engine::Ref<Engine::UI::Graphic> shade;
     std::vector<std::string> selected;
 };
 
@@ -103,6 +112,14 @@ TEST_F(TeleportScreenMapTest, AnIdWithoutAButtonAnswersThePanelsPlace) {
     for (const Case& each : {Case{"Square", 7}, Case{"SpawnPointTeleport", 8}, Case{"Gone", 5}}) {
         EXPECT_EQ(map->GetTeleportPositionById(each.id).x, each.x) << each.id;
     }
+}
+
+// A frame the layout lost, or a screen without a shade, is passed over.
+TEST_F(TeleportScreenMapTest, TintsTheFramesAndTheShadeAroundIt) {
+    map->ApplyShadeColors({frame, {}}, nullptr);
+    EXPECT_TRUE(frame->Color() == (Engine::Color{0.7f, 0.6f, 0.4f, 1}));
+    map->ApplyShadeColors({}, shade.Get());
+    EXPECT_TRUE(shade->Color() == (Engine::Color{0.1f, 0.2f, 0.3f, 0.8f}));
 }
 
 }  // namespace

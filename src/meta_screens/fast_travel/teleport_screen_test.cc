@@ -18,6 +18,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
@@ -145,6 +146,29 @@ TEST_F(TeleportScreenTest, TheHintShowsOncePerRun) {
     screen->Close();
     StepFrames(10, 0.05f);
     EXPECT_FALSE(Engine::Tweens::IsTweening(screen->Hint().Get()));
+}
+
+// The side frames and the shade take the colours of the island's own panel, not the other's.
+TEST_F(TeleportScreenTest, TheFramesAndTheShadeTakeTheIslandsPanelColours) {
+    const auto screen = Open("LevelTeleportNorth");
+    ASSERT_TRUE(screen);
+    const auto level = screen->ShownMap();
+    const auto hub = screen->Transform()
+                         .Find("Content")
+                         ->Find("HubTeleportMap")
+                         ->SceneObject()
+                         ->GetComponent<TeleportScreenMap>();
+    ASSERT_TRUE(level && hub);
+    EXPECT_FALSE(level->FastTravelMapSideShadeColor() == hub->FastTravelMapSideShadeColor());
+    EXPECT_FALSE(level->FastTravelMapBacgroundShadeColor()
+                 == hub->FastTravelMapBacgroundShadeColor());
+    ASSERT_EQ(screen->SidesFrameBorders().size(), 2u);
+    for (const auto& frame : screen->SidesFrameBorders()) {
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->Color() == level->FastTravelMapSideShadeColor());
+    }
+    ASSERT_TRUE(screen->ShadeBackground());
+    EXPECT_TRUE(screen->ShadeBackground()->Color() == level->FastTravelMapBacgroundShadeColor());
 }
 
 }  // namespace

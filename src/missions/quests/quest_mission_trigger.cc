@@ -4,10 +4,13 @@
 
 #include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_resource_container.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "missions/story/quest_npc_point.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
@@ -143,6 +146,9 @@ void QuestMissionTrigger::Unregister() {
 
 void QuestMissionTrigger::UpdateQuestState() {
     UpdateContainer();
+    if (InPriority()) {
+        TakeQuestPoint();
+    }
     if (_visible && AvailableForPlayer()) {
         ShowIcon();
     } else {
@@ -183,6 +189,18 @@ void QuestMissionTrigger::OnVisibilityChanged(bool visible) {
     } else {
         HideIcon();
     }
+}
+
+void QuestMissionTrigger::TakeQuestPoint() {
+    const auto set = IslandMissionsSet::Instance();
+    QuestNPCPoint* point =
+        set ? set->GetNearestQuestNPCPoint(_owner, Transform().Position()) : nullptr;
+    if (!point) {
+        return;
+    }
+    point->SetOwner(_owner);
+    Transform().SetPosition(point->Transform().Position());
+    Transform().SetForward({0, 0, -1});
 }
 
 QuestMissionIconState QuestMissionTrigger::CurrentIconState() const {

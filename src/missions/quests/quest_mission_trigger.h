@@ -2,11 +2,12 @@
 
 // The quest giver on an NPC: registered by its owner id (the NPC's entity id, the key of the
 // save's sequence owners, quest points and timeouts) while enabled, so that hints, maps and the
-// quest mission find the NPC that owns a quest. It follows the save's quests: its icon offers the
-// owner's next quest, waits while the owner's quest runs and shows the reward once it is earned;
-// a tap on the icon (QuestMissionIcon) opens the quest screen and the dialogs; completing credits
-// the whole reward in the save at once (the pickups only show it) and starts the owner's next quest
-// 2 s later.
+// quest mission find the NPC that owns a quest. While the level gives it quests it stands on the
+// island's nearest quest point that is free or already its own. It follows the save's quests: its
+// icon offers the owner's next quest, waits while the owner's quest runs and shows the reward once
+// it is earned; a tap on the icon (QuestMissionIcon) opens the quest screen and the dialogs;
+// completing credits the whole reward in the save at once (the pickups only show it) and starts the
+// owner's next quest 2 s later.
 //
 // A bring-resources quest gets a container under the NPC whose storage is the NPC's entity id:
 // what the player delivers stays there until the quest completes (then it was the quest's price
@@ -75,6 +76,10 @@ public:
     // None while the icon is hidden.
     QuestMissionIconState IconState() const { return _iconState; }
 
+    // What the icon shows, or would show: the reward once earned, waiting while the owner's
+    // quest runs, else the owner's next quest.
+    [[nodiscard]] QuestMissionIconState CurrentIconState() const;
+
     // The icon over the NPC while it shows (none without an icon factory in the scene); a tap
     // on it is ShowScreen.
     const Engine::Ref<QuestMissionIcon>& Icon() const { return _icon; }
@@ -107,7 +112,8 @@ private:
     void UpdateContainer();
     void ShowIcon();
     void HideIcon();
-    QuestMissionIconState CurrentIconState() const;
+    // Stands the giver on its nearest free or own quest point, which the save then gives it.
+    void TakeQuestPoint();
     void Accept(const Descriptor& quest);
     void CompleteCurrentQuest(const Descriptor& quest);
     Engine::Routine ActivateNextQuestAfterDelay();

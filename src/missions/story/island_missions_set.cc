@@ -8,6 +8,7 @@
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "save/current_save.h"
@@ -129,6 +130,61 @@ IslandGate* IslandMissionsSet::GetBaseGateByTargetLevel(std::string_view targetL
         }
     }
     return nullptr;
+}
+
+QuestNPCPoint* IslandMissionsSet::GetQuestNPCPoint(std::string_view id) const {
+    const auto found = std::ranges::find_if(
+        _questNPCPoints, [id](const auto& point) { return point && point->Id() == id; });
+    return found != _questNPCPoints.end() ? found->Get() : nullptr;
+}
+
+QuestNPCPoint* IslandMissionsSet::GetNearestQuestNPCPoint(const std::string& owner,
+                                                          const Engine::Vector3& position) const {
+    const auto nearest = [&](bool held) {
+        QuestNPCPoint* best = nullptr;
+        float bestDistance = 0;
+        for (const auto& point : _questNPCPoints) {
+            if (!point || !point->Active()) {
+                continue;
+            }
+            const std::string pointOwner = point->Owner();
+            if (held ? pointOwner != owner : !pointOwner.empty()) {
+                continue;
+            }
+            const float distance = (point->Transform().Position() - position).SqrMagnitude();
+            if (!best || distance < bestDistance) {
+                best = point.Get();
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    QuestNPCPoint* held = owner.empty() ? nullptr : nearest(true);
+    return held ? held : nearest(false);
+}
+
+void IslandMissionsSet::RemoveQuestNPCPointsDuplicates() const {
+    std::set<std::string, std::less<>> seen;
+    for (const auto& point : _questNPCPoints) {
+        if (!point) {
+            continue;
+        }
+        std::string owner = point->Owner();
+        if (owner.empty()) {
+            continue;
+        }
+        if (!seen.insert(std::move(owner)).second) {
+            point->SetOwner({});
+        }
+    }
+}
+
+void IslandMissionsSet::ClearNPCPoints(const std::set<std::string>& priority) const {
+    for (const auto& point : _questNPCPoints) {
+        if (point && point->HasOwner() && !priority.contains(point->Owner())) {
+            point->SetOwner({});
+        }
+    }
 }
 
 void IslandMissionsSet::Merge(Requirements& requirements, ResourceType type, int amount) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -21,8 +22,10 @@
 #include "missions/guidance/island_gate.h"
 #include "missions/story/island_mission_link.h"
 #include "missions/story/island_receiver.h"
+#include "missions/story/quest_npc_point.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
@@ -104,6 +107,22 @@ public:
         _upgradeScreenTriggers = std::move(triggers);
     }
 
+    // The island's standing places of quest givers.
+    const std::vector<Engine::Ref<QuestNPCPoint>>& QuestNPCPoints() const {
+        return _questNPCPoints;
+    }
+
+    // The first quest point of that id, or none.
+    QuestNPCPoint* GetQuestNPCPoint(std::string_view id) const;
+    // Among the active points, the nearest to `position` that `owner` holds; else the nearest
+    // that nobody holds; else none.
+    QuestNPCPoint* GetNearestQuestNPCPoint(const std::string& owner,
+                                           const Engine::Vector3& position) const;
+    // In list order, a point whose owner already holds an earlier one loses its owner.
+    void RemoveQuestNPCPointsDuplicates() const;
+    // Every point held by an owner not in `priority` loses its owner.
+    void ClearNPCPoints(const std::set<std::string>& priority) const;
+
     // The first gate leading to `targetLevel`, or none.
     IslandGate* GetBaseGateByTargetLevel(std::string_view targetLevel) const;
 
@@ -177,7 +196,8 @@ public:
                           Field("_liquidZones", &Self::_liquidZones),
                           Field("_upgradeControlHandlers", &Self::_upgradeControlHandlers),
                           Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers),
-                          Field("_monuments", &Self::_monuments)};
+                          Field("_monuments", &Self::_monuments),
+                          Field("_questNPCPoints", &Self::_questNPCPoints)};
     }
 
 private:
@@ -199,6 +219,7 @@ private:
     std::vector<Engine::Ref<UpgradeControlHandler>> _upgradeControlHandlers;
     std::vector<Engine::Ref<UpgradeScreenTrigger>> _upgradeScreenTriggers;
     std::vector<Engine::Ref<MonumentTrigger>> _monuments;
+    std::vector<Engine::Ref<QuestNPCPoint>> _questNPCPoints;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
         _missionLinksCache;
 };

@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "missions/story/missions_test_support.h"
+#include "missions/story/quest_npc_point.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/islands_area.h"
 #include "save/missions_area.h"
 #include "save/purchases_area.h"
+#include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
@@ -25,6 +30,62 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 class IslandMissionsSetTest : public MissionsTest {};
+
+// Three quest points in a row, the last one's object inactive, and one of a building the test
+// finishes.
+constexpr const char* kQuestPoints = R"({"objects": [
+    {"id": 1, "name": "Island", "components": [
+        {"id": 2, "type": "Game.IslandMissionsSet", "fields": {"_questNPCPoints": [11, 21, 31, 41]}}]},
+    {"id": 10, "name": "A", "parent": 1, "components": [
+        {"id": 11, "type": "Game.QuestNPCPoint", "fields": {"_id": "A"}}]},
+    {"id": 20, "name": "B", "parent": 1, "position": {"x": 10, "y": 0, "z": 0}, "components": [
+        {"id": 21, "type": "Game.QuestNPCPoint", "fields": {"_id": "B"}}]},
+    {"id": 30, "name": "C", "parent": 1, "active": false, "position": {"x": 20, "y": 0, "z": 0},
+     "components": [{"id": 31, "type": "Game.QuestNPCPoint", "fields": {"_id": "C"}}]},
+    {"id": 40, "name": "House", "parent": 1, "position": {"x": 30, "y": 0, "z": 0}, "components": [
+        {"id": 41, "type": "Game.QuestNPCPoint", "fields": {"_id": "House", "_receiver": 42}},
+        {"id": 42, "type": "Game.Testing.FakeIslandReceiver"}]}]})";
+
+// A giver takes its own point before a free one, the nearest of either, never one whose object
+// is inactive; a giver's second point and the points of givers out of priority lose their owner.
+TEST_F(IslandMissionsSetTest, QuestGiversTakeTheirOwnPointElseTheNearestFreeOne) {
+    Engine::ComponentTypes::Register<FakeIslandReceiver>();
+    const auto roots = Engine::SceneFile::Parse("Island.json", kQuestPoints)
+                           ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    const auto set = roots[0]->GetComponent<IslandMissionsSet>();
+    const auto quests = CurrentSaveArea<QuestsArea>();
+    ASSERT_TRUE(set && quests);
+    quests->SetQuestPointOwner("B", "Giver");
+    quests->SetQuestPointOwner("C", "Sleeper");
+
+    struct Case {
+        std::string owner;
+        float x;
+        const char* nearest;
+    };
+
+    for (const Case& each : {Case{"Giver", 0, "B"}, Case{"Other", 12, "A"}, Case{"", 19, "A"},
+                             Case{"Sleeper", 20, "A"}}) {
+        const QuestNPCPoint* point = set->GetNearestQuestNPCPoint(each.owner, {each.x, 0, 0});
+        ASSERT_TRUE(point) << each.owner;
+        EXPECT_EQ(point->Id(), each.nearest) << each.owner;
+    }
+    quests->SetQuestPointOwner("A", "Other");
+    EXPECT_FALSE(set->GetNearestQuestNPCPoint("Third", {}));
+    roots[0]->Transform().Find("House")->SceneObject()->GetComponent<FakeIslandReceiver>()->full =
+        true;
+    EXPECT_EQ(set->GetNearestQuestNPCPoint("Third", {})->Id(), "House");
+    EXPECT_EQ(set->GetQuestNPCPoint("C")->Owner(), "Sleeper");
+    EXPECT_FALSE(set->GetQuestNPCPoint("D"));
+
+    quests->SetQuestPointOwner("B", "Other");
+    set->RemoveQuestNPCPointsDuplicates();
+    EXPECT_EQ(set->GetQuestNPCPoint("A")->Owner(), "Other");
+    EXPECT_FALSE(set->GetQuestNPCPoint("B")->HasOwner());
+    set->ClearNPCPoints({"Sleeper"});
+    EXPECT_FALSE(set->GetQuestNPCPoint("A")->HasOwner());
+    EXPECT_EQ(set->GetQuestNPCPoint("C")->Owner(), "Sleeper");
+}
 
 // What each step of a mission's life shows, for a link that locks its interactable objects and
 // one that does not.

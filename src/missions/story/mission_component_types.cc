@@ -42,6 +42,7 @@ void RegisterMissionComponentTypes() {
     RegisterQuestMissionsManagerComponentTypes();
     RegisterQuestResourceContainerComponentTypes();
     RegisterIslandMissionLinkComponentTypes();
+    RegisterQuestNpcPointComponentTypes();
     RegisterIslandMissionsSetComponentTypes();
     RegisterMissionsManagerComponentTypes();
     RegisterHintArrowComponentTypes();

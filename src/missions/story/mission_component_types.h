@@ -51,6 +51,7 @@ void RegisterQuestMissionTriggerComponentTypes();
 void RegisterQuestMissionsManagerComponentTypes();
 void RegisterQuestResourceContainerComponentTypes();
 void RegisterIslandMissionLinkComponentTypes();
+void RegisterQuestNpcPointComponentTypes();
 void RegisterIslandMissionsSetComponentTypes();
 void RegisterMissionsManagerComponentTypes();
 void RegisterHintArrowComponentTypes();
