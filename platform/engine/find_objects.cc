@@ -50,4 +50,12 @@ Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>
     return FindInScene(SceneManager::KeptObjectsScene(), visit, inactive);
 }
 
+Detail::TypeMatches::Known& Detail::TypeMatches::KnownOf(const Component& component) {
+    const auto index = static_cast<std::size_t>(component.ConcreteTypeIndex());
+    if (index >= _known.size()) {
+        _known.resize(index + 1, Unknown);
+    }
+    return _known[index];
+}
+
 }  // namespace Engine

@@ -35,14 +35,11 @@ class TypeMatches {
 public:
     template <class T>
     bool IsA(const Component& component) {
-        const auto index = static_cast<std::size_t>(component.ConcreteTypeIndex());
-        if (index >= _known.size()) {
-            _known.resize(index + 1, Unknown);
+        Known& known = KnownOf(component);
+        if (known == Unknown) {
+            known = dynamic_cast<const T*>(&component) != nullptr ? Yes : No;
         }
-        if (_known[index] == Unknown) {
-            _known[index] = dynamic_cast<const T*>(&component) != nullptr ? Yes : No;
-        }
-        return _known[index] == Yes;
+        return known == Yes;
     }
 
 private:
@@ -51,6 +48,10 @@ private:
         No,
         Yes
     };
+
+    // The answer kept for the component's concrete type (Unknown until asked), the table grown
+    // to hold it: out of line, so that the growth compiles once and not in each search.
+    Known& KnownOf(const Component& component);
 
     std::vector<Known> _known;
 };

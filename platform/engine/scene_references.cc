@@ -52,4 +52,21 @@ int ReferenceScope::IdOf(const Object* object) {
     return 0;
 }
 
+std::shared_ptr<Object> Detail::ReadFileObject(Runtime::DataReader& reader, int& id) {
+    id = static_cast<int>(reader.ReadInteger(1, INT32_MAX, "id"));
+    auto object = ReferenceScope::Find(id);
+    if (object == nullptr) {
+        reader.Fail("no object or component of the file has id " + std::to_string(id));
+    }
+    return object;
+}
+
+void Detail::FailNotOfType(const Runtime::DataReader& reader, int id, std::string_view typeName) {
+    reader.Fail("id " + std::to_string(id) + " is no " + std::string(typeName));
+}
+
+void Detail::FailNoAsset(const Runtime::DataReader& reader, const std::string& path) {
+    reader.Fail("no asset \"" + path + "\"");
+}
+
 }  // namespace Engine

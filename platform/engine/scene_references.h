@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/engine/component.h"
@@ -44,6 +45,18 @@ private:
     ReferenceScope* _outer;
 };
 
+// The parts of reading a handle that do not depend on its type, compiled once rather than in
+// every reader of a handle field.
+namespace Detail {
+
+// Reads an id and returns the file's object of that id; fails when there is none.
+[[nodiscard]] std::shared_ptr<Object> ReadFileObject(Runtime::DataReader& reader, int& id);
+[[noreturn]] void FailNotOfType(const Runtime::DataReader& reader, int id,
+                                std::string_view typeName);
+[[noreturn]] void FailNoAsset(const Runtime::DataReader& reader, const std::string& path);
+
+}  // namespace Detail
+
 }  // namespace Engine
 
 template <class T>
@@ -70,22 +83,17 @@ struct Runtime::DataConverter<Engine::Ref<T>> {
             return;
         }
         if (kInFile || reader.Type() != Runtime::DataType::String) {
-            const auto id = static_cast<int>(reader.ReadInteger(1, INT32_MAX, "id"));
-            auto object = Engine::ReferenceScope::Find(id);
-            if (object == nullptr) {
-                reader.Fail("no object or component of the file has id " + std::to_string(id));
-            }
-            auto typed = std::dynamic_pointer_cast<T>(object);
+            int id = 0;
+            auto typed = std::dynamic_pointer_cast<T>(Engine::Detail::ReadFileObject(reader, id));
             if (typed == nullptr) {
-                reader.Fail("id " + std::to_string(id) + " is no "
-                            + std::string(Runtime::TypeOf<T>()->FullName()));
+                Engine::Detail::FailNotOfType(reader, id, Runtime::TypeOf<T>()->FullName());
             }
             value = Engine::Ref<T>(std::move(typed));
         } else {
             const std::string path(reader.ReadString());
             value = Engine::Resources::Load<T>(path);
             if (!value) {
-                reader.Fail("no asset \"" + path + "\"");
+                Engine::Detail::FailNoAsset(reader, path);
             }
         }
     }

@@ -89,27 +89,14 @@ public:
         : _source(std::move(other._source))
         , _id(std::exchange(other._id, 0)) {}
 
-    ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _source = std::move(other._source);
-            _id = std::exchange(other._id, 0);
-        }
-        return *this;
-    }
+    ScopedSubscription& operator=(ScopedSubscription&& other) noexcept;
 
-    ~ScopedSubscription() { Reset(); }
+    ~ScopedSubscription();
 
     // Whether it was given a handler (and has not been reset since).
     bool IsValid() const { return _id != 0; }
 
-    void Reset() {
-        if (std::shared_ptr<EventDetail::HandlerSource> source = _source.lock()) {
-            source->RemoveId(_id);
-        }
-        _source.reset();
-        _id = 0;
-    }
+    void Reset();
 
 private:
     template <class...>
@@ -218,9 +205,7 @@ private:
         std::shared_ptr<const Entries> entries;  // null while no handler is added
         std::uint64_t nextId = 1;
 
-        bool RemoveId(std::uint64_t id) override {
-            return RemoveLast([&](const Entry& entry) { return entry.id == id; });
-        }
+        bool RemoveId(std::uint64_t id) override;
 
         template <class Predicate>
         bool RemoveLast(Predicate matches) {
@@ -250,20 +235,7 @@ private:
         };
     }
 
-    EventSubscription Append(Handler handler, std::optional<MethodIdentity> identity) {
-        if (!handler) {
-            return {};
-        }
-        if (_list == nullptr) {
-            _list = std::make_shared<List>();
-        }
-        auto copy = _list->entries == nullptr ? std::make_shared<Entries>()
-                                              : std::make_shared<Entries>(*_list->entries);
-        std::uint64_t id = _list->nextId++;
-        copy->push_back({id, std::move(handler), identity});
-        _list->entries = std::move(copy);
-        return EventSubscription(id);
-    }
+    EventSubscription Append(Handler handler, std::optional<MethodIdentity> identity);
 
     ScopedSubscription Scope(EventSubscription subscription) {
         if (!subscription.IsValid()) {
@@ -279,5 +251,31 @@ private:
 
     std::shared_ptr<List> _list;  // made by the first Add
 };
+
+// Defined outside the class, so that the explicit instantiation below keeps users of the
+// argument-less event from compiling them again.
+template <class... Args>
+bool Event<Args...>::List::RemoveId(std::uint64_t id) {
+    return RemoveLast([&](const Entry& entry) { return entry.id == id; });
+}
+
+template <class... Args>
+EventSubscription Event<Args...>::Append(Handler handler, std::optional<MethodIdentity> identity) {
+    if (!handler) {
+        return {};
+    }
+    if (_list == nullptr) {
+        _list = std::make_shared<List>();
+    }
+    auto copy = _list->entries == nullptr ? std::make_shared<Entries>()
+                                          : std::make_shared<Entries>(*_list->entries);
+    std::uint64_t id = _list->nextId++;
+    copy->push_back({id, std::move(handler), identity});
+    _list->entries = std::move(copy);
+    return EventSubscription(id);
+}
+
+// The argument-less event, read by most units, compiles once (event.cc).
+extern template class Event<>;
 
 }  // namespace Runtime

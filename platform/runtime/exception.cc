@@ -22,6 +22,10 @@ Exception::Exception(std::string message, std::exception_ptr innerException)
     : _message(std::move(message))
     , _innerException(std::move(innerException)) {}
 
+Exception::~Exception() = default;
+
+SystemException::~SystemException() = default;
+
 std::string Exception::ToString() const {
     std::string text(TypeName());
     const std::string& message = Message();
@@ -46,6 +50,8 @@ ArgumentException::ArgumentException(std::string message, std::string paramName,
         _fullMessage += " (Parameter '" + _paramName + "')";
     }
 }
+
+ArgumentException::~ArgumentException() = default;
 
 ObjectDisposedException::ObjectDisposedException(std::string objectName, std::string message)
     : InvalidOperationException(message)

@@ -20,6 +20,9 @@ class Exception : public std::exception {
 public:
     explicit Exception(std::string message = "Exception of type 'System.Exception' was thrown.",
                        std::exception_ptr innerException = nullptr);
+    // Out of line, so that the vtable, type information and destructor compile once
+    // (exception.cc), not in every unit that throws.
+    ~Exception() override;
 
     const char* what() const noexcept override { return Message().c_str(); }
 
@@ -51,6 +54,7 @@ private:
 class SystemException : public Exception {
 public:
     using Exception::Exception;
+    ~SystemException() override;
     RUNTIME_EXCEPTION_TYPE(SystemException, "System.SystemException")
 };
 
@@ -69,6 +73,7 @@ public:
     explicit ArgumentException(
         std::string message = "Value does not fall within the expected range.",
         std::string paramName = {}, std::exception_ptr inner = nullptr);
+    ~ArgumentException() override;
 
     const std::string& Message() const override { return _fullMessage; }
 
