@@ -1,19 +1,24 @@
 // The museum and the monuments as the player sees them: the museum's button and its badge, the
 // museum's grid (each cell's monument, state and level) and its first-visit card, the collection's
 // card under the arrows with its fossil counters and the action under it, and the screen of a
-// monument standing in the world with its price. Each is told when it changes.
+// monument standing in the world with its price. Each is told when it changes. The stage number
+// over a multi-stage building as it is shown, and each new stage with its bounce.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
+#include "buildings/unlimited_unlockable_stage_view.h"
 #include "island_screens/monument_blueprint_screen.h"
 #include "island_screens/monument_collection_screen.h"
 #include "island_screens/monument_settlement_notification.h"
 #include "island_screens/museum_screen.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -182,11 +187,58 @@ void LookAtMonument(const FrontEnd& frontEnd, Seen& seen) {
     }
 }
 
+// A stage view's update as the player sees it: its label takes the new stage when it redraws
+// (a frame later, or once it is enabled), so an update waits for its label's text to change.
+struct StageUpdate {
+    Engine::Ref<UnlimitedUnlockableStageView> view;
+    std::string before;
+    bool bounced = false;
+};
+
+Engine::Ref<Engine::UI::RichTextLabel> StageLabel(const UnlimitedUnlockableStageView& view) {
+    const auto& text = view.StageText();
+    return text ? text->MainComponent() : Engine::Ref<Engine::UI::RichTextLabel>();
+}
+
+// The building is the view's parent.
+std::string StageBuilding(const UnlimitedUnlockableStageView& view) {
+    const Engine::Transform* building = view.Transform().Parent();
+    return building ? building->SceneObject()->Name() : view.SceneObject()->Name();
+}
+
+// 'Level_BigMonument_1 reads "Stage 2", with a bounce.' once the label shows it.
+void LookAtStageViews(FrontEnd& frontEnd, std::vector<StageUpdate>& updates) {
+    std::erase_if(updates, [&frontEnd](const StageUpdate& update) {
+        if (!update.view) {
+            return true;
+        }
+        const Engine::Ref<Engine::UI::RichTextLabel> label = StageLabel(*update.view);
+        if (!label || label->Text() == update.before) {
+            return false;
+        }
+        frontEnd.Show("Stage view", StageBuilding(*update.view) + " reads \"" + label->Text() + "\""
+                                        + (update.bounced ? ", with a bounce." : "."));
+        return true;
+    });
+}
+
 }  // namespace
 
 void WatchMonuments(FrontEnd& frontEnd) {
+    auto updates = std::make_shared<std::vector<StageUpdate>>();
+    frontEnd.Keep(UnlimitedUnlockableStageView::Updated().Subscribe(
+        [&frontEnd, updates](const UnlimitedUnlockableStageView& view, int stage, bool bounced) {
+            if (stage < 1) {
+                frontEnd.Show("Stage view", StageBuilding(view) + " shows no stage.");
+                return;
+            }
+            const Engine::Ref<Engine::UI::RichTextLabel> label = StageLabel(view);
+            updates->push_back({view.SceneObject()->GetComponent<UnlimitedUnlockableStageView>(),
+                                label ? label->Text() : std::string(), bounced});
+        }));
     auto seen = std::make_shared<Seen>();
-    frontEnd.EachFrame([&frontEnd, seen] {
+    frontEnd.EachFrame([&frontEnd, seen, updates] {
+        LookAtStageViews(frontEnd, *updates);
         LookAtMuseumButton(frontEnd, *seen);
         LookAtMuseum(frontEnd, *seen);
         LookAtCollection(frontEnd, *seen);

@@ -3489,7 +3489,12 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         || fail "the axe's level was sold out of order (lines $opened, $walked, $paid, $applied, $closes, $left)"
     ! grep -q "^Upgrade: .* waits" "$log" || fail "an upgrade waited for a timer"
     expect_log "Mission: 'Level_Upgrade_Axe' is completed (Level_009_Level_Upgrade_Axe), XP"
-    expect_log "Mission: 'Level_Raise_Monument' is completed (Level_010_Level_Raise_Monument), XP"
+    # The monument's stage number shows no stage on a new island, then reads each stage paid,
+    # with a bounce.
+    monument="Stage view: Level_BigMonument_1"
+    expect_in_order "$monument shows no stage." "$monument reads \"Stage 1\", with a bounce." \
+        "$monument reads \"Stage 2\", with a bounce." "$monument reads \"Stage 3\", with a bounce." \
+        "Mission: 'Level_Raise_Monument' is completed (Level_010_Level_Raise_Monument), XP"
     for level in 2 3 4 5 6; do
         expect_log "Level: the island level is $level."
     done
@@ -3570,6 +3575,9 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
             || fail "the axe's level was not skipped"
         [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
             || fail "the monument was not skipped"
+        # The monument's stage number reads its three stages as the island loads, without a bounce.
+        expect_log "Stage view: Level_BigMonument_1 reads \"Stage 3\"."
+        (($(grep -c "^Stage view: " "$log") == 1)) || fail "the stage view changed $away s later"
         expect_log "Script summary: missions completed: none."
         # The story goes on with the research lab's first blueprint, which resumes as the island
         # loads; no other mission runs.

@@ -38,6 +38,13 @@ void UnlimitedUnlockableStageView::UpdateView(int stage, bool doBounce) {
         Loomwork::TweeningExtensions::DOBounceSimple(_bounceRoot->Transform(), BounceScale,
                                                      BounceSeconds);
     }
+    Updated().Raise(*this, stage, doBounce);
+}
+
+Runtime::Event<const UnlimitedUnlockableStageView&, int, bool>&
+UnlimitedUnlockableStageView::Updated() {
+    static Runtime::Event<const UnlimitedUnlockableStageView&, int, bool> event;
+    return event;
 }
 
 RUNTIME_RECORD_CONVERSIONS(UnlimitedUnlockableStageView)

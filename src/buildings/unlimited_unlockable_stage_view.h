@@ -12,6 +12,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_rich_text_ui_module.h"
 
@@ -32,6 +33,14 @@ public:
     };
 
     void SetParts(Parts parts);
+
+    const Engine::Ref<Loomwork::Localization::LocalizedRichTextUIModule>& StageText() const {
+        return _stageText;
+    }
+
+    // Raised after each update with its stage and whether it bounced; the headless front end
+    // follows it.
+    static Runtime::Event<const UnlimitedUnlockableStageView&, int, bool>& Updated();
 
     template <class Self = UnlimitedUnlockableStageView>
     static constexpr auto Fields() {

@@ -90,9 +90,14 @@ TEST_F(WorldHelpersTest, ACopyFollowsWhatItsFlagsSay) {
 }
 
 // The stage view shows the purchased stages without a bounce as the action wakes (none without
-// an owner: the view hides), then each completed stage with a bounce.
+// an owner: the view hides), then each completed stage with a bounce; each update is raised.
 TEST_F(WorldHelpersTest, TheStageViewShowsThePurchasedStagesThenEachNewOneWithABounce) {
     Engine::Tweens::Install();
+    std::vector<std::pair<int, bool>> updates;
+    Runtime::ScopedSubscription updated = UnlimitedUnlockableStageView::Updated().Subscribe(
+        [&updates](const UnlimitedUnlockableStageView&, int stage, bool bounced) {
+            updates.emplace_back(stage, bounced);
+        });
     auto building = Engine::SceneObject::Create("Monument");
     building->SetActive(false);
     auto view = building->AddComponent<UnlimitedUnlockableStageView>();
@@ -114,6 +119,7 @@ TEST_F(WorldHelpersTest, TheStageViewShowsThePurchasedStagesThenEachNewOneWithAB
     EXPECT_NEAR(root->Transform().LocalScale().x, UnlimitedUnlockableStageView::BounceScale, 0.01f);
     StepFrame(UnlimitedUnlockableStageView::BounceSeconds / 2);
     EXPECT_NEAR(root->Transform().LocalScale().x, 1, 0.01f);
+    EXPECT_EQ(updates, (std::vector<std::pair<int, bool>>{{0, false}, {3, true}}));
 }
 
 // A character whose scene is named by a pair takes that pair's mesh as its own copies, on the
