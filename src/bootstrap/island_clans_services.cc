@@ -7,6 +7,7 @@
 #include "clans/nakama_clans_data_provider.h"
 #include "clans/profanity_filter.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
 #include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
@@ -94,6 +95,12 @@ void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> s
                                      shown();
                                  }
                              });
+}
+
+void IslandClansServices::OpenClanUserInfoScreen(
+    const Clans::ClanUserInfoInput& input,
+    std::function<void(const Clans::ClanUserInfoResult&)> closed) {
+    Clans::ClanUserInfoScreen::Show(input, std::move(closed));
 }
 
 bool IslandClansServices::IsProfanityFilterReady() {

@@ -2,8 +2,8 @@
 
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
-// downloads, the downloading screen, the clans screen and the clan chat screen, the profanity
-// filter and the public profile's check.
+// downloads, the downloading screen, the clans screen, the member profile screen and the clan chat
+// screen, the profanity filter and the public profile's check.
 
 #include <functional>
 #include <memory>
@@ -27,6 +27,9 @@ public:
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
     void OpenClansScreen(bool openChat, std::function<void()> shown) override;
+    void
+    OpenClanUserInfoScreen(const Clans::ClanUserInfoInput& input,
+                           std::function<void(const Clans::ClanUserInfoResult&)> closed) override;
     bool IsProfanityFilterReady() override;
     bool IsRegattaActive() override;
     // The public profile's sync (island_profile_sync.cc).

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clans/clan_user_info.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Game::Clans {
@@ -18,6 +19,14 @@ std::shared_ptr<ClansServices>& RegisteredClansServices() {
 ClansServices& ClansServices::Current() {
     static ClansServices none;
     return RegisteredClansServices() ? *RegisteredClansServices() : none;
+}
+
+void ClansServices::OpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                           std::function<void(const ClanUserInfoResult&)> closed) {
+    (void)input;
+    if (closed) {
+        closed({});
+    }
 }
 
 void ClansServices::SetCurrent(std::shared_ptr<ClansServices> services) {

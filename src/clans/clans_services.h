@@ -2,9 +2,9 @@
 
 // What the clans ask of the rest of the game: whether the save and the missions are ready, the
 // clans' unlock mission, the signed-in account of the publisher's services client, the server
-// seam, the downloadable content of the clan screens, the clan screens themselves, the
-// profanity filter and the public profile's check. The base answers "not there": nothing is
-// ready, no account, no provider, no content, no screen, no filter, no check.
+// seam, the downloadable content of the clan screens, the clan screens themselves (the member
+// profile among them), the profanity filter and the public profile's check. The base answers "not
+// there": nothing is ready, no account, no provider, no content, no screen, no filter, no check.
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,8 @@ class IAccount;
 namespace Game::Clans {
 
 class IClansDataProvider;
+struct ClanUserInfoInput;
+struct ClanUserInfoResult;
 
 class ClansServices {
 public:
@@ -73,6 +75,11 @@ public:
         (void)openChat;
         (void)shown;
     }
+
+    // Opens the member profile screen; `closed` runs once with its result when it has closed, or
+    // at once with an empty result when it cannot open.
+    virtual void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                        std::function<void(const ClanUserInfoResult&)> closed);
 
     // The profanity filter has read its word lists.
     virtual bool IsProfanityFilterReady() { return false; }

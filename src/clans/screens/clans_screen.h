@@ -2,7 +2,8 @@
 
 // The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
 // greetings page with create and join first, then the clan form), the player's clan (the clan's
-// name, its members count and the members with their roles, the leave button) and the clan search
+// name, its members count and the members with their roles, each opening the member's profile,
+// the leave button) and the clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
 // confirmation is a message dialog. Its guide walks a player without a clan from the create
@@ -94,6 +95,8 @@ public:
                           Field("_leaveButton", &Self::_leaveButton),
                           Field("_clanPage", &Self::_clanPage),
                           Field("_clanmatesText", &Self::_clanmatesText),
+                          Field("_memberCells", &Self::_memberCells),
+                          Field("_memberCellTexts", &Self::_memberCellTexts),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -121,6 +124,9 @@ private:
     void Lock(bool locked, bool showLoadingIndicator = true);
     void ShowClanInfo(const std::shared_ptr<Clan>& clan);
     void LoadClanmates();
+    void ShowMemberCells();
+    // Opens the member's profile; an edited name of the player's own comes back to the row.
+    void OnMemberCellClicked(std::size_t index);
     void SearchClans();
     void ShowFoundClans();
     void OpenFilters();
@@ -147,6 +153,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _leaveButton;
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
+    std::vector<Engine::Ref<Engine::UI::UIText>> _memberCellTexts;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;

@@ -1,0 +1,119 @@
+#include "clans/screens/clan_user_info_screen.h"
+
+#include <string>
+
+#include "backend/client/account.h"
+#include "clans/clan_user.h"
+#include "clans/clans_manager.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "social/medal.h"
+#include "social/medals_manager.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Clans {
+
+namespace {
+
+using Tarn::Extensions::EngineClassesExtensions;
+
+void SetTextOfProfile(const Engine::Ref<Engine::UI::UIText>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+std::vector<std::string> DecodedMedalsOfProfile(const std::vector<std::string>& entries,
+                                                bool mine) {
+    std::vector<std::string> ids;
+    const Engine::Ref<MedalsManager> medals = MedalsManager::Instance();
+    if (!medals) {
+        return ids;
+    }
+    for (const auto& medal : medals->DecodeEquippedMedals(entries, mine)) {
+        ids.push_back(medal ? medal->Id() : std::string());
+    }
+    return ids;
+}
+
+}  // namespace
+
+void ClanUserInfoScreen::Awake() {
+    if (_closeButton) {
+        _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
+    }
+}
+
+void ClanUserInfoScreen::OnDestroy() {
+    _subscriptions.clear();
+    UIScreen::OnDestroy();
+}
+
+void ClanUserInfoScreen::OnLoaded(const ClanUserInfoInput& input) {
+    UIScreen::OnLoaded(input);
+    if (!input.UserData) {
+        Close();
+        return;
+    }
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const auto& myself = manager ? manager->Myself() : nullptr;
+    const bool mine = myself && myself->UserId() == input.UserData->Id;
+    const auto save = CurrentSaveArea<CoreSaveArea>();
+    _view = ClanProfileViewOf(*input.UserData, input.Member.get(), mine,
+                              mine && save ? save->PlayerName() : std::string(),
+                              [mine](const std::vector<std::string>& entries) {
+                                  return DecodedMedalsOfProfile(entries, mine);
+                              });
+    Draw();
+}
+
+void ClanUserInfoScreen::Draw() {
+    EngineClassesExtensions::SetActiveIfPresent(_nameText, !_view.NameEditable);
+    EngineClassesExtensions::SetActiveIfPresent(_nameField, _view.NameEditable);
+    SetTextOfProfile(_nameText, _view.Name);
+    if (_nameField) {
+        _nameField->SetText(_view.Name);
+    }
+    SetTextOfProfile(_level, std::to_string(_view.Level));
+    SetTextOfProfile(_flag, _view.Flag);
+    SetTextOfProfile(_equipment, ClanProfileEquipmentText(_view));
+    if (_view.Health) {
+        SetTextOfProfile(_health, std::to_string(*_view.Health));
+    }
+    if (_view.Attack) {
+        SetTextOfProfile(_attack, std::to_string(*_view.Attack));
+    }
+    if (_view.Helped) {
+        SetTextOfProfile(_helpedValue, std::to_string(*_view.Helped));
+    }
+    SetTextOfProfile(_outfit, ClanProfileListText(_view.Outfit));
+    SetTextOfProfile(_backpack, _view.Backpack);
+    SetTextOfProfile(_medals, ClanProfileListText(_view.Medals));
+}
+
+void ClanUserInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!IsClosing() && Interactable()) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void ClanUserInfoScreen::Close(const ClanUserInfoResult& result) {
+    // The first close wins; it answers what the name field holds then.
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
+        return;
+    }
+    ClanUserInfoResult answer = result;
+    answer.NewPlayerName = _nameField ? _nameField->Text() : _view.Name;
+    UIScreen::Close(answer);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClanUserInfoScreen)
+
+}  // namespace Game::Clans
