@@ -304,7 +304,8 @@ void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
         const std::string now =
             screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active
                 ? std::string()
-                : ClanProfileText(screens.front()->View());
+                : (screens.front()->IsLoading() ? "loading under its shade, " : "")
+                      + ClanProfileText(screens.front()->View());
         if (now != shown) {
             shown = now;
             if (!now.empty()) {

@@ -4774,7 +4774,8 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # sight centred on the player's clan, each ship sailing on to its score on the tracks that
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
-    # ranks the clan's members by their race points.
+    # ranks the clan's members by their race points, and a member's row opens the member's
+    # profile.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 33 (press: the race tab) begins" \
@@ -4796,6 +4797,13 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
     grep -q "^Clanmates page: row 3: player[0-9a-f]* 0, Icons/Leaderboard/Place3, shaded (your row).$" "$log" ||
         fail "the player's own row is not third in its colours"
+    # A tap on the owner's row opens the owner's profile, view only: the defaults under the
+    # loading shade until the game server answers, then the owner's published hero.
+    expect_in_order "Script: goal 44 (clanmate: the owner's row) begins" \
+        "Screen: ClanUserInfoScreen opens." \
+        "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
+        "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
+        "Screen: ClanUserInfoScreen closes."
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"

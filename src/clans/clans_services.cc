@@ -29,6 +29,15 @@ void ClansServices::OpenClanUserInfoScreen(const ClanUserInfoInput& input,
     }
 }
 
+void ClansServices::LoadUserData(const std::string& userId, int minimalLoadingMs,
+                                 Runtime::CancellationToken token,
+                                 std::function<void(std::shared_ptr<ClanUserData>)> done) {
+    (void)userId;
+    (void)minimalLoadingMs;
+    (void)token;
+    done(nullptr);
+}
+
 void ClansServices::SetCurrent(std::shared_ptr<ClansServices> services) {
     RegisteredClansServices() = std::move(services);
 }

@@ -3,14 +3,16 @@
 // What the clans ask of the rest of the game: whether the save and the missions are ready, the
 // clans' unlock mission, the signed-in account of the publisher's services client, the server
 // seam, the downloadable content of the clan screens, the clan screens themselves (the member
-// profile among them), the profanity filter and the public profile's check. The base answers "not
-// there": nothing is ready, no account, no provider, no content, no screen, no filter, no check.
+// profile among them), a player's account data, the profanity filter and the public profile's
+// check. The base answers "not there": nothing is ready, no account, no provider, no content, no
+// screen, no player, no filter, no check.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
 
 namespace Loomwork::Nakama {
@@ -20,6 +22,7 @@ class IAccount;
 namespace Game::Clans {
 
 class IClansDataProvider;
+struct ClanUserData;
 struct ClanUserInfoInput;
 struct ClanUserInfoResult;
 
@@ -80,6 +83,12 @@ public:
     // at once with an empty result when it cannot open.
     virtual void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
                                         std::function<void(const ClanUserInfoResult&)> closed);
+
+    // The player's account data from the game server, answered no sooner than `minimalLoadingMs`
+    // (none when not above 0); none when the load fails or the server knows no such player.
+    virtual void LoadUserData(const std::string& userId, int minimalLoadingMs,
+                              Runtime::CancellationToken token,
+                              std::function<void(std::shared_ptr<ClanUserData>)> done);
 
     // The profanity filter has read its word lists.
     virtual bool IsProfanityFilterReady() { return false; }

@@ -5,12 +5,17 @@
 #include "backend/client/account.h"
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
+#include "clans/clans_services.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/numeric_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
 #include "ui/screens/back_button_handler.h"
@@ -51,20 +56,49 @@ void ClanUserInfoScreen::Awake() {
 
 void ClanUserInfoScreen::OnDestroy() {
     _subscriptions.clear();
+    if (_cancellation) {
+        _cancellation->Cancel();
+    }
     UIScreen::OnDestroy();
 }
 
 void ClanUserInfoScreen::OnLoaded(const ClanUserInfoInput& input) {
     UIScreen::OnLoaded(input);
-    if (!input.UserData) {
+    if (input.UserId.empty()) {
+        _loaded = true;
+        Apply(input.UserData, input.Member.get());
+        return;
+    }
+    _cancellation = std::make_unique<Runtime::CancellationTokenSource>();
+    _view = DefaultClanProfileView();
+    Draw();
+    EngineClassesExtensions::SetActiveIfPresent(_loadingShade, true);
+    const float seconds =
+        GameSettings::IsReady() ? GameSettings::Get().ClansSettings().MinimalLoadingTime() : 0;
+    const Engine::Ref<ClanUserInfoScreen> self = Engine::Ref<ClanUserInfoScreen>::From(this);
+    ClansServices::Current().LoadUserData(
+        input.UserId, Tarn::Extensions::NumericExtensions::SecondsToMilliseconds(seconds),
+        _cancellation->Token(), [self](std::shared_ptr<ClanUserData> userData) {
+            if (!self || self->IsClosing()) {
+                return;
+            }
+            self->_loaded = true;
+            self->Apply(userData, nullptr);
+        });
+}
+
+void ClanUserInfoScreen::Apply(const std::shared_ptr<ClanUserData>& userData,
+                               const ClanUser* member) {
+    if (!userData) {
         Close();
         return;
     }
+    EngineClassesExtensions::SetActiveIfPresent(_loadingShade, false);
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     const auto& myself = manager ? manager->Myself() : nullptr;
-    const bool mine = myself && myself->UserId() == input.UserData->Id;
+    const bool mine = myself && myself->UserId() == userData->Id;
     const auto save = CurrentSaveArea<CoreSaveArea>();
-    _view = ClanProfileViewOf(*input.UserData, input.Member.get(), mine,
+    _view = ClanProfileViewOf(*userData, member, mine,
                               mine && save ? save->PlayerName() : std::string(),
                               [mine](const std::vector<std::string>& entries) {
                                   return DecodedMedalsOfProfile(entries, mine);

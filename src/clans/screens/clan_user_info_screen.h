@@ -3,14 +3,18 @@
 // The profile of one player, opened through the clans manager (at most one at a time): the name
 // (an editable field on the player's own profile), level, flag, equipment with its health and
 // attack summary, outfit, backpack, featured medals and how many clanmates the player helped.
-// Without a player it closes at once. It closes once, answering the name field's text.
+// It shows the player of its input at once, or the defaults under its loading shade while a
+// player given by id loads, closing when none comes. It closes once, answering the name field's
+// text.
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "clans/clan_user_info.h"
 #include "clans/screens/clan_profile_view.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -18,6 +22,7 @@
 
 namespace Engine::UI {
 class InputField;
+class RectTransform;
 class UIText;
 }  // namespace Engine::UI
 
@@ -33,6 +38,9 @@ public:
     static constexpr const char* SceneName = "ClanUserInfoScreen";
 
     const ClanProfileView& View() const { return _view; }
+
+    // A player given by id is being loaded.
+    bool IsLoading() const { return _cancellation != nullptr && !_loaded; }
 
     void Close() { Close({}); }
 
@@ -53,7 +61,8 @@ public:
                           Field("_helpedValue", &Self::_helpedValue),
                           Field("_outfit", &Self::_outfit),
                           Field("_backpack", &Self::_backpack),
-                          Field("_medals", &Self::_medals)};
+                          Field("_medals", &Self::_medals),
+                          Field("_loadingShade", &Self::_loadingShade)};
     }
 
 protected:
@@ -62,6 +71,7 @@ protected:
     void OnLoaded(const ClanUserInfoInput& input) override;
 
 private:
+    void Apply(const std::shared_ptr<ClanUserData>& userData, const ClanUser* member);
     void Draw();
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
@@ -76,8 +86,12 @@ private:
     Engine::Ref<Engine::UI::UIText> _outfit;
     Engine::Ref<Engine::UI::UIText> _backpack;
     Engine::Ref<Engine::UI::UIText> _medals;
+    Engine::Ref<Engine::UI::RectTransform> _loadingShade;
 
     ClanProfileView _view;
+    // Made only for a player loaded by id; cancels the load when the screen goes.
+    std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
+    bool _loaded = false;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
