@@ -14,6 +14,7 @@
 #include "clans/message_screen.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
@@ -355,8 +356,8 @@ void ClansScreen::ShowMemberCells() {
         const std::shared_ptr<ClanUser> user =
             index < _clanmates.size() ? _clanmates[index] : nullptr;
         SetShownOfClansScreen(_memberCells[index], user != nullptr);
-        if (user && index < _memberCellTexts.size() && _memberCellTexts[index]) {
-            _memberCellTexts[index]->SetText(user->Name());
+        if (index < _memberViews.size() && _memberViews[index]) {
+            _memberViews[index]->Init(user);
         }
     }
 }

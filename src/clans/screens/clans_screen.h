@@ -41,6 +41,7 @@ namespace Game::Clans {
 class Clan;
 class ClanScreenTutorial;
 class ClanUser;
+class ClanUserView;
 class EditClanControl;
 
 class ClansScreen final
@@ -96,7 +97,7 @@ public:
                           Field("_clanPage", &Self::_clanPage),
                           Field("_clanmatesText", &Self::_clanmatesText),
                           Field("_memberCells", &Self::_memberCells),
-                          Field("_memberCellTexts", &Self::_memberCellTexts),
+                          Field("_memberViews", &Self::_memberViews),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -154,7 +155,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
-    std::vector<Engine::Ref<Engine::UI::UIText>> _memberCellTexts;
+    std::vector<Engine::Ref<ClanUserView>> _memberViews;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;

@@ -1,0 +1,47 @@
+#include "clans/screens/clan_user_view.h"
+
+#include <string>
+
+#include "clans/clan_role.h"
+#include "clans/clan_user.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "settings/game_settings.h"
+#include "ui/widgets/localization/localization_service.h"
+
+namespace Game::Clans {
+
+void ClanUserView::Init(const std::shared_ptr<ClanUser>& user) {
+    _user = user;
+    _stateChanged = user ? user->OnStateChanged.Subscribe([this](GroupUserState) { DrawRole(); })
+                         : Runtime::ScopedSubscription();
+    if (_name) {
+        _name->SetText(user ? user->Name() : std::string());
+    }
+    DrawRole();
+    const bool showsScore =
+        user && GameSettings::IsReady() && GameSettings::Get().IsDevelopmentBuild();
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_regattaScore, showsScore);
+    if (showsScore && _regattaScore) {
+        _regattaScore->SetText(std::to_string(user->RegattaScore));
+    }
+}
+
+void ClanUserView::DrawRole() {
+    if (_role) {
+        _role->SetText(
+            _user ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                std::string(ToLocalizationKey(_user->State())))
+                  : std::string());
+    }
+}
+
+void ClanUserView::OnDestroy() {
+    _stateChanged = {};
+    _user = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClanUserView)
+
+}  // namespace Game::Clans
