@@ -6,6 +6,7 @@
 #include "clans/clan_user.h"
 #include "clans/clans_manager.h"
 #include "clans/clans_services.h"
+#include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/numeric_extensions.h"
 #include "platform/engine/scene_object.h"
@@ -26,12 +27,6 @@ namespace Game::Clans {
 namespace {
 
 using Tarn::Extensions::EngineClassesExtensions;
-
-void SetTextOfProfile(const Engine::Ref<Engine::UI::UIText>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
 
 std::vector<std::string> DecodedMedalsOfProfile(const std::vector<std::string>& entries,
                                                 bool mine) {
@@ -109,25 +104,25 @@ void ClanUserInfoScreen::Apply(const std::shared_ptr<ClanUserData>& userData,
 void ClanUserInfoScreen::Draw() {
     EngineClassesExtensions::SetActiveIfPresent(_nameText, !_view.NameEditable);
     EngineClassesExtensions::SetActiveIfPresent(_nameField, _view.NameEditable);
-    SetTextOfProfile(_nameText, _view.Name);
+    SetClanViewText(_nameText, _view.Name);
     if (_nameField) {
         _nameField->SetText(_view.Name);
     }
-    SetTextOfProfile(_level, std::to_string(_view.Level));
-    SetTextOfProfile(_flag, _view.Flag);
-    SetTextOfProfile(_equipment, ClanProfileEquipmentText(_view));
+    SetClanViewText(_level, std::to_string(_view.Level));
+    SetClanViewText(_flag, _view.Flag);
+    SetClanViewText(_equipment, ClanProfileEquipmentText(_view));
     if (_view.Health) {
-        SetTextOfProfile(_health, std::to_string(*_view.Health));
+        SetClanViewText(_health, std::to_string(*_view.Health));
     }
     if (_view.Attack) {
-        SetTextOfProfile(_attack, std::to_string(*_view.Attack));
+        SetClanViewText(_attack, std::to_string(*_view.Attack));
     }
     if (_view.Helped) {
-        SetTextOfProfile(_helpedValue, std::to_string(*_view.Helped));
+        SetClanViewText(_helpedValue, std::to_string(*_view.Helped));
     }
-    SetTextOfProfile(_outfit, ClanProfileListText(_view.Outfit));
-    SetTextOfProfile(_backpack, _view.Backpack);
-    SetTextOfProfile(_medals, ClanProfileListText(_view.Medals));
+    SetClanViewText(_outfit, ClanProfileListText(_view.Outfit));
+    SetClanViewText(_backpack, _view.Backpack);
+    SetClanViewText(_medals, ClanProfileListText(_view.Medals));
 }
 
 void ClanUserInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

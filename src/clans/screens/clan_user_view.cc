@@ -4,6 +4,7 @@
 
 #include "clans/clan_role.h"
 #include "clans/clan_user.h"
+#include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
@@ -16,25 +17,21 @@ void ClanUserView::Init(const std::shared_ptr<ClanUser>& user) {
     _user = user;
     _stateChanged = user ? user->OnStateChanged.Subscribe([this](GroupUserState) { DrawRole(); })
                          : Runtime::ScopedSubscription();
-    if (_name) {
-        _name->SetText(user ? user->Name() : std::string());
-    }
+    SetClanViewText(_name, user ? user->Name() : std::string());
     DrawRole();
     const bool showsScore =
         user && GameSettings::IsReady() && GameSettings::Get().IsDevelopmentBuild();
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_regattaScore, showsScore);
-    if (showsScore && _regattaScore) {
-        _regattaScore->SetText(std::to_string(user->RegattaScore));
+    if (showsScore) {
+        SetClanViewText(_regattaScore, std::to_string(user->RegattaScore));
     }
 }
 
 void ClanUserView::DrawRole() {
-    if (_role) {
-        _role->SetText(
-            _user ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
-                std::string(ToLocalizationKey(_user->State())))
-                  : std::string());
-    }
+    SetClanViewText(
+        _role, _user ? Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                   std::string(ToLocalizationKey(_user->State())))
+                     : std::string());
 }
 
 void ClanUserView::OnDestroy() {

@@ -15,6 +15,7 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clan_user_view.h"
+#include "clans/screens/clan_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
@@ -453,9 +454,8 @@ void ClansScreen::ShowFoundClans() {
         const std::shared_ptr<Clan> clan =
             index < _foundClans.size() ? _foundClans[index] : nullptr;
         SetShownOfClansScreen(_clanCells[index], clan != nullptr);
-        if (clan && index < _clanCellTexts.size() && _clanCellTexts[index]) {
-            _clanCellTexts[index]->SetText(clan->Name() + "  " + std::to_string(clan->EdgeCount())
-                                           + " / " + std::to_string(clan->MaxCount()));
+        if (index < _clanViews.size() && _clanViews[index]) {
+            _clanViews[index]->Init(clan);
         }
     }
     if (_selectedTab == ClansScreenTab::ClansSearch) {

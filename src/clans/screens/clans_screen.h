@@ -42,6 +42,7 @@ class Clan;
 class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
+class ClanView;
 class EditClanControl;
 
 class ClansScreen final
@@ -103,7 +104,7 @@ public:
                           Field("_searchButton", &Self::_searchButton),
                           Field("_filtersButton", &Self::_filtersButton),
                           Field("_clanCells", &Self::_clanCells),
-                          Field("_clanCellTexts", &Self::_clanCellTexts),
+                          Field("_clanViews", &Self::_clanViews),
                           Field("_emptyListSign", &Self::_emptyListSign),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_loadingIndicator", &Self::_loadingIndicator),
@@ -161,7 +162,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
     Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
-    std::vector<Engine::Ref<Engine::UI::UIText>> _clanCellTexts;
+    std::vector<Engine::Ref<ClanView>> _clanViews;
     Engine::Ref<Engine::UI::UIText> _emptyListSign;
     Engine::Ref<Engine::UI::RectTransform> _lockingShade;
     Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;
