@@ -1,6 +1,8 @@
 #include "clans/screens/clan_user_info_screen.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/client/account.h"
 #include "clans/clan_user.h"
