@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -19,7 +20,9 @@
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
+#include "clans/screens/clan_profile_view.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
@@ -278,6 +281,40 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
     });
 }
 
+// The member profile as it shows: the name (editable or not), level, flag, slots with the health
+// and attack summary and the help count where the profile gives them, outfit, backpack, medals.
+std::string ClanProfileText(const Clans::ClanProfileView& view) {
+    const auto list = [](const std::vector<std::string>& items) {
+        return items.empty() ? std::string("none") : Clans::ClanProfileListText(items);
+    };
+    const auto stat = [](const std::optional<int>& value) {
+        return value ? std::to_string(*value) : std::string("as authored");
+    };
+    return "'" + view.Name + "'" + (view.NameEditable ? " (editable)" : "") + ", level "
+           + std::to_string(view.Level) + ", flag '" + view.Flag + "'; equipment "
+           + Clans::ClanProfileEquipmentText(view) + "; health " + stat(view.Health) + ", attack "
+           + stat(view.Attack) + ", helped " + stat(view.Helped) + "; outfit " + list(view.Outfit)
+           + "; backpack " + (view.Backpack.empty() ? std::string("none") : view.Backpack)
+           + "; medals " + list(view.Medals);
+}
+
+void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screens = Engine::FindObjectsByType<Clans::ClanUserInfoScreen>();
+        const std::string now =
+            screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active
+                ? std::string()
+                : (screens.front()->IsLoading() ? "loading under its shade, " : "")
+                      + ClanProfileText(screens.front()->View());
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Clan profile", now + ".");
+            }
+        }
+    });
+}
+
 // The chat screen's clan, footer, request button, list rows in sight and error banner, as they
 // change.
 void WatchClanChatScreen(FrontEnd& frontEnd) {
@@ -466,6 +503,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchClanChatScreen(frontEnd);
     WatchResourceRequestScreen(frontEnd);
     WatchResourceRequestResponseScreen(frontEnd);
+    WatchClanUserInfoScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

@@ -8,7 +8,8 @@
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
 //    "questProfiles": […], "offers": […], "letters": […], "groups": […]}
 // Each group is the group's JSON object with "members": {username: state}; every member becomes a
-// player of that name. A group's "chat" lists its chat's stored messages, oldest first:
+// player of that name. A member may instead be {"state": …, "metadata": {…}, "avatar_url": {…}},
+// its public profile's records. A group's "chat" lists its chat's stored messages, oldest first:
 // {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}. A group's
 // "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
 // made in its chat.
@@ -135,8 +136,20 @@ int main(int argc, char** argv) {
                     GameServerStandin::User user;
                     user.username = member.key();
                     user.displayName = member.key();
+                    // A member given as an object carries its public profile.
+                    const Json profile = member->is_object() ? *member : Json::object();
+                    if (const auto metadata = profile.find("metadata");
+                        metadata != profile.end() && metadata->is_object()) {
+                        user.metadata = metadata->dump();
+                    }
+                    if (const auto avatar = profile.find("avatar_url");
+                        avatar != profile.end() && avatar->is_object()) {
+                        user.avatarUrl = avatar->dump();
+                    }
+                    const Json state =
+                        member->is_object() ? profile.value("state", Json(2)) : *member;
                     members.emplace_back(server.AddUser(user),
-                                         member->is_number_integer() ? member->get<int>() : 2);
+                                         state.is_number_integer() ? state.get<int>() : 2);
                 }
             }
             group.erase("members");

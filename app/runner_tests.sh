@@ -4762,6 +4762,29 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
     ;;
+GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
+    # In the open clan each member's row opens the member's profile, one at a time (a second tap
+    # while one opens is ignored). The owner's published profile shows its hero: the unknown
+    # trident leaves its slot to the sword, the stats, the outfit, the backpack and the featured
+    # medal. The member who never published shows the defaults and the authored stats. The
+    # player's own profile has the name field; the name typed there is saved, shown on the
+    # player's row and published as the account's name.
+    play_clans_online clan_member_profile.json
+    expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
+        "Screen: ClanUserInfoScreen opens." \
+        "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new, Shield -, Armor -, Helmet leaf_cap, Cape -, Artifact -; health 240, attack 180, helped 4; outfit hero_hair_brown, hero_tunic_gold; backpack satchel; medals fisher, -, -, -, -, -, -, -, -." \
+        "Screen: ClanUserInfoScreen closes." \
+        "Clan profile: 'Kestrel', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -, Armor -, Helmet -, Cape -, Artifact -; health as authored, attack as authored, helped as authored; outfit hero_hair_brown, hero_tunic_plain; backpack pouch; medals -, -, -, -, -, -, -, -, -." \
+        "Screen: ClanUserInfoScreen closes." \
+        "Clan profile: '' (editable), level 1," \
+        "Screen: ClanUserInfoScreen closes." \
+        "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), Captain (member)." \
+        "Screen: ClansScreen closes."
+    [[ $(grep -c "^Screen: ClanUserInfoScreen opens.$" "$log") == 3 ]] ||
+        fail "the profiles did not open once a tap"
+    grep -qE "^Profile of [^:]+: name 'Captain'" "$scratch/game-server.log" ||
+        fail "the new name did not reach the game server"
+    ;;
 GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
     # button stays hidden while the player harvests wood and shows once the mission is completed.
@@ -4958,7 +4981,8 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # sight centred on the player's clan, each ship sailing on to its score on the tracks that
     # span the board's scores, the league's reward targets on the player's row. A second look
     # shows the board as the player last saw it, with no ship sailing; the leaderboards tab
-    # ranks the clan's members by their race points.
+    # ranks the clan's members by their race points, and a member's row opens the member's
+    # profile.
     play_local_race regatta_board.json
     expect_in_order "Analytics: regatta_lb_update" \
         "Script: goal 33 (press: the race tab) begins" \
@@ -4980,6 +5004,13 @@ GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
         "Clanmates page: row 2: Marlow 0, Icons/Leaderboard/Place2, shaded."
     grep -q "^Clanmates page: row 3: player[0-9a-f]* 0, Icons/Leaderboard/Place3, shaded (your row).$" "$log" ||
         fail "the player's own row is not third in its colours"
+    # A tap on the owner's row opens the owner's profile, view only: the defaults under the
+    # loading shade until the game server answers, then the owner's published hero.
+    expect_in_order "Script: goal 44 (clanmate: the owner's row) begins" \
+        "Screen: ClanUserInfoScreen opens." \
+        "Clan profile: loading under its shade, '', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -," \
+        "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new," \
+        "Screen: ClanUserInfoScreen closes."
     # The second look starts where the first ended: the ships stand still.
     sed -n '/^Script: goal 38 /,$p' "$log" | grep -q "^Race page: the ships sail on" &&
         fail "the ships sailed again over scores already seen"

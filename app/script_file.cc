@@ -64,6 +64,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.row.empty() ? "row" : goal.button != "preview" ? "button" : nullptr;
          }},
+        {"clanmate",
+         [](const ScriptGoal& goal) {
+             return goal.row.empty() ? "row" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              const auto isControl = [](const std::string& control) {

@@ -45,6 +45,8 @@
 //   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
 //                                  "take", "resend" or "delete") of the clan chat's row in
 //                                  sight whose sender and text hold that text
+//   {"goal": "clanmate", "row": "Marlow"}  taps the race screen's clanmates board row in sight
+//                                  of that member, which opens the member's profile
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -103,7 +105,7 @@ struct ScriptGoal {
     std::string placement;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
     // button to press (`button`) or the text to type (`text`) there; a chat row's or a
-    // leaderboard row's text.
+    // leaderboard row's text, or a clanmates board row's member.
     std::string window;
     std::string row;
     std::string pick;

@@ -51,6 +51,7 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "publisher/offerwall/i_tapjoy_service.h"
+#include "regatta/regatta_leaderboard_page.h"
 #include "save/game_save_data.h"
 #include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -243,6 +244,9 @@ private:
         }
         if (goal.goal == "board") {
             return PressBoardRow(goal.row);
+        }
+        if (goal.goal == "clanmate") {
+            return PressClanmateRow(goal.row);
         }
         if (goal.goal == "type") {
             return Type(goal.field, goal.text, goal.submit);
@@ -533,6 +537,35 @@ private:
             return false;
         }
         found->PressRewardPreview(adapter->PinPointOf(*found));
+        Frame();
+        return true;
+    }
+
+    // The player taps the row in sight of the race screen's clanmates board whose member is
+    // `name`.
+    bool PressClanmateRow(const std::string& name) {
+        const Regatta::RegattaLeaderboardRecordView* found = nullptr;
+        if (!RunUntil([&] {
+                for (const auto& board :
+                     Engine::FindObjectsByType<Regatta::RegattaLeaderboardPage>()) {
+                    if (!board->SceneObject()->ActiveInHierarchy() || !board->Adapter()) {
+                        continue;
+                    }
+                    for (Engine::UI::ViewsHolder* holder :
+                         board->Adapter()->List().VisibleHolders()) {
+                        const auto* row =
+                            static_cast<const Regatta::RegattaLeaderboardRecordView*>(holder);
+                        if (row->Record() && row->Record()->Name == name) {
+                            found = row;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        found->OpenProfile();
         Frame();
         return true;
     }

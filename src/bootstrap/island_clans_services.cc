@@ -3,10 +3,13 @@
 #include <exception>
 #include <utility>
 
+#include "backend/results/task_extensions.h"
 #include "backend/services/quillbay_services_client.h"
+#include "clans/clan_user.h"
 #include "clans/nakama_clans_data_provider.h"
 #include "clans/profanity_filter.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
 #include "content/game/downloading_screen_opening.h"
 #include "game/liveops/nakama_client_helper.h"
@@ -16,13 +19,38 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/content/content_key.h"
+#include "platform/gameserver/api_account.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/task.h"
 #include "regatta/regatta_manager.h"
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 
 namespace Game {
+
+namespace {
+
+Runtime::Task<>
+LoadUserDataOfClans(std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> client,
+                    std::string userId, int minimalLoadingMs, Runtime::CancellationToken token,
+                    std::function<void(std::shared_ptr<Clans::ClanUserData>)> done) {
+    using Sunmeadow::Nakama::NakamaOperationStatus;
+    const auto result = co_await Sunmeadow::Nakama::TaskExtensions::ExecuteSafe(
+        client->GetUserAsync(std::move(userId), token),
+        [](const NakamaOperationStatus& status) {
+            Runtime::Console::LogError(
+                "Error loading user data: "
+                + (status.exception ? Runtime::ExceptionMessage(status.exception) : status.message)
+                + " from " + status.source);
+        },
+        minimalLoadingMs, "ClanUserInfoScreen", token);
+    const std::optional<::Nakama::ApiUser>& user = result.Value();
+    done(result.IsSuccess() && user ? std::make_shared<Clans::ClanUserData>(*user) : nullptr);
+}
+
+}  // namespace
 
 bool IslandClansServices::IsGameReady() {
     return CurrentSave() != nullptr && MissionsManager::IsReady();
@@ -95,6 +123,24 @@ void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> s
                                      shown();
                                  }
                              });
+}
+
+void IslandClansServices::OpenClanUserInfoScreen(
+    const Clans::ClanUserInfoInput& input,
+    std::function<void(const Clans::ClanUserInfoResult&)> closed) {
+    Clans::ClanUserInfoScreen::Show(input, std::move(closed));
+}
+
+void IslandClansServices::LoadUserData(
+    const std::string& userId, int minimalLoadingMs, Runtime::CancellationToken token,
+    std::function<void(std::shared_ptr<Clans::ClanUserData>)> done) {
+    const auto client = NakamaClientHelper::ServicesClient();
+    if (!client) {
+        done(nullptr);
+        return;
+    }
+    static_cast<void>(
+        LoadUserDataOfClans(client, userId, minimalLoadingMs, std::move(token), std::move(done)));
 }
 
 bool IslandClansServices::IsProfanityFilterReady() {

@@ -2,8 +2,9 @@
 
 // The clans' services of the island game: the player save and the story's missions, the account
 // of the publisher's services client and the clans' server seam over it, the content helper's
-// downloads, the downloading screen, the clans screen and the clan chat screen, the profanity
-// filter, the public profile's check and the story dialog.
+// downloads, the downloading screen, the clans screen, the member profile screen and the clan chat
+// screen, a player's account data, the profanity filter, the public profile's check and the story
+// dialog.
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,12 @@ public:
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
     void OpenClansScreen(bool openChat, std::function<void()> shown) override;
+    void
+    OpenClanUserInfoScreen(const Clans::ClanUserInfoInput& input,
+                           std::function<void(const Clans::ClanUserInfoResult&)> closed) override;
+    void LoadUserData(const std::string& userId, int minimalLoadingMs,
+                      Runtime::CancellationToken token,
+                      std::function<void(std::shared_ptr<Clans::ClanUserData>)> done) override;
     bool IsProfanityFilterReady() override;
     bool IsRegattaActive() override;
     // The public profile's sync (island_profile_sync.cc).

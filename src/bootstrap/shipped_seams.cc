@@ -898,6 +898,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(DownloadContentInBackground);
             GAME_SEAM_HOOK(WaitForContent);
             GAME_SEAM_HOOK(OpenClansScreen);
+            GAME_SEAM_HOOK(OpenClanUserInfoScreen);
+            GAME_SEAM_HOOK(LoadUserData);
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(IsRegattaActive);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);

@@ -42,6 +42,8 @@ class ClanDataCache;
 class ClanNotifications;
 class ClansAnalytics;
 class ClanUser;
+struct ClanUserInfoInput;
+struct ClanUserInfoResult;
 class IChatDataStorage;
 class IClanDataStorage;
 class UserFlagData;
@@ -210,6 +212,13 @@ public:
 
     bool IsScreenOpening() const { return _isScreenOpening; }
 
+    // Waits for the profile screen's content, then opens it; `callback` gets its result once it
+    // has closed. A call while a profile screen is awaited or open is ignored.
+    void TryOpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                   std::function<void(const ClanUserInfoResult&)> callback);
+
+    bool IsClanUserInfoScreenActive() const { return _isClanUserInfoScreenActive; }
+
 protected:
     void Update() override;
 
@@ -278,6 +287,7 @@ private:
     bool _startupSawInactive = false;
     bool _isInitialized = false;
     bool _isScreenOpening = false;
+    bool _isClanUserInfoScreenActive = false;
     Runtime::ScopedSubscription _accountChanged;
     Runtime::ScopedSubscription _clanmateNameChanged;
 };

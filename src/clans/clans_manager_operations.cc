@@ -7,6 +7,7 @@
 #include "clans/clan.h"
 #include "clans/clan_data_cache.h"
 #include "clans/clan_user.h"
+#include "clans/clan_user_info.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/clans_services.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kNoClanRequestKeyOfOperations = "no_clan_request_key";
 constexpr const char* kClansScreenContentOfOperations = "ClansScreen";
+constexpr const char* kClanUserInfoScreenContentOfOperations = "ClanUserInfoScreen";
 
 void AnswerOperation(const ClansManager::BoolCallback& callback, bool result) {
     if (callback) {
@@ -289,6 +291,35 @@ void ClansManager::TryOpenClansScreen(bool openChat, std::function<void()> shown
                 return;
             }
             ClansServices::Current().OpenClansScreen(openChat, openChat ? nullptr : shownCallback);
+        });
+}
+
+void ClansManager::TryOpenClanUserInfoScreen(
+    const ClanUserInfoInput& input, std::function<void(const ClanUserInfoResult&)> callback) {
+    if (_isClanUserInfoScreenActive) {
+        return;
+    }
+    _isClanUserInfoScreenActive = true;
+    ClansServices::Current().WaitForContent(
+        kClanUserInfoScreenContentOfOperations,
+        [weak = Weak(), input, callback = std::move(callback)](bool present) {
+            const auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            if (!present) {
+                self->_isClanUserInfoScreenActive = false;
+                return;
+            }
+            ClansServices::Current().OpenClanUserInfoScreen(
+                input, [weak = self->Weak(), callback](const ClanUserInfoResult& result) {
+                    if (const auto manager = weak.lock()) {
+                        manager->_isClanUserInfoScreenActive = false;
+                    }
+                    if (callback) {
+                        callback(result);
+                    }
+                });
         });
 }
 

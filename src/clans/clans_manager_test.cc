@@ -21,6 +21,7 @@
 #include "clans/clan_cache_data.h"
 #include "clans/clan_data_cache.h"
 #include "clans/clan_user.h"
+#include "clans/clan_user_info.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_services.h"
 #include "platform/engine/application_paths.h"
@@ -268,7 +269,15 @@ public:
         log.push_back(openChat ? "open chat" : "open clans");
     }
 
+    void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                std::function<void(const ClanUserInfoResult&)> closed) override {
+        log.push_back("open profile " + input.UserData->Id);
+        profileClosed = std::move(closed);
+    }
+
     void ValidateMyCloudProfile() override { log.push_back("validate profile"); }
+
+    std::function<void(const ClanUserInfoResult&)> profileClosed;
 };
 
 std::shared_ptr<Loomwork::Nakama::IAccount> ManagerAccount(const std::string& userId) {
@@ -675,6 +684,36 @@ TEST_F(ClansManagerTest, ASecondOpeningDuringTheContentWaitIsIgnored) {
     manager->TryOpenClansScreen(true, nullptr);
     services->contentDone(false);
     EXPECT_EQ(services->log.back(), "wait ClansScreen");
+}
+
+ClanUserInfoInput ProfileOf(const std::string& userId) {
+    return {std::make_shared<ClanUserData>(userId, userId, userId, "", UserMetadata::Default()),
+            ClanUserInfoMode::ViewOnly, false};
+}
+
+TEST_F(ClansManagerTest, TheProfileScreenOpensOnceAtATime) {
+    StartSignedIn();
+    services->log.clear();
+    std::vector<std::string> results;
+    const auto keep = [&results](const ClanUserInfoResult& result) {
+        results.push_back(result.NewPlayerName);
+    };
+    manager->TryOpenClanUserInfoScreen(ProfileOf("u1"), keep);
+    manager->TryOpenClanUserInfoScreen(ProfileOf("u2"), keep);
+    EXPECT_THAT(services->log, ElementsAre("wait ClanUserInfoScreen"));
+    services->contentDone(true);
+    // Open, a third call is ignored too.
+    manager->TryOpenClanUserInfoScreen(ProfileOf("u3"), keep);
+    EXPECT_THAT(services->log, ElementsAre("wait ClanUserInfoScreen", "open profile u1"));
+    EXPECT_TRUE(manager->IsClanUserInfoScreenActive());
+    services->profileClosed({"Renamed"});
+    EXPECT_FALSE(manager->IsClanUserInfoScreenActive());
+    EXPECT_THAT(results, ElementsAre("Renamed"));
+    // Content that never comes frees the next call and answers nothing.
+    manager->TryOpenClanUserInfoScreen(ProfileOf("u4"), keep);
+    services->contentDone(false);
+    EXPECT_FALSE(manager->IsClanUserInfoScreenActive());
+    EXPECT_THAT(results, ElementsAre("Renamed"));
 }
 
 TEST_F(ClansManagerTest, StatsWithoutAnyClanLogAndSendNothing) {

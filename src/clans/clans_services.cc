@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clans/clan_user_info.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Game::Clans {
@@ -18,6 +19,23 @@ std::shared_ptr<ClansServices>& RegisteredClansServices() {
 ClansServices& ClansServices::Current() {
     static ClansServices none;
     return RegisteredClansServices() ? *RegisteredClansServices() : none;
+}
+
+void ClansServices::OpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                           std::function<void(const ClanUserInfoResult&)> closed) {
+    (void)input;
+    if (closed) {
+        closed({});
+    }
+}
+
+void ClansServices::LoadUserData(const std::string& userId, int minimalLoadingMs,
+                                 Runtime::CancellationToken token,
+                                 std::function<void(std::shared_ptr<ClanUserData>)> done) {
+    (void)userId;
+    (void)minimalLoadingMs;
+    (void)token;
+    done(nullptr);
 }
 
 void ClansServices::SetCurrent(std::shared_ptr<ClansServices> services) {

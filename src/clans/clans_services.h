@@ -2,10 +2,10 @@
 
 // What the clans ask of the rest of the game: whether the save and the missions are ready, the
 // clans' unlock mission, the signed-in account of the publisher's services client, the server
-// seam, the downloadable content of the clan screens, the clan screens themselves, the
-// profanity filter, the public profile's check and the story dialog. The base answers "not
-// there": nothing is ready, no account, no provider, no content, no screen, no filter, no check,
-// a dialog closed at once.
+// seam, the downloadable content of the clan screens, the clan screens themselves (the member
+// profile among them), a player's account data, the profanity filter, the public profile's check
+// and the story dialog. The base answers "not there": nothing is ready, no account, no provider,
+// no content, no screen, no player, no filter, no check, a dialog closed at once.
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
 #include "settings/start_reverie_message.h"
 
@@ -23,6 +24,9 @@ class IAccount;
 namespace Game::Clans {
 
 class IClansDataProvider;
+struct ClanUserData;
+struct ClanUserInfoInput;
+struct ClanUserInfoResult;
 
 class ClansServices {
 public:
@@ -76,6 +80,17 @@ public:
         (void)openChat;
         (void)shown;
     }
+
+    // Opens the member profile screen; `closed` runs once with its result when it has closed, or
+    // at once with an empty result when it cannot open.
+    virtual void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
+                                        std::function<void(const ClanUserInfoResult&)> closed);
+
+    // The player's account data from the game server, answered no sooner than `minimalLoadingMs`
+    // (none when not above 0); none when the load fails or the server knows no such player.
+    virtual void LoadUserData(const std::string& userId, int minimalLoadingMs,
+                              Runtime::CancellationToken token,
+                              std::function<void(std::shared_ptr<ClanUserData>)> done);
 
     // The profanity filter has read its word lists.
     virtual bool IsProfanityFilterReady() { return false; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clans/clan_user.h"
+#include "clans/clan_user_info.h"
 #include "clans/clan_utils.h"
 #include "clans/clans_manager.h"
 #include "host/app_host/task_extensions.h"
@@ -22,6 +23,14 @@ void RegattaLeaderboardRecordView::SetData(UserLeaderboardRecordData record,
     _record = std::move(record);
     _customPlaceIcon = std::move(placeIcon);
     _usesMyColors = usesMyColors;
+}
+
+void RegattaLeaderboardRecordView::OpenProfile() const {
+    const Engine::Ref<Clans::ClansManager> manager = Clans::ClansManager::Instance();
+    if (_record && manager) {
+        manager->TryOpenClanUserInfoScreen(Clans::ClanUserInfoInput(_record->UserId, _record->Name),
+                                           nullptr);
+    }
 }
 
 std::unique_ptr<RegattaLeaderboardRecordView>

@@ -53,6 +53,9 @@ public:
     // A member without points.
     bool IsShaded() const { return _record && _record->Score == 0; }
 
+    // The row's tap: the member's profile, view only, loaded by id.
+    void OpenProfile() const;
+
 private:
     std::optional<UserLeaderboardRecordData> _record;
     std::optional<SpriteReference> _customPlaceIcon;

@@ -7,12 +7,15 @@
 #include "clans/clan.h"
 #include "clans/clan_data_storage.h"
 #include "clans/clan_user.h"
+#include "clans/clan_user_info.h"
 #include "clans/clan_utils.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_view.h"
+#include "clans/screens/clan_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
 #include "hud/input_field_validator.h"
@@ -26,6 +29,8 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/string_utils.h"
+#include "save/core_save_area.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "settings/clans_settings.h"
@@ -101,6 +106,10 @@ void ClansScreen::Awake() {
     for (std::size_t index = 0; index < _clanCells.size(); ++index) {
         SubscribeClickOfClansScreen(_subscriptions, _clanCells[index],
                                     [this, index] { OnClanCellClicked(index); });
+    }
+    for (std::size_t index = 0; index < _memberCells.size(); ++index) {
+        SubscribeClickOfClansScreen(_subscriptions, _memberCells[index],
+                                    [this, index] { OnMemberCellClicked(index); });
     }
     if (_editClanControl) {
         _subscriptions.push_back(
@@ -331,6 +340,7 @@ void ClansScreen::LoadClanmates() {
             if (self->_clanmatesText) {
                 self->_clanmatesText->SetText(lines);
             }
+            self->ShowMemberCells();
             self->_clanmatesEmptyKey = success ? std::string() : "pull_to_retry_key";
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
                 self->ShowClanInfo(manager->GetClan());
@@ -340,6 +350,48 @@ void ClansScreen::LoadClanmates() {
             }
         },
         false);
+}
+
+void ClansScreen::ShowMemberCells() {
+    for (std::size_t index = 0; index < _memberCells.size(); ++index) {
+        const std::shared_ptr<ClanUser> user =
+            index < _clanmates.size() ? _clanmates[index] : nullptr;
+        SetShownOfClansScreen(_memberCells[index], user != nullptr);
+        if (index < _memberViews.size() && _memberViews[index]) {
+            _memberViews[index]->Init(user);
+        }
+    }
+}
+
+void ClansScreen::OnMemberCellClicked(std::size_t index) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || _locked || index >= _clanmates.size() || !_clanmates[index]
+        || !_clanmates[index]->UserData()) {
+        return;
+    }
+    const std::shared_ptr<ClanUser> user = _clanmates[index];
+    const std::optional<GroupUserState> role = manager->MyselfRole();
+    const bool admin = role && *role <= GroupUserState::Admin;
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->TryOpenClanUserInfoScreen(
+        ClanUserInfoInput(user->UserData(), ClanUserInfoMode::Player, admin, user),
+        [self, user](const ClanUserInfoResult& result) {
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            const bool renamed = manager && user->UserData()->Id == manager->MyUserId()
+                                 && !Runtime::IsNullOrWhiteSpace(result.NewPlayerName)
+                                 && result.NewPlayerName != user->Name();
+            if (!renamed) {
+                return;
+            }
+            // The saved name is the one the account and the clan take.
+            if (const auto save = CurrentSaveArea<CoreSaveArea>()) {
+                save->SetPlayerName(result.NewPlayerName);
+            }
+            user->SetUsernameOverride(result.NewPlayerName);
+            if (self) {
+                self->ShowMemberCells();
+            }
+        });
 }
 
 void ClansScreen::SearchClans() {
@@ -402,9 +454,8 @@ void ClansScreen::ShowFoundClans() {
         const std::shared_ptr<Clan> clan =
             index < _foundClans.size() ? _foundClans[index] : nullptr;
         SetShownOfClansScreen(_clanCells[index], clan != nullptr);
-        if (clan && index < _clanCellTexts.size() && _clanCellTexts[index]) {
-            _clanCellTexts[index]->SetText(clan->Name() + "  " + std::to_string(clan->EdgeCount())
-                                           + " / " + std::to_string(clan->MaxCount()));
+        if (index < _clanViews.size() && _clanViews[index]) {
+            _clanViews[index]->Init(clan);
         }
     }
     if (_selectedTab == ClansScreenTab::ClansSearch) {

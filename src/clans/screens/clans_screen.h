@@ -2,7 +2,8 @@
 
 // The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
 // greetings page with create and join first, then the clan form), the player's clan (the clan's
-// name, its members count and the members with their roles, the leave button) and the clan search
+// name, its members count and the members with their roles, each opening the member's profile,
+// the leave button) and the clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
 // confirmation is a message dialog. Its guide walks a player without a clan from the create
@@ -40,6 +41,8 @@ namespace Game::Clans {
 class Clan;
 class ClanScreenTutorial;
 class ClanUser;
+class ClanUserView;
+class ClanView;
 class EditClanControl;
 
 class ClansScreen final
@@ -94,12 +97,14 @@ public:
                           Field("_leaveButton", &Self::_leaveButton),
                           Field("_clanPage", &Self::_clanPage),
                           Field("_clanmatesText", &Self::_clanmatesText),
+                          Field("_memberCells", &Self::_memberCells),
+                          Field("_memberViews", &Self::_memberViews),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
                           Field("_filtersButton", &Self::_filtersButton),
                           Field("_clanCells", &Self::_clanCells),
-                          Field("_clanCellTexts", &Self::_clanCellTexts),
+                          Field("_clanViews", &Self::_clanViews),
                           Field("_emptyListSign", &Self::_emptyListSign),
                           Field("_lockingShade", &Self::_lockingShade),
                           Field("_loadingIndicator", &Self::_loadingIndicator),
@@ -121,6 +126,9 @@ private:
     void Lock(bool locked, bool showLoadingIndicator = true);
     void ShowClanInfo(const std::shared_ptr<Clan>& clan);
     void LoadClanmates();
+    void ShowMemberCells();
+    // Opens the member's profile; an edited name of the player's own comes back to the row.
+    void OnMemberCellClicked(std::size_t index);
     void SearchClans();
     void ShowFoundClans();
     void OpenFilters();
@@ -147,12 +155,14 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _leaveButton;
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
+    std::vector<Engine::Ref<ClanUserView>> _memberViews;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
     Engine::Ref<Loomwork::UI::LoomButton> _filtersButton;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _clanCells;
-    std::vector<Engine::Ref<Engine::UI::UIText>> _clanCellTexts;
+    std::vector<Engine::Ref<ClanView>> _clanViews;
     Engine::Ref<Engine::UI::UIText> _emptyListSign;
     Engine::Ref<Engine::UI::RectTransform> _lockingShade;
     Engine::Ref<Engine::UI::RectTransform> _loadingIndicator;

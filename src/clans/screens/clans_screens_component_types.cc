@@ -6,6 +6,9 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_info_screen.h"
+#include "clans/screens/clan_user_view.h"
+#include "clans/screens/clan_view.h"
 #include "clans/screens/clans_chat_button.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
@@ -26,6 +29,9 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClanScreenTutorial>();
     Engine::ComponentTypes::Register<ClanTutorialMessage>();
+    Engine::ComponentTypes::Register<ClanUserInfoScreen>();
+    Engine::ComponentTypes::Register<ClanUserView>();
+    Engine::ComponentTypes::Register<ClanView>();
     Engine::ComponentTypes::Register<ClansChatButton>();
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();

@@ -1,0 +1,150 @@
+#include "clans/screens/clan_user_info_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/client/account.h"
+#include "clans/clan_user.h"
+#include "clans/clans_manager.h"
+#include "clans/clans_services.h"
+#include "clans/screens/clan_view_texts.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/numeric_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
+#include "social/medal.h"
+#include "social/medals_manager.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game::Clans {
+
+namespace {
+
+using Tarn::Extensions::EngineClassesExtensions;
+
+std::vector<std::string> DecodedMedalsOfProfile(const std::vector<std::string>& entries,
+                                                bool mine) {
+    std::vector<std::string> ids;
+    const Engine::Ref<MedalsManager> medals = MedalsManager::Instance();
+    if (!medals) {
+        return ids;
+    }
+    for (const auto& medal : medals->DecodeEquippedMedals(entries, mine)) {
+        ids.push_back(medal ? medal->Id() : std::string());
+    }
+    return ids;
+}
+
+}  // namespace
+
+void ClanUserInfoScreen::Awake() {
+    if (_closeButton) {
+        _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
+    }
+}
+
+void ClanUserInfoScreen::OnDestroy() {
+    _subscriptions.clear();
+    if (_cancellation) {
+        _cancellation->Cancel();
+    }
+    UIScreen::OnDestroy();
+}
+
+void ClanUserInfoScreen::OnLoaded(const ClanUserInfoInput& input) {
+    UIScreen::OnLoaded(input);
+    if (input.UserId.empty()) {
+        _loaded = true;
+        Apply(input.UserData, input.Member.get());
+        return;
+    }
+    _cancellation = std::make_unique<Runtime::CancellationTokenSource>();
+    _view = DefaultClanProfileView();
+    Draw();
+    EngineClassesExtensions::SetActiveIfPresent(_loadingShade, true);
+    const float seconds =
+        GameSettings::IsReady() ? GameSettings::Get().ClansSettings().MinimalLoadingTime() : 0;
+    const Engine::Ref<ClanUserInfoScreen> self = Engine::Ref<ClanUserInfoScreen>::From(this);
+    ClansServices::Current().LoadUserData(
+        input.UserId, Tarn::Extensions::NumericExtensions::SecondsToMilliseconds(seconds),
+        _cancellation->Token(), [self](std::shared_ptr<ClanUserData> userData) {
+            if (!self || self->IsClosing()) {
+                return;
+            }
+            self->_loaded = true;
+            self->Apply(userData, nullptr);
+        });
+}
+
+void ClanUserInfoScreen::Apply(const std::shared_ptr<ClanUserData>& userData,
+                               const ClanUser* member) {
+    if (!userData) {
+        Close();
+        return;
+    }
+    EngineClassesExtensions::SetActiveIfPresent(_loadingShade, false);
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const auto& myself = manager ? manager->Myself() : nullptr;
+    const bool mine = myself && myself->UserId() == userData->Id;
+    const auto save = CurrentSaveArea<CoreSaveArea>();
+    _view = ClanProfileViewOf(*userData, member, mine,
+                              mine && save ? save->PlayerName() : std::string(),
+                              [mine](const std::vector<std::string>& entries) {
+                                  return DecodedMedalsOfProfile(entries, mine);
+                              });
+    Draw();
+}
+
+void ClanUserInfoScreen::Draw() {
+    EngineClassesExtensions::SetActiveIfPresent(_nameText, !_view.NameEditable);
+    EngineClassesExtensions::SetActiveIfPresent(_nameField, _view.NameEditable);
+    SetClanViewText(_nameText, _view.Name);
+    if (_nameField) {
+        _nameField->SetText(_view.Name);
+    }
+    SetClanViewText(_level, std::to_string(_view.Level));
+    SetClanViewText(_flag, _view.Flag);
+    SetClanViewText(_equipment, ClanProfileEquipmentText(_view));
+    if (_view.Health) {
+        SetClanViewText(_health, std::to_string(*_view.Health));
+    }
+    if (_view.Attack) {
+        SetClanViewText(_attack, std::to_string(*_view.Attack));
+    }
+    if (_view.Helped) {
+        SetClanViewText(_helpedValue, std::to_string(*_view.Helped));
+    }
+    SetClanViewText(_outfit, ClanProfileListText(_view.Outfit));
+    SetClanViewText(_backpack, _view.Backpack);
+    SetClanViewText(_medals, ClanProfileListText(_view.Medals));
+}
+
+void ClanUserInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!IsClosing() && Interactable()) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void ClanUserInfoScreen::Close(const ClanUserInfoResult& result) {
+    // The first close wins; it answers what the name field holds then.
+    if (State() != Loomwork::UI::ScreenState::Active || !BeginClosing()) {
+        return;
+    }
+    ClanUserInfoResult answer = result;
+    answer.NewPlayerName = _nameField ? _nameField->Text() : _view.Name;
+    UIScreen::Close(answer);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClanUserInfoScreen)
+
+}  // namespace Game::Clans

@@ -1,0 +1,102 @@
+#pragma once
+
+// The profile of one player, opened through the clans manager (at most one at a time): the name
+// (an editable field on the player's own profile), level, flag, equipment with its health and
+// attack summary, outfit, backpack, featured medals and how many clanmates the player helped.
+// It shows the player of its input at once, or the defaults under its loading shade while a
+// player given by id loads, closing when none comes. It closes once, answering the name field's
+// text.
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "clans/clan_user_info.h"
+#include "clans/screens/clan_profile_view.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "ui/screens/ui_screen.h"
+
+namespace Engine::UI {
+class InputField;
+class RectTransform;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Loomwork::UI {
+class LoomButton;
+}
+
+namespace Game::Clans {
+
+class ClanUserInfoScreen final
+    : public Loomwork::UI::UIScreen<ClanUserInfoScreen, ClanUserInfoInput, ClanUserInfoResult> {
+public:
+    static constexpr const char* SceneName = "ClanUserInfoScreen";
+
+    const ClanProfileView& View() const { return _view; }
+
+    // A player given by id is being loaded.
+    bool IsLoading() const { return _cancellation != nullptr && !_loaded; }
+
+    void Close() { Close({}); }
+
+    void Close(const ClanUserInfoResult& result) override;
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+    template <class Self = ClanUserInfoScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_closeButton", &Self::_closeButton),
+                          Field("_nameText", &Self::_nameText),
+                          Field("_nameField", &Self::_nameField),
+                          Field("_level", &Self::_level),
+                          Field("_flag", &Self::_flag),
+                          Field("_equipment", &Self::_equipment),
+                          Field("_health", &Self::_health),
+                          Field("_attack", &Self::_attack),
+                          Field("_helpedValue", &Self::_helpedValue),
+                          Field("_outfit", &Self::_outfit),
+                          Field("_backpack", &Self::_backpack),
+                          Field("_medals", &Self::_medals),
+                          Field("_loadingShade", &Self::_loadingShade)};
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnLoaded(const ClanUserInfoInput& input) override;
+
+private:
+    void Apply(const std::shared_ptr<ClanUserData>& userData, const ClanUser* member);
+    void Draw();
+
+    Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
+    Engine::Ref<Engine::UI::UIText> _nameText;
+    Engine::Ref<Engine::UI::InputField> _nameField;
+    Engine::Ref<Engine::UI::UIText> _level;
+    Engine::Ref<Engine::UI::UIText> _flag;
+    Engine::Ref<Engine::UI::UIText> _equipment;
+    Engine::Ref<Engine::UI::UIText> _health;
+    Engine::Ref<Engine::UI::UIText> _attack;
+    Engine::Ref<Engine::UI::UIText> _helpedValue;
+    Engine::Ref<Engine::UI::UIText> _outfit;
+    Engine::Ref<Engine::UI::UIText> _backpack;
+    Engine::Ref<Engine::UI::UIText> _medals;
+    Engine::Ref<Engine::UI::RectTransform> _loadingShade;
+
+    ClanProfileView _view;
+    // Made only for a player loaded by id; cancels the load when the screen goes.
+    std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
+    bool _loaded = false;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(ClanUserInfoScreen, "Game.Clans.ClanUserInfoScreen");
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanUserInfoScreen);
+
+}  // namespace Game::Clans

@@ -1,0 +1,36 @@
+#include "clans/screens/clan_view.h"
+
+#include <optional>
+#include <string>
+
+#include "clans/clan.h"
+#include "clans/screens/clan_view_texts.h"
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "ui/widgets/localization/localization_service.h"
+
+namespace Game::Clans {
+
+void ClanView::Init(const std::shared_ptr<Clan>& clan) {
+    if (!clan) {
+        return;
+    }
+    SetClanViewText(_name, clan->Name());
+    SetClanViewText(_status,
+                    Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+                        clan->Open() ? "clan_opened_key" : "clan_closed_key"));
+    SetClanViewText(_membersCount,
+                    std::to_string(clan->EdgeCount()) + " / " + std::to_string(clan->MaxCount()));
+    const std::optional<int> level = clan->RequiredLevel();
+    Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_requiredLevelRoot,
+                                                                  level.has_value());
+    if (level) {
+        SetClanViewText(_requiredLevel, std::to_string(*level));
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ClanView)
+
+}  // namespace Game::Clans

@@ -1,0 +1,48 @@
+#pragma once
+
+// A clan's cell in the clan search: the name, whether it is open, its members out of its maximum
+// and, only for a clan that asks for one, the required level.
+
+#include <memory>
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+class RectTransform;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Game::Clans {
+
+class Clan;
+
+class ClanView final : public Engine::Behaviour {
+public:
+    void Init(const std::shared_ptr<Clan>& clan);
+
+    template <class Self = ClanView>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_name", &Self::_name), Field("_status", &Self::_status),
+                          Field("_membersCount", &Self::_membersCount),
+                          Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
+                          Field("_requiredLevel", &Self::_requiredLevel)};
+    }
+
+private:
+    Engine::Ref<Engine::UI::UIText> _name;
+    Engine::Ref<Engine::UI::UIText> _status;
+    Engine::Ref<Engine::UI::UIText> _membersCount;
+    Engine::Ref<Engine::UI::RectTransform> _requiredLevelRoot;
+    Engine::Ref<Engine::UI::UIText> _requiredLevel;
+};
+
+RUNTIME_TYPE_NAME(ClanView, "Game.Clans.ClanView");
+
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanView);
+
+}  // namespace Game::Clans
