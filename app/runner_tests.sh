@@ -1801,6 +1801,9 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     run_game --data "$other" "${game_server[@]}" --analytics --start-time 2026-12-30T12:00:00Z \
         --script "$(dirname "$0")/testdata/cloud_save_choice.json"
     expect_log "Account loaded. Id = '$user'"
+    # The account is reported with no platform sign-in, and crash reports name it.
+    expect_in_order "analytics: nakama_token 0 0 0 0 $user | undefined | |" \
+        "analytics: setCrashlyticsParam nakama_token | $user"
     expect_log "analytics: cloud_save_state_changed 1 1 1 0 first_sync | User already has a cloud save. | |"
     expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
         'Analytics: cloud_save_selection_shown {"cloud_save":{"level":1},"local_save":{"level":1},"user_id":"'"$user"'"}' \
