@@ -1844,6 +1844,23 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
     ;;
+GameRunner.TheAccountsLanguageFollowsTheGame)
+    # Signed in to the game server, the account takes the game's language as its locale, and
+    # choosing another language on the settings' list changes the account's at once.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_language.json"
+    expect_in_order "Login successful. (User ID = " "Localization: ar" "Screen: SettingsScreen closes."
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    tries=0
+    while ! grep -qF "Language of $user: ar." "$scratch/game-server.log" && ((tries++ < 50)); do
+        sleep 0.1
+    done
+    expect_no_log "Failed to update account." "the account's locale did not reach the server"
+    [[ $(grep -F "Language of $user:" "$scratch/game-server.log") == \
+        "Language of $user: en."$'\n'"Language of $user: ar." ]] ||
+        fail "the account's locale was not English, then Arabic"
+    ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
     # that is not JSON is set aside and the inbox starts afresh. The game starts either way.
