@@ -1861,6 +1861,22 @@ GameRunner.TheAccountsLanguageFollowsTheGame)
         "Language of $user: en."$'\n'"Language of $user: ar." ]] ||
         fail "the account's locale was not English, then Arabic"
     ;;
+GameRunner.PlaysOnTheLocalSaveWhileTheGameServerIsUnreachable)
+    # Nothing answers at the game server's address: the start's sign-in fails, the connection
+    # keeps trying to sign in while the player plays the first island on the local save, and
+    # the cloud save's first sync stays due.
+    run_game --data "$data" --game-server "http://127.0.0.1:1" \
+        --script "$(dirname "$0")/testdata/cloud_save.json"
+    expect_in_order "Failed to authenticate via 'DeviceIdAuthenticator'." "Failed to login." \
+        "Failed to open connection (Mode = Login)." \
+        "Script: goal 1 (walk: to the north grove) begins" "Failed to login." \
+        "Script: goal 3 (complete) reached" "Script summary: 'PlayerStorage' holds Wood 15."
+    (($(grep -c "^Failed to login\.$" "$log") > 3)) || fail "the connection did not keep trying"
+    expect_no_log "Start game save sync." "a sync ran without an account"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"IsCloudSaveFirstSyncRequired": true'
+    expect_log '"_isCloudSaveActivated": false'
+    ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file
     # that is not JSON is set aside and the inbox starts afresh. The game starts either way.
