@@ -1,8 +1,9 @@
 // The project's own game server as a program, for the runner's scripts: it listens on a free
 // port of 127.0.0.1, writes the port to the given file and serves until it is ended, printing
 // each storage object a player writes as it first appears ("Stored game_saves/s1-header of
-// <user>.") and each public profile a player publishes as it changes ("Profile of <user>: name
-// …, flag …, record …."). Its state
+// <user>."), each public profile a player publishes as it changes ("Profile of <user>: name
+// …, flag …, record ….") and each account's language as it changes ("Language of <user>: en.").
+// Its state
 // file gives the keys, the game's configurations, the publisher's leaderboards and quest profiles,
 // and the offers and letters every player gets:
 //   {"serverKey": …, "appKey": …, "gameConfigs": {id: value}, "leaderboards": […],
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::set<std::string> reported;
     std::map<std::string, std::string> profiles;
+    std::map<std::string, std::string> languages;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         for (const GameServerStandin::User& user : server.Users()) {
@@ -210,6 +212,12 @@ int main(int argc, char** argv) {
             if (!user.metadata.empty() && line != last) {
                 last = line;
                 std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            }
+            std::string& language = languages[user.id];
+            if (!user.langTag.empty() && user.langTag != language) {
+                language = user.langTag;
+                std::printf("Language of %s: %s.\n", user.id.c_str(), language.c_str());
                 std::fflush(stdout);
             }
         }

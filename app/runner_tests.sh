@@ -1801,6 +1801,9 @@ GameRunner.KeepsTheSaveInTheCloudForAnotherDevice)
     run_game --data "$other" "${game_server[@]}" --analytics --start-time 2026-12-30T12:00:00Z \
         --script "$(dirname "$0")/testdata/cloud_save_choice.json"
     expect_log "Account loaded. Id = '$user'"
+    # The account is reported with no platform sign-in, and crash reports name it.
+    expect_in_order "analytics: nakama_token 0 0 0 0 $user | undefined | |" \
+        "analytics: setCrashlyticsParam nakama_token | $user"
     expect_log "analytics: cloud_save_state_changed 1 1 1 0 first_sync | User already has a cloud save. | |"
     expect_in_order "Start game save sync." "Screen: SaveSelectionScreen opens." \
         'Analytics: cloud_save_selection_shown {"cloud_save":{"level":1},"local_save":{"level":1},"user_id":"'"$user"'"}' \
@@ -1840,6 +1843,39 @@ GameRunner.TheSettingsCloudButtonSignsInAndOut)
         fail "signing out did not deactivate the cloud save"
     grep -qF '"IsCloudSaveChangedManually": true' "$scratch/save.json" ||
         fail "the player's choice was not recorded"
+    ;;
+GameRunner.TheAccountsLanguageFollowsTheGame)
+    # Signed in to the game server, the account takes the game's language as its locale, and
+    # choosing another language on the settings' list changes the account's at once.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --seed 1 --start-time 2027-01-01T10:00:00Z \
+        --script "$(dirname "$0")/testdata/settings_language.json"
+    expect_in_order "Login successful. (User ID = " "Localization: ar" "Screen: SettingsScreen closes."
+    user=$(sed -nE 's/.*Login successful\. \(User ID = ([^)]+)\).*/\1/p' "$log" | head -1)
+    tries=0
+    while ! grep -qF "Language of $user: ar." "$scratch/game-server.log" && ((tries++ < 50)); do
+        sleep 0.1
+    done
+    expect_no_log "Failed to update account." "the account's locale did not reach the server"
+    [[ $(grep -F "Language of $user:" "$scratch/game-server.log") == \
+        "Language of $user: en."$'\n'"Language of $user: ar." ]] ||
+        fail "the account's locale was not English, then Arabic"
+    ;;
+GameRunner.PlaysOnTheLocalSaveWhileTheGameServerIsUnreachable)
+    # Nothing answers at the game server's address: the start's sign-in fails, the connection
+    # keeps trying to sign in while the player plays the first island on the local save, and
+    # the cloud save's first sync stays due.
+    run_game --data "$data" --game-server "http://127.0.0.1:1" --seed 1 \
+        --script "$(dirname "$0")/testdata/cloud_save.json"
+    expect_in_order "Failed to authenticate via 'DeviceIdAuthenticator'." "Failed to login." \
+        "Failed to open connection (Mode = Login)." \
+        "Script: goal 1 (walk: to the north grove) begins" "Failed to login." \
+        "Script: goal 3 (complete) reached" "Script summary: 'PlayerStorage' holds Wood "
+    (($(grep -c "^Failed to login\.$" "$log") > 3)) || fail "the connection did not keep trying"
+    expect_no_log "Start game save sync." "a sync ran without an account"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"IsCloudSaveFirstSyncRequired": true'
+    expect_log '"_isCloudSaveActivated": false'
     ;;
 GameRunner.ADamagedInboxFileDoesNotStopTheGame)
     # A provider record that is not an object is logged and replaced by an empty one; a file

@@ -166,6 +166,8 @@ void NakamaClientHelper::LogAccountChanged(
     const std::string platformId = PlatformAccountId();
     QuillKitInternal::QuillKit::trackEvent("nakama_token", token,
                                            platformId.empty() ? "undefined" : platformId);
+    // A crash report names the account it happened under.
+    QuillKitInternal::QuillKit::setCrashlyticsParam("nakama_token", token);
 }
 
 void NakamaClientHelper::UpdateAccountData() {

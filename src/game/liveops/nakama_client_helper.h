@@ -60,7 +60,8 @@ public:
     static void SetHotfix_ShouldForceLoginToQBS(bool value);
 
     // The forced sign-in ends with the first account; "nakama_token" reports the user id (or
-    // "none") and the platform sign-in id (or "undefined").
+    // "none") and the platform sign-in id (or "undefined"), and sets the user id (or "none") as
+    // the crash reports' parameter of that name.
     static void LogAccountChanged(const std::shared_ptr<Loomwork::Nakama::IAccount>& account);
     // The account's locale follows the game's language.
     static void UpdateAccountData();

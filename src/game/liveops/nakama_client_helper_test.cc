@@ -2,9 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/client/device_id_authenticator.h"
+#include "backend/client/game_social_authenticator.h"
+#include "backend/services/quillbay_services_client.h"
+#include "host/framework/engine_console_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -33,8 +38,42 @@ protected:
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     }
 
+    using Texts = std::vector<std::string>;
+
+    // The arguments of every crash report parameter the SDK was given, in order.
+    static Texts CrashParameters() {
+        Texts texts;
+        for (const Sdk::QuillKitNative::Call& call : Sdk::QuillKitNative::Calls()) {
+            if (call.method == "setCrashlyticsParam") {
+                texts.insert(texts.end(), call.args.begin(), call.args.end());
+            }
+        }
+        return texts;
+    }
+
     Engine::ScopedTestFolders folders;
 };
+
+TEST_F(NakamaClientHelperTest, ConfigureSetsTheSignInChainAndTheLoggersInOrder) {
+    NewRun(R"({"_nakamaSettings": {"_startupConnectionMode": "None"}})");
+    Sdk::QuillKitNative::Install();
+    Loomwork::Nakama::QuillbayServicesClientConfig config;
+    NakamaClientHelper::Configure(config, Loomwork::Loggers::LogLevel::Error);
+    EXPECT_EQ(config.ServerUrl, NakamaClientHelper::ProductionEndpoint);
+    EXPECT_EQ(config.Port, 443) << "the address carries no port";
+    EXPECT_EQ(config.StartupMode, Mode::Login) << "a fresh installation signs in once";
+    ASSERT_EQ(config.Authenticators.size(), 2u);
+    EXPECT_NE(dynamic_cast<Loomwork::Nakama::GameSocialMigrationAuthenticator*>(
+                  config.Authenticators[0].get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<Loomwork::Nakama::DeviceIdAuthenticator*>(config.Authenticators[1].get()),
+        nullptr);
+    ASSERT_EQ(config.Loggers.size(), 2u);
+    EXPECT_NE(dynamic_cast<Loomwork::Loggers::EngineConsoleLogger*>(config.Loggers[0].get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<QuillKitNakamaLogger*>(config.Loggers[1].get()), nullptr);
+}
 
 TEST_F(NakamaClientHelperTest, TheEditorAlwaysUsesTheDevelopmentEndpoint) {
     EXPECT_EQ(NakamaClientHelper::GetServerUrl(BuildConfiguration::Release, true),
@@ -56,6 +95,7 @@ TEST_F(NakamaClientHelperTest, AFreshInstallationSignsInOnceThenFollowsTheSettin
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].extra1, "none");
     EXPECT_EQ(events[0].extra2, "undefined");
+    EXPECT_EQ(CrashParameters(), (Texts{"nakama_token", "none"}));
 
     NakamaClientHelper::SetHotfix_ShouldForceLoginToQBS(false);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(NakamaClientHelper::ForceLoginPreference, 1), 0);
