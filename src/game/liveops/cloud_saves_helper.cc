@@ -1,5 +1,6 @@
 #include "game/liveops/cloud_saves_helper.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "backend/cloudsave/i_cloud_save_client.h"
@@ -280,18 +281,19 @@ bool CloudSavesHelper::ShouldUploadGameSave(CloudSaveTriggers trigger) {
         && save->CompletedMissionsCount() < settings.AutoLoginAfterLevel()) {
         return false;
     }
-    // A step of 0 matches level 0 only.
-    const auto onStep = [](int level, int step) {
-        return step == 0 ? level == 0 : level % step == 0;
-    };
     switch (trigger) {
     case CloudSaveTriggers::IncreaseUserLevel:
-        return onStep(save->PlayerXPLevel(), settings.UserLevelStep());
+        return IsOnUploadStep(save->PlayerXPLevel(), settings.UserLevelStep());
     case CloudSaveTriggers::IncreaseIslandLevel:
-        return onStep(save->XPLevel(), settings.IslandLevelStep());
+        return IsOnUploadStep(save->XPLevel(), settings.IslandLevelStep());
     default:
         return true;
     }
+}
+
+bool CloudSavesHelper::IsOnUploadStep(int level, int step) {
+    // In 64 bits: the lowest int over -1 has no 32-bit remainder.
+    return step == 0 ? level == 0 : std::int64_t{level} % step == 0;
 }
 
 void CloudSavesHelper::UploadGameSave(CloudSaveTriggers trigger, float delaySeconds) {

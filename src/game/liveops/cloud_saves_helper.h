@@ -59,6 +59,11 @@ public:
     static void UploadGameSave(CloudSaveTriggers trigger, float delaySeconds);
     static bool ShouldUploadGameSave(CloudSaveTriggers trigger);
 
+    // Whether a level reached uploads on a level trigger of that step: every step-th level, level
+    // 0 only for a step of 0. Any pair of ints is answered, the lowest level with a step of -1
+    // included.
+    [[nodiscard]] static bool IsOnUploadStep(int level, int step);
+
     // The service's functions.
     [[nodiscard]] static Runtime::Task<SyncGameSaveResult>
     SyncGameSaveFunc(std::shared_ptr<ICloudSaveClient> client, Runtime::CancellationToken token);

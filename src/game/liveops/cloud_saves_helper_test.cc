@@ -1,6 +1,7 @@
 #include "game/liveops/cloud_saves_helper.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,27 @@ protected:
     Engine::ScopedTestFolders folders;
     std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
 };
+
+// Every step-th level uploads; a step of 0 only level 0; hostile values answer without a fault.
+TEST(CloudSavesUploadStepTest, EveryStepthLevelUploads) {
+    const struct {
+        int level;
+        int step;
+        bool uploads;
+    } cases[] = {{0, 0, true},
+                 {3, 0, false},
+                 {6, 3, true},
+                 {7, 3, false},
+                 {-6, 3, true},
+                 {5, -1, true},
+                 {std::numeric_limits<int>::min(), -1, true},
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), false}};
+
+    for (const auto& each : cases) {
+        EXPECT_EQ(CloudSavesHelper::IsOnUploadStep(each.level, each.step), each.uploads)
+            << each.level << " over " << each.step;
+    }
+}
 
 TEST_F(CloudSavesHelperTest, AsksOnlyForAnotherSaveLineOrACloudSaveOfALaterMinute) {
     struct Case {
