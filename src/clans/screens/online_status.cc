@@ -28,10 +28,12 @@ void OnlineStatus::Awake() {
     if (!_onlineCountText) {
         return;
     }
-    const Engine::Ref<OnlineStatus> self = Engine::Ref<OnlineStatus>::From(this);
+    // Held weakly: the label is the status's own part, so a strong hold would keep both alive.
+    const std::weak_ptr<OnlineStatus> self = Engine::Ref<OnlineStatus>::From(this).Shared();
     _onlineCountText->SetFormatter(Loomwork::Localization::MakeTextFormatter(
         [self](const Runtime::CulturePtr&, const std::string& pattern) {
-            return Runtime::Format(pattern, self ? self->_count : 0);
+            const std::shared_ptr<OnlineStatus> status = self.lock();
+            return Runtime::Format(pattern, status ? status->_count : 0);
         }));
 }
 
