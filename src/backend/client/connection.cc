@@ -597,8 +597,14 @@ int Connection::GetDelayTime(int attempt) {
 }
 
 Runtime::Task<> Connection::ReconnectingCycleAsync(ReconnectingMode mode,
-                                                   Runtime::CancellationToken token) {
+                                                   Runtime::CancellationToken stopped) {
     const auto self = shared_from_this();
+    // The end of the process stops the cycle too: a cycle left waiting would keep its frame, and
+    // with it the connection, alive.
+    const Runtime::CancellationTokenSource linked =
+        Runtime::CancellationTokenSource::CreateLinkedTokenSource(
+            stopped, Halden::Threading::EngineCancellationTokenSource::GlobalToken());
+    const Runtime::CancellationToken token = linked.Token();
     for (int attempt = 0;; ++attempt) {
         co_await Runtime::Delay(GetDelayTime(attempt), token);
         co_await NakamaServiceUtils::WaitForInternetReachableAsync(token);

@@ -227,7 +227,8 @@ private:
     void StartReconnectingIfRequired();
     void StartReconnecting(ReconnectingMode mode);
     void StopReconnecting();
-    Runtime::Task<> ReconnectingCycleAsync(ReconnectingMode mode, Runtime::CancellationToken token);
+    Runtime::Task<> ReconnectingCycleAsync(ReconnectingMode mode,
+                                           Runtime::CancellationToken stopped);
 
     // The four forms of ExecuteAsync; `checkBeforeEachRun` for the forms that give a value.
     Runtime::Task<> ExecuteCoreAsync(ClientAction action, bool checkBeforeEachRun,
