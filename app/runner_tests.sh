@@ -2556,6 +2556,23 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;
+GameRunner.TheHeroScreenRenamesThePlayer)
+    # The hero screen's header shows the player's name, editable. A one-letter name is put back
+    # at once; a star is refused as it is typed, and the name with spaces around it is kept
+    # without them: the save takes it as the screen closes, and the next opening shows it.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/hero_name.json"
+    expect_in_order "Screen: HeroScreen opens." 'Hero: name "" (editable).' \
+        "Script: goal 6 (type: a name of one letter) reached" \
+        'Hero: name " Rowan " (editable).' \
+        "Screen: HeroScreen closes." \
+        "Screen: HeroScreen opens." 'Hero: name "Rowan" (editable).' \
+        "Screen: HeroScreen closes." \
+        "Script: 2 screens opened, every one closed."
+    expect_no_log 'Hero: name "R" (editable).' "a one-letter name was kept"
+    expect_no_log $'Rowan\xe2\x98\x85' "the star was typed into the name"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"PlayerName": "Rowan"'
+    ;;
 GameRunner.ABubbleTellsTheHeroWhichToolAFishingPlaceNeeds)
     # The hero, who has no fishing rod yet, sails to the fishing place: a bubble with the rod's
     # icon stands over the boat there and goes as the boat sails off. (The tutorial pointer on the
