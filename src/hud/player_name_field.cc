@@ -47,6 +47,10 @@ bool PlayerNameField::IsAllowedCharacter(char32_t codePoint) {
     switch (Runtime::GetUnicodeCategory(codePoint)) {
     case UnicodeCategory::NonSpacingMark:
     case UnicodeCategory::Surrogate:
+    // Control and format characters (a right-to-left override among them) would reach the
+    // account's and the clan's name unseen.
+    case UnicodeCategory::Control:
+    case UnicodeCategory::Format:
     case UnicodeCategory::ModifierSymbol:
     case UnicodeCategory::OtherSymbol:
         return false;

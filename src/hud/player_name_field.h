@@ -3,7 +3,8 @@
 // The player's name in a header row: the own name editable (the hero screen, the own clan
 // profile) or another player's name read-only. The field grows with the typed name up to the
 // placeholder's width, refuses characters the game's fonts cannot show (combining marks,
-// characters beyond the basic plane such as emoji, modifier and other symbols), and keeps the
+// characters beyond the basic plane such as emoji, modifier and other symbols, control and format
+// characters), and keeps the
 // last valid name: a blank or one-character name is put back when the editing ends. An editable
 // field stores its valid name into the save when it is destroyed, as its screen closes.
 

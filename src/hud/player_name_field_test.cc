@@ -39,7 +39,8 @@ protected:
         _font->SetMetrics(10, 10, 10);
         Engine::CharacterInfo glyph;
         glyph.advance = 20;
-        for (const char32_t c : std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz \u00E9")) {
+        for (const char32_t c :
+             std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz \u00E9")) {
             _font->SetCharacterInfo(c, glyph);
         }
 
@@ -100,10 +101,11 @@ TEST_F(PlayerNameFieldTest, AnEditedNameIsKeptOnlyWhenValidAndReachesTheSaveAtTh
         std::string shown;
         std::string kept;
     };
+
     const Case cases[] = {
-        {"R", "Rowan", "Rowan"},         // one letter: put back
-        {"   ", "Rowan", "Rowan"},       // blank: put back
-        {" Ed ", " Ed ", "Ed"},          // two letters, trimmed in the save only
+        {"R", "Rowan", "Rowan"},    // one letter: put back
+        {"   ", "Rowan", "Rowan"},  // blank: put back
+        {" Ed ", " Ed ", "Ed"},     // two letters, trimmed in the save only
         {"Mira", "Mira", "Mira"},
     };
     for (const Case& c : cases) {
@@ -131,12 +133,15 @@ TEST_F(PlayerNameFieldTest, CharactersTheFontsCannotShowAreRefused) {
         const char* typed;
         const char* shown;
     };
+
     const Case cases[] = {
-        {"Ana\xF0\x9F\x98\x80", "Ana"},   // an emoji, beyond the basic plane
-        {"Ana\xCC\x81", "Ana"},           // a combining acute accent on its own
-        {"Ana\xC2\xB4", "Ana"},           // a modifier symbol (the spacing acute)
-        {"Ana\xE2\x98\x85", "Ana"},       // an other symbol (a star)
-        {"Jos\xC3\xA9", "Jos\xC3\xA9"},   // an accented letter typed as one character
+        {"Ana\xF0\x9F\x98\x80", "Ana"},  // an emoji, beyond the basic plane
+        {"Ana\xCC\x81", "Ana"},          // a combining acute accent on its own
+        {"Ana\xC2\xB4", "Ana"},          // a modifier symbol (the spacing acute)
+        {"Ana\xE2\x98\x85", "Ana"},      // an other symbol (a star)
+        {"Ana\x07", "Ana"},              // a control character
+        {"Ana\xE2\x80\xAE", "Ana"},      // a format character (a right-to-left override)
+        {"Jos\xC3\xA9", "Jos\xC3\xA9"},  // an accented letter typed as one character
     };
     _field->InitAsEditablePlayerName();
     for (const Case& c : cases) {
