@@ -1920,6 +1920,11 @@ GameRunner.BuysTheBuildingSiteOnce)
     xp=$(sed -n "s/^Building site: 'Level_House_1' is bought, XP \([0-9]*\) -> \([0-9]*\)\.$/\1 \2/p" "$log")
     read -r from to <<<"$xp"
     ((${to:-0} == ${from:-0} + 15)) || fail "the house paid XP '$xp'"
+    # The house says its purchase message over its roof as it is bought, until the hero walks on.
+    expect_in_order 'Bubble: "settler_house_purchase_message_key" shows.' \
+        "Building site: 'Level_House_1' is bought" \
+        "Script: goal 8 (walk: away from the new house: its purchase message goes) begins" \
+        'Bubble: "settler_house_purchase_message_key" goes.'
     run_game --data "$data" "${house[@]}"
     expect_log "Building site: 'Level_House_1' is bought already."
     ! grep -qF "'Level_House_1' is bought, XP" "$log" || fail "the house was bought again"
