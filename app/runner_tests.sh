@@ -4153,8 +4153,9 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
     # them. In the museum Timber's card offers its blueprint for 5 wood and the fossil it needs;
     # crafting takes both, records level 1 and flies the camera to the site, and the card then
     # only shows where it stands. Wood carried to the site raises the monument, whose zone opens
-    # its screen with the next level's price; the upgrade takes it and the second fossil, reaches
-    # the top level and leaves no button. Walking off closes the screen.
+    # its screen with the next level's price and its bubble with its name and the bonus of its
+    # level; the upgrade takes it and the second fossil, reaches the top level and leaves no
+    # button. Walking off closes the screen and the bubble.
     run_game --data "$data" --script "$(dirname "$0")/testdata/monument.json"
     card='Timber card "Timber Monument", Level'
     expect_in_order "Screen: MonumentCollectionScreen opens." \
@@ -4168,11 +4169,14 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
         "Museum: the grid holds 4 cells: Timber Unbuilt at level 1/2" \
         'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":1,"source":"monument","is_built":1}' \
         "Building site: 'Level_Monument_1' is bought" \
+        'Bubble: "wood_bonus_key" shows.' \
+        'Bubble: "wood_bonus_key" reads "Timber Monument / <b>Wood +5%</b>".' \
         "Screen: MonumentBlueprintScreen opens." \
         'Analytics: monument_screen_open {"name":"Level_Monument_1","level":1,"source":"monument"}' \
         "Monument screen: the $card 1, Bonus: <color=#f84a58>+5%</color> → <color=#07ba25>+10%</color>; fossils FossilDinosaur2 1; Upgrade for 10." \
         'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":2,"source":"monument","is_built":1}' \
         "Monument screen: the $card 2, Bonus: +10% (maximum), at its top level; fossils FossilDinosaur2; no button." \
+        'Bubble: "wood_bonus_key" goes.' \
         "Screen: MonumentBlueprintScreen closes."
     (($(grep -c '^Analytics: monument_buy' "$log") == 1)) || fail "the blueprint was not crafted once"
     # The blueprint's price and fossil, then the upgrade's, leave the bag for the crafting.
