@@ -2564,8 +2564,9 @@ GameRunner.TheHeroWearsItsFirstWeapon)
 GameRunner.TheHeroScreenRenamesThePlayer)
     # The hero screen's header shows the player's name, editable. A one-letter name is put back
     # at once; a star is refused as it is typed, and the name with spaces around it is kept
-    # without them: the save takes it as the screen closes, and the next opening shows it.
-    run_game --data "$data" --script "$(dirname "$0")/testdata/hero_name.json"
+    # without them: the save takes it as the screen closes, and the next opening shows it. The
+    # HUD reports how long each opening stood, the second one about two seconds.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/hero_name.json"
     expect_in_order "Screen: HeroScreen opens." 'Hero: name "" (editable).' \
         "Script: goal 6 (type: a name of one letter) reached" \
         'Hero: name " Rowan " (editable).' \
@@ -2573,6 +2574,9 @@ GameRunner.TheHeroScreenRenamesThePlayer)
         "Screen: HeroScreen opens." 'Hero: name "Rowan" (editable).' \
         "Screen: HeroScreen closes." \
         "Script: 2 screens opened, every one closed."
+    expect_in_order "Screen: HeroScreen closes." "analytics: game_screen_activity 0 0 0 0 Game.HeroScreen | 0." \
+        "Screen: HeroScreen opens." "Screen: HeroScreen closes." \
+        "analytics: game_screen_activity 0 0 0 0 Game.HeroScreen | 1.9"
     expect_no_log 'Hero: name "R" (editable).' "a one-letter name was kept"
     expect_no_log $'Rowan\xe2\x98\x85' "the star was typed into the name"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
