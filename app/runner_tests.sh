@@ -4587,10 +4587,11 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
     # tab the first fresh card pulses. The player
     # selects slot 0's wood card and starts it with the start button below the cards (the cancel
-    # button takes its place); the card joins the HUD (its two cards' tutorial closed). Twenty
-    # wood later the done card, tapped twice (to the front, then to its reward), opens the
-    # challenge's screen with slot 0 selected and the complete button: five medals and a laurel,
-    # and the slot cools down for thirty minutes. Replacing slot 1's fresh stone mission without
+    # button takes its place, the card counts the mission's time down); the card joins the HUD
+    # (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # front, then to its reward), opens the challenge's screen with slot 0 selected and the
+    # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
+    # card counting down to the unlock. Replacing slot 1's fresh stone mission without
     # the premium offers the golden ticket, closed for now; the premium button offers it in the
     # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
     # raises the medal points by half (rounded to even). With it the replace takes another
@@ -4613,7 +4614,7 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$tab buttons: LbMissionStart" \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
-        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
         "$tab buttons: LbMissionCancel" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
@@ -4626,7 +4627,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
-        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked" "$tab buttons: none" \
+        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
+        "$tab buttons: none" \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
