@@ -876,8 +876,8 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # the game's General page (the general switches and read-outs, the outlines switch, the time
     # shift, the gameplay cheats, the haptic player and tuning), the services' page (date-time,
     # content delivery, proxy, offer wall, support, graphics, crash), each with its rows (the
-    # offer wall's ready with its coins once the console is open, its developer tools switched
-    # off), then the system information: the build's and the device's records, the advertising
+    # offer wall, its vendor's service reachable, ready with its coins once the console is open,
+    # its developer tools switched off), then the system information: the build's and the device's records, the advertising
     # identifier not supported headless. Ctrl+D opens it on the General page with the game's time
     # stopped; the music goes off there, and the clock takes the device's time a day on, which
     # the next opening (a three-finger tap) reads. A swipe goes on to the services' page, the
@@ -885,7 +885,7 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # it was and closes it. The save keeps the music off. The shipped configuration has no
     # console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
-    run_game --data "$data" --build-configuration Development "${play[@]}"
+    run_game --data "$data" --build-configuration Development --offer-wall "${play[@]}"
     expect_in_order "Console: closed, page 2 of 4." "Console: the game's time scale is 1." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
@@ -3450,21 +3450,32 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log "GameManager Init Completed."
     expect_log "Scenes: Main, Level."
     ;;
-GameRunner.TheOfferWallPaysItsCoinsAndTheyAreSpent)
-    # The offer wall connects with the build's key and reads its first balance (0 coins, not
-    # reported to analytics). The script shows the main screen's wall, as the game's offer-wall
-    # manager would; the SDK's stand-in pays 25 coins as it closes, the balance refresh 3.5 s
-    # later finds them, and spending them leaves 0. Analytics hear the wall open and close and
-    # the two balance changes.
-    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/offerwall.json"
-    expect_in_order "Offer wall: ready" "Offer wall: Coins 0" \
+GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
+    # Without the vendor's service the offer wall never connects, and the HUD has no wall button.
+    # With it the wall connects with the build's key and reads its first balance (0 coins, not
+    # reported to analytics), and the HUD's offer-wall button shows: walls are on for players
+    # who never paid. The player taps it; the SDK's stand-in pays 25 coins as the wall closes,
+    # the balance refresh finds them, the game spends them on the vendor's side and only then
+    # pays them as 25 money through the reward popup, whose get button drops them at the hero.
+    run_game --data "$scratch/offline"
+    expect_no_log "Offer wall: ready" "the wall connected without its service"
+    expect_no_log "HUD: OfferWallsButton shows." "the wall's button showed without its service"
+    run_game --data "$data" --offer-wall --analytics \
+        --script "$(dirname "$0")/testdata/offerwall.json"
+    expect_in_order "Offer wall: ready" "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
         "analytics: ofw_opened 0 0 0 0 Offerwall_MainMenuButton | | |" \
         "Offer wall: Offerwall_MainMenuButton opens" \
         "analytics: ofw_closed 0 0 0 0 Offerwall_MainMenuButton | | |" \
         "Offer wall: Offerwall_MainMenuButton closes: Ok" \
         "analytics: balance_changed 25 25 0 0 | | |" "Offer wall: Coins 25 (+25)" \
-        "analytics: balance_changed 0 -25 0 0 | | |" "Offer wall: Coins 0 (-25)"
+        "analytics: balance_changed 0 -25 0 0 | | |" "Offer wall: Coins 0 (-25)" \
+        "Screen: OfferWallRewardScreen opens." "Reward popup: OfferWallRewardScreen shows x25." \
+        "Screen: OfferWallRewardScreen closes." \
+        "Handle_OfferWallsRewards -> resourceType :Money  amount : 25"
+    money=$(grep -o "^Header: level 1, 0 / 40; Money [0-9]*" "$log" | grep -o "[0-9]*$" || true)
+    (($(tail -1 <<<"$money") == $(head -1 <<<"$money") + 25)) || fail "the header's money: $money"
     (($(grep -c "^analytics: balance_changed" "$log") == 2)) || fail "not two balance changes"
+    (($(grep -c "^Screen: OfferWallRewardScreen opens" "$log") == 1)) || fail "not one payment"
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
@@ -4606,10 +4617,11 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
     # tab the first fresh card pulses. The player
     # selects slot 0's wood card and starts it with the start button below the cards (the cancel
-    # button takes its place); the card joins the HUD (its two cards' tutorial closed). Twenty
-    # wood later the done card, tapped twice (to the front, then to its reward), opens the
-    # challenge's screen with slot 0 selected and the complete button: five medals and a laurel,
-    # and the slot cools down for thirty minutes. Replacing slot 1's fresh stone mission without
+    # button takes its place, the card counts the mission's time down); the card joins the HUD
+    # (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # front, then to its reward), opens the challenge's screen with slot 0 selected and the
+    # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
+    # card counting down to the unlock. Replacing slot 1's fresh stone mission without
     # the premium offers the golden ticket, closed for now; the premium button offers it in the
     # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
     # raises the medal points by half (rounded to even). With it the replace takes another
@@ -4632,7 +4644,7 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$tab buttons: LbMissionStart" \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
-        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
         "$tab buttons: LbMissionCancel" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
@@ -4645,7 +4657,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
-        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked" "$tab buttons: none" \
+        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
+        "$tab buttons: none" \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
