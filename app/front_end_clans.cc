@@ -24,6 +24,8 @@
 #include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -139,9 +141,22 @@ std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
                : "the guide's hint '" + labels.front()->Text() + "'";
 }
 
+// The popup of a member's row: the member's name and the buttons it offers.
+std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
+    const std::shared_ptr<Clans::ClanUser> member = popup ? popup->ShownMember() : nullptr;
+    if (!member) {
+        return {};
+    }
+    return "the popup of '" + member->Name() + "' offers preview"
+           + (popup->ShowsEditButton() ? ", edit" : "")
+           + (popup->ShowsKickButton() ? ", kick" : "");
+}
+
 void WatchClansScreen(FrontEnd& frontEnd) {
-    for (auto* describe : {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText,
-                           &ClansScreenErrorText, &ClansScreenGuideText}) {
+    for (auto* describe :
+         {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
+          &ClansScreenGuideText, &ClansScreenMemberPopupText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();
@@ -298,6 +313,14 @@ std::string ClanProfileText(const Clans::ClanProfileView& view) {
            + "; medals " + list(view.Medals);
 }
 
+// The profile's action buttons, when it offers any.
+std::string ClanProfileButtonsText(const Clans::ClanUserInfoScreen& screen) {
+    const std::vector<std::string> buttons = screen.ShownButtons();
+    return buttons.empty() ? std::string()
+                           : "; buttons " + Clans::ClanProfileListText(buttons)
+                                 + (screen.IsLocked() ? " (locked)" : "");
+}
+
 void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screens = Engine::FindObjectsByType<Clans::ClanUserInfoScreen>();
@@ -305,12 +328,42 @@ void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
             screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active
                 ? std::string()
                 : (screens.front()->IsLoading() ? "loading under its shade, " : "")
-                      + ClanProfileText(screens.front()->View());
+                      + ClanProfileText(screens.front()->View())
+                      + ClanProfileButtonsText(*screens.front());
         if (now != shown) {
             shown = now;
             if (!now.empty()) {
                 frontEnd.Show("Clan profile", now + ".");
             }
+        }
+    });
+}
+
+// The role screen's member with the role it has, the role toggles that show (the one on
+// marked) and whether it is locked, as they change.
+void WatchEditClanUserScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::EditClanUserScreen>();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active || !screen->Member()) {
+            shown.clear();
+            return;
+        }
+        static constexpr const char* kRoles[] = {"owner", "officer", "member"};
+        const std::vector<bool> toggles = screen->TogglesShown();
+        const std::optional<int> on = screen->FirstToggleOn();
+        std::string names;
+        for (std::size_t index = 0; index < toggles.size() && index < std::size(kRoles); ++index) {
+            if (toggles[index]) {
+                names += (names.empty() ? "" : ", ") + std::string(kRoles[index])
+                         + (on == static_cast<int>(index) ? " (on)" : "");
+            }
+        }
+        const std::string now = "'" + screen->Member()->Name() + "', "
+                                + RoleNameOfFrontEnd(screen->Member()->State()) + "; the roles "
+                                + names + (screen->IsLocked() ? "; locked" : "");
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Role screen", now + ".");
         }
     });
 }
@@ -504,6 +557,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchResourceRequestScreen(frontEnd);
     WatchResourceRequestResponseScreen(frontEnd);
     WatchClanUserInfoScreen(frontEnd);
+    WatchEditClanUserScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

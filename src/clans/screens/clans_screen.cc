@@ -1,6 +1,7 @@
 #include "clans/screens/clans_screen.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "backend/client/account.h"
@@ -12,17 +13,23 @@
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_role_rules.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -36,6 +43,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
@@ -58,14 +66,6 @@ void SetShownOfClansScreen(const auto& part, bool shown) {
     }
 }
 
-void SubscribeClickOfClansScreen(std::vector<Runtime::ScopedSubscription>& subscriptions,
-                                 const Engine::Ref<Loomwork::UI::LoomButton>& button,
-                                 std::function<void()> action) {
-    if (button) {
-        subscriptions.push_back(button->OnClick.Subscribe(std::move(action)));
-    }
-}
-
 int RoleOrderOfClansScreen(const ClanUser& user) {
     return static_cast<int>(user.State());
 }
@@ -85,31 +85,31 @@ std::string ClansScreen::ErrorBannerText() const {
 }
 
 void ClansScreen::Awake() {
-    SubscribeClickOfClansScreen(_subscriptions, _closeButton, [this] { Close(); });
-    SubscribeClickOfClansScreen(_subscriptions, _createTabButton,
-                                [this] { SelectTab(ClansScreenTab::CreateOnEditClan); });
-    SubscribeClickOfClansScreen(_subscriptions, _clanTabButton,
-                                [this] { SelectTab(ClansScreenTab::ActiveClan); });
-    SubscribeClickOfClansScreen(_subscriptions, _searchTabButton,
-                                [this] { SelectTab(ClansScreenTab::ClansSearch); });
-    SubscribeClickOfClansScreen(_subscriptions, _greetingsCreateButton, [this] {
+    SubscribeClanButtonClick(_subscriptions, _closeButton, [this] { Close(); });
+    SubscribeClanButtonClick(_subscriptions, _createTabButton,
+                             [this] { SelectTab(ClansScreenTab::CreateOnEditClan); });
+    SubscribeClanButtonClick(_subscriptions, _clanTabButton,
+                             [this] { SelectTab(ClansScreenTab::ActiveClan); });
+    SubscribeClanButtonClick(_subscriptions, _searchTabButton,
+                             [this] { SelectTab(ClansScreenTab::ClansSearch); });
+    SubscribeClanButtonClick(_subscriptions, _greetingsCreateButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::CreateOnEditClan);
     });
-    SubscribeClickOfClansScreen(_subscriptions, _greetingsJoinButton, [this] {
+    SubscribeClanButtonClick(_subscriptions, _greetingsJoinButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::ClansSearch);
     });
-    SubscribeClickOfClansScreen(_subscriptions, _searchButton, [this] { SearchClans(); });
-    SubscribeClickOfClansScreen(_subscriptions, _filtersButton, [this] { OpenFilters(); });
-    SubscribeClickOfClansScreen(_subscriptions, _leaveButton, [this] { Leave(); });
+    SubscribeClanButtonClick(_subscriptions, _searchButton, [this] { SearchClans(); });
+    SubscribeClanButtonClick(_subscriptions, _filtersButton, [this] { OpenFilters(); });
+    SubscribeClanButtonClick(_subscriptions, _leaveButton, [this] { Leave(); });
     for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        SubscribeClickOfClansScreen(_subscriptions, _clanCells[index],
-                                    [this, index] { OnClanCellClicked(index); });
+        SubscribeClanButtonClick(_subscriptions, _clanCells[index],
+                                 [this, index] { OnClanCellClicked(index); });
     }
     for (std::size_t index = 0; index < _memberCells.size(); ++index) {
-        SubscribeClickOfClansScreen(_subscriptions, _memberCells[index],
-                                    [this, index] { OnMemberCellClicked(index); });
+        SubscribeClanButtonClick(_subscriptions, _memberCells[index],
+                                 [this, index] { OnMemberCellClicked(index); });
     }
     if (_editClanControl) {
         _subscriptions.push_back(
@@ -134,6 +134,15 @@ void ClansScreen::Awake() {
     }
     for (const auto& cell : _clanCells) {
         SetShownOfClansScreen(cell, false);
+    }
+    if (_editClanMemberControl) {
+        _subscriptions.push_back(_editClanMemberControl->PreviewButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) { OpenProfile(member); }));
+        _subscriptions.push_back(_editClanMemberControl->EditButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) { OpenRoleScreen(member); }));
+        _subscriptions.push_back(_editClanMemberControl->KickButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) { Kick(member, {}); }));
+        _editClanMemberControl->SceneObject()->SetActive(false);
     }
     if (_tutorial) {
         // The guide's second hint is about finding a clan: the search shows under it.
@@ -364,22 +373,45 @@ void ClansScreen::ShowMemberCells() {
 }
 
 void ClansScreen::OnMemberCellClicked(std::size_t index) {
-    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!manager || _locked || index >= _clanmates.size() || !_clanmates[index]
-        || !_clanmates[index]->UserData()) {
+    if (_locked || index >= _clanmates.size() || !_clanmates[index] || !_editClanMemberControl) {
         return;
     }
-    const std::shared_ptr<ClanUser> user = _clanmates[index];
-    const std::optional<GroupUserState> role = manager->MyselfRole();
-    const bool admin = role && *role <= GroupUserState::Admin;
+    const bool officerCanKick = GameSettings::Get().ClansSettings().OfficerCanKick();
+    const float rowY = index < _memberCells.size() && _memberCells[index]
+                           ? _memberCells[index]->SceneObject()->Transform().Position().y
+                           : 0;
+    _editClanMemberControl->Open(_clanmates[index],
+                                 CanActOnMember(_clanmates[index], officerCanKick), rowY);
+}
+
+bool ClansScreen::CanActOnMember(const std::shared_ptr<ClanUser>& member,
+                                 bool officerPermission) const {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const bool hasAccount = manager && manager->HasActiveAccount();
+    const bool isMyself =
+        hasAccount && member && member->UserData() && member->UserData()->Id == manager->MyUserId();
+    return CanActOnClanMember(hasAccount, manager ? manager->MyselfRole() : std::nullopt,
+                              member != nullptr, isMyself, officerPermission);
+}
+
+void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !member || !member->UserData()) {
+        return;
+    }
+    const bool admin = CanActOnMember(member, GameSettings::Get().ClansSettings().OfficerCanKick());
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     manager->TryOpenClanUserInfoScreen(
-        ClanUserInfoInput(user->UserData(), ClanUserInfoMode::Player, admin, user),
-        [self, user](const ClanUserInfoResult& result) {
+        ClanUserInfoInput(member->UserData(), ClanUserInfoMode::Player, admin, member),
+        [self, member](const ClanUserInfoResult& result) {
+            if (self) {
+                self->_profileScreen = nullptr;
+                self->_profileSubscriptions.clear();
+            }
             const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-            const bool renamed = manager && user->UserData()->Id == manager->MyUserId()
+            const bool renamed = manager && member->UserData()->Id == manager->MyUserId()
                                  && !Runtime::IsNullOrWhiteSpace(result.NewPlayerName)
-                                 && result.NewPlayerName != user->Name();
+                                 && result.NewPlayerName != member->Name();
             if (!renamed) {
                 return;
             }
@@ -387,11 +419,173 @@ void ClansScreen::OnMemberCellClicked(std::size_t index) {
             if (const auto save = CurrentSaveArea<CoreSaveArea>()) {
                 save->SetPlayerName(result.NewPlayerName);
             }
-            user->SetUsernameOverride(result.NewPlayerName);
+            member->SetUsernameOverride(result.NewPlayerName);
             if (self) {
                 self->ShowMemberCells();
             }
+        },
+        [self] {
+            const auto profile = Loomwork::UI::UIScreenLayout::FindScreen<ClanUserInfoScreen>();
+            if (!self || !profile) {
+                return;
+            }
+            self->_profileScreen = profile;
+            self->_profileSubscriptions.push_back(profile->PlayerEditButtonClicked.Subscribe(
+                [self](const std::shared_ptr<ClanUser>& member) {
+                    if (self) {
+                        self->OpenRoleScreen(member);
+                    }
+                }));
+            self->_profileSubscriptions.push_back(profile->KickButtonClicked.Subscribe(
+                [self](const std::shared_ptr<ClanUser>& member) {
+                    if (self) {
+                        self->Kick(member, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                }));
         });
+}
+
+void ClansScreen::OpenRoleScreen(const std::shared_ptr<ClanUser>& member) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::optional<GroupUserState> role = manager ? manager->MyselfRole() : std::nullopt;
+    if (!role) {
+        if (_errorNotification) {
+            _errorNotification->ShowErrorWithKey("no_clan_request_key", false);
+        }
+        UnlockSubScreens();
+        return;
+    }
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    EditClanUserScreen::Show(
+        EditClanUserInput{*role, member},
+        [self](const EditClanUserResult& result) {
+            if (!self) {
+                return;
+            }
+            self->_roleScreen = nullptr;
+            self->_roleSubscription = {};
+            self->UnlockSubScreens();
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (!result.ClanOwnershipTransferred || !manager) {
+                return;
+            }
+            // The new owner's old place: mine at once, then as the server has it.
+            const std::string myId = manager->MyUserId();
+            std::shared_ptr<ClanUser> myself;
+            for (const auto& user : self->_clanmates) {
+                if (user && user->UserData() && user->UserData()->Id == myId) {
+                    myself = user;
+                }
+            }
+            if (myself) {
+                myself->SetState(GroupUserState::Admin);
+            }
+            manager->LoadMyselfRole(
+                [myself](GroupUserState role) {
+                    if (myself) {
+                        myself->SetState(role);
+                    }
+                },
+                false);
+        },
+        false, {},
+        [self, member](EditClanUserScreen& screen) {
+            if (!self) {
+                return;
+            }
+            self->_roleScreen = Engine::Ref<EditClanUserScreen>::From(&screen);
+            self->_roleSubscription =
+                screen.KickButtonClicked.Subscribe([self](const std::shared_ptr<ClanUser>& kicked) {
+                    if (self) {
+                        self->Kick(kicked, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                });
+        });
+}
+
+void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<void(bool)> done) {
+    const auto answer = [done](bool success) {
+        if (done) {
+            done(success);
+        }
+    };
+    const bool clanmate = member && member->State() <= GroupUserState::Member
+                          && std::ranges::find(_clanmates, member) != _clanmates.end();
+    if (!clanmate) {
+        answer(false);
+        return;
+    }
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    MessageScreen::Show(MessageScreenInput(LocalizedOfClansScreen("kick_title_key"),
+                                           LocalizedOfClansScreen("kick_desc_key", member->Name()),
+                                           MessageScreenButtons::YesNoReversed),
+                        [self, member, answer](MessageScreenResult result) {
+                            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                            if (!self || !manager || result != MessageScreenResult::Accept) {
+                                answer(false);
+                                return;
+                            }
+                            manager->KickUser(member, [self, member, answer](bool success) {
+                                if (self && success) {
+                                    // By id: the list may have been reloaded since the dialog
+                                    // opened.
+                                    const std::string id = member->UserData()->Id;
+                                    const auto removed =
+                                        std::erase_if(self->_clanmates,
+                                                      [&id](const std::shared_ptr<ClanUser>& user) {
+                                                          return user && user->UserData()
+                                                                 && user->UserData()->Id == id;
+                                                      });
+                                    if (removed > 0) {
+                                        self->ChangeLocalMembersCount(-1);
+                                    }
+                                    self->ShowMemberCells();
+                                }
+                                answer(success);
+                            });
+                        });
+}
+
+void ClansScreen::OnSubScreenActionDone(bool success) {
+    if (!success) {
+        UnlockSubScreens();
+        return;
+    }
+    if (_roleScreen) {
+        _roleScreen->Close();
+    }
+    if (_profileScreen) {
+        _profileScreen->Close();
+    }
+}
+
+void ClansScreen::UnlockSubScreens() {
+    if (_roleScreen) {
+        _roleScreen->SetLockedState(false);
+    }
+    if (_profileScreen) {
+        _profileScreen->SetLockedState(false);
+    }
+}
+
+void ClansScreen::ChangeLocalMembersCount(int diff) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::shared_ptr<Clan> clan = manager ? manager->GetClan() : nullptr;
+    if (!clan) {
+        return;
+    }
+    const long count = static_cast<long>(clan->EdgeCount()) + diff;
+    clan->SetEdgeCount(static_cast<int>(
+        std::clamp(count, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
+    ShowClanInfo(clan);
 }
 
 void ClansScreen::SearchClans() {

@@ -2,13 +2,15 @@
 
 // The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
 // greetings page with create and join first, then the clan form), the player's clan (the clan's
-// name, its members count and the members with their roles, each opening the member's profile,
-// the leave button) and the clan search
+// name, its members count and the members with their roles, the leave button; a member's row
+// opens its popup, which leads to the member's profile, the role screen and the kick) and the
+// clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
 // confirmation is a message dialog. Its guide walks a player without a clan from the create
 // control to the search, whose tab it shows.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +44,11 @@ class Clan;
 class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
+class ClanUserInfoScreen;
 class ClanView;
 class EditClanControl;
+class EditClanMemberControl;
+class EditClanUserScreen;
 
 class ClansScreen final
     : public Loomwork::UI::UIScreen<ClansScreen, Loomwork::UI::UntypedScreenValue,
@@ -74,6 +79,9 @@ public:
     // The guide of a player without a clan, when the scene has one.
     const Engine::Ref<ClanScreenTutorial>& Tutorial() const { return _tutorial; }
 
+    // The popup of a member's row, when the scene has one.
+    const Engine::Ref<EditClanMemberControl>& MemberPopup() const { return _editClanMemberControl; }
+
     void Close() { Close(nullptr); }
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
@@ -99,6 +107,7 @@ public:
                           Field("_clanmatesText", &Self::_clanmatesText),
                           Field("_memberCells", &Self::_memberCells),
                           Field("_memberViews", &Self::_memberViews),
+                          Field("_editClanMemberControl", &Self::_editClanMemberControl),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -127,8 +136,20 @@ private:
     void ShowClanInfo(const std::shared_ptr<Clan>& clan);
     void LoadClanmates();
     void ShowMemberCells();
-    // Opens the member's profile; an edited name of the player's own comes back to the row.
+    // Opens the member's popup at the row.
     void OnMemberCellClicked(std::size_t index);
+    // Whether I may act on the member, officers by the operation's permission.
+    [[nodiscard]] bool CanActOnMember(const std::shared_ptr<ClanUser>& member,
+                                      bool officerPermission) const;
+    // Opens the member's profile; an edited name of the player's own comes back to the row.
+    void OpenProfile(const std::shared_ptr<ClanUser>& member);
+    void OpenRoleScreen(const std::shared_ptr<ClanUser>& member);
+    // Asks, kicks and removes the member's row; `done` hears whether the member went.
+    void Kick(const std::shared_ptr<ClanUser>& member, std::function<void(bool)> done);
+    // After an action started from a sub-screen: all close on success, else they unlock.
+    void OnSubScreenActionDone(bool success);
+    void UnlockSubScreens();
+    void ChangeLocalMembersCount(int diff);
     void SearchClans();
     void ShowFoundClans();
     void OpenFilters();
@@ -157,6 +178,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
     std::vector<Engine::Ref<ClanUserView>> _memberViews;
+    Engine::Ref<EditClanMemberControl> _editClanMemberControl;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
@@ -186,6 +208,11 @@ private:
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _managerSubscriptions;
+    // The sub-screens open from this screen, with the subscriptions to their actions.
+    Engine::Ref<ClanUserInfoScreen> _profileScreen;
+    Engine::Ref<EditClanUserScreen> _roleScreen;
+    std::vector<Runtime::ScopedSubscription> _profileSubscriptions;
+    Runtime::ScopedSubscription _roleSubscription;
 };
 
 RUNTIME_TYPE_NAME(ClansScreen, "Game.Clans.ClansScreen");

@@ -13,6 +13,8 @@
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -36,6 +38,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<EditClanMemberControl>();
+    Engine::ComponentTypes::Register<EditClanUserScreen>();
     Engine::ComponentTypes::Register<OnlineStatus>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
