@@ -82,7 +82,8 @@ std::string ClansScreenTabText(const Clans::ClansScreen& screen) {
                            ? (screen.ShowsGreetings() ? "the greetings (create or join)"
                               : screen.ShownClan()    ? "the clan's form"
                                                       : "the new clan's form")
-                       : tab == ClansScreenTab::ActiveClan ? "the player's clan"
+                       : tab == ClansScreenTab::ActiveClan   ? "the player's clan"
+                       : tab == ClansScreenTab::JoinRequests ? "the join requests"
                        : tab == ClansScreenTab::ClansSearch
                            ? "the clan search"
                            : "tab " + std::to_string(static_cast<int>(tab));
@@ -141,6 +142,21 @@ std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
                : "the guide's hint '" + labels.front()->Text() + "'";
 }
 
+// The join requests listed, once they are loaded.
+std::string ClansScreenRequestsText(const Clans::ClansScreen& screen) {
+    if (screen.SelectedTab() != Clans::ClansScreenTab::JoinRequests || screen.IsLocked()
+        || screen.ShownJoinRequests().empty()) {
+        return {};
+    }
+    std::string names;
+    for (const auto& user : screen.ShownJoinRequests()) {
+        if (user) {
+            names += (names.empty() ? "" : ", ") + user->Name();
+        }
+    }
+    return "join requests from " + names;
+}
+
 // The popup of a member's row: the member's name and the buttons it offers.
 std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
     const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
@@ -156,7 +172,7 @@ std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
 void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
-          &ClansScreenGuideText, &ClansScreenMemberPopupText}) {
+          &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

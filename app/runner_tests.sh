@@ -4821,18 +4821,33 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     grep -qE "^Profile of [^:]+: name 'Captain'" "$scratch/game-server.log" ||
         fail "the new name did not reach the game server"
     ;;
-GameRunner.TheClanOwnerPromotesDemotesAndKicksAClanmate)
-    # A player on the project's game server asks to join every new clan; the player's new clan is
-    # open, so the applicant is a clanmate at once. The player's own row's popup offers only the
-    # profile; the clanmate's offers the role and the kick too. The role screen shows the roles
-    # up to the owner's with the clanmate's on: the officer's promotes the clanmate. From the
-    # clanmate's profile, whose buttons lock while the role screen is open, the member's role
-    # demotes again; the profile's kick asks first and removes the clanmate, closing the profile.
+GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
+    # Two players on the project's game server ask to join every new clan; the player's new clan
+    # is closed, so they wait on the join requests tab, which only the owner of a closed clan has.
+    # The first requester's profile offers accept and decline: accepted, the requester becomes a
+    # clanmate and the profile closes; the other is declined from the list's row. The player's
+    # own row's popup offers only the profile; the clanmate's offers the role and the kick too.
+    # The role screen shows the roles up to the owner's with the clanmate's on: the officer's
+    # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
+    # is open, the member's role demotes again; the profile's kick asks first and removes the
+    # clanmate, closing the profile.
     start_game_server "$(dirname "$0")/testdata/clan_applicant_server_state.json"
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_officer.json"
-    expect_in_order "Clans screen: clan 'Reef Watch', 2 / 30 members: player" \
+    expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clan notifications: join requests." \
+        "Clans screen: the join requests." \
+        "Clans screen: join requests from Tamsin, Corin." \
+        "Screen: ClanUserInfoScreen opens." \
+        "; buttons accept, decline." \
+        "Screen: ClanUserInfoScreen closes." \
+        "Analytics: clan_join_request_reply {" \
+        "Clans screen: join requests from Corin." \
+        "Analytics: clan_join_request_reply {" \
+        "Clan notifications: none." \
+        "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Watch', 2 / 30 members: player" \
         "Clans screen: the popup of 'player" \
         "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
         "Screen: EditClanUserScreen opens." \
@@ -4855,7 +4870,7 @@ GameRunner.TheClanOwnerPromotesDemotesAndKicksAClanmate)
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
         "Screen: ClansScreen closes." \
-        "Clans report: 11 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_change_role_type, clan_change_role_type, clan_kick, clan_stats, clan_leave, clan_stats."
+        "Clans report: 14 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_join_request_reply, clan_change_role_type, clan_change_role_type, clan_kick, clan_stats, clan_leave, clan_stats."
     expect_log "(owner), Tamsin (member)."
     expect_log "' offers preview."
     expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"

@@ -7,6 +7,7 @@
 #include "backend/client/account.h"
 #include "clans/clan.h"
 #include "clans/clan_data_storage.h"
+#include "clans/clan_notifications.h"
 #include "clans/clan_user.h"
 #include "clans/clan_user_info.h"
 #include "clans/clan_utils.h"
@@ -66,6 +67,19 @@ void SetShownOfClansScreen(const auto& part, bool shown) {
     }
 }
 
+// One authored cell per user, in order; the cells past the users hide.
+void ShowUserCellsOfClansScreen(const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& cells,
+                                const std::vector<Engine::Ref<ClanUserView>>& views,
+                                const std::vector<std::shared_ptr<ClanUser>>& users) {
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const std::shared_ptr<ClanUser> user = index < users.size() ? users[index] : nullptr;
+        SetShownOfClansScreen(cells[index], user != nullptr);
+        if (index < views.size() && views[index]) {
+            views[index]->Init(user);
+        }
+    }
+}
+
 int RoleOrderOfClansScreen(const ClanUser& user) {
     return static_cast<int>(user.State());
 }
@@ -92,6 +106,34 @@ void ClansScreen::Awake() {
                              [this] { SelectTab(ClansScreenTab::ActiveClan); });
     SubscribeClanButtonClick(_subscriptions, _searchTabButton,
                              [this] { SelectTab(ClansScreenTab::ClansSearch); });
+    SubscribeClanButtonClick(_subscriptions, _joinRequestsTabButton,
+                             [this] { SelectTab(ClansScreenTab::JoinRequests); });
+    for (std::size_t index = 0; index < _requestCells.size(); ++index) {
+        const auto requester = [this, index] {
+            return index < _joinRequests.size() && !_locked ? _joinRequests[index] : nullptr;
+        };
+        SubscribeClanButtonClick(_subscriptions, _requestCells[index], [this, requester] {
+            if (const auto user = requester()) {
+                OpenProfile(user, ClanUserInfoMode::Request);
+            }
+        });
+        if (index < _requestAcceptButtons.size()) {
+            SubscribeClanButtonClick(_subscriptions, _requestAcceptButtons[index],
+                                     [this, requester] {
+                                         if (const auto user = requester()) {
+                                             AcceptRequest(user, {});
+                                         }
+                                     });
+        }
+        if (index < _requestDeclineButtons.size()) {
+            SubscribeClanButtonClick(_subscriptions, _requestDeclineButtons[index],
+                                     [this, requester] {
+                                         if (const auto user = requester()) {
+                                             DeclineRequest(user, {});
+                                         }
+                                     });
+        }
+    }
     SubscribeClanButtonClick(_subscriptions, _greetingsCreateButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::CreateOnEditClan);
@@ -137,7 +179,9 @@ void ClansScreen::Awake() {
     }
     if (_editClanMemberControl) {
         _subscriptions.push_back(_editClanMemberControl->PreviewButtonClicked.Subscribe(
-            [this](const std::shared_ptr<ClanUser>& member) { OpenProfile(member); }));
+            [this](const std::shared_ptr<ClanUser>& member) {
+                OpenProfile(member, ClanUserInfoMode::Player);
+            }));
         _subscriptions.push_back(_editClanMemberControl->EditButtonClicked.Subscribe(
             [this](const std::shared_ptr<ClanUser>& member) { OpenRoleScreen(member); }));
         _subscriptions.push_back(_editClanMemberControl->KickButtonClicked.Subscribe(
@@ -228,6 +272,7 @@ void ClansScreen::UpdateScreenState() {
          settings.OfficerCanEditClan(), settings.OfficerCanAcceptMembers()});
     SetShownOfClansScreen(_clanTabButton, shown.activeClan);
     SetShownOfClansScreen(_createTabButton, shown.createOrEditClan);
+    SetShownOfClansScreen(_joinRequestsTabButton, shown.joinRequests);
     const ClansScreenTab tab =
         ClansScreenTabAfterUpdate(_selectedTab, shown, clan != nullptr, _shouldForceSwitchTab);
     _shouldForceSwitchTab = false;
@@ -242,6 +287,7 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
                           tab == ClansScreenTab::ActiveClan || tab == ClansScreenTab::JoinRequests);
     SetShownOfClansScreen(_clanPage, tab == ClansScreenTab::ActiveClan);
     SetShownOfClansScreen(_searchPage, tab == ClansScreenTab::ClansSearch);
+    SetShownOfClansScreen(_joinRequestsPage, tab == ClansScreenTab::JoinRequests);
     _showsGreetings =
         tab == ClansScreenTab::CreateOnEditClan && _shouldShowGreetingsScreen && !hasClan;
     SetShownOfClansScreen(_greetingsPage, _showsGreetings);
@@ -276,7 +322,8 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
         ShowEmptyListSign(_clanmatesEmptyKey);
         break;
     case ClansScreenTab::JoinRequests:
-        ShowEmptyListSign({});
+        ShowEmptyListSign(_joinRequestsEmptyKey);
+        LoadJoinRequests();
         break;
     case ClansScreenTab::ClansSearch:
         ShowEmptyListSign(_clansEmptyKey);
@@ -362,14 +409,7 @@ void ClansScreen::LoadClanmates() {
 }
 
 void ClansScreen::ShowMemberCells() {
-    for (std::size_t index = 0; index < _memberCells.size(); ++index) {
-        const std::shared_ptr<ClanUser> user =
-            index < _clanmates.size() ? _clanmates[index] : nullptr;
-        SetShownOfClansScreen(_memberCells[index], user != nullptr);
-        if (index < _memberViews.size() && _memberViews[index]) {
-            _memberViews[index]->Init(user);
-        }
-    }
+    ShowUserCellsOfClansScreen(_memberCells, _memberViews, _clanmates);
 }
 
 void ClansScreen::OnMemberCellClicked(std::size_t index) {
@@ -394,15 +434,18 @@ bool ClansScreen::CanActOnMember(const std::shared_ptr<ClanUser>& member,
                               member != nullptr, isMyself, officerPermission);
 }
 
-void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member) {
+void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode) {
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     if (!manager || !member || !member->UserData()) {
         return;
     }
-    const bool admin = CanActOnMember(member, GameSettings::Get().ClansSettings().OfficerCanKick());
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    const bool admin = CanActOnMember(member, mode == ClanUserInfoMode::Request
+                                                  ? settings.OfficerCanAcceptMembers()
+                                                  : settings.OfficerCanKick());
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     manager->TryOpenClanUserInfoScreen(
-        ClanUserInfoInput(member->UserData(), ClanUserInfoMode::Player, admin, member),
+        ClanUserInfoInput(member->UserData(), mode, admin, member),
         [self, member](const ClanUserInfoResult& result) {
             if (self) {
                 self->_profileScreen = nullptr;
@@ -446,6 +489,21 @@ void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member) {
                         });
                     }
                 }));
+            const auto subScreenAction = [self](auto action) {
+                return [self, action](const std::shared_ptr<ClanUser>& user) {
+                    if (self) {
+                        (self.Get()->*action)(user, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                };
+            };
+            self->_profileSubscriptions.push_back(profile->AcceptRequestButtonClicked.Subscribe(
+                subScreenAction(&ClansScreen::AcceptRequest)));
+            self->_profileSubscriptions.push_back(profile->DeclineRequestButtonClicked.Subscribe(
+                subScreenAction(&ClansScreen::DeclineRequest)));
         });
 }
 
@@ -552,6 +610,110 @@ void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<vo
                                 answer(success);
                             });
                         });
+}
+
+void ClansScreen::LoadJoinRequests() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
+    Lock(true);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->LoadJoinRequests(
+        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
+               bool success) {
+            if (!self) {
+                return;
+            }
+            self->Lock(false);
+            self->_joinRequests = users ? *users : ClansManager::Users{};
+            self->_joinRequestsEmptyKey = !success                      ? "pull_to_retry_key"
+                                          : self->_joinRequests.empty() ? "no_join_requests_key"
+                                                                        : "";
+            self->ShowRequestCells();
+            if (self->_selectedTab == ClansScreenTab::JoinRequests) {
+                self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
+            }
+        },
+        std::nullopt);
+}
+
+void ClansScreen::ShowRequestCells() {
+    ShowUserCellsOfClansScreen(_requestCells, _requestViews, _joinRequests);
+}
+
+bool ClansScreen::RemoveRequest(const ClanUser& requester) {
+    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
+    std::erase_if(_joinRequests, [&id](const std::shared_ptr<ClanUser>& user) {
+        return user && user->UserData() && user->UserData()->Id == id;
+    });
+    ShowRequestCells();
+    if (!_joinRequests.empty()) {
+        return false;
+    }
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (ClanNotifications* notifications = manager ? manager->GetClanNotifications() : nullptr) {
+        notifications->ClearNotifications(ClanNotificationType::JoinRequests);
+    }
+    return true;
+}
+
+void ClansScreen::AcceptRequest(const std::shared_ptr<ClanUser>& requester,
+                                std::function<void(bool)> done) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !requester || !requester->UserData()) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    Lock(true, false);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->AddUserToClan(requester->UserData()->Id, [self, requester, done](bool success) {
+        if (self) {
+            self->Lock(false);
+            if (success) {
+                if (self->RemoveRequest(*requester)) {
+                    self->_joinRequestsEmptyKey = "no_join_requests_key";
+                    if (self->_selectedTab == ClansScreenTab::JoinRequests) {
+                        self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
+                    }
+                }
+                self->_clanmates.push_back(
+                    std::make_shared<ClanUser>(GroupUserState::Member, requester->UserData(), 0));
+                self->ShowMemberCells();
+                self->ChangeLocalMembersCount(1);
+            }
+        }
+        if (done) {
+            done(success);
+        }
+    });
+}
+
+void ClansScreen::DeclineRequest(const std::shared_ptr<ClanUser>& requester,
+                                 std::function<void(bool)> done) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !requester) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    Lock(true, false);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->KickUser(requester, [self, requester, done](bool success) {
+        if (self) {
+            self->Lock(false);
+            if (success) {
+                // The empty-list sign stays as it was.
+                (void)self->RemoveRequest(*requester);
+            }
+        }
+        if (done) {
+            done(success);
+        }
+    });
 }
 
 void ClansScreen::OnSubScreenActionDone(bool success) {
@@ -757,6 +919,7 @@ void ClansScreen::Leave() {
                 return;
             }
             self->_clanmates.clear();
+            self->_joinRequests.clear();
             self->_foundClans.clear();
             self->_searched = false;
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
@@ -800,6 +963,7 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     if (!newClan) {
         ShowClanInfo(nullptr);
         _clanmates.clear();
+        _joinRequests.clear();
         UpdateScreenState();
         return;
     }

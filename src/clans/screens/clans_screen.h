@@ -3,8 +3,9 @@
 // The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
 // greetings page with create and join first, then the clan form), the player's clan (the clan's
 // name, its members count and the members with their roles, the leave button; a member's row
-// opens its popup, which leads to the member's profile, the role screen and the kick) and the
-// clan search
+// opens its popup, which leads to the member's profile, the role screen and the kick), the join
+// requests of a closed clan for those who may answer them (each row opening the requester's
+// profile, with accept and decline) and the clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
 // confirmation is a message dialog. Its guide walks a player without a clan from the create
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "clans/clan_user_info.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -64,6 +66,10 @@ public:
 
     const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
 
+    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const {
+        return _joinRequests;
+    }
+
     const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
 
     const ClansSearchFilters& Filters() const { return _filters; }
@@ -94,6 +100,7 @@ public:
                           Field("_createTabButton", &Self::_createTabButton),
                           Field("_clanTabButton", &Self::_clanTabButton),
                           Field("_searchTabButton", &Self::_searchTabButton),
+                          Field("_joinRequestsTabButton", &Self::_joinRequestsTabButton),
                           Field("_clanTabText", &Self::_clanTabText),
                           Field("_greetingsPage", &Self::_greetingsPage),
                           Field("_greetingsCreateButton", &Self::_greetingsCreateButton),
@@ -108,6 +115,11 @@ public:
                           Field("_memberCells", &Self::_memberCells),
                           Field("_memberViews", &Self::_memberViews),
                           Field("_editClanMemberControl", &Self::_editClanMemberControl),
+                          Field("_joinRequestsPage", &Self::_joinRequestsPage),
+                          Field("_requestCells", &Self::_requestCells),
+                          Field("_requestViews", &Self::_requestViews),
+                          Field("_requestAcceptButtons", &Self::_requestAcceptButtons),
+                          Field("_requestDeclineButtons", &Self::_requestDeclineButtons),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -141,8 +153,17 @@ private:
     // Whether I may act on the member, officers by the operation's permission.
     [[nodiscard]] bool CanActOnMember(const std::shared_ptr<ClanUser>& member,
                                       bool officerPermission) const;
-    // Opens the member's profile; an edited name of the player's own comes back to the row.
-    void OpenProfile(const std::shared_ptr<ClanUser>& member);
+    // Opens the member's (or requester's) profile; an edited name of the player's own comes back
+    // to the row.
+    void OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode);
+    // The join requests from their first page, each time the tab shows.
+    void LoadJoinRequests();
+    void ShowRequestCells();
+    // Takes the requester in or turns them away; `done` hears whether the server did.
+    void AcceptRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
+    void DeclineRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
+    // The request's row goes (by user id); true when none is left.
+    [[nodiscard]] bool RemoveRequest(const ClanUser& requester);
     void OpenRoleScreen(const std::shared_ptr<ClanUser>& member);
     // Asks, kicks and removes the member's row; `done` hears whether the member went.
     void Kick(const std::shared_ptr<ClanUser>& member, std::function<void(bool)> done);
@@ -179,6 +200,12 @@ private:
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
     std::vector<Engine::Ref<ClanUserView>> _memberViews;
     Engine::Ref<EditClanMemberControl> _editClanMemberControl;
+    Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
+    Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestCells;
+    std::vector<Engine::Ref<ClanUserView>> _requestViews;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestAcceptButtons;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestDeclineButtons;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
@@ -202,8 +229,10 @@ private:
     // The empty-list keys of the members and clans lists, set by their last fetch.
     std::string _clanmatesEmptyKey;
     std::string _clansEmptyKey;
+    std::string _joinRequestsEmptyKey;
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
+    std::vector<std::shared_ptr<ClanUser>> _joinRequests;
     std::vector<std::shared_ptr<Clan>> _foundClans;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     std::vector<Runtime::ScopedSubscription> _subscriptions;
