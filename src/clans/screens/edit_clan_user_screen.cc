@@ -89,8 +89,12 @@ std::optional<int> EditClanUserScreen::FirstToggleOn() const {
 }
 
 void EditClanUserScreen::OnToggleChanged(std::size_t index, bool isOn) {
-    // The role toggles are one choice: turning one on turns the others off.
+    // The role toggles are one choice: turning one on turns the others off, and the one on stays
+    // on when tapped again.
     if (!isOn) {
+        if (!FirstToggleOn() && _toggles[index]) {
+            _toggles[index]->SetIsOn(true);
+        }
         return;
     }
     for (std::size_t other = 0; other < _toggles.size(); ++other) {
@@ -109,12 +113,16 @@ void EditClanUserScreen::SetLockedState(bool isLocked) {
 }
 
 void EditClanUserScreen::Apply() {
-    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!_member || !manager) {
+    if (!_member) {
         return;
     }
     SetLockedState(true);
     const ClanRoleChange change = ClanRoleChangeFor(FirstToggleOn(), _member->State());
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager && change.operation != ClanRoleOperation::Keep) {
+        SetLockedState(false);
+        return;
+    }
     const Engine::Ref<EditClanUserScreen> self = Engine::Ref<EditClanUserScreen>::From(this);
     const int shift = change.shift;
     auto answer = [self, shift](bool transferred) {
