@@ -19,9 +19,11 @@
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_profile_view.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/edit_clan_member_control.h"
@@ -142,6 +144,28 @@ std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
                : "the guide's hint '" + labels.front()->Text() + "'";
 }
 
+// The header of the player's clan: its figures that show and what its button does.
+std::string ClansScreenHeaderText(const Clans::ClansScreen& screen) {
+    using Clans::ClansScreenTab;
+    const Engine::Ref<Clans::ClanInfoControl>& header = screen.ClanInfo();
+    const ClansScreenTab tab = screen.SelectedTab();
+    if (!header || !screen.ShownClan()
+        || (tab != ClansScreenTab::ActiveClan && tab != ClansScreenTab::JoinRequests)) {
+        return {};
+    }
+    std::string figures;
+    for (const auto* stat : {&header->LanguageStat(), &header->RequestTypeStat(),
+                             &header->MembersStat(), &header->RequirementStat()}) {
+        if (*stat && (*stat)->SceneObject()->ActiveSelf() && !(*stat)->Value().empty()) {
+            figures += (figures.empty() ? "" : ", ") + (*stat)->Value();
+        }
+    }
+    return "the header reads " + figures + "; its button "
+           + (header->IsLocked()          ? std::string("is locked")
+              : header->ShowsDeleteIcon() ? std::string("deletes the clan")
+                                          : std::string("leaves the clan"));
+}
+
 // The join requests listed, once they are loaded.
 std::string ClansScreenRequestsText(const Clans::ClansScreen& screen) {
     if (screen.SelectedTab() != Clans::ClansScreenTab::JoinRequests || screen.IsLocked()
@@ -172,7 +196,8 @@ std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
 void WatchClansScreen(FrontEnd& frontEnd) {
     for (auto* describe :
          {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
-          &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText}) {
+          &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
+          &ClansScreenHeaderText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();

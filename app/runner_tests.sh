@@ -4824,6 +4824,8 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
 GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # Two players on the project's game server ask to join every new clan; the player's new clan
     # is closed, so they wait on the join requests tab, which only the owner of a closed clan has.
+    # The clan's header shows its language, openness and members, and its button deletes the
+    # clan while the owner is alone in it.
     # The first requester's profile offers accept and decline: accepted, the requester becomes a
     # clanmate and the profile closes; the other is declined from the list's row. The player's
     # own row's popup offers only the profile; the clanmate's offers the role and the kick too.
@@ -4835,8 +4837,11 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_officer.json"
-    expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
-        "Clan notifications: join requests." \
+    # The request notification, the clan's first showing and its members come in any order.
+    expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the join requests."
+    expect_in_order "Clan notifications: join requests." \
         "Clans screen: the join requests." \
         "Clans screen: join requests from Tamsin, Corin." \
         "Screen: ClanUserInfoScreen opens." \
@@ -4844,6 +4849,7 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
         "Screen: ClanUserInfoScreen closes." \
         "Analytics: clan_join_request_reply {" \
         "Clans screen: join requests from Corin." \
+        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
         "Analytics: clan_join_request_reply {" \
         "Clan notifications: none." \
         "Clans screen: the player's clan." \
@@ -4868,6 +4874,8 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
         'Message screen: "Remove member": "Remove Tamsin from the clan?".' \
         "Screen: ClanUserInfoScreen closes." \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button is locked." \
         'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
         "Screen: ClansScreen closes." \
         "Clans report: 14 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_join_request_reply, clan_change_role_type, clan_change_role_type, clan_kick, clan_stats, clan_leave, clan_stats."

@@ -16,6 +16,7 @@
 #include "clans/message_screen.h"
 #include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_role_rules.h"
 #include "clans/screens/clan_screen_tutorial.h"
 #include "clans/screens/clan_user_info_screen.h"
@@ -144,7 +145,10 @@ void ClansScreen::Awake() {
     });
     SubscribeClanButtonClick(_subscriptions, _searchButton, [this] { SearchClans(); });
     SubscribeClanButtonClick(_subscriptions, _filtersButton, [this] { OpenFilters(); });
-    SubscribeClanButtonClick(_subscriptions, _leaveButton, [this] { Leave(); });
+    if (_clanInfoControl) {
+        _subscriptions.push_back(
+            _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
+    }
     for (std::size_t index = 0; index < _clanCells.size(); ++index) {
         SubscribeClanButtonClick(_subscriptions, _clanCells[index],
                                  [this, index] { OnClanCellClicked(index); });
@@ -212,6 +216,12 @@ void ClansScreen::OnEnable() {
         manager->UserRoleChanged.Subscribe([this](std::optional<GroupUserState> role) {
             if (role) {
                 UpdateScreenState();
+                // The header's button deletes the clan for an owner alone: it follows my role.
+                const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                if (const auto clan = manager ? manager->GetClan() : nullptr;
+                    clan && _clanInfoControl) {
+                    _clanInfoControl->UpdateMembersCount(*clan);
+                }
             }
         }));
     _managerSubscriptions.push_back(
@@ -283,7 +293,7 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
     _selectedTab = tab;
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     const bool hasClan = manager && manager->HasActiveClan();
-    SetShownOfClansScreen(_clanInfo,
+    SetShownOfClansScreen(_clanInfoControl,
                           tab == ClansScreenTab::ActiveClan || tab == ClansScreenTab::JoinRequests);
     SetShownOfClansScreen(_clanPage, tab == ClansScreenTab::ActiveClan);
     SetShownOfClansScreen(_searchPage, tab == ClansScreenTab::ClansSearch);
@@ -357,13 +367,8 @@ void ClansScreen::Lock(bool locked, bool showLoadingIndicator) {
 
 void ClansScreen::ShowClanInfo(const std::shared_ptr<Clan>& clan) {
     _shownClan = clan;
-    if (_clanNameText) {
-        _clanNameText->SetText(clan ? clan->Name() : std::string());
-    }
-    if (_clanMembersText) {
-        _clanMembersText->SetText(clan ? std::to_string(clan->EdgeCount()) + " / "
-                                             + std::to_string(clan->MaxCount())
-                                       : std::string());
+    if (_clanInfoControl) {
+        _clanInfoControl->Init(clan);
     }
 }
 
@@ -747,7 +752,9 @@ void ClansScreen::ChangeLocalMembersCount(int diff) {
     const long count = static_cast<long>(clan->EdgeCount()) + diff;
     clan->SetEdgeCount(static_cast<int>(
         std::clamp(count, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
-    ShowClanInfo(clan);
+    if (_clanInfoControl) {
+        _clanInfoControl->UpdateMembersCount(*clan);
+    }
 }
 
 void ClansScreen::SearchClans() {
@@ -879,7 +886,9 @@ void ClansScreen::Leave() {
     if (IClanDataStorage* storage = manager->DataStorage()) {
         storage->InitiateClanLeaveProcess();
     }
-    SetShownOfClansScreen(_leaveButton, false);
+    if (_clanInfoControl) {
+        _clanInfoControl->Lock();
+    }
     const std::optional<GroupUserState> role = manager->MyselfRole();
     const bool owner = role == GroupUserState::Superadmin;
     if (owner && clan->EdgeCount() != 1) {
@@ -935,7 +944,7 @@ void ClansScreen::Leave() {
                     false);
             }
             self->Lock(false);
-            SetShownOfClansScreen(self->_leaveButton, true);
+            self->UnlockClanInfo();
             // The chat of the clan left goes too.
             if (const Engine::Ref<ClanChatScreen> chat = ClanChatScreen::Find()) {
                 chat->Close();
@@ -955,7 +964,7 @@ void ClansScreen::CancelLeave() {
             storage->FinishClanLeaveProcess();
         }
     }
-    SetShownOfClansScreen(_leaveButton, true);
+    UnlockClanInfo();
 }
 
 void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
@@ -972,7 +981,14 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     LoadClanmates();
 }
 
+void ClansScreen::UnlockClanInfo() {
+    if (_clanInfoControl) {
+        _clanInfoControl->Unlock();
+    }
+}
+
 void ClansScreen::OnLocalError(const std::string& key) {
+    UnlockClanInfo();
     Lock(false);
     if (_errorNotification) {
         _errorNotification->ShowErrorWithKey(key, false);
@@ -980,6 +996,7 @@ void ClansScreen::OnLocalError(const std::string& key) {
 }
 
 void ClansScreen::OnBackendError() {
+    UnlockClanInfo();
     Lock(false);
     if (Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable
         || _isDisplayingConnectionError) {

@@ -43,6 +43,7 @@ class ScreenErrorNotification;
 namespace Game::Clans {
 
 class Clan;
+class ClanInfoControl;
 class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
@@ -85,6 +86,9 @@ public:
     // The guide of a player without a clan, when the scene has one.
     const Engine::Ref<ClanScreenTutorial>& Tutorial() const { return _tutorial; }
 
+    // The header of the player's clan, when the scene has one.
+    const Engine::Ref<ClanInfoControl>& ClanInfo() const { return _clanInfoControl; }
+
     // The popup of a member's row, when the scene has one.
     const Engine::Ref<EditClanMemberControl>& MemberPopup() const { return _editClanMemberControl; }
 
@@ -106,10 +110,7 @@ public:
                           Field("_greetingsCreateButton", &Self::_greetingsCreateButton),
                           Field("_greetingsJoinButton", &Self::_greetingsJoinButton),
                           Field("_editClanControl", &Self::_editClanControl),
-                          Field("_clanInfo", &Self::_clanInfo),
-                          Field("_clanNameText", &Self::_clanNameText),
-                          Field("_clanMembersText", &Self::_clanMembersText),
-                          Field("_leaveButton", &Self::_leaveButton),
+                          Field("_clanInfoControl", &Self::_clanInfoControl),
                           Field("_clanPage", &Self::_clanPage),
                           Field("_clanmatesText", &Self::_clanmatesText),
                           Field("_memberCells", &Self::_memberCells),
@@ -179,6 +180,7 @@ private:
     void Leave();
     void CancelLeave();
     void OnClanChanged(const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan);
+    void UnlockClanInfo();
     void OnLocalError(const std::string& key);
     void OnBackendError();
 
@@ -191,10 +193,7 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _greetingsCreateButton;
     Engine::Ref<Loomwork::UI::LoomButton> _greetingsJoinButton;
     Engine::Ref<EditClanControl> _editClanControl;
-    Engine::Ref<Engine::UI::RectTransform> _clanInfo;
-    Engine::Ref<Engine::UI::UIText> _clanNameText;
-    Engine::Ref<Engine::UI::UIText> _clanMembersText;
-    Engine::Ref<Loomwork::UI::LoomButton> _leaveButton;
+    Engine::Ref<ClanInfoControl> _clanInfoControl;
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
