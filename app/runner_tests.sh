@@ -4864,6 +4864,68 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     grep -qE "^Profile of [^:]+: name 'Captain'" "$scratch/game-server.log" ||
         fail "the new name did not reach the game server"
     ;;
+GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
+    # Two players on the project's game server ask to join every new clan; the player's new clan
+    # is closed, so they wait on the join requests tab, which only the owner of a closed clan has.
+    # The clan's header shows its language, openness and members, and its button deletes the
+    # clan while the owner is alone in it.
+    # The first requester's profile offers accept and decline: accepted, the requester becomes a
+    # clanmate and the profile closes; the other is declined from the list's row. The player's
+    # own row's popup offers only the profile; the clanmate's offers the role and the kick too.
+    # The role screen shows the roles up to the owner's with the clanmate's on: the officer's
+    # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
+    # is open, the member's role demotes again; the profile's kick asks first and removes the
+    # clanmate, closing the profile.
+    start_game_server "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_officer.json"
+    # The request notification, the clan's first showing and its members come in any order.
+    expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the join requests."
+    expect_in_order "Clan notifications: join requests." \
+        "Clans screen: the join requests." \
+        "Clans screen: join requests from Tamsin, Corin." \
+        "Screen: ClanUserInfoScreen opens." \
+        "; buttons accept, decline." \
+        "Screen: ClanUserInfoScreen closes." \
+        "Analytics: clan_join_request_reply {" \
+        "Clans screen: join requests from Corin." \
+        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Analytics: clan_join_request_reply {" \
+        "Clan notifications: none." \
+        "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Watch', 2 / 30 members: player" \
+        "Clans screen: the popup of 'player" \
+        "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
+        "Screen: EditClanUserScreen opens." \
+        "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on), member; locked." \
+        "Screen: EditClanUserScreen closes." \
+        "(owner), Tamsin (officer)." \
+        "Screen: ClanUserInfoScreen opens." \
+        "; buttons role, kick." \
+        "; buttons role, kick (locked)." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on)." \
+        "Screen: EditClanUserScreen closes." \
+        "(owner), Tamsin (member)." \
+        "; buttons role, kick." \
+        "; buttons role, kick (locked)." \
+        'Message screen: "Remove member": "Remove Tamsin from the clan?".' \
+        "Screen: ClanUserInfoScreen closes." \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button is locked." \
+        'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
+        "Screen: ClansScreen closes." \
+        "Clans report: 14 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_join_request_reply, clan_change_role_type, clan_change_role_type, clan_kick, clan_stats, clan_leave, clan_stats."
+    expect_log "(owner), Tamsin (member)."
+    expect_log "' offers preview."
+    expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"
+    ;;
 GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
     # button stays hidden while the player harvests wood and shows once the mission is completed.
