@@ -1644,7 +1644,8 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # the bag, says so and lays nothing. Breaking pieces closes the popup, building opens it
     # again. The hero breaks the yard's crate for two red pipes, comes back, and the install lays
     # a straight pipe for one of them that joins the end: the chain is finished, pours no more,
-    # and the popup closes as no open end is left in reach.
+    # and the popup closes as no open end is left in reach. The next run finds the laid pipe where
+    # it was: the chain is finished from the start, and no popup opens at its former open end.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install.json"
     offer="IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install"
     expect_in_order \
@@ -1667,6 +1668,14 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     (($(grep -c "^Install: laid " "$log") == 1)) || fail "the empty press laid a piece"
     expect_log "Script summary: the hero stands at (18."
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the install did not take one pipe"
+    laid=$(grep -oE "^Plumbing: chain PlumbingRedPipeStart: 3 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}" "$log" | grep -oE "[0-9a-f-]{36}$")
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
+    expect_in_order \
+        "Plumbing: chain PlumbingRedPipeStart: 3 pieces (PlumbingRedPipeStart, $laid, PlumbingRedPipeEnd), finished" \
+        "Script: goal 2 (wait: by the finished chain) reached"
+    expect_no_log "Install: popup over" "the install popup opened at the finished chain"
+    expect_no_log "PlumbingRedPipeStart: 1 piece" "the next run started from the authored chain"
+    grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the bag changed in the next run"
     ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
