@@ -1680,11 +1680,14 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
-    # by the shallow exit the leaving ring lets the hero out as the underwater character. It walks
-    # off along the sea floor and back, boards again, the stick held up brings the cabin to the
-    # pier and the hero steps out onto the island. The save keeps the deepest exit used. The
-    # cabin's cargo counter, the diving canvas's depth scale (a mark every 5 m of the 12-unit
-    # shaft) and the underwater bag's counter show as they come.
+    # by the shallow exit the leaving ring lets the hero out as the underwater character. It
+    # walks to the pearl bed, whose three shells fill its bag with three pearls, then stands on
+    # the converter, which buys them one by one for 5 Money each until the bag is empty. It
+    # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
+    # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
+    # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
+    # counter show as they come; three rises of the bag are short of the hull's fifth, so no
+    # shark comes and the hull keeps its health.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
@@ -1699,16 +1702,31 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero leaves at exit level 1" \
         "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
         "Diving: the underwater character comes out at exit level 1" \
-        "Script: goal 5 (walk: along the sea floor and back to the cabin) begins" \
+        "Script: goal 5 (walk: along the sea floor to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>3</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) begins" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>2</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>1</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) reached" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
         "Diving: the underwater character goes" \
         "Diving: depth tick 0" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 0" \
-        "Script: goal 9 (walk: away from the pier) reached"
+        "Script: goal 13 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"
+    (($(grep -c "^Diving: the converter buys " "$log") == 3)) || fail "the converter did not buy three pearls"
+    gained=$(grep -oE "^Diving: the converter buys Pearl 1 for Money 5 \(now [0-9]+\)" "$log" | grep -oE "[0-9]+\)$" | tr -d ')')
+    first=$(head -1 <<<"$gained") last=$(tail -1 <<<"$gained")
+    ((last == first + 10)) || fail "the three sales did not add 5 Money each"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    expect_log "Script summary: 'BathyscapheStorage' holds nothing."
     expect_log "Script summary: the hero stands at (6."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
