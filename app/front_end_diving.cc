@@ -30,6 +30,8 @@ struct DivingSeen {
     bool inside = false;
     bool underwater = false;
     int tick = 0;
+    // As the vehicle starts; its first frame at the surface hides them.
+    bool effects = true;
     std::string hull;
     std::string cargo;
     std::string bag;
@@ -95,6 +97,11 @@ void WatchDiving(FrontEnd& frontEnd) {
                                         + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
                                                ? " (below the maximum depth)"
                                                : ""));
+        }
+        if (vehicle.UnderwaterEffectsShown() != seen->effects) {
+            seen->effects = vehicle.UnderwaterEffectsShown();
+            frontEnd.Show("Diving",
+                          std::string("the underwater effects ") + (seen->effects ? "show" : "go"));
         }
         if (const Engine::Ref<BathyscapheHealthController>& hull = vehicle.HealthController()) {
             const std::string state = "the hull holds " + FormatDivingHealth(hull->Health())

@@ -1686,8 +1686,8 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
     # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
     # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
-    # counter show as they come; three rises of the bag are short of the hull's fifth, so no
-    # shark comes and the hull keeps its health.
+    # counter show as they come, and the underwater effects below 4 units; three rises of the
+    # bag are short of the hull's fifth, so no shark comes and the hull keeps its health.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
@@ -1697,6 +1697,8 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the depth scale marks 0m, 5m, 10m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
         "Diving: depth tick 1" \
+        "Diving: depth tick 4" \
+        "Diving: the underwater effects show" \
         "Diving: depth tick 5" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 1" \
@@ -1715,6 +1717,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
         "Diving: the underwater character goes" \
+        "Diving: the underwater effects go" \
         "Diving: depth tick 0" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 0" \
