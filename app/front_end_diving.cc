@@ -10,6 +10,7 @@
 #include "app/front_end_watchers.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -32,6 +33,7 @@ struct DivingSeen {
     int tick = 0;
     // As the vehicle starts; its first frame at the surface hides them.
     bool effects = true;
+    bool doorSwinging = false;
     std::string hull;
     std::string cargo;
     std::string bag;
@@ -97,6 +99,15 @@ void WatchDiving(FrontEnd& frontEnd) {
                                         + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
                                                ? " (below the maximum depth)"
                                                : ""));
+        }
+        const auto doors = Engine::FindObjectsByType<BathyscapheDoor>();
+        const bool swinging = !doors.empty() && doors.front()->Swinging();
+        if (swinging != seen->doorSwinging) {
+            seen->doorSwinging = swinging;
+            if (!swinging) {
+                frontEnd.Show("Diving",
+                              vehicle.DoorOpened() ? "the door stands open" : "the door is shut");
+            }
         }
         if (vehicle.UnderwaterEffectsShown() != seen->effects) {
             seen->effects = vehicle.UnderwaterEffectsShown();

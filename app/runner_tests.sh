@@ -1686,8 +1686,9 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
     # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
     # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
-    # counter show as they come, and the underwater effects below 4 units; three rises of the
-    # bag are short of the hull's fifth, so no shark comes and the hull keeps its health.
+    # counter show as they come, the door shuts behind the hero and opens to let it out, and
+    # the underwater effects show below 4 units; three rises of the bag are short of the hull's
+    # fifth, so no shark comes and the hull keeps its health.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
@@ -1696,6 +1697,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero boards at exit level 0" \
         "Diving: the depth scale marks 0m, 5m, 10m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
+        "Diving: the door is shut" \
         "Diving: depth tick 1" \
         "Diving: depth tick 4" \
         "Diving: the underwater effects show" \
@@ -1704,6 +1706,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero leaves at exit level 1" \
         "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
         "Diving: the underwater character comes out at exit level 1" \
+        "Diving: the door stands open" \
         "Script: goal 5 (walk: along the sea floor to the pearl bed) begins" \
         "Diving: the bag counter reads <color=#FFCC00>3</color>/10" \
         "Script: goal 8 (wait: while the converter buys the bag) begins" \
@@ -1717,10 +1720,12 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
         "Diving: the underwater character goes" \
+        "Diving: the door is shut" \
         "Diving: the underwater effects go" \
         "Diving: depth tick 0" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 0" \
+        "Diving: the door stands open" \
         "Script: goal 13 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"

@@ -9,6 +9,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_session.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -470,6 +471,7 @@ void RegisterDivingComponentTypes() {
     // The shaft's water, whose "_Alpha" the vehicle sets.
     Engine::RegisterBuiltInMaterials({"DivingShaftWater"});
     Engine::ComponentTypes::Register<Bathyscaphe>();
+    Engine::ComponentTypes::Register<BathyscapheDoor>();
     Engine::ComponentTypes::Register<BathyscaphePier>();
     Engine::ComponentTypes::Register<BathyscaphePierPoint>();
     Engine::ComponentTypes::Register<BathyscapheIslandLevel>();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -268,6 +269,39 @@ TEST_F(BathyscapheTest, TheWaterClearsTheEffectsShowAndTheTintGrowsWithTheDepth)
     vehicle->Transform().SetPosition({0, -8, 0});
     StepFrame(kDivingFrame);
     EXPECT_FLOAT_EQ(vehicle->ScreenTint(), 0);
+}
+
+TEST_F(BathyscapheTest, TheDoorClosesOverASecondAsTheHeroBoardsAndOpensAsTheHeroLeaves) {
+    auto vehicle = Vehicle();
+    auto object = Engine::SceneObject::Create("Door", vehicle->Transform());
+    object->SetActive(false);
+    auto door = object->AddComponent<BathyscapheDoor>();
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_openedPose": {"_position": {"x": 1, "y": 0, "z": 0}},
+            "_closedPose": {"_position": {"x": 0, "y": 0, "z": 0},
+                            "_rotation": {"x": 0, "y": 0.7071068, "z": 0, "w": 0.7071068}}})",
+        Runtime::RecordRef(*door)));
+    object->SetActive(true);
+    EXPECT_EQ(object->Transform().LocalPosition(), (Engine::Vector3{1, 0, 0})) << "open at once";
+    vehicle->Enter();
+    // Each frame takes the door 0.1, 0.2 ... of the way that is left.
+    StepFrame(kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0.9f, 1e-5f);
+    StepFrame(kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0.72f, 1e-5f);
+    StepFrames(8, kDivingFrame);
+    EXPECT_FALSE(door->Swinging());
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0, 1e-5f);
+    EXPECT_LT(Engine::Quaternion::Angle(object->Transform().LocalRotation(),
+                                        Engine::Quaternion::Euler(0, 90, 0)),
+              0.01f);
+    // Leaving opens it again, once the cabin has reached its exit.
+    vehicle->Exit();
+    StepFrames(20, kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 1, 1e-5f);
+    EXPECT_LT(Engine::Quaternion::Angle(object->Transform().LocalRotation(),
+                                        Engine::Quaternion::Identity()),
+              0.01f);
 }
 
 TEST_F(BathyscapheTest, TheCameraEffectStandsBeforeItsCameraForFiveSeconds) {
