@@ -1644,7 +1644,8 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # the bag, says so and lays nothing. Breaking pieces closes the popup, building opens it
     # again. The hero breaks the yard's crate for two red pipes, comes back, and the install lays
     # a straight pipe for one of them that joins the end: the chain is finished, pours no more,
-    # and the popup closes as no open end is left in reach.
+    # and the popup closes as no open end is left in reach. The next run finds the laid pipe where
+    # it was: the chain is finished from the start, and no popup opens at its former open end.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install.json"
     offer="IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install"
     expect_in_order \
@@ -1667,15 +1668,27 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     (($(grep -c "^Install: laid " "$log") == 1)) || fail "the empty press laid a piece"
     expect_log "Script summary: the hero stands at (18."
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the install did not take one pipe"
+    laid=$(grep -oE "^Plumbing: chain PlumbingRedPipeStart: 3 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}" "$log" | grep -oE "[0-9a-f-]{36}$")
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
+    expect_in_order \
+        "Plumbing: chain PlumbingRedPipeStart: 3 pieces (PlumbingRedPipeStart, $laid, PlumbingRedPipeEnd), finished" \
+        "Script: goal 2 (wait: by the finished chain) reached"
+    expect_no_log "Install: popup over" "the install popup opened at the finished chain"
+    expect_no_log "PlumbingRedPipeStart: 1 piece" "the next run started from the authored chain"
+    grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the bag changed in the next run"
     ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
-    # by the shallow exit the leaving ring lets the hero out as the underwater character. It walks
-    # off along the sea floor and back, boards again, the stick held up brings the cabin to the
-    # pier and the hero steps out onto the island. The save keeps the deepest exit used. The
-    # cabin's cargo counter, the diving canvas's depth scale (a mark every 5 m of the 12-unit
-    # shaft) and the underwater bag's counter show as they come.
+    # by the shallow exit the leaving ring lets the hero out as the underwater character. It
+    # walks to the pearl bed, whose three shells fill its bag with three pearls, then stands on
+    # the converter, which buys them one by one for 5 Money each until the bag is empty. It
+    # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
+    # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
+    # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
+    # counter show as they come, the door shuts behind the hero and opens to let it out, and
+    # the underwater effects show below 4 units; three rises of the bag are short of the hull's
+    # fifth, so no shark comes and the hull keeps its health.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
@@ -1684,22 +1697,44 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero boards at exit level 0" \
         "Diving: the depth scale marks 0m, 5m, 10m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
+        "Diving: the door is shut" \
         "Diving: depth tick 1" \
+        "Diving: depth tick 4" \
+        "Diving: the underwater effects show" \
         "Diving: depth tick 5" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 1" \
         "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
         "Diving: the underwater character comes out at exit level 1" \
-        "Script: goal 5 (walk: along the sea floor and back to the cabin) begins" \
+        "Diving: the door stands open" \
+        "Script: goal 5 (walk: along the sea floor to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>3</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) begins" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>2</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>1</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) reached" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
         "Diving: the underwater character goes" \
+        "Diving: the door is shut" \
+        "Diving: the underwater effects go" \
         "Diving: depth tick 0" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 0" \
-        "Script: goal 9 (walk: away from the pier) reached"
+        "Diving: the door stands open" \
+        "Script: goal 13 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"
+    (($(grep -c "^Diving: the converter buys " "$log") == 3)) || fail "the converter did not buy three pearls"
+    gained=$(grep -oE "^Diving: the converter buys Pearl 1 for Money 5 \(now [0-9]+\)" "$log" | grep -oE "[0-9]+\)$" | tr -d ')')
+    first=$(head -1 <<<"$gained") last=$(tail -1 <<<"$gained")
+    ((last == first + 10)) || fail "the three sales did not add 5 Money each"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    expect_log "Script summary: 'BathyscapheStorage' holds nothing."
     expect_log "Script summary: the hero stands at (6."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
