@@ -2436,8 +2436,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
     # Then the basket is bought, which the hero puts on, staged on the reward preview with its
-    # description; its only purchase locks its card.
-    expect_log "Store preview: village_fair stages Bag basket (store_preview_bag_key), then Bag basket."
+    # description: the preview's hero carries it, turned away from the camera and stepped aside
+    # so the basket faces the player. Its only purchase locks its card.
+    expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 280, locked."
