@@ -2471,8 +2471,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
     # Then the basket is bought, which the hero puts on, staged on the reward preview with its
-    # description; its only purchase locks its card.
-    expect_log "Store preview: village_fair stages Bag basket (store_preview_bag_key), then Bag basket."
+    # description: the preview's hero carries it, turned away from the camera and stepped aside
+    # so the basket faces the player. Its only purchase locks its card.
+    expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 280, locked."
@@ -4458,7 +4459,8 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # the row shows its free uses, and after the second it goes. The loaded cart moved the
     # distant reward's distance to 1 of 3; its chest, tapped early, gives its money and gold at
     # once, draws the next target (0 of 6) and shows them on the chest loot screen, which grants
-    # nothing more.
+    # nothing more. The day's quest asks for one more level of the mine pass: the load completes
+    # it, and the save keeps its progress.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -4507,6 +4509,10 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "Chest loot: Gold +2 in the player's storage (minepass_distant_premium_reward)." \
         "Screen: ChestLootScreen closes." \
         "live event screen GameEventScreenFull: closed"
+    expect_in_order "live event may_quarry: mission load_mine_carts 0/1" \
+        "Script: goal 8 (press: load the cart with the stone) begins" \
+        "$pass: Stone -20 (game_event_mine_pass)" \
+        "live event may_quarry: mission load_mine_carts 1/1, done"
     # Only the free reward is given without the premium; the gold follows the purchase, once.
     (($(grep -c "^$pass: Gold" "$log") == 1)) || fail "the premium reward was not given once"
     (($(grep -c "^Chest loot: .* in the player's storage" "$log") == 2)) \
@@ -4518,6 +4524,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # The ad comes after every third load: two to go.
     expect_log '"_minePassLevelsToInterstitial": 2,'
     expect_in_order '"mine_pass_1": {' '"_minePassLevel": 2,'
+    expect_in_order '"_id": "load_mine_carts"' '"_progress": 1,'
     # The distant reward's next target was drawn at the grant.
     expect_in_order '"mine_pass_1": {' '"_distanceRewardTarget": 6,' '"_currentDistance": 0,'
     # Both uses counted, the cooldown's window from the first.
@@ -4525,8 +4532,9 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
 GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
-    # On the server's 1 May the quarry event's screen opens by itself on its offers; its stone
-    # crate brings twenty stone, the lottery's keys. The Lottery tab shows the board of the
+    # On the server's 1 May the quarry event's screen opens by itself on its offers (its quests'
+    # tab badged by the day's new quest); its stone crate brings twenty stone, the lottery's
+    # keys. The Lottery tab shows the board of the
     # built-in lottery: 25 closed cells, the new player's free spin and the stone counter; on
     # this first visit the lottery's rules open, naming the stone. The free spin opens one
     # cell, whose reward is given at once and shown on the event's preview; with the free spin
@@ -4550,7 +4558,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Quests "Quests" badge' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
