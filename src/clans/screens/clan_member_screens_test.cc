@@ -13,6 +13,7 @@
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "hud/player_name_field.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -50,6 +51,7 @@ protected:
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+        Engine::ComponentTypes::Register<PlayerNameField>();
         RegisterClansScreensComponentTypes();
         AddShippedClansScene<EditClanUserScreen>();
         AddShippedClansScene<ClanUserInfoScreen>();

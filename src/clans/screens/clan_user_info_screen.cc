@@ -12,8 +12,8 @@
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/numeric_extensions.h"
+#include "hud/player_name_field.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/core_save_area.h"
@@ -169,11 +169,12 @@ void ClanUserInfoScreen::Apply(const std::shared_ptr<ClanUserData>& userData,
 }
 
 void ClanUserInfoScreen::Draw() {
-    EngineClassesExtensions::SetActiveIfPresent(_nameText, !_view.NameEditable);
-    EngineClassesExtensions::SetActiveIfPresent(_nameField, _view.NameEditable);
-    SetClanViewText(_nameText, _view.Name);
     if (_nameField) {
-        _nameField->SetText(_view.Name);
+        if (_view.NameEditable) {
+            _nameField->InitAsEditablePlayerName();
+        } else {
+            _nameField->InitAsNameView(_view.Name);
+        }
     }
     SetClanViewText(_level, std::to_string(_view.Level));
     SetClanViewText(_flag, _view.Flag);
@@ -206,7 +207,8 @@ void ClanUserInfoScreen::Close(const ClanUserInfoResult& result) {
         return;
     }
     ClanUserInfoResult answer = result;
-    answer.NewPlayerName = _nameField ? _nameField->Text() : _view.Name;
+    // The field's last valid name: a blank or too short one typed last is not taken.
+    answer.NewPlayerName = _nameField ? _nameField->LastValidPlayerName() : _view.Name;
     UIScreen::Close(answer);
 }
 

@@ -24,7 +24,6 @@
 #include "ui/screens/ui_screen.h"
 
 namespace Engine::UI {
-class InputField;
 class RectTransform;
 class UIText;
 }  // namespace Engine::UI
@@ -32,6 +31,10 @@ class UIText;
 namespace Loomwork::UI {
 class LoomButton;
 }
+
+namespace Game {
+class PlayerNameField;
+}  // namespace Game
 
 namespace Game::Clans {
 
@@ -70,7 +73,6 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_closeButton", &Self::_closeButton),
-                          Field("_nameText", &Self::_nameText),
                           Field("_nameField", &Self::_nameField),
                           Field("_level", &Self::_level),
                           Field("_flag", &Self::_flag),
@@ -104,8 +106,7 @@ private:
                         Runtime::Event<const std::shared_ptr<ClanUser>&>& clicked);
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
-    Engine::Ref<Engine::UI::UIText> _nameText;
-    Engine::Ref<Engine::UI::InputField> _nameField;
+    Engine::Ref<PlayerNameField> _nameField;
     Engine::Ref<Engine::UI::UIText> _level;
     Engine::Ref<Engine::UI::UIText> _flag;
     Engine::Ref<Engine::UI::UIText> _equipment;
