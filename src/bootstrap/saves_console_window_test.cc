@@ -47,7 +47,7 @@ protected:
         return Engine::ApplicationPaths::PersistentDataPath();
     }
 
-    // The build's test save "Saves/Main/level3": island XP 500, 7 planks, once synced with the
+    // The build's test save "Saves/Main/level3": island XP 500, 7 wood, once synced with the
     // cloud.
     static void ShipTestSave() {
         std::filesystem::create_directories(Data() / "Saves" / "Main");
@@ -57,7 +57,7 @@ protected:
         save.SetXP(500);
         save.SetIsCloudSaveActivated(true);
         save.SetIsCloudSaveFirstSyncRequired(true);
-        (void)save.AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Planks,
+        (void)save.AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood,
                                7, "test", true);
         save.OnBeforeSave();
         std::ofstream(Data() / "Saves" / "Main" / "level3.json")
@@ -126,7 +126,7 @@ TEST_F(SavesConsoleWindowTest, AConfirmedLoadReplacesTheSaveFileAndQuits) {
     EXPECT_FALSE(next->IsCloudSaveActivated());
     EXPECT_FALSE(next->IsCloudSaveFirstSyncRequired());
     EXPECT_TRUE(next->IsCloudSaveChangedManually());
-    EXPECT_EQ(next->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Planks),
+    EXPECT_EQ(next->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood),
               7);
     EXPECT_EQ(live->XP(), 40);
 }
