@@ -1198,7 +1198,9 @@ GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
     ;;
 GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the
-    # collection "Main" chosen and no save yet. "Copy current save" writes the save's JSON text
+    # collection "Main" chosen and no save yet. "Simulate reloading cloud save" closes the console
+    # and takes the game down and up again under the loading splash, on the save it wrote and read
+    # back. "Copy current save" writes the save's JSON text
     # beside the live save, which stays readable. The save on island level 3, confirmed, replaces
     # the player's save (cloud saving off: its service is not there) and the game quits at once;
     # the file holds the test save, not activated for the cloud and marked as changed by hand, and
@@ -1210,14 +1212,16 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
         'Console:   selection "<none>" [Load] (greyed).' \
         'Console:   [Delete current save] [Copy current save].' \
         'Console:   [Simulate reloading cloud save].'
-    expect_in_order 'Console: "Saves": [Copy current save] is pressed.' \
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Splash: shown, style Default, pattern PatternNormal.' 'Scenes: Main.' 'Scenes: Main, Level.' \
+        'Splash: hidden.' 'Console: "Saves": [Copy current save] is pressed.' \
         "[Save Export] Save written to: $data/Export/gamesave.json" \
         'Console: the pop-up lists fresh_start, island_level_3.' \
         'Console: "Saves" reads selection "island_level_3".' 'Console: "Saves": [Load] is pressed.' \
         "Console:   \"Load save 'island_level_3'?\"." 'Console:   [Yes] [No].' \
         'Console: "Saves": [Yes] is pressed.' '[Dev Console]: CloudSaveService is not available' \
-        'Script: the game quits after goal 10.'
-    expect_no_log 'Script: goal 11' "the script went on after the game quit"
+        'Script: the game quits after goal 13.'
+    expect_no_log 'Script: goal 14' "the script went on after the game quit"
     grep -qF '"_xp":0,' "$data/Export/gamesave.json" || fail "the export is not the played save"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isCloudSaveActivated": false,'
