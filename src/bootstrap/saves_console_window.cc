@@ -148,9 +148,17 @@ Runtime::Task<> SavesConsoleWindow::ReloadSaveAsync(Runtime::CancellationToken t
         failure = std::current_exception();
     }
     // The game never stays taken down under the splash: it starts again on what the provider
-    // holds, also after a failed step.
-    auto init = manager->InitAsync(GameReinitSource::CloudSaveApplying, token);
-    co_await init;
+    // holds, also after a failed step, and the splash goes, also after a failed start.
+    try {
+        auto init = manager->InitAsync(GameReinitSource::CloudSaveApplying, token);
+        co_await init;
+    } catch (...) {
+        if (failure) {
+            Runtime::Console::LogException(std::current_exception());
+        } else {
+            failure = std::current_exception();
+        }
+    }
     if (splash) {
         auto hiding = splash->HideAsync(0, 0.2f, token);
         co_await hiding;

@@ -57,8 +57,8 @@ protected:
         save.SetXP(500);
         save.SetIsCloudSaveActivated(true);
         save.SetIsCloudSaveFirstSyncRequired(true);
-        (void)save.AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood,
-                               7, "test", true);
+        (void)save.AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood, 7,
+                               "test", true);
         save.OnBeforeSave();
         std::ofstream(Data() / "Saves" / "Main" / "level3.json")
             << Runtime::ToJsonText(save.AsRecord());
