@@ -1230,6 +1230,13 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     expect_log '"_xp": 100,'
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/dev_console_look.json"
     expect_log 'Script summary: the hero stands at (0.0, -10.0), the bag holds nothing; level 3.'
+    # "Delete current save" is asked too: "No" keeps the save, "Yes" deletes it and quits.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_saves_delete.json"
+    expect_in_order 'Console: "Saves": [Delete current save] is pressed.' \
+        'Console: "Saves": [No] is pressed.' 'Console: "Saves": [Delete current save] is pressed.' \
+        'Console: "Saves": [Yes] is pressed.' 'Script: the game quits after goal 6.'
+    [[ ! -e $data/gamesave.json ]] || fail "the deleted save is still there"
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
