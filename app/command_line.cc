@@ -286,6 +286,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
 std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options) {
     CLI::App app{"Prints a player save file as readable JSON."};
     app.add_option("file", options.file, "The save file (default: the game's current save)");
+    app.add_flag(
+        "--game-json", options.gameJson,
+        "Print the save as the game writes it as JSON (the form of the build's test saves)");
     return Parse(app, argc, argv);
 }
 

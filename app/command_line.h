@@ -86,6 +86,8 @@ struct GameServerStandinOptions {
 struct SaveDumpOptions {
     // Empty: the game's current save.
     std::string file;
+    // The game's own JSON form instead of the file's BSON shown as JSON.
+    bool gameJson = false;
 };
 
 struct UnicodeTableOptions {

@@ -1174,6 +1174,70 @@ GameRunner.TheConsolesFarmPassWindowCompletesAMissionAndEndsTheDay)
         'Console: window "Farm Pass".' 'Console:   dropdown "spend_wood".' \
         'Console:   "Start time: Thursday, 31 December 2026".'
     ;;
+GameRunner.TheConsolesRaidCalculatorPlaysDungeonsIntoTheSave)
+    # The raid calculator on the console's General page: without dungeons the save's arena level
+    # index and hero XP go back unchanged and nothing is granted; three dungeons with two common
+    # glyphs each play from arena level 0 (their rooms drawn by the index), and their chests'
+    # spheres, every rune and the dust as orb shards go into the player's storage as
+    # "raid_calculator", the index moved on to 3 and the boss kills' XP added.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_raid.json"
+    expect_in_order 'Console: "Raid Calculator": [Recalculate] is pressed.' \
+        'reached at 1.0 s; the hero stands at (0.0, -10.0), the bag holds nothing; level 1.' \
+        'Console: "Iterations" reads field "3".' \
+        'Console: "Raid Calculator": [Recalculate] is pressed.' \
+        'the bag holds OrbUncommon 3, RuneShield 1,' \
+        'Console: window "Raid Calculator".' 'Console:   Iterations: field "3".' \
+        'Console:   Common Glyphs Count: field "2".' 'Console:   Special Glyphs Count: field "0".' \
+        'Console:   [Recalculate].' \
+        'Analytics: resource_movement {"movement":"income","resource":"OrbUncommon","amount":3,"amount_total":0,"source":"raid_calculator"' \
+        'Analytics: resource_movement {"movement":"income","resource":"OrbsShards","amount":21,"amount_total":0,"source":"raid_calculator"'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_arenaLevelIndex": 3,'
+    expect_log '"_playerXp": 30,'
+    ;;
+GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
+    # On the console's second page the "Saves" window offers the build's test saves, the
+    # collection "Main" chosen and no save yet. "Simulate reloading cloud save" closes the console
+    # and takes the game down and up again under the loading splash, on the save it wrote and read
+    # back. "Copy current save" writes the save's JSON text
+    # beside the live save, which stays readable. The save on island level 3, confirmed, replaces
+    # the player's save (cloud saving off: its service is not there) and the game quits at once;
+    # the file holds the test save, not activated for the cloud and marked as changed by hand, and
+    # the next start plays it.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_saves.json"
+    expect_in_order 'Console: window "Saves".' 'Console:   "WARNING!' \
+        'Console:   selection "Main" selection "<none>" [Load] (greyed).' \
+        'Console:   selection "<none>" [Load] (greyed).' \
+        'Console:   [Delete current save] [Copy current save].' \
+        'Console:   [Simulate reloading cloud save].'
+    expect_in_order 'Console: "Saves": [Simulate reloading cloud save] is pressed.' \
+        'Splash: shown, style Default, pattern PatternNormal.' 'Scenes: Main.' 'Scenes: Main, Level.' \
+        'Splash: hidden.' 'Console: "Saves": [Copy current save] is pressed.' \
+        "[Save Export] Save written to: $data/Export/gamesave.json" \
+        'Console: the pop-up lists fresh_start, island_level_3.' \
+        'Console: "Saves" reads selection "island_level_3".' 'Console: "Saves": [Load] is pressed.' \
+        "Console:   \"Load save 'island_level_3'?\"." 'Console:   [Yes] [No].' \
+        'Console: "Saves": [Yes] is pressed.' '[Dev Console]: CloudSaveService is not available' \
+        'Script: the game quits after goal 13.'
+    expect_no_log 'Script: goal 14' "the script went on after the game quit"
+    grep -qF '"_xp":0,' "$data/Export/gamesave.json" || fail "the export is not the played save"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_isCloudSaveActivated": false,'
+    expect_log '"IsCloudSaveFirstSyncRequired": false,'
+    expect_log '"IsCloudSaveChangedManually": true,'
+    expect_log '"_xp": 100,'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/dev_console_look.json"
+    expect_log 'Script summary: the hero stands at (0.0, -10.0), the bag holds nothing; level 3.'
+    # "Delete current save" is asked too: "No" keeps the save, "Yes" deletes it and quits.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_saves_delete.json"
+    expect_in_order 'Console: "Saves": [Delete current save] is pressed.' \
+        'Console: "Saves": [No] is pressed.' 'Console: "Saves": [Delete current save] is pressed.' \
+        'Console: "Saves": [Yes] is pressed.' 'Script: the game quits after goal 6.'
+    [[ ! -e $data/gamesave.json ]] || fail "the deleted save is still there"
+    ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
     # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
     # All" buys nothing; without a home table of levels "Upgrade House" raises the save's house

@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
         std::unique_ptr<Engine::FileStream> stream = Engine::FileStream::OpenRead(path);
         std::vector<std::uint8_t> bytes = Engine::ReadToEnd(*stream);
         stream->Close();
-        std::cout << Game::SaveDump::ToReadableJson(bytes) << '\n';
+        std::cout << (options.gameJson ? Game::SaveDump::ToGameJson(bytes)
+                                       : Game::SaveDump::ToReadableJson(bytes))
+                  << '\n';
     } catch (const Runtime::IOException& error) {
         std::cerr << error.Message() << '\n';  // names the file
         return 1;

@@ -27,6 +27,7 @@
 #include "level/objects/player_boat.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
@@ -107,6 +108,12 @@ public:
         bool played = true;
         for (std::size_t index = 0; index < _script.goals.size() && played; ++index) {
             played = PlayGoal(index, _script.goals[index]);
+            if (Engine::Application::IsQuitRequested()) {
+                // The game has closed itself: nothing is left to play.
+                Runtime::Console::Log("Script: the game quits after goal "
+                                      + std::to_string(index + 1) + ".");
+                break;
+            }
         }
         ReleaseStick();
         const bool closed = ScreensClosed();

@@ -332,15 +332,16 @@ bool PickInDevConsole(const std::string& window, const std::string& row, const s
     Console::IConsoleWidget* list = nullptr;
     for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
         const auto* dropdown = dynamic_cast<const Console::DropdownWidget*>(control);
-        if (dropdown == nullptr
-            && dynamic_cast<const Console::SelectionWidget*>(control) == nullptr) {
+        const auto* selection = dynamic_cast<const Console::SelectionWidget*>(control);
+        if (dropdown == nullptr && selection == nullptr) {
             continue;
         }
         const bool offers =
             dropdown != nullptr
-            && std::any_of(dropdown->Control()->Options()->begin(),
-                           dropdown->Control()->Options()->end(),
-                           [&](const auto& option) { return option->text == item; });
+                ? std::any_of(dropdown->Control()->Options()->begin(),
+                              dropdown->Control()->Options()->end(),
+                              [&](const auto& option) { return option->text == item; })
+                : selection->Offers(item);
         if (list == nullptr || offers) {
             list = control;
         }

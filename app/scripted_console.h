@@ -19,7 +19,7 @@ bool PressDevConsoleToolbar(const std::string& text);
 // The row `row` of the open console's window `window` is a titled property row or a section (from
 // its title line or titled row to the next title); the window's caption names the whole window.
 //
-// Taps the row's dropdown or selection (the first dropdown offering `item`, else the first list),
+// Taps the row's dropdown or selection (the first list offering `item`, else the first list),
 // lets `runFrame` play a frame, prints the list as it shows, then taps the item whose text is
 // `item`. False, with an error line, when any of them is not there.
 bool PickInDevConsole(const std::string& window, const std::string& row, const std::string& item,

@@ -17,8 +17,10 @@
 #include "bootstrap/haptic_sequence_console_window.h"
 #include "bootstrap/home_design_console_window.h"
 #include "bootstrap/inbox_console_windows.h"
+#include "bootstrap/raid_calculator_console_window.h"
 #include "bootstrap/regatta_console_window.h"
 #include "bootstrap/resources_console_window.h"
+#include "bootstrap/saves_console_window.h"
 #include "bootstrap/user_tier_console_windows.h"
 #include "content/service/addressable_console_window.h"
 #include "devconsole/console_controls.h"
@@ -228,11 +230,15 @@ void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
                      [] { return std::make_shared<GameEventsConsoleWindow>(); });
     AddGuardedWindow(*general, "FarmPassConsoleWindow",
                      [] { return std::make_shared<FarmPassConsoleWindow>(); });
+    AddGuardedWindow(*general, "RaidCalculatorConsoleWindow",
+                     [] { return std::make_shared<RaidCalculatorConsoleWindow>(); });
     AddGuardedWindow(*general, "HapticSequenceConsoleWindow",
                      [] { return std::make_shared<HapticSequenceConsoleWindow>(); });
     AddGuardedWindow(*general, "HomeDesign", &MakeHomeDesignWindow);
     AddGuardedWindow(*general, "Haptic", &MakeHapticWindow);
     auto page = Console::ConsolePageExtensions::AddPage(console, "", true);
+    AddGuardedWindow(*page, "SavesConsoleWindow",
+                     [this] { return std::make_shared<SavesConsoleWindow>([this] { Close(); }); });
     // The services client is there only with a game server.
     AddGuardedWindow(*page, "RegattaConsoleWindow", [] {
         return std::make_shared<RegattaConsoleWindow>(

@@ -3,12 +3,13 @@
 // The game's developer console: the frame-rate meter (150 right of the left edge, 220 above the
 // bottom), the engine-log page (errors shown) and three pages of windows. The console opens on
 // the "General" page: the general switches, the outlines switch, the resources purse, the time
-// shift, the gameplay cheats, the live events' and the farm pass's tools, the haptic player, the
-// home's parts and level, and the haptic tuning. The next page holds the services' windows (race,
-// date-time, content delivery, proxy, game server, clan, cloud save, inboxes, requests, clan chat,
-// tiers, offer wall, support, graphics, crash), the last the system information with the game's
-// build and device records; windows of areas not built yet are left out. Each window is built in
-// its own guarded step: one that fails to build is logged and left out, and the console goes on.
+// shift, the gameplay cheats, the live events' and the farm pass's tools, the raid calculator, the
+// haptic player, the home's parts and level, and the haptic tuning. The next page holds the test
+// saves and the services' windows (race, date-time, content delivery, proxy, game server, clan,
+// cloud save, inboxes, requests, clan chat, tiers, offer wall, support, graphics, crash), the last
+// the system information with the game's build and device records; windows of areas not built
+// yet are left out. Each window is built in its own guarded step: one that fails to build is
+// logged and left out, and the console goes on.
 //
 // While the console is open the game's time stands still (the time scale is 0; closing brings
 // back the scale kept at the opening, whatever game code set meanwhile) and the back button

@@ -11,6 +11,7 @@
 // item. An EnumSelection fills itself with every member of its enumeration, selecting none, when
 // the console opens while it is empty, or when a value or index is set on it while empty.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ public:
     // The pop-up this selection opened last, while it is open.
     Engine::Ref<SelectionWindowView> OpenWindow() const;
 
+    // Whether an item shows `text`.
+    [[nodiscard]] virtual bool Offers(const std::string& text) const = 0;
+
 protected:
     explicit SelectionWidget(const char* name);
 
@@ -114,6 +118,11 @@ public:
     }
 
     bool HasValue() const { return _selectedItemIndex >= 0; }
+
+    bool Offers(const std::string& text) const override {
+        return std::any_of(_items.begin(), _items.end(),
+                           [&](const SelectionItem<TValue>& item) { return item.Text == text; });
+    }
 
     Runtime::Event<TSelf&> ValueChanged;
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 
@@ -25,6 +26,12 @@ std::string SaveDump::ToReadableJson(std::span<const std::uint8_t> document) {
     // The extended forms wrap a value in up to two objects ({"$date": {"$numberLong": ...}}),
     // and code with its scope adds one object per level.
     return Runtime::ParseJson(text.get(), 2 * Runtime::DataReader::kMaxDepth + 2).dump(2);
+}
+
+std::string SaveDump::ToGameJson(std::span<const std::uint8_t> document) {
+    GameSaveData save;
+    Runtime::PopulateFromBson(document, save.AsRecord());
+    return Runtime::ToJson(save.AsRecord()).dump(2);
 }
 
 }  // namespace Game

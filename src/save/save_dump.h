@@ -14,6 +14,11 @@ class SaveDump {
 public:
     // Throws InvalidDataException when the bytes are not one valid BSON document.
     static std::string ToReadableJson(std::span<const std::uint8_t> document);
+
+    // The save as the game writes a save as JSON (the form of the test saves the build carries
+    // and of the console's export), indented; keys this build does not know are left out.
+    // Throws InvalidDataException when the bytes are not a readable save.
+    static std::string ToGameJson(std::span<const std::uint8_t> document);
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -25,6 +26,23 @@ TEST(SaveDump, ShowsEveryKeyOfTheDocumentAsIndentedJson) {
     EXPECT_EQ(json["_resourceStorages"]["PlayerStorage"]["r"]["Wood"], 3);
     EXPECT_EQ(json["CloudSaveTime"]["$date"]["$numberLong"], "-62135596800000");
     EXPECT_EQ(json["DataVersion"], 26);
+}
+
+// The game's own JSON form reads back into the same save, as the build's test saves are read.
+TEST(SaveDump, TheGameJsonFormReadsBackIntoTheSave) {
+    GameSaveData save;
+    save.SetPlayerName("Ada");
+    save.AddResourceForPlayer(ResourceType::Wood, 3, "p");
+    save.OnBeforeSave();
+    const std::string text = SaveDump::ToGameJson(Runtime::ToBson(save.AsRecord()));
+
+    EXPECT_EQ(nlohmann::ordered_json::parse(text)["CloudSaveTime"], "0001-01-01T00:00:00.0000000Z");
+    GameSaveData read;
+    Runtime::PopulateFromJsonText(text, read.AsRecord());
+    EXPECT_EQ(read.PlayerName(), "Ada");
+    EXPECT_EQ(Runtime::ToJson(read.AsRecord()), Runtime::ToJson(save.AsRecord()));
+    EXPECT_THROW(SaveDump::ToGameJson(std::vector<std::uint8_t>{5, 0, 0, 0, 1}),
+                 Runtime::InvalidDataException);
 }
 
 TEST(SaveDump, BytesThatAreNotADocumentAreRefused) {
