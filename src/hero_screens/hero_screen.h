@@ -4,12 +4,13 @@
 // - HeroEquipControl: one slot per wearable kind and the health and attack summaries.
 // - EquipmentInventoryPage: a card per owned item that is not worn, in the save's order.
 // - HeroScreen: pressing a slot or a page card opens the item info screen, whose action button
-//   equips the item or takes it off; the summaries follow the gameplay values (a worn weapon's
-//   kind multiplies the attack), and fly a change counter once the screen has loaded. Closing
-//   reports a backpack change, asks for the way-out interstitial and closes from its callback;
-//   when the scene goes, a net change of health, attack, backpack or worn items asks for one
-//   write of the public profile (the worn items compared as a set, so taking an item off and
-//   putting it back on is no change).
+//   equips the item or takes it off; with the backpacks collection shown, the active-backpack
+//   card opens the collection and follows the backpack it leaves worn; the summaries follow the
+//   gameplay values (a worn weapon's kind multiplies the attack), and fly a change counter once the
+//   screen has loaded. Closing reports a backpack change, asks for the way-out interstitial and
+//   closes from its callback; when the scene goes, a net change of health, attack, backpack or worn
+//   items asks for one write of the public profile (the worn items compared as a set, so taking an
+//   item off and putting it back on is no change).
 //
 //     HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true}, closed);
 
@@ -40,6 +41,8 @@
 
 namespace Game {
 
+class BackpackCard;
+class BackpackCollectionNotification;
 class PlayerNameField;
 
 class HeroEquipControl final : public Engine::Behaviour {
@@ -144,11 +147,17 @@ public:
 
     int CurrentAttack() const { return _currentAttack; }
 
-    // True while the item info screen is open; presses are ignored then.
+    const Engine::Ref<BackpackCard>& ActiveBackpackCard() const { return _activeBackpackCard; }
+
+    // True while the item info screen or the backpacks collection is open; presses are ignored
+    // then.
     bool IsChildPopupOpen() const { return _lockChildPopupOpening; }
 
     // A card was pressed (a slot or a page card), as their buttons do.
     void OnItemPressed(EquipmentItemCardBase& card);
+
+    // The active-backpack card was pressed, as its button does.
+    void OnActiveBackpackCardPressed();
 
     struct Views {
         Engine::Ref<Engine::UI::Button> closeButton;
@@ -156,7 +165,8 @@ public:
         Engine::Ref<Engine::UI::UIText> playerLevel;
         Engine::Ref<HeroEquipControl> equipmentControl;
         Engine::Ref<EquipmentInventoryPage> equipmentPage;
-        Engine::Ref<Engine::SceneObject> activeBackpackCard;
+        Engine::Ref<BackpackCard> activeBackpackCard;
+        Engine::Ref<BackpackCollectionNotification> backpackCollectionNotification;
     };
 
     void SetViews(Views views);
@@ -164,13 +174,15 @@ public:
     template <class Self = HeroScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_closeButton", &Self::_closeButton),
-                          Field("_playerNameField", &Self::_playerNameField),
-                          Field("_playerLevel", &Self::_playerLevel),
-                          Field("_equipmentControl", &Self::_equipmentControl),
-                          Field("_equipmentPage", &Self::_equipmentPage),
-                          Field("_activeBackpackCard", &Self::_activeBackpackCard),
-                          Field("_materialsTab", &Self::_materialsTab)};
+        return std::tuple{
+            Field("_closeButton", &Self::_closeButton),
+            Field("_playerNameField", &Self::_playerNameField),
+            Field("_playerLevel", &Self::_playerLevel),
+            Field("_equipmentControl", &Self::_equipmentControl),
+            Field("_equipmentPage", &Self::_equipmentPage),
+            Field("_activeBackpackCard", &Self::_activeBackpackCard),
+            Field("_backpackCollectionNotification", &Self::_backpackCollectionNotification),
+            Field("_materialsTab", &Self::_materialsTab)};
     }
 
 protected:
@@ -183,13 +195,16 @@ private:
     void Equip(const std::shared_ptr<EquipmentItem>& item);
     void UnEquip(EquipmentItemSlot& slot);
     void CheckProfile();
+    void ShowActiveBackpack(bool shown);
+    void OnBackpacksCollectionClosed(bool wasBackpackChangeManual);
 
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<PlayerNameField> _playerNameField;
     Engine::Ref<Engine::UI::UIText> _playerLevel;
     Engine::Ref<HeroEquipControl> _equipmentControl;
     Engine::Ref<EquipmentInventoryPage> _equipmentPage;
-    Engine::Ref<Engine::SceneObject> _activeBackpackCard;
+    Engine::Ref<BackpackCard> _activeBackpackCard;
+    Engine::Ref<BackpackCollectionNotification> _backpackCollectionNotification;
     Engine::Ref<InventoryMaterialsTab> _materialsTab;
 
     bool _lockChildPopupOpening = false;
@@ -207,6 +222,7 @@ private:
     Runtime::ScopedSubscription _health;
     Runtime::ScopedSubscription _slotPressed;
     Runtime::ScopedSubscription _pagePressed;
+    Runtime::ScopedSubscription _activeBackpackPressed;
 };
 
 RUNTIME_TYPE_NAME(HeroEquipControl, "Game.HeroEquipControl");

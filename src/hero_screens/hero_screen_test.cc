@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "hero_screens/backpack_card.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/notification_badge.h"
@@ -29,6 +30,7 @@
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
 #include "save/game_save_data.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
 #include "social/medal_inventory_slot.h"
 #include "testing/source_tree.h"
@@ -59,7 +61,9 @@ const std::string kHeroSettings = R"({"_inventorySettings": {
     "_rarityLevelCaps": [{"_type": "Common", "_value": 5}],
     "_itemsRarityLevelMultipliers": [0.5],
     "_equipmentLevelUpPrices": [{"_maxLevel": 100, "_runes": 1,
-                                 "_prices": [{"_type": "Gold", "_amount": 10}]}]}})";
+                                 "_prices": [{"_type": "Gold", "_amount": 10}]}]},
+    "_backpackSettings": {"_backpacks": [{"_id": "pouch"}, {"_id": "sack", "_rarity": "Rare"}],
+                          "_defaultBackpack": "pouch"}})";
 
 // The shipped hero and item info scenes over a save that owns a cap and a hood.
 class HeroScreensTest : public Testing::BuildingsTest {
@@ -334,6 +338,56 @@ TEST_F(HeroScreensTest, TheProfileIsWrittenAfterANetChangeOnly) {
     StepFrames(4, 0.2f);
     EXPECT_EQ(heroClosed, 2);
     EXPECT_EQ(ProfileWrites(), 1);
+}
+
+// Without the collection the active-backpack card hides. With it, the card shows the worn
+// backpack and opens the collection once; the collection's answer leaves the card on the
+// backpack worn then, marks the collection seen and hides its dot, and its manual change is the
+// one reported as the hero screen closes.
+TEST_F(HeroScreensTest, TheActiveBackpackCardOpensTheCollection) {
+    const Engine::Ref<HeroScreen> plain = OpenHero();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->ActiveBackpackCard()->SceneObject()->ActiveSelf());
+    Press("CloseButton");
+
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    backpacks->MarkBackpackNewInCollection("sack");
+    HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true},
+                     [this](const auto&) { ++heroClosed; });
+    StepFrames(4, 0.2f);
+    const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+    ASSERT_TRUE(screen);
+    const Engine::Ref<BackpackCard>& card = screen->ActiveBackpackCard();
+    ASSERT_TRUE(card->SceneObject()->ActiveSelf());
+    ASSERT_TRUE(card->ID());
+    EXPECT_EQ(*card->ID(), "pouch");
+    const auto dot = [&card] {
+        return card->SceneObject()
+            ->GetComponentsInChildren<Engine::UI::RectTransform>(true)
+            .back()
+            ->SceneObject();
+    };
+    ASSERT_EQ(dot()->Name(), "Dot");
+    EXPECT_TRUE(dot()->ActiveSelf());
+
+    Press("ActiveBackpackCard");
+    Press("ActiveBackpackCard");
+    EXPECT_EQ(Reports("open collection").size(), 1U);
+    EXPECT_TRUE(screen->IsChildPopupOpen());
+    ASSERT_TRUE(backpacks->TryCollectBackpack("sack", false));
+    backpacks->SetActivePlayerBackpack("sack");
+    equipmentServices->AnswerCollection(
+        {.ShouldUpdateBackpacks = true, .WasBackpackChangeManual = true});
+    EXPECT_FALSE(screen->IsChildPopupOpen());
+    EXPECT_EQ(*card->ID(), "sack");
+    EXPECT_FALSE(backpacks->HaveNewBackpacksInCollection());
+    EXPECT_FALSE(dot()->ActiveSelf());
+
+    Press("CloseButton");
+    EXPECT_EQ(heroClosed, 2);
+    const auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].param1, 1);
 }
 
 // The summaries show their values rounded half to even.

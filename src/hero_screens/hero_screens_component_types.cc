@@ -27,6 +27,9 @@ void RegisterHeroScreensComponentTypes() {
     RegisterScreenLootChestComponentTypes();
     RegisterContainerScreenComponentTypes();
     RegisterInventorySelectorComponentTypes();
+    RegisterBackpackCardComponentTypes();
+    RegisterInventoryBackpackCardComponentTypes();
+    RegisterBackpackCollectionNotificationComponentTypes();
 }
 
 }  // namespace Game

@@ -32,5 +32,8 @@ void RegisterBuildingSkinCardComponentTypes();
 void RegisterScreenLootChestComponentTypes();
 void RegisterContainerScreenComponentTypes();
 void RegisterInventorySelectorComponentTypes();
+void RegisterBackpackCardComponentTypes();
+void RegisterInventoryBackpackCardComponentTypes();
+void RegisterBackpackCollectionNotificationComponentTypes();
 
 }  // namespace Game

@@ -5,10 +5,12 @@ namespace Game {
 void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackScreenComponentTypes();
     RegisterBackpacksManagerComponentTypes();
-    RegisterBackpackCardComponentTypes();
     RegisterBuyBackpackModuleComponentTypes();
     RegisterBuyBackpackScreenComponentTypes();
     RegisterBackpackResourcesScreenComponentTypes();
+    RegisterCollectionBackpackCardComponentTypes();
+    RegisterBackpackInfoScreenComponentTypes();
+    RegisterBackpacksCollectionScreenComponentTypes();
 }
 
 }  // namespace Game
