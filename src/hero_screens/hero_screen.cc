@@ -10,6 +10,7 @@
 #include "hero_screens/backpack_card.h"
 #include "hero_screens/backpack_collection_notification.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/player_name_field.h"
 #include "offers/animal_form_offer_controllers.h"
@@ -243,6 +244,7 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
         _initialBackpack = backpacks->GetActivePlayerBackpack();
     }
     ShowActiveBackpack(parameters.ShowBackpacksCollection);
+    LoadBackpacks(parameters.ShowBackpacksCollection);
     if (save
         && (save->FirstEquippedItemTutorialStep() == 1 || save->FirstSwordTutorialStep() == 1)) {
         BuildingsServices::Current().HideTutorial();
@@ -272,14 +274,14 @@ void HeroScreen::OnActiveBackpackCardPressed() {
     if (!EquipmentServices::Current().OpenBackpacksCollection(
             [self = Engine::Ref<HeroScreen>::From(this)](const BackpacksCollectionResult& result) {
                 if (self) {
-                    self->OnBackpacksCollectionClosed(result.WasBackpackChangeManual);
+                    self->OnBackpacksCollectionClosed(result);
                 }
             })) {
         _lockChildPopupOpening = false;
     }
 }
 
-void HeroScreen::OnBackpacksCollectionClosed(bool wasBackpackChangeManual) {
+void HeroScreen::OnBackpacksCollectionClosed(const BackpacksCollectionResult& result) {
     const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
     if (backpacks) {
         backpacks->MarkBackpackCollectionSeen();
@@ -287,13 +289,47 @@ void HeroScreen::OnBackpacksCollectionClosed(bool wasBackpackChangeManual) {
     if (_backpackCollectionNotification) {
         _backpackCollectionNotification->SetState(false);
     }
+    if (result.ShouldUpdateBackpacks && _backpacksTab) {
+        _backpacksTab->AddNewBackpacks();
+    }
     const std::string& active = backpacks ? backpacks->GetActivePlayerBackpack() : _initialBackpack;
     if (_activeBackpackCard
         && (!_activeBackpackCard->ID() || *_activeBackpackCard->ID() != active)) {
         _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(active));
+        if (_backpacksTab) {
+            _backpacksTab->UpdateEquippedStates();
+        }
     }
     _lockChildPopupOpening = false;
-    _wasBackpackChangeManual = _wasBackpackChangeManual || wasBackpackChangeManual;
+    _wasBackpackChangeManual = _wasBackpackChangeManual || result.WasBackpackChangeManual;
+}
+
+void HeroScreen::LoadBackpacks(bool shown) {
+    if (!_backpacksTab) {
+        return;
+    }
+    if (!shown) {
+        _backpacksTab->Hide();
+        return;
+    }
+    (void)_backpacksTab->TryLoadContent();
+    _backpackPagePressed = _backpacksTab->CardWasPressed.Subscribe(
+        [this](InventoryBackpackCard& card) { OnBackpackCardPressed(card); });
+}
+
+void HeroScreen::OnBackpackCardPressed(InventoryBackpackCard& card) {
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    if (_lockChildPopupOpening || card.IsEmpty() || !backpacks
+        || *card.ID() == backpacks->GetActivePlayerBackpack()) {
+        return;
+    }
+    const std::string id = *card.ID();
+    backpacks->SetActivePlayerBackpack(id);
+    _wasBackpackChangeManual = true;
+    _backpacksTab->UpdateEquippedStates();
+    if (_activeBackpackCard) {
+        _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(id));
+    }
 }
 
 void HeroScreen::OnValueChanged(StatType stat, float value) {

@@ -42,7 +42,10 @@
 namespace Game {
 
 class BackpackCard;
+struct BackpacksCollectionResult;
 class BackpackCollectionNotification;
+class InventoryBackpackCard;
+class InventoryBackpacksTab;
 class PlayerNameField;
 
 class HeroEquipControl final : public Engine::Behaviour {
@@ -143,6 +146,8 @@ public:
 
     const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const { return _materialsTab; }
 
+    const Engine::Ref<InventoryBackpacksTab>& BackpacksTab() const { return _backpacksTab; }
+
     int CurrentHealth() const { return _currentHealth; }
 
     int CurrentAttack() const { return _currentAttack; }
@@ -158,6 +163,9 @@ public:
 
     // The active-backpack card was pressed, as its button does.
     void OnActiveBackpackCardPressed();
+
+    // A card of the backpacks page was pressed: an owned backpack not worn is put on.
+    void OnBackpackCardPressed(InventoryBackpackCard& card);
 
     struct Views {
         Engine::Ref<Engine::UI::Button> closeButton;
@@ -182,7 +190,8 @@ public:
             Field("_equipmentPage", &Self::_equipmentPage),
             Field("_activeBackpackCard", &Self::_activeBackpackCard),
             Field("_backpackCollectionNotification", &Self::_backpackCollectionNotification),
-            Field("_materialsTab", &Self::_materialsTab)};
+            Field("_materialsTab", &Self::_materialsTab),
+            Field("_backpacksTab", &Self::_backpacksTab)};
     }
 
 protected:
@@ -196,7 +205,9 @@ private:
     void UnEquip(EquipmentItemSlot& slot);
     void CheckProfile();
     void ShowActiveBackpack(bool shown);
-    void OnBackpacksCollectionClosed(bool wasBackpackChangeManual);
+    void OnBackpacksCollectionClosed(const BackpacksCollectionResult& result);
+    // The backpacks page when the collection is shown; else the page goes.
+    void LoadBackpacks(bool shown);
 
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<PlayerNameField> _playerNameField;
@@ -206,6 +217,7 @@ private:
     Engine::Ref<BackpackCard> _activeBackpackCard;
     Engine::Ref<BackpackCollectionNotification> _backpackCollectionNotification;
     Engine::Ref<InventoryMaterialsTab> _materialsTab;
+    Engine::Ref<InventoryBackpacksTab> _backpacksTab;
 
     bool _lockChildPopupOpening = false;
     std::vector<std::pair<EquipmentItemType, Runtime::Guid>> _initialEquipment;
@@ -223,6 +235,7 @@ private:
     Runtime::ScopedSubscription _slotPressed;
     Runtime::ScopedSubscription _pagePressed;
     Runtime::ScopedSubscription _activeBackpackPressed;
+    Runtime::ScopedSubscription _backpackPagePressed;
 };
 
 RUNTIME_TYPE_NAME(HeroEquipControl, "Game.HeroEquipControl");

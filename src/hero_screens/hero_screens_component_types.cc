@@ -30,6 +30,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterBackpackCardComponentTypes();
     RegisterInventoryBackpackCardComponentTypes();
     RegisterBackpackCollectionNotificationComponentTypes();
+    RegisterInventoryBackpacksTabComponentTypes();
 }
 
 }  // namespace Game

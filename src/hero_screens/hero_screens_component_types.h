@@ -35,5 +35,6 @@ void RegisterInventorySelectorComponentTypes();
 void RegisterBackpackCardComponentTypes();
 void RegisterInventoryBackpackCardComponentTypes();
 void RegisterBackpackCollectionNotificationComponentTypes();
+void RegisterInventoryBackpacksTabComponentTypes();
 
 }  // namespace Game
