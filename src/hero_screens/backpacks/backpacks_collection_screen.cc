@@ -74,8 +74,10 @@ void BackpacksCollectionScreen::OnBackpackCardPressed(CollectionBackpackCard& ca
     }
     const std::string id = *card.ID();
     const Engine::Ref<CollectionBackpackCard> pressed = FindCard(id);
-    if (OpenChild(card)) {
-        _lockChildPopupOpening = true;
+    // Locked before the child opens: a child that closes at once releases it again.
+    _lockChildPopupOpening = true;
+    if (!OpenChild(card)) {
+        _lockChildPopupOpening = false;
     }
     if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
         save->ClearNewInCollectionBackpackMark(id);

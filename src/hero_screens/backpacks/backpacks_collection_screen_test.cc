@@ -82,9 +82,15 @@ public:
     void ShowStarterPackScreen(const std::string& source,
                                std::function<void(bool bought)> closed) override {
         opened.push_back("starter pack " + source);
+        if (closeAtOnce) {
+            closed(true);
+            return;
+        }
         starterClosed = std::move(closed);
     }
 
+    // The starter pack is bought as its screen opens.
+    bool closeAtOnce = false;
     std::vector<std::string> opened;
     std::function<void(bool)> starterClosed;
 };
@@ -411,6 +417,24 @@ TEST_F(BackpacksCollectionScreenTest, AChildScreenHoldsTheCollectionUntilItClose
     ASSERT_EQ(results, 1);
     EXPECT_TRUE(result->ShouldUpdateBackpacks);
     EXPECT_FALSE(result->WasBackpackChangeManual);
+}
+
+// A child that answers as it opens leaves the collection free, and its purchase equips.
+TEST_F(BackpacksCollectionScreenTest, AChildThatAnswersAtOnceLeavesTheCollectionFree) {
+    store->closeAtOnce = true;
+    const Engine::Ref<BackpacksCollectionScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    // The store's purchase gives the backpack before the screen answers.
+    ASSERT_TRUE(CurrentSaveArea<PetsAndBackpacksArea>()->TryCollectBackpack(
+        "bag_travel_starter_pack", false));
+    Testing::ClickShownButton("BackpackCard_bag_travel_starter_pack");
+    EXPECT_FALSE(screen->IsChildPopupOpen());
+    EXPECT_EQ(CurrentSaveArea<PetsAndBackpacksArea>()->GetActivePlayerBackpack(),
+              "bag_travel_starter_pack");
+    Testing::ClickShownButton("CollectionCloseButton");
+    StepFrames(4, 0.2f);
+    ASSERT_EQ(results, 1);
+    EXPECT_TRUE(result->ShouldUpdateBackpacks);
 }
 
 // A limited bundle offer that starts while the collection is open turns its card into a part

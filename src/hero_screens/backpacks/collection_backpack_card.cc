@@ -102,6 +102,9 @@ State CollectionBackpackCard::FindState() {
 }
 
 void CollectionBackpackCard::FollowLimitedOffers() {
+    if (_limitedOffers.IsValid()) {
+        return;
+    }
     _limitedOffers = EquipmentServices::Current().LimitedOffersChanged.Subscribe(
         [this](const std::vector<IAPStoreBundleType>& types) {
             if (_bundle && std::ranges::find(types, *_bundle) != types.end()) {
