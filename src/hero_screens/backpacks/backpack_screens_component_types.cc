@@ -11,6 +11,7 @@ void RegisterBackpackScreensComponentTypes() {
     RegisterCollectionBackpackCardComponentTypes();
     RegisterBackpackInfoScreenComponentTypes();
     RegisterBackpacksCollectionScreenComponentTypes();
+    RegisterBackpackResourceComponentTypes();
 }
 
 }  // namespace Game

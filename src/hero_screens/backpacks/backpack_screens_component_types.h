@@ -16,5 +16,6 @@ void RegisterBackpackResourcesScreenComponentTypes();
 void RegisterCollectionBackpackCardComponentTypes();
 void RegisterBackpackInfoScreenComponentTypes();
 void RegisterBackpacksCollectionScreenComponentTypes();
+void RegisterBackpackResourceComponentTypes();
 
 }  // namespace Game
