@@ -5,7 +5,12 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hero_screens/backpacks/backpack_screen.h"
+#include "hero_screens/backpacks/backpacks_collection_screen.h"
+#include "hero_screens/backpacks/buy_backpack_screen.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "player/player_bag.h"
+#include "resources/resource_type.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/backpack_settings.h"
@@ -34,6 +39,8 @@ public:
         LookAtScreen();
         LookAtSave();
         LookAtCollection();
+        LookAtCollectionScreen();
+        LookAtPurchaseScreen();
     }
 
 private:
@@ -96,8 +103,78 @@ private:
         }
     }
 
+    // The collection's cards once it takes input, each time a child screen closes over it, and
+    // the hero's backpack and bag when it closes.
+    void LookAtCollectionScreen() {
+        const Engine::Ref<BackpacksCollectionScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<BackpacksCollectionScreen>();
+        const bool shown = screen && screen->Interactable() && !screen->IsChildPopupOpen();
+        if (shown && !_collectionShown) {
+            std::string cards;
+            for (const Engine::Ref<CollectionBackpackCard>& card : screen->Cards()) {
+                cards += (cards.empty() ? "" : ", ") + DescribeCard(*card);
+            }
+            _frontEnd.Show("Backpacks collection", cards + ".");
+        }
+        if (!screen && _collectionOpen) {
+            const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
+            _frontEnd.Show("Backpacks collection",
+                           "closed; the hero carries '"
+                               + (save ? save->GetActivePlayerBackpack() : std::string())
+                               + "', the bag holds up to " + std::to_string(PlayerBag::Limit())
+                               + " places.");
+        }
+        _collectionShown = shown;
+        _collectionOpen = static_cast<bool>(screen);
+    }
+
+    // "satchel AvailableForPurchase +8", "pouch Owned, worn", "lantern_pack Unknown, new".
+    static std::string DescribeCard(const CollectionBackpackCard& card) {
+        std::string text = (card.ID() ? *card.ID() : std::string("-")) + " "
+                           + std::string(Runtime::EnumName(card.CurrentState()));
+        const auto* backpack = card.Descriptor();
+        if (backpack && card.CurrentState() != CollectionBackpackCard::State::Unknown
+            && card.CurrentState() != CollectionBackpackCard::State::Owned
+            && backpack->CapacityBonus() >= 1) {
+            text += " +" + std::to_string(backpack->CapacityBonus());
+        }
+        if (card.IsEquipped()) {
+            text += ", worn";
+        }
+        if (card.IsNew()) {
+            text += ", new";
+        }
+        return text;
+    }
+
+    // The purchase screen's way once it takes input.
+    void LookAtPurchaseScreen() {
+        const Engine::Ref<BuyBackpackScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<BuyBackpackScreen>();
+        const bool shown = screen && screen->Interactable();
+        if (shown && !_purchaseShown && screen->Module() && screen->Module()->Product()) {
+            const BuyBackpackModule& module = *screen->Module();
+            const std::string& id = module.Product()->Id();
+            const auto* backpack = GameSettings::Get().Backpacks().GetDescriptor(id);
+            std::string way = "the store";
+            if (module.Way() == ProductPaymentWay::RewardedVideo) {
+                way = "a video";
+            } else if (module.Way() == ProductPaymentWay::ResourcePrice && backpack) {
+                way = std::to_string(backpack->Price().Value()) + " "
+                      + std::string(Runtime::EnumName(backpack->Price().Type()));
+            }
+            _frontEnd.Show("Backpack", "the purchase of '" + id + "' adds "
+                                           + std::to_string(module.Product()->Amount())
+                                           + " places, for " + way + ".");
+        }
+        _purchaseShown = shown;
+    }
+
     const FrontEnd& _frontEnd;
     std::set<std::string> _newInCollection;
+    bool _collectionShown = false;
+    bool _collectionOpen = false;
+    bool _purchaseShown = false;
     bool _open = false;
     std::string _carried;
 };

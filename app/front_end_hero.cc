@@ -9,6 +9,7 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "hero_screens/hero_screen.h"
+#include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
 #include "hud/player_name_field.h"
@@ -70,6 +71,23 @@ std::string Name(const HeroScreen& screen) {
     return Quoted(field->PlayerName()) + (field->IsReadOnly() ? " (read-only)" : " (editable)");
 }
 
+// The backpacks page's owned backpacks, the worn and new ones marked: "pouch, sack (worn)";
+// empty when the page is not shown.
+std::string PageBackpacks(const HeroScreen& screen) {
+    const Engine::Ref<InventoryBackpacksTab>& tab = screen.BackpacksTab();
+    if (!tab || !tab->Page() || !tab->Page()->Root() || !tab->Page()->Root()->ActiveSelf()) {
+        return {};
+    }
+    std::string text;
+    for (const auto& card : tab->Cards()) {
+        if (card->ID()) {
+            text += (text.empty() ? "" : ", ") + *card->ID() + (card->IsEquipped() ? " (worn)" : "")
+                    + (card->IsNew() ? " (new)" : "");
+        }
+    }
+    return text;
+}
+
 std::string Price(const std::vector<ResourcePrice>& price) {
     std::string text;
     for (const ResourcePrice& each : price) {
@@ -97,6 +115,7 @@ private:
             Loomwork::UI::UIScreenLayout::FindScreen<HeroScreen>();
         if (!screen) {
             _heroShown = false;
+            _backpacks.clear();
             return;
         }
         if (!screen->Interactable()) {
@@ -105,6 +124,11 @@ private:
         const std::string slots = Slots(*screen);
         const std::string cards = PageCards(*screen);
         const std::string name = Name(*screen);
+        const std::string backpacks = PageBackpacks(*screen);
+        if (backpacks != _backpacks && !backpacks.empty()) {
+            _frontEnd.Show("Hero", "backpacks: " + backpacks + ".");
+        }
+        _backpacks = backpacks;
         if (!_heroShown) {
             _heroShown = true;
             _frontEnd.Show("Hero", "name " + name + ".");
@@ -216,6 +240,7 @@ private:
     std::string _slots;
     std::string _name;
     std::string _cards;
+    std::string _backpacks;
     bool _infoShown = false;
     int _level = 0;
 };

@@ -3,7 +3,7 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "hero_screens/backpacks/backpack_card.h"
+#include "hero_screens/backpack_card.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen.h"
 #include "platform/engine/scene_object.h"

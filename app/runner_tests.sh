@@ -2726,6 +2726,41 @@ assert area["_newBackpackInCollection"] == ["lantern_pack"], area["_newBackpackI
 assert area["_haveNewBackpacksInCollection"] is True
 PY
     ;;
+GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
+    # After the stand's backpack, the first mission (which unlocks the lantern pack) and the wood
+    # for the arena's gate and the satchel, the hero screen's active-backpack card opens the
+    # collection: a card per backpack with how it is got, the worn one and the new one marked.
+    # The lantern pack, not known yet, opens nothing but loses its new mark; the satchel's card
+    # opens its purchase screen, whose price takes 30 Wood: the collection equips the satchel,
+    # whose places the bag now holds, and the hero screen marks the collection seen and lists the
+    # satchel on its backpacks page, where a press puts the sack on again by hand.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
+    expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
+        "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new." \
+        "Screen: BuyBackpackScreen opens." \
+        "Backpack: the purchase of 'satchel' adds 8 places, for 30 Wood." \
+        "Analytics: backpack_purchase satchel" "Screen: BuyBackpackScreen closes." \
+        "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
+        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown." \
+        "Screen: BackpacksCollectionScreen closes." \
+        "Backpacks collection: closed; the hero carries 'satchel', the bag holds up to 163 places." \
+        "Hero: backpacks: pouch, sack, satchel (worn)." \
+        "Backpack: the hero carries 'sack'; owned: pouch, sack, satchel; places earned: 13." \
+        "Hero: backpacks: pouch, sack (worn), satchel." "Screen: HeroScreen closes."
+    expect_log "Script: 4 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the satchel bought in the collection"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_backpacksInventory"] == ["pouch", "sack", "satchel"], area["_backpacksInventory"]
+assert area["_activePlayerBackpack"] == "sack", area["_activePlayerBackpack"]
+assert area["_playerBackpackEarnSpace"] == 13, area["_playerBackpackEarnSpace"]
+assert area["_newBackpackInCollection"] == [], area["_newBackpackInCollection"]
+assert area["_haveNewBackpacksInCollection"] is False
+assert area["_newBackpacks"] == [], area["_newBackpacks"]
+PY
+    ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     # Once the story has opened the quests and the settler's house is bought, the settler's icon
     # offers the first island's first quest; the hero taps it, takes the quest on its screen,

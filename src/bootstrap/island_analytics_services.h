@@ -84,6 +84,8 @@ public:
     bool OpenBackpackScreen(const std::string& id, int places,
                             std::function<void(PurchaseScreenResult)> closed) override;
     void CloseBackpackScreen() override;
+    bool
+    OpenBackpacksCollection(std::function<void(const BackpacksCollectionResult&)> closed) override;
     // The game manager's wardrobe controller (island_wardrobe.cc).
     std::shared_ptr<IWardrobeOutfits> Wardrobe() override;
 };

@@ -1,9 +1,11 @@
-// The backpack screens' answers of IslandEquipmentServices (island_analytics_services.h).
+// The backpack screens' answers of IslandEquipmentServices (island_analytics_services.h): the
+// stand's offer and the collection.
 
 #include <utility>
 
 #include "bootstrap/island_analytics_services.h"
 #include "hero_screens/backpacks/backpack_screen.h"
+#include "hero_screens/backpacks/backpacks_collection_screen.h"
 #include "hero_screens/backpacks/backpacks_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -21,6 +23,17 @@ bool IslandEquipmentServices::OpenBackpackScreen(const std::string& id, int plac
                                  closed(result);
                              }
                          });
+    return true;
+}
+
+bool IslandEquipmentServices::OpenBackpacksCollection(
+    std::function<void(const BackpacksCollectionResult&)> closed) {
+    BackpacksCollectionScreen::Show(
+        [closed = std::move(closed)](const BackpacksCollectionResult& result) {
+            if (closed) {
+                closed(result);
+            }
+        });
     return true;
 }
 

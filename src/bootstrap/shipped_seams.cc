@@ -655,6 +655,10 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ResetBackpackPurchaseTracking);
             GAME_SEAM_HOOK(IsBackpackScreenOpen);
             GAME_SEAM_HOOK(OpenBackpackScreen);
+            GAME_SEAM_HOOK(OpenBackpacksCollection);
+            GAME_SEAM_HOOK(FindBundleContainingBackpack);
+            GAME_SEAM_HOOK(IsStarterPackTraderEnabled);
+            GAME_SEAM_HOOK(ShowStarterPackScreen);
             GAME_SEAM_HOOK(RefreshBackpackNotifications);
             GAME_SEAM_HOOK(CloseBackpackScreen);
             GAME_SEAM_HOOK(Wardrobe);

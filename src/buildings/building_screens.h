@@ -34,6 +34,13 @@ class SpecialResourceMine;
 
 // What unlocks a locked world item (a live event, an offer, a pass), as the rewards handler
 // knows it.
+// What kind of thing awards an item.
+enum class RewardSourceKind : int {
+    Other = 0,
+    Event = 1,
+    Pass = 2,
+};
+
 class IRewardSource {
 public:
     // Raised when the source starts or stops.
@@ -45,6 +52,15 @@ public:
 
     // The source's name as the player reads it.
     virtual std::string SourceLocalizedName() const = 0;
+
+    // An event or a pass can lead the player to itself; other sources cannot.
+    virtual RewardSourceKind Kind() const { return RewardSourceKind::Other; }
+
+    // Leads the player to the source of `itemId`; `opened` hears whether it opened.
+    virtual void TryOpenSource(const std::string& itemId, std::function<void(bool opened)> opened) {
+        (void)itemId;
+        opened(false);
+    }
 };
 
 // A screen of another area as its opener names it: the screen's type name, its parameters in

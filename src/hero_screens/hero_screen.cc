@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "buildings/buildings_services.h"
+#include "hero_screens/backpack_card.h"
+#include "hero_screens/backpack_collection_notification.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/player_name_field.h"
 #include "offers/animal_form_offer_controllers.h"
@@ -24,6 +27,7 @@
 #include "save/experience_area.h"
 #include "save/game_save_services.h"
 #include "save/pets_and_backpacks_area.h"
+#include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/player_character_settings.h"
@@ -187,6 +191,7 @@ void HeroScreen::SetViews(Views views) {
     _equipmentControl = std::move(views.equipmentControl);
     _equipmentPage = std::move(views.equipmentPage);
     _activeBackpackCard = std::move(views.activeBackpackCard);
+    _backpackCollectionNotification = std::move(views.backpackCollectionNotification);
 }
 
 void HeroScreen::Awake() {
@@ -238,15 +243,93 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
     if (const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>()) {
         _initialBackpack = backpacks->GetActivePlayerBackpack();
     }
-    // The collection's card needs the collection screen, which the island does not have yet.
-    if (_activeBackpackCard) {
-        _activeBackpackCard->SetActive(false);
-    }
+    ShowActiveBackpack(parameters.ShowBackpacksCollection);
+    LoadBackpacks(parameters.ShowBackpacksCollection);
     if (save
         && (save->FirstEquippedItemTutorialStep() == 1 || save->FirstSwordTutorialStep() == 1)) {
         BuildingsServices::Current().HideTutorial();
     }
     AnalyticsHelper::OpenHeroScreen();
+}
+
+void HeroScreen::ShowActiveBackpack(bool shown) {
+    if (!_activeBackpackCard) {
+        return;
+    }
+    _activeBackpackCard->SceneObject()->SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    _activeBackpackCard->Initialize(
+        GameSettings::Get().Backpacks().GetDescriptor(_initialBackpack));
+    _activeBackpackPressed = _activeBackpackCard->Pressed.Subscribe(
+        [this](BackpackCard&) { OnActiveBackpackCardPressed(); });
+}
+
+void HeroScreen::OnActiveBackpackCardPressed() {
+    if (_lockChildPopupOpening || _close.Requested()) {
+        return;
+    }
+    _lockChildPopupOpening = true;
+    if (!EquipmentServices::Current().OpenBackpacksCollection(
+            [self = Engine::Ref<HeroScreen>::From(this)](const BackpacksCollectionResult& result) {
+                if (self) {
+                    self->OnBackpacksCollectionClosed(result);
+                }
+            })) {
+        _lockChildPopupOpening = false;
+    }
+}
+
+void HeroScreen::OnBackpacksCollectionClosed(const BackpacksCollectionResult& result) {
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    if (backpacks) {
+        backpacks->MarkBackpackCollectionSeen();
+    }
+    if (_backpackCollectionNotification) {
+        _backpackCollectionNotification->SetState(false);
+    }
+    if (result.ShouldUpdateBackpacks && _backpacksTab) {
+        _backpacksTab->AddNewBackpacks();
+    }
+    const std::string& active = backpacks ? backpacks->GetActivePlayerBackpack() : _initialBackpack;
+    if (_activeBackpackCard
+        && (!_activeBackpackCard->ID() || *_activeBackpackCard->ID() != active)) {
+        _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(active));
+        if (_backpacksTab) {
+            _backpacksTab->UpdateEquippedStates();
+        }
+    }
+    _lockChildPopupOpening = false;
+    _wasBackpackChangeManual = _wasBackpackChangeManual || result.WasBackpackChangeManual;
+}
+
+void HeroScreen::LoadBackpacks(bool shown) {
+    if (!_backpacksTab) {
+        return;
+    }
+    if (!shown) {
+        _backpacksTab->Hide();
+        return;
+    }
+    (void)_backpacksTab->TryLoadContent();
+    _backpackPagePressed = _backpacksTab->CardWasPressed.Subscribe(
+        [this](InventoryBackpackCard& card) { OnBackpackCardPressed(card); });
+}
+
+void HeroScreen::OnBackpackCardPressed(InventoryBackpackCard& card) {
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    if (_lockChildPopupOpening || card.IsEmpty() || !backpacks
+        || *card.ID() == backpacks->GetActivePlayerBackpack()) {
+        return;
+    }
+    const std::string id = *card.ID();
+    backpacks->SetActivePlayerBackpack(id);
+    _wasBackpackChangeManual = true;
+    _backpacksTab->UpdateEquippedStates();
+    if (_activeBackpackCard) {
+        _activeBackpackCard->Initialize(GameSettings::Get().Backpacks().GetDescriptor(id));
+    }
 }
 
 void HeroScreen::OnValueChanged(StatType stat, float value) {

@@ -4,12 +4,13 @@
 // - HeroEquipControl: one slot per wearable kind and the health and attack summaries.
 // - EquipmentInventoryPage: a card per owned item that is not worn, in the save's order.
 // - HeroScreen: pressing a slot or a page card opens the item info screen, whose action button
-//   equips the item or takes it off; the summaries follow the gameplay values (a worn weapon's
-//   kind multiplies the attack), and fly a change counter once the screen has loaded. Closing
-//   reports a backpack change, asks for the way-out interstitial and closes from its callback;
-//   when the scene goes, a net change of health, attack, backpack or worn items asks for one
-//   write of the public profile (the worn items compared as a set, so taking an item off and
-//   putting it back on is no change).
+//   equips the item or takes it off; with the backpacks collection shown, the active-backpack
+//   card opens the collection and follows the backpack it leaves worn; the summaries follow the
+//   gameplay values (a worn weapon's kind multiplies the attack), and fly a change counter once the
+//   screen has loaded. Closing reports a backpack change, asks for the way-out interstitial and
+//   closes from its callback; when the scene goes, a net change of health, attack, backpack or worn
+//   items asks for one write of the public profile (the worn items compared as a set, so taking an
+//   item off and putting it back on is no change).
 //
 //     HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true}, closed);
 
@@ -40,6 +41,11 @@
 
 namespace Game {
 
+class BackpackCard;
+struct BackpacksCollectionResult;
+class BackpackCollectionNotification;
+class InventoryBackpackCard;
+class InventoryBackpacksTab;
 class PlayerNameField;
 
 class HeroEquipControl final : public Engine::Behaviour {
@@ -140,15 +146,26 @@ public:
 
     const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const { return _materialsTab; }
 
+    const Engine::Ref<InventoryBackpacksTab>& BackpacksTab() const { return _backpacksTab; }
+
     int CurrentHealth() const { return _currentHealth; }
 
     int CurrentAttack() const { return _currentAttack; }
 
-    // True while the item info screen is open; presses are ignored then.
+    const Engine::Ref<BackpackCard>& ActiveBackpackCard() const { return _activeBackpackCard; }
+
+    // True while the item info screen or the backpacks collection is open; presses are ignored
+    // then.
     bool IsChildPopupOpen() const { return _lockChildPopupOpening; }
 
     // A card was pressed (a slot or a page card), as their buttons do.
     void OnItemPressed(EquipmentItemCardBase& card);
+
+    // The active-backpack card was pressed, as its button does.
+    void OnActiveBackpackCardPressed();
+
+    // A card of the backpacks page was pressed: an owned backpack not worn is put on.
+    void OnBackpackCardPressed(InventoryBackpackCard& card);
 
     struct Views {
         Engine::Ref<Engine::UI::Button> closeButton;
@@ -156,7 +173,8 @@ public:
         Engine::Ref<Engine::UI::UIText> playerLevel;
         Engine::Ref<HeroEquipControl> equipmentControl;
         Engine::Ref<EquipmentInventoryPage> equipmentPage;
-        Engine::Ref<Engine::SceneObject> activeBackpackCard;
+        Engine::Ref<BackpackCard> activeBackpackCard;
+        Engine::Ref<BackpackCollectionNotification> backpackCollectionNotification;
     };
 
     void SetViews(Views views);
@@ -164,13 +182,16 @@ public:
     template <class Self = HeroScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_closeButton", &Self::_closeButton),
-                          Field("_playerNameField", &Self::_playerNameField),
-                          Field("_playerLevel", &Self::_playerLevel),
-                          Field("_equipmentControl", &Self::_equipmentControl),
-                          Field("_equipmentPage", &Self::_equipmentPage),
-                          Field("_activeBackpackCard", &Self::_activeBackpackCard),
-                          Field("_materialsTab", &Self::_materialsTab)};
+        return std::tuple{
+            Field("_closeButton", &Self::_closeButton),
+            Field("_playerNameField", &Self::_playerNameField),
+            Field("_playerLevel", &Self::_playerLevel),
+            Field("_equipmentControl", &Self::_equipmentControl),
+            Field("_equipmentPage", &Self::_equipmentPage),
+            Field("_activeBackpackCard", &Self::_activeBackpackCard),
+            Field("_backpackCollectionNotification", &Self::_backpackCollectionNotification),
+            Field("_materialsTab", &Self::_materialsTab),
+            Field("_backpacksTab", &Self::_backpacksTab)};
     }
 
 protected:
@@ -183,14 +204,20 @@ private:
     void Equip(const std::shared_ptr<EquipmentItem>& item);
     void UnEquip(EquipmentItemSlot& slot);
     void CheckProfile();
+    void ShowActiveBackpack(bool shown);
+    void OnBackpacksCollectionClosed(const BackpacksCollectionResult& result);
+    // The backpacks page when the collection is shown; else the page goes.
+    void LoadBackpacks(bool shown);
 
     Engine::Ref<Engine::UI::Button> _closeButton;
     Engine::Ref<PlayerNameField> _playerNameField;
     Engine::Ref<Engine::UI::UIText> _playerLevel;
     Engine::Ref<HeroEquipControl> _equipmentControl;
     Engine::Ref<EquipmentInventoryPage> _equipmentPage;
-    Engine::Ref<Engine::SceneObject> _activeBackpackCard;
+    Engine::Ref<BackpackCard> _activeBackpackCard;
+    Engine::Ref<BackpackCollectionNotification> _backpackCollectionNotification;
     Engine::Ref<InventoryMaterialsTab> _materialsTab;
+    Engine::Ref<InventoryBackpacksTab> _backpacksTab;
 
     bool _lockChildPopupOpening = false;
     std::vector<std::pair<EquipmentItemType, Runtime::Guid>> _initialEquipment;
@@ -207,6 +234,8 @@ private:
     Runtime::ScopedSubscription _health;
     Runtime::ScopedSubscription _slotPressed;
     Runtime::ScopedSubscription _pagePressed;
+    Runtime::ScopedSubscription _activeBackpackPressed;
+    Runtime::ScopedSubscription _backpackPagePressed;
 };
 
 RUNTIME_TYPE_NAME(HeroEquipControl, "Game.HeroEquipControl");

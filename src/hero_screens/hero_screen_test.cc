@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "hero_screens/backpack_card.h"
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/inventory_backpacks_tab.h"
 #include "hero_screens/item_info_screen.h"
+#include "hud/adaptive_color_badge.h"
 #include "hud/notification_badge.h"
 #include "hud/player_name_field.h"
 #include "platform/engine/component_types.h"
@@ -29,6 +32,7 @@
 #include "save/current_save_queries.h"
 #include "save/equipment_area.h"
 #include "save/game_save_data.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
 #include "social/medal_inventory_slot.h"
 #include "testing/source_tree.h"
@@ -59,7 +63,11 @@ const std::string kHeroSettings = R"({"_inventorySettings": {
     "_rarityLevelCaps": [{"_type": "Common", "_value": 5}],
     "_itemsRarityLevelMultipliers": [0.5],
     "_equipmentLevelUpPrices": [{"_maxLevel": 100, "_runes": 1,
-                                 "_prices": [{"_type": "Gold", "_amount": 10}]}]}})";
+                                 "_prices": [{"_type": "Gold", "_amount": 10}]}]},
+    "_backpackSettings": {"_backpacks": [{"_id": "pouch"}, {"_id": "sack", "_rarity": "Rare"},
+                                         {"_id": "basket"}],
+                          "_collectionOrder": ["pouch", "basket", "sack"],
+                          "_defaultBackpack": "pouch"}})";
 
 // The shipped hero and item info scenes over a save that owns a cap and a hood.
 class HeroScreensTest : public Testing::BuildingsTest {
@@ -80,6 +88,7 @@ protected:
         RegisterMedalInventorySlotComponentType();
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<PlayerNameField>();
+        Engine::ComponentTypes::Register<AdaptiveColorBadge>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
         AddShippedScene<HeroScreen>("HeroScreen");
@@ -155,6 +164,16 @@ protected:
                      std::back_inserter(found),
                      [&prefix](const std::string& each) { return each.starts_with(prefix); });
         return found;
+    }
+
+    // The backpacks page's cards: "pouch (worn), sack (new), -".
+    static std::string PageBackpacks(const HeroScreen& screen) {
+        std::string text;
+        for (const auto& card : screen.BackpacksTab()->Cards()) {
+            text += (text.empty() ? "" : ", ") + (card->ID() ? *card->ID() : std::string("-"))
+                    + (card->IsEquipped() ? " (worn)" : "") + (card->IsNew() ? " (new)" : "");
+        }
+        return text;
     }
 
     int ProfileWrites() const {
@@ -334,6 +353,86 @@ TEST_F(HeroScreensTest, TheProfileIsWrittenAfterANetChangeOnly) {
     StepFrames(4, 0.2f);
     EXPECT_EQ(heroClosed, 2);
     EXPECT_EQ(ProfileWrites(), 1);
+}
+
+// Without the collection the active-backpack card hides. With it, the card shows the worn
+// backpack and opens the collection once; the collection's answer leaves the card on the
+// backpack worn then, marks the collection seen and hides its dot, and its manual change is the
+// one reported as the hero screen closes.
+TEST_F(HeroScreensTest, TheActiveBackpackCardOpensTheCollection) {
+    const Engine::Ref<HeroScreen> plain = OpenHero();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->ActiveBackpackCard()->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(plain->BackpacksTab()->Page()->Root()->ActiveSelf());
+    Press("CloseButton");
+
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    backpacks->MarkBackpackNewInCollection("sack");
+    HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true},
+                     [this](const auto&) { ++heroClosed; });
+    StepFrames(4, 0.2f);
+    const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+    ASSERT_TRUE(screen);
+    const Engine::Ref<BackpackCard>& card = screen->ActiveBackpackCard();
+    ASSERT_TRUE(card->SceneObject()->ActiveSelf());
+    ASSERT_TRUE(card->ID());
+    EXPECT_EQ(*card->ID(), "pouch");
+    const auto dot = [&card] {
+        return card->SceneObject()
+            ->GetComponentsInChildren<Engine::UI::RectTransform>(true)
+            .back()
+            ->SceneObject();
+    };
+    ASSERT_EQ(dot()->Name(), "Dot");
+    EXPECT_TRUE(dot()->ActiveSelf());
+
+    EXPECT_EQ(PageBackpacks(*screen), "pouch (worn), -, -, -, -");
+    Press("ActiveBackpackCard");
+    Press("ActiveBackpackCard");
+    EXPECT_EQ(Reports("open collection").size(), 1U);
+    EXPECT_TRUE(screen->IsChildPopupOpen());
+    ASSERT_TRUE(backpacks->TryCollectBackpack("sack", false));
+    backpacks->SetActivePlayerBackpack("sack");
+    equipmentServices->AnswerCollection(
+        {.ShouldUpdateBackpacks = true, .WasBackpackChangeManual = true});
+    EXPECT_FALSE(screen->IsChildPopupOpen());
+    EXPECT_EQ(*card->ID(), "sack");
+    EXPECT_FALSE(backpacks->HaveNewBackpacksInCollection());
+    EXPECT_FALSE(dot()->ActiveSelf());
+    EXPECT_EQ(PageBackpacks(*screen), "pouch, sack (worn), -, -, -");
+
+    Press("CloseButton");
+    EXPECT_EQ(heroClosed, 2);
+    auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].param1, 1);
+}
+
+// The backpacks page lists the owned backpacks in collection order; pressing one not worn puts
+// it on (the page's badge and the active card follow, its new badge goes), pressing the worn
+// one does nothing, and the change made by hand is reported on closing.
+TEST_F(HeroScreensTest, TheBackpacksPagePutsOnAnOwnedBackpack) {
+    const auto backpacks = CurrentSaveArea<PetsAndBackpacksArea>();
+    ASSERT_TRUE(backpacks->TryCollectBackpack("sack", true));
+    ASSERT_TRUE(backpacks->TryCollectBackpack("basket", false));
+    HeroScreen::Show(HeroScreen::Parameters{.ShowBackpacksCollection = true},
+                     [this](const auto&) { ++heroClosed; });
+    StepFrames(4, 0.2f);
+    const Engine::Ref<HeroScreen> screen = UIScreenLayout::FindScreen<HeroScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(PageBackpacks(*screen), "pouch (worn), basket, sack (new), -, -");
+    EXPECT_TRUE(screen->BackpacksTab()->IsNewNotificationActive());
+    Press("InventoryBackpack_pouch");
+    EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("backpack_was_changed").empty());
+    Press("InventoryBackpack_sack");
+    EXPECT_EQ(backpacks->GetActivePlayerBackpack(), "sack");
+    EXPECT_EQ(PageBackpacks(*screen), "pouch, basket, sack (worn), -, -");
+    EXPECT_FALSE(screen->BackpacksTab()->IsNewNotificationActive());
+    EXPECT_EQ(*screen->ActiveBackpackCard()->ID(), "sack");
+    Press("CloseButton");
+    const auto changes = QuillKitInternal::Testing::TrackedEvents("backpack_was_changed");
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].param1, 1);
 }
 
 // The summaries show their values rounded half to even.

@@ -27,6 +27,10 @@ void RegisterHeroScreensComponentTypes() {
     RegisterScreenLootChestComponentTypes();
     RegisterContainerScreenComponentTypes();
     RegisterInventorySelectorComponentTypes();
+    RegisterBackpackCardComponentTypes();
+    RegisterInventoryBackpackCardComponentTypes();
+    RegisterBackpackCollectionNotificationComponentTypes();
+    RegisterInventoryBackpacksTabComponentTypes();
 }
 
 }  // namespace Game

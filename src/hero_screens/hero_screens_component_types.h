@@ -32,5 +32,9 @@ void RegisterBuildingSkinCardComponentTypes();
 void RegisterScreenLootChestComponentTypes();
 void RegisterContainerScreenComponentTypes();
 void RegisterInventorySelectorComponentTypes();
+void RegisterBackpackCardComponentTypes();
+void RegisterInventoryBackpackCardComponentTypes();
+void RegisterBackpackCollectionNotificationComponentTypes();
+void RegisterInventoryBackpacksTabComponentTypes();
 
 }  // namespace Game

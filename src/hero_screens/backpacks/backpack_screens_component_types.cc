@@ -5,10 +5,13 @@ namespace Game {
 void RegisterBackpackScreensComponentTypes() {
     RegisterBackpackScreenComponentTypes();
     RegisterBackpacksManagerComponentTypes();
-    RegisterBackpackCardComponentTypes();
     RegisterBuyBackpackModuleComponentTypes();
     RegisterBuyBackpackScreenComponentTypes();
     RegisterBackpackResourcesScreenComponentTypes();
+    RegisterCollectionBackpackCardComponentTypes();
+    RegisterBackpackInfoScreenComponentTypes();
+    RegisterBackpacksCollectionScreenComponentTypes();
+    RegisterBackpackResourceComponentTypes();
 }
 
 }  // namespace Game

@@ -10,9 +10,12 @@ void RegisterBackpackScreensComponentTypes();
 // calls in turn; each compiles in the file that defines its components.
 void RegisterBackpackScreenComponentTypes();
 void RegisterBackpacksManagerComponentTypes();
-void RegisterBackpackCardComponentTypes();
 void RegisterBuyBackpackModuleComponentTypes();
 void RegisterBuyBackpackScreenComponentTypes();
 void RegisterBackpackResourcesScreenComponentTypes();
+void RegisterCollectionBackpackCardComponentTypes();
+void RegisterBackpackInfoScreenComponentTypes();
+void RegisterBackpacksCollectionScreenComponentTypes();
+void RegisterBackpackResourceComponentTypes();
 
 }  // namespace Game

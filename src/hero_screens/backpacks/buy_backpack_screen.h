@@ -63,6 +63,8 @@ public:
     // Scene configuration, before the screen wakes.
     void SetViews(Views views);
 
+    const Engine::Ref<BuyBackpackModule>& Module() const { return _buyBackpackModule; }
+
     template <class Self = BuyBackpackScreen>
     static constexpr auto Fields() {
         using Runtime::Field;

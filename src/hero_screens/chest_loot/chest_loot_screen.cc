@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "hero_screens/backpacks/backpack_card.h"
+#include "hero_screens/backpack_card.h"
 #include "hero_screens/building_skin_card.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/pets/pet_card.h"

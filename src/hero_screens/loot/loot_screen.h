@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "hero_screens/backpacks/backpack_card.h"
+#include "hero_screens/backpack_card.h"
 #include "hero_screens/equipment_item_cards.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "hud/ticket_rewarded_video_button_module.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the equipment, backpack and outfit components ask of areas that are not built yet or sit
-// above this one: analytics reports, the backpack screen and the wardrobe's outfit table. The
-// base answers mean "not there": nothing is reported, no backpack screen opens, there is no
-// wardrobe. The later areas (or a test) register an implementation.
+// above this one: analytics reports, the backpack screens, the store's bundles and starter pack
+// as the backpacks collection sees them, and the wardrobe's outfit table. The base answers mean
+// "not there": nothing is reported, no backpack screen opens, no bundle holds a backpack, the
+// starter-pack trader is off, there is no wardrobe. The later areas (or a test) register an
+// implementation.
 
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 #include "save/wardrobe_data.h"
+#include "settings/iap_store_bundle_type.h"
 
 namespace Game {
 
@@ -24,6 +27,14 @@ enum class PurchaseScreenResult : int {
     None = 0,
     Purchased = 1,
     SearchRequested = 2,
+};
+
+// What the backpacks collection answered: whether a backpack was obtained or a source opened
+// during the visit (the opener adds new backpacks to its lists), and whether the player equipped
+// one by hand.
+struct BackpacksCollectionResult {
+    bool ShouldUpdateBackpacks = false;
+    bool WasBackpackChangeManual = false;
 };
 
 // The wardrobe's outfit table and its notices, as the outfit components see them.
@@ -109,6 +120,34 @@ public:
     }
 
     virtual void CloseBackpackScreen() {}
+
+    // Opens the backpacks collection; `closed` hears its result. False when it cannot be opened
+    // (`closed` is then never called).
+    virtual bool
+    OpenBackpacksCollection(std::function<void(const BackpacksCollectionResult&)> closed) {
+        (void)closed;
+        return false;
+    }
+
+    // The kind of the store bundle that holds the backpack `id`; none when no bundle does.
+    virtual std::optional<IAPStoreBundleType> FindBundleContainingBackpack(const std::string& id) {
+        (void)id;
+        return std::nullopt;
+    }
+
+    // Raised with the kinds of the limited bundle offers that started or ended.
+    Runtime::Event<const std::vector<IAPStoreBundleType>&> LimitedOffersChanged;
+
+    // The travel starter pack's trader sells now.
+    virtual bool IsStarterPackTraderEnabled() { return false; }
+
+    // The store's starter-pack screen, opened by the user from `source`; `closed` hears whether
+    // it was bought.
+    virtual void ShowStarterPackScreen(const std::string& source,
+                                       std::function<void(bool bought)> closed) {
+        (void)source;
+        closed(false);
+    }
 
     // The backpacks manager reads the save's new-backpack marks again (the hero screen closed).
     virtual void RefreshBackpackNotifications() {}

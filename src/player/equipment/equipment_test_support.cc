@@ -46,6 +46,19 @@ void RecordingEquipmentServices::AnswerScreen(PurchaseScreenResult result) {
     closed(result);
 }
 
+bool RecordingEquipmentServices::OpenBackpacksCollection(
+    std::function<void(const BackpacksCollectionResult&)> closed) {
+    reports.emplace_back("open collection");
+    collectionClosed = std::move(closed);
+    return true;
+}
+
+void RecordingEquipmentServices::AnswerCollection(const BackpacksCollectionResult& result) {
+    auto closed = std::exchange(collectionClosed, nullptr);
+    ASSERT_TRUE(closed);
+    closed(result);
+}
+
 EquipmentFixture::EquipmentFixture() {
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();

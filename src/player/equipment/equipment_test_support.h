@@ -38,12 +38,20 @@ public:
     // Reported as "backpack_notifications".
     void RefreshBackpackNotifications() override;
 
+    // Reported as "open collection".
+    bool
+    OpenBackpacksCollection(std::function<void(const BackpacksCollectionResult&)> closed) override;
+
     // The open screen answers `result` and closes.
     void AnswerScreen(PurchaseScreenResult result);
+
+    // The open collection answers `result` and closes.
+    void AnswerCollection(const BackpacksCollectionResult& result);
 
     std::vector<std::string> reports;
     std::vector<std::string> screens;
     std::function<void(PurchaseScreenResult)> screenClosed;
+    std::function<void(const BackpacksCollectionResult&)> collectionClosed;
 };
 
 // A player save held in memory, and recording equipment services.

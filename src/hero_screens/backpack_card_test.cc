@@ -1,4 +1,4 @@
-#include "hero_screens/backpacks/backpack_card.h"
+#include "hero_screens/backpack_card.h"
 
 #include <string>
 
@@ -6,8 +6,12 @@
 
 #include "buildings/buildings_test_support.h"
 #include "extensions/core/color_scheme.h"
+#include "hero_screens/backpack_collection_notification.h"
+#include "hero_screens/inventory_backpack_card.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
 #include "world/view/palette.h"
 
@@ -116,6 +120,46 @@ TEST_F(BackpackCardTest, RebindingReplacesColoursBorderAndPress) {
     card->Initialize(nullptr);
     EXPECT_FALSE(borderImage->SceneObject()->ActiveSelf());
     EXPECT_FALSE(icon->SceneObject()->ActiveSelf());
+}
+
+// The inventory's card shows the new badge while the save lists the backpack as newly owned; a
+// refresh after the mark went hides it and tells of it once.
+TEST_F(BackpackCardTest, TheNewBadgeFollowsTheNewlyOwnedMark) {
+    Start(Settings(true));
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
+    ASSERT_TRUE(save->TryCollectBackpack("basket", true));
+    auto object = Engine::SceneObject::Create("Card");
+    auto badge = Element("NewBadge", object->Transform());
+    badge->SetActive(false);
+    auto card = object->AddComponent<InventoryBackpackCard>();
+    card->SetBadges(badge, {});
+    std::vector<bool> changes;
+    auto listener = card->NewStateChanged.Subscribe(
+        [&changes](InventoryBackpackCard&, bool isNew) { changes.push_back(isNew); });
+    card->Initialize(GameSettings::Get().Backpacks().GetDescriptor("basket"));
+    EXPECT_TRUE(card->IsNew());
+    save->ClearNewOwnedBackpackMark("basket");
+    card->Initialize(card->Descriptor());
+    card->Initialize(card->Descriptor());
+    EXPECT_FALSE(card->IsNew());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+// The collection's dot follows the save's flag unless the scene hides it for good.
+TEST_F(BackpackCardTest, TheCollectionDotFollowsTheSaveUnlessForcedHidden) {
+    Start(Settings(true));
+    CurrentSaveArea<PetsAndBackpacksArea>()->MarkBackpackNewInCollection("sack");
+    for (const bool forceHide : {false, true}) {
+        SCOPED_TRACE(forceHide);
+        auto object = Engine::SceneObject::Create("Notification");
+        auto dot = Element("Dot", object->Transform());
+        auto notification = object->AddComponent<BackpackCollectionNotification>();
+        notification->SetParts(dot, forceHide);
+        notification->UpdateNotificationState();
+        EXPECT_EQ(notification->Shown(), !forceHide);
+        notification->SetState(false);
+        EXPECT_FALSE(notification->Shown());
+    }
 }
 
 }  // namespace

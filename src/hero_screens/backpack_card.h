@@ -87,6 +87,14 @@ protected:
     // The slot-badge colours, and no border.
     virtual void ApplyEmptyColors();
 
+    // The back plate's colour as last painted (white without a plate).
+    Engine::Color BackColor() const;
+
+    void PaintPlate(const Engine::Color& outline, const Engine::Color& back,
+                    const Engine::Color& shade);
+
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
+
     void OnEnable() override;
     void OnDisable() override;
 

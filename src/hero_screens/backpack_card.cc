@@ -1,10 +1,10 @@
-#include "hero_screens/backpacks/backpack_card.h"
+#include "hero_screens/backpack_card.h"
 
 #include <optional>
 #include <utility>
 
 #include "extensions/core/color_scheme.h"
-#include "hero_screens/backpacks/backpack_screens_component_types.h"
+#include "hero_screens/hero_screens_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -81,9 +81,7 @@ void BackpackCard::ApplyRarityColors() {
     const ItemRarity rarity = _descriptor ? _descriptor->Rarity() : ItemRarity::Common;
     if (const auto& palette = Palette::Instance()) {
         const Tarn::ColorScheme& scheme = palette->GetRarityColors(rarity);
-        Paint(_itemBack, scheme[0]);
-        Paint(_itemOutline, scheme[2]);
-        Paint(_backShade, scheme[3]);
+        PaintPlate(scheme[2], scheme[0], scheme[3]);
     }
     if (_rarityBorder) {
         _rarityBorder->SetUpFor(rarity);
@@ -93,13 +91,22 @@ void BackpackCard::ApplyRarityColors() {
 void BackpackCard::ApplyEmptyColors() {
     if (const auto& palette = Palette::Instance()) {
         const Tarn::ColorScheme& scheme = palette->SlotBadgeScheme();
-        Paint(_backShade, scheme[0]);
-        Paint(_itemBack, scheme[0]);
-        Paint(_itemOutline, scheme[1]);
+        PaintPlate(scheme[1], scheme[0], scheme[0]);
     }
     if (_rarityBorder) {
         _rarityBorder->Disable();
     }
+}
+
+void BackpackCard::PaintPlate(const Engine::Color& outline, const Engine::Color& back,
+                              const Engine::Color& shade) {
+    Paint(_itemOutline, outline);
+    Paint(_itemBack, back);
+    Paint(_backShade, shade);
+}
+
+Engine::Color BackpackCard::BackColor() const {
+    return _itemBack ? _itemBack->Color() : Engine::Color::White();
 }
 
 void BackpackCard::OnEnable() {
