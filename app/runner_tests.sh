@@ -4786,8 +4786,9 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
     # the camera flies to it and the princess tells about clans in two lines, once per save. With
     # no game server to sign in to, the clan house's button opens the dialog that says the clans
     # cannot be reached; its button closes it. The run ends with the clans' report: the manager
-    # still waits for an account, the cache holds an empty record and no clan event was sent; a
-    # second run does not tell about the house again.
+    # still waits for an account, the cache holds an empty record, no clan event was sent and the
+    # chat cannot connect without the game server's client; a second run does not tell about the
+    # house again.
     run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house.json"
     expect_in_order "Remote config: ClansEnabled = 1" \
@@ -4808,7 +4809,9 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
         "Clans report: clans on, chat on." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
         "Clans report: the clan building's tutorial is done." \
-        "Clans report: 0 clan analytics events."
+        "Clans report: 0 clan analytics events." \
+        "Clans report: the chat is disconnected: connection not possible, no services client, 0 online, 0 messages in the history." \
+        "Clans report: the clan notifications: none."
     [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
     run_game --data "$data" --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house_again.json"
@@ -5084,6 +5087,26 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         || fail "the 7 wood given were not taken once"
     [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the help to Kestrel was not given once"
+    ;;
+GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
+    # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat
+    # is connected and its banner shows nothing. While the chat stays open the device loses its
+    # network: the connection is no longer possible, the header reads offline and the footer
+    # locks, and a second later the banner says the chat is not connected, staying until the
+    # player closes the chat. The report tells why the chat cannot connect.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --network-lost-after 80 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_network_lost.json"
+    expect_in_order "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the header reads '1 online'." \
+        "Clan chat screen: 'Tide Runners', the footer is open." \
+        "Clan chat: the chat is disconnected: connection not possible, no network." \
+        "Clan chat screen: the header reads 'Offline'." \
+        "Clan chat screen: 'Tide Runners', the footer is locked." \
+        "Clan chat screen: the banner says 'The clan chat is not connected.'." \
+        "Screen: ClanChatScreen closes." \
+        "Clans report: the chat is disconnected: connection not possible, no network, 1 online,"
     ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):

@@ -1,5 +1,6 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/chat_connection_error.h"
 #include "clans/screens/chat_input_anti_spam.h"
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
@@ -26,6 +27,7 @@
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ChatConnectionError>();
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
