@@ -250,7 +250,7 @@ std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansMa
 }
 
 // A row of the chat screen's list as the player sees it: the day header, the new-messages
-// marker, the sender and the text, a failed message's buttons.
+// marker, the sender with the role, the text, a failed message's buttons.
 std::string ChatRowText(const Clans::ChatMessageRow& row) {
     std::string text;
     if (!row.TimeGroupText().empty()) {
@@ -260,7 +260,7 @@ std::string ChatRowText(const Clans::ChatMessageRow& row) {
         text += "(new) ";
     }
     const Clans::ChatMessage* message = row.Message().get();
-    text += row.SenderText()
+    text += row.SenderText() + (row.RoleText().empty() ? "" : " (" + row.RoleText() + ")")
             + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
                : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
                    ? " " + row.BodyText()

@@ -1324,7 +1324,7 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         'Console: "Clan chat": [Add as fake] is pressed.' \
         "Clan chat screen: 6 of 7 rows in sight: " \
         "Screen: ClanChatScreen closes."
-    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]*: "psst" (not sent: resend, delete)\.$' \
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"
     expect_no_log "was not reached" "a console goal failed"
@@ -5022,7 +5022,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # server's line of the player's own join; nothing of it was seen yet, so the clan
     # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
     # press opens the clan chat, whose header counts the one clanmate online and whose list opens
-    # at its newest message with the day headers;
+    # at its newest message with the day headers, each sender named with the role;
     # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
     # at the bottom. The request button asks for wood through the request popup (only the wood is
     # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
@@ -5052,7 +5052,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
-        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader): "Welcome aboard! We sail at dawn." | Kestrel (Member): "Could anyone spare some wood for the new dock?" | Kestrel (Member) asks for 20 Wood, 5 given (You have: ' \
         'Clan chat: player' \
         'Clan chat screen: 5 of 5 rows in sight: ' \
         "Clan chat screen: the request button reads '...'." \
@@ -5077,7 +5077,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clans report: the player is in 'Tide Runners' with role 2." \
         "Clans report: the chat is connected, 1 online, 5 messages in the history." \
         "Clans report: the clan notifications: none."
-    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]*: "hello"\.$' "$log" \
+    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]* (Member): "hello"\.$' "$log" \
         || fail "the sent message did not show at the bottom of the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
