@@ -5025,10 +5025,11 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # at its newest message with the day headers, each sender named with the role;
     # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
     # at the bottom. The request button asks for wood through the request popup (only the wood is
-    # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
-    # once, which the button shows, and its press takes the 7 into the player's storage with
-    # "clanmate_help". The help button of Kestrel's request opens the help popup, whose help gives
-    # what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # offered: the player knows no stone yet, shown with its icon and amount on its tier's
+    # colour); the clan's scripted Kestrel gives 7 of the 20 at once, which the button shows, and
+    # its press takes the 7 into the player's storage with "clanmate_help". The help button of
+    # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
+    # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list.
@@ -5057,7 +5058,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         'Clan chat screen: 5 of 5 rows in sight: ' \
         "Clan chat screen: the request button reads '...'." \
         "Screen: ResourceRequestScreen opens." \
-        "Resource request screen: offers Wood 20; picked Wood 20." \
+        "Resource request screen: offers Wood 20; picked Wood 20, shown as the Wood icon with 20 on #8CCC59FF." \
         "Screen: ResourceRequestScreen closes." \
         " asks for 20 Wood, " \
         "Clan chat screen: the request button reads '7/20, the Wood icon'." \
@@ -5083,6 +5084,7 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
     [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
     expect_log "Clan chat screen: the send cooldown covers the input."
+    expect_log "; the missing shown as the Wood icon with 15 on #8CCC59FF."
     [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the 7 wood given were not taken once"
     [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \

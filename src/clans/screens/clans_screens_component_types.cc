@@ -19,6 +19,7 @@
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
+#include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -47,6 +48,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<EditClanMemberControl>();
     Engine::ComponentTypes::Register<EditClanUserScreen>();
     Engine::ComponentTypes::Register<OnlineStatus>();
+    Engine::ComponentTypes::Register<RequestedResourceView>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
     Engine::ComponentTypes::Register<ResourceRequestScreen>();
