@@ -128,7 +128,7 @@ void ResourceRequestResponseScreen::OnBtnHelpClicked() {
     }
     if (_gemsPrice > 0 && HeldOfHelp(ResourceType::Gold) < _gemsPrice) {
         SessionScreenServices::Current().ShowStoreScreenToBuy(
-            StoreSectionType::Bank, "gems", kPlacement, ActionInitiator::User, [](bool) {});
+            StoreSectionType::Bank, "gems", Chat::kPlacement, ActionInitiator::User, [](bool) {});
         return;
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
@@ -150,14 +150,15 @@ void ResourceRequestResponseScreen::OnBtnHelpClicked() {
             if (accepted >= 1 && storage) {
                 const HelpCharge charge =
                     ChargeForAcceptedHelp(accepted, offered, HeldOfHelp(type), price);
-                storage->RemoveResource(kPlayerStorageOfHelp, type, charge.resources, kPlacement);
+                storage->RemoveResource(kPlayerStorageOfHelp, type, charge.resources,
+                                        Chat::kPlacement);
                 const int gems = std::min(charge.gems, HeldOfHelp(ResourceType::Gold));
                 if (gems < charge.gems) {
                     Runtime::Console::LogError("Not enough gems for the clanmate's help.");
                 }
                 if (gems > 0) {
                     storage->RemoveResource(kPlayerStorageOfHelp, ResourceType::Gold, gems,
-                                            kPlacement);
+                                            Chat::kPlacement);
                 }
                 if (const auto core = CurrentSaveArea<CoreSaveArea>()) {
                     core->TrackClanmatesHelped(request->MessageId());

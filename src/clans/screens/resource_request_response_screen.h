@@ -50,7 +50,6 @@ class ResourceRequestResponseScreen final
                                     Loomwork::UI::UntypedScreenValue> {
 public:
     static constexpr const char* SceneName = "ResourceRequestResponseScreen";
-    static constexpr const char* kPlacement = "clanmate_help";
 
     int AmountToShare() const { return _amountToShare; }
 
