@@ -29,9 +29,11 @@
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
+#include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
+#include "extensions/core/color_extensions.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -250,7 +252,7 @@ std::string ChatLineText(const Clans::ChatMessage& message, const Clans::ClansMa
 }
 
 // A row of the chat screen's list as the player sees it: the day header, the new-messages
-// marker, the sender and the text, a failed message's buttons.
+// marker, the sender with the role, the text, a failed message's buttons.
 std::string ChatRowText(const Clans::ChatMessageRow& row) {
     std::string text;
     if (!row.TimeGroupText().empty()) {
@@ -260,7 +262,7 @@ std::string ChatRowText(const Clans::ChatMessageRow& row) {
         text += "(new) ";
     }
     const Clans::ChatMessage* message = row.Message().get();
-    text += row.SenderText()
+    text += row.SenderText() + (row.RoleText().empty() ? "" : " (" + row.RoleText() + ")")
             + (dynamic_cast<const Clans::TextChatMessage*>(message) ? ": \"" + row.BodyText() + "\""
                : dynamic_cast<const Clans::ResourceRequestChatMessage*>(message)
                    ? " " + row.BodyText()
@@ -288,6 +290,18 @@ std::string ButtonIconText(const Clans::ResourceRequestButton& button) {
                : "the " + Runtime::EnumName(button.IconResource()) + " icon";
 }
 
+// A request popup's view of the resource: its icon, amount and tier colour.
+std::string RequestedViewText(const Clans::RequestedResourceView* view) {
+    if (!view || !view->SceneObject()->ActiveInHierarchy()) {
+        return {};
+    }
+    const std::string icon = view->Resource() == ResourceType::None
+                                 ? std::string("no icon")
+                                 : "the " + Runtime::EnumName(view->Resource()) + " icon";
+    return " shown as " + icon + " with " + std::to_string(view->Count()) + " on "
+           + Tarn::Extensions::ColorExtensions::ToHex(view->BackgroundColor());
+}
+
 // The request popup's offer and pick, as they change.
 void WatchResourceRequestScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
@@ -307,7 +321,8 @@ void WatchResourceRequestScreen(FrontEnd& frontEnd) {
                                 + (screen.SelectedResource() == ResourceType::None
                                        ? std::string("nothing")
                                        : Runtime::EnumName(screen.SelectedResource()) + " "
-                                             + std::to_string(screen.SelectedResourceAmount()));
+                                             + std::to_string(screen.SelectedResourceAmount()) + ","
+                                             + RequestedViewText(screen.RequestedView()));
         if (now != shown) {
             shown = now;
             frontEnd.Show("Resource request screen", now + ".");
@@ -315,7 +330,7 @@ void WatchResourceRequestScreen(FrontEnd& frontEnd) {
     });
 }
 
-// The help popup's missing amount, holding, slider and price, as they change.
+// The help popup's missing resource, holding, slider and price, as they change.
 void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screens = Engine::FindObjectsByType<Clans::ResourceRequestResponseScreen>();
@@ -329,7 +344,8 @@ void WatchResourceRequestResponseScreen(FrontEnd& frontEnd) {
             + std::to_string(screen.AmountToShare())
             + (screen.GemsPrice() > 0 ? " for " + std::to_string(screen.GemsPrice()) + " gems"
                                       : std::string())
-            + (screen.IsHelpAvailable() ? "" : ", help off");
+            + (screen.IsHelpAvailable() ? "" : ", help off") + "; the missing"
+            + RequestedViewText(screen.ResourceView());
         if (now != shown) {
             shown = now;
             frontEnd.Show("Help screen", now + ".");

@@ -1388,7 +1388,7 @@ GameRunner.TheConsolesClanChatWindowAddsTheTextAsAFailedMessage)
         'Console: "Clan chat": [Add as fake] is pressed.' \
         "Clan chat screen: 6 of 7 rows in sight: " \
         "Screen: ClanChatScreen closes."
-    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]*: "psst" (not sent: resend, delete)\.$' \
+    grep -q '^Clan chat screen: 6 of 7 rows in sight: .*: "hello" | player[0-9a-f]* (Member): "psst" (not sent: resend, delete)\.$' \
         "$log" || fail "the chat does not show the fake messages as not sent"
     expect_no_log ': "psst".' "a fake message came back from the server"
     expect_no_log "was not reached" "a console goal failed"
@@ -4885,8 +4885,9 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
     # the camera flies to it and the princess tells about clans in two lines, once per save. With
     # no game server to sign in to, the clan house's button opens the dialog that says the clans
     # cannot be reached; its button closes it. The run ends with the clans' report: the manager
-    # still waits for an account, the cache holds an empty record and no clan event was sent; a
-    # second run does not tell about the house again.
+    # still waits for an account, the cache holds an empty record, no clan event was sent and the
+    # chat cannot connect without the game server's client; a second run does not tell about the
+    # house again.
     run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house.json"
     expect_in_order "Remote config: ClansEnabled = 1" \
@@ -4907,7 +4908,9 @@ GameRunner.TheClanHouseSaysTheClansAreOutOfReachOffline)
         "Clans report: clans on, chat on." \
         "Clans report: the cache $data/clan-cache.json holds {\"Clan\":null,\"UserRole\":null," \
         "Clans report: the clan building's tutorial is done." \
-        "Clans report: 0 clan analytics events."
+        "Clans report: 0 clan analytics events." \
+        "Clans report: the chat is disconnected: connection not possible, no services client, 0 online, 0 messages in the history." \
+        "Clans report: the clan notifications: none."
     [[ -f "$data/clan-cache.json" ]] || fail "the clan cache was not written"
     run_game --data "$data" --remote-config "$(dirname "$0")/testdata/clans_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_house_again.json"
@@ -5118,13 +5121,14 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # server's line of the player's own join; nothing of it was seen yet, so the clan
     # notifications hold unread chat and the HUD's clans button shows their badge. The badge's
     # press opens the clan chat, whose header counts the one clanmate online and whose list opens
-    # at its newest message with the day headers;
+    # at its newest message with the day headers, each sender named with the role;
     # three spaces send nothing, "hello" sent with Enter shows once the server's copy comes back,
     # at the bottom. The request button asks for wood through the request popup (only the wood is
-    # offered: the player knows no stone yet); the clan's scripted Kestrel gives 7 of the 20 at
-    # once, which the button shows, and its press takes the 7 into the player's storage with
-    # "clanmate_help". The help button of Kestrel's request opens the help popup, whose help gives
-    # what the slider offers from the player's wood with "clanmate_help" once the server takes it.
+    # offered: the player knows no stone yet, shown with its icon and amount on its tier's
+    # colour); the clan's scripted Kestrel gives 7 of the 20 at once, which the button shows, and
+    # its press takes the 7 into the player's storage with "clanmate_help". The help button of
+    # Kestrel's request opens the help popup, which shows the 15 wood the request lacks the same
+    # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list.
@@ -5148,12 +5152,12 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Screen: ClanChatScreen opens." \
         "Clan chat screen: the header reads '1 online'." \
         "Clan chat screen: 'Tide Runners', the footer is open." \
-        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow: "Welcome aboard! We sail at dawn." | Kestrel: "Could anyone spare some wood for the new dock?" | Kestrel asks for 20 Wood, 5 given (You have: ' \
+        'Clan chat screen: 4 of 4 rows in sight: [January 2026] Marlow (Leader): "Welcome aboard! We sail at dawn." | Kestrel (Member): "Could anyone spare some wood for the new dock?" | Kestrel (Member) asks for 20 Wood, 5 given (You have: ' \
         'Clan chat: player' \
         'Clan chat screen: 5 of 5 rows in sight: ' \
         "Clan chat screen: the request button reads '...'." \
         "Screen: ResourceRequestScreen opens." \
-        "Resource request screen: offers Wood 20; picked Wood 20." \
+        "Resource request screen: offers Wood 20; picked Wood 20, shown as the Wood icon with 20 on #8CCC59FF." \
         "Screen: ResourceRequestScreen closes." \
         " asks for 20 Wood, " \
         "Clan chat screen: the request button reads '7/20, the Wood icon'." \
@@ -5173,16 +5177,37 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
         "Clans report: the player is in 'Tide Runners' with role 2." \
         "Clans report: the chat is connected, 1 online, 5 messages in the history." \
         "Clans report: the clan notifications: none."
-    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]*: "hello"\.$' "$log" \
+    grep -q '^Clan chat screen: 5 of 5 rows in sight: .* | \[January 2026\] player[0-9a-f]* (Member): "hello"\.$' "$log" \
         || fail "the sent message did not show at the bottom of the list"
     grep -q '^Clan chat: player[0-9a-f]*: "hello"\.$' "$log" || fail "the server's copy did not come"
     [[ $(grep -c "^Clan chat: Marlow: " "$log") == 1 ]] || fail "a stored message came twice"
     [[ $(grep -c ': "   "' "$log") == 0 ]] || fail "three spaces were sent"
     expect_log "Clan chat screen: the send cooldown covers the input."
+    expect_log "; the missing shown as the Wood icon with 15 on #8CCC59FF."
     [[ $(grep -c '^Analytics: resource_movement {"movement":"income","resource":"Wood","amount":7,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the 7 wood given were not taken once"
     [[ $(grep -c '^Analytics: resource_movement {"movement":"outcome","resource":"Wood","amount":[0-9]*,"amount_total":[0-9]*,"source":"clanmate_help"' "$log") == 1 ]] \
         || fail "the help to Kestrel was not given once"
+    ;;
+GameRunner.TheClanChatSaysItIsNotConnectedOnceTheDeviceLosesItsNetwork)
+    # The player joins the open clan and opens its chat from the HUD's lit clans button: the chat
+    # is connected and its banner shows nothing. While the chat stays open the device loses its
+    # network: the connection is no longer possible, the header reads offline and the footer
+    # locks, and a second later the banner says the chat is not connected, staying until the
+    # player closes the chat. The report tells why the chat cannot connect.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --network-lost-after 80 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_chat_network_lost.json"
+    expect_in_order "Screen: ClanChatScreen opens." \
+        "Clan chat screen: the header reads '1 online'." \
+        "Clan chat screen: 'Tide Runners', the footer is open." \
+        "Clan chat: the chat is disconnected: connection not possible, no network." \
+        "Clan chat screen: the header reads 'Offline'." \
+        "Clan chat screen: 'Tide Runners', the footer is locked." \
+        "Clan chat screen: the banner says 'The clan chat is not connected.'." \
+        "Screen: ClanChatScreen closes." \
+        "Clans report: the chat is disconnected: connection not possible, no network, 1 online,"
     ;;
 GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     # A development build on the local race (the developer's "bw_dev_regattaProvider" is on):

@@ -86,6 +86,8 @@ private:
 class Chat final : public IChatConnectionListener {
 public:
     static constexpr float kSendTimeoutSeconds = 5;
+    // The placement of every storage change a resource request causes: what the player collects
+    // and what a help gives.
     static constexpr const char* kPlacement = "clanmate_help";
 
     using Ack = std::function<void(const ::Nakama::ChannelMessageAck*)>;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "clans/clan_role.h"
 #include "clans/clan_user.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
@@ -107,6 +108,15 @@ std::string ChatMessage::SenderName(const ChatLocalizer& localize,
         }
     }
     return localize(ClanUser::kMissedUserKey);
+}
+
+std::string ChatMessage::SenderRoleKey(const ChatLocalizer& localize,
+                                       const MissedUserNames& missed) const {
+    if (_sender) {
+        return std::string(ToLocalizationKey(_sender->State()));
+    }
+    const std::string missing = localize(ClanUser::kMissedUserKey);
+    return SenderName(localize, missed) == missing ? Username() : ClanUser::kMissedUserKey;
 }
 
 std::string ChatMessage::GetTimeDifference(Runtime::DateTime utcNow,

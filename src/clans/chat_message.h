@@ -65,6 +65,11 @@ public:
     // "chat_missed_user_key".
     virtual std::string SenderName(const ChatLocalizer& localize,
                                    const MissedUserNames& missed) const;
+    // What the message's header shows under the name, to be localized: the member's role key;
+    // for a sender no longer in the clan, "chat_missed_user_key" under a remembered name, else the
+    // account's user name under the missing-member text.
+    [[nodiscard]] std::string SenderRoleKey(const ChatLocalizer& localize,
+                                            const MissedUserNames& missed) const;
 
     // "3" inside "ago_key" for 3.9 minutes; "now_key" under a second; "unknown_key" for a time
     // that does not read.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "clans/chat_message_content.h"
+#include "clans/clan_user.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -96,6 +97,42 @@ TEST(ChatMessageTest, AnUnconfirmedMessageKeepsItsIdUntilTheServersIsBound) {
     ack.messageId = "server-id";
     message.BindToServerData(ack);
     EXPECT_EQ(message.MessageId(), "server-id");
+}
+
+TEST(ChatMessageTest, TheHeadersRoleFollowsTheSenderOrTellsAFormerMember) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<ClanUser> sender;
+        std::optional<std::string> rememberedName;
+        std::string roleKey;
+        std::string senderName;
+    };
+
+    const auto member = [](GroupUserState state) {
+        return std::make_shared<ClanUser>(
+            state, std::make_shared<ClanUserData>("u1", "marlow", "Marlow", "", UserMetadata()), 0);
+    };
+    const std::vector<Case> cases = {
+        {"the owner", member(GroupUserState::Superadmin), std::nullopt, "clan_role_owner_key",
+         "Marlow"},
+        {"an officer", member(GroupUserState::Admin), std::nullopt, "clan_role_admin_key",
+         "Marlow"},
+        {"a member", member(GroupUserState::Member), std::nullopt, "clan_role_member_key",
+         "Marlow"},
+        {"a former member remembered", nullptr, "Kestrel", "chat_missed_user_key", "Kestrel"},
+        {"someone unknown", nullptr, std::nullopt, "kestrel_account", "<chat_missed_user_key>"},
+    };
+    for (const Case& c : cases) {
+        auto record = std::make_shared<::Nakama::ApiChannelMessage>();
+        record->senderId = "u1";
+        record->username = "kestrel_account";
+        TextChatMessage message(record, c.sender, TextMessageContent::FromPlayer("hi"));
+        const MissedUserNames missed = [&c](const std::string& id) {
+            return id == "u1" ? c.rememberedName : std::nullopt;
+        };
+        EXPECT_EQ(message.SenderName(LocalizedOfMessageTest, missed), c.senderName) << c.name;
+        EXPECT_EQ(message.SenderRoleKey(LocalizedOfMessageTest, missed), c.roleKey) << c.name;
+    }
 }
 
 TEST(ChatMessageTest, AgesAndDateGroups) {

@@ -115,6 +115,10 @@ void ChatMessageRow::Bind(const std::shared_ptr<ChatMessage>& message,
     _critical = dynamic_cast<const SystemChatMessage*>(message.get()) != nullptr
                 && message->Code() == kKickCodeOfChatList && _isMine;
     _senderText = message->SenderName(context.localize, context.missedUserName);
+    _roleText =
+        dynamic_cast<const SystemChatMessage*>(message.get())
+            ? std::string()
+            : context.localize(message->SenderRoleKey(context.localize, context.missedUserName));
     _bodyText = ChatMessageText(*message, context.localize);
     BindRequestFooter(context);
     UpdateTimeInfo(context);

@@ -78,6 +78,9 @@ public:
 
     const std::string& SenderText() const { return _senderText; }
 
+    // The header's role under the name; system lines have no header.
+    const std::string& RoleText() const { return _roleText; }
+
     const std::string& BodyText() const { return _bodyText; }
 
     const std::string& TimeText() const { return _timeText; }
@@ -111,6 +114,7 @@ private:
     std::shared_ptr<ChatMessage> _message;
     std::string _timeGroupText;
     std::string _senderText;
+    std::string _roleText;
     std::string _bodyText;
     std::string _timeText;
     bool _showsNewMarker = false;

@@ -9,6 +9,7 @@
 
 #include "clans/chat_message.h"
 #include "clans/chat_message_content.h"
+#include "clans/clan_user.h"
 
 namespace Game::Clans {
 namespace {
@@ -186,6 +187,26 @@ TEST(ClanChatListTest, AFailedRowOffersResendAndDeleteOnce) {
     row->PressDelete();
     EXPECT_EQ(resends, 1);
     EXPECT_FALSE(row->ButtonsInteractable());
+}
+
+TEST(ClanChatListTest, ARowsHeaderShowsTheSendersRoleAndASystemLineNone) {
+    ChatListFixture fixture;
+    fixture.list.SetLayout({1000, 100, 0});
+    auto record = std::make_shared<::Nakama::ApiChannelMessage>(Text("o")->Record());
+    auto owner = std::make_shared<ClanUser>(
+        GroupUserState::Superadmin,
+        std::make_shared<ClanUserData>("mate", "marlow", "Marlow", "", UserMetadata()), 0);
+    auto ownersText =
+        std::make_shared<TextChatMessage>(record, owner, std::make_shared<TextMessageContent>());
+    auto line = std::make_shared<SystemChatMessage>(record, owner, "clan_join_chat_key", "Marlow");
+    fixture.list.SetMessages({ownersText, line}, ChatHistoryAction::Newest, 0);
+
+    const auto rows = fixture.list.VisibleRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->SenderText(), "Marlow");
+    EXPECT_EQ(rows[0]->RoleText(), "clan_role_owner_key");
+    EXPECT_EQ(rows[1]->SenderText(), "chat_system_key");
+    EXPECT_EQ(rows[1]->RoleText(), "");
 }
 
 std::shared_ptr<ResourceRequestChatMessage> Request(bool mine, int collected, bool closed) {

@@ -2,6 +2,7 @@
 
 #include "clans/clans_manager.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"

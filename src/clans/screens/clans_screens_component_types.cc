@@ -1,5 +1,6 @@
 #include "clans/screens/clans_screens_component_types.h"
 
+#include "clans/screens/chat_connection_error.h"
 #include "clans/screens/chat_input_anti_spam.h"
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
@@ -18,6 +19,7 @@
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
+#include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -26,6 +28,7 @@
 namespace Game::Clans {
 
 void RegisterClansScreensComponentTypes() {
+    Engine::ComponentTypes::Register<ChatConnectionError>();
     Engine::ComponentTypes::Register<ChatInputAntiSpam>();
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
@@ -45,6 +48,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<EditClanMemberControl>();
     Engine::ComponentTypes::Register<EditClanUserScreen>();
     Engine::ComponentTypes::Register<OnlineStatus>();
+    Engine::ComponentTypes::Register<RequestedResourceView>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
     Engine::ComponentTypes::Register<ResourceRequestScreen>();

@@ -7,6 +7,7 @@
 #include "clans/chat_message.h"
 #include "clans/chat_message_content.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/requested_resource_view.h"
 #include "clans/screens/resource_help_rules.h"
 #include "game/play/session_screen_services.h"
 #include "platform/engine/scene_object.h"
@@ -79,6 +80,9 @@ void ResourceRequestResponseScreen::OnLoaded(const ResourceRequestResponseInput&
     if (_leftText) {
         _leftText->SetText(Runtime::EnumName(type) + " " + std::to_string(left));
     }
+    if (_resourceView) {
+        _resourceView->ShowResource(type, _resourceTiersColorScheme, left);
+    }
     if (_youHaveCounter) {
         _youHaveCounter->SetText(std::to_string(_userResourceAmount));
     }
@@ -96,6 +100,10 @@ void ResourceRequestResponseScreen::OnLoaded(const ResourceRequestResponseInput&
         _btnHelp->SetInteractable(IsHelpAvailable());
     }
     UIScreen::OnLoaded(input);
+}
+
+const RequestedResourceView* ResourceRequestResponseScreen::ResourceView() const {
+    return _resourceView.Get();
 }
 
 bool ResourceRequestResponseScreen::IsHelpAvailable() const {
@@ -120,7 +128,7 @@ void ResourceRequestResponseScreen::OnBtnHelpClicked() {
     }
     if (_gemsPrice > 0 && HeldOfHelp(ResourceType::Gold) < _gemsPrice) {
         SessionScreenServices::Current().ShowStoreScreenToBuy(
-            StoreSectionType::Bank, "gems", kPlacement, ActionInitiator::User, [](bool) {});
+            StoreSectionType::Bank, "gems", Chat::kPlacement, ActionInitiator::User, [](bool) {});
         return;
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
@@ -142,14 +150,15 @@ void ResourceRequestResponseScreen::OnBtnHelpClicked() {
             if (accepted >= 1 && storage) {
                 const HelpCharge charge =
                     ChargeForAcceptedHelp(accepted, offered, HeldOfHelp(type), price);
-                storage->RemoveResource(kPlayerStorageOfHelp, type, charge.resources, kPlacement);
+                storage->RemoveResource(kPlayerStorageOfHelp, type, charge.resources,
+                                        Chat::kPlacement);
                 const int gems = std::min(charge.gems, HeldOfHelp(ResourceType::Gold));
                 if (gems < charge.gems) {
                     Runtime::Console::LogError("Not enough gems for the clanmate's help.");
                 }
                 if (gems > 0) {
                     storage->RemoveResource(kPlayerStorageOfHelp, ResourceType::Gold, gems,
-                                            kPlacement);
+                                            Chat::kPlacement);
                 }
                 if (const auto core = CurrentSaveArea<CoreSaveArea>()) {
                     core->TrackClanmatesHelped(request->MessageId());

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "extensions/core/color_scheme.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -29,6 +30,7 @@ class LoomButton;
 
 namespace Game::Clans {
 
+class RequestedResourceView;
 class ResourceRequestChatMessage;
 
 struct HelpAttemptResult {
@@ -48,13 +50,14 @@ class ResourceRequestResponseScreen final
                                     Loomwork::UI::UntypedScreenValue> {
 public:
     static constexpr const char* SceneName = "ResourceRequestResponseScreen";
-    static constexpr const char* kPlacement = "clanmate_help";
 
     int AmountToShare() const { return _amountToShare; }
 
     int GemsPrice() const { return _gemsPrice; }
 
     int UserResourceAmount() const { return _userResourceAmount; }
+
+    const RequestedResourceView* ResourceView() const;
 
     bool IsHelpAvailable() const;
 
@@ -68,7 +71,9 @@ public:
                           Field("_leftText", &Self::_leftText),
                           Field("_btnHelp", &Self::_btnHelp),
                           Field("_priceText", &Self::_priceText),
-                          Field("_btnClose", &Self::_btnClose)};
+                          Field("_btnClose", &Self::_btnClose),
+                          Field("_resourceView", &Self::_resourceView),
+                          Field("_resourceTiersColorScheme", &Self::_resourceTiersColorScheme)};
     }
 
 protected:
@@ -86,6 +91,9 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnHelp;
     Engine::Ref<Engine::UI::UIText> _priceText;
     Engine::Ref<Loomwork::UI::LoomButton> _btnClose;
+    // The resource in its tier's colour with the amount still missing.
+    Engine::Ref<RequestedResourceView> _resourceView;
+    Tarn::ColorScheme _resourceTiersColorScheme;
 
     bool _waitingForResponse = false;
     bool _answered = false;

@@ -6,8 +6,10 @@
 #include "backend/publisher/publisher_web_calls.h"
 #include "clans/chat.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/requested_resource_view.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -95,13 +97,22 @@ void ResourceRequestScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& par
         if (_cells[index]) {
             _cells[index]->SceneObject()->SetActive(shown);
         }
-        if (shown && index < _cellTexts.size() && _cellTexts[index]) {
+        if (!shown) {
+            continue;
+        }
+        if (index < _cellTexts.size() && _cellTexts[index]) {
             _cellTexts[index]->SetText(Runtime::EnumName(_offered[index].first) + " "
                                        + std::to_string(_offered[index].second));
         }
+        if (const auto background =
+                _cells[index] ? _cells[index]->SceneObject()->GetComponent<Engine::UI::Image>()
+                              : nullptr) {
+            background->SetColor(
+                ResourceTierColor(_clanResourceSelectionColorScheme, _offered[index].first));
+        }
     }
-    if (_requestedResourceText) {
-        _requestedResourceText->SceneObject()->SetActive(!_offered.empty());
+    if (_requestedResourceView) {
+        _requestedResourceView->SceneObject()->SetActive(!_offered.empty());
     }
     if (!_offered.empty()) {
         Select(0);
@@ -115,10 +126,14 @@ void ResourceRequestScreen::Select(std::size_t index) {
     }
     _selectedResource = _offered[index].first;
     _selectedResourceAmount = _offered[index].second;
-    if (_requestedResourceText) {
-        _requestedResourceText->SetText(Runtime::EnumName(_selectedResource) + " "
-                                        + std::to_string(_selectedResourceAmount));
+    if (_requestedResourceView) {
+        _requestedResourceView->ShowResource(_selectedResource, _clanResourceSelectionColorScheme,
+                                             _selectedResourceAmount);
     }
+}
+
+const RequestedResourceView* ResourceRequestScreen::RequestedView() const {
+    return _requestedResourceView.Get();
 }
 
 void ResourceRequestScreen::Close(const ResourceRequestOutput& result) {

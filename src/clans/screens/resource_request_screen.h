@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/core/color_scheme.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -35,6 +36,8 @@ struct ResourceRequestConfig;
 }
 
 namespace Game::Clans {
+
+class RequestedResourceView;
 
 struct ResourceRequestOutput {
     ResourceType Type = ResourceType::None;
@@ -63,15 +66,21 @@ public:
 
     int SelectedResourceAmount() const { return _selectedResourceAmount; }
 
+    // The picked resource's view; null without one in the scene.
+    const RequestedResourceView* RequestedView() const;
+
     void Close(const ResourceRequestOutput& result) override;
 
     template <class Self = ResourceRequestScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_btnClose", &Self::_btnClose),
-                          Field("_btnRequest", &Self::_btnRequest), Field("_cells", &Self::_cells),
-                          Field("_cellTexts", &Self::_cellTexts),
-                          Field("_requestedResourceText", &Self::_requestedResourceText)};
+        return std::tuple{
+            Field("_btnClose", &Self::_btnClose),
+            Field("_btnRequest", &Self::_btnRequest),
+            Field("_cells", &Self::_cells),
+            Field("_cellTexts", &Self::_cellTexts),
+            Field("_requestedResourceView", &Self::_requestedResourceView),
+            Field("_clanResourceSelectionColorScheme", &Self::_clanResourceSelectionColorScheme)};
     }
 
 protected:
@@ -86,7 +95,9 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnRequest;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _cells;
     std::vector<Engine::Ref<Engine::UI::UIText>> _cellTexts;
-    Engine::Ref<Engine::UI::UIText> _requestedResourceText;
+    Engine::Ref<RequestedResourceView> _requestedResourceView;
+    // The cells' colours by the resources' tiers.
+    Tarn::ColorScheme _clanResourceSelectionColorScheme;
 
     RequestableResources _offered;
     ResourceType _selectedResource = ResourceType::None;
