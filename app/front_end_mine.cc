@@ -1,8 +1,8 @@
 // The island's mine as the player sees it: the gate opening and its enter button, the mine
 // screen with its seven visible rows, depth, progress and tools as it opens, each tool used,
-// each cell broken with what it held, content collected and credited as it lands, cells out of
-// reach, each new depth and the screen closing. Looked at after each frame; the open mine's
-// own events are heard while its screen is there.
+// each cell broken with what it held, content collected and credited as it lands, chests taken
+// and their loot shown, cells out of reach, each new depth and the screen closing. Looked at after
+// each frame; the open mine's own events are heard while its screen is there.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -112,6 +112,14 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                                  + Runtime::EnumName(got.type) + " " + std::to_string(got.amount)
                                  + ".");
     }));
+    seen.heard.push_back(field->ChestTaken.Subscribe([&frontEnd](const MineChestTaken& chest) {
+        frontEnd.Show(kMine, "cell " + MineCellText(chest.x, chest.y) + " gives up its "
+                                 + Runtime::EnumName(chest.type) + " '" + chest.chestId + "'.");
+    }));
+    seen.heard.push_back(
+        MineMiniGameBase::FieldChestOpened().Subscribe([&frontEnd](const std::string& mineId) {
+            frontEnd.Show(kMine, "a chest of " + mineId + " has shown its loot.");
+        }));
     seen.heard.push_back(
         MineMiniGameBase::OnCellDestroy().Subscribe([&frontEnd](const MineCellDestroyData& data) {
             const MineMiniGame::Cell& cell = data.Cell;

@@ -40,6 +40,11 @@ Runtime::Event<const std::string&, int, int>& MineMiniGameBase::DepthChanged() {
     return event;
 }
 
+Runtime::Event<const std::string&>& MineMiniGameBase::FieldChestOpened() {
+    static Runtime::Event<const std::string&> event;
+    return event;
+}
+
 void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMiniGameMode mode,
                                              bool useTutorial,
                                              std::shared_ptr<MineMiniGame::Container> container) {
@@ -57,6 +62,8 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
     }
     if (_field) {
         _field->Initialize(_container);
+        _subscriptions.push_back(
+            _field->ChestOpened.Subscribe([this] { FieldChestOpened().Raise(_minigameId); }));
     }
     _subscriptions.push_back(_container->RewardDistanceUpdated.Subscribe(
         this, &MineMiniGameBase::OnRewardDistanceUpdated));

@@ -4,8 +4,8 @@
 // view, keeps the pickaxes regenerating while the mine is open (the live stock written into the
 // shared record, the countdown every 0.2 s of real time), shows the distance bar, arms the
 // depth interstitial, completes the mine's first-visit tutorial on its first progress, and
-// republishes the mine's broken cells and depth changes with the mine's id for missions and
-// the HUD. The mine screen hosts it; `Unsubscribe` ends the session.
+// republishes the mine's broken cells, depth changes and opened field chests with the mine's
+// id for missions and the HUD. The mine screen hosts it; `Unsubscribe` ends the session.
 
 #include <memory>
 #include <string>
@@ -53,6 +53,8 @@ public:
     static Runtime::Event<const MineCellDestroyData&>& OnCellDestroy();
     // A mine scrolled a line: its id, the previous and the new depth.
     static Runtime::Event<const std::string&, int, int>& DepthChanged();
+    // A chest opened in a mine's field (not a distance chest) has shown its loot: the mine's id.
+    static Runtime::Event<const std::string&>& FieldChestOpened();
 
     Runtime::Event<> OnTutorialFinished;
 

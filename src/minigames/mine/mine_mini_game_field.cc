@@ -11,6 +11,7 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_mode.h"
 #include "minigames/mine/mine_mini_game_resource_flight.h"
+#include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/scene_object.h"
@@ -24,6 +25,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
+#include "settings/reward_chests_settings.h"
 
 namespace Game {
 namespace {
@@ -42,6 +44,45 @@ int MinePlayerAmount(ResourceType type) {
 
 float MineEffectLifeTime(const Engine::Ref<MineMiniGameVfx>& effect) {
     return effect ? effect->LifeTime() : 0.0f;
+}
+
+struct MineRolledChest {
+    std::string chestId;
+    ChestRewardData reward;
+};
+
+// A reward only when the chest's roll gave something.
+std::optional<MineRolledChest> RollMineChest(const std::string& chestId) {
+    const RewardTierChest* chest = GameSettings::Get().RewardChests().GetTierChest(chestId);
+    if (chest == nullptr) {
+        Runtime::Console::LogWarning("The mine's chest \"" + chestId + "\" is no tier chest.");
+        return std::nullopt;
+    }
+    ChestRewardData reward = chest->GetRewardContent(false);
+    if (reward.Count() == 0) {
+        return std::nullopt;
+    }
+    return MineRolledChest{chestId, std::move(reward)};
+}
+
+// The mine's chest of the kind picked by the seed; a VIP chest is the fixed first one until the
+// mine has opened one.
+std::optional<MineRolledChest> RollFieldChest(const MineMiniGame::Container& container,
+                                              MineSpecialContentType type, int seed) {
+    const GameSettings::MineMiniGameSettings& settings =
+        GameSettings::Get().GetMineMiniGameSettings();
+    if (type == MineSpecialContentType::VipChest && !container.FirstRoyalChestCollected()) {
+        return RollMineChest(settings.FirstVipChest().ChestId());
+    }
+    if (type != MineSpecialContentType::Chest && type != MineSpecialContentType::AncientChest
+        && type != MineSpecialContentType::VipChest) {
+        return std::nullopt;
+    }
+    const GameSettings::MineMiniGameSettingsData* mine =
+        settings.GetMiniGameSettings(container.MineId());
+    const GameSettings::SpecialContentChest* chest =
+        mine ? mine->GetRandomSpecialContentChest(type, seed) : nullptr;
+    return chest ? RollMineChest(chest->ChestId()) : std::nullopt;
 }
 
 }  // namespace
@@ -410,10 +451,77 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
         co_return;
     }
     const MineMiniGame::Cell cell = _container->GetCell(x, y);
+    bool collected = false;
     if (cell.ContentType == MineMiniGame::CellContentType::Resource) {
         CollectResource(cell, x, y);
+        collected = true;
+    } else if (cell.ContentType == MineMiniGame::CellContentType::Special) {
+        // A plain chest leaves its cell even when its roll gave nothing; a VIP chest only with
+        // a reward. An ancient chest waits for its unlock screen and stays.
+        switch (cell.SpecialContentType) {
+        case MineSpecialContentType::Chest:
+            static_cast<void>(TryCollectChest(cell, x, y, _container->Distance() + y, true));
+            collected = true;
+            break;
+        case MineSpecialContentType::VipChest:
+            collected = TryCollectChest(cell, x, y, _container->Distance() + y, true);
+            break;
+        default:
+            break;
+        }
+    }
+    if (collected) {
         _container->CollectCell(x, y);
     }
+}
+
+bool MineMiniGameField::TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
+                                        bool tapped) {
+    std::optional<MineRolledChest> chest =
+        RollFieldChest(*_container, cell.SpecialContentType, seed);
+    if (!chest) {
+        return false;
+    }
+    MineMiniGame::MinigameSessionData& session = _container->GetSessionData();
+    if (tapped) {
+        session.TrackChestTap(cell.Type, x, GetCellDepth(y), cell.SpecialContentType,
+                              chest->chestId);
+    }
+    ChestTaken.Raise(MineChestTaken{x, y, cell.SpecialContentType, chest->chestId});
+    if (cell.SpecialContentType == MineSpecialContentType::VipChest) {
+        _container->SetFirstRoyalChestCollected();
+    }
+    MineChestLoot loot;
+    loot.ChestType = cell.SpecialContentType;
+    if (const auto look = _lootChestTemplates.find(cell.SpecialContentType);
+        look != _lootChestTemplates.end()) {
+        loot.TemplateId = look->second;
+    }
+    std::vector<ResourceSet> reward;
+    for (const auto& [type, count] : chest->reward.ResourcesRewards()) {
+        loot.Resources.emplace_back(type, count);
+        reward.push_back(ResourceSet::Create(type, count));
+    }
+    for (const EquipmentItem& item : chest->reward.EquipmentRewards()) {
+        loot.Equipment.push_back(EquipmentItem::CopyOf(item));
+    }
+    loot.Placement = Placement;
+    loot.TitleKey = ChestTitleKey;
+    if (const MineMiniGameCellView* overlay = OverlayAt(x, y)) {
+        loot.ScreenChest = overlay->SceneObject();
+    }
+    const Engine::Ref<MineMiniGameField> self = Engine::Ref<MineMiniGameField>::From(this);
+    loot.GetResourceTarget = [self](ResourceType type) {
+        return self ? self->GetResourceVfxTarget(type) : nullptr;
+    };
+    loot.LootShown = [self] {
+        if (self) {
+            self->ChestOpened.Raise();
+        }
+    };
+    session.TrackChestOpen(chest->chestId, reward);
+    MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
+    return true;
 }
 
 void MineMiniGameField::CollectResource(const MineMiniGame::Cell& cell, int x, int y) {
@@ -440,10 +548,16 @@ void MineMiniGameField::CollectTopRow() {
             continue;
         }
         const MineMiniGame::Cell cell = _container->GetCell(x, 0);
-        if (cell.ContentType != MineMiniGame::CellContentType::Resource) {
+        if (cell.ContentType == MineMiniGame::CellContentType::Resource) {
+            CollectResource(cell, x, 0);
+        } else if (cell.ContentType == MineMiniGame::CellContentType::Special
+                   && (cell.SpecialContentType == MineSpecialContentType::Chest
+                       || cell.SpecialContentType == MineSpecialContentType::VipChest)) {
+            // Taken with the line rather than lost; ancient and progress chests leave with it.
+            static_cast<void>(TryCollectChest(cell, x, 0, _container->Distance(), false));
+        } else {
             continue;
         }
-        CollectResource(cell, x, 0);
         _container->CollectCell(x, 0);
         if (_view) {
             _view->SetCellData(x, 0, _container->GetCell(x, 0), true);
