@@ -1,8 +1,9 @@
 // The island's mine as the player sees it: the gate opening and its enter button, the mine
 // screen with its seven visible rows, depth, progress and tools as it opens, each tool used,
 // each cell broken with what it held, content collected and credited as it lands, chests taken
-// and their loot shown, cells out of reach, each new depth and the screen closing. Looked at after
-// each frame; the open mine's own events are heard while its screen is there.
+// (an ancient chest's price paid) and their loot shown, cells out of reach, each new depth and the
+// screen closing. Looked at after each frame; the open mine's own events are heard while its screen
+// is there.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -145,6 +147,12 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                     if (placement == MineMiniGameField::Placement && count > previous) {
                         frontEnd.Show(kMine, Runtime::EnumName(type) + " +"
                                                  + std::to_string(count - previous) + " lands (now "
+                                                 + std::to_string(count) + ").");
+                    } else if (placement == MineMiniGameLockedChestScreen::Placement
+                               && count < previous) {
+                        frontEnd.Show(kMine, Runtime::EnumName(type) + " "
+                                                 + std::to_string(previous - count)
+                                                 + " unlocks the ancient chest (now "
                                                  + std::to_string(count) + ").");
                     }
                 }));

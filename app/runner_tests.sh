@@ -2013,31 +2013,42 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
     ;;
-GameRunner.TheMinesChestOpensOnTheChestLootScreen)
-    # The mine's first chunk holds a chest in column 3, ten lines down. The hero opens the gate
-    # and digs straight down that column; each bottom row opened scrolls the field a line, until
-    # the chest's cell breaks and comes up a row. A tap takes the chest, which rolls the mine's
-    # chest of its kind and that chest's content; the chest loot screen opens under "Your
+GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
+    # The mine's first chunk holds an ancient chest in a stone beside column 3 and a chest ten
+    # lines down that column. The hero opens the gate and digs down column 3; two blows break the
+    # stone, and a tap on the ancient chest opens its unlock screen, whose price button pays the
+    # chest's Money 50. Further down, each bottom row opened scrolls the field a line, until the
+    # chest's cell breaks and comes up a row, and a tap takes that chest. Each chest rolls the
+    # mine's chest of its kind and that chest's content; the chest loot screen opens under "Your
     # reward", and its cards land in the player's storage and inventory as the player goes on.
-    # Then the mine reports the chest's loot shown, once.
+    # Then the mine reports each chest's loot shown, once.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_chest.json"
     expect_in_order "Screen: MineMiniGameScreen opens." \
-        "Mine: the pickaxe strikes (3, 6)." \
-        "Mine: the field scrolls to depth 10." \
-        "Mine: the field scrolls to depth 11." \
-        "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
-        "Screen: ChestLootScreen opens." \
+        "Mine: row 4: g. g. sc g. g. g." \
+        "Mine: cell (2, 4) (Stone) broken." \
+        "Screen: MineMiniGameLockedChestScreen opens." \
+        "Mine: Money 50 unlocks the ancient chest (now 118)." \
+        "Screen: MineMiniGameLockedChestScreen closes." \
+        "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings steel_sword_new, Money 100." \
         "Chest loot: Money +100 in the player's storage (MineMiniGame)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: ChestLootScreen closes." \
+        "Mine: the field scrolls to depth 10." \
+        "Mine: the field scrolls to depth 11." \
+        "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 107, Money 100." \
+        "Chest loot: Wood +107 in the player's storage (MineMiniGame)." \
+        "Mine: a chest of mine_mini_game has shown its loot." \
+        "Screen: ChestLootScreen closes." \
         "Screen: MineMiniGameScreen closes." \
-        "Mine: the mine closes; tools: pickaxe 10, drill 0, dynamite 0."
-    expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":9,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
-    expect_log '"chest_type":"Chest","chest_id":"island_tier_chest","resource_get":{"Money":100}'
-    (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 1)) \
-        || fail "the chest's loot was not reported shown once"
+        "Mine: the mine closes; tools: pickaxe 8, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":11,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
+    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Money":100}'
+    (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 2)) \
+        || fail "the chests' loot was not reported shown once each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_id": "steel_sword_new"'
     expect_log '"_distance": 11'

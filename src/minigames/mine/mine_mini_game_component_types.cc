@@ -7,6 +7,7 @@
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
@@ -26,6 +27,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameFieldView>();
     ComponentTypes::Register<MineMiniGameBase>();
     ComponentTypes::Register<MineMiniGameScreen>();
+    ComponentTypes::Register<MineMiniGameLockedChestScreen>();
     ComponentTypes::Register<MineMiniGameEntrance>();
 }
 

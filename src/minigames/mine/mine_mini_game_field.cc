@@ -9,6 +9,7 @@
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
 #include "minigames/mine/mine_mini_game_resource_flight.h"
 #include "minigames/mine/mine_mini_game_screens.h"
@@ -47,22 +48,23 @@ float MineEffectLifeTime(const Engine::Ref<MineMiniGameVfx>& effect) {
 }
 
 struct MineRolledChest {
-    std::string chestId;
+    GameSettings::SpecialContentChest chest;
     ChestRewardData reward;
 };
 
 // A reward only when the chest's roll gave something.
-std::optional<MineRolledChest> RollMineChest(const std::string& chestId) {
-    const RewardTierChest* chest = GameSettings::Get().RewardChests().GetTierChest(chestId);
-    if (chest == nullptr) {
-        Runtime::Console::LogWarning("The mine's chest \"" + chestId + "\" is no tier chest.");
+std::optional<MineRolledChest> RollMineChest(const GameSettings::SpecialContentChest& chest) {
+    const RewardTierChest* tier = GameSettings::Get().RewardChests().GetTierChest(chest.ChestId());
+    if (tier == nullptr) {
+        Runtime::Console::LogWarning("The mine's chest \"" + chest.ChestId()
+                                     + "\" is no tier chest.");
         return std::nullopt;
     }
-    ChestRewardData reward = chest->GetRewardContent(false);
+    ChestRewardData reward = tier->GetRewardContent(false);
     if (reward.Count() == 0) {
         return std::nullopt;
     }
-    return MineRolledChest{chestId, std::move(reward)};
+    return MineRolledChest{chest, std::move(reward)};
 }
 
 // The mine's chest of the kind picked by the seed; a VIP chest is the fixed first one until the
@@ -72,7 +74,7 @@ std::optional<MineRolledChest> RollFieldChest(const MineMiniGame::Container& con
     const GameSettings::MineMiniGameSettings& settings =
         GameSettings::Get().GetMineMiniGameSettings();
     if (type == MineSpecialContentType::VipChest && !container.FirstRoyalChestCollected()) {
-        return RollMineChest(settings.FirstVipChest().ChestId());
+        return RollMineChest(settings.FirstVipChest());
     }
     if (type != MineSpecialContentType::Chest && type != MineSpecialContentType::AncientChest
         && type != MineSpecialContentType::VipChest) {
@@ -82,7 +84,7 @@ std::optional<MineRolledChest> RollFieldChest(const MineMiniGame::Container& con
         settings.GetMiniGameSettings(container.MineId());
     const GameSettings::SpecialContentChest* chest =
         mine ? mine->GetRandomSpecialContentChest(type, seed) : nullptr;
-    return chest ? RollMineChest(chest->ChestId()) : std::nullopt;
+    return chest ? RollMineChest(*chest) : std::nullopt;
 }
 
 }  // namespace
@@ -466,6 +468,11 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
         case MineSpecialContentType::VipChest:
             collected = TryCollectChest(cell, x, y, _container->Distance() + y, true);
             break;
+        case MineSpecialContentType::AncientChest:
+            if (!_chestScreenOpening) {
+                StartRoutine(UnlockChestRoutine(cell, x, y));
+            }
+            break;
         default:
             break;
         }
@@ -475,34 +482,62 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
     }
 }
 
+Engine::Routine MineMiniGameField::UnlockChestRoutine(MineMiniGame::Cell cell, int x, int y) {
+    std::optional<MineRolledChest> rolled =
+        RollFieldChest(*_container, cell.SpecialContentType, _container->Distance() + y);
+    if (!rolled) {
+        co_return;
+    }
+    _container->GetSessionData().TrackChestTap(cell.Type, x, GetCellDepth(y),
+                                               cell.SpecialContentType, rolled->chest.ChestId());
+    _chestScreenOpening = true;
+    const int distance = _container->Distance();
+    auto answer = std::make_shared<std::optional<bool>>();
+    MineMiniGameLockedChestScreen::Show(rolled->chest, [answer](bool taken) { *answer = taken; });
+    while (!answer->has_value()) {
+        co_yield nullptr;
+    }
+    _chestScreenOpening = false;
+    // The cell's row as it is now, should the field have scrolled meanwhile.
+    const int row = y - (_container->Distance() - distance);
+    if (**answer && row >= 0 && _container->HasContentToCollect(x, row)) {
+        OpenChest(cell.SpecialContentType, rolled->chest.ChestId(), rolled->reward, x, row);
+        _container->CollectCell(x, row);
+    }
+}
+
 bool MineMiniGameField::TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
                                         bool tapped) {
-    std::optional<MineRolledChest> chest =
+    std::optional<MineRolledChest> rolled =
         RollFieldChest(*_container, cell.SpecialContentType, seed);
-    if (!chest) {
+    if (!rolled) {
         return false;
     }
-    MineMiniGame::MinigameSessionData& session = _container->GetSessionData();
     if (tapped) {
-        session.TrackChestTap(cell.Type, x, GetCellDepth(y), cell.SpecialContentType,
-                              chest->chestId);
+        _container->GetSessionData().TrackChestTap(
+            cell.Type, x, GetCellDepth(y), cell.SpecialContentType, rolled->chest.ChestId());
     }
-    ChestTaken.Raise(MineChestTaken{x, y, cell.SpecialContentType, chest->chestId});
-    if (cell.SpecialContentType == MineSpecialContentType::VipChest) {
+    OpenChest(cell.SpecialContentType, rolled->chest.ChestId(), rolled->reward, x, y);
+    return true;
+}
+
+void MineMiniGameField::OpenChest(MineSpecialContentType type, const std::string& chestId,
+                                  const ChestRewardData& content, int x, int y) {
+    ChestTaken.Raise(MineChestTaken{x, y, type, chestId});
+    if (type == MineSpecialContentType::VipChest) {
         _container->SetFirstRoyalChestCollected();
     }
     MineChestLoot loot;
-    loot.ChestType = cell.SpecialContentType;
-    if (const auto look = _lootChestTemplates.find(cell.SpecialContentType);
-        look != _lootChestTemplates.end()) {
+    loot.ChestType = type;
+    if (const auto look = _lootChestTemplates.find(type); look != _lootChestTemplates.end()) {
         loot.TemplateId = look->second;
     }
     std::vector<ResourceSet> reward;
-    for (const auto& [type, count] : chest->reward.ResourcesRewards()) {
-        loot.Resources.emplace_back(type, count);
-        reward.push_back(ResourceSet::Create(type, count));
+    for (const auto& [resource, count] : content.ResourcesRewards()) {
+        loot.Resources.emplace_back(resource, count);
+        reward.push_back(ResourceSet::Create(resource, count));
     }
-    for (const EquipmentItem& item : chest->reward.EquipmentRewards()) {
+    for (const EquipmentItem& item : content.EquipmentRewards()) {
         loot.Equipment.push_back(EquipmentItem::CopyOf(item));
     }
     loot.Placement = Placement;
@@ -519,9 +554,8 @@ bool MineMiniGameField::TryCollectChest(const MineMiniGame::Cell& cell, int x, i
             self->ChestOpened.Raise();
         }
     };
-    session.TrackChestOpen(chest->chestId, reward);
+    _container->GetSessionData().TrackChestOpen(chestId, reward);
     MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
-    return true;
 }
 
 void MineMiniGameField::CollectResource(const MineMiniGame::Cell& cell, int x, int y) {

@@ -37,6 +37,7 @@ class Transform;
 
 namespace Game {
 
+class ChestRewardData;
 class MineMiniGameCellView;
 class MineMiniGameFieldView;
 class MineMiniGameToolButton;
@@ -148,6 +149,10 @@ private:
     // chest is reported as such.
     [[nodiscard]] bool TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
                                        bool tapped);
+    // An ancient chest's roll asks its unlock screen first; taken, it opens, else it stays.
+    Engine::Routine UnlockChestRoutine(MineMiniGame::Cell cell, int x, int y);
+    void OpenChest(MineSpecialContentType type, const std::string& chestId,
+                   const ChestRewardData& content, int x, int y);
     void CollectTopRow();
     Engine::Transform& EffectsRoot();
     const MineMiniGameCellView* OverlayAt(int x, int y) const;
@@ -165,6 +170,8 @@ private:
     ResourceType _selectedTool = ResourceType::MineMiniGameToolPickaxe;
     bool _dragCellSelection = false;
     bool _successCellSelection = false;
+    // From an unlock screen's request until its answer.
+    bool _chestScreenOpening = false;
     std::vector<MineMiniGame::CellSelection> _selectedCells;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -17,6 +17,7 @@
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "platform/engine/scene_object.h"
@@ -31,6 +32,8 @@
 #include "save/mine_chunk_source.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {
@@ -318,6 +321,9 @@ Cell FieldChestOf(MineSpecialContentType type) {
 TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
     auto screens = std::make_shared<MineChestScreens>();
     MineMiniGameScreens::SetCurrent(screens);
+    // No unlock screen's scene: the ancient chest's screen answers that it was closed.
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
         R"({"_lootChestTemplates": {"Chest": "island_chest", "VipChest": "vip_chest"}})",
         Runtime::RecordRef(*field)));
@@ -340,8 +346,8 @@ TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
     screens->lootShown.at(0)();
     EXPECT_EQ(opened, 1);
 
-    // Each tap once the view has rebound the last one's cell.
-    for (int x : {1, 3, 2}) {
+    // Each tap once the view has rebound the last one's cell; the ancient chest is asked twice.
+    for (int x : {1, 3, 2, 2}) {
         Run(0.1f);
         Tap(x, 0);
     }
@@ -351,9 +357,32 @@ TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
                                         "VipChest vip_chest: Money 7"}))
         << "the first VIP chest is the fixed one; an ancient chest waits for its unlock";
     EXPECT_TRUE(container->FirstRoyalChestCollected());
-    EXPECT_TRUE(container->HasContentToCollect(2, 0));
+    EXPECT_TRUE(container->HasContentToCollect(2, 0)) << "a refused ancient chest stays";
     EXPECT_EQ(Held(ResourceType::Money), 0) << "the loot screen grants, not the field";
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
     MineMiniGameScreens::SetCurrent(nullptr);
+}
+
+TEST(MineLockedChestScreenTest, TheChestsRecordChoosesItsOneButton) {
+    using Unlock = MineMiniGameLockedChestScreen::Unlock;
+
+    struct Case {
+        const char* chest;
+        Unlock unlock;
+    };
+
+    for (const Case& each : std::vector<Case>{
+             {R"({"_unlockPrice": {"_type": "Money", "_count": 50}, "_unlockByVideo": true})",
+              Unlock::Price},
+             {R"({"_unlockPrice": {"_type": "Money", "_count": 0}, "_unlockByVideo": true})",
+              Unlock::Video},
+             {R"({"_unlockPrice": {"_type": "None", "_count": 5}})", Unlock::Free},
+             {R"({"_unlockPrice": {"_type": "Money", "_count": -3}})", Unlock::Free}}) {
+        GameSettings::SpecialContentChest chest;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(each.chest, Runtime::RecordRef(chest)))
+            << each.chest;
+        EXPECT_EQ(MineMiniGameLockedChestScreen::UnlockOf(chest), each.unlock) << each.chest;
+    }
 }
 
 TEST_F(MineFieldTest, TheTopRowsChestsAreTakenBeforeAScrollAndAnAncientOneLeaves) {
