@@ -2014,14 +2014,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     expect_log "Mine: the gate stands open."
     ;;
 GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
-    # The mine's first chunk holds an ancient chest in a stone beside column 3 and a chest ten
-    # lines down that column. The hero opens the gate and digs down column 3; two blows break the
-    # stone, and a tap on the ancient chest opens its unlock screen, whose price button pays the
-    # chest's Money 50. Further down, each bottom row opened scrolls the field a line, until the
-    # chest's cell breaks and comes up a row, and a tap takes that chest. Each chest rolls the
-    # mine's chest of its kind and that chest's content; the chest loot screen opens under "Your
-    # reward", and its cards land in the player's storage and inventory as the player goes on.
-    # Then the mine reports each chest's loot shown, once.
+    # The mine's first chunk holds an ancient chest in a stone beside column 3, a VIP chest in the
+    # ground beside its seventh line and a chest ten lines down the column. The hero opens the
+    # gate and digs down column 3; two blows break the stone, and a tap on the ancient chest opens
+    # its unlock screen, whose price button pays the chest's Money 50. Each bottom row opened
+    # scrolls the field a line; a blow breaks the VIP chest's ground and a tap opens its screen,
+    # whose get button takes it: the mine's first VIP chest is the settings' fixed one. The
+    # chest's cell breaks and comes up a row, and a tap takes that chest. Each chest rolls its
+    # content; the chest loot screen opens under "Your reward" with the look of the chest's kind,
+    # and its cards land in the player's storage as the player goes on. Then the mine reports each
+    # chest's loot shown, once.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
         --script "$(dirname "$0")/testdata/mine_chest.json"
     expect_in_order "Screen: MineMiniGameScreen opens." \
@@ -2031,26 +2033,30 @@ GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
         "Mine: Money 50 unlocks the ancient chest (now 118)." \
         "Screen: MineMiniGameLockedChestScreen closes." \
         "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings steel_sword_new, Money 100." \
-        "Chest loot: Money +100 in the player's storage (MineMiniGame)." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Mine: Money +100 lands (now 218)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
         "Screen: ChestLootScreen closes." \
-        "Mine: the field scrolls to depth 10." \
+        "Mine: the field scrolls to depth 8." \
+        "Mine: cell (4, 5) (Ground) broken." \
+        "Screen: MineMiniGameRoyalChestScreen opens." \
+        "Screen: MineMiniGameRoyalChestScreen closes." \
+        "Mine: cell (4, 5) gives up its VipChest 'island_tier_chest'." \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 104, Money 100." \
+        "Mine: a chest of mine_mini_game has shown its loot." \
         "Mine: the field scrolls to depth 11." \
         "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
-        "Screen: ChestLootScreen opens." \
-        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 107, Money 100." \
-        "Chest loot: Wood +107 in the player's storage (MineMiniGame)." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 105, Money 100." \
+        "Chest loot: Wood +105 in the player's storage (MineMiniGame)." \
         "Mine: a chest of mine_mini_game has shown its loot." \
-        "Screen: ChestLootScreen closes." \
         "Screen: MineMiniGameScreen closes." \
-        "Mine: the mine closes; tools: pickaxe 8, drill 0, dynamite 0."
-    expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":11,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
-    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Money":100}'
-    (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 2)) \
+        "Mine: the mine closes; tools: pickaxe 7, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":12,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
+    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":94,"Money":100}'
+    (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 3)) \
         || fail "the chests' loot was not reported shown once each"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_id": "steel_sword_new"'
+    expect_log '"_firstRoyalChestCollected": true'
     expect_log '"_distance": 11'
     ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)

@@ -3,11 +3,11 @@
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
-#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
@@ -28,6 +28,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameBase>();
     ComponentTypes::Register<MineMiniGameScreen>();
     ComponentTypes::Register<MineMiniGameLockedChestScreen>();
+    ComponentTypes::Register<MineMiniGameRoyalChestScreen>();
     ComponentTypes::Register<MineMiniGameEntrance>();
 }
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
-#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
 #include "minigames/mine/mine_mini_game_resource_flight.h"
 #include "minigames/mine/mine_mini_game_screens.h"
@@ -458,19 +458,17 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
         CollectResource(cell, x, y);
         collected = true;
     } else if (cell.ContentType == MineMiniGame::CellContentType::Special) {
-        // A plain chest leaves its cell even when its roll gave nothing; a VIP chest only with
-        // a reward. An ancient chest waits for its unlock screen and stays.
+        // A plain chest leaves its cell even when its roll gave nothing; a VIP or an ancient
+        // chest asks its screen first.
         switch (cell.SpecialContentType) {
         case MineSpecialContentType::Chest:
             static_cast<void>(TryCollectChest(cell, x, y, _container->Distance() + y, true));
             collected = true;
             break;
         case MineSpecialContentType::VipChest:
-            collected = TryCollectChest(cell, x, y, _container->Distance() + y, true);
-            break;
         case MineSpecialContentType::AncientChest:
             if (!_chestScreenOpening) {
-                StartRoutine(UnlockChestRoutine(cell, x, y));
+                StartRoutine(ConfirmChestRoutine(cell, x, y));
             }
             break;
         default:
@@ -482,7 +480,7 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
     }
 }
 
-Engine::Routine MineMiniGameField::UnlockChestRoutine(MineMiniGame::Cell cell, int x, int y) {
+Engine::Routine MineMiniGameField::ConfirmChestRoutine(MineMiniGame::Cell cell, int x, int y) {
     std::optional<MineRolledChest> rolled =
         RollFieldChest(*_container, cell.SpecialContentType, _container->Distance() + y);
     if (!rolled) {
@@ -493,7 +491,14 @@ Engine::Routine MineMiniGameField::UnlockChestRoutine(MineMiniGame::Cell cell, i
     _chestScreenOpening = true;
     const int distance = _container->Distance();
     auto answer = std::make_shared<std::optional<bool>>();
-    MineMiniGameLockedChestScreen::Show(rolled->chest, [answer](bool taken) { *answer = taken; });
+    auto answered = [answer](bool taken) {
+        *answer = taken;
+    };
+    if (cell.SpecialContentType == MineSpecialContentType::VipChest) {
+        MineMiniGameRoyalChestScreen::Show(rolled->chest, answered);
+    } else {
+        MineMiniGameLockedChestScreen::Show(rolled->chest, answered);
+    }
     while (!answer->has_value()) {
         co_yield nullptr;
     }

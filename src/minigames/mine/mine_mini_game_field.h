@@ -149,8 +149,9 @@ private:
     // chest is reported as such.
     [[nodiscard]] bool TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
                                        bool tapped);
-    // An ancient chest's roll asks its unlock screen first; taken, it opens, else it stays.
-    Engine::Routine UnlockChestRoutine(MineMiniGame::Cell cell, int x, int y);
+    // A VIP or an ancient chest's roll asks the chest's screen first; taken, the chest opens,
+    // else it stays.
+    Engine::Routine ConfirmChestRoutine(MineMiniGame::Cell cell, int x, int y);
     void OpenChest(MineSpecialContentType type, const std::string& chestId,
                    const ChestRewardData& content, int x, int y);
     void CollectTopRow();

@@ -14,10 +14,10 @@
 
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
-#include "minigames/mine/mine_mini_game_locked_chest_screen.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "platform/engine/scene_object.h"
@@ -321,7 +321,8 @@ Cell FieldChestOf(MineSpecialContentType type) {
 TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
     auto screens = std::make_shared<MineChestScreens>();
     MineMiniGameScreens::SetCurrent(screens);
-    // No unlock screen's scene: the ancient chest's screen answers that it was closed.
+    // No chest screen's scene: the VIP and the ancient chest's screens answer that they were
+    // closed.
     Loomwork::UI::UIScreenLayout::SetScreenManager(
         std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
@@ -333,7 +334,6 @@ TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
     container->SetCell(0, 0, FieldChestOf(MineSpecialContentType::Chest));
     container->SetCell(1, 0, FieldChestOf(MineSpecialContentType::VipChest));
     container->SetCell(2, 0, FieldChestOf(MineSpecialContentType::AncientChest));
-    container->SetCell(3, 0, FieldChestOf(MineSpecialContentType::VipChest));
     StepFrame(kFieldFrame);
 
     Tap(0, 0);
@@ -346,17 +346,15 @@ TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
     screens->lootShown.at(0)();
     EXPECT_EQ(opened, 1);
 
-    // Each tap once the view has rebound the last one's cell; the ancient chest is asked twice.
-    for (int x : {1, 3, 2, 2}) {
+    // Each tap once the view has rebound the last one's cell; each is asked twice.
+    for (int x : {1, 2, 1, 2}) {
         Run(0.1f);
         Tap(x, 0);
     }
     Run(0.1f);
-    EXPECT_EQ(screens->shown,
-              (std::vector<std::string>{"Chest island_chest: Money 7", "VipChest vip_chest: Gold 3",
-                                        "VipChest vip_chest: Money 7"}))
-        << "the first VIP chest is the fixed one; an ancient chest waits for its unlock";
-    EXPECT_TRUE(container->FirstRoyalChestCollected());
+    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest island_chest: Money 7"}));
+    EXPECT_FALSE(container->FirstRoyalChestCollected());
+    EXPECT_TRUE(container->HasContentToCollect(1, 0)) << "a refused VIP chest stays";
     EXPECT_TRUE(container->HasContentToCollect(2, 0)) << "a refused ancient chest stays";
     EXPECT_EQ(Held(ResourceType::Money), 0) << "the loot screen grants, not the field";
     Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
@@ -388,12 +386,18 @@ TEST(MineLockedChestScreenTest, TheChestsRecordChoosesItsOneButton) {
 TEST_F(MineFieldTest, TheTopRowsChestsAreTakenBeforeAScrollAndAnAncientOneLeaves) {
     auto screens = std::make_shared<MineChestScreens>();
     MineMiniGameScreens::SetCurrent(screens);
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_lootChestTemplates": {"VipChest": "vip"}})",
+                                              Runtime::RecordRef(*field)));
     container->SetCell(0, 0, FieldChestOf(MineSpecialContentType::Chest));
     container->SetCell(1, 0, FieldChestOf(MineSpecialContentType::AncientChest));
     container->SetCell(2, 0, FieldChestOf(MineSpecialContentType::ProgressChest));
+    container->SetCell(3, 0, FieldChestOf(MineSpecialContentType::VipChest));
+    container->SetCell(4, 0, FieldChestOf(MineSpecialContentType::VipChest));
     container->RemoveLine();
-    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest : Money 7"}))
-        << "a kind without a look leaves the screen's own";
+    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest : Money 7", "VipChest vip: Gold 3",
+                                                        "VipChest vip: Money 7"}))
+        << "a kind without a look leaves the screen's own; the first VIP chest is the fixed one";
+    EXPECT_TRUE(container->FirstRoyalChestCollected());
     MineMiniGameScreens::SetCurrent(nullptr);
 }
 
