@@ -15,6 +15,7 @@
 //     MineMiniGameLockedChestScreen::Show(chest, [](bool taken) { ... });
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -37,6 +38,15 @@ namespace Game {
 
 class TicketRewardedVideoButtonModule;
 
+// The parts both screens hold.
+struct MineChestScreenViews {
+    Engine::Ref<Engine::UI::Button> closeButton;
+    Engine::Ref<Engine::UI::CanvasGroup> buttonsGroup;
+    Engine::Ref<Engine::UI::Button> getButton;
+    Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::UI::CanvasGroup> shade;
+};
+
 // What both screens share: the close button's refusal, the panel that scales in over a fading
 // shade and shrinks away as the screen closes, and the take that answers true once.
 template <class TScreen>
@@ -50,6 +60,15 @@ public:
     void Close() { Close(false); }
 
     void Close(const bool& result) override;
+
+    // Scene configuration.
+    void SetViews(MineChestScreenViews views) {
+        _closeButton = std::move(views.closeButton);
+        _buttonsGroup = std::move(views.buttonsGroup);
+        _getButton = std::move(views.getButton);
+        _canvasGroup = std::move(views.canvasGroup);
+        _shade = std::move(views.shade);
+    }
 
     template <class Self = MineChestScreen>
     static constexpr auto Fields() {
@@ -93,6 +112,13 @@ public:
 
     // A price of a real resource in a count of at least 1 first, then the video, else free.
     [[nodiscard]] static Unlock UnlockOf(const GameSettings::SpecialContentChest& chest);
+
+    // Scene configuration.
+    void SetUnlockButtons(Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> price,
+                          Engine::Ref<TicketRewardedVideoButtonModule> video) {
+        _priceButtonModule = std::move(price);
+        _ticketRewardedVideoButtonModule = std::move(video);
+    }
 
     template <class Self = MineMiniGameLockedChestScreen>
     static constexpr auto Fields() {
