@@ -8,9 +8,11 @@
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "minigames/mine/minigame_click_tutorial.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -30,6 +32,8 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameLockedChestScreen>();
     ComponentTypes::Register<MineMiniGameRoyalChestScreen>();
     ComponentTypes::Register<MineMiniGameEntrance>();
+    ComponentTypes::Register<MineMiniGameInfoScreen>();
+    ComponentTypes::Register<MinigameClickTutorial>();
 }
 
 }  // namespace Game

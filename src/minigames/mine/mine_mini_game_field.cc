@@ -178,6 +178,31 @@ const MineMiniGameCellView* MineMiniGameField::OverlayAt(int x, int y) const {
     return index < _grid.size() ? _grid[index].Get() : nullptr;
 }
 
+std::optional<Engine::Vector2Int> MineMiniGameField::GetBestVisibleCellForMine() const {
+    if (!_container || !_view) {
+        return std::nullopt;
+    }
+    const auto inSight = [this](int x, int y) {
+        return !_view->IsFogActiveAt(x, y);
+    };
+    for (int y = 0; y < MineMiniGame::Height; ++y) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            if (_container->GetCell(x, y).ContentType == MineMiniGame::CellContentType::Resource
+                && inSight(x, y)) {
+                return Engine::Vector2Int{x, y};
+            }
+        }
+    }
+    for (int y = MineMiniGame::Height - 1; y >= 0; --y) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            if (_container->GetCell(x, y).Type == MineCellType::Ground && inSight(x, y)) {
+                return Engine::Vector2Int{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void MineMiniGameField::HideSelection() {
     for (const Engine::Ref<MineMiniGameCellView>& overlay : _grid) {
         if (overlay) {

@@ -104,6 +104,12 @@ public:
 
     Engine::Transform* GetResourceVfxTarget(ResourceType type) const;
 
+    // Where the first visit's hand points: the first open-to-sight cell holding a resource from
+    // the top, else the lowest ground cell out of the fog; none when neither is in sight.
+    [[nodiscard]] std::optional<Engine::Vector2Int> GetBestVisibleCellForMine() const;
+    // The selection overlay over a visible cell, none outside the grid.
+    const MineMiniGameCellView* OverlayAt(int x, int y) const;
+
     void OnPointerDown(const Engine::UI::PointerEventData& eventData) override;
     void OnPointerUp(const Engine::UI::PointerEventData& eventData) override;
     void OnDrag(const Engine::UI::PointerEventData& eventData) override;
@@ -156,7 +162,6 @@ private:
                    const ChestRewardData& content, int x, int y);
     void CollectTopRow();
     Engine::Transform& EffectsRoot();
-    const MineMiniGameCellView* OverlayAt(int x, int y) const;
 
     std::vector<Engine::Ref<MineMiniGameCellView>> _grid;
     std::vector<Engine::Ref<MineMiniGameToolButton>> _toolButtons;
