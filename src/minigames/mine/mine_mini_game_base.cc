@@ -366,8 +366,7 @@ void MineMiniGameBase::Unsubscribe() {
         for (const std::vector<ResourceSet>& reward : _pendingDistanceChests) {
             for (const ResourceSet& set : reward) {
                 if (set.Count() > 0) {
-                    storage->AddResourceForPlayer(set.Type(), set.Count(),
-                                                  DistanceRewardPlacement);
+                    storage->AddResourceForPlayer(set.Type(), set.Count(), DistanceRewardPlacement);
                 }
             }
         }
