@@ -20,6 +20,8 @@
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -103,6 +105,14 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                              + mine->ProgressText() + "; tools: " + MineTools() + ".");
     for (int y = 0; y < MineMiniGame::Height; ++y) {
         frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
+    }
+    for (const Engine::Ref<MineMinigameResourceIndicator>& counter :
+         mine->Transform()
+             .Parent()
+             ->SceneObject()
+             ->GetComponentsInChildren<MineMinigameResourceIndicator>()) {
+        frontEnd.Show(kMine, "the " + MineToolName(counter->GetResourceType()) + " counter reads "
+                                 + counter->Counter()->Text() + ".");
     }
     const Engine::Ref<MineMiniGameField>& field = mine->Field();
     seen.heard.push_back(field->ToolUsed.Subscribe([&frontEnd](const MineToolUse& use) {

@@ -2019,10 +2019,10 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
 GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
-    # pickaxes. This first visit opens the mine's info, whose button leads through its three pages
-    # to "Got it"; as it closes a hand points at the cell to dig, and goes with the first blow.
-    # Taps on the field's cells clear the top two rows and dig down column 1: each
-    # blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
+    # pickaxes, which its counter shows against the mine's cap. This first visit opens the mine's
+    # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
+    # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
+    # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
     # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The close
     # button shuts the mine; the next run finds the gate open and the dug mine in the save.
@@ -2036,6 +2036,7 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
+        "Mine: the pickaxe counter reads 20/100." \
         "Screen: MineMiniGameInfoScreen opens." \
         "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
         "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
@@ -2078,6 +2079,7 @@ GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
         --script "$(dirname "$0")/testdata/mine_distance_chest.json"
     expect_no_log "Screen: MineMiniGameInfoScreen opens." "the info opened again on a later visit"
     expect_in_order "Mine: the mine opens at 9 m, progress 9/25; tools: pickaxe 100, drill 0, dynamite 0." \
+        "Mine: the pickaxe counter reads 100/100." \
         "Mine: the field scrolls to depth 25." \
         "Mine: the distance reward of depth 25 is reached; the next comes in 50 lines." \
         "Mine: the bar reads 25/25." \

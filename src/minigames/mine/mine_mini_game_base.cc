@@ -107,6 +107,12 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
         }
     }
     WriteLiveStock();
+    if (_normalCounter) {
+        _normalCounter->SetActive(mode == MineMiniGameMode::Normal);
+    }
+    if (_eventCounter) {
+        _eventCounter->SetActive(mode == MineMiniGameMode::Event);
+    }
     _isInitialized = true;
     RestartRegeneration();
 }

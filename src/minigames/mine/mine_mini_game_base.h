@@ -123,7 +123,9 @@ public:
                           Field("_rewardChest", &Self::_rewardChest),
                           Field("_tutorialPointer", &Self::_tutorialPointer),
                           Field("_infoButton", &Self::_infoButton),
-                          Field("_defaultChestTemplate", &Self::_defaultChestTemplate)};
+                          Field("_defaultChestTemplate", &Self::_defaultChestTemplate),
+                          Field("_normalCounter", &Self::_normalCounter),
+                          Field("_eventCounter", &Self::_eventCounter)};
     }
 
 protected:
@@ -158,6 +160,9 @@ private:
     Engine::Ref<Engine::UI::Button> _infoButton;
     // The loot screen's look of the distance chest.
     std::string _defaultChestTemplate;
+    // The pickaxe counter of each mode; only the open mine's mode's shows.
+    Engine::Ref<Engine::SceneObject> _normalCounter;
+    Engine::Ref<Engine::SceneObject> _eventCounter;
 
     std::shared_ptr<MineMiniGame::Container> _container;
     std::string _minigameId;

@@ -15,9 +15,11 @@
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -28,6 +30,7 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "world/entity_id.h"
 
 namespace Game {
 namespace {
@@ -222,6 +225,44 @@ TEST_F(MineBaseTest, ASecondInitialisationChangesNothingAndTheEndLeavesNoHandler
     container->SetCell(0, 1, ground);
     container->ApplyDamage(kBasePickaxe, 0, 1, true);
     EXPECT_EQ(destroyed, 0) << "the ended controller no longer republishes the mine's cells";
+}
+
+TEST_F(MineBaseTest, ThePickaxeCounterShowsTheStockAgainstTheMinesCapWhateverTheStorageLimit) {
+    struct Case {
+        ResourceType type;
+        const char* shown;
+    };
+
+    SetHeld(kBasePickaxe, 3);
+    SetHeld(ResourceType::MinePickaxeEvent, 2);
+    SetHeld(ResourceType::Money, 7);
+    CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+        std::string(PlayerStorage::kPlayerStorageId), 40);
+    for (const Case& each : {Case{kBasePickaxe, "3/5"}, Case{ResourceType::MinePickaxeEvent, "2/5"},
+                             Case{ResourceType::Money, "7/40"}}) {
+        SCOPED_TRACE(Runtime::EnumName(each.type));
+        auto object = Engine::SceneObject::Create("Counter");
+        object->SetActive(false);
+        auto id = object->AddComponent<EntityId>();
+        auto counter = object->AddComponent<MineMinigameResourceIndicator>();
+        counter->SetParts({}, object->AddComponent<Engine::UI::UIText>());
+        counter->SetType(ResourceIndicatorType::Comparable);
+        counter->SetResourceType(each.type);
+        object->SetActive(true);
+        EXPECT_EQ(counter->Counter()->Text(), "") << "nothing before its storage is named";
+        id->SetId(std::string(PlayerStorage::kPlayerStorageId));
+        counter->Initialize(id);
+        EXPECT_EQ(counter->Counter()->Text(), each.shown);
+        CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+            std::string(PlayerStorage::kPlayerStorageId), 60);
+        if (each.type == ResourceType::Money) {
+            EXPECT_EQ(counter->Counter()->Text(), "7/60") << "other resources follow the storage";
+        } else {
+            EXPECT_EQ(counter->Counter()->Text(), each.shown) << "the cap is the mine's";
+        }
+        CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+            std::string(PlayerStorage::kPlayerStorageId), 40);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "minigames/mine/minigame_click_tutorial.h"
 #include "platform/engine/component_types.h"
 
@@ -34,6 +35,7 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameEntrance>();
     ComponentTypes::Register<MineMiniGameInfoScreen>();
     ComponentTypes::Register<MinigameClickTutorial>();
+    ComponentTypes::Register<MineMinigameResourceIndicator>();
 }
 
 }  // namespace Game
