@@ -276,6 +276,22 @@ TEST_F(MineFieldTest, APickaxeTapDigsTheCellAndSpendsOnePickaxe) {
     EXPECT_EQ(view->RebindPasses(), passes) << "one frame's changes bind once";
 }
 
+TEST_F(MineFieldTest, TheHandPointsAtAResourceInSightElseTheLowestGroundInSight) {
+    StepFrame(kFieldFrame);
+    ASSERT_TRUE(field->GetBestVisibleCellForMine());
+    EXPECT_EQ(*field->GetBestVisibleCellForMine(), (Engine::Vector2Int{1, 1}))
+        << "the first resource in sight from the top";
+    MineMiniGame::Cell ore = container->GetCell(1, 1);
+    MineMiniGame::Cell plain = ore;
+    plain.ContentType = MineMiniGame::CellContentType::Empty;
+    plain.ResourceType = ResourceType::None;
+    container->SetCell(1, 1, plain);
+    container->SetCell(4, 5, ore);
+    view->SetCellsData(false);
+    EXPECT_EQ(*field->GetBestVisibleCellForMine(), (Engine::Vector2Int{0, 1}))
+        << "a resource under the fog is passed by for the lowest ground in sight";
+}
+
 TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
     Give(kPickaxe, 3);
     StepFrame(kFieldFrame);
