@@ -1,20 +1,27 @@
 // The island's mine as the player sees it: the gate opening and its enter button, the mine
 // screen with its seven visible rows, depth, progress and tools as it opens, each tool used,
-// each cell broken with what it held, content collected and credited as it lands, cells out of
-// reach, each new depth and the screen closing. Looked at after each frame; the open mine's
-// own events are heard while its screen is there.
+// each cell broken with what it held, content collected and credited as it lands, chests taken
+// (an ancient chest's price paid) and their loot shown, cells out of reach, each new depth, each
+// distance reward reached, the first visit's info pages and the hand over the cell to dig, and
+// the screen closing. Looked at after each frame; the open mine's own events are heard while its
+// screen is there.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "minigames/mine/mine_mini_game_base.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -35,6 +42,9 @@ struct MineSeen {
     Engine::Ref<MineMiniGameBase> mine;
     // The distance bar's text as last printed.
     std::string progress;
+    // The info page and the hand's cell as last printed.
+    int infoPage = -1;
+    std::optional<Engine::Vector2Int> finger;
     std::vector<Runtime::ScopedSubscription> heard;
 };
 
@@ -96,6 +106,14 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
     for (int y = 0; y < MineMiniGame::Height; ++y) {
         frontEnd.Show(kMine, "row " + std::to_string(y) + ": " + MineRow(container, y));
     }
+    for (const Engine::Ref<MineMinigameResourceIndicator>& counter :
+         mine->Transform()
+             .Parent()
+             ->SceneObject()
+             ->GetComponentsInChildren<MineMinigameResourceIndicator>()) {
+        frontEnd.Show(kMine, "the " + MineToolName(counter->GetResourceType()) + " counter reads "
+                                 + counter->Counter()->Text() + ".");
+    }
     const Engine::Ref<MineMiniGameField>& field = mine->Field();
     seen.heard.push_back(field->ToolUsed.Subscribe([&frontEnd](const MineToolUse& use) {
         frontEnd.Show(kMine, "the " + MineToolName(use.tool) + " strikes "
@@ -112,6 +130,14 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                                  + Runtime::EnumName(got.type) + " " + std::to_string(got.amount)
                                  + ".");
     }));
+    seen.heard.push_back(field->ChestTaken.Subscribe([&frontEnd](const MineChestTaken& chest) {
+        frontEnd.Show(kMine, "cell " + MineCellText(chest.x, chest.y) + " gives up its "
+                                 + Runtime::EnumName(chest.type) + " '" + chest.chestId + "'.");
+    }));
+    seen.heard.push_back(
+        MineMiniGameBase::FieldChestOpened().Subscribe([&frontEnd](const std::string& mineId) {
+            frontEnd.Show(kMine, "a chest of " + mineId + " has shown its loot.");
+        }));
     seen.heard.push_back(
         MineMiniGameBase::OnCellDestroy().Subscribe([&frontEnd](const MineCellDestroyData& data) {
             const MineMiniGame::Cell& cell = data.Cell;
@@ -128,6 +154,12 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
         MineMiniGameBase::DepthChanged().Subscribe([&frontEnd](const std::string&, int, int depth) {
             frontEnd.Show(kMine, "the field scrolls to depth " + std::to_string(depth) + ".");
         }));
+    seen.heard.push_back(
+        container.DistanceRewardAchieved.Subscribe([&frontEnd](int, int newTarget, int depth) {
+            frontEnd.Show(kMine, "the distance reward of depth " + std::to_string(depth)
+                                     + " is reached; the next comes in " + std::to_string(newTarget)
+                                     + " lines.");
+        }));
     if (const std::shared_ptr<ResourceStorageArea> storage =
             CurrentSaveArea<ResourceStorageArea>()) {
         seen.heard.push_back(
@@ -138,8 +170,37 @@ void HearTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
                         frontEnd.Show(kMine, Runtime::EnumName(type) + " +"
                                                  + std::to_string(count - previous) + " lands (now "
                                                  + std::to_string(count) + ").");
+                    } else if (placement == MineMiniGameLockedChestScreen::Placement
+                               && count < previous) {
+                        frontEnd.Show(kMine, Runtime::EnumName(type) + " "
+                                                 + std::to_string(previous - count)
+                                                 + " unlocks the ancient chest (now "
+                                                 + std::to_string(count) + ").");
                     }
                 }));
+    }
+}
+
+// The first visit's guidance: the info screen's page and button, the hand's cell.
+void LookAtTheGuidance(const FrontEnd& frontEnd, MineSeen& seen) {
+    const auto info = Loomwork::UI::UIScreenLayout::FindScreen<MineMiniGameInfoScreen>();
+    const int page = info && info->State() == Loomwork::UI::ScreenState::Active ? info->Step() : -1;
+    if (page != seen.infoPage) {
+        seen.infoPage = page;
+        if (page >= 0) {
+            const bool last = page >= info->PageCount() - 1;
+            frontEnd.Show(kMine, "the mine's info shows page " + std::to_string(page + 1) + " of "
+                                     + std::to_string(info->PageCount()) + "; its button reads "
+                                     + (last ? "\"Got it\"" : "\"Next\"") + ".");
+        }
+    }
+    const std::optional<Engine::Vector2Int> finger =
+        seen.mine ? seen.mine->FingerCell() : std::nullopt;
+    if (finger != seen.finger) {
+        seen.finger = finger;
+        frontEnd.Show(kMine,
+                      finger ? "the hand points at cell " + MineCellText(finger->x, finger->y) + "."
+                             : std::string("the hand goes."));
     }
 }
 
@@ -174,8 +235,10 @@ void LookAtTheMine(const FrontEnd& frontEnd, MineSeen& seen) {
         seen.mine = nullptr;
         seen.heard.clear();
         seen.progress.clear();
+        seen.finger.reset();
         frontEnd.Show(kMine, "the mine closes; tools: " + MineTools() + ".");
     }
+    LookAtTheGuidance(frontEnd, seen);
 }
 
 }  // namespace

@@ -2083,8 +2083,10 @@ GameRunner.TheResearchLabSellsTheStorysBlueprint)
 GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     # The hero carries the mine's gate its ten wood; the gate opens and, the hero still in front
     # of it, the enter button shows and opens the mine on its surface line with the starting
-    # pickaxes. Taps on the field's cells clear the top two rows and dig down column 1: each
-    # blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
+    # pickaxes, which its counter shows against the mine's cap. This first visit opens the mine's
+    # info, whose button leads through its three pages to "Got it"; as it closes a hand points at
+    # the cell to dig, and goes with the first blow. Taps on the field's cells clear the top two
+    # rows and dig down column 1: each blow spends a pickaxe and a broken cell tells what it held; a tap on an opened cell sends
     # its coins flying to the counter, where every coin lands; the open bottom row scrolls the
     # field a line and the bar follows. A cell beyond reach says so and costs nothing. The close
     # button shuts the mine; the next run finds the gate open and the dug mine in the save.
@@ -2098,8 +2100,16 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
         "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 0, dynamite 0." \
         "Mine: row 0: .. .. .. .. .. .." \
         "Mine: row 1: g. g. g. g. g. g." \
+        "Mine: the pickaxe counter reads 20/100." \
+        "Screen: MineMiniGameInfoScreen opens." \
+        "Mine: the mine's info shows page 1 of 3; its button reads \"Next\"." \
+        "Mine: the mine's info shows page 2 of 3; its button reads \"Next\"." \
+        "Mine: the mine's info shows page 3 of 3; its button reads \"Got it\"." \
+        "Screen: MineMiniGameInfoScreen closes." \
+        "Mine: the hand points at cell (0, 1)." \
         "Mine: the pickaxe strikes (0, 1)." \
         "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: the hand goes." \
         "Mine: the field scrolls to depth 7." \
         "Mine: the bar reads 7/25." \
         "Mine: cell (4, 5) is out of reach." \
@@ -2114,8 +2124,84 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_mineMiniGameContainer"'
     expect_log '"_distance": 7'
+    expect_log '"_isMinigameTutorialCompleted": true'
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
+    ;;
+GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
+    # The hero opens the mine, reads its info and digs a shaft down column 1 until the pickaxes
+    # run short of its rock; five hours away make pickaxes up to the cap, which the mine grants
+    # as it opens again. Dug on down column 2, the mine reaches the depth of its first distance
+    # reward: the bar fills, and the distance chest opens on the chest loot screen under "Your
+    # reward" with the reward's Money 50, whose coins land in the player's storage. The bar then
+    # counts on to the next reward, fifty lines further.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine_shaft.json"
+    expect_log "Mine: the mine's info shows page 3 of 3; its button reads \"Got it\"."
+    expect_log "Mine: the mine closes; tools: pickaxe 12, drill 0, dynamite 0."
+    run_game --data "$data" --seed 1 --away 5h --analytics \
+        --script "$(dirname "$0")/testdata/mine_distance_chest.json"
+    expect_no_log "Screen: MineMiniGameInfoScreen opens." "the info opened again on a later visit"
+    expect_in_order "Mine: the mine opens at 9 m, progress 9/25; tools: pickaxe 100, drill 0, dynamite 0." \
+        "Mine: the pickaxe counter reads 100/100." \
+        "Mine: the field scrolls to depth 25." \
+        "Mine: the distance reward of depth 25 is reached; the next comes in 50 lines." \
+        "Mine: the bar reads 25/25." \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 50." \
+        "Mine: the bar reads 25/75." \
+        "Chest loot: Money +50 in the player's storage (MineMiniGameDistanceReward)." \
+        "Screen: ChestLootScreen closes." \
+        "Screen: MineMiniGameScreen closes."
+    expect_log 'Analytics: mine_mini_game_progressbar_chest_open {"mini_game_id":"mine_mini_game"'
+    expect_log '"chest_id":"distance_reward_chest"'
+    (($(grep -c '^Screen: ChestLootScreen opens\.$' "$log") == 1)) || fail "the distance chest did not open once"
+    ;;
+GameRunner.TheMinesChestsOpenOnTheChestLootScreen)
+    # The mine's first chunk holds an ancient chest in a stone beside column 3, a VIP chest in the
+    # ground beside its seventh line and a chest ten lines down the column. The hero opens the
+    # gate and digs down column 3; two blows break the stone, and a tap on the ancient chest opens
+    # its unlock screen, whose price button pays the chest's Money 50. Each bottom row opened
+    # scrolls the field a line; a blow breaks the VIP chest's ground and a tap opens its screen,
+    # whose get button takes it: the mine's first VIP chest is the settings' fixed one. The
+    # chest's cell breaks and comes up a row, and a tap takes that chest. Each chest rolls its
+    # content; the chest loot screen opens under "Your reward" with the look of the chest's kind,
+    # and its cards land in the player's storage as the player goes on. Then the mine reports each
+    # chest's loot shown, once.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --analytics \
+        --script "$(dirname "$0")/testdata/mine_chest.json"
+    expect_in_order "Screen: MineMiniGameScreen opens." \
+        "Mine: row 4: g. g. sc g. g. g." \
+        "Mine: cell (2, 4) (Stone) broken." \
+        "Screen: MineMiniGameLockedChestScreen opens." \
+        "Mine: Money 50 unlocks the ancient chest (now 118)." \
+        "Screen: MineMiniGameLockedChestScreen closes." \
+        "Mine: cell (2, 4) gives up its AncientChest 'island_tier_chest'." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 94, Money 100." \
+        "Mine: Money +100 lands (now 218)." \
+        "Mine: a chest of mine_mini_game has shown its loot." \
+        "Screen: ChestLootScreen closes." \
+        "Mine: the field scrolls to depth 8." \
+        "Mine: cell (4, 5) (Ground) broken." \
+        "Screen: MineMiniGameRoyalChestScreen opens." \
+        "Screen: MineMiniGameRoyalChestScreen closes." \
+        "Mine: cell (4, 5) gives up its VipChest 'island_tier_chest'." \
+        "Chest loot: the chest 'vip_chest' under \"Your reward\" brings Wood 104, Money 100." \
+        "Mine: a chest of mine_mini_game has shown its loot." \
+        "Mine: the field scrolls to depth 11." \
+        "Mine: cell (3, 5) gives up its Chest 'island_tier_chest'." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 105, Money 100." \
+        "Chest loot: Wood +105 in the player's storage (MineMiniGame)." \
+        "Mine: a chest of mine_mini_game has shown its loot." \
+        "Screen: MineMiniGameScreen closes." \
+        "Mine: the mine closes; tools: pickaxe 7, drill 0, dynamite 0."
+    expect_log 'Analytics: mine_mini_game_chest_show {"mini_game_id":"mine_mini_game","tools_use_num":12,"session_num":1,"meter":10,"block":3,"block_type":"Ground","chest_type":"Chest"'
+    expect_log '"chest_type":"AncientChest","chest_id":"island_tier_chest","resource_get":{"Wood":94,"Money":100}'
+    (($(grep -c '^Mine: a chest of mine_mini_game has shown its loot\.$' "$log") == 3)) \
+        || fail "the chests' loot was not reported shown once each"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_firstRoyalChestCollected": true'
+    expect_log '"_distance": 11'
     ;;
 GameRunner.TheIslandMapBoardShowsTheMarkersCells)
     # The map board by the healing fountain opens the schematic island map as the hero walks up:

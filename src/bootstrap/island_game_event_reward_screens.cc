@@ -2,32 +2,19 @@
 
 #include <utility>
 
+#include "bootstrap/island_chest_loot_parameters.h"
 #include "events_ui/game_event_exchange_screen.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/resource_exchange_picker.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
-#include "hero_screens/screen_loot_chest.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
 // The chest was given already: the screen only shows it, and the player's continue goes on.
 namespace {
-
-// The screen's title and chest for a loot already given: the cards only show it.
-ChestLootScreen::Parameters GivenLootParameters(const std::string& chestId,
-                                                const std::string& titleKey) {
-    ChestLootScreen::Parameters parameters;
-    parameters.Title =
-        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(titleKey);
-    if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
-        parameters.ScreenLootChestTemplate = chests->GetTemplate(chestId);
-    }
-    return parameters;
-}
 
 void ShowLoot(ChestLootScreen::Parameters parameters, std::function<void()> continued) {
     ChestLootScreen::Show(std::move(parameters),
@@ -39,7 +26,7 @@ void ShowLoot(ChestLootScreen::Parameters parameters, std::function<void()> cont
 void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& chestId,
                         const std::string& placement, const std::string& titleKey,
                         std::function<void()> continued) {
-    ChestLootScreen::Parameters parameters = GivenLootParameters(chestId, titleKey);
+    ChestLootScreen::Parameters parameters = ChestLootParameters(chestId, titleKey);
     ChestLootScreen::Loot& shown = parameters.Loot.emplace();
     shown.Product = std::move(product);
     shown.Placement = placement;
@@ -49,7 +36,7 @@ void ShowGivenChestLoot(std::shared_ptr<IProduct> product, const std::string& ch
 // The rewards were given already: their resources do not come again with the flying counters.
 bool IslandGameEventRewardScreens::ShowRewardsLoot(const GameEventRewardsLoot& loot,
                                                    std::function<void()> continued) {
-    ChestLootScreen::Parameters parameters = GivenLootParameters(loot.chestId, loot.titleKey);
+    ChestLootScreen::Parameters parameters = ChestLootParameters(loot.chestId, loot.titleKey);
     ChestLootScreen::Loot& shown = parameters.Loot.emplace();
     shown.RewardsList = loot.rewards;
     shown.IsGiveResourceInFlyingCounters = false;

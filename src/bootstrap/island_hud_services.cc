@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "bootstrap/island_chest_loot_parameters.h"
 #include "hero_screens/chest_loot/chest_loot_screen.h"
-#include "hero_screens/screen_loot_chest.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_config.h"
 #include "store/rewards/product.h"
 #include "store/vip/vip_chest_container.h"
 #include "store/vip/vip_chest_notifications_handler.h"
-#include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
 
@@ -25,12 +24,7 @@ std::shared_ptr<IVipChestState> IslandHudServices::FindVipChestContainer(const s
 }
 
 void IslandHudServices::ShowGivenChestLoot(GivenChestLoot loot) {
-    ChestLootScreen::Parameters parameters;
-    parameters.Title =
-        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(loot.TitleKey);
-    if (const Engine::Ref<ScreenLootChestFactory>& chests = ScreenLootChestFactory::Instance()) {
-        parameters.ScreenLootChestTemplate = chests->GetTemplate(loot.TemplateId);
-    }
+    ChestLootScreen::Parameters parameters = ChestLootParameters(loot.TemplateId, loot.TitleKey);
     parameters.ScreenChest = std::move(loot.ScreenChest);
     parameters.ColorScheme = std::move(loot.ColorScheme);
     parameters.ShowLoot = std::move(loot.LootShown);

@@ -32,6 +32,7 @@
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_medals_services.h"
+#include "bootstrap/island_mine_mini_game_screens.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
 #include "bootstrap/island_offer_services.h"
@@ -1035,6 +1036,11 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayExplosion);
             GAME_SEAM_HOOK(PlayFieldMotion);
             GAME_SEAM_HOOK(PlayEntranceOpen);
+        });
+    Describe<MineMiniGameScreens, IslandMineMiniGameScreens>(
+        hooks, "src/minigames/mine/mine_mini_game_screens.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(ShowChestLoot);
         });
 }
 

@@ -149,9 +149,12 @@ void ResourceCounter::Initialize() {
             this, &ResourceCounter::OnCurrencyChanged);
     }
     if (Type() == ResourceIndicatorType::Comparable) {
-        _limitUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceLimitUpdates(
-            _subscribedId, this, &ResourceCounter::OnLimitUpdated);
-        _destination = SaveArea<ResourceStorageArea>(save)->GetResourcesLimit(_subscribedId);
+        if (FollowsStorageLimit()) {
+            _limitUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceLimitUpdates(
+                _subscribedId, this, &ResourceCounter::OnLimitUpdated);
+        }
+        _destination =
+            ResourceLimit(SaveArea<ResourceStorageArea>(save)->GetResourcesLimit(_subscribedId));
     }
     SetCount(SaveArea<ResourceStorageArea>(save)->GetResource(_subscribedId, GetResourceType()));
     RebuildLayout(*SceneObject());

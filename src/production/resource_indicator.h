@@ -119,6 +119,12 @@ protected:
     void OnDisable() override;
     std::string GetCounterText() override;
 
+    // The Comparable kind's limit: the storage's unless a kind says otherwise.
+    [[nodiscard]] virtual int ResourceLimit(int storageLimit) const { return storageLimit; }
+
+    // Whether the Comparable kind follows the storage's limit changes.
+    [[nodiscard]] virtual bool FollowsStorageLimit() const { return true; }
+
 private:
     // Once until the next disable: listens to the storage and shows its count.
     void Initialize();

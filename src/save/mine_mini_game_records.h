@@ -226,6 +226,13 @@ public:
 
     std::int32_t DistanceToInterstitial() const { return _distanceToInterstitial; }
 
+    bool FirstRoyalChestCollected() const { return _firstRoyalChestCollected; }
+
+    void SetFirstRoyalChestCollected() { _firstRoyalChestCollected = true; }
+
+    // The id the mine was bound with; empty before the binding.
+    const std::string& MineId() const { return _mineId; }
+
     // Binds the mine `mineId` to its chunks: a new mine gets a surface line and the first
     // chunks; a saved one whose current chunk was deprecated restarts from a surface line at
     // the same depth; saved shapes that do not fit are repaired with a warning. The source

@@ -58,6 +58,14 @@ void MineDigDepthDailyMissionLogic::Subscribe() {
         });
 }
 
+void MineOpenChestsDailyMissionLogic::Subscribe() {
+    _heard = MineMiniGameBase::FieldChestOpened().Subscribe([this](const std::string& mineId) {
+        if (ContainMiniGameId(mineId)) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
 std::shared_ptr<DailyMissionLogic> CreateMineDailyMissionLogic(DailyMission::MissionType type,
                                                                const std::string& parameter,
                                                                MineCellType cellType) {
@@ -66,6 +74,8 @@ std::shared_ptr<DailyMissionLogic> CreateMineDailyMissionLogic(DailyMission::Mis
         return std::make_shared<MineDestroyBlocksDailyMissionLogic>(parameter, cellType);
     case DailyMission::MissionType::MineDigDepth:
         return std::make_shared<MineDigDepthDailyMissionLogic>(parameter);
+    case DailyMission::MissionType::MineOpenChests:
+        return std::make_shared<MineOpenChestsDailyMissionLogic>(parameter);
     default:
         return nullptr;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The repeatable missions that ask for digging in a mine: cells of a type destroyed, lines
-// scrolled. Each listens to the mine controller's republished events between Subscribe and
-// Unsubscribe, from any mine its parameter names: mine ids joined by ";" (blanks around the
-// whole trimmed); an empty parameter counts every mine.
+// scrolled, field chests opened. Each listens to the mine controller's republished events between
+// Subscribe and Unsubscribe, from any mine its parameter names: mine ids joined by ";" (blanks
+// around the whole trimmed); an empty parameter counts every mine.
 
 #include <memory>
 #include <string>
@@ -58,8 +58,19 @@ public:
     void Unsubscribe() override { _heard.Reset(); }
 };
 
-// The logic of a mine mission type; none for the kinds whose events the mine does not raise
-// yet (opened field chests) or that another area counts (the mine pass's level).
+// One a field chest whose loot has shown (distance chests do not count).
+class MineOpenChestsDailyMissionLogic final : public MineDailyMissionLogicBase {
+public:
+    explicit MineOpenChestsDailyMissionLogic(const std::string& parameter)
+        : MineDailyMissionLogicBase(parameter) {}
+
+    void Subscribe() override;
+
+    void Unsubscribe() override { _heard.Reset(); }
+};
+
+// The logic of a mine mission type; none for the kinds another area counts (the mine pass's
+// level).
 [[nodiscard]] std::shared_ptr<DailyMissionLogic>
 CreateMineDailyMissionLogic(DailyMission::MissionType type, const std::string& parameter,
                             MineCellType cellType);

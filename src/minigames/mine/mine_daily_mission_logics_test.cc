@@ -75,7 +75,7 @@ TEST(MineDailyMissionLogicsTest, ABlastOfFiveGroundCellsCountsForGroundOnly) {
         << "no type counts every cell";
 }
 
-TEST(MineDailyMissionLogicsTest, DepthCountsTheScrolledLinesAndOtherKindsHaveNoLogicYet) {
+TEST(MineDailyMissionLogicsTest, DepthCountsScrolledLinesChestsTheirLootAndThePassHasNoLogic) {
     EXPECT_EQ(MineMissionProgress(
                   CreateMineDailyMissionLogic(Type::MineDigDepth, "m", MineCellType::Empty),
                   [] {
@@ -84,6 +84,14 @@ TEST(MineDailyMissionLogicsTest, DepthCountsTheScrolledLinesAndOtherKindsHaveNoL
                       MineMiniGameBase::DepthChanged().Raise("m", 7, 8);
                   }),
               2);
+    EXPECT_EQ(MineMissionProgress(
+                  CreateMineDailyMissionLogic(Type::MineOpenChests, "m", MineCellType::Empty),
+                  [] {
+                      MineMiniGameBase::FieldChestOpened().Raise("m");
+                      MineMiniGameBase::FieldChestOpened().Raise("other");
+                      MineMiniGameBase::DepthChanged().Raise("m", 6, 7);
+                  }),
+              1);
     EXPECT_EQ(CreateMineDailyMissionLogic(Type::MinePassLevel, "", MineCellType::Empty), nullptr);
 }
 

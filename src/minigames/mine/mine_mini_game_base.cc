@@ -4,13 +4,22 @@
 #include <utility>
 
 #include "game/play/session_screen_services.h"
+#include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_data_source.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
+#include "minigames/mine/mine_mini_game_screens.h"
+#include "minigames/mine/minigame_click_tutorial.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/time_span.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
@@ -40,6 +49,11 @@ Runtime::Event<const std::string&, int, int>& MineMiniGameBase::DepthChanged() {
     return event;
 }
 
+Runtime::Event<const std::string&>& MineMiniGameBase::FieldChestOpened() {
+    static Runtime::Event<const std::string&> event;
+    return event;
+}
+
 void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMiniGameMode mode,
                                              bool useTutorial,
                                              std::shared_ptr<MineMiniGame::Container> container) {
@@ -57,12 +71,13 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
     }
     if (_field) {
         _field->Initialize(_container);
+        _subscriptions.push_back(
+            _field->ChestOpened.Subscribe([this] { FieldChestOpened().Raise(_minigameId); }));
     }
     _subscriptions.push_back(_container->RewardDistanceUpdated.Subscribe(
         this, &MineMiniGameBase::OnRewardDistanceUpdated));
-    // The reached reward's counter starts again for the next one.
     _subscriptions.push_back(_container->DistanceRewardAchieved.Subscribe(
-        [this](int, int, int) { UpdateRewardProgressBar(); }));
+        this, &MineMiniGameBase::OnDistanceRewardAchieved));
     _subscriptions.push_back(
         _container->CellDestroied.Subscribe([this](int x, int y, const MineMiniGame::Cell& cell) {
             OnCellDestroy().Raise(MineCellDestroyData{_minigameId, x, y, cell});
@@ -92,6 +107,12 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
         }
     }
     WriteLiveStock();
+    if (_normalCounter) {
+        _normalCounter->SetActive(mode == MineMiniGameMode::Normal);
+    }
+    if (_eventCounter) {
+        _eventCounter->SetActive(mode == MineMiniGameMode::Event);
+    }
     _isInitialized = true;
     RestartRegeneration();
 }
@@ -124,6 +145,9 @@ void MineMiniGameBase::ArmInterstitial() {
 }
 
 void MineMiniGameBase::UpdateRewardProgressBar() {
+    if (_isAnimatingChest) {
+        return;
+    }
     const int current = _container->RewardDistance();
     const int target = _container->TargetRewardDistance();
     const int total = _container->Distance();
@@ -133,41 +157,229 @@ void MineMiniGameBase::UpdateRewardProgressBar() {
     }
 }
 
-void MineMiniGameBase::OnRewardDistanceUpdated() {
+bool MineMiniGameBase::IsTutorialDue() const {
     const std::shared_ptr<MineAndFreePaidOffersArea> mines =
         CurrentSaveArea<MineAndFreePaidOffersArea>();
-    if (mines) {
-        const bool isDefault = _minigameId == MineBaseSettings().DefaultMinigameId();
-        const bool due = isDefault ? mines->IsMinigameTutorialAvailable()
-                                   : !mines->IsMinigameTutorialCompleted(_minigameId);
-        if (due) {
-            if (isDefault) {
-                mines->CompleteMinigameTutorial();
-            } else {
-                mines->SetCompleteMinigameTutorial(_minigameId, true);
-            }
-            OnTutorialFinished.Raise();
+    if (!mines) {
+        return false;
+    }
+    return _minigameId == MineBaseSettings().DefaultMinigameId()
+               ? mines->IsMinigameTutorialAvailable()
+               : !mines->IsMinigameTutorialCompleted(_minigameId);
+}
+
+void MineMiniGameBase::OnRewardDistanceUpdated() {
+    if (IsTutorialDue()) {
+        const std::shared_ptr<MineAndFreePaidOffersArea> mines =
+            CurrentSaveArea<MineAndFreePaidOffersArea>();
+        if (_minigameId == MineBaseSettings().DefaultMinigameId()) {
+            mines->CompleteMinigameTutorial();
+        } else {
+            mines->SetCompleteMinigameTutorial(_minigameId, true);
         }
+        HideFinger();
+        OnTutorialFinished.Raise();
     }
     UpdateRewardProgressBar();
+}
+
+void MineMiniGameBase::OnDistanceRewardAchieved(int, int, int) {
+    // Taken now: a second reward reached before this chest opens moves the container's index
+    // on, and each chest keeps its own reward.
+    std::optional<std::vector<ResourceSet>> reward = _container->TryGetReward();
+    if (!reward) {
+        UpdateRewardProgressBar();
+        return;
+    }
+    _pendingDistanceChests.push_back(std::move(*reward));
+    if (!_distanceChests.IsRunning() && IsActiveAndEnabled()) {
+        _distanceChests = StartRoutine(DistanceChestsRoutine());
+    }
+}
+
+Engine::Routine MineMiniGameBase::DistanceChestsRoutine() {
+    while (!_pendingDistanceChests.empty()) {
+        _isAnimatingChest = true;
+        co_yield Engine::WaitWhile{[this] {
+            return _fieldView && _fieldView->UpdateCellsRoutineActive();
+        }};
+        const int depth = _container->Distance();
+        _progressText = std::to_string(depth) + "/" + std::to_string(depth);
+        if (_rewardProgressText) {
+            _rewardProgressText->SetText(_progressText);
+        }
+        // The bar fills, the flare plays and the chest icon punches before it opens.
+        co_yield Engine::WaitForSecondsRealtime{0.25f + 0.15f + 0.15f + 0.45f};
+        // Taken off the queue only once it opens, so that a stopped routine loses none.
+        const std::vector<ResourceSet> reward = std::move(_pendingDistanceChests.front());
+        _pendingDistanceChests.erase(_pendingDistanceChests.begin());
+        // One count a type, the counts of a type added.
+        std::vector<std::pair<ResourceType, int>> resources;
+        for (const ResourceSet& set : reward) {
+            const auto same =
+                std::find_if(resources.begin(), resources.end(),
+                             [&set](const auto& entry) { return entry.first == set.Type(); });
+            if (same == resources.end()) {
+                resources.emplace_back(set.Type(), std::max(set.Count(), 0));
+            } else {
+                same->second = Runtime::SafePlus(same->second, std::max(set.Count(), 0));
+            }
+        }
+        _container->GetSessionData().TrackProgessChestOpen(
+            DistanceChestId, _container->TargetRewardDistance(), reward);
+        MineChestLoot loot;
+        loot.ChestType = MineSpecialContentType::ProgressChest;
+        loot.TemplateId = _defaultChestTemplate;
+        loot.Resources = std::move(resources);
+        loot.Placement = DistanceRewardPlacement;
+        loot.TitleKey = MineMiniGameField::ChestTitleKey;
+        loot.ScreenChest = _rewardChest;
+        const Engine::Ref<MineMiniGameField> field = _field;
+        loot.GetResourceTarget = [field](ResourceType type) {
+            return field ? field->GetResourceVfxTarget(type) : nullptr;
+        };
+        const Engine::Ref<MineMiniGameBase> self = Engine::Ref<MineMiniGameBase>::From(this);
+        _distanceLootShown = false;
+        loot.LootShown = [self] {
+            if (self) {
+                self->_distanceLootShown = true;
+                if (self->_rewardChest) {
+                    self->_rewardChest->SetActive(true);
+                }
+            }
+        };
+        if (_rewardChest) {
+            _rewardChest->SetActive(false);
+        }
+        MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
+        SessionScreenServices::Current().ShowInterstitial(DistantChestInterstitial, [] {});
+        co_yield Engine::WaitForSecondsRealtime{ChestPauseSeconds};
+        if (_rewardChest) {
+            _rewardChest->SetActive(true);
+        }
+        _isAnimatingChest = false;
+        UpdateRewardProgressBar();
+        // The next chest waits for this one's loot.
+        co_yield Engine::WaitUntil{[this] {
+            return _distanceLootShown;
+        }};
+    }
+}
+
+void MineMiniGameBase::AnimateIn() {
+    HideFinger();
+    Engine::Tweens::Sequence()
+        .AppendInterval(InfoDelaySeconds)
+        .AppendCallback([self = Engine::Ref<MineMiniGameBase>::From(this)] {
+            if (self && self->_isInitialized && self->_useTutorial && !self->_infoShown
+                && self->IsTutorialDue()) {
+                self->_infoShown = true;
+                self->OpenInfoScreen();
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
+}
+
+void MineMiniGameBase::OpenInfoScreen() {
+    if (_infoOpen) {
+        return;
+    }
+    _infoOpen = true;
+    const Engine::Ref<MineMiniGameBase> self = Engine::Ref<MineMiniGameBase>::From(this);
+    MineMiniGameInfoScreen::Show(
+        [self](const Loomwork::UI::UntypedScreenValue&) {
+            if (self) {
+                self->_infoOpen = false;
+            }
+        },
+        false, {},
+        [self](MineMiniGameInfoScreen& screen) {
+            if (self) {
+                self->OnInfoScreenShown(screen);
+            }
+        });
+}
+
+void MineMiniGameBase::OnInfoScreenShown(MineMiniGameInfoScreen& screen) {
+    _infoClosed = screen.OnClosed.Subscribe([this] {
+        _infoClosed.Reset();
+        if (_isInitialized && IsTutorialDue()) {
+            ShowFinger();
+        }
+    });
+}
+
+void MineMiniGameBase::ShowFinger() {
+    if (!_tutorialPointer || !_field) {
+        return;
+    }
+    const std::optional<Engine::Vector2Int> cell = _field->GetBestVisibleCellForMine();
+    const MineMiniGameCellView* overlay = cell ? _field->OverlayAt(cell->x, cell->y) : nullptr;
+    if (overlay == nullptr) {
+        return;
+    }
+    auto params = std::make_shared<MineLocalPointParams>();
+    params->Position = overlay->Transform().LocalPosition();
+    params->Offset = {0, FingerOffset, 0};
+    params->ClicksCount = 1;
+    _tutorialPointer->SetLocalPosition(true);
+    _tutorialPointer->Show(std::move(params));
+    _fingerCell = cell;
+}
+
+void MineMiniGameBase::HideFinger() {
+    if (_tutorialPointer) {
+        _tutorialPointer->HideImmediate();
+    }
+    _fingerCell.reset();
 }
 
 void MineMiniGameBase::OnEnable() {
     if (_isInitialized) {
         RestartRegeneration();
+        // A chest whose routine stopped with the object opens now; the bar follows again.
+        _isAnimatingChest = false;
+        if (!_pendingDistanceChests.empty() && !_distanceChests.IsRunning()) {
+            _distanceChests = StartRoutine(DistanceChestsRoutine());
+        }
+    }
+}
+
+void MineMiniGameBase::Awake() {
+    if (_infoButton) {
+        _infoButtonClicked = _infoButton->OnClick.Subscribe([this] { OpenInfoScreen(); });
     }
 }
 
 void MineMiniGameBase::OnDisable() {
     StopRoutine(_regeneration);
+    _infoClosed.Reset();
 }
 
 void MineMiniGameBase::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    _infoButtonClicked.Reset();
     Unsubscribe();
 }
 
 void MineMiniGameBase::Unsubscribe() {
     StopRoutine(_regeneration);
+    StopRoutine(_distanceChests);
+    // Rewards reached but not yet shown are the player's all the same.
+    if (const std::shared_ptr<ResourceStorageArea> storage =
+            CurrentSaveArea<ResourceStorageArea>()) {
+        for (const std::vector<ResourceSet>& reward : _pendingDistanceChests) {
+            for (const ResourceSet& set : reward) {
+                if (set.Count() > 0) {
+                    storage->AddResourceForPlayer(set.Type(), set.Count(), DistanceRewardPlacement);
+                }
+            }
+        }
+    }
+    _pendingDistanceChests.clear();
+    _isAnimatingChest = false;
+    _infoClosed.Reset();
     _subscriptions.clear();
     if (_sessionOpen && _container) {
         _sessionOpen = false;

@@ -3,11 +3,14 @@
 // Runs one open mine: binds the saved mine to the built-in chunks, sets up the field and its
 // view, keeps the pickaxes regenerating while the mine is open (the live stock written into the
 // shared record, the countdown every 0.2 s of real time), shows the distance bar, arms the
-// depth interstitial, completes the mine's first-visit tutorial on its first progress, and
-// republishes the mine's broken cells and depth changes with the mine's id for missions and
-// the HUD. The mine screen hosts it; `Unsubscribe` ends the session.
+// depth interstitial, opens the distance chest of each distance reward reached on the chest
+// loot screen, explains the mine on its first visit (the info screen, then the hand over the
+// best cell to dig), completes that tutorial on the first progress, and republishes the
+// mine's broken cells, depth changes and opened field chests with the mine's id for missions
+// and the HUD. The mine screen hosts it; `Unsubscribe` ends the session.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,6 +19,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/vector2_int.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -28,13 +32,16 @@ class SceneObject;
 }
 
 namespace Engine::UI {
+class Button;
 class UIText;
-}
+}  // namespace Engine::UI
 
 namespace Game {
 
 class MineMiniGameField;
 class MineMiniGameFieldView;
+class MineMiniGameInfoScreen;
+class MinigameClickTutorial;
 
 struct MineCellDestroyData {
     std::string MinigameId;
@@ -48,11 +55,22 @@ class MineMiniGameBase final : public Engine::Behaviour {
 public:
     static constexpr float TimerSeconds = 0.2f;
     static constexpr const char* DepthInterstitial = "ad_interstitial_mine_depth";
+    static constexpr const char* DistantChestInterstitial = "ad_interstitial_mine_distant_chest";
+    static constexpr const char* DistanceRewardPlacement = "MineMiniGameDistanceReward";
+    static constexpr const char* DistanceChestId = "distance_reward_chest";
+    // From the screen's opening until the first visit's info screen.
+    static constexpr float InfoDelaySeconds = 0.75f;
+    // The hand stands this far below the cell's centre.
+    static constexpr float FingerOffset = -50;
+    // After a distance chest has opened, until the bar follows the mine again.
+    static constexpr float ChestPauseSeconds = 1;
 
     // A cell broke in some mine.
     static Runtime::Event<const MineCellDestroyData&>& OnCellDestroy();
     // A mine scrolled a line: its id, the previous and the new depth.
     static Runtime::Event<const std::string&, int, int>& DepthChanged();
+    // A chest opened in a mine's field (not a distance chest) has shown its loot: the mine's id.
+    static Runtime::Event<const std::string&>& FieldChestOpened();
 
     Runtime::Event<> OnTutorialFinished;
 
@@ -61,6 +79,15 @@ public:
                                std::shared_ptr<MineMiniGame::Container> container);
     // Stops the routines and the subscriptions and ends the session.
     void Unsubscribe();
+    // The host's opening: the hand hides, and on a first visit the info screen opens after
+    // a moment, once per controller.
+    void AnimateIn();
+    // The hand over the best cell to dig, none when no cell is in sight.
+    void ShowFinger();
+    void HideFinger();
+
+    // The cell the hand points at while it shows.
+    const std::optional<Engine::Vector2Int>& FingerCell() const { return _fingerCell; }
 
     bool IsInitialized() const { return _isInitialized; }
 
@@ -81,15 +108,28 @@ public:
         _fieldView = std::move(view);
     }
 
+    void SetTutorialPointer(Engine::Ref<MinigameClickTutorial> pointer) {
+        _tutorialPointer = std::move(pointer);
+    }
+
     template <class Self = MineMiniGameBase>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_field", &Self::_field), Field("_fieldView", &Self::_fieldView),
-                          Field("_timer", &Self::_timer), Field("_timerFull", &Self::_timerFull),
-                          Field("_rewardProgressText", &Self::_rewardProgressText)};
+        return std::tuple{Field("_field", &Self::_field),
+                          Field("_fieldView", &Self::_fieldView),
+                          Field("_timer", &Self::_timer),
+                          Field("_timerFull", &Self::_timerFull),
+                          Field("_rewardProgressText", &Self::_rewardProgressText),
+                          Field("_rewardChest", &Self::_rewardChest),
+                          Field("_tutorialPointer", &Self::_tutorialPointer),
+                          Field("_infoButton", &Self::_infoButton),
+                          Field("_defaultChestTemplate", &Self::_defaultChestTemplate),
+                          Field("_normalCounter", &Self::_normalCounter),
+                          Field("_eventCounter", &Self::_eventCounter)};
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -97,6 +137,12 @@ protected:
 private:
     void UpdateRewardProgressBar();
     void OnRewardDistanceUpdated();
+    bool IsTutorialDue() const;
+    void OnDistanceRewardAchieved(int counter, int newTarget, int depth);
+    // The reached rewards' chests, one after another.
+    Engine::Routine DistanceChestsRoutine();
+    void OpenInfoScreen();
+    void OnInfoScreenShown(MineMiniGameInfoScreen& screen);
     void ArmInterstitial();
     void OnPlayerResourceChanged(ResourceType type, int count, int previous,
                                  const std::string& placement);
@@ -109,6 +155,14 @@ private:
     Engine::Ref<Engine::UI::UIText> _timer;
     Engine::Ref<Engine::SceneObject> _timerFull;
     Engine::Ref<Engine::UI::UIText> _rewardProgressText;
+    Engine::Ref<Engine::SceneObject> _rewardChest;
+    Engine::Ref<MinigameClickTutorial> _tutorialPointer;
+    Engine::Ref<Engine::UI::Button> _infoButton;
+    // The loot screen's look of the distance chest.
+    std::string _defaultChestTemplate;
+    // The pickaxe counter of each mode; only the open mine's mode's shows.
+    Engine::Ref<Engine::SceneObject> _normalCounter;
+    Engine::Ref<Engine::SceneObject> _eventCounter;
 
     std::shared_ptr<MineMiniGame::Container> _container;
     std::string _minigameId;
@@ -116,7 +170,17 @@ private:
     bool _isInitialized = false;
     bool _useTutorial = false;
     bool _sessionOpen = false;
+    bool _infoShown = false;
+    bool _infoOpen = false;
+    bool _isAnimatingChest = false;
+    bool _distanceLootShown = false;
+    std::optional<Engine::Vector2Int> _fingerCell;
+    // The rewards reached and not yet shown, each taken as it was reached.
+    std::vector<std::vector<ResourceSet>> _pendingDistanceChests;
     Engine::RoutineHandle _regeneration;
+    Engine::RoutineHandle _distanceChests;
+    Runtime::ScopedSubscription _infoClosed;
+    Runtime::ScopedSubscription _infoButtonClicked;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 

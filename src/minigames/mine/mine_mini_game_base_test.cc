@@ -1,5 +1,6 @@
-// The open mine's controller: its binding, the distance bar, the first visit's tutorial, the
-// pickaxes regenerated from the live stock, the republished events and the session's end.
+// The open mine's controller: its binding, the distance bar and chests, the first visit's
+// tutorial, the pickaxes regenerated from the live stock, the republished events and the
+// session's end.
 
 #include "minigames/mine/mine_mini_game_base.h"
 
@@ -9,13 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/session_screen_services.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_screens.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
@@ -24,11 +30,30 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "world/entity_id.h"
 
 namespace Game {
 namespace {
 
 constexpr ResourceType kBasePickaxe = ResourceType::MineMiniGameToolPickaxe;
+
+// The loot screens asked for, whose loot shows when the test says so.
+class RecordingMineScreens final : public MineMiniGameScreens {
+public:
+    void ShowChestLoot(MineChestLoot loot) override { shown.push_back(std::move(loot)); }
+
+    std::vector<MineChestLoot> shown;
+};
+
+class RecordingInterstitials final : public SessionScreenServices {
+public:
+    void ShowInterstitial(const std::string& placement, Closed done) override {
+        placements.push_back(placement);
+        done();
+    }
+
+    std::vector<std::string> placements;
+};
 
 // A controller with its field and view over a save of its own, on the services' clock; the
 // settings' mine "m" has distance rewards at 25 and 50 lines, a cap of 5 pickaxes and one every
@@ -60,9 +85,25 @@ protected:
         base->SetParts(field, view);
         baseObject->SetActive(true);
         container = CurrentSaveArea<MineAndFreePaidOffersArea>()->GetMineMiniGameContainer();
+        MineMiniGameScreens::SetCurrent(screens);
+        SessionScreenServices::SetCurrent(ads);
     }
 
-    ~MineBaseTest() override { GameSaveServices::SetCurrent(nullptr); }
+    ~MineBaseTest() override {
+        MineMiniGameScreens::SetCurrent(nullptr);
+        SessionScreenServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    // The loot's resources as "Money 5".
+    static std::string Loot(const MineChestLoot& loot) {
+        std::string text;
+        for (const auto& [type, count] : loot.Resources) {
+            text +=
+                (text.empty() ? "" : ", ") + Runtime::EnumName(type) + " " + std::to_string(count);
+        }
+        return text;
+    }
 
     int Held(ResourceType type) {
         return provider->Data()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
@@ -81,6 +122,8 @@ protected:
     Engine::Ref<Engine::SceneObject> baseObject;
     Engine::Ref<MineMiniGameBase> base;
     std::shared_ptr<MineMiniGame::Container> container;
+    std::shared_ptr<RecordingMineScreens> screens = std::make_shared<RecordingMineScreens>();
+    std::shared_ptr<RecordingInterstitials> ads = std::make_shared<RecordingInterstitials>();
 };
 
 TEST_F(MineBaseTest, TheBarShowsTheDepthAndTheDepthOfTheNextReward) {
@@ -101,7 +144,44 @@ TEST_F(MineBaseTest, TheBarShowsTheDepthAndTheDepthOfTheNextReward) {
     for (int i = 0; i < 13; ++i) {
         container->RemoveLine();
     }
+    StepFrame(0.05f);
+    EXPECT_EQ(base->ProgressText(), "25/25") << "full while the reward's chest opens";
+    StepFrames(40, 0.1f);
     EXPECT_EQ(base->ProgressText(), "25/75") << "after the first reward, the second's 50 lines";
+}
+
+TEST_F(MineBaseTest, EachDistanceRewardOpensItsOwnChestOneAfterAnother) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, true, container);
+    // Both rewards reached in one pass: each chest keeps the reward it was reached with.
+    for (int i = 0; i < 75; ++i) {
+        container->RemoveLine();
+    }
+    StepFrames(40, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u) << "the second chest waits for the first one's loot";
+    const MineChestLoot& first = screens->shown[0];
+    EXPECT_EQ(Loot(first), "Money 5");
+    EXPECT_EQ(first.Placement, MineMiniGameBase::DistanceRewardPlacement);
+    EXPECT_EQ(first.TitleKey, "your_reward_key");
+    EXPECT_EQ(first.ChestType, MineSpecialContentType::ProgressChest);
+    EXPECT_EQ(ads->placements, (std::vector<std::string>{"ad_interstitial_mine_distant_chest"}));
+    first.LootShown();
+    StepFrames(40, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 2u);
+    EXPECT_EQ(Loot(screens->shown[1]), "Money 9");
+    EXPECT_EQ(base->ProgressText(), "75/125")
+        << "the bar follows the mine again: the loop's next 50";
+}
+
+TEST_F(MineBaseTest, ARewardReachedAsTheMineClosesIsCreditedAllTheSame) {
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, true, container);
+    for (int i = 0; i < 25; ++i) {
+        container->RemoveLine();
+    }
+    StepFrame(0.05f);
+    base->Unsubscribe();
+    StepFrames(40, 0.1f);
+    EXPECT_TRUE(screens->shown.empty()) << "no chest opens over a closed mine";
+    EXPECT_EQ(Held(ResourceType::Money), 5);
 }
 
 TEST_F(MineBaseTest, TheFirstProgressCompletesTheDefaultMinesTutorialOnce) {
@@ -145,6 +225,44 @@ TEST_F(MineBaseTest, ASecondInitialisationChangesNothingAndTheEndLeavesNoHandler
     container->SetCell(0, 1, ground);
     container->ApplyDamage(kBasePickaxe, 0, 1, true);
     EXPECT_EQ(destroyed, 0) << "the ended controller no longer republishes the mine's cells";
+}
+
+TEST_F(MineBaseTest, ThePickaxeCounterShowsTheStockAgainstTheMinesCapWhateverTheStorageLimit) {
+    struct Case {
+        ResourceType type;
+        const char* shown;
+    };
+
+    SetHeld(kBasePickaxe, 3);
+    SetHeld(ResourceType::MinePickaxeEvent, 2);
+    SetHeld(ResourceType::Money, 7);
+    CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+        std::string(PlayerStorage::kPlayerStorageId), 40);
+    for (const Case& each : {Case{kBasePickaxe, "3/5"}, Case{ResourceType::MinePickaxeEvent, "2/5"},
+                             Case{ResourceType::Money, "7/40"}}) {
+        SCOPED_TRACE(Runtime::EnumName(each.type));
+        auto object = Engine::SceneObject::Create("Counter");
+        object->SetActive(false);
+        auto id = object->AddComponent<EntityId>();
+        auto counter = object->AddComponent<MineMinigameResourceIndicator>();
+        counter->SetParts({}, object->AddComponent<Engine::UI::UIText>());
+        counter->SetType(ResourceIndicatorType::Comparable);
+        counter->SetResourceType(each.type);
+        object->SetActive(true);
+        EXPECT_EQ(counter->Counter()->Text(), "") << "nothing before its storage is named";
+        id->SetId(std::string(PlayerStorage::kPlayerStorageId));
+        counter->Initialize(id);
+        EXPECT_EQ(counter->Counter()->Text(), each.shown);
+        CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+            std::string(PlayerStorage::kPlayerStorageId), 60);
+        if (each.type == ResourceType::Money) {
+            EXPECT_EQ(counter->Counter()->Text(), "7/60") << "other resources follow the storage";
+        } else {
+            EXPECT_EQ(counter->Counter()->Text(), each.shown) << "the cap is the mine's";
+        }
+        CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
+            std::string(PlayerStorage::kPlayerStorageId), 40);
+    }
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include "minigames/mine/mine_mini_game_base.h"
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_entrance.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_screen.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
+#include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "minigames/mine/minigame_click_tutorial.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -26,7 +30,12 @@ void RegisterMineMiniGameComponentTypes() {
     ComponentTypes::Register<MineMiniGameFieldView>();
     ComponentTypes::Register<MineMiniGameBase>();
     ComponentTypes::Register<MineMiniGameScreen>();
+    ComponentTypes::Register<MineMiniGameLockedChestScreen>();
+    ComponentTypes::Register<MineMiniGameRoyalChestScreen>();
     ComponentTypes::Register<MineMiniGameEntrance>();
+    ComponentTypes::Register<MineMiniGameInfoScreen>();
+    ComponentTypes::Register<MinigameClickTutorial>();
+    ComponentTypes::Register<MineMinigameResourceIndicator>();
 }
 
 }  // namespace Game

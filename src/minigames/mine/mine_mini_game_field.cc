@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_mode.h"
 #include "minigames/mine/mine_mini_game_resource_flight.h"
+#include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/mine_mini_game_vfx.h"
 #include "platform/engine/scene_object.h"
@@ -24,6 +26,7 @@
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
+#include "settings/reward_chests_settings.h"
 
 namespace Game {
 namespace {
@@ -42,6 +45,46 @@ int MinePlayerAmount(ResourceType type) {
 
 float MineEffectLifeTime(const Engine::Ref<MineMiniGameVfx>& effect) {
     return effect ? effect->LifeTime() : 0.0f;
+}
+
+struct MineRolledChest {
+    GameSettings::SpecialContentChest chest;
+    ChestRewardData reward;
+};
+
+// A reward only when the chest's roll gave something.
+std::optional<MineRolledChest> RollMineChest(const GameSettings::SpecialContentChest& chest) {
+    const RewardTierChest* tier = GameSettings::Get().RewardChests().GetTierChest(chest.ChestId());
+    if (tier == nullptr) {
+        Runtime::Console::LogWarning("The mine's chest \"" + chest.ChestId()
+                                     + "\" is no tier chest.");
+        return std::nullopt;
+    }
+    ChestRewardData reward = tier->GetRewardContent(false);
+    if (reward.Count() == 0) {
+        return std::nullopt;
+    }
+    return MineRolledChest{chest, std::move(reward)};
+}
+
+// The mine's chest of the kind picked by the seed; a VIP chest is the fixed first one until the
+// mine has opened one.
+std::optional<MineRolledChest> RollFieldChest(const MineMiniGame::Container& container,
+                                              MineSpecialContentType type, int seed) {
+    const GameSettings::MineMiniGameSettings& settings =
+        GameSettings::Get().GetMineMiniGameSettings();
+    if (type == MineSpecialContentType::VipChest && !container.FirstRoyalChestCollected()) {
+        return RollMineChest(settings.FirstVipChest());
+    }
+    if (type != MineSpecialContentType::Chest && type != MineSpecialContentType::AncientChest
+        && type != MineSpecialContentType::VipChest) {
+        return std::nullopt;
+    }
+    const GameSettings::MineMiniGameSettingsData* mine =
+        settings.GetMiniGameSettings(container.MineId());
+    const GameSettings::SpecialContentChest* chest =
+        mine ? mine->GetRandomSpecialContentChest(type, seed) : nullptr;
+    return chest ? RollMineChest(*chest) : std::nullopt;
 }
 
 }  // namespace
@@ -133,6 +176,31 @@ Engine::Transform* MineMiniGameField::GetResourceVfxTarget(ResourceType type) co
 const MineMiniGameCellView* MineMiniGameField::OverlayAt(int x, int y) const {
     const std::size_t index = static_cast<std::size_t>(y * MineMiniGame::Width + x);
     return index < _grid.size() ? _grid[index].Get() : nullptr;
+}
+
+std::optional<Engine::Vector2Int> MineMiniGameField::GetBestVisibleCellForMine() const {
+    if (!_container || !_view) {
+        return std::nullopt;
+    }
+    const auto inSight = [this](int x, int y) {
+        return !_view->IsFogActiveAt(x, y);
+    };
+    for (int y = 0; y < MineMiniGame::Height; ++y) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            if (_container->GetCell(x, y).ContentType == MineMiniGame::CellContentType::Resource
+                && inSight(x, y)) {
+                return Engine::Vector2Int{x, y};
+            }
+        }
+    }
+    for (int y = MineMiniGame::Height - 1; y >= 0; --y) {
+        for (int x = 0; x < MineMiniGame::Width; ++x) {
+            if (_container->GetCell(x, y).Type == MineCellType::Ground && inSight(x, y)) {
+                return Engine::Vector2Int{x, y};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void MineMiniGameField::HideSelection() {
@@ -410,10 +478,114 @@ Engine::Routine MineMiniGameField::CollectRoutine(int x, int y) {
         co_return;
     }
     const MineMiniGame::Cell cell = _container->GetCell(x, y);
+    bool collected = false;
     if (cell.ContentType == MineMiniGame::CellContentType::Resource) {
         CollectResource(cell, x, y);
+        collected = true;
+    } else if (cell.ContentType == MineMiniGame::CellContentType::Special) {
+        // A plain chest leaves its cell even when its roll gave nothing; a VIP or an ancient
+        // chest asks its screen first.
+        switch (cell.SpecialContentType) {
+        case MineSpecialContentType::Chest:
+            static_cast<void>(TryCollectChest(cell, x, y, _container->Distance() + y, true));
+            collected = true;
+            break;
+        case MineSpecialContentType::VipChest:
+        case MineSpecialContentType::AncientChest:
+            if (!_chestScreenOpening) {
+                StartRoutine(ConfirmChestRoutine(cell, x, y));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (collected) {
         _container->CollectCell(x, y);
     }
+}
+
+Engine::Routine MineMiniGameField::ConfirmChestRoutine(MineMiniGame::Cell cell, int x, int y) {
+    std::optional<MineRolledChest> rolled =
+        RollFieldChest(*_container, cell.SpecialContentType, _container->Distance() + y);
+    if (!rolled) {
+        co_return;
+    }
+    _container->GetSessionData().TrackChestTap(cell.Type, x, GetCellDepth(y),
+                                               cell.SpecialContentType, rolled->chest.ChestId());
+    _chestScreenOpening = true;
+    const int distance = _container->Distance();
+    auto answer = std::make_shared<std::optional<bool>>();
+    auto answered = [answer](bool taken) {
+        *answer = taken;
+    };
+    if (cell.SpecialContentType == MineSpecialContentType::VipChest) {
+        MineMiniGameRoyalChestScreen::Show(rolled->chest, answered);
+    } else {
+        MineMiniGameLockedChestScreen::Show(rolled->chest, answered);
+    }
+    while (!answer->has_value()) {
+        co_yield nullptr;
+    }
+    _chestScreenOpening = false;
+    // The cell's row as it is now, should the field have scrolled meanwhile.
+    const int row = y - (_container->Distance() - distance);
+    if (**answer && row >= 0 && _container->HasContentToCollect(x, row)) {
+        OpenChest(cell.SpecialContentType, rolled->chest.ChestId(), rolled->reward, x, row);
+        _container->CollectCell(x, row);
+    }
+}
+
+bool MineMiniGameField::TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
+                                        bool tapped) {
+    std::optional<MineRolledChest> rolled =
+        RollFieldChest(*_container, cell.SpecialContentType, seed);
+    if (!rolled) {
+        return false;
+    }
+    if (tapped) {
+        _container->GetSessionData().TrackChestTap(
+            cell.Type, x, GetCellDepth(y), cell.SpecialContentType, rolled->chest.ChestId());
+    }
+    OpenChest(cell.SpecialContentType, rolled->chest.ChestId(), rolled->reward, x, y);
+    return true;
+}
+
+void MineMiniGameField::OpenChest(MineSpecialContentType type, const std::string& chestId,
+                                  const ChestRewardData& content, int x, int y) {
+    ChestTaken.Raise(MineChestTaken{x, y, type, chestId});
+    if (type == MineSpecialContentType::VipChest) {
+        _container->SetFirstRoyalChestCollected();
+    }
+    MineChestLoot loot;
+    loot.ChestType = type;
+    if (const auto look = _lootChestTemplates.find(type); look != _lootChestTemplates.end()) {
+        loot.TemplateId = look->second;
+    }
+    std::vector<ResourceSet> reward;
+    for (const auto& [resource, count] : content.ResourcesRewards()) {
+        loot.Resources.emplace_back(resource, count);
+        reward.push_back(ResourceSet::Create(resource, count));
+    }
+    for (const EquipmentItem& item : content.EquipmentRewards()) {
+        loot.Equipment.push_back(EquipmentItem::CopyOf(item));
+    }
+    loot.Placement = Placement;
+    loot.TitleKey = ChestTitleKey;
+    if (const MineMiniGameCellView* overlay = OverlayAt(x, y)) {
+        loot.ScreenChest = overlay->SceneObject();
+    }
+    const Engine::Ref<MineMiniGameField> self = Engine::Ref<MineMiniGameField>::From(this);
+    loot.GetResourceTarget = [self](ResourceType type) {
+        return self ? self->GetResourceVfxTarget(type) : nullptr;
+    };
+    loot.LootShown = [self] {
+        if (self) {
+            self->ChestOpened.Raise();
+        }
+    };
+    _container->GetSessionData().TrackChestOpen(chestId, reward);
+    MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
 }
 
 void MineMiniGameField::CollectResource(const MineMiniGame::Cell& cell, int x, int y) {
@@ -440,10 +612,16 @@ void MineMiniGameField::CollectTopRow() {
             continue;
         }
         const MineMiniGame::Cell cell = _container->GetCell(x, 0);
-        if (cell.ContentType != MineMiniGame::CellContentType::Resource) {
+        if (cell.ContentType == MineMiniGame::CellContentType::Resource) {
+            CollectResource(cell, x, 0);
+        } else if (cell.ContentType == MineMiniGame::CellContentType::Special
+                   && (cell.SpecialContentType == MineSpecialContentType::Chest
+                       || cell.SpecialContentType == MineSpecialContentType::VipChest)) {
+            // Taken with the line rather than lost; ancient and progress chests leave with it.
+            static_cast<void>(TryCollectChest(cell, x, 0, _container->Distance(), false));
+        } else {
             continue;
         }
-        CollectResource(cell, x, 0);
         _container->CollectCell(x, 0);
         if (_view) {
             _view->SetCellData(x, 0, _container->GetCell(x, 0), true);

@@ -6,7 +6,8 @@
 // routine (effects, cell jumps, the tool spent from the player, damage, the dynamite boxes of a
 // blast exploding afterwards); new taps wait until every tool routine has ended and while the
 // view scrolls. Resources collected here fly to their tool button or the field's target and are
-// credited on arrival.
+// credited on arrival; a chest rolls its reward and opens on the chest loot screen, which grants
+// it.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,8 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/mine_mini_game_records.h"
+#include "save/tolerant_enum_collections.h"
+#include "settings/mine_mini_game_types.h"
 
 namespace Engine {
 class SceneObject;
@@ -34,6 +37,7 @@ class Transform;
 
 namespace Game {
 
+class ChestRewardData;
 class MineMiniGameCellView;
 class MineMiniGameFieldView;
 class MineMiniGameToolButton;
@@ -43,6 +47,14 @@ struct MineToolUse {
     ResourceType tool = ResourceType::None;
     int x = 0;
     int y = 0;
+};
+
+// A chest taken from an open cell, by a tap or with the top row, and the chest its roll picked.
+struct MineChestTaken {
+    int x = 0;
+    int y = 0;
+    MineSpecialContentType type = MineSpecialContentType::Empty;
+    std::string chestId;
 };
 
 // Content taken from an open cell.
@@ -60,10 +72,14 @@ class MineMiniGameField final : public Engine::Behaviour,
 public:
     static constexpr const char* Placement = "MineMiniGame";
     static constexpr float NotAvailableAlertSeconds = 0.8f;
+    static constexpr const char* ChestTitleKey = "your_reward_key";
 
     Runtime::Event<ResourceType> OnNotEnoughSelectedTool;
     Runtime::Event<const MineToolUse&> ToolUsed;
     Runtime::Event<const MineCellCollected&> CellCollected;
+    Runtime::Event<const MineChestTaken&> ChestTaken;
+    // A chest opened from the field has shown its loot.
+    Runtime::Event<> ChestOpened;
     // A solid cell outside the selection was tapped.
     Runtime::Event<int, int> CellNotAvailable;
 
@@ -87,6 +103,12 @@ public:
     std::optional<Engine::Vector2Int> ScreenPointToGridPoint(const Engine::Vector2& point) const;
 
     Engine::Transform* GetResourceVfxTarget(ResourceType type) const;
+
+    // Where the first visit's hand points: the first open-to-sight cell holding a resource from
+    // the top, else the lowest ground cell out of the fog; none when neither is in sight.
+    [[nodiscard]] std::optional<Engine::Vector2Int> GetBestVisibleCellForMine() const;
+    // The selection overlay over a visible cell, none outside the grid.
+    const MineMiniGameCellView* OverlayAt(int x, int y) const;
 
     void OnPointerDown(const Engine::UI::PointerEventData& eventData) override;
     void OnPointerUp(const Engine::UI::PointerEventData& eventData) override;
@@ -112,7 +134,8 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_grid", &Self::_grid), Field("_toolButtons", &Self::_toolButtons),
                           Field("_view", &Self::_view),
-                          Field("_resourceTarget", &Self::_resourceTarget)};
+                          Field("_resourceTarget", &Self::_resourceTarget),
+                          Field("_lootChestTemplates", &Self::_lootChestTemplates)};
     }
 
 protected:
@@ -128,14 +151,24 @@ private:
     [[nodiscard]] bool SpendTool(ResourceType tool);
     void ReselectPickaxe(ResourceType used);
     void CollectResource(const MineMiniGame::Cell& cell, int x, int y);
+    // Whether the cell's chest rolled a reward, which then opens on the loot screen; a tapped
+    // chest is reported as such.
+    [[nodiscard]] bool TryCollectChest(const MineMiniGame::Cell& cell, int x, int y, int seed,
+                                       bool tapped);
+    // A VIP or an ancient chest's roll asks the chest's screen first; taken, the chest opens,
+    // else it stays.
+    Engine::Routine ConfirmChestRoutine(MineMiniGame::Cell cell, int x, int y);
+    void OpenChest(MineSpecialContentType type, const std::string& chestId,
+                   const ChestRewardData& content, int x, int y);
     void CollectTopRow();
     Engine::Transform& EffectsRoot();
-    const MineMiniGameCellView* OverlayAt(int x, int y) const;
 
     std::vector<Engine::Ref<MineMiniGameCellView>> _grid;
     std::vector<Engine::Ref<MineMiniGameToolButton>> _toolButtons;
     Engine::Ref<MineMiniGameFieldView> _view;
     Engine::Ref<Engine::SceneObject> _resourceTarget;
+    // The loot screen's chest look of each chest kind.
+    TolerantEnumMap<MineSpecialContentType, std::string> _lootChestTemplates;
 
     std::shared_ptr<MineMiniGame::Container> _container;
     std::int32_t _applyToolActions = 0;
@@ -143,6 +176,8 @@ private:
     ResourceType _selectedTool = ResourceType::MineMiniGameToolPickaxe;
     bool _dragCellSelection = false;
     bool _successCellSelection = false;
+    // From an unlock screen's request until its answer.
+    bool _chestScreenOpening = false;
     std::vector<MineMiniGame::CellSelection> _selectedCells;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

@@ -1,6 +1,6 @@
 // The mine's field as a player meets it: the cells' parts and fog, the view's depth, rebinding
 // and scrolling, the drill's path, and taps on the field's rectangle that dig with the pickaxe,
-// the drill and dynamite and collect the content of open cells.
+// the drill and dynamite and collect the content of open cells and their chests.
 
 #include "minigames/mine/mine_mini_game_field.h"
 
@@ -14,9 +14,11 @@
 
 #include "minigames/mine/mine_mini_game_cell.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
+#include "minigames/mine/mine_mini_game_chest_screens.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_drill_vfx.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
+#include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_mini_game_tool_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -24,10 +26,14 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
 #include "save/mine_chunk_source.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {
@@ -119,7 +125,13 @@ protected:
             "_pickaxeToolAutoSelectIfEmpty": true,
             "_cellHealthValues": [{"_type": "Ground", "_count": 1}, {"_type": "Stone", "_count": 2},
                                   {"_type": "Rock", "_count": 3}],
-            "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m"}]}})");
+            "_firstVipChest": {"_type": "VipChest", "_chestId": "first"},
+            "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m", "_specialContentChests": [
+                {"_type": "Chest", "_chestId": "plain"}, {"_type": "VipChest", "_chestId": "plain"},
+                {"_type": "AncientChest", "_chestId": "plain"}]}]},
+            "_rewardChestsSettings": {"_tierDropChests": [
+                {"_id": "plain", "_bonusRewards": {"_resources": [{"_type": "Money", "_count": 7}]}},
+                {"_id": "first", "_bonusRewards": {"_resources": [{"_type": "Gold", "_count": 3}]}}]}})");
         Testing::InstallSaveProvider(provider);
         chunks = std::make_unique<FieldChunks>(FieldChunk(lines));
         container = std::make_shared<MineMiniGame::Container>();
@@ -264,6 +276,22 @@ TEST_F(MineFieldTest, APickaxeTapDigsTheCellAndSpendsOnePickaxe) {
     EXPECT_EQ(view->RebindPasses(), passes) << "one frame's changes bind once";
 }
 
+TEST_F(MineFieldTest, TheHandPointsAtAResourceInSightElseTheLowestGroundInSight) {
+    StepFrame(kFieldFrame);
+    ASSERT_TRUE(field->GetBestVisibleCellForMine());
+    EXPECT_EQ(*field->GetBestVisibleCellForMine(), (Engine::Vector2Int{1, 1}))
+        << "the first resource in sight from the top";
+    MineMiniGame::Cell ore = container->GetCell(1, 1);
+    MineMiniGame::Cell plain = ore;
+    plain.ContentType = MineMiniGame::CellContentType::Empty;
+    plain.ResourceType = ResourceType::None;
+    container->SetCell(1, 1, plain);
+    container->SetCell(4, 5, ore);
+    view->SetCellsData(false);
+    EXPECT_EQ(*field->GetBestVisibleCellForMine(), (Engine::Vector2Int{0, 1}))
+        << "a resource under the fog is passed by for the lowest ground in sight";
+}
+
 TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
     Give(kPickaxe, 3);
     StepFrame(kFieldFrame);
@@ -278,6 +306,115 @@ TEST_F(MineFieldTest, ResourcesOfAnOpenCellFlyAndAreCreditedOnArrival) {
     EXPECT_EQ(Held(ResourceType::Stone), 2);
     EXPECT_FALSE(container->HasContentToCollect(1, 1));
     EXPECT_EQ(Held(kPickaxe), 2) << "collecting uses no tool";
+}
+
+// The chest loot screens the field asks for, each as "kind chest look: rewards".
+class MineChestScreens final : public MineMiniGameScreens {
+public:
+    void ShowChestLoot(MineChestLoot loot) override {
+        std::string text = Runtime::EnumName(loot.ChestType) + " " + loot.TemplateId + ":";
+        for (const auto& [type, count] : loot.Resources) {
+            text += " " + Runtime::EnumName(type) + " " + std::to_string(count);
+        }
+        EXPECT_EQ(loot.Placement, MineMiniGameField::Placement);
+        EXPECT_EQ(loot.TitleKey, "your_reward_key");
+        EXPECT_TRUE(loot.ScreenChest.IsSet()) << "the chest starts at its cell";
+        shown.push_back(text);
+        lootShown.push_back(std::move(loot.LootShown));
+    }
+
+    std::vector<std::string> shown;
+    std::vector<std::function<void()>> lootShown;
+};
+
+Cell FieldChestOf(MineSpecialContentType type) {
+    Cell cell;
+    cell.ContentType = CellContentType::Special;
+    cell.SpecialContentType = type;
+    return cell;
+}
+
+TEST_F(MineFieldTest, ChestsOpenOnTheLootScreenOnceAndTheirLootShownIsHeard) {
+    auto screens = std::make_shared<MineChestScreens>();
+    MineMiniGameScreens::SetCurrent(screens);
+    // No chest screen's scene: the VIP and the ancient chest's screens answer that they were
+    // closed.
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_lootChestTemplates": {"Chest": "island_chest", "VipChest": "vip_chest"}})",
+        Runtime::RecordRef(*field)));
+    int opened = 0;
+    Runtime::ScopedSubscription heard = field->ChestOpened.Subscribe([&opened] { ++opened; });
+    // On the open surface line, all within reach.
+    container->SetCell(0, 0, FieldChestOf(MineSpecialContentType::Chest));
+    container->SetCell(1, 0, FieldChestOf(MineSpecialContentType::VipChest));
+    container->SetCell(2, 0, FieldChestOf(MineSpecialContentType::AncientChest));
+    StepFrame(kFieldFrame);
+
+    Tap(0, 0);
+    Tap(0, 0);
+    StepFrame(kFieldFrame);
+    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest island_chest: Money 7"}))
+        << "two releases in one frame open the chest once";
+    EXPECT_FALSE(container->HasContentToCollect(0, 0));
+    EXPECT_EQ(opened, 0) << "not before the loot has shown";
+    screens->lootShown.at(0)();
+    EXPECT_EQ(opened, 1);
+
+    // Each tap once the view has rebound the last one's cell; each is asked twice.
+    for (int x : {1, 2, 1, 2}) {
+        Run(0.1f);
+        Tap(x, 0);
+    }
+    Run(0.1f);
+    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest island_chest: Money 7"}));
+    EXPECT_FALSE(container->FirstRoyalChestCollected());
+    EXPECT_TRUE(container->HasContentToCollect(1, 0)) << "a refused VIP chest stays";
+    EXPECT_TRUE(container->HasContentToCollect(2, 0)) << "a refused ancient chest stays";
+    EXPECT_EQ(Held(ResourceType::Money), 0) << "the loot screen grants, not the field";
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
+    MineMiniGameScreens::SetCurrent(nullptr);
+}
+
+TEST(MineLockedChestScreenTest, TheChestsRecordChoosesItsOneButton) {
+    using Unlock = MineMiniGameLockedChestScreen::Unlock;
+
+    struct Case {
+        const char* chest;
+        Unlock unlock;
+    };
+
+    for (const Case& each : std::vector<Case>{
+             {R"({"_unlockPrice": {"_type": "Money", "_count": 50}, "_unlockByVideo": true})",
+              Unlock::Price},
+             {R"({"_unlockPrice": {"_type": "Money", "_count": 0}, "_unlockByVideo": true})",
+              Unlock::Video},
+             {R"({"_unlockPrice": {"_type": "None", "_count": 5}})", Unlock::Free},
+             {R"({"_unlockPrice": {"_type": "Money", "_count": -3}})", Unlock::Free}}) {
+        GameSettings::SpecialContentChest chest;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(each.chest, Runtime::RecordRef(chest)))
+            << each.chest;
+        EXPECT_EQ(MineMiniGameLockedChestScreen::UnlockOf(chest), each.unlock) << each.chest;
+    }
+}
+
+TEST_F(MineFieldTest, TheTopRowsChestsAreTakenBeforeAScrollAndAnAncientOneLeaves) {
+    auto screens = std::make_shared<MineChestScreens>();
+    MineMiniGameScreens::SetCurrent(screens);
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_lootChestTemplates": {"VipChest": "vip"}})",
+                                              Runtime::RecordRef(*field)));
+    container->SetCell(0, 0, FieldChestOf(MineSpecialContentType::Chest));
+    container->SetCell(1, 0, FieldChestOf(MineSpecialContentType::AncientChest));
+    container->SetCell(2, 0, FieldChestOf(MineSpecialContentType::ProgressChest));
+    container->SetCell(3, 0, FieldChestOf(MineSpecialContentType::VipChest));
+    container->SetCell(4, 0, FieldChestOf(MineSpecialContentType::VipChest));
+    container->RemoveLine();
+    EXPECT_EQ(screens->shown, (std::vector<std::string>{"Chest : Money 7", "VipChest vip: Gold 3",
+                                                        "VipChest vip: Money 7"}))
+        << "a kind without a look leaves the screen's own; the first VIP chest is the fixed one";
+    EXPECT_TRUE(container->FirstRoyalChestCollected());
+    MineMiniGameScreens::SetCurrent(nullptr);
 }
 
 TEST_F(MineFieldTest, ATapOutsideTheReachExplainsAndWithoutToolsAsksForMore) {

@@ -59,6 +59,9 @@ void MineMiniGameScreen::OnLoaded(const Parameters& parameters) {
         })
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
+    if (_mineBase) {
+        _mineBase->AnimateIn();
+    }
     UIScreen::OnLoaded(parameters);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// The mine screens' resource counter: a storage's count, or count/limit in the Comparable kind,
+// whose limit for the pickaxe and the event pickaxe is the mine's pickaxe cap (with the miner
+// VIP's bonus) instead of the storage's, so that their storage's limit changes pass it by.
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_indicator.h"
+
+namespace Game {
+
+class MineMinigameResourceIndicator final : public ResourceCounter {
+protected:
+    [[nodiscard]] int ResourceLimit(int storageLimit) const override;
+    [[nodiscard]] bool FollowsStorageLimit() const override;
+};
+
+RUNTIME_TYPE_NAME(MineMinigameResourceIndicator, "Game.MineMinigameResourceIndicator");
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMinigameResourceIndicator);
+
+}  // namespace Game
