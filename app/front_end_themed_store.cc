@@ -40,12 +40,19 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
 void WatchThemedStores(FrontEnd& frontEnd) {
     frontEnd.Keep(
         FacadeStoreScreensShown().Subscribe([&frontEnd](const FacadeStoreScreenShown& shown) {
-            std::string cards;
-            for (const FacadeStoreCardView& card : shown.cards) {
-                cards += (cards.empty() ? "" : "; ") + card.productId + " " + card.counter + " for "
-                         + card.prices + (card.locked ? ", locked" : "");
+            std::string rows;
+            for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+                std::string cards;
+                for (const StoreProductCardShown& card : shown.rows[row]) {
+                    cards += (cards.empty() ? "" : "; ") + card.productId
+                             + (card.counter.empty() ? "" : " \"" + card.counter + "\"") + " for "
+                             + card.prices + " (layer " + std::to_string(card.layer) + ")"
+                             + (card.locked ? ", locked" : "");
+                }
+                rows +=
+                    (rows.empty() ? "" : " | ") + ("row " + std::to_string(row + 1) + ": ") + cards;
             }
-            frontEnd.Show("Themed store", shown.storeId + " shows " + cards + ".");
+            frontEnd.Show("Themed store", shown.storeId + " shows " + rows + ".");
         }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;

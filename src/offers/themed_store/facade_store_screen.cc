@@ -1,43 +1,29 @@
 #include "offers/themed_store/facade_store_screen.h"
 
 #include <algorithm>
-#include <memory>
-#include <utility>
+#include <cmath>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/game/resource_preview_bubble.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/data_value.h"
-#include "platform/runtime/enum_traits.h"
-#include "save/facade_store_save_data.h"
-#include "store/rewards/product.h"
-#include "store/rewards/products_helper.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
 namespace {
 
-const StoreProduct* FacadeStoreProductOf(const std::string& storeId, const std::string& productId) {
-    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
-    const StoreDescriptor* descriptor = service ? service->GetStoreDescriptor(storeId) : nullptr;
-    if (descriptor == nullptr) {
-        return nullptr;
-    }
-    const auto found =
-        std::ranges::find(descriptor->ProductsSettings(), productId, &StoreProduct::Id);
-    return found == descriptor->ProductsSettings().end() ? nullptr : &*found;
-}
+// The most cells a card spans along one side; a size that is no number spans none.
+constexpr float kStoreProductMaxCells = 100;
 
-std::string FacadeStorePricesText(const StoreProduct& product) {
-    std::string text;
-    for (const ResourcePrice& price : product.Prices()) {
-        text += (text.empty() ? "" : ", ") + std::string(Runtime::EnumName(price.Type())) + " "
-                + std::to_string(std::max(price.Amount(), 0));
-    }
-    return text.empty() ? "nothing" : text;
+float StoreProductCells(float cells) {
+    return std::isfinite(cells) ? std::clamp(cells, 0.0f, kStoreProductMaxCells) : 0.0f;
 }
 
 }  // namespace
@@ -47,102 +33,40 @@ Runtime::Event<const FacadeStoreScreenShown&>& FacadeStoreScreensShown() {
     return event;
 }
 
-void FacadeStoreCard::Bind(const std::string& storeId, const StoreProduct& product) {
-    _storeId = storeId;
-    _productId = product.Id();
-    if (_nameText) {
-        _nameText->SetText(product.NameKey().empty() ? product.Id() : product.NameKey());
-    }
-    if (_priceText) {
-        _priceText->SetText(FacadeStorePricesText(product));
-    }
-    if (_productButton) {
-        _productButton->SceneObject()->SetName("Buy_" + product.Id());
-        _click = _productButton->OnClick.Subscribe([this] { Buy(); });
-    }
-}
-
-FacadeStoreCardView FacadeStoreCard::Refresh() {
-    FacadeStoreCardView view{_productId, "Buy_" + _productId, "", "", false};
-    const StoreProduct* product = FacadeStoreProductOf(_storeId, _productId);
-    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
-    const StoreProductPurchaseData* data =
-        service ? service->GetActiveProductData(_storeId, _productId) : nullptr;
-    if (product == nullptr || data == nullptr) {
-        view.locked = true;
-    } else {
-        const int limit = std::max(product->Count(), 1);
-        view.counter = std::to_string(std::max(limit - data->PurchasesCount, 0)) + " of "
-                       + std::to_string(limit) + " left";
-        view.prices = FacadeStorePricesText(*product);
-        view.locked = data->PurchasesCount >= limit;
-    }
-    if (_counterText) {
-        _counterText->SetText(view.counter);
-    }
-    if (_productButton) {
-        _productButton->SetInteractable(!view.locked && !_purchasing);
-    }
-    return view;
-}
-
-void FacadeStoreCard::Buy() {
-    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
-    const StoreProduct* product = FacadeStoreProductOf(_storeId, _productId);
-    if (_purchasing || !service || product == nullptr) {
-        return;
-    }
-    std::vector<std::shared_ptr<IProduct>> rewards;
-    for (const RewardSettings& reward : product->Rewards()) {
-        rewards.push_back(ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
-                                                     reward.Id(), reward.Amount(), reward.Level()));
-    }
-    std::shared_ptr<IProduct> chest =
-        product->IsChestBehavior() ? ProductsHelper::GetProduct(
-            RewardType::Chest, ResourceType::None, product->ChestId(), 1, 0)
-                                   : nullptr;
-    _purchasing = true;
-    _productButton->SetInteractable(false);
-    const auto self = Engine::Ref<FacadeStoreCard>::From(this);
-    service->TryPurchaseProduct(_storeId, *product, std::move(rewards), nullptr, std::move(chest),
-                                "facade_store_screen", [self](bool, NotEnoughBehaviour) {
-                                    if (self) {
-                                        self->_purchasing = false;
-                                        self->PurchaseEnded.Raise(*self);
-                                    }
-                                });
-}
-
-void FacadeStoreCard::OnDestroy() {
-    _click.Reset();
-    PurchaseEnded.Clear();
+int StoreProductLayer(int index) {
+    return kStoreProductFirstLayer + std::max(index, 0) % kStoreProductLayers;
 }
 
 void FacadeStoreScreen::OnLoaded(const Parameters& parameters) {
     _storeId = parameters.StoreId;
     const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
     const StoreDescriptor* descriptor = service ? service->GetStoreDescriptor(_storeId) : nullptr;
-    if (_cardTemplate) {
-        _cardTemplate->SceneObject()->SetActive(false);
+    if (_horizontalLayoutGroup) {
+        _horizontalLayoutGroup->SceneObject()->SetActive(false);
+    }
+    if (_productTemplate) {
+        _productTemplate->SceneObject()->SetActive(false);
     }
     if (descriptor == nullptr) {
         Runtime::Console::LogError("The themed store \"" + _storeId + "\" has no settings.");
-    } else if (_cardTemplate && _cardsRoot) {
-        for (const StoreProduct& product : descriptor->ProductsSettings()) {
-            if (!product.IsEnabled()) {
-                continue;
-            }
-            const Engine::Ref<Engine::SceneObject> object =
-                Tarn::Extensions::EngineClassesExtensions::Instantiate(
-                    *_cardTemplate->SceneObject(), &_cardsRoot->Transform());
-            object->SetName(product.Id());
-            object->SetActive(true);
-            const Engine::Ref<FacadeStoreCard> card = object->GetComponent<FacadeStoreCard>();
-            card->Bind(_storeId, product);
-            _subscriptions.push_back(
-                card->PurchaseEnded.Subscribe([this](FacadeStoreCard&) { Report(); }));
-            _cards.push_back(card);
+    } else {
+        const auto storage = CurrentSaveArea<ResourceStorageArea>();
+        AnalyticsHelper::TrackFacadeStoreOpen(
+            storage ? storage->GetResource(FacadeStoreService::kPlayerStorage,
+                                           descriptor->MainStoreResource())
+                    : 0);
+        _subscriptions.push_back(
+            service->EventProductPurchased.Subscribe([this](const std::string& productId) {
+                for (const Engine::Ref<StoreProductView>& card : _cards) {
+                    if (card && card->Product().Id() == productId) {
+                        card->UpdateProductState();
+                    }
+                }
+            }));
+        if (_verticalLayoutGroup) {
+            _verticalLayoutGroup->SetSpacing(_productsSpace.y);
         }
+        CreateProducts(descriptor->ProductsSettings());
     }
     if (_closeButton) {
         _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
@@ -151,14 +75,114 @@ void FacadeStoreScreen::OnLoaded(const Parameters& parameters) {
     UIScreen::OnLoaded(parameters);
 }
 
+Engine::Ref<Engine::UI::HorizontalLayoutGroup> FacadeStoreScreen::CreateRow() {
+    const Engine::Ref<Engine::SceneObject> object =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            *_horizontalLayoutGroup->SceneObject(), _horizontalLayoutGroup->Transform().Parent());
+    object->SetName("Row" + std::to_string(_rows.size() + 1));
+    object->SetActive(true);
+    const auto row = object->GetComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->SetSpacing(_productsSpace.x);
+    _rows.push_back(row);
+    return row;
+}
+
+void FacadeStoreScreen::CreateProducts(const std::vector<StoreProduct>& products) {
+    if (!_productTemplate || !_horizontalLayoutGroup) {
+        return;
+    }
+    const int columns = std::max(_columns, 1);
+    Engine::Ref<Engine::UI::HorizontalLayoutGroup> row = CreateRow();
+    int column = 0;
+    int index = 0;
+    for (const StoreProduct& product : products) {
+        if (!product.IsEnabled()) {
+            continue;
+        }
+        if (column >= columns) {
+            Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(
+                *row->SceneObject()->GetComponent<Engine::UI::RectTransform>());
+            row = CreateRow();
+            column = 0;
+        }
+        const Engine::Ref<Engine::SceneObject> object =
+            Tarn::Extensions::EngineClassesExtensions::Instantiate(*_productTemplate->SceneObject(),
+                                                                   &row->Transform());
+        object->SetName(product.Id());
+        object->SetActive(true);
+        object->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta(
+            {StoreProductCells(product.StoreItemSize().x) * _cellSize.x,
+             StoreProductCells(product.StoreItemSize().y) * _cellSize.y});
+        const Engine::Ref<StoreProductView> card = object->GetComponent<StoreProductView>();
+        card->Initialize(
+            {.storeId = _storeId, .product = product, .productLayer = StoreProductLayer(index)});
+        _subscriptions.push_back(card->NotEnoughResourcesProductPurchase.Subscribe(
+            this, &FacadeStoreScreen::OnCardNotEnough));
+        _subscriptions.push_back(
+            card->PurchaseEnded.Subscribe([this](StoreProductView&) { Report(); }));
+        _cards.push_back(card);
+        _cardRows.push_back(static_cast<int>(_rows.size()) - 1);
+        ++column;
+        ++index;
+    }
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        *row->SceneObject()->GetComponent<Engine::UI::RectTransform>());
+    if (_verticalLayoutGroup) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            *_verticalLayoutGroup->SceneObject()->GetComponent<Engine::UI::RectTransform>());
+    }
+    if (_scrollRect && _scrollRect->Content()) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_scrollRect->Content());
+    }
+}
+
+void FacadeStoreScreen::OnCardNotEnough(StoreProductView& card, NotEnoughBehaviour behaviour) {
+    if (behaviour == NotEnoughBehaviour::Missions) {
+        ShowTooltip(card);
+        return;
+    }
+    OnNotEnoughResourcesProductPurchase.Raise(card, behaviour);
+}
+
+void FacadeStoreScreen::ShowTooltip(StoreProductView& card) {
+    const std::vector<ResourcePrice>& prices = card.Product().Prices();
+    if (!_resourcePreviewBubble || prices.empty()) {
+        OnNotEnoughResourcesProductPurchase.Raise(card, NotEnoughBehaviour::Missions);
+        return;
+    }
+    const ResourcePrice& price = prices.front();
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    const int held =
+        storage ? storage->GetResource(FacadeStoreService::kPlayerStorage, price.Type()) : 0;
+    _resourcePreviewBubble->Transform().SetPosition(card.Transform().Position());
+    const auto self = Engine::Ref<FacadeStoreScreen>::From(this);
+    const auto shown = Engine::Ref<StoreProductView>::From(&card);
+    _resourcePreviewBubble->Show(price.Type(), held, std::max(price.Amount(), 0), 0, [self, shown] {
+        if (self && shown) {
+            self->OnNotEnoughResourcesProductPurchase.Raise(*shown, NotEnoughBehaviour::Missions);
+        }
+    });
+}
+
 void FacadeStoreScreen::Report() {
     FacadeStoreScreenShown shown{_storeId, {}};
-    for (const Engine::Ref<FacadeStoreCard>& card : _cards) {
-        if (card) {
-            shown.cards.push_back(card->Refresh());
+    for (std::size_t index = 0; index < _cards.size(); ++index) {
+        if (!_cards[index]) {
+            continue;
         }
+        const auto row = static_cast<std::size_t>(_cardRows[index]);
+        if (shown.rows.size() <= row) {
+            shown.rows.resize(row + 1);
+        }
+        shown.rows[row].push_back(_cards[index]->Shown());
     }
     FacadeStoreScreensShown().Raise(shown);
+}
+
+void FacadeStoreScreen::OnDestroy() {
+    _subscriptions.clear();
+    OnNotEnoughResourcesProductPurchase.Clear();
+    UIScreen::OnDestroy();
 }
 
 void FacadeStoreScreenTrigger::OnBeginInteraction(ResourceCollector&) {
@@ -174,12 +198,11 @@ void FacadeStoreScreenTrigger::OnEndInteraction(ResourceCollector&) {
     }
 }
 
-RUNTIME_RECORD_CONVERSIONS(FacadeStoreCard)
 RUNTIME_RECORD_CONVERSIONS(FacadeStoreScreen)
 RUNTIME_RECORD_CONVERSIONS(FacadeStoreScreenTrigger)
 
 void RegisterFacadeStoreScreenComponentTypes() {
-    Engine::ComponentTypes::Register<FacadeStoreCard>();
+    Engine::ComponentTypes::Register<StoreProductView>();
     Engine::ComponentTypes::Register<FacadeStoreScreen>();
     Engine::ComponentTypes::Register<FacadeStoreScreenTrigger>();
 }
