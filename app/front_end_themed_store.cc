@@ -3,9 +3,9 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
+#include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "platform/runtime/enum_traits.h"

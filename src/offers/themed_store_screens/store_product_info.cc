@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "hero_screens/item_info_screen_opening.h"
-#include "offers/themed_store/store_product_view.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_product_view.h"
 #include "platform/engine/scene_references.h"
 #include "resources/equipment_item.h"
 #include "settings/game_settings.h"

@@ -99,10 +99,13 @@ public:
             Field("_productName", &Self::_productName),
             Field("_productCounter", &Self::_productCounter),
             Field("_priceItemTemplate", &Self::_priceItemTemplate),
-            Field("_pricesRoot", &Self::_pricesRoot), Field("_lockState", &Self::_lockState),
-            Field("_priceContainer", &Self::_priceContainer), Field("_decorRoot", &Self::_decorRoot),
+            Field("_pricesRoot", &Self::_pricesRoot),
+            Field("_lockState", &Self::_lockState),
+            Field("_priceContainer", &Self::_priceContainer),
+            Field("_decorRoot", &Self::_decorRoot),
             Field("_chestBehaviorElements", &Self::_chestBehaviorElements),
-            Field("_bottomBack", &Self::_bottomBack), Field("_topBack", &Self::_topBack)};
+            Field("_bottomBack", &Self::_bottomBack),
+            Field("_topBack", &Self::_topBack)};
     }
 
     // A purchase of the card that the player could not pay, with the store's behaviour.

@@ -1,3 +1,5 @@
+#include "offers/themed_store_screens/facade_store_screen.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,7 +9,6 @@
 
 #include "buildings/buildings_test_support.h"
 #include "hud/resource_set_price.h"
-#include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
 #include "platform/engine/component_types.h"
@@ -29,7 +30,7 @@
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
-namespace facade_store_grid_test {
+namespace facade_store_screen_test {
 
 using Loomwork::UI::UIScreenLayout;
 using enum ResourceType;
@@ -277,5 +278,5 @@ TEST_F(FacadeStoreScreenTest, AChestRewardsTapOpensItsInfoAndRestsATenthOfASecon
     EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", Money), 70);
 }
 
-}  // namespace facade_store_grid_test
+}  // namespace facade_store_screen_test
 }  // namespace Game

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "offers/themed_store/store_product_view.h"
+#include "offers/themed_store_screens/store_product_view.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"

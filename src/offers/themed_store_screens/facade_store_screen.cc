@@ -1,4 +1,4 @@
-#include "offers/themed_store/facade_store_screen.h"
+#include "offers/themed_store_screens/facade_store_screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "offers/themed_store/store_product_view.h"
+#include "offers/themed_store_screens/store_product_view.h"
 
 #include <algorithm>
 #include <memory>
@@ -94,9 +94,8 @@ void StoreProductView::InitializePrices() {
     }
     if (product.IsChestBehavior() && _decorRoot) {
         const Engine::Vector2 offset = _decorRoot->OffsetMin();
-        _decorRoot->SetOffsetMin(
-            {offset.x,
-             _chestViewPriceContainerHeight - _priceContainerNormalHeight + kChestDecorMargin});
+        _decorRoot->SetOffsetMin({offset.x, _chestViewPriceContainerHeight
+                                                - _priceContainerNormalHeight + kChestDecorMargin});
     }
     if (!_priceItemTemplate || !_pricesRoot) {
         return;
@@ -198,20 +197,19 @@ void StoreProductView::RequestPurchase() {
     _purchasing = true;
     SetButtonByLock();
     const auto self = Engine::Ref<StoreProductView>::From(this);
-    service->TryPurchaseProduct(_parameters.storeId, product, std::move(rewards), nullptr,
-                                std::move(chest), kPlacement,
-                                [self](bool isSuccess, NotEnoughBehaviour behaviour) {
-                                    if (!self) {
-                                        return;
-                                    }
-                                    self->_purchasing = false;
-                                    if (!isSuccess) {
-                                        self->NotEnoughResourcesProductPurchase.Raise(*self,
-                                                                                      behaviour);
-                                    }
-                                    self->SetButtonByLock();
-                                    self->PurchaseEnded.Raise(*self);
-                                });
+    service->TryPurchaseProduct(
+        _parameters.storeId, product, std::move(rewards), nullptr, std::move(chest), kPlacement,
+        [self](bool isSuccess, NotEnoughBehaviour behaviour) {
+            if (!self) {
+                return;
+            }
+            self->_purchasing = false;
+            if (!isSuccess) {
+                self->NotEnoughResourcesProductPurchase.Raise(*self, behaviour);
+            }
+            self->SetButtonByLock();
+            self->PurchaseEnded.Raise(*self);
+        });
 }
 
 StoreProductCardShown StoreProductView::Shown() const {
