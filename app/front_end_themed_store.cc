@@ -31,6 +31,19 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
     return text;
 }
 
+// A card's picture as the player sees it.
+std::string ThemedStoreContentText(const StoreProductContentShown& content) {
+    switch (content.kind) {
+    case StoreProductContentShown::Kind::Character:
+        return "the " + content.subject;
+    case StoreProductContentShown::Kind::Icon:
+        return "icon " + content.subject + (content.counter.empty() ? "" : " " + content.counter);
+    case StoreProductContentShown::Kind::None:
+        break;
+    }
+    return "no picture";
+}
+
 }  // namespace
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
@@ -46,7 +59,8 @@ void WatchThemedStores(FrontEnd& frontEnd) {
                 for (const StoreProductCardShown& card : shown.rows[row]) {
                     cards += (cards.empty() ? "" : "; ") + card.productId
                              + (card.counter.empty() ? "" : " \"" + card.counter + "\"") + " for "
-                             + card.prices + " (layer " + std::to_string(card.layer) + ")"
+                             + card.prices + " (layer " + std::to_string(card.layer) + ", "
+                             + ThemedStoreContentText(card.content) + ")"
                              + (card.locked ? ", locked" : "");
                 }
                 rows +=

@@ -202,6 +202,7 @@ RUNTIME_RECORD_CONVERSIONS(FacadeStoreScreen)
 RUNTIME_RECORD_CONVERSIONS(FacadeStoreScreenTrigger)
 
 void RegisterFacadeStoreScreenComponentTypes() {
+    Engine::ComponentTypes::Register<StoreProductContent>();
     Engine::ComponentTypes::Register<StoreProductView>();
     Engine::ComponentTypes::Register<FacadeStoreScreen>();
     Engine::ComponentTypes::Register<FacadeStoreScreenTrigger>();

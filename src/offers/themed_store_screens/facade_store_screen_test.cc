@@ -8,17 +8,24 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events_ui/game_event_store_product_character.h"
+#include "events_ui/gems_mine_loot_screen.h"
 #include "hud/resource_set_price.h"
+#include "hud/ui_3d_scene.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/themed_store_screens_component_types.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/material.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/json_codec.h"
+#include "player/equipment/equipment_component_types.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/timers_and_offers_area.h"
@@ -61,6 +68,19 @@ constexpr const char* kGridStores = R"({"_storeDescriptors": [
         {"_id": "last", "_storeItemSize": {"x": -5, "y": 1e30},
          "_prices": [{"_type": "Money", "_amount": 10}],
          "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 1}]}]},
+    {"_id": "looks", "_mainStoreResource": "Money", "_productsSettings": [
+        {"_id": "gold", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 7}]},
+        {"_id": "dress", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Outfit", "_id": "a"}]},
+        {"_id": "dresses", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Outfit", "_id": "a"}, {"_rewardType": "Outfit", "_id": "b"}]},
+        {"_id": "box", "_chestId": "fair_box", "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 5}]},
+        {"_id": "bag", "_contentCharacter": 1, "_storeItemSize": {"x": 1, "y": 1},
+         "_rewards": [{"_rewardType": "Bag", "_id": "basket"}]},
+        {"_id": "wide", "_storeItemSize": {"x": 2, "y": 1},
+         "_rewards": [{"_rewardType": "Resource", "_resourceType": "Gold", "_amount": 5}]}]},
     {"_id": "quests", "_mainStoreResource": "Money", "_notEnoughBehaviour": "Missions",
      "_productsSettings": [{"_id": "dear", "_storeItemSize": {"x": 1, "y": 1},
         "_prices": [{"_type": "Money", "_amount": 900}],
@@ -76,6 +96,9 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterFacadeStoreScreenComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
+        RegisterEventsUiComponentTypes();
+        RegisterEquipmentComponentTypes();
+        RegisterUI3DSceneComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourcePriceModule>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
@@ -276,6 +299,88 @@ TEST_F(FacadeStoreScreenTest, AChestRewardsTapOpensItsInfoAndRestsATenthOfASecon
     StepFrames(2, 0.05f);
     EXPECT_EQ(infos, 1);
     EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetResource("PlayerStorage", Money), 70);
+}
+
+TEST_F(FacadeStoreScreenTest, TheContentTakesItsOutfitsRectangleAndShowsACharacterOrAnIcon) {
+    const auto screen = Open("looks");
+    ASSERT_TRUE(screen);
+    const auto picture = [&](const std::string& id) {
+        return Card(screen, id)->Transform().Find("Content")->SceneObject();
+    };
+    const auto size = [&](const std::string& id, const std::string& part) {
+        return picture(id)
+            ->Transform()
+            .Find(part)
+            ->SceneObject()
+            ->GetComponent<Engine::UI::RectTransform>()
+            ->SizeDelta();
+    };
+
+    // Two outfits or a chest take the full-outfit rectangle; one outfit or none the shared one,
+    // the layout having no part-outfit rectangle.
+    struct Case {
+        std::string id;
+        float side;
+    };
+
+    for (const Case& c :
+         {Case{"gold", 160}, Case{"dress", 160}, Case{"dresses", 200}, Case{"box", 200}}) {
+        EXPECT_FLOAT_EQ(size(c.id, "Content2D").x, c.side) << c.id;
+    }
+    const auto shownOf = [&](const std::string& id) {
+        return picture(id)->GetComponent<StoreProductContent>()->Shown();
+    };
+    EXPECT_EQ(shownOf("gold").subject, "Gold:7");
+    EXPECT_EQ(shownOf("gold").counter, "x7");
+    EXPECT_TRUE(picture("gold")->Transform().Find("ResourceCounter")->SceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(picture("box")->Transform().Find("Content2D")->LocalScale().x, 2.5f);
+    EXPECT_FLOAT_EQ(picture("gold")->Transform().Find("Content2D")->LocalScale().x, 1);
+    // A card without a layout of its size stays empty.
+    EXPECT_EQ(shownOf("wide").kind, StoreProductContentShown::Kind::None);
+
+    // The backpack's character turns its back to the viewer; the card's camera sees its layer.
+    EXPECT_EQ(shownOf("bag").kind, StoreProductContentShown::Kind::Character);
+    EXPECT_EQ(shownOf("bag").subject, "Hero wearing basket");
+    Engine::Transform* holder = picture("bag")->Transform().Find("Content3D/Holder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->ChildCount(), 1);
+    EXPECT_EQ(holder->GetChild(0).LocalPosition(), StoreProductContent::kBackPackCharacterPosition);
+    const int bag = Card(screen, "bag")->ProductLayer();
+    EXPECT_EQ(holder->GetChild(0).SceneObject()->Layer(), bag);
+    EXPECT_EQ(picture("bag")
+                  ->Transform()
+                  .Find("Content3D/Camera")
+                  ->SceneObject()
+                  ->GetComponent<Engine::Camera>()
+                  ->CullingMask(),
+              1 << bag);
+}
+
+TEST_F(FacadeStoreScreenTest, ThePurchasedLookChangesTheMaterialOncePerChange) {
+    const auto screen = Open("looks");
+    ASSERT_TRUE(screen);
+    const auto picture = Card(screen, "bag")->Transform().Find("Content")->SceneObject();
+    const auto content = picture->GetComponent<StoreProductContent>();
+    const auto view =
+        picture->Transform().Find("Content3D")->SceneObject()->GetComponent<UI3DSceneBase>();
+    const Engine::Color gold{1, 0.8f, 0, 1};
+    content->SetMainProductPurchased(true, gold);
+    const Engine::Ref<Engine::Material> first = view->Material();
+    content->SetMainProductPurchased(true, gold);
+    EXPECT_EQ(view->Material().Get(), first.Get());
+    EXPECT_FLOAT_EQ(first->GetFloat(Engine::Shader::PropertyToID("_FillProgress")), 0);
+    EXPECT_FLOAT_EQ(first->GetFloat(Engine::Shader::PropertyToID("_OverlayIntensity")), 1);
+    EXPECT_EQ(first->GetColor(Engine::Shader::PropertyToID("_OverlayColor")), gold);
+    EXPECT_TRUE(picture->Transform().Find("PurchasedCheckMark")->SceneObject()->ActiveSelf());
+
+    content->SetMainProductPurchased(false, gold);
+    const Engine::Ref<Engine::Material> second = view->Material();
+    EXPECT_NE(second.Get(), first.Get());
+    StepFrames(1, 0.01f);
+    EXPECT_FALSE(first) << "the replaced copy is destroyed";
+    EXPECT_FLOAT_EQ(second->GetFloat(Engine::Shader::PropertyToID("_FillProgress")), 1);
+    EXPECT_FLOAT_EQ(second->GetFloat(Engine::Shader::PropertyToID("_OverlayIntensity")), 0);
+    EXPECT_FALSE(picture->Transform().Find("PurchasedCheckMark")->SceneObject()->ActiveSelf());
 }
 
 }  // namespace facade_store_screen_test

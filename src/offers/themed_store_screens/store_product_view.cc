@@ -10,6 +10,7 @@
 #include "offers/themed_store/facade_store_service.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
@@ -80,6 +81,15 @@ void StoreProductView::Initialize(Parameters parameters) {
         _topBack->SetActive(product.StoreItemSizeInt().second > 1);
     }
     InitializePrices();
+    _rewardProducts.clear();
+    for (const RewardSettings& reward : product.Rewards()) {
+        _rewardProducts.push_back(ProductsHelper::GetProduct(reward.RewardType(),
+                                                             reward.ResourceType(), reward.Id(),
+                                                             reward.Amount(), reward.Level()));
+    }
+    if (_content) {
+        _content->Initialize(product, _rewardProducts, _parameters.productLayer);
+    }
     _chestBehaviorElements.ApplyStyle(product);
     UpdateProductState();
 }
@@ -145,11 +155,32 @@ void StoreProductView::UpdateProductState() {
     const int left =
         std::max(_parameters.product.Count() - (data != nullptr ? data->PurchasesCount : 0), 0);
     _left = left;
+    for (std::size_t index = 0; index < _parameters.product.Rewards().size(); ++index) {
+        const RewardSettings& reward = _parameters.product.Rewards()[index];
+        if (reward.RewardType() == RewardType::Chest
+            || reward.RewardType() == RewardType::TierChest) {
+            _rewardProducts[index] = ProductsHelper::GetProduct(
+                reward.RewardType(), ResourceType::None, reward.Id(), 0, 0);
+        }
+    }
+    if (_parameters.product.IsChestBehavior() && data != nullptr && data->IsMainPurchased) {
+        ApplyPurchasedLook();
+    }
     if (_productCounter) {
         _productCounter->SetFormatter(Loomwork::Localization::MakeTextFormatter(
             [left](const Runtime::CulturePtr&, const std::string& text) {
                 return StoreProductCounterText(text, left);
             }));
+    }
+}
+
+void StoreProductView::ApplyPurchasedLook() {
+    const StoreProductPurchaseData* data = PurchaseData();
+    if (_content) {
+        const auto back = _bottomBack ? _bottomBack->GetComponent<Engine::UI::Image>()
+                                      : Engine::Ref<Engine::UI::Image>{};
+        _content->SetMainProductPurchased(data != nullptr && data->IsMainPurchased,
+                                          back ? back->Color() : Engine::Color::White());
     }
 }
 
@@ -168,14 +199,16 @@ void StoreProductView::TryPurchase() {
                         .AppendInterval(kChestInfoTapRest)
                         .OnComplete([this] { SetButtonByLock(); })
                         .SetTimeMode(Engine::TimeMode::Unscaled);
-        return;
+    } else {
+        RequestPurchase();
     }
-    RequestPurchase();
+    ApplyPurchasedLook();
 }
 
 void StoreProductView::OnStoreProductInfoPurchase() {
     if (!IsLocked() && !_purchasing) {
         RequestPurchase();
+        ApplyPurchasedLook();
     }
 }
 
@@ -185,11 +218,6 @@ void StoreProductView::RequestPurchase() {
         return;
     }
     const StoreProduct& product = _parameters.product;
-    std::vector<std::shared_ptr<IProduct>> rewards;
-    for (const RewardSettings& reward : product.Rewards()) {
-        rewards.push_back(ProductsHelper::GetProduct(reward.RewardType(), reward.ResourceType(),
-                                                     reward.Id(), reward.Amount(), reward.Level()));
-    }
     std::shared_ptr<IProduct> chest =
         product.IsChestBehavior() ? ProductsHelper::GetProduct(
             RewardType::Chest, ResourceType::None, product.ChestId(), 1, 0)
@@ -198,7 +226,7 @@ void StoreProductView::RequestPurchase() {
     SetButtonByLock();
     const auto self = Engine::Ref<StoreProductView>::From(this);
     service->TryPurchaseProduct(
-        _parameters.storeId, product, std::move(rewards), nullptr, std::move(chest), kPlacement,
+        _parameters.storeId, product, _rewardProducts, nullptr, std::move(chest), kPlacement,
         [self](bool isSuccess, NotEnoughBehaviour behaviour) {
             if (!self) {
                 return;
@@ -220,8 +248,12 @@ StoreProductCardShown StoreProductView::Shown() const {
                 _productCounter->Key()),
             _left);
     }
-    return {_parameters.product.Id(), std::move(counter),
-            StoreProductPricesText(_parameters.product), IsLocked(), _parameters.productLayer};
+    return {_parameters.product.Id(),
+            std::move(counter),
+            StoreProductPricesText(_parameters.product),
+            IsLocked(),
+            _parameters.productLayer,
+            _content ? _content->Shown() : StoreProductContentShown{}};
 }
 
 void StoreProductView::OnDestroy() {

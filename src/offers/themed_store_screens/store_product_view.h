@@ -2,17 +2,20 @@
 
 // The card of one product in a themed store's grid: the product's name, the purchases left of a
 // product sold more than once ("{0} left"), one price label per price, a chest product's styling
-// (its chest elements and a taller price area), the top back of a card taller than one cell and
-// the lock overlay once the limit is reached. A tap buys the product through the service, or, when
-// the first reward is a chest, opens the chest's info, from which the purchase is made. A purchase
-// the player cannot pay is reported with the store's not-enough behaviour and leaves the card
-// usable.
+// (its chest elements and a taller price area), its picture, the top back of a card taller than one
+// cell and the lock overlay once the limit is reached. A tap buys the product through the service,
+// or, when the first reward is a chest, opens the chest's info, from which the purchase is made. A
+// purchase the player cannot pay is reported with the store's not-enough behaviour and leaves the
+// card usable.
 //
 //     card->Initialize({.storeId = "village_fair", .product = product, .productLayer = 22});
 
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "offers/themed_store_screens/store_product_content.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -34,6 +37,7 @@ class ResourcePriceModule;
 
 namespace Game {
 
+class IProduct;
 struct StoreProductPurchaseData;
 
 // What a card shows, as the player reads it.
@@ -44,6 +48,7 @@ struct StoreProductCardShown {
     std::string prices;
     bool locked = false;
     int layer = 0;
+    StoreProductContentShown content;
 };
 
 class StoreProductView final : public Engine::Behaviour {
@@ -98,6 +103,7 @@ public:
             Field("_productButton", &Self::_productButton),
             Field("_productName", &Self::_productName),
             Field("_productCounter", &Self::_productCounter),
+            Field("_content", &Self::_content),
             Field("_priceItemTemplate", &Self::_priceItemTemplate),
             Field("_pricesRoot", &Self::_pricesRoot),
             Field("_lockState", &Self::_lockState),
@@ -123,6 +129,7 @@ private:
     void InitializePrices();
     void RequestPurchase();
     void SetButtonByLock();
+    void ApplyPurchasedLook();
     [[nodiscard]] const StoreProductPurchaseData* PurchaseData() const;
 
     float _priceContainerNormalHeight = 105;
@@ -130,6 +137,7 @@ private:
     Engine::Ref<Engine::UI::Button> _productButton;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _productName;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _productCounter;
+    Engine::Ref<StoreProductContent> _content;
     Engine::Ref<Sunmeadow::UI::ResourcePriceModule> _priceItemTemplate;
     Engine::Ref<Engine::UI::RectTransform> _pricesRoot;
     Engine::Ref<Engine::UI::RectTransform> _lockState;
@@ -140,6 +148,8 @@ private:
     Engine::Ref<Engine::SceneObject> _topBack;
 
     Parameters _parameters;
+    // The products of the rewards, in reward order.
+    std::vector<std::shared_ptr<IProduct>> _rewardProducts;
     int _left = 0;
     bool _purchasing = false;
     Engine::Sequence _reenable;
