@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "save/facade_store_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/reward_chests_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -54,8 +57,15 @@ std::string StoreProductCounterText(const std::string& pattern, int left) {
 }  // namespace
 
 void StoreProductView::ChestBehaviorElements::ApplyStyle(const StoreProduct& product) const {
-    if (_root) {
-        _root->SetActive(product.IsChestBehavior());
+    if (!_root) {
+        return;
+    }
+    _root->SetActive(product.IsChestBehavior());
+    if (product.IsChestBehavior() && _chestIcon) {
+        const std::optional<SpriteReference> icon =
+            GameSettings::Get().RewardChests().GetChestIcon(product.ChestId());
+        _chestIcon->SetSprite(icon ? Engine::Ref<Engine::Sprite>(icon->Asset())
+                                   : Engine::Ref<Engine::Sprite>{});
     }
 }
 

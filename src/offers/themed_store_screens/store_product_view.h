@@ -21,6 +21,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -62,13 +63,15 @@ public:
         int productLayer = 0;
     };
 
-    // The chest product's own elements: shown only for a chest product.
+    // The chest product's own elements: shown only for a chest product, with its chest's icon.
     struct ChestBehaviorElements {
         Engine::Ref<Engine::SceneObject> _root;
+        Engine::Ref<Engine::UI::Image> _chestIcon;
 
         template <class Self = ChestBehaviorElements>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field("_root", &Self::_root)};
+            return std::tuple{Runtime::Field("_root", &Self::_root),
+                              Runtime::Field("_chestIcon", &Self::_chestIcon)};
         }
 
         void ApplyStyle(const StoreProduct& product) const;
