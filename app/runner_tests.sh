@@ -3210,7 +3210,8 @@ CHECK
         "the offer showed before the device clock passed its saved time"
     ;;
 GameRunner.TheServersOffersAreSoldInTheirPopups)
-    # The game server offers a builder pack and a one-time mega pack, each with its popup's look.
+    # The game server offers a builder pack and a one-time mega pack, each with its popup's look,
+    # and a pack that is not to open as it arrives, which stays closed.
     # As play starts each opens in turn: the store stand-in answers the builder pack's purchase
     # paid, its goods are given once and the inbox consumes it; the mega pack's close shows its
     # last chance, "no" goes back, and "yes" lets it go, dismissed for good. The next start
@@ -3235,6 +3236,7 @@ GameRunner.TheServersOffersAreSoldInTheirPopups)
     expect_in_order "Purchases journal: offer_builder_pack bought 1 time(s) (offer), granting Wood 200, Stone 100, Money 500." \
         "Offers inbox: a sync starts."
     expect_no_log "island_mega_pack is bought" "the let-go offer was given"
+    expect_no_log "Remote offer: island_quiet_pack shows" "an offer not to open on arrival opened"
     expect_log "Script summary: 'PlayerStorage' holds Wood 200, Stone 100."
     grep -qF '"ConsumedOfferIds":["island_builder_pack"],"DismissedOfferIds":["island_mega_pack"]' \
         "$data/offers-service.json" || fail "the inbox did not keep the bought and the let-go offer"

@@ -35,6 +35,10 @@ TEST(RemoteOfferRecords, TheServersLootAndLookAreReadAndAnOfferWithoutAColourHas
     ASSERT_TRUE(offer.Data);
     EXPECT_EQ(offer.Data->Color, ResourceSpecialOfferColor::Green);
     EXPECT_EQ(offer.Data->IconData.Index, 2);
+    EXPECT_TRUE(offer.Data->OpenOnReceive);
+    EXPECT_FALSE(ToRemoteOffer(Loomwork::Offers::QuillbayOffer(ServerModel(
+                                   "{}", R"({"Color": "Violet", "OpenOnReceive": false})")))
+                     .Data->OpenOnReceive);
     ASSERT_TRUE(offer.GetRewards());
     const Rewards rewards = *offer.GetRewards();
     ASSERT_EQ(rewards.Equipments().size(), 1u);
