@@ -3,9 +3,9 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
-#include "offers/themed_store/facade_store_screen.h"
 #include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/facade_store_exchange_screen.h"
+#include "offers/themed_store_screens/facade_store_screen.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
 #include "offers/themed_store_screens/store_preview_screen.h"
 #include "platform/runtime/enum_traits.h"
@@ -31,6 +31,19 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
     return text;
 }
 
+// A card's picture as the player sees it.
+std::string ThemedStoreContentText(const StoreProductContentShown& content) {
+    switch (content.kind) {
+    case StoreProductContentShown::Kind::Character:
+        return "the " + content.subject;
+    case StoreProductContentShown::Kind::Icon:
+        return "icon " + content.subject + (content.counter.empty() ? "" : " " + content.counter);
+    case StoreProductContentShown::Kind::None:
+        break;
+    }
+    return "no picture";
+}
+
 }  // namespace
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
@@ -40,12 +53,20 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
 void WatchThemedStores(FrontEnd& frontEnd) {
     frontEnd.Keep(
         FacadeStoreScreensShown().Subscribe([&frontEnd](const FacadeStoreScreenShown& shown) {
-            std::string cards;
-            for (const FacadeStoreCardView& card : shown.cards) {
-                cards += (cards.empty() ? "" : "; ") + card.productId + " " + card.counter + " for "
-                         + card.prices + (card.locked ? ", locked" : "");
+            std::string rows;
+            for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+                std::string cards;
+                for (const StoreProductCardShown& card : shown.rows[row]) {
+                    cards += (cards.empty() ? "" : "; ") + card.productId
+                             + (card.counter.empty() ? "" : " \"" + card.counter + "\"") + " for "
+                             + card.prices + " (layer " + std::to_string(card.layer) + ", "
+                             + ThemedStoreContentText(card.content) + ")"
+                             + (card.locked ? ", locked" : "");
+                }
+                rows +=
+                    (rows.empty() ? "" : " | ") + ("row " + std::to_string(row + 1) + ": ") + cards;
             }
-            frontEnd.Show("Themed store", shown.storeId + " shows " + cards + ".");
+            frontEnd.Show("Themed store", shown.storeId + " shows " + rows + ".");
         }));
     frontEnd.Keep(FacadeStorePurchases().Subscribe([&frontEnd](const FacadeStorePurchase& sale) {
         std::string given;

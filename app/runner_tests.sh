@@ -2601,7 +2601,11 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     # gold's own reward bounces in as a tile on the reward preview, which a tap closes.
     run_game --data "$data" --seed 1 --analytics --script "$(dirname "$0")/testdata/village_fair.json"
     expect_log "Screen: FacadeStoreScreen opens."
-    expect_log "Themed store: village_fair shows fair_gold 3 of 3 left for Money 40; fair_chest 5 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 280."
+    # Its grid holds one row of the three cards, each on a render layer of its own; the counter
+    # shows on the products sold more than once; the basket's card shows the hero wearing it, the
+    # others their first reward's icon with its amount.
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"3 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"5 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket)."
+    expect_log 'analytics: facade_store_open 0 0 0 0 {"store_currency_amount":168} | | |'
     expect_log "Screen: StorePreviewScreen opens."
     expect_log "Store preview: village_fair shows Gold 5."
     expect_log "Themed store: village_fair sold fair_gold for Money 40: bought 1 of 3, main item no, its own rewards (Gold:5)."
@@ -2612,7 +2616,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":128,"limit":3,"id":"fair_gold","price":40,"success":1,"rewards":["Gold:5"],"purchase_count":1} | | |'
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":248,"limit":5,"id":"fair_chest","price":30,"success":1,"rewards":["chest:island_chest"],"purchase_count":1} | | |'
     expect_log "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood 100, Money 150."
-    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 1 of 1 left for Money 280."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket)."
     # The chest's money is short of the basket's price: the store's exchange opens on the most
     # of it the wood buys at 0.5 Money a Wood, one more and one less, and the exchange is paid.
     expect_log "Screen: FacadeStoreExchangeScreen opens."
@@ -2626,7 +2630,7 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
-    expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 280, locked."
+    expect_log "Themed store: village_fair shows row 1: fair_gold \"2 left\" for Money 40 (layer 22, icon Gold:5 x5); fair_chest \"4 left\" for Money 30 (layer 23, icon Gold:50 x50); fair_backpack for Money 280 (layer 24, the Hero wearing basket), locked."
     expect_log 'analytics: facade_store_buy 0 0 0 0 {"store_currency_amount":18,"limit":1,"id":"fair_backpack","price":280,"success":1,"rewards":["bag:basket"],"purchase_count":1} | | |'
     expect_log "Script: 6 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -3391,7 +3395,8 @@ CHECK
         "the offer showed before the device clock passed its saved time"
     ;;
 GameRunner.TheServersOffersAreSoldInTheirPopups)
-    # The game server offers a builder pack and a one-time mega pack, each with its popup's look.
+    # The game server offers a builder pack and a one-time mega pack, each with its popup's look,
+    # and a pack that is not to open as it arrives, which stays closed.
     # As play starts each opens in turn: the store stand-in answers the builder pack's purchase
     # paid, its goods are given once and the inbox consumes it; the mega pack's close shows its
     # last chance, "no" goes back, and "yes" lets it go, dismissed for good. The next start
@@ -3416,6 +3421,7 @@ GameRunner.TheServersOffersAreSoldInTheirPopups)
     expect_in_order "Purchases journal: offer_builder_pack bought 1 time(s) (offer), granting Wood 200, Stone 100, Money 500." \
         "Offers inbox: a sync starts."
     expect_no_log "island_mega_pack is bought" "the let-go offer was given"
+    expect_no_log "Remote offer: island_quiet_pack shows" "an offer not to open on arrival opened"
     expect_log "Script summary: 'PlayerStorage' holds Wood 200, Stone 100."
     grep -qF '"ConsumedOfferIds":["island_builder_pack"],"DismissedOfferIds":["island_mega_pack"]' \
         "$data/offers-service.json" || fail "the inbox did not keep the bought and the let-go offer"

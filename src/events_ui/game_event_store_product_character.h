@@ -54,6 +54,9 @@ public:
 
     WardrobeCharacterType CharacterType() const { return _characterType; }
 
+    // The turn that shows a backpack, in degrees.
+    const Engine::Vector3& BackPackPreviewAngle() const { return _backPackPreviewAngle; }
+
     // The object that turns and moves; the component's own without one.
     Engine::SceneObject& Character() const;
 

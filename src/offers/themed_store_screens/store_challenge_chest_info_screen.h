@@ -10,8 +10,9 @@
 // (once the opening has ended) close it without purchase. Every tween runs on unscaled time with
 // the screen as its id.
 //
-//     StoreChallengeChestInfoScreen::Show({.StoreId = "village_fair", .Product = product,
-//                                          .PurchaseCallback = [card] { card->Buy(); }});
+//     StoreChallengeChestInfoScreen::Show(
+//         {.StoreId = "village_fair", .Product = product,
+//          .PurchaseCallback = [card] { card->OnStoreProductInfoPurchase(); }});
 
 #include <functional>
 #include <string>

@@ -4,30 +4,14 @@
 #include <memory>
 
 #include "hero_screens/item_info_screen_opening.h"
-#include "offers/themed_store/facade_store_screen.h"
-#include "offers/themed_store/facade_store_service.h"
 #include "offers/themed_store_screens/store_challenge_chest_info_screen.h"
+#include "offers/themed_store_screens/store_product_view.h"
+#include "platform/engine/scene_references.h"
 #include "resources/equipment_item.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 
 namespace Game {
-
-namespace {
-
-const StoreProduct* StoreProductInfoProduct(const FacadeStoreCard& card) {
-    const Engine::Ref<FacadeStoreService> service = FacadeStoreService::Instance();
-    const StoreDescriptor* descriptor =
-        service ? service->GetStoreDescriptor(card.StoreId()) : nullptr;
-    if (descriptor == nullptr) {
-        return nullptr;
-    }
-    const auto found =
-        std::ranges::find(descriptor->ProductsSettings(), card.ProductId(), &StoreProduct::Id);
-    return found == descriptor->ProductsSettings().end() ? nullptr : &*found;
-}
-
-}  // namespace
 
 void StoreProductInfo::Awake() {
     if (_infoButton) {
@@ -41,16 +25,17 @@ void StoreProductInfo::Start() {
 
 void StoreProductInfo::Initialize() {
     for (Engine::Transform* at = &Transform(); at != nullptr && !_card; at = at->Parent()) {
-        _card = at->SceneObject()->GetComponent<FacadeStoreCard>();
+        _card = at->SceneObject()->GetComponent<StoreProductView>();
     }
-    const StoreProduct* product = _card ? StoreProductInfoProduct(*_card) : nullptr;
-    if (product == nullptr) {
+    const StoreProduct* product = _card ? &_card->Product() : nullptr;
+    if (product == nullptr || product->Id().empty()) {
         SceneObject()->SetActive(false);
         return;
     }
     if (_infoButton) {
         _infoButton->SceneObject()->SetName("Info_" + product->Id());
     }
+    _infoRequested = _card->InfoRequested.Subscribe([this] { ShowInfo(); });
     if (const std::optional<bool> visible = VisibilityFor(*product)) {
         SceneObject()->SetActive(*visible);
     }
@@ -68,7 +53,7 @@ std::optional<bool> StoreProductInfo::VisibilityFor(const StoreProduct& product)
 }
 
 void StoreProductInfo::ShowInfo() {
-    const StoreProduct* product = _card ? StoreProductInfoProduct(*_card) : nullptr;
+    const StoreProduct* product = _card ? &_card->Product() : nullptr;
     if (product == nullptr || product->Rewards().empty()) {
         return;
     }
@@ -79,7 +64,7 @@ void StoreProductInfo::ShowInfo() {
         parameters.Product = *product;
         parameters.PurchaseCallback = [card = _card] {
             if (card) {
-                card->Buy();
+                card->OnStoreProductInfoPurchase();
             }
         };
         StoreChallengeChestInfoScreen::Show(std::move(parameters));
@@ -99,6 +84,7 @@ void StoreProductInfo::ShowInfo() {
 
 void StoreProductInfo::OnDestroy() {
     _click.Reset();
+    _infoRequested.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(StoreProductInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The info button of a themed store's card: it opens what the product's first reward is about.
+// The info button of a themed store's card: it opens what the product's first reward is about,
+// as does a tap on a card whose first reward is a chest.
 // A chest product opens the chest's contents (whose purchase button buys through the card), an
 // equipment reward the item's info at its least rarity and level 1, without buttons or costs.
 // A chest product shows the button unless its first reward is a resource, where the card's own
@@ -19,7 +20,7 @@
 
 namespace Game {
 
-class FacadeStoreCard;
+class StoreProductView;
 class StoreProduct;
 
 class StoreProductInfo final : public Engine::Behaviour {
@@ -43,8 +44,9 @@ protected:
 
 private:
     Engine::Ref<Engine::UI::Button> _infoButton;
-    Engine::Ref<FacadeStoreCard> _card;
+    Engine::Ref<StoreProductView> _card;
     Runtime::ScopedSubscription _click;
+    Runtime::ScopedSubscription _infoRequested;
 };
 
 RUNTIME_TYPE_NAME(StoreProductInfo, "Game.StoreProductInfo");

@@ -1324,6 +1324,13 @@ void AnalyticsHelper::BackpackChange(const std::string& oldBackpackId,
     });
 }
 
+void AnalyticsHelper::TrackFacadeStoreOpen(int storeCurrencyAmount) {
+    Send([&] {
+        QuillKit::trackEvent("facade_store_open",
+                             Text(Json{{"store_currency_amount", storeCurrencyAmount}}));
+    });
+}
+
 void AnalyticsHelper::TrackFacadeStoreBuy(int eventCurrencyAmount, int limit, const std::string& id,
                                           int price, bool success,
                                           const std::vector<std::string>& rewards,

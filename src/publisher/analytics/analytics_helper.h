@@ -417,6 +417,8 @@ public:
                                bool wasAutoEquip);
     // The backpack's offer was shown for the `count`th time.
     static void BackpackPreview(const std::string& backpackId, int count);
+    // "facade_store_open": a themed store's screen opened, with the store's currency held.
+    static void TrackFacadeStoreOpen(int storeCurrencyAmount);
     // "facade_store_buy": one purchase of a themed store, with the store's currency left, the
     // product's limit, id and price in that currency, the given products' slots and the count.
     static void TrackFacadeStoreBuy(int eventCurrencyAmount, int limit, const std::string& id,

@@ -1,6 +1,9 @@
 #include "store/remote_offers/remote_offer.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,9 +43,35 @@ bool HasDisplayData(const Runtime::RawValue& raw) {
     return json.is_object() && json.contains("Color");
 }
 
+// Drops what would take from the player or name nothing: amounts below one and rarities outside
+// the known ones; then resolves the equipment as listed.
+void KeepUsableLoot(RemoteOfferLoot& loot, const std::string& offerId) {
+    const auto dropped = std::erase_if(
+        loot.Resources, [](const OfferResourceReward& resource) { return resource.amount <= 0; });
+    const auto unknown = [](const OfferEquipmentReward& item) {
+        const auto rarity = static_cast<std::int32_t>(item.Rarity);
+        return rarity < static_cast<std::int32_t>(ItemRarity::Common)
+               || rarity > static_cast<std::int32_t>(ItemRarity::Mythic);
+    };
+    const auto strange = std::erase_if(loot.GuaranteedEquipment, unknown)
+                         + std::erase_if(loot.VariousEquipment, unknown);
+    if (dropped + strange > 0) {
+        Runtime::Console::LogWarning("The server offer " + offerId + " drops "
+                                     + std::to_string(dropped) + " resource(s) below one and "
+                                     + std::to_string(strange)
+                                     + " item(s) of no known rarity from its loot.");
+    }
+    loot.EquipmentRewards = loot.GuaranteedEquipment;
+    loot.EquipmentRewards.insert(loot.EquipmentRewards.end(), loot.VariousEquipment.begin(),
+                                 loot.VariousEquipment.end());
+}
+
 }  // namespace
 
-Rewards RemoteOffer::GetRewards() const {
+std::optional<Rewards> RemoteOffer::GetRewards() const {
+    if (!HasLoot) {
+        return std::nullopt;
+    }
     std::vector<ResourceIntPair> resources;
     for (const OfferResourceReward& resource : Reward.Resources) {
         resources.emplace_back(resource.resourceType, resource.amount);
@@ -54,9 +83,25 @@ Rewards RemoteOffer::GetRewards() const {
     return Rewards::Construct().AddResources(resources).AddEquipments(equipment).Create();
 }
 
+std::optional<std::string> RemoteOffer::ExtractNameOrNull(const std::string& trackingPayload) {
+    if (trackingPayload.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return std::nullopt;
+    }
+    const nlohmann::ordered_json json =
+        nlohmann::ordered_json::parse(trackingPayload, nullptr, false);
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    const auto name = json.find("name");
+    if (name == json.end() || !name->is_string()) {
+        return std::nullopt;
+    }
+    return name->get<std::string>();
+}
+
 RemoteOffer ToRemoteOffer(const Loomwork::Offers::QuillbayOffer& offer) {
     RemoteOffer remote{.Id = offer.Id(),
-                       .Name = offer.Id(),
+                       .Name = RemoteOffer::ExtractNameOrNull(offer.TrackingPayload()).value_or(""),
                        .Type = offer.Type(),
                        .EndTime = offer.EndTime(),
                        .FullPriceProductId = offer.FullPriceProductId(),
@@ -64,9 +109,10 @@ RemoteOffer ToRemoteOffer(const Loomwork::Offers::QuillbayOffer& offer) {
                        .DiscountValue = offer.DiscountValue(),
                        .TrackingPayload = offer.TrackingPayload(),
                        .Reward = {},
+                       .HasLoot = offer.Reward().HasValue(),
                        .Data = std::nullopt};
-    if (offer.Reward().HasValue()) {
-        static_cast<void>(ReadRemoteOfferPart(offer.Reward(), remote.Reward, offer.Id(), "loot"));
+    if (remote.HasLoot && ReadRemoteOfferPart(offer.Reward(), remote.Reward, offer.Id(), "loot")) {
+        KeepUsableLoot(remote.Reward, offer.Id());
     }
     if (HasDisplayData(offer.Data())) {
         RemoteOfferData data;

@@ -37,14 +37,25 @@ struct OfferEquipmentReward {
 
 struct RemoteOfferLoot {
     std::vector<OfferResourceReward> Resources;
-    std::vector<OfferEquipmentReward> EquipmentRewards;
+    // Given as listed.
+    std::vector<OfferEquipmentReward> GuaranteedEquipment;
+    // One item each, which the store may swap for another of the same tier and type.
+    std::vector<OfferEquipmentReward> VariousEquipment;
     bool NoAds = false;
+    // The resolved equipment, the guaranteed entries first; not read from the server.
+    std::vector<OfferEquipmentReward> EquipmentRewards;
+
+    // Every guaranteed and various entry has been resolved.
+    [[nodiscard]] bool IsEquipmentReady() const {
+        return GuaranteedEquipment.size() + VariousEquipment.size() == EquipmentRewards.size();
+    }
 
     template <class Self = RemoteOfferLoot>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("Resources", &Self::Resources),
-                          Field("EquipmentRewards", &Self::EquipmentRewards),
+                          Field("GuaranteedEquipment", &Self::GuaranteedEquipment),
+                          Field("VariousEquipment", &Self::VariousEquipment),
                           Field("NoAds", &Self::NoAds)};
     }
 };
@@ -61,6 +72,8 @@ struct RemoteOfferIconData {
 };
 
 struct RemoteOfferData {
+    // Open the offer's screen when it arrives, once per offer.
+    bool OpenOnReceive = true;
     ResourceSpecialOfferColor Color = ResourceSpecialOfferColor::Blue;
     std::string LocalizationKey;
     std::string LocalizationKey2;
@@ -70,13 +83,15 @@ struct RemoteOfferData {
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("Color", &Self::Color), Field("LocalizationKey", &Self::LocalizationKey),
+            Field("OpenOnReceive", &Self::OpenOnReceive), Field("Color", &Self::Color),
+            Field("LocalizationKey", &Self::LocalizationKey),
             Field("LocalizationKey2", &Self::LocalizationKey2), Field("IconData", &Self::IconData)};
     }
 };
 
 struct RemoteOffer {
     std::string Id;
+    // The "name" of the tracking payload; empty when the payload names none.
     std::string Name;
     Loomwork::Offers::OfferType Type = Loomwork::Offers::OfferType::Undefined;
     std::optional<Runtime::DateTime> EndTime;
@@ -85,16 +100,24 @@ struct RemoteOffer {
     std::string DiscountValue;
     std::string TrackingPayload;
     RemoteOfferLoot Reward;
+    // The server gave a loot object (which may still be empty).
+    bool HasLoot = false;
     // None: the offer has no popup.
     std::optional<RemoteOfferData> Data;
 
-    // The loot as a reward bundle: the resources, then the equipment at level 1.
-    [[nodiscard]] Rewards GetRewards() const;
+    // The loot as a reward bundle: the resources, then the resolved equipment at level 1; none
+    // without loot.
+    [[nodiscard]] std::optional<Rewards> GetRewards() const;
+
+    // The string "name" of a tracking payload that is a JSON object; none otherwise.
+    [[nodiscard]] static std::optional<std::string>
+    ExtractNameOrNull(const std::string& trackingPayload);
 };
 
 // The inbox's server offer as the store sells it. Loot and display data that cannot be read
 // are logged as warnings: an unreadable loot grants nothing, unreadable display data means no
-// popup.
+// popup. Loot amounts below one and equipment of no known rarity are dropped with a warning; the
+// equipment resolves to the guaranteed entries, then the various ones, as listed.
 [[nodiscard]] RemoteOffer ToRemoteOffer(const Loomwork::Offers::QuillbayOffer& offer);
 
 }  // namespace Game

@@ -102,7 +102,7 @@ void RemoteOfferFullScreenPopup::Init(const RemoteOffer& offer) {
     content.OfferId = offer.Id;
     content.ProductId = offer.ProductId;
     content.TrackingPayload = offer.TrackingPayload;
-    content.Reward = offer.GetRewards();
+    content.Reward = offer.GetRewards().value_or(Rewards::Construct().Create());
     _control->SetProduct(offer.ProductId, &content);
     _wiring.clear();
     if (_closeButton) {

@@ -157,7 +157,8 @@ void RemoteOffersOpener::QueueNewOffers() {
             continue;
         }
         auto remote = std::make_shared<const RemoteOffer>(ToRemoteOffer(*server));
-        if (!remote->Data) {
+        // An offer that is not to open as it arrives waits for the player to ask for it.
+        if (!remote->Data || !remote->Data->OpenOnReceive) {
             continue;
         }
         RemoteOffersQueuedThisRun().insert(remote->Id);
