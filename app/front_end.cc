@@ -98,6 +98,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMetaScreens(*this);
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
+    WatchFarmHouse(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

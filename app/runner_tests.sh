@@ -2230,6 +2230,27 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
     expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
     ;;
+GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
+    # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
+    # until the first of its kind is bought. The paid shed gives way to its upgrade row, whose
+    # next level takes 20 Wood; the bees' beehive asks for stone the hero lacks, so the hint
+    # screen shows where to find it. Leaving the zone closes the screen; the save keeps the shed
+    # bought for good at its second level.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/farm_house.json"
+    expect_in_order "Screen: FarmHouseScreen opens." \
+        "Farm house: cows tab: Cow shed (locked) for 5 Wood." \
+        "Farm house: cows tab: Cow shed bought, upgrade level 1." \
+        "Upgrade: MilkFactoryCapacity of Level_CowShed reaches level 2." \
+        "Farm house: cows tab: Cow shed bought, upgrade level 2." \
+        "Farm house: bees tab: Beehive (locked) for 20 Stone." \
+        "Hint screen: Stone x20; cards: Factory, Emitter, Mine." \
+        "Screen: FarmHouseScreen closes."
+    grep -F '"source":"farm_house"' "$log" | grep -qF '"movement":"outcome","resource":"Wood","amount":5,' ||
+        fail "the cow shed was not paid with 5 Wood under the farm house's placement"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"_permanentlyPurchasedProducts": \[' "$log" | grep -qF '"Level_CowShed"' || fail "the cow shed is not bought for good"
+    grep -A2 '"Level_CowShed": {' "$log" | grep -A1 '"MilkFactoryCapacity": {' | grep -qF '"_levelIndex": 1' || fail "the cow shed's upgrade is not at its second level"
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

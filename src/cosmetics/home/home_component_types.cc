@@ -1,5 +1,6 @@
 #include "cosmetics/home/home_component_types.h"
 
+#include "cosmetics/home/farm_house_screen.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
@@ -11,6 +12,10 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeShopPurchaseButtonFactory>();
     // The button's money module; the home's buttons are the first products to carry one.
     Engine::ComponentTypes::Register<Loomwork::UI::CurrencyButtonModule>();
+    Engine::ComponentTypes::Register<FarmHousePurchaseView>();
+    Engine::ComponentTypes::Register<FarmHouseTabButton>();
+    Engine::ComponentTypes::Register<FarmHouseScreen>();
+    Engine::ComponentTypes::Register<FarmHouseScreenTrigger>();
 }
 
 }  // namespace Game
