@@ -56,16 +56,15 @@ ResourceSet FarmHousePurchaseView::PriceOf(const std::string& productId) {
     return ResourceSet::Create(ResourceType::Gold, kFallbackGoldPrice);
 }
 
-void FarmHousePurchaseView::Awake() {
+void FarmHousePurchaseView::Initialize(const GameSettings::DedicatedFactoryDescriptor& descriptor,
+                                       bool unlocked) {
+    // Here rather than at wake-up: a row of a closed tab has not woken yet.
+    _subscriptions.clear();
     if (_priceButton) {
         _subscriptions.push_back(_priceButton->SuccessPurchase.Subscribe([this] { OnPaid(); }));
         _subscriptions.push_back(_priceButton->NotEnough.Subscribe(
             [this](ResourceType type, int missing) { OnNotEnough(type, missing); }));
     }
-}
-
-void FarmHousePurchaseView::Initialize(const GameSettings::DedicatedFactoryDescriptor& descriptor,
-                                       bool unlocked) {
     _unlocked = unlocked;
     Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_lockLayout, !unlocked);
     _descriptor = descriptor;
@@ -253,8 +252,8 @@ void FarmHouseScreen::AddRow(const GameSettings::DedicatedFactoryDescriptor& des
     row.purchase = Tarn::Extensions::EngineClassesExtensions::Instantiate(*_purchaseTemplate,
                                                                           &content->Transform());
     row.purchase->Initialize(descriptor, unlocked);
-    _subscriptions.push_back(row.purchase->OnSomethingPurchased.Subscribe(
-        [this](FarmHousePurchaseView& bought) {
+    _subscriptions.push_back(
+        row.purchase->OnSomethingPurchased.Subscribe([this](FarmHousePurchaseView& bought) {
             for (const Row& each : _rows) {
                 if (each.purchase.Get() == &bought) {
                     ShowRow(each);

@@ -99,9 +99,6 @@ public:
                           Field("_disabledRectColor", &Self::_disabledRectColor)};
     }
 
-protected:
-    void Awake() override;
-
 private:
     void SetState(State state);
     void OnPaid();
