@@ -99,6 +99,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
     WatchFarmHouse(*this);
+    WatchHome(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

@@ -2251,6 +2251,26 @@ GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     grep -A1 '"_permanentlyPurchasedProducts": \[' "$log" | grep -qF '"Level_CowShed"' || fail "the cow shed is not bought for good"
     grep -A2 '"Level_CowShed": {' "$log" | grep -A1 '"MilkFactoryCapacity": {' | grep -qF '"_levelIndex": 1' || fail "the cow shed's upgrade is not at its second level"
     ;;
+GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
+    # The island's house shows the home's level; the wood that fills its site takes the hero
+    # in: the home loads with the hero two steps in front of its exit, and the exit takes the
+    # hero back to the island, two steps in front of the house's door. The save keeps both
+    # points.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order 'Home: the house shows "LV 1".' \
+        "Building site: 'Level_Home' waits for 10 resources." \
+        "Building site: 'Level_Home' is bought" \
+        "Travel: from Level to Home." "Level: Home is loaded." \
+        "Hero: stands at (5.0, 0.1, 12.0) on Home." \
+        "Travel: from Home to Level." "Level: Level is loaded." \
+        "Script: goal 6 (wait: the island loads) reached at"
+    grep -F "Script: goal 6 (wait: the island loads) reached at" "$log" |
+        grep -qF "the hero stands at (-2.0, 29.0)" || fail "the hero is not back in front of the house"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_currentLocation": "Level"'
+    grep -A4 '"Home": {' "$log" | tr -d ' \n' | grep -qF '"x":5.0,"y":0.0,"z":12.0' ||
+        fail "the home's exit point is not kept"
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

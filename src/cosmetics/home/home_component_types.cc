@@ -1,6 +1,7 @@
 #include "cosmetics/home/home_component_types.h"
 
 #include "cosmetics/home/farm_house_screen.h"
+#include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
@@ -16,6 +17,8 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<FarmHouseTabButton>();
     Engine::ComponentTypes::Register<FarmHouseScreen>();
     Engine::ComponentTypes::Register<FarmHouseScreenTrigger>();
+    Engine::ComponentTypes::Register<HomeDoor>();
+    Engine::ComponentTypes::Register<Home>();
 }
 
 }  // namespace Game

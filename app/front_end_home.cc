@@ -5,7 +5,9 @@
 #include "app/front_end_watchers.h"
 #include "buildings/upgrade_element.h"
 #include "cosmetics/home/farm_house_screen.h"
+#include "cosmetics/home/home_door.h"
 #include "hud/resource_button_module.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
@@ -57,6 +59,19 @@ std::string Rows(const FarmHouseScreen& screen) {
 }
 
 }  // namespace
+
+// The island's house label, each time it shows another text.
+void WatchHome(FrontEnd& frontEnd) {
+    auto shown = std::make_shared<std::string>();
+    frontEnd.EachFrame([&frontEnd, shown] {
+        for (const Engine::Ref<Home>& home : Engine::FindObjectsByType<Home>()) {
+            if (home->LevelLabel() && home->LevelLabel()->Text() != *shown) {
+                *shown = home->LevelLabel()->Text();
+                frontEnd.Show("Home", "the house shows \"" + *shown + "\".");
+            }
+        }
+    });
+}
 
 // The farm house's open tab as its screen opens and each time it changes while it is open.
 void WatchFarmHouse(FrontEnd& frontEnd) {
