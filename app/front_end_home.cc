@@ -1,11 +1,13 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "buildings/upgrade_element.h"
 #include "cosmetics/home/farm_house_screen.h"
 #include "cosmetics/home/home_door.h"
+#include "cosmetics/home/home_level_controller.h"
 #include "hud/resource_button_module.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/ui/ui_text.h"
@@ -60,14 +62,29 @@ std::string Rows(const FarmHouseScreen& screen) {
 
 }  // namespace
 
-// The island's house label, each time it shows another text.
+// The island's house label, each time it shows another text, and the building of the home's
+// level once it stands alone (an upgrade shows two while the old one shrinks away).
 void WatchHome(FrontEnd& frontEnd) {
     auto shown = std::make_shared<std::string>();
-    frontEnd.EachFrame([&frontEnd, shown] {
+    auto building = std::make_shared<std::string>();
+    frontEnd.EachFrame([&frontEnd, shown, building] {
         for (const Engine::Ref<Home>& home : Engine::FindObjectsByType<Home>()) {
             if (home->LevelLabel() && home->LevelLabel()->Text() != *shown) {
                 *shown = home->LevelLabel()->Text();
                 frontEnd.Show("Home", "the house shows \"" + *shown + "\".");
+            }
+        }
+        for (const auto& controller : Engine::FindObjectsByType<HomeLevelController>()) {
+            std::vector<std::string> standing;
+            for (const Engine::Ref<Engine::SceneObject>& part : controller->Parts()) {
+                if (part && part->ActiveSelf()) {
+                    standing.push_back(part->Name());
+                }
+            }
+            if (standing.size() == 1 && standing.front() != *building) {
+                *building = standing.front();
+                frontEnd.Show("Home", "the house stands as '" + *building + "' (home level "
+                                          + std::to_string(controller->UpgradeLevel()) + ").");
             }
         }
     });

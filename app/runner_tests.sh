@@ -2311,6 +2311,25 @@ GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
     grep -A4 '"Home": {' "$log" | tr -d ' \n' | grep -qF '"x":5.0,"y":0.0,"z":12.0' ||
         fail "the home's exit point is not kept"
     ;;
+GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
+    # Once its site is filled the island's house stands as the cottage of home level 0. The
+    # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the
+    # villa to the manor, and the manor, the last, stays; the save keeps the home's level 2.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order "Building site: 'Level_Home' is bought" \
+        "Home: the house stands as 'Level_Home_Cottage' (home level 0)." \
+        "Travel: from Level to Home."
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_console.json"
+    expect_in_order "Home: the house stands as 'Level_Home_Cottage' (home level 0)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        "Home: the house stands as 'Level_Home_Villa' (home level 1)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        "Home: the house stands as 'Level_Home_Manor' (home level 2)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"HomeLevel": 2,'
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

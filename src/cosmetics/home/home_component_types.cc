@@ -2,6 +2,7 @@
 
 #include "cosmetics/home/farm_house_screen.h"
 #include "cosmetics/home/home_door.h"
+#include "cosmetics/home/home_level_controller.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
@@ -19,6 +20,8 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<FarmHouseScreenTrigger>();
     Engine::ComponentTypes::Register<HomeDoor>();
     Engine::ComponentTypes::Register<Home>();
+    Engine::ComponentTypes::Register<HomeLevelController>();
+    Engine::ComponentTypes::Register<House>();
 }
 
 }  // namespace Game
