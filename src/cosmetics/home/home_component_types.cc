@@ -1,6 +1,7 @@
 #include "cosmetics/home/home_component_types.h"
 
 #include "cosmetics/home/farm_house_screen.h"
+#include "cosmetics/home/full_screen_blaid_effect_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
@@ -22,6 +23,7 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<Home>();
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
+    Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();
 }
 
 }  // namespace Game
