@@ -5,6 +5,7 @@
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
+#include "cosmetics/home/home_upgrade_screen.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
 
@@ -24,6 +25,9 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();
+    Engine::ComponentTypes::Register<HomeUpgradeRoad>();
+    Engine::ComponentTypes::Register<HomeUpgradeRoadLevel>();
+    Engine::ComponentTypes::Register<HomeUpgradeScreen>();
 }
 
 }  // namespace Game
