@@ -7,6 +7,8 @@
 #include "game/play/game_session_parameters.h"
 #include "level/travel/base_gate.h"
 #include "level/travel/travel_services.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
@@ -31,6 +33,19 @@ void HomeDoor::Awake() {
         _triggered =
             _trigger->Triggered.Subscribe([this](PlayerCharacterTarget& player) { Enter(player); });
     }
+}
+
+void HomeDoor::Initialize(HomeRoomType targetRoom, HomeDoorType doorType,
+                          const Engine::Vector3& direction, int verticalDirection) {
+    _roomType = targetRoom;
+    _doorType = doorType;
+    _verticalDirection = verticalDirection;
+    Transform().SetPosition(CalculatePosition(direction, verticalDirection));
+    Transform().SetRotation(Engine::Quaternion::LookRotation(direction, Engine::Vector3::Up()));
+}
+
+Engine::Bounds HomeDoor::DeadZone() const {
+    return _deadZone ? _deadZone->Bounds() : Engine::Bounds{};
 }
 
 Engine::Vector3 HomeDoor::CalculatePosition(const Engine::Vector3& direction,

@@ -8,6 +8,7 @@
 
 #include "game/play/game_manager.h"
 #include "level/travel/travel_test_support.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
@@ -111,6 +112,31 @@ TEST_F(HomeDoorTest, ADoorIntoARoomNotOpenYetDoesNothing) {
     SaveArea<HomeArea>(save)->SetHomeLevel(1);
     door->Enter(*hero);
     EXPECT_EQ(GameManager::CurrentLevelName(), "Level");
+}
+
+// A room's door takes its room and kind, stands where its direction puts it and looks that way;
+// its dead zone is its collider's box in the world.
+TEST_F(HomeDoorTest, ARoomsDoorStandsAtItsPositionFacingItsDirection) {
+    Start(kHomeSettings, "Home");
+    const auto door = Door(HomeDoorType::HomeExit, {}, {0, 0, 1});
+    EXPECT_EQ(door->DeadZone().Size(), (V{0, 0, 0}));
+    door->Initialize(HomeRoomType::RightRoom, HomeDoorType::RoomEntering, {1, 0, 0}, 0);
+    EXPECT_EQ(door->RoomType(), HomeRoomType::RightRoom);
+    EXPECT_EQ(door->DoorType(), HomeDoorType::RoomEntering);
+    EXPECT_EQ(door->Transform().Position(), (V{-4, 0, 5}));
+    EXPECT_EQ(door->Transform().Forward(), (V{1, 0, 0}));
+    EXPECT_TRUE(ArchShown(*door));
+
+    const auto side = Door(HomeDoorType::RoomEntering, {}, {0, 0, 1});
+    auto zone = side->SceneObject()->AddComponent<Engine::BoxCollider>();
+    zone->SetSize({2, 3, 1});
+    side->SetDeadZone(zone);
+    side->Initialize(HomeRoomType::SideRightRoom, HomeDoorType::RoomEntering, {-1, 0, 0}, -1);
+    EXPECT_EQ(side->VerticalDirection(), -1);
+    EXPECT_EQ(side->Transform().Position(), (V{10, 0, -2.5f}));
+    EXPECT_FALSE(ArchShown(*side));
+    EXPECT_EQ(side->DeadZone().center, (V{10, 0, -2.5f}));
+    EXPECT_EQ(side->DeadZone().Size(), (V{1, 3, 2}));
 }
 
 TEST_F(HomeDoorTest, TheHousesLabelShowsTheHomesXpLevel) {
