@@ -4,6 +4,7 @@
 #include "cosmetics/home/full_screen_blaid_effect_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
 #include "platform/engine/component_types.h"
@@ -22,6 +23,7 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<FarmHouseScreenTrigger>();
     Engine::ComponentTypes::Register<HomeDoor>();
     Engine::ComponentTypes::Register<Home>();
+    Engine::ComponentTypes::Register<HomeRoomDoor>();
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();

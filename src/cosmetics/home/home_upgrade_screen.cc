@@ -16,6 +16,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
 #include "settings/game_settings.h"
@@ -210,7 +211,7 @@ void HomeUpgradeScreen::Upgrade() {
     BuildingsServices::Current().PlayMoneySpendFeedback();
     _offerAccepted = true;
     if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
-        home->SetHomeLevel(home->HomeLevel() + 1);
+        home->SetHomeLevel(Runtime::SafePlus(home->HomeLevel(), 1));
     }
 }
 
