@@ -98,6 +98,8 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMetaScreens(*this);
     WatchBuildingSkins(*this);
     WatchWardrobe(*this);
+    WatchFarmHouse(*this);
+    WatchHome(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

@@ -54,6 +54,10 @@ void WatchCamera(FrontEnd& frontEnd);
 // The skin each building's object view wears, when it changes.
 void WatchBuildingSkins(FrontEnd& frontEnd);
 void WatchWardrobe(FrontEnd& frontEnd);
+// The farm house's rows, their prices and bought factories' upgrade levels.
+void WatchFarmHouse(FrontEnd& frontEnd);
+// The island house's level label.
+void WatchHome(FrontEnd& frontEnd);
 // The message dialogs as they open; at the run's end the clans' report: the manager's status,
 // the clans' switches, the clan cache's file and record, the clan building's tutorial and the
 // run's clan analytics events.

@@ -2420,6 +2420,66 @@ GameRunner.TheWoodConverterQueuesAPaidOrderOfPlanks)
     run_game --data "$data" --seed 1 --away 10m --script "$scratch/wait.json"
     expect_log "Script summary: 'Level_WoodConverterOutput' holds WoodenPlank 5."
     ;;
+GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
+    # The farm house's zone opens its screen on the cows' tab: the cow shed for 5 Wood, locked
+    # until the first of its kind is bought. The paid shed gives way to its upgrade row, whose
+    # next level takes 20 Wood; the bees' beehive asks for stone the hero lacks, so the hint
+    # screen shows where to find it. Leaving the zone closes the screen; the save keeps the shed
+    # bought for good at its second level.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/farm_house.json"
+    expect_in_order "Screen: FarmHouseScreen opens." \
+        "Farm house: cows tab: Cow shed (locked) for 5 Wood." \
+        "Farm house: cows tab: Cow shed bought, upgrade level 1." \
+        "Upgrade: MilkFactoryCapacity of Level_CowShed reaches level 2." \
+        "Farm house: cows tab: Cow shed bought, upgrade level 2." \
+        "Farm house: bees tab: Beehive (locked) for 20 Stone." \
+        "Hint screen: Stone x20; cards: Factory, Emitter, Mine." \
+        "Screen: FarmHouseScreen closes."
+    grep -F '"source":"farm_house"' "$log" | grep -qF '"movement":"outcome","resource":"Wood","amount":5,' ||
+        fail "the cow shed was not paid with 5 Wood under the farm house's placement"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"_permanentlyPurchasedProducts": \[' "$log" | grep -qF '"Level_CowShed"' || fail "the cow shed is not bought for good"
+    grep -A2 '"Level_CowShed": {' "$log" | grep -A1 '"MilkFactoryCapacity": {' | grep -qF '"_levelIndex": 1' || fail "the cow shed's upgrade is not at its second level"
+    ;;
+GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
+    # The island's house shows the home's level; the wood that fills its site takes the hero
+    # in: the home loads with the hero two steps in front of its exit, and the exit takes the
+    # hero back to the island, two steps in front of the house's door. The save keeps both
+    # points.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order 'Home: the house shows "LV 1".' \
+        "Building site: 'Level_Home' waits for 10 resources." \
+        "Building site: 'Level_Home' is bought" \
+        "Travel: from Level to Home." "Level: Home is loaded." \
+        "Hero: stands at (5.0, 0.1, 12.0) on Home." \
+        "Travel: from Home to Level." "Level: Level is loaded." \
+        "Script: goal 6 (wait: the island loads) reached at"
+    grep -F "Script: goal 6 (wait: the island loads) reached at" "$log" |
+        grep -qF "the hero stands at (-2.0, 29.0)" || fail "the hero is not back in front of the house"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_currentLocation": "Level"'
+    grep -A4 '"Home": {' "$log" | tr -d ' \n' | grep -qF '"x":5.0,"y":0.0,"z":12.0' ||
+        fail "the home's exit point is not kept"
+    ;;
+GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
+    # Once its site is filled the island's house stands as the cottage of home level 0. The
+    # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the
+    # villa to the manor, and the manor, the last, stays; the save keeps the home's level 2.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    expect_in_order "Building site: 'Level_Home' is bought" \
+        "Home: the house stands as 'Level_Home_Cottage' (home level 0)." \
+        "Travel: from Level to Home."
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_console.json"
+    expect_in_order "Home: the house stands as 'Level_Home_Cottage' (home level 0)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        "Home: the house stands as 'Level_Home_Villa' (home level 1)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.' \
+        "Home: the house stands as 'Level_Home_Manor' (home level 2)." \
+        'Console: "HomeDesign": [Upgrade House] is pressed.'
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"HomeLevel": 2,'
+    ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button while the hero stands in its zone; the button opens the gem
     # mines' overview, whose close button closes it; the port's upgrade place opens its screen

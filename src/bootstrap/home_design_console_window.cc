@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "cosmetics/home/home_level_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/console_layouts.h"
 #include "devconsole/console_widget.h"
 #include "devconsole/custom_console_window.h"
+#include "platform/engine/find_objects.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
@@ -84,12 +86,16 @@ std::shared_ptr<Console::ConsoleWindow> MakeHomeDesignWindow() {
     auto house = Console::ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(*window);
     Console::ConsolePropertyLayoutExtensions::AddPropertyLayout(*house, "House");
     AddButton(*house, "Upgrade House", [] {
-        if (const auto home = CurrentSaveArea<HomeArea>()) {
+        if (const auto controller = Engine::FindAnyObjectByType<HomeLevelController>()) {
+            controller->Upgrade();
+        } else if (const auto home = CurrentSaveArea<HomeArea>()) {
             home->SetHomeLevel(NextHomeLevel(home->HomeLevel(), LastHomeLevel()));
         }
     });
     AddButton(*house, "Reset House Upgrade", [] {
-        if (const auto home = CurrentSaveArea<HomeArea>()) {
+        if (const auto controller = Engine::FindAnyObjectByType<HomeLevelController>()) {
+            controller->ResetUpgrage();
+        } else if (const auto home = CurrentSaveArea<HomeArea>()) {
             home->SetHomeLevel(0);
         }
     });

@@ -8,11 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "cosmetics/home/home_level_controller.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_dropdowns.h"
 #include "devconsole/console_test_support.h"
 #include "devconsole/custom_console_window.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
 #include "save/save_test_support.h"
@@ -73,6 +75,28 @@ TEST_F(HomeDesignConsoleWindowTest, PartsAreBoughtAndTheHouseStopsAtTheTablesLas
     Press("Reset House Upgrade");
     levels.push_back(Home().HomeLevel());
     EXPECT_THAT(levels, ElementsAre(1, 2, 2, 0));
+}
+
+// With the house in the scene the buttons go through it: its two parts end the upgrades at
+// level 1 and the reset shows the first part again.
+TEST_F(HomeDesignConsoleWindowTest, TheHouseInTheSceneTakesTheUpgradesAndTheReset) {
+    auto house = Engine::SceneObject::Create("House");
+    std::vector<Engine::Ref<Engine::SceneObject>> parts{
+        Engine::SceneObject::Create("Small", house->Transform()),
+        Engine::SceneObject::Create("Big", house->Transform())};
+    house->AddComponent<HomeLevelController>()->SetParts(parts, CustomVfxType::None);
+
+    std::vector<int> levels;
+    for (int i = 0; i < 2; ++i) {
+        Press("Upgrade House");
+        levels.push_back(Home().HomeLevel());
+    }
+    EXPECT_TRUE(parts[1]->ActiveSelf());
+    Press("Reset House Upgrade");
+    levels.push_back(Home().HomeLevel());
+    EXPECT_THAT(levels, ElementsAre(1, 1, 0));
+    EXPECT_TRUE(parts[0]->ActiveSelf());
+    EXPECT_FALSE(parts[1]->ActiveSelf());
 }
 
 }  // namespace

@@ -32,8 +32,11 @@ void UIBaid::Play(float duration, std::function<void()> onComplete,
 }
 
 void UIBaid::Start() {
-    StopRoutine(_fx);
-    SetAlpha(0);
+    // A flash asked for in the frame the component appeared (a screen that flashes as it loads)
+    // plays on; only an idle glow is hidden.
+    if (!_fx.IsRunning()) {
+        SetAlpha(0);
+    }
 }
 
 Engine::Routine UIBaid::FadeIn(float duration, std::function<void()> onComplete,

@@ -2,9 +2,10 @@
 
 // A flash over a UI element: DoPlay drives a canvas group's opacity along the fade curve over a
 // duration of game time, from invisible back to invisible, then calls back. A new play restarts
-// the flash from nothing; starting the component hides the group, disabling it stops the flash
-// where it is. The curve maps the played fraction (0 to 1) to opacity; its default rises to full
-// at the middle and falls back; a play may bring a curve of its own.
+// the flash from nothing; starting the component hides the group unless a flash asked for before
+// it started already plays; disabling it stops the flash where it is. The curve maps the played
+// fraction (0 to 1) to opacity; its default rises to full at the middle and falls back; a play may
+// bring a curve of its own.
 
 #include <functional>
 #include <optional>

@@ -62,6 +62,21 @@ TEST_F(UIBaidTest, ANewPlayRestartsFromNothingAndOnlyItCallsBack) {
     EXPECT_EQ(completions, 1);
 }
 
+// A glow that flashes in the frame it appears, before it started, plays its flash through.
+TEST_F(UIBaidTest, AFlashAskedForBeforeTheStartPlaysOn) {
+    auto object = Engine::SceneObject::Create("NewGlow");
+    auto newGroup = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto newBaid = object->AddComponent<UIBaid>();
+    newBaid->SetCanvasGroup(newGroup);
+    newBaid->SetFadeCurve(Engine::AnimationCurve::Linear(0, 0, 1, 1));
+    newBaid->DoPlay(1, [this] { ++completions; });
+    StepFrame(0.25f);
+    EXPECT_FLOAT_EQ(newGroup->Alpha(), 0.5f);
+    StepFrames(3, 0.25f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(newGroup->Alpha(), 0);
+}
+
 TEST_F(UIBaidTest, AFlashOfNoTimeOrOfAnInactiveGlowCallsBackAtOnce) {
     group->SetAlpha(0.5f);
     baid->DoPlay(0, [this] { ++completions; });

@@ -92,13 +92,17 @@ Engine::Vector3 LocationArea::GetCurrentPosition(bool spawnPointIsFixed,
 }
 
 void LocationArea::SetCurrentPosition(const Engine::Vector3& position) {
+    SetPlayerPosition(CurrentLocation(), position);
+}
+
+void LocationArea::SetPlayerPosition(const std::string& location, const Engine::Vector3& position) {
     // A broken move (a stick that divided by zero) must not place the hero nowhere next time.
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
-        Runtime::Console::LogWarning("The hero's position for " + CurrentLocation()
+        Runtime::Console::LogWarning("The hero's position for " + location
                                      + " is not a finite point and is not saved");
         return;
     }
-    _locationPositions.insert_or_assign(CurrentLocation(), position);
+    _locationPositions.insert_or_assign(location, position);
 }
 
 void LocationArea::ResetCurrentIslandPosition() {

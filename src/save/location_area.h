@@ -51,6 +51,9 @@ public:
     Engine::Vector3 GetCurrentPosition(bool spawnPointIsFixed,
                                        const Engine::Vector3& spawnPointPosition);
     void SetCurrentPosition(const Engine::Vector3& position);
+    // The hero's position for its next arrival in `location`; a point that is not finite is not
+    // saved.
+    void SetPlayerPosition(const std::string& location, const Engine::Vector3& position);
 
     // Before the intro was passed: forgets the current level's position. After it: back to the
     // last island, except from a distant island or the underground level.

@@ -1,6 +1,12 @@
 #include "cosmetics/home/home_component_types.h"
 
+#include "cosmetics/home/farm_house_screen.h"
+#include "cosmetics/home/full_screen_blaid_effect_screen.h"
+#include "cosmetics/home/home_door.h"
+#include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
+#include "cosmetics/home/home_upgrade_screen.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
 
@@ -11,6 +17,19 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeShopPurchaseButtonFactory>();
     // The button's money module; the home's buttons are the first products to carry one.
     Engine::ComponentTypes::Register<Loomwork::UI::CurrencyButtonModule>();
+    Engine::ComponentTypes::Register<FarmHousePurchaseView>();
+    Engine::ComponentTypes::Register<FarmHouseTabButton>();
+    Engine::ComponentTypes::Register<FarmHouseScreen>();
+    Engine::ComponentTypes::Register<FarmHouseScreenTrigger>();
+    Engine::ComponentTypes::Register<HomeDoor>();
+    Engine::ComponentTypes::Register<Home>();
+    Engine::ComponentTypes::Register<HomeRoomDoor>();
+    Engine::ComponentTypes::Register<HomeLevelController>();
+    Engine::ComponentTypes::Register<House>();
+    Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();
+    Engine::ComponentTypes::Register<HomeUpgradeRoad>();
+    Engine::ComponentTypes::Register<HomeUpgradeRoadLevel>();
+    Engine::ComponentTypes::Register<HomeUpgradeScreen>();
 }
 
 }  // namespace Game

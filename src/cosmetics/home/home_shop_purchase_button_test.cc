@@ -10,6 +10,7 @@
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
 #include "cosmetics/home/home_component_types.h"
+#include "cosmetics/home/home_shop_test_support.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ticket_rewarded_video_test_support.h"
@@ -80,14 +81,6 @@ protected:
                                               [&calls] { ++calls; });
     }
 
-    static void ClickBuy(const HomeShopPurchaseButton& button) {
-        button.Transform()
-            .Find("Buy")
-            ->SceneObject()
-            ->GetComponent<Loomwork::UI::LoomButton>()
-            ->OnClick.Raise();
-    }
-
     static Engine::Ref<TicketRewardedVideoButtonModule> Pay(const HomeShopPurchaseButton& button) {
         return button.Transform()
             .Find("Pay")
@@ -110,7 +103,7 @@ TEST_F(HomeShopPurchaseButtonTest, AMoneyPurchaseShowsTheAdvertThenTellsTheOwner
     int paid = 0;
     const auto button = Create(Type::Product, 60, paid);
     ASSERT_TRUE(button);
-    ClickBuy(*button);
+    Testing::ClickBuy(*button);
     EXPECT_EQ(spent, std::vector<std::string>{"60 Home_Product"});
     EXPECT_TRUE(Traced("interstitial ad_interstitial_purchase_home_product"));
     EXPECT_EQ(paid, 0) << "the owner waits for the advert";
@@ -131,7 +124,7 @@ TEST_F(HomeShopPurchaseButtonTest, NotEnoughMoneyOpensTheFlowAndSpendsNothing) {
     Give(ResourceType::Money, 10);
     int paid = 0;
     const auto button = Create(Type::Product, 60, paid);
-    ClickBuy(*button);
+    Testing::ClickBuy(*button);
     EXPECT_TRUE(Traced("not enough Money 50 Home_shop")) << ::testing::PrintToString(*trace);
     EXPECT_TRUE(spent.empty());
     EXPECT_EQ(paid, 0);

@@ -20,9 +20,6 @@
 
 namespace Game {
 
-namespace {
-
-// A pooled hero goes back to its factory; any other is destroyed.
 void ReturnHeroToPool(PlayerCharacterTarget& hero) {
     Engine::SceneObject& object = *hero.SceneObject();
     for (const auto& component : object.Components()) {
@@ -33,8 +30,6 @@ void ReturnHeroToPool(PlayerCharacterTarget& hero) {
     }
     Engine::Object::Destroy(&object);
 }
-
-}  // namespace
 
 BaseGate::~BaseGate() {
     if (_timer) {

@@ -47,6 +47,9 @@ namespace Game {
 class PlayerCharacterTarget;
 class TimeContainer;
 
+// The hero leaves the level: a pooled hero goes back to its factory; any other is destroyed.
+void ReturnHeroToPool(PlayerCharacterTarget& hero);
+
 class BaseGate {
 public:
     virtual ~BaseGate();
