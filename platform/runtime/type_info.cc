@@ -21,4 +21,6 @@ TypeInfo::TypeInfo(std::string fullName, TypeKey genericDefinition,
     , _genericDefinition(genericDefinition)
     , _genericArguments(std::move(genericArguments)) {}
 
+TypeInfo::~TypeInfo() = default;
+
 }  // namespace Runtime

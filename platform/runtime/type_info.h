@@ -41,6 +41,9 @@ public:
     TypeInfo(const TypeInfo&) = delete;  // one instance per type; compared by address
     TypeInfo& operator=(const TypeInfo&) = delete;
 
+    // Out of line: every type's key destroys one at exit.
+    ~TypeInfo();
+
     // Namespace-qualified name; a constructed generic type lists its arguments in angle brackets.
     const std::string& FullName() const { return _fullName; }
 
