@@ -539,6 +539,7 @@ constexpr Entry kLaterAreas[] = {
     {K::EmptyDocument, "_resourceConvertingFactories"},
     {K::EmptyDocument, "_liquidZoneContainers"},
     {K::EmptyDocument, "_constructionTransportContainer"},
+    {K::EmptyDocument, "_constructionLevelContainers"},
     {K::Record, "_saveContainer", 0, "", kSaveContainerRecord},
     {K::Record, "_facadeStoreSaveData", 0, "", kFacadeStoreRecord},
     {K::Record, "FacadeStore", 0, "", kFacadeStoreRecord},
