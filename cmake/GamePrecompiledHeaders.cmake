@@ -22,10 +22,10 @@ endif()
 # What most units read, and no more: a header that few units need (the JSON library, files and
 # streams) costs every unit the time to load it from the precompiled header.
 set(game_pch_headers
-    <algorithm> <array> <charconv> <cmath> <compare> <concepts> <coroutine> <cstddef> <cstdint>
-    <cstring> <exception> <functional> <initializer_list> <iterator> <limits> <map> <memory>
-    <optional> <span> <stdexcept> <string> <string_view> <tuple> <type_traits> <unordered_map>
-    <utility> <variant> <vector>)
+    <algorithm> <any> <array> <charconv> <cmath> <compare> <concepts> <coroutine> <cstddef>
+    <cstdint> <cstring> <exception> <functional> <initializer_list> <iterator> <limits> <list>
+    <map> <memory> <optional> <span> <stdexcept> <string> <string_view> <tuple> <type_traits>
+    <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
 # clang stamps its precompiled header with the time it was written, and the compiler cache takes no
 # unit that reads a stamped one.

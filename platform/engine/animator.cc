@@ -286,4 +286,6 @@ float Animator::GetLayerWeight(int layerIndex) const {
     return found != _layerWeights.end() ? found->second : (layerIndex == 0 ? 1.0f : 0.0f);
 }
 
+RUNTIME_TYPE_KEY(Animator)
+
 }  // namespace Engine

@@ -306,6 +306,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Animator, "Engine.Animator")
+// Looked up by many units: its key is made once, in animator.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(Animator);
 
 // The conversions of the animator's data compile once, in animator.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimatorClipEvent);

@@ -105,6 +105,8 @@ void Behaviour::Attach(std::shared_ptr<Engine::SceneObject> owner, int execution
     SceneLoop::Register(std::static_pointer_cast<Behaviour>(shared_from_this()));
 }
 
+Behaviour::~Behaviour() = default;
+
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -52,6 +52,9 @@ private:
 
 class Behaviour : public Component {
 public:
+    // Out of line: its routines' list is destroyed here, not in every unit with a behaviour.
+    ~Behaviour() override;
+
     bool Enabled() const { return _enabled; }
 
     void SetEnabled(bool enabled);

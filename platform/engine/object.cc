@@ -19,6 +19,8 @@ int NextInstanceId() {
 
 Object::Object() : _instanceId(NextInstanceId()) {}
 
+Object::~Object() = default;
+
 void Object::Destroy(Object* object) {
     if (object == nullptr || object->_destroyed || object->_destroyQueued) {
         return;

@@ -15,7 +15,8 @@ namespace Engine {
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    virtual ~Object() = default;
+    // Out of line, so that the vtable and type information compile once (object.cc).
+    virtual ~Object();
 
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -170,4 +170,6 @@ void SceneObject::TakeApart(const std::vector<std::shared_ptr<SceneObject>>& obj
     }
 }
 
+RUNTIME_TYPE_KEY(SceneObject)
+
 }  // namespace Engine

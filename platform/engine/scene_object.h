@@ -153,5 +153,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(SceneObject, "Engine.SceneObject")
+// Looked up by many units: its key is made once, in scene_object.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(SceneObject);
 
 }  // namespace Engine

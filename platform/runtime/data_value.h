@@ -45,6 +45,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/data_reader.h"
 #include "platform/runtime/data_record.h"
@@ -699,6 +700,10 @@ inline constexpr RecordPart kRecordPart{
     Detail::RecordSchema<T>::kReadEntries,
     Detail::RecordSchema<T>::kWrittenKeys,
 };
+
+// The list of strings that most records hold reads in one place (data_value.cc).
+extern template void ReadValue<std::vector<std::string>>(DataReader& reader,
+                                                         std::vector<std::string>& value);
 
 }  // namespace Runtime
 

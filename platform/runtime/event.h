@@ -32,7 +32,8 @@
 //
 // The event does not keep owners alive: remove an owner's handlers before it is destroyed.
 // Main thread only. The handler list lives in a small shared block that scoped subscriptions see
-// weakly, so a raise reads it through one more pointer.
+// weakly, so a raise reads it through one more pointer; each handler has a shared block of its
+// own, so copying the list on write copies no handler.
 
 #include <cstdint>
 #include <functional>
@@ -65,13 +66,38 @@ private:
 
 namespace EventDetail {
 
-// What a scoped subscription reaches of its event: removal by id, while the event exists.
-class HandlerSource {
+// The handlers of an event, whatever its arguments: each handler is held type-erased (the event
+// knows its type), so that the list's copying and removal compile once (event.cc) and not for
+// every event type in every unit that adds to one.
+class HandlerList {
 public:
-    virtual bool RemoveId(std::uint64_t id) = 0;
+    struct Entry {
+        std::uint64_t id;
+        std::shared_ptr<const void> handler;  // the event's std::function
+        std::optional<MethodIdentity> identity;
+    };
 
-protected:
-    ~HandlerSource() = default;
+    using Entries = std::vector<Entry>;
+
+    // Adds to the end of the list, made on the first call; returns the handler's id.
+    [[nodiscard]] static std::uint64_t Append(std::shared_ptr<HandlerList>& list,
+                                              std::shared_ptr<const void> handler,
+                                              std::optional<MethodIdentity> identity);
+
+    bool RemoveId(std::uint64_t id);
+
+    // Takes out the last entry with this identity.
+    bool RemoveIdentity(const MethodIdentity& identity);
+
+    // Copied on write by Append and the removals, so that a raise runs on a snapshot; null while
+    // no handler is added.
+    std::shared_ptr<const Entries> entries;
+
+private:
+    template <class Predicate>
+    bool RemoveLast(Predicate matches);
+
+    std::uint64_t _nextId = 1;
 };
 
 }  // namespace EventDetail
@@ -102,11 +128,11 @@ private:
     template <class...>
     friend class Event;
 
-    ScopedSubscription(std::weak_ptr<EventDetail::HandlerSource> source, std::uint64_t id)
+    ScopedSubscription(std::weak_ptr<EventDetail::HandlerList> source, std::uint64_t id)
         : _source(std::move(source))
         , _id(id) {}
 
-    std::weak_ptr<EventDetail::HandlerSource> _source;
+    std::weak_ptr<EventDetail::HandlerList> _source;
     std::uint64_t _id = 0;
 };
 
@@ -167,12 +193,12 @@ public:
         if (_list == nullptr) {
             return;
         }
-        std::shared_ptr<const Entries> snapshot = _list->entries;
+        std::shared_ptr<const EventDetail::HandlerList::Entries> snapshot = _list->entries;
         if (snapshot == nullptr) {
             return;
         }
-        for (const Entry& entry : *snapshot) {
-            entry.handler(args...);
+        for (const EventDetail::HandlerList::Entry& entry : *snapshot) {
+            (*static_cast<const Handler*>(entry.handler.get()))(args...);
         }
     }
 
@@ -192,42 +218,6 @@ public:
     bool Empty() const { return Count() == 0; }
 
 private:
-    struct Entry {
-        std::uint64_t id;
-        Handler handler;
-        std::optional<MethodIdentity> identity;
-    };
-
-    using Entries = std::vector<Entry>;
-
-    // The handlers, copied on write by Add and Remove so that a raise runs on a snapshot.
-    struct List final : EventDetail::HandlerSource {
-        std::shared_ptr<const Entries> entries;  // null while no handler is added
-        std::uint64_t nextId = 1;
-
-        bool RemoveId(std::uint64_t id) override;
-
-        template <class Predicate>
-        bool RemoveLast(Predicate matches) {
-            if (entries == nullptr) {
-                return false;
-            }
-            for (std::size_t i = entries->size(); i > 0; --i) {
-                if (matches((*entries)[i - 1])) {
-                    if (entries->size() == 1) {
-                        entries.reset();
-                        return true;
-                    }
-                    auto copy = std::make_shared<Entries>(*entries);
-                    copy->erase(copy->begin() + static_cast<std::ptrdiff_t>(i - 1));
-                    entries = std::move(copy);
-                    return true;
-                }
-            }
-            return false;
-        }
-    };
-
     template <class Owner, class Method>
     static Handler Bind(Owner* owner, Method method) {
         return [owner, method](Args... args) {
@@ -235,7 +225,13 @@ private:
         };
     }
 
-    EventSubscription Append(Handler handler, std::optional<MethodIdentity> identity);
+    EventSubscription Append(Handler handler, std::optional<MethodIdentity> identity) {
+        if (!handler) {
+            return {};
+        }
+        return EventSubscription(EventDetail::HandlerList::Append(
+            _list, std::make_shared<Handler>(std::move(handler)), identity));
+    }
 
     ScopedSubscription Scope(EventSubscription subscription) {
         if (!subscription.IsValid()) {
@@ -245,35 +241,11 @@ private:
     }
 
     bool RemoveIdentity(const MethodIdentity& identity) {
-        return _list != nullptr
-               && _list->RemoveLast([&](const Entry& entry) { return entry.identity == identity; });
+        return _list != nullptr && _list->RemoveIdentity(identity);
     }
 
-    std::shared_ptr<List> _list;  // made by the first Add
+    std::shared_ptr<EventDetail::HandlerList> _list;  // made by the first Add
 };
-
-// Defined outside the class, so that the explicit instantiation below keeps users of the
-// argument-less event from compiling them again.
-template <class... Args>
-bool Event<Args...>::List::RemoveId(std::uint64_t id) {
-    return RemoveLast([&](const Entry& entry) { return entry.id == id; });
-}
-
-template <class... Args>
-EventSubscription Event<Args...>::Append(Handler handler, std::optional<MethodIdentity> identity) {
-    if (!handler) {
-        return {};
-    }
-    if (_list == nullptr) {
-        _list = std::make_shared<List>();
-    }
-    auto copy = _list->entries == nullptr ? std::make_shared<Entries>()
-                                          : std::make_shared<Entries>(*_list->entries);
-    std::uint64_t id = _list->nextId++;
-    copy->push_back({id, std::move(handler), identity});
-    _list->entries = std::move(copy);
-    return EventSubscription(id);
-}
 
 // The argument-less event, read by most units, compiles once (event.cc).
 extern template class Event<>;

@@ -53,6 +53,22 @@ ArgumentException::ArgumentException(std::string message, std::string paramName,
 
 ArgumentException::~ArgumentException() = default;
 
+// The exceptions thrown most often: constructed and destroyed here, not in every unit that throws.
+InvalidOperationException::InvalidOperationException(std::string message, std::exception_ptr inner)
+    : SystemException(std::move(message), std::move(inner)) {}
+
+InvalidOperationException::~InvalidOperationException() = default;
+
+ArgumentNullException::ArgumentNullException(std::string paramName, std::string message)
+    : ArgumentException(std::move(message), std::move(paramName)) {}
+
+ArgumentNullException::~ArgumentNullException() = default;
+
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, std::string message)
+    : ArgumentException(std::move(message), std::move(paramName)) {}
+
+ArgumentOutOfRangeException::~ArgumentOutOfRangeException() = default;
+
 ObjectDisposedException::ObjectDisposedException(std::string objectName, std::string message)
     : InvalidOperationException(message)
     , _objectName(std::move(objectName)) {

@@ -62,8 +62,8 @@ class InvalidOperationException : public SystemException {
 public:
     explicit InvalidOperationException(
         std::string message = "Operation is not valid due to the current state of the object.",
-        std::exception_ptr inner = nullptr)
-        : SystemException(std::move(message), inner) {}
+        std::exception_ptr inner = nullptr);
+    ~InvalidOperationException() override;
     RUNTIME_EXCEPTION_TYPE(InvalidOperationException, "System.InvalidOperationException")
 };
 
@@ -88,8 +88,8 @@ private:
 class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(std::string paramName,
-                                   std::string message = "Value cannot be null.")
-        : ArgumentException(std::move(message), std::move(paramName)) {}
+                                   std::string message = "Value cannot be null.");
+    ~ArgumentNullException() override;
     RUNTIME_EXCEPTION_TYPE(ArgumentNullException, "System.ArgumentNullException")
 };
 
@@ -97,8 +97,8 @@ class ArgumentOutOfRangeException : public ArgumentException {
 public:
     explicit ArgumentOutOfRangeException(
         std::string paramName,
-        std::string message = "Specified argument was out of the range of valid values.")
-        : ArgumentException(std::move(message), std::move(paramName)) {}
+        std::string message = "Specified argument was out of the range of valid values.");
+    ~ArgumentOutOfRangeException() override;
     RUNTIME_EXCEPTION_TYPE(ArgumentOutOfRangeException, "System.ArgumentOutOfRangeException")
 };
 

@@ -12,11 +12,15 @@ std::string_view ShortName(std::string_view fullName) {
 
 }  // namespace
 
+TypeInfo::TypeInfo(std::string_view fullName) : TypeInfo(std::string(fullName), nullptr, {}) {}
+
 TypeInfo::TypeInfo(std::string fullName, TypeKey genericDefinition,
                    std::vector<TypeKey> genericArguments)
     : _fullName(std::move(fullName))
     , _name(ShortName(_fullName))
     , _genericDefinition(genericDefinition)
     , _genericArguments(std::move(genericArguments)) {}
+
+TypeInfo::~TypeInfo() = default;
 
 }  // namespace Runtime

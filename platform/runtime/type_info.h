@@ -32,11 +32,17 @@ using TypeKey = const TypeInfo*;
 
 class TypeInfo {
 public:
+    // A non-generic type's; out of line, so that each type's lookup (TypeOf) stays small.
+    explicit TypeInfo(std::string_view fullName);
+
     TypeInfo(std::string fullName, TypeKey genericDefinition,
              std::vector<TypeKey> genericArguments);
 
     TypeInfo(const TypeInfo&) = delete;  // one instance per type; compared by address
     TypeInfo& operator=(const TypeInfo&) = delete;
+
+    // Out of line: every type's key destroys one at exit.
+    ~TypeInfo();
 
     // Namespace-qualified name; a constructed generic type lists its arguments in angle brackets.
     const std::string& FullName() const { return _fullName; }
@@ -60,9 +66,7 @@ private:
 // Name lookup for a non-generic type. Specialise for generic templates (see GenericTypeTraits).
 template <class T>
 struct TypeTraits {
-    static TypeInfo Make() {
-        return TypeInfo(std::string(RuntimeTypeName(TypeTag<T>{})), nullptr, {});
-    }
+    static TypeInfo Make() { return TypeInfo(RuntimeTypeName(TypeTag<T>{})); }
 };
 
 namespace Detail {
@@ -73,9 +77,16 @@ TypeKey TypeOfUnqualified() {
 }
 }  // namespace Detail
 
+// A type declared with RUNTIME_TYPE_KEY_ELSEWHERE has its key made in one file; any other, in
+// each unit that asks.
 template <class T>
 TypeKey TypeOf() {
-    return Detail::TypeOfUnqualified<std::remove_cv_t<T>>();
+    using Unqualified = std::remove_cv_t<T>;
+    if constexpr (requires { RuntimeTypeKey(TypeTag<Unqualified>{}); }) {
+        return RuntimeTypeKey(TypeTag<Unqualified>{});
+    } else {
+        return Detail::TypeOfUnqualified<Unqualified>();
+    }
 }
 
 // Base for the traits of a generic type: `Definition` is a tag type registered under the generic
@@ -172,4 +183,14 @@ constexpr std::string_view RuntimeTypeName(TypeTag<std::string>) {
 #define RUNTIME_TYPE_NAME(Type, FullName)                                                          \
     [[maybe_unused]] constexpr std::string_view RuntimeTypeName(::Runtime::TypeTag<Type>) {        \
         return FullName;                                                                           \
+    }
+
+// For a type that many units look up: declares, beside its RUNTIME_TYPE_NAME, that its key is made
+// in the one file that holds RUNTIME_TYPE_KEY(Type) (in the same namespace), so that the other
+// units do not compile the key's lookup again.
+#define RUNTIME_TYPE_KEY_ELSEWHERE(Type) ::Runtime::TypeKey RuntimeTypeKey(::Runtime::TypeTag<Type>)
+
+#define RUNTIME_TYPE_KEY(Type)                                                                     \
+    ::Runtime::TypeKey RuntimeTypeKey(::Runtime::TypeTag<Type>) {                                  \
+        return ::Runtime::Detail::TypeOfUnqualified<Type>();                                       \
     }

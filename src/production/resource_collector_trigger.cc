@@ -8,6 +8,8 @@
 
 namespace Game {
 
+template class BehaviourTrigger<ResourceCollector>;
+
 const std::vector<std::string>& ResourceCollectorTrigger::AllowCollectorMask() {
     if (!_allowCollectorMaskWords) {
         std::vector<std::string> words;

@@ -22,6 +22,9 @@
 
 namespace Game {
 
+// The collectors' zones share one compiled base, in resource_collector_trigger.cc.
+extern template class BehaviourTrigger<ResourceCollector>;
+
 class ResourceCollectorTrigger : public BehaviourTrigger<ResourceCollector>,
                                  public IResourceHolder {
 public:

@@ -16,4 +16,6 @@ constexpr auto kResourceTypeMembers = std::to_array<Runtime::EnumMember<Resource
 
 RUNTIME_ENUM_TABLE_OF(ResourceType, kResourceTypeMembers)
 
+RUNTIME_TYPE_KEY(ResourceType)
+
 }  // namespace Game

@@ -543,6 +543,8 @@ enum class ResourceType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(ResourceType, "Game.ResourceType");
+// Looked up by many units: its key is made once, in resource_type.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(ResourceType);
 
 // The member table is made from the same list in resource_type.cc, so the list stays defined.
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceType);

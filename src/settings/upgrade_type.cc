@@ -51,4 +51,6 @@ RUNTIME_ENUM_MEMBERS(
     LinenFabricFactoryCapacity, SailFactoryCapacity, DrakkarFactoryCapacity,
     BigScandiStorageCapacity, (Count, Runtime::kEnumIgnored))
 
+RUNTIME_TYPE_KEY(UpgradeType)
+
 }  // namespace Game

@@ -190,6 +190,8 @@ enum class UpgradeType : std::int32_t {
     Count = 254,
 };
 RUNTIME_TYPE_NAME(UpgradeType, "Game.UpgradeType");
+// Looked up by many units: its key is made once, in upgrade_type.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(UpgradeType);
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(UpgradeType);
 
 }  // namespace Game

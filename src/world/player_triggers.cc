@@ -5,6 +5,8 @@
 
 namespace Game {
 
+template class BehaviourTrigger<PlayerCharacterTarget>;
+
 void PlayerTrigger::OnBeginInteraction(PlayerCharacterTarget&) {
     Triggered.Raise(true);
 }

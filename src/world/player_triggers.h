@@ -19,6 +19,9 @@ class PlayerCharacterTarget : public TrackableBehaviour {};
 
 RUNTIME_TYPE_NAME(PlayerCharacterTarget, "Game.PlayerCharacterTarget");
 
+// The hero's zones share one compiled base, in player_triggers.cc.
+extern template class BehaviourTrigger<PlayerCharacterTarget>;
+
 // The hero's boat as trigger zones and the intro's script see it.
 class PlayerBoatTarget : public TrackableBehaviour {
 public:

@@ -10,4 +10,6 @@ void Button::OnPointerClick(const PointerEventData& eventData) {
     OnClick.Raise();
 }
 
+RUNTIME_TYPE_KEY(Button)
+
 }  // namespace Engine::UI

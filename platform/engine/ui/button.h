@@ -18,5 +18,7 @@ public:
 };
 
 RUNTIME_TYPE_NAME(Button, "Engine.UI.Button")
+// Looked up by many units: its key is made once, in button.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(Button);
 
 }  // namespace Engine::UI

@@ -24,4 +24,6 @@ bool CanvasGroup::AllowsInteraction(const Engine::Transform& transform) {
     return allowed;
 }
 
+RUNTIME_TYPE_KEY(CanvasGroup)
+
 }  // namespace Engine::UI

@@ -60,5 +60,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(CanvasGroup, "Engine.UI.CanvasGroup")
+// Looked up by many units: its key is made once, in canvas_group.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(CanvasGroup);
 
 }  // namespace Engine::UI

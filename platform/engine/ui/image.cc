@@ -9,4 +9,6 @@ RUNTIME_ENUM_MEMBERS(Image::Type, Simple, Sliced, Tiled, Filled)
 
 RUNTIME_RECORD_CONVERSIONS(Image)
 
+RUNTIME_TYPE_KEY(Image)
+
 }  // namespace Engine::UI

@@ -78,6 +78,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Image, "Engine.UI.Image")
+// Looked up by many units: its key is made once, in image.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(Image);
 RUNTIME_TYPE_NAME(Image::Type, "Engine.UI.Image.Type")
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(Image::Type);
 

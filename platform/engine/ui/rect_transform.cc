@@ -129,4 +129,6 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 RUNTIME_RECORD_CONVERSIONS(RectTransform)
 
+RUNTIME_TYPE_KEY(RectTransform)
+
 }  // namespace Engine::UI

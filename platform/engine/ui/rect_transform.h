@@ -93,6 +93,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(RectTransform, "Engine.UI.RectTransform")
+// Looked up by many units: its key is made once, in rect_transform.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(RectTransform);
 
 // The conversions of RectTransform's fields compile once, in rect_transform.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RectTransform);

@@ -81,5 +81,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(UIText, "Engine.UI.UIText")
+// Looked up by many units: its key is made once, in ui_text.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(UIText);
 
 }  // namespace Engine::UI

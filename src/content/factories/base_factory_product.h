@@ -15,9 +15,16 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+
+namespace FactoryProductDetail {
+
+// Kills, without completing, the tweens on `target` and those whose id is the object `identity`:
+// out of line, so that the products' users do not read the tween engine.
+void KillTweens(const void* target, const void* identity);
+
+}  // namespace FactoryProductDetail
 
 class IBaseFactoryProduct {
 public:
@@ -45,8 +52,7 @@ public:
     // Kills, without completing, the tweens whose target or id is this product, then raises
     // ReturnedToFactory when anyone listens; a product nobody listens to stays as it is.
     void Destroy() override {
-        Engine::Tweens::KillTarget(this);
-        Engine::Tweens::Kill(this);
+        FactoryProductDetail::KillTweens(this, dynamic_cast<const void*>(this));
         if (!ReturnedToFactory.Empty()) {
             ReturnedToFactory.Raise(static_cast<T&>(*this));
         }

@@ -12,6 +12,7 @@
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/transform_tweens.h"
+#include "platform/engine/tween/tweens.h"
 
 namespace {
 
@@ -135,9 +136,12 @@ TEST_F(FactoryTest, ReturnAllProductsLeavesThePoolInReverseOrderOfCreation) {
 TEST_F(FactoryTest, DestroyKillsTheProductsTweensAndLeavesAProductNoFactoryMadeInPlace) {
     auto factory = AddCoinFactory();
     auto coin = factory->Create();
+    int before = Engine::Tweens::ActiveCount();
     Engine::TransformTweens::LocalMove(coin->Transform(), {5, 5, 5}, 1).SetTarget(coin.Get());
+    Engine::TransformTweens::Scale(coin->Transform(), 2.0f, 1).SetId(coin.Get());
+    ASSERT_EQ(Engine::Tweens::ActiveCount(), before + 2);
     coin->Destroy();
-    EXPECT_FALSE(Engine::Tweens::IsTweening(coin.Get()));
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), before);
 
     _coin->Destroy();
     EXPECT_TRUE(_coin->SceneObject()->ActiveSelf());

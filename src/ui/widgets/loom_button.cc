@@ -58,4 +58,6 @@ void LoomButton::OnPointerClick(const Engine::UI::PointerEventData& eventData) {
     Button::OnPointerClick(eventData);
 }
 
+RUNTIME_TYPE_KEY(LoomButton)
+
 }  // namespace Loomwork::UI

@@ -82,5 +82,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LoomButton, "Loomwork.UI.LoomButton")
+// Looked up by many units: its key is made once, in loom_button.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(LoomButton);
 
 }  // namespace Loomwork::UI

@@ -127,4 +127,6 @@ void LocalizedTextModule::Redraw() {
 
 RUNTIME_RECORD_CONVERSIONS(LocalizedTextModule)
 
+RUNTIME_TYPE_KEY(LocalizedTextModule)
+
 }  // namespace Loomwork::Localization

@@ -65,6 +65,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LocalizedTextModule, "Loomwork.Localization.LocalizedTextModule")
+// Looked up by many units: its key is made once, in localized_text_module.cc.
+RUNTIME_TYPE_KEY_ELSEWHERE(LocalizedTextModule);
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalizedTextModule);
 
