@@ -3101,6 +3101,27 @@ GameRunner.TheToolStandComesBackWhenTheBoostsCooldownIsOver)
         "Script: goal 5 (wait: through the cooldown) begins" \
         "Offers: the golden Axe stand's pedestal is shown."
     ;;
+GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
+    # The bear stand opens the animal-form offer: the first form is free, and taking it turns
+    # the hero into a bear with the form's stats and model for its two minutes; then the hero
+    # turns back and the start cooldown runs, which the save keeps with the free form counted.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form.json"
+    expect_in_order "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 3 (press: take the free form) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Timer icon: AnimalForm, 120 s." \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5, reach 3.5, resists debuffs yes." \
+        "Animal form: the animal's model and the hero's own model show." \
+        "Animal form: the animal's model shows, the hero's own is hidden." \
+        "Script: goal 6 (wait: until the form runs out) begins" \
+        "Timer icon: AnimalForm hidden." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: no animal and the hero's own model show."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
+        '"_freeAnimalFormsUsed": 1,'
+    ;;
 GameRunner.TicketsPayTheWorldsWoodOfferAndWoodPack)
     # The bridge's wood offer shows once ten wood was gathered; a ticket takes it and it drops
     # the next level's thirty wood. While the hero stays in its zone, the offer comes back by
