@@ -502,6 +502,13 @@ void PlayerCharacter::Warp(const Engine::Vector3& position) {
     }
 }
 
+void PlayerCharacter::HoldAttack(bool held) {
+    _attackHeld = held;
+    if (held && _attack) {
+        _attack->CanAttack = false;
+    }
+}
+
 void PlayerCharacter::SetColliderRadius(float radius) {
     if (_characterCollider) {
         _characterCollider->SetRadius(radius);
@@ -709,7 +716,7 @@ void PlayerCharacter::FixedUpdate() {
                                 ? 0
                                 : speed * _moveDirection.Magnitude() / agentSpeed);
     }
-    _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked;
+    _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked && !_attackHeld;
     if (_attack) {
         _attack->CanAttack = _canAttack;
     }

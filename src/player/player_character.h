@@ -143,8 +143,11 @@ public:
     // The liquid collector's share of the speed (1 outside liquids).
     void SetLiquidSpeedMultiplier(float value) { _liquidSpeedMultiplier = value; }
 
-    // The attack may fire: standing, not rolling, frozen or blocked.
+    // The attack may fire: standing, not rolling, frozen, blocked or held.
     bool CanAttack() const { return _canAttack; }
+
+    // Held, the attack may not fire (a change of the hero's shape plays).
+    void HoldAttack(bool held);
 
     bool IsRolling() const { return _rollAction; }
 
@@ -370,6 +373,7 @@ private:
     bool _isMovementBlocked = false;
     bool _frozen = false;
     bool _canAttack = false;
+    bool _attackHeld = false;
     bool _needRiseUp = false;
     // The next stick movement starts the island's play; with the breaker it also ends the rise.
     bool _runLevelOnMove = false;

@@ -243,8 +243,8 @@ void PlayerAnimalFormController::SetHeroActions(bool enabled) {
         return;
     }
     _actionsHeld = !enabled;
-    if (_attack) {
-        _attack->CanAttack = enabled;
+    if (_playerCharacter) {
+        _playerCharacter->HoldAttack(!enabled);
     }
     if (_collector) {
         _collector->SetReadyToCollect(enabled);

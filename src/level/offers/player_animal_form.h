@@ -99,6 +99,12 @@ public:
                   Engine::Ref<PlayerCharacterAttack> attack,
                   Engine::Ref<ResourceCollector> collector);
 
+    // Seconds of the animated change into the form and back.
+    void SetTransitionTimes(float in, float out) {
+        _transitionInTime = in;
+        _transitionOutTime = out;
+    }
+
     template <class Self = PlayerAnimalFormController>
     static constexpr auto Fields() {
         using Runtime::Field;
