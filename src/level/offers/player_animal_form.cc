@@ -142,6 +142,8 @@ void PlayerAnimalFormController::SetAnimalForm(PlayerAnimalFormType type, bool a
     if (type == _type) {
         return;
     }
+    const bool leavingForm =
+        _type != PlayerAnimalFormType::None && _type != PlayerAnimalFormType::NotSpecified;
     _type = type;
     _descriptor.reset();
     if (type != PlayerAnimalFormType::None) {
@@ -153,11 +155,11 @@ void PlayerAnimalFormController::SetAnimalForm(PlayerAnimalFormType type, bool a
                                        + " has no descriptor: the hero keeps its own stats.");
         }
     }
-    ApplyDescriptor();
+    ApplyDescriptor(leavingForm);
     UpdateAnimalFormVisibility(animated);
 }
 
-void PlayerAnimalFormController::ApplyDescriptor() {
+void PlayerAnimalFormController::ApplyDescriptor(bool leavingForm) {
     if (!_playerCharacter) {
         return;
     }
@@ -179,9 +181,10 @@ void PlayerAnimalFormController::ApplyDescriptor() {
         _collector->SetAdditionalCollectorDistance(form ? ExtraCollectorDistance : 0);
     }
     if (_characterInventory) {
+        // Only a form's gear is taken off: the hero as it wakes keeps what it wears.
         if (form) {
             _characterInventory->EquipHuntingInventory(Gear);
-        } else {
+        } else if (leavingForm) {
             _characterInventory->UnequipHuntingInventory();
         }
     }

@@ -124,7 +124,8 @@ protected:
 
 private:
     void SetAnimalForm(PlayerAnimalFormType type, bool animated);
-    void ApplyDescriptor();
+    // `leavingForm`: a form ran until now.
+    void ApplyDescriptor(bool leavingForm);
     void ChangeVisibility(bool show, bool animated);
     Engine::Routine VisibilityRoutine(bool show, bool animated);
     // The hero may attack and collect, or not.
