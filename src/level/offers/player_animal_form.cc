@@ -12,9 +12,11 @@
 #include "player/equipment/character_inventory.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
+#include "player/player_services.h"
 #include "production/resource_collector.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
+#include "world/shake_type.h"
 
 namespace Game {
 
@@ -59,6 +61,7 @@ void PlayerAnimalForm::OnCollectActionStarted() {
     if (_attackIndex >= _attackCount) {
         _attackIndex = 0;
     }
+    PlayerServices::Current().ShakeCamera(ShakeType::Default, _shakePower, _shakeDelay);
 }
 
 void PlayerAnimalFormController::SetParts(Engine::Ref<PlayerCharacter> hero,
@@ -220,6 +223,9 @@ void PlayerAnimalFormController::ChangeVisibility(bool show, bool animated) {
 
 Engine::Routine PlayerAnimalFormController::VisibilityRoutine(bool show, bool animated) {
     (void)animated;
+    if (show) {
+        PlayerServices::Current().ShakeCamera(ShakeType::AnimalFormIn, 1, 0);
+    }
     SetHeroActions(false);
     const Engine::Ref<CharacterAnimator>& heroAnimator = _playerCharacter->Animator();
     if (heroAnimator) {

@@ -51,7 +51,7 @@ public:
     // Where the model stands while the form runs.
     void ToWorkingPosition();
     // An attack or a collect of the hero: the next of the model's attacks ("AttackIndex", then
-    // "Attack"), cycling through `_attackCount`.
+    // "Attack"), cycling through `_attackCount`, with its camera shake.
     void OnCollectActionStarted();
 
     template <class Self = PlayerAnimalForm>
@@ -60,13 +60,17 @@ public:
         return std::tuple_cat(TypedFactoryProduct<PlayerAnimalFormType>::Fields(),
                               std::tuple{Field("_animator", &Self::_animator),
                                          Field("_attackCount", &Self::_attackCount),
-                                         Field("_localPosition", &Self::_localPosition)});
+                                         Field("_localPosition", &Self::_localPosition),
+                                         Field("_shakeDelay", &Self::_shakeDelay),
+                                         Field("_shakePower", &Self::_shakePower)});
     }
 
 private:
     Engine::Ref<CharacterAnimator> _animator;
     int _attackCount = 3;
     Engine::Vector3 _localPosition;
+    float _shakeDelay = 0;
+    float _shakePower = 0;
     int _attackIndex = 0;
 };
 

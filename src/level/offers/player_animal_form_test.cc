@@ -1,5 +1,6 @@
 #include "level/offers/player_animal_form.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include "player/character_health.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
+#include "player/player_services.h"
 #include "production/resource_collector.h"
 #include "save/current_save_queries.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
+#include "world/shake_type.h"
 
 namespace Game {
 namespace {
@@ -32,11 +35,20 @@ constexpr const char* kBear = R"({"_playerAnimalFormSettings": {"_descriptors": 
     "_speed": 6, "_damageBoost": {"_valueToMul": 1.5}, "_healthBoost": {"_valueToAdd": 50,
     "_valueToMul": 1.5}, "_collectorRadius": 1.2}]}})";
 
+// The camera shakes the hero's parts ask for.
+class ShakeRecorder final : public PlayerServices {
+public:
+    void ShakeCamera(ShakeType type, float, float) override { shakes.push_back(type); }
+
+    std::vector<ShakeType> shakes;
+};
+
 // A hero on a level (health 100, attack power 10) with the form controller, and the bear's
 // model in the level's form factory.
 class PlayerAnimalFormTest : public WorldOffersTest {
 protected:
     PlayerAnimalFormTest() {
+        PlayerServices::SetCurrent(shakes);
         RegisterCurrentSaveQueries();
         ApplySettings(kBear);
         auto values = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
@@ -104,6 +116,9 @@ protected:
         return hero->Animator()->GetAnimator()->SceneObject()->ActiveSelf();
     }
 
+    ~PlayerAnimalFormTest() override { PlayerServices::SetCurrent(nullptr); }
+
+    std::shared_ptr<ShakeRecorder> shakes = std::make_shared<ShakeRecorder>();
     Engine::Ref<PlayerCharacter> hero;
     Engine::Ref<PlayerCharacterAttack> attack;
     Engine::Ref<ResourceCollector> collector;
@@ -216,7 +231,7 @@ TEST_F(PlayerAnimalFormTest, AChangeStopsTheOneBeforeSoOverlappingChangesEndInTh
     EXPECT_FALSE(HeroModelShown());
 }
 
-TEST_F(PlayerAnimalFormTest, TheBearsAttacksCycleThroughItsThreeAnimations) {
+TEST_F(PlayerAnimalFormTest, TheBearsAttacksCycleThroughItsThreeAnimationsEachShakingTheCamera) {
     StartHero();
     forms->Create(PlayerAnimalFormType::Bear, false, 60);
     StepFrames(5, 0.25f);
@@ -227,6 +242,10 @@ TEST_F(PlayerAnimalFormTest, TheBearsAttacksCycleThroughItsThreeAnimations) {
         i % 2 == 0 ? attack->AttackActionStarted.Raise() : collector->CollectActionStarted.Raise();
     }
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 0}));
+    // The change in shakes the camera once, each attack once more.
+    EXPECT_EQ(shakes->shakes,
+              (std::vector<ShakeType>{ShakeType::AnimalFormIn, ShakeType::Default,
+                                      ShakeType::Default, ShakeType::Default, ShakeType::Default}));
 }
 
 TEST_F(PlayerAnimalFormTest, OnAnArenaTheHeroKeepsItsShape) {
