@@ -19,11 +19,15 @@
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_profile_view.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screen.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -80,7 +84,8 @@ std::string ClansScreenTabText(const Clans::ClansScreen& screen) {
                            ? (screen.ShowsGreetings() ? "the greetings (create or join)"
                               : screen.ShownClan()    ? "the clan's form"
                                                       : "the new clan's form")
-                       : tab == ClansScreenTab::ActiveClan ? "the player's clan"
+                       : tab == ClansScreenTab::ActiveClan   ? "the player's clan"
+                       : tab == ClansScreenTab::JoinRequests ? "the join requests"
                        : tab == ClansScreenTab::ClansSearch
                            ? "the clan search"
                            : "tab " + std::to_string(static_cast<int>(tab));
@@ -139,9 +144,60 @@ std::string ClansScreenGuideText(const Clans::ClansScreen& screen) {
                : "the guide's hint '" + labels.front()->Text() + "'";
 }
 
+// The header of the player's clan: its figures that show and what its button does.
+std::string ClansScreenHeaderText(const Clans::ClansScreen& screen) {
+    using Clans::ClansScreenTab;
+    const Engine::Ref<Clans::ClanInfoControl>& header = screen.ClanInfo();
+    const ClansScreenTab tab = screen.SelectedTab();
+    if (!header || !screen.ShownClan()
+        || (tab != ClansScreenTab::ActiveClan && tab != ClansScreenTab::JoinRequests)) {
+        return {};
+    }
+    std::string figures;
+    for (const auto* stat : {&header->LanguageStat(), &header->RequestTypeStat(),
+                             &header->MembersStat(), &header->RequirementStat()}) {
+        if (*stat && (*stat)->SceneObject()->ActiveSelf() && !(*stat)->Value().empty()) {
+            figures += (figures.empty() ? "" : ", ") + (*stat)->Value();
+        }
+    }
+    return "the header reads " + figures + "; its button "
+           + (header->IsLocked()          ? std::string("is locked")
+              : header->ShowsDeleteIcon() ? std::string("deletes the clan")
+                                          : std::string("leaves the clan"));
+}
+
+// The join requests listed, once they are loaded.
+std::string ClansScreenRequestsText(const Clans::ClansScreen& screen) {
+    if (screen.SelectedTab() != Clans::ClansScreenTab::JoinRequests || screen.IsLocked()
+        || screen.ShownJoinRequests().empty()) {
+        return {};
+    }
+    std::string names;
+    for (const auto& user : screen.ShownJoinRequests()) {
+        if (user) {
+            names += (names.empty() ? "" : ", ") + user->Name();
+        }
+    }
+    return "join requests from " + names;
+}
+
+// The popup of a member's row: the member's name and the buttons it offers.
+std::string ClansScreenMemberPopupText(const Clans::ClansScreen& screen) {
+    const Engine::Ref<Clans::EditClanMemberControl>& popup = screen.MemberPopup();
+    const std::shared_ptr<Clans::ClanUser> member = popup ? popup->ShownMember() : nullptr;
+    if (!member) {
+        return {};
+    }
+    return "the popup of '" + member->Name() + "' offers preview"
+           + (popup->ShowsEditButton() ? ", edit" : "")
+           + (popup->ShowsKickButton() ? ", kick" : "");
+}
+
 void WatchClansScreen(FrontEnd& frontEnd) {
-    for (auto* describe : {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText,
-                           &ClansScreenErrorText, &ClansScreenGuideText}) {
+    for (auto* describe :
+         {&ClansScreenTabText, &ClansScreenClanText, &ClansScreenSearchText, &ClansScreenErrorText,
+          &ClansScreenGuideText, &ClansScreenMemberPopupText, &ClansScreenRequestsText,
+          &ClansScreenHeaderText}) {
         frontEnd.EachFrame([&frontEnd, describe, shown = std::string()]() mutable {
             // From the moment the screen shows, not while its scene loads.
             const auto screens = Engine::FindObjectsByType<Clans::ClansScreen>();
@@ -298,6 +354,14 @@ std::string ClanProfileText(const Clans::ClanProfileView& view) {
            + "; medals " + list(view.Medals);
 }
 
+// The profile's action buttons, when it offers any.
+std::string ClanProfileButtonsText(const Clans::ClanUserInfoScreen& screen) {
+    const std::vector<std::string> buttons = screen.ShownButtons();
+    return buttons.empty() ? std::string()
+                           : "; buttons " + Clans::ClanProfileListText(buttons)
+                                 + (screen.IsLocked() ? " (locked)" : "");
+}
+
 void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screens = Engine::FindObjectsByType<Clans::ClanUserInfoScreen>();
@@ -305,12 +369,42 @@ void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
             screens.empty() || screens.front()->State() != Loomwork::UI::ScreenState::Active
                 ? std::string()
                 : (screens.front()->IsLoading() ? "loading under its shade, " : "")
-                      + ClanProfileText(screens.front()->View());
+                      + ClanProfileText(screens.front()->View())
+                      + ClanProfileButtonsText(*screens.front());
         if (now != shown) {
             shown = now;
             if (!now.empty()) {
                 frontEnd.Show("Clan profile", now + ".");
             }
+        }
+    });
+}
+
+// The role screen's member with the role it has, the role toggles that show (the one on
+// marked) and whether it is locked, as they change.
+void WatchEditClanUserScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<Clans::EditClanUserScreen>();
+        if (!screen || screen->State() != Loomwork::UI::ScreenState::Active || !screen->Member()) {
+            shown.clear();
+            return;
+        }
+        static constexpr const char* kRoles[] = {"owner", "officer", "member"};
+        const std::vector<bool> toggles = screen->TogglesShown();
+        const std::optional<int> on = screen->FirstToggleOn();
+        std::string names;
+        for (std::size_t index = 0; index < toggles.size() && index < std::size(kRoles); ++index) {
+            if (toggles[index]) {
+                names += (names.empty() ? "" : ", ") + std::string(kRoles[index])
+                         + (on == static_cast<int>(index) ? " (on)" : "");
+            }
+        }
+        const std::string now = "'" + screen->Member()->Name() + "', "
+                                + RoleNameOfFrontEnd(screen->Member()->State()) + "; the roles "
+                                + names + (screen->IsLocked() ? "; locked" : "");
+        if (now != shown) {
+            shown = now;
+            frontEnd.Show("Role screen", now + ".");
         }
     });
 }
@@ -504,6 +598,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchResourceRequestScreen(frontEnd);
     WatchResourceRequestResponseScreen(frontEnd);
     WatchClanUserInfoScreen(frontEnd);
+    WatchEditClanUserScreen(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

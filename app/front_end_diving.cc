@@ -1,21 +1,26 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
-// leaving), the hero getting in and out at an exit level, each depth tick the cabin passes and
-// the underwater character as it comes out.
+// leaving), the hero getting in and out at an exit level, each depth tick the cabin passes, the
+// underwater character as it comes out and each sale on the sea floor's converter.
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
+#include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/bathyscaphe_readouts.h"
+#include "level/diving/bathyscaphe_resource_converter.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/resource_storage.h"
 
 namespace Game {
 
@@ -26,6 +31,9 @@ struct DivingSeen {
     bool inside = false;
     bool underwater = false;
     int tick = 0;
+    // As the vehicle starts; its first frame at the surface hides them.
+    bool effects = true;
+    bool doorSwinging = false;
     std::string hull;
     std::string cargo;
     std::string bag;
@@ -53,7 +61,19 @@ std::string FormatDivingHealth(float value) {
 
 void WatchDiving(FrontEnd& frontEnd) {
     auto seen = std::make_shared<DivingSeen>();
-    frontEnd.EachFrame([&frontEnd, seen] {
+    // Each sale of the sea floor's converter: what left the bag and what the player got for it.
+    auto sales = std::make_shared<TradeWatcher>(
+        std::string(BathyscapheResourceConverter::Placement),
+        std::string(ResourceStorage::BathyscaphePlayerStorage),
+        std::string(ResourceStorage::PlayerStorageName),
+        [&frontEnd](ResourceType sold, int units, ResourceType got, int price, int now) {
+            frontEnd.Show("Diving", "the converter buys " + Runtime::EnumName(sold) + " "
+                                        + std::to_string(units) + " for " + Runtime::EnumName(got)
+                                        + " " + std::to_string(price) + " (now "
+                                        + std::to_string(now) + ")");
+        });
+    frontEnd.EachFrame([&frontEnd, seen, sales] {
+        sales->Look();
         const auto vehicles = Engine::FindObjectsByType<Bathyscaphe>();
         if (vehicles.empty()) {
             *seen = {};
@@ -79,6 +99,20 @@ void WatchDiving(FrontEnd& frontEnd) {
                                         + (vehicle.CurrentDepth() >= vehicle.MaxDepth()
                                                ? " (below the maximum depth)"
                                                : ""));
+        }
+        const auto doors = Engine::FindObjectsByType<BathyscapheDoor>();
+        const bool swinging = !doors.empty() && doors.front()->Swinging();
+        if (swinging != seen->doorSwinging) {
+            seen->doorSwinging = swinging;
+            if (!swinging) {
+                frontEnd.Show("Diving",
+                              vehicle.DoorOpened() ? "the door stands open" : "the door is shut");
+            }
+        }
+        if (vehicle.UnderwaterEffectsShown() != seen->effects) {
+            seen->effects = vehicle.UnderwaterEffectsShown();
+            frontEnd.Show("Diving",
+                          std::string("the underwater effects ") + (seen->effects ? "show" : "go"));
         }
         if (const Engine::Ref<BathyscapheHealthController>& hull = vehicle.HealthController()) {
             const std::string state = "the hull holds " + FormatDivingHealth(hull->Health())

@@ -11,6 +11,7 @@
 #include "hero_screens/hero_screen.h"
 #include "hero_screens/item_info_screen.h"
 #include "hero_screens/items_upgrade_screen.h"
+#include "hud/player_name_field.h"
 #include "level/objects/equipment_resource.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
@@ -60,6 +61,15 @@ std::string Slots(const HeroScreen& screen) {
     return slots;
 }
 
+// The name field's text and whether the player may edit it: "\"Rowan\" (editable)".
+std::string Name(const HeroScreen& screen) {
+    const Engine::Ref<PlayerNameField>& field = screen.PlayerNameView();
+    if (!field) {
+        return "none";
+    }
+    return Quoted(field->PlayerName()) + (field->IsReadOnly() ? " (read-only)" : " (editable)");
+}
+
 std::string Price(const std::vector<ResourcePrice>& price) {
     std::string text;
     for (const ResourcePrice& each : price) {
@@ -94,8 +104,10 @@ private:
         }
         const std::string slots = Slots(*screen);
         const std::string cards = PageCards(*screen);
+        const std::string name = Name(*screen);
         if (!_heroShown) {
             _heroShown = true;
+            _frontEnd.Show("Hero", "name " + name + ".");
             _frontEnd.Show("Hero", "health " + std::to_string(screen->CurrentHealth()) + ", attack "
                                        + std::to_string(screen->CurrentAttack())
                                        + "; slots: " + slots + "; page: " + cards + ".");
@@ -111,7 +123,11 @@ private:
             if (cards != _cards) {
                 _frontEnd.Show("Hero", "page: " + cards + ".");
             }
+            if (name != _name) {
+                _frontEnd.Show("Hero", "name " + name + ".");
+            }
         }
+        _name = name;
         _attack = screen->CurrentAttack();
         _health = screen->CurrentHealth();
         _slots = slots;
@@ -198,6 +214,7 @@ private:
     int _attack = 0;
     int _health = 0;
     std::string _slots;
+    std::string _name;
     std::string _cards;
     bool _infoShown = false;
     int _level = 0;

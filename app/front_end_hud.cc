@@ -231,6 +231,16 @@ void WatchHud(FrontEnd& frontEnd) {
     frontEnd.Keep(
         MessageInfo::Shown().Subscribe([&frontEnd, bubbleName](const MessageInfo& bubble) {
             frontEnd.Show("Bubble", bubbleName(bubble) + " shows.");
+            // A bubble with a name over its line says more than its key: what it reads, one
+            // line.
+            std::string text = bubble.Text() ? bubble.Text()->Text() : std::string();
+            if (text.find('\n') != std::string::npos) {
+                for (std::size_t at = text.find('\n'); at != std::string::npos;
+                     at = text.find('\n', at)) {
+                    text.replace(at, 1, " / ");
+                }
+                frontEnd.Show("Bubble", bubbleName(bubble) + " reads \"" + text + "\".");
+            }
         }));
     frontEnd.Keep(
         MessageInfo::Hidden().Subscribe([&frontEnd, bubbleName](const MessageInfo& bubble) {

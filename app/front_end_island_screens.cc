@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/front_end.h"
+#include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
 #include "hud/resource_button_module.h"
 #include "island_screens/resource_converting_factory_screen.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
-#include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -54,49 +54,6 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
     }
     frontEnd.Show("Receiver state", (text.empty() ? "nothing missing" : text) + ".");
 }
-
-// What the exchanger takes from the bag and what it puts in, as the player's counters show
-// them: the payment comes first, then the gain, both under the exchanger's placement. The save
-// belongs to the first scene, so it is watched from the first frame it is there.
-class ExchangerWatcher {
-public:
-    explicit ExchangerWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
-
-    void Look() {
-        GameSaveData* save = GameSaveData::Instance().get();
-        if (save == nullptr || save == _save) {
-            return;
-        }
-        _save = save;
-        _paid = 0;
-        _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId),
-                                                  this, &ExchangerWatcher::OnResourceUpdated);
-    }
-
-private:
-    void OnResourceUpdated(ResourceType type, int count, int previous,
-                           const std::string& placement) {
-        if (placement != ResourceExchangerScreen::PlacementName) {
-            return;
-        }
-        if (count < previous) {
-            _paid = previous - count;
-            _paidType = type;
-        } else if (count > previous && _paid > 0) {
-            _frontEnd.Show("Exchanger", std::to_string(_paid) + " " + Runtime::EnumName(_paidType)
-                                            + " for " + std::to_string(count - previous) + " "
-                                            + Runtime::EnumName(type) + ".");
-            _paid = 0;
-        }
-    }
-
-    FrontEnd& _frontEnd;
-    // Only compared, to see a new one.
-    const GameSaveData* _save = nullptr;
-    int _paid = 0;
-    ResourceType _paidType = ResourceType::None;
-    std::vector<Runtime::ScopedSubscription> _updates;
-};
 
 // The converting factory's screen as it opens (the source held, the targets, the preselected
 // order and its price) and its queue each time it changes, while the screen is open.
@@ -164,7 +121,15 @@ private:
 // the converting factory's screen with its queue; the ship screens' time left and reward.
 void WatchIslandScreens(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
-    auto exchanger = std::make_shared<ExchangerWatcher>(frontEnd);
+    // Each exchange at the exchanger: the payment from the bag, then the gain into it.
+    const std::string bag(PlayerStorage::kPlayerStorageId);
+    auto exchanger = std::make_shared<TradeWatcher>(
+        std::string(ResourceExchangerScreen::PlacementName), bag, bag,
+        [&frontEnd](ResourceType paidType, int paid, ResourceType gotType, int got, int) {
+            frontEnd.Show("Exchanger", std::to_string(paid) + " " + Runtime::EnumName(paidType)
+                                           + " for " + std::to_string(got) + " "
+                                           + Runtime::EnumName(gotType) + ".");
+        });
     auto converter = std::make_shared<ConverterWatcher>(frontEnd);
     frontEnd.EachFrame([exchanger, converter] {
         exchanger->Look();

@@ -140,7 +140,8 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
 }
 
 // The challenge screen's missions tab as the player reads it: a line per card (its mission's
-// icon, progress, medal and laurel points, its state and its pulse) and the buttons below them.
+// icon, progress, medal and laurel points, its state, its pulse and which countdown it shows)
+// and the buttons below them.
 std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
     const auto& tab = screen.MissionsPage();
     if (!tab || !tab->SceneObject()->ActiveInHierarchy()) {
@@ -158,7 +159,9 @@ std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
                 + (card->IsSelected() ? ", selected" : "")
                 + (card->IsReplaceShown() ? ", replace shown" : "")
                 + (card->IsIdlePlaying() ? ", pulsing" : "")
-                + (card->IsCompletePlaying() ? ", pulsing as done" : "");
+                + (card->IsCompletePlaying() ? ", pulsing as done" : "")
+                + (card->IsMissionTimerShown() ? ", its time running" : "")
+                + (card->IsUnlockTimerShown() ? ", its unlock counting down" : "");
     }
     std::string buttons;
     for (const Engine::Ref<Loomwork::UI::LoomButton>& button :

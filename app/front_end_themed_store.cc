@@ -35,7 +35,8 @@ std::string ThemedStoreListText(const std::vector<std::string>& items) {
 
 // The store screen's cards with what each costs and how many are left, and each purchase with
 // the prices taken and the product's record after it; the reward preview of a purchase with
-// what it stages and its tiles, and the exchange screen's offer at each change.
+// what it stages (and the character it dresses, as it stands) and its tiles, and the exchange
+// screen's offer at each change.
 void WatchThemedStores(FrontEnd& frontEnd) {
     frontEnd.Keep(
         FacadeStoreScreensShown().Subscribe([&frontEnd](const FacadeStoreScreenShown& shown) {
@@ -65,6 +66,11 @@ void WatchThemedStores(FrontEnd& frontEnd) {
             text += " stages " + (shown.staged.empty() ? std::string("nothing") : shown.staged);
             if (!shown.items.empty()) {
                 text += " " + ThemedStoreListText(shown.items);
+            }
+            if (shown.character != WardrobeCharacterType::None) {
+                text += " on the " + Runtime::EnumName(shown.character) + " turned "
+                        + TenthsPlace(shown.characterAngles) + " at "
+                        + TenthsPlace(shown.characterPosition);
             }
             if (!shown.descriptionKey.empty()) {
                 text += " (" + shown.descriptionKey + ")";

@@ -13,7 +13,7 @@
 // its public profile's records. A group's "chat" lists its chat's stored messages, oldest first:
 // {"from": username, "code": channel code, "content": JSON object, "time": RFC 3339}. A group's
 // "requestHelp" {"from": username, "amount": n} has that member give n to every resource request
-// made in its chat.
+// made in its chat. "applicants" names players who ask to join every clan a player makes.
 // With --support-port-file it also serves a support endpoint on a port of its own: a feedback
 // form (POST "Feedback", multipart with the fixed boundary, an "app-token" header) is stored as
 // "fb-<n>", read back by "feedback?id=…", and "prune" forgets them all.
@@ -182,6 +182,20 @@ int main(int argc, char** argv) {
                 }
             }
         }
+    }
+
+    if (const auto applicants = state.find("applicants");
+        applicants != state.end() && applicants->is_array()) {
+        std::vector<std::string> ids;
+        for (const Json& name : *applicants) {
+            if (name.is_string()) {
+                GameServerStandin::User user;
+                user.username = name.get<std::string>();
+                user.displayName = user.username;
+                ids.push_back(server.AddUser(user));
+            }
+        }
+        server.SetGroupApplicants(std::move(ids));
     }
 
     std::unique_ptr<LoopbackHttpServer> support;

@@ -48,6 +48,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "platform/sdk/tapjoy.h"
 #include "publisher/cross_promo_service.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
         Game::AnswerPayerPredictions(*options.payerProbability);
     }
     Sdk::QuillKitNative::Scripted().supportTicket = options.supportTicket;
+    // Off the vendor's service, the offer wall never connects, so no run shows it unasked.
+    Sdk::Tapjoy::Scripted().connectAnswered = options.offerWall;
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions(

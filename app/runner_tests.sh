@@ -876,8 +876,8 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # the game's General page (the general switches and read-outs, the outlines switch, the time
     # shift, the gameplay cheats, the haptic player and tuning), the services' page (date-time,
     # content delivery, proxy, offer wall, support, graphics, crash), each with its rows (the
-    # offer wall's ready with its coins once the console is open, its developer tools switched
-    # off), then the system information: the build's and the device's records, the advertising
+    # offer wall, its vendor's service reachable, ready with its coins once the console is open,
+    # its developer tools switched off), then the system information: the build's and the device's records, the advertising
     # identifier not supported headless. Ctrl+D opens it on the General page with the game's time
     # stopped; the music goes off there, and the clock takes the device's time a day on, which
     # the next opening (a three-finger tap) reads. A swipe goes on to the services' page, the
@@ -885,7 +885,7 @@ GameRunner.TheDevelopmentBuildHasADeveloperConsole)
     # it was and closes it. The save keeps the music off. The shipped configuration has no
     # console.
     play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
-    run_game --data "$data" --build-configuration Development "${play[@]}"
+    run_game --data "$data" --build-configuration Development --offer-wall "${play[@]}"
     expect_in_order "Console: closed, page 2 of 4." "Console: the game's time scale is 1." \
         "Console: frame rate 60.0, mean 60.0." \
         "Console: overlay button at (980, 220)." \
@@ -1644,7 +1644,8 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     # the bag, says so and lays nothing. Breaking pieces closes the popup, building opens it
     # again. The hero breaks the yard's crate for two red pipes, comes back, and the install lays
     # a straight pipe for one of them that joins the end: the chain is finished, pours no more,
-    # and the popup closes as no open end is left in reach.
+    # and the popup closes as no open end is left in reach. The next run finds the laid pipe where
+    # it was: the chain is finished from the start, and no popup opens at its former open end.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install.json"
     offer="IPipe 0 (selected), LPipe 90, LPipe 180, LPipe 270; install"
     expect_in_order \
@@ -1667,15 +1668,27 @@ GameRunner.TheHeroLaysARedPipeThatJoinsTheYardsEnd)
     (($(grep -c "^Install: laid " "$log") == 1)) || fail "the empty press laid a piece"
     expect_log "Script summary: the hero stands at (18."
     grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the install did not take one pipe"
+    laid=$(grep -oE "^Plumbing: chain PlumbingRedPipeStart: 3 pieces \(PlumbingRedPipeStart, [0-9a-f-]{36}" "$log" | grep -oE "[0-9a-f-]{36}$")
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_install_kept.json"
+    expect_in_order \
+        "Plumbing: chain PlumbingRedPipeStart: 3 pieces (PlumbingRedPipeStart, $laid, PlumbingRedPipeEnd), finished" \
+        "Script: goal 2 (wait: by the finished chain) reached"
+    expect_no_log "Install: popup over" "the install popup opened at the finished chain"
+    expect_no_log "PlumbingRedPipeStart: 1 piece" "the next run started from the authored chain"
+    grep -qF "the bag holds PipeRed 1; level 1." "$log" || fail "the bag changed in the next run"
     ;;
 GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # The hero waits by the diving vehicle on the south shore while the boarding ring fills and
     # boards; the diving stick held down takes the cabin past five depth ticks, and once it stops
-    # by the shallow exit the leaving ring lets the hero out as the underwater character. It walks
-    # off along the sea floor and back, boards again, the stick held up brings the cabin to the
-    # pier and the hero steps out onto the island. The save keeps the deepest exit used. The
-    # cabin's cargo counter, the diving canvas's depth scale (a mark every 5 m of the 12-unit
-    # shaft) and the underwater bag's counter show as they come.
+    # by the shallow exit the leaving ring lets the hero out as the underwater character. It
+    # walks to the pearl bed, whose three shells fill its bag with three pearls, then stands on
+    # the converter, which buys them one by one for 5 Money each until the bag is empty. It
+    # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
+    # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
+    # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
+    # counter show as they come, the door shuts behind the hero and opens to let it out, and
+    # the underwater effects show below 4 units; three rises of the bag are short of the hull's
+    # fifth, so no shark comes and the hull keeps its health.
     run_game --data "$data" --script "$(dirname "$0")/testdata/diving.json"
     expect_in_order \
         "Diving: the hull holds 10 of 10" \
@@ -1684,22 +1697,44 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the hero boards at exit level 0" \
         "Diving: the depth scale marks 0m, 5m, 10m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
+        "Diving: the door is shut" \
         "Diving: depth tick 1" \
+        "Diving: depth tick 4" \
+        "Diving: the underwater effects show" \
         "Diving: depth tick 5" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 1" \
         "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
         "Diving: the underwater character comes out at exit level 1" \
-        "Script: goal 5 (walk: along the sea floor and back to the cabin) begins" \
+        "Diving: the door stands open" \
+        "Script: goal 5 (walk: along the sea floor to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>3</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) begins" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>2</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>1</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Script: goal 8 (wait: while the converter buys the bag) reached" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 1" \
         "Diving: the underwater character goes" \
+        "Diving: the door is shut" \
+        "Diving: the underwater effects go" \
         "Diving: depth tick 0" \
         "Diving: the leaving ring shows" \
         "Diving: the hero leaves at exit level 0" \
-        "Script: goal 9 (walk: away from the pier) reached"
+        "Diving: the door stands open" \
+        "Script: goal 13 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hero boards " "$log") == 2)) || fail "the hero boarded more than twice"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed above the maximum depth"
+    (($(grep -c "^Diving: the converter buys " "$log") == 3)) || fail "the converter did not buy three pearls"
+    gained=$(grep -oE "^Diving: the converter buys Pearl 1 for Money 5 \(now [0-9]+\)" "$log" | grep -oE "[0-9]+\)$" | tr -d ')')
+    first=$(head -1 <<<"$gained") last=$(tail -1 <<<"$gained")
+    ((last == first + 10)) || fail "the three sales did not add 5 Money each"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    expect_log "Script summary: 'BathyscapheStorage' holds nothing."
     expect_log "Script summary: the hero stands at (6."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
@@ -1920,6 +1955,11 @@ GameRunner.BuysTheBuildingSiteOnce)
     xp=$(sed -n "s/^Building site: 'Level_House_1' is bought, XP \([0-9]*\) -> \([0-9]*\)\.$/\1 \2/p" "$log")
     read -r from to <<<"$xp"
     ((${to:-0} == ${from:-0} + 15)) || fail "the house paid XP '$xp'"
+    # The house says its purchase message over its roof as it is bought, until the hero walks on.
+    expect_in_order 'Bubble: "settler_house_purchase_message_key" shows.' \
+        "Building site: 'Level_House_1' is bought" \
+        "Script: goal 8 (walk: away from the new house: its purchase message goes) begins" \
+        'Bubble: "settler_house_purchase_message_key" goes.'
     run_game --data "$data" "${house[@]}"
     expect_log "Building site: 'Level_House_1' is bought already."
     ! grep -qF "'Level_House_1' is bought, XP" "$log" || fail "the house was bought again"
@@ -2431,8 +2471,9 @@ GameRunner.TheVillageFairSellsGoldAChestAndABasket)
     expect_log "Themed store exchange: Money 50 bought for Wood 100."
     expect_log "Screen: FacadeStoreExchangeScreen closes."
     # Then the basket is bought, which the hero puts on, staged on the reward preview with its
-    # description; its only purchase locks its card.
-    expect_log "Store preview: village_fair stages Bag basket (store_preview_bag_key), then Bag basket."
+    # description: the preview's hero carries it, turned away from the camera and stepped aside
+    # so the basket faces the player. Its only purchase locks its card.
+    expect_log "Store preview: village_fair stages Bag basket on the Hero turned (0.0, 315.0, 0.0) at (-80.0, 101.0, -15.0) (store_preview_bag_key), then Bag basket."
     expect_log "analytics: backpack_was_changed 1 0 0 0 pouch | basket | |"
     expect_log "Backpack: the hero carries 'basket'; owned: pouch, basket; places earned: 10."
     expect_log "Themed store: village_fair shows fair_gold 2 of 3 left for Money 40; fair_chest 4 of 5 left for Money 30; fair_backpack 0 of 1 left for Money 280, locked."
@@ -2555,6 +2596,27 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log '"_level": 1'
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
+    ;;
+GameRunner.TheHeroScreenRenamesThePlayer)
+    # The hero screen's header shows the player's name, editable. A one-letter name is put back
+    # at once; a star is refused as it is typed, and the name with spaces around it is kept
+    # without them: the save takes it as the screen closes, and the next opening shows it. The
+    # HUD reports how long each opening stood, the second one about two seconds.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/hero_name.json"
+    expect_in_order "Screen: HeroScreen opens." 'Hero: name "" (editable).' \
+        "Script: goal 6 (type: a name of one letter) reached" \
+        'Hero: name " Rowan " (editable).' \
+        "Screen: HeroScreen closes." \
+        "Screen: HeroScreen opens." 'Hero: name "Rowan" (editable).' \
+        "Screen: HeroScreen closes." \
+        "Script: 2 screens opened, every one closed."
+    expect_in_order "Screen: HeroScreen closes." "analytics: game_screen_activity 0 0 0 0 Game.HeroScreen | 0." \
+        "Screen: HeroScreen opens." "Screen: HeroScreen closes." \
+        "analytics: game_screen_activity 0 0 0 0 Game.HeroScreen | 1.9"
+    expect_no_log 'Hero: name "R" (editable).' "a one-letter name was kept"
+    expect_no_log $'Rowan\xe2\x98\x85' "the star was typed into the name"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"PlayerName": "Rowan"'
     ;;
 GameRunner.ABubbleTellsTheHeroWhichToolAFishingPlaceNeeds)
     # The hero, who has no fishing rod yet, sails to the fishing place: a bubble with the rod's
@@ -3445,21 +3507,32 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log "GameManager Init Completed."
     expect_log "Scenes: Main, Level."
     ;;
-GameRunner.TheOfferWallPaysItsCoinsAndTheyAreSpent)
-    # The offer wall connects with the build's key and reads its first balance (0 coins, not
-    # reported to analytics). The script shows the main screen's wall, as the game's offer-wall
-    # manager would; the SDK's stand-in pays 25 coins as it closes, the balance refresh 3.5 s
-    # later finds them, and spending them leaves 0. Analytics hear the wall open and close and
-    # the two balance changes.
-    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/offerwall.json"
-    expect_in_order "Offer wall: ready" "Offer wall: Coins 0" \
+GameRunner.TheHudsOfferWallPaysItsCoinsAsMoney)
+    # Without the vendor's service the offer wall never connects, and the HUD has no wall button.
+    # With it the wall connects with the build's key and reads its first balance (0 coins, not
+    # reported to analytics), and the HUD's offer-wall button shows: walls are on for players
+    # who never paid. The player taps it; the SDK's stand-in pays 25 coins as the wall closes,
+    # the balance refresh finds them, the game spends them on the vendor's side and only then
+    # pays them as 25 money through the reward popup, whose get button drops them at the hero.
+    run_game --data "$scratch/offline"
+    expect_no_log "Offer wall: ready" "the wall connected without its service"
+    expect_no_log "HUD: OfferWallsButton shows." "the wall's button showed without its service"
+    run_game --data "$data" --offer-wall --analytics \
+        --script "$(dirname "$0")/testdata/offerwall.json"
+    expect_in_order "Offer wall: ready" "Offer wall: Coins 0" "HUD: OfferWallsButton shows." \
         "analytics: ofw_opened 0 0 0 0 Offerwall_MainMenuButton | | |" \
         "Offer wall: Offerwall_MainMenuButton opens" \
         "analytics: ofw_closed 0 0 0 0 Offerwall_MainMenuButton | | |" \
         "Offer wall: Offerwall_MainMenuButton closes: Ok" \
         "analytics: balance_changed 25 25 0 0 | | |" "Offer wall: Coins 25 (+25)" \
-        "analytics: balance_changed 0 -25 0 0 | | |" "Offer wall: Coins 0 (-25)"
+        "analytics: balance_changed 0 -25 0 0 | | |" "Offer wall: Coins 0 (-25)" \
+        "Screen: OfferWallRewardScreen opens." "Reward popup: OfferWallRewardScreen shows x25." \
+        "Screen: OfferWallRewardScreen closes." \
+        "Handle_OfferWallsRewards -> resourceType :Money  amount : 25"
+    money=$(grep -o "^Header: level 1, 0 / 40; Money [0-9]*" "$log" | grep -o "[0-9]*$" || true)
+    (($(tail -1 <<<"$money") == $(head -1 <<<"$money") + 25)) || fail "the header's money: $money"
     (($(grep -c "^analytics: balance_changed" "$log") == 2)) || fail "not two balance changes"
+    (($(grep -c "^Screen: OfferWallRewardScreen opens" "$log") == 1)) || fail "not one payment"
     expect_no_log "analytics: ofw_error" "the wall failed"
     expect_no_log "TapjoyComponent not found" "the main scene has no offer-wall component"
     ;;
@@ -4152,8 +4225,9 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
     # them. In the museum Timber's card offers its blueprint for 5 wood and the fossil it needs;
     # crafting takes both, records level 1 and flies the camera to the site, and the card then
     # only shows where it stands. Wood carried to the site raises the monument, whose zone opens
-    # its screen with the next level's price; the upgrade takes it and the second fossil, reaches
-    # the top level and leaves no button. Walking off closes the screen.
+    # its screen with the next level's price and its bubble with its name and the bonus of its
+    # level; the upgrade takes it and the second fossil, reaches the top level and leaves no
+    # button. Walking off closes the screen and the bubble.
     run_game --data "$data" --script "$(dirname "$0")/testdata/monument.json"
     card='Timber card "Timber Monument", Level'
     expect_in_order "Screen: MonumentCollectionScreen opens." \
@@ -4167,11 +4241,14 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
         "Museum: the grid holds 4 cells: Timber Unbuilt at level 1/2" \
         'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":1,"source":"monument","is_built":1}' \
         "Building site: 'Level_Monument_1' is bought" \
+        'Bubble: "wood_bonus_key" shows.' \
+        'Bubble: "wood_bonus_key" reads "Timber Monument / <b>Wood +5%</b>".' \
         "Screen: MonumentBlueprintScreen opens." \
         'Analytics: monument_screen_open {"name":"Level_Monument_1","level":1,"source":"monument"}' \
         "Monument screen: the $card 1, Bonus: <color=#f84a58>+5%</color> → <color=#07ba25>+10%</color>; fossils FossilDinosaur2 1; Upgrade for 10." \
         'Analytics: monument_build {"MonumentId":"Level_Monument_1","upgrade_level":2,"source":"monument","is_built":1}' \
         "Monument screen: the $card 2, Bonus: +10% (maximum), at its top level; fossils FossilDinosaur2; no button." \
+        'Bubble: "wood_bonus_key" goes.' \
         "Screen: MonumentBlueprintScreen closes."
     (($(grep -c '^Analytics: monument_buy' "$log") == 1)) || fail "the blueprint was not crafted once"
     # The blueprint's price and fossil, then the upgrade's, leave the bag for the crafting.
@@ -4403,7 +4480,8 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # the row shows its free uses, and after the second it goes. The loaded cart moved the
     # distant reward's distance to 1 of 3; its chest, tapped early, gives its money and gold at
     # once, draws the next target (0 of 6) and shows them on the chest loot screen, which grants
-    # nothing more.
+    # nothing more. The day's quest asks for one more level of the mine pass: the load completes
+    # it, and the save keeps its progress.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -4452,6 +4530,10 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         "Chest loot: Gold +2 in the player's storage (minepass_distant_premium_reward)." \
         "Screen: ChestLootScreen closes." \
         "live event screen GameEventScreenFull: closed"
+    expect_in_order "live event may_quarry: mission load_mine_carts 0/1" \
+        "Script: goal 8 (press: load the cart with the stone) begins" \
+        "$pass: Stone -20 (game_event_mine_pass)" \
+        "live event may_quarry: mission load_mine_carts 1/1, done"
     # Only the free reward is given without the premium; the gold follows the purchase, once.
     (($(grep -c "^$pass: Gold" "$log") == 1)) || fail "the premium reward was not given once"
     (($(grep -c "^Chest loot: .* in the player's storage" "$log") == 2)) \
@@ -4463,6 +4545,7 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
     # The ad comes after every third load: two to go.
     expect_log '"_minePassLevelsToInterstitial": 2,'
     expect_in_order '"mine_pass_1": {' '"_minePassLevel": 2,'
+    expect_in_order '"_id": "load_mine_carts"' '"_progress": 1,'
     # The distant reward's next target was drawn at the grant.
     expect_in_order '"mine_pass_1": {' '"_distanceRewardTarget": 6,' '"_currentDistance": 0,'
     # Both uses counted, the cooldown's window from the first.
@@ -4470,8 +4553,9 @@ GameRunner.TheMayQuarrysMinePassLoadsACartWithTheOffersStone)
         '"ad_rewarded_notenough_event_resource_Stone": 2'
     ;;
 GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
-    # On the server's 1 May the quarry event's screen opens by itself on its offers; its stone
-    # crate brings twenty stone, the lottery's keys. The Lottery tab shows the board of the
+    # On the server's 1 May the quarry event's screen opens by itself on its offers (its quests'
+    # tab badged by the day's new quest); its stone crate brings twenty stone, the lottery's
+    # keys. The Lottery tab shows the board of the
     # built-in lottery: 25 closed cells, the new player's free spin and the stone counter; on
     # this first visit the lottery's rules open, naming the stone. The free spin opens one
     # cell, whose reward is given at once and shown on the event's preview; with the free spin
@@ -4495,7 +4579,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     covers="$odd; $even; $odd; $even; $odd"
     expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
         "Screen: GameEventScreenFull opens." \
-        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery"' \
+        'tabs [Offers "Offers"], MinePass "Mine pass", Lottery "Lottery", Quests "Quests" badge' \
         "live event preview: Stone:20 in 404x404 cells" \
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
@@ -4597,10 +4681,11 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
     # tab the first fresh card pulses. The player
     # selects slot 0's wood card and starts it with the start button below the cards (the cancel
-    # button takes its place); the card joins the HUD (its two cards' tutorial closed). Twenty
-    # wood later the done card, tapped twice (to the front, then to its reward), opens the
-    # challenge's screen with slot 0 selected and the complete button: five medals and a laurel,
-    # and the slot cools down for thirty minutes. Replacing slot 1's fresh stone mission without
+    # button takes its place, the card counts the mission's time down); the card joins the HUD
+    # (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # front, then to its reward), opens the challenge's screen with slot 0 selected and the
+    # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
+    # card counting down to the unlock. Replacing slot 1's fresh stone mission without
     # the premium offers the golden ticket, closed for now; the premium button offers it in the
     # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
     # raises the medal points by half (rounded to even). With it the replace takes another
@@ -4623,7 +4708,7 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$tab buttons: LbMissionStart" \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
-        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
         "$tab buttons: LbMissionCancel" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
@@ -4636,7 +4721,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
-        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked" "$tab buttons: none" \
+        "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
+        "$tab buttons: none" \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
@@ -4841,6 +4927,68 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
         fail "the profiles did not open once a tap"
     grep -qE "^Profile of [^:]+: name 'Captain'" "$scratch/game-server.log" ||
         fail "the new name did not reach the game server"
+    ;;
+GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
+    # Two players on the project's game server ask to join every new clan; the player's new clan
+    # is closed, so they wait on the join requests tab, which only the owner of a closed clan has.
+    # The clan's header shows its language, openness and members, and its button deletes the
+    # clan while the owner is alone in it.
+    # The first requester's profile offers accept and decline: accepted, the requester becomes a
+    # clanmate and the profile closes; the other is declined from the list's row. The player's
+    # own row's popup offers only the profile; the clanmate's offers the role and the kick too.
+    # The role screen shows the roles up to the owner's with the clanmate's on: the officer's
+    # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
+    # is open, the member's role demotes again; the profile's kick asks first and removes the
+    # clanmate, closing the profile.
+    start_game_server "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    run_game --data "$data" "${game_server[@]}" --analytics \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_officer.json"
+    # The request notification, the clan's first showing and its members come in any order.
+    expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the join requests."
+    expect_in_order "Clan notifications: join requests." \
+        "Clans screen: the join requests." \
+        "Clans screen: join requests from Tamsin, Corin." \
+        "Screen: ClanUserInfoScreen opens." \
+        "; buttons accept, decline." \
+        "Screen: ClanUserInfoScreen closes." \
+        "Analytics: clan_join_request_reply {" \
+        "Clans screen: join requests from Corin." \
+        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Analytics: clan_join_request_reply {" \
+        "Clan notifications: none." \
+        "Clans screen: the player's clan." \
+        "Clans screen: clan 'Reef Watch', 2 / 30 members: player" \
+        "Clans screen: the popup of 'player" \
+        "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
+        "Screen: EditClanUserScreen opens." \
+        "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', member; the roles owner, officer (on), member; locked." \
+        "Screen: EditClanUserScreen closes." \
+        "(owner), Tamsin (officer)." \
+        "Screen: ClanUserInfoScreen opens." \
+        "; buttons role, kick." \
+        "; buttons role, kick (locked)." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer (on), member." \
+        "Role screen: 'Tamsin', officer; the roles owner, officer, member (on)." \
+        "Screen: EditClanUserScreen closes." \
+        "(owner), Tamsin (member)." \
+        "; buttons role, kick." \
+        "; buttons role, kick (locked)." \
+        'Message screen: "Remove member": "Remove Tamsin from the clan?".' \
+        "Screen: ClanUserInfoScreen closes." \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
+        "Clans screen: the header reads EN, Closed, 1 / 30; its button is locked." \
+        'Message screen: "Delete clan": "You are the last member. Delete Reef Watch?".' \
+        "Screen: ClansScreen closes." \
+        "Clans report: 14 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_join_request_reply, clan_change_role_type, clan_change_role_type, clan_kick, clan_stats, clan_leave, clan_stats."
+    expect_log "(owner), Tamsin (member)."
+    expect_log "' offers preview."
+    expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"
     ;;
 GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans

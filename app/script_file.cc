@@ -116,14 +116,6 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
              }
              return goal.look || !goal.toolbar.empty() ? nullptr : "look";
          }},
-        {"offerwall",
-         [](const ScriptGoal& goal) {
-             return goal.placement.empty() ? "placement" : nullptr;
-         }},
-        {"spend",
-         [](const ScriptGoal& goal) {
-             return goal.count <= 0 ? "count" : nullptr;
-         }},
     };
     return kinds;
 }

@@ -50,13 +50,6 @@
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
-//   {"goal": "offerwall", "placement": "Offerwall_MainMenuButton"}  once the offer wall is ready,
-//                                  shows that placement's wall and waits until it closes
-//   {"goal": "spend", "count": 25}  waits until the offer wall's balance holds that much, then
-//                                  spends it and waits for the answer
-//
-// The two offer-wall goals stand in for the game's offer-wall manager, which is not built yet:
-// they call the offer-wall service as that manager would.
 //
 // An emitter is named by the id it keeps its state in the save under (scene name, "-", guid).
 //
@@ -101,8 +94,6 @@ struct ScriptGoal {
     // A console goal taps its row's switch; or swipes the pages "left" or "right".
     bool flip = false;
     std::string swipe;
-    // The offer wall's placement to show.
-    std::string placement;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
     // button to press (`button`) or the text to type (`text`) there; a chat row's or a
     // leaderboard row's text, or a clanmates board row's member.
@@ -121,33 +112,19 @@ struct ScriptGoal {
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("goal", &Self::goal),
-                          Field("offset", &Self::offset),
-                          Field("note", &Self::note),
-                          Field("waypoints", &Self::waypoints),
-                          Field("mission", &Self::mission),
-                          Field("storage", &Self::storage),
-                          Field("resource", &Self::resource),
-                          Field("count", &Self::count),
-                          Field("product", &Self::product),
-                          Field("level", &Self::level),
-                          Field("button", &Self::button),
-                          Field("control", &Self::control),
-                          Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter),
-                          Field("look", &Self::look),
-                          Field("ifShown", &Self::ifShown),
-                          Field("hold", &Self::hold),
-                          Field("toolbar", &Self::toolbar),
-                          Field("flip", &Self::flip),
-                          Field("swipe", &Self::swipe),
-                          Field("placement", &Self::placement),
-                          Field("window", &Self::window),
-                          Field("row", &Self::row),
-                          Field("pick", &Self::pick),
-                          Field("field", &Self::field),
-                          Field("text", &Self::text),
-                          Field("submit", &Self::submit)};
+        return std::tuple{Field("goal", &Self::goal),         Field("offset", &Self::offset),
+                          Field("note", &Self::note),         Field("waypoints", &Self::waypoints),
+                          Field("mission", &Self::mission),   Field("storage", &Self::storage),
+                          Field("resource", &Self::resource), Field("count", &Self::count),
+                          Field("product", &Self::product),   Field("level", &Self::level),
+                          Field("button", &Self::button),     Field("control", &Self::control),
+                          Field("seconds", &Self::seconds),   Field("emitter", &Self::emitter),
+                          Field("look", &Self::look),         Field("ifShown", &Self::ifShown),
+                          Field("hold", &Self::hold),         Field("toolbar", &Self::toolbar),
+                          Field("flip", &Self::flip),         Field("swipe", &Self::swipe),
+                          Field("window", &Self::window),     Field("row", &Self::row),
+                          Field("pick", &Self::pick),         Field("field", &Self::field),
+                          Field("text", &Self::text),         Field("submit", &Self::submit)};
     }
 };
 

@@ -22,7 +22,6 @@
 #include "clans/screens/clan_chat_screen.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/leaderboard_tab_page.h"
-#include "game/liveops/tapjoy.h"
 #include "hud/island/markers_screen.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/objects/player_boat.h"
@@ -50,7 +49,6 @@
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
-#include "publisher/offerwall/i_tapjoy_service.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "save/game_save_data.h"
 #include "settings/upgrade_type.h"
@@ -308,12 +306,6 @@ private:
             }
             LookAtDevConsole();
             return true;
-        }
-        if (goal.goal == "offerwall") {
-            return ShowOfferwall(goal.placement);
-        }
-        if (goal.goal == "spend") {
-            return SpendOfferwallCurrency(goal.count);
         }
         if (goal.goal == "drag") {
             return Drag(goal.button, goal.offset, goal.seconds);
@@ -759,39 +751,6 @@ private:
             }
         }
         return nearest;
-    }
-
-    // As the game's offer-wall manager does: once the service is connected, available and
-    // ready, shows the placement's wall, and waits until the wall has closed.
-    bool ShowOfferwall(const std::string& placement) {
-        const auto ready = [] {
-            const std::shared_ptr<Loomwork::Tapjoy::ITapjoyService>& service = Tapjoy::Service();
-            return service && service->IsConnected() && service->IsAvailable()
-                   && service->IsReady();
-        };
-        if (!RunUntil(ready)) {
-            return false;
-        }
-        // Shared with the callback, which may come after the goal gave up.
-        auto result = std::make_shared<Loomwork::Tapjoy::TapjoyResultPtr>();
-        Tapjoy::Service()->ShowOfferwall(
-            placement, [result](Loomwork::Tapjoy::TapjoyResultPtr given) { *result = given; });
-        return RunUntil([&result] { return *result != nullptr; }) && (*result)->IsSucceeded();
-    }
-
-    // As the manager spends what it credits: waits for the balance, then spends it.
-    bool SpendOfferwallCurrency(int amount) {
-        const std::shared_ptr<Loomwork::Tapjoy::ITapjoyService>& service = Tapjoy::Service();
-        if (!service || !RunUntil([&service, amount] {
-                const Loomwork::Tapjoy::CurrencyPtr currency = service->ManagedCurrency();
-                return currency && currency->Balance() >= amount;
-            })) {
-            return false;
-        }
-        auto result = std::make_shared<Loomwork::Tapjoy::TapjoyCurrencyResultPtr>();
-        service->SpendManagedCurrencyAsync(
-            amount, [result](Loomwork::Tapjoy::TapjoyCurrencyResultPtr given) { *result = given; });
-        return RunUntil([&result] { return *result != nullptr; }) && (*result)->IsSucceeded();
     }
 
     // Stands by the emitter until the hero's blows broke it and its revival began; prints when

@@ -162,6 +162,9 @@ bool Tapjoy::IsValidSdkKey(const std::string& key) {
 void Tapjoy::Connect(const std::string& sdkKey) {
     Record("Connect");
     GetState().connectedKey = sdkKey;
+    if (!Scripted().connectAnswered) {
+        return;
+    }
     if (!IsValidSdkKey(sdkKey)) {
         Runtime::MainThreadContext::Post(
             [] { GetCallbacks().connectFailed.Raise(1, "Invalid SDK key."); });

@@ -90,6 +90,8 @@ public:
         std::optional<std::string> balanceFailure;
         std::optional<std::string> spendFailure;
         std::optional<std::string> requestFailure;
+        // Connect gets no answer at all (the vendor's service out of reach).
+        bool connectAnswered = true;
         // Currency calls get no answer at all (a lost callback).
         bool currencyAnswered = true;
         // A request succeeds without content (the placement has nothing to show).

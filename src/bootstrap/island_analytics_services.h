@@ -42,6 +42,12 @@ public:
                                  const std::string& source, Closed closed) override;
     // The no-connection notice (island_meta_screens.cc); `closed` just before it closes.
     void ShowNoInternetConnectionScreen(Closed closed) override;
+    // The offer-wall manager and its service (island_offer_wall_answers.cc).
+    bool IsOfferWallHudPlacementAvailable() const override;
+    Runtime::ScopedSubscription
+    SubscribeOfferWallConnectionChanged(std::function<void()> changed) override;
+    Runtime::ScopedSubscription
+    SubscribeOfferWallPayments(std::function<void(ResourceType, int)> paid) override;
 };
 
 class IslandOfferPickupServices : public OfferPickupServices {

@@ -127,8 +127,13 @@ void IslandClansServices::OpenClansScreen(bool openChat, std::function<void()> s
 
 void IslandClansServices::OpenClanUserInfoScreen(
     const Clans::ClanUserInfoInput& input,
-    std::function<void(const Clans::ClanUserInfoResult&)> closed) {
-    Clans::ClanUserInfoScreen::Show(input, std::move(closed));
+    std::function<void(const Clans::ClanUserInfoResult&)> closed, std::function<void()> shown) {
+    Clans::ClanUserInfoScreen::Show(input, std::move(closed), false, {},
+                                    [shown = std::move(shown)](Clans::ClanUserInfoScreen&) {
+                                        if (shown) {
+                                            shown();
+                                        }
+                                    });
 }
 
 void IslandClansServices::LoadUserData(

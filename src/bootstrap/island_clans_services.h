@@ -29,9 +29,9 @@ public:
     void DownloadContentInBackground(const std::string& content) override;
     void WaitForContent(const std::string& content, std::function<void(bool)> done) override;
     void OpenClansScreen(bool openChat, std::function<void()> shown) override;
-    void
-    OpenClanUserInfoScreen(const Clans::ClanUserInfoInput& input,
-                           std::function<void(const Clans::ClanUserInfoResult&)> closed) override;
+    void OpenClanUserInfoScreen(const Clans::ClanUserInfoInput& input,
+                                std::function<void(const Clans::ClanUserInfoResult&)> closed,
+                                std::function<void()> shown) override;
     void LoadUserData(const std::string& userId, int minimalLoadingMs,
                       Runtime::CancellationToken token,
                       std::function<void(std::shared_ptr<Clans::ClanUserData>)> done) override;

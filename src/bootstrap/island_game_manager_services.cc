@@ -11,6 +11,7 @@
 #include "clans/clans_manager.h"
 #include "clans/profanity_filter.h"
 #include "game/liveops/cloud_saves_helper.h"
+#include "game/liveops/offer_walls_manager.h"
 #include "game/liveops/offers_service_helper.h"
 #include "game/play/controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
@@ -68,6 +69,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         }
     } else if (manager == "AdsService") {
         AdsServiceHelper::Initialize();
+    } else if (manager == "OfferWall Manager") {
+        OfferWallsManager::Initialize();
     } else if (manager == "GameplayData") {
         // Made once, at the launch, while the first scene is the active one, so the table
         // outlives every level; each later start (remote configuration, a cloud save applied)

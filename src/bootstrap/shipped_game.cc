@@ -17,7 +17,7 @@
 #include "devconsole/debug/devconsole_debug_component_types.h"
 #include "events/game_events_view_library.h"
 #include "events_ui/gems_mine_loot_screen.h"
-#include "game/liveops/game_version_lock_screen.h"
+#include "game/liveops/game_liveops_component_types.h"
 #include "game/play/game_play_component_types.h"
 #include "hero_screens/afk_raid/afk_raid_screen.h"
 #include "hero_screens/backpacks/backpack_screens_component_types.h"

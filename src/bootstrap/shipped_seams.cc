@@ -361,6 +361,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowFreePaidOfferScreen);
             GAME_SEAM_HOOK(ShowNoInternetConnectionScreen);
             GAME_SEAM_HOOK(IsOfferWallHudPlacementAvailable);
+            GAME_SEAM_HOOK(SubscribeOfferWallConnectionChanged);
+            GAME_SEAM_HOOK(SubscribeOfferWallPayments);
         });
     Describe<SessionLevelServices, IslandSessionLevelServices>(
         hooks, "src/game/play/session_level_services.h", Install::Yes, [](auto& table) {

@@ -8,8 +8,13 @@
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
+#include "production/limited_resource_receiver_base.h"
+#include "save/boosts_area.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/boost.h"
+#include "settings/inventory_settings.h"
+#include "settings/monument_settings.h"
 #include "world/location.h"
 
 namespace Game {
@@ -171,11 +176,40 @@ void MessageInfoHandlerWorker::OnResourceUpdated(ResourceType, int, int, const s
     }
 }
 
+std::optional<MessageInfoData> MessageInfoHandlerMonument::GetMessageInfoData() {
+    const GameSettings& settings = GameSettings::Get();
+    const MonumentDescriptor* monument = settings.GetMonumentDescriptor(_monumentType);
+    if (monument == nullptr) {
+        return std::nullopt;
+    }
+    MessageInfoData data;
+    data.NameKey = monument->NameKey();
+    const GameSettings::BoostTypeDescriptor* boostType =
+        settings.GetBoostTypeDescriptor(monument->BoostType());
+    if (boostType == nullptr) {
+        return data;
+    }
+    data.Icon = Engine::Ref<Engine::Sprite>(boostType->Icon().Asset());
+    data.DescriptionKey = boostType->DescriptionKey();
+    const std::shared_ptr<BoostsArea> boosts = CurrentSaveArea<BoostsArea>();
+    const GameSettings::Boost* boost =
+        monument->GetBoost(boosts ? boosts->GetBoostProductLevelIndex(monument->Id()) : 0);
+    data.Formatter = PlaceholderFormatter(boost != nullptr ? boost->ToString() : std::string());
+    return data;
+}
+
+void MessageInfoHandlerMonument::OnBeginInteraction(ResourceCollector& collector) {
+    if (_limitedResourceReceiver && _limitedResourceReceiver->IsFull()) {
+        MessageInfoHandler::OnBeginInteraction(collector);
+    }
+}
+
 RUNTIME_RECORD_CONVERSIONS(MessageInfoHandler)
 RUNTIME_RECORD_CONVERSIONS(MessageInfoHandlerDiamond)
 RUNTIME_RECORD_CONVERSIONS(MessageInfoHandlerEventIslandGate)
 RUNTIME_RECORD_CONVERSIONS(MessageInfoHandlerResource)
 RUNTIME_RECORD_CONVERSIONS(MessageInfoHandlerWorker)
+RUNTIME_RECORD_CONVERSIONS(MessageInfoHandlerMonument)
 
 void RegisterMessageInfoHandlerComponentTypes() {
     using Engine::ComponentTypes;
@@ -184,6 +218,7 @@ void RegisterMessageInfoHandlerComponentTypes() {
     ComponentTypes::Register<MessageInfoHandlerEventIslandGate>();
     ComponentTypes::Register<MessageInfoHandlerResource>();
     ComponentTypes::Register<MessageInfoHandlerWorker>();
+    ComponentTypes::Register<MessageInfoHandlerMonument>();
 }
 
 }  // namespace Game

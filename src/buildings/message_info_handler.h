@@ -13,6 +13,8 @@
 //   replaced by the next, or the icon of an animal kind.
 // - MessageInfoHandlerWorker: the full storehouse's line with its icon, shown on entering only
 //   while the storage is full and hidden as soon as it is not.
+// - MessageInfoHandlerMonument: a built monument's name with its boost's icon and line, the
+//   boost of the level the player reached in it ({0}); only the name without a boost line.
 
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
 #include "settings/ai_animal_type.h"
+#include "settings/monument_type.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
@@ -140,6 +143,33 @@ private:
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
+class LimitedResourceReceiverBase;
+
+class MessageInfoHandlerMonument final : public MessageInfoHandler {
+public:
+    void SetParts(MonumentType monumentType, Engine::Ref<LimitedResourceReceiverBase> receiver) {
+        _monumentType = monumentType;
+        _limitedResourceReceiver = std::move(receiver);
+    }
+
+    template <class Self = MessageInfoHandlerMonument>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(
+            MessageInfoHandler::Fields(),
+            std::tuple{Field("_monumentType", &Self::_monumentType),
+                       Field("_limitedResourceReceiver", &Self::_limitedResourceReceiver)});
+    }
+
+protected:
+    std::optional<MessageInfoData> GetMessageInfoData() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+
+private:
+    MonumentType _monumentType = MonumentType::None;
+    Engine::Ref<LimitedResourceReceiverBase> _limitedResourceReceiver;
+};
+
 // Registers the handlers' component types.
 void RegisterMessageInfoHandlerComponentTypes();
 
@@ -148,6 +178,7 @@ RUNTIME_TYPE_NAME(MessageInfoHandlerDiamond, "Game.MessageInfoHandlerDiamond");
 RUNTIME_TYPE_NAME(MessageInfoHandlerEventIslandGate, "Game.MessageInfoHandlerEventIslandGate");
 RUNTIME_TYPE_NAME(MessageInfoHandlerResource, "Game.MessageInfoHandlerResource");
 RUNTIME_TYPE_NAME(MessageInfoHandlerWorker, "Game.MessageInfoHandlerWorker");
+RUNTIME_TYPE_NAME(MessageInfoHandlerMonument, "Game.MessageInfoHandlerMonument");
 
 // The conversions of these components' fields compile once, in message_info_handler.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandler);
@@ -155,5 +186,6 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandlerDiamond);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandlerEventIslandGate);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandlerResource);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandlerWorker);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MessageInfoHandlerMonument);
 
 }  // namespace Game

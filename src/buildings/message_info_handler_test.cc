@@ -19,19 +19,42 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
+#include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
+#include "save/boosts_area.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
 
+// Timber's monument with two levels of wood bonus, and a healing one whose stat has no line.
+const char* const kSettings = R"({"_monumentSettings": {"_monumentDescriptors": [
+    {"_id": "Level_Monument_1", "_type": "Timber", "_nameKey": "timber_key", "_boosts": [
+        {"_boostType": "WoodBonus", "_valueToMul": 1.05, "_showAsPercentageValue": true},
+        {"_boostType": "WoodBonus", "_valueToMul": 1.1, "_showAsPercentageValue": true}]},
+    {"_id": "Level_Monument_2", "_type": "Healing", "_nameKey": "healing_key", "_boosts": [
+        {"_boostType": "HealthBonus", "_valueToAdd": 5}]}]},
+    "_inventorySettings": {"_boostTypeDescriptor": [
+        {"_type": "WoodBonus", "_descriptionKey": "wood_bonus_key"}]}})";
+
+class FullReceiver final : public LimitedResourceReceiverBase {
+public:
+    bool IsFull() const override { return full; }
+
+    bool full = false;
+};
+
 // The HUD's bubble factory with its two layouts and icon tables, and the hero beside the zones.
 class MessageInfoHandlerTest : public BuildingsTest {
 protected:
     MessageInfoHandlerTest() {
-        Start("{}");
-        StartEnglishTexts({{"lv_short_key", "+{0} Lv"}, {"storehouse_full_key", "Full"}});
+        Start(kSettings);
+        StartEnglishTexts({{"lv_short_key", "+{0} Lv"},
+                           {"storehouse_full_key", "Full"},
+                           {"timber_key", "Timber"},
+                           {"healing_key", "Fountain"},
+                           {"wood_bonus_key", "Wood {0}"}});
         Engine::Tweens::Install();
         Engine::Physics::RegisterComponentTypes();
         Engine::UI::RegisterComponentTypes();
@@ -144,6 +167,40 @@ TEST_F(MessageInfoHandlerTest, TheStorehouseBubbleStandsOnlyWhileTheStorageIsFul
     EXPECT_FALSE(diamond->IsMessageShown());
     diamond->ShowMessage(MessageInfoType::Base);
     EXPECT_EQ(diamond->ShownMessage()->Key(), "diamond_collect_tip_key");
+}
+
+TEST_F(MessageInfoHandlerTest, AMonumentsBubbleNamesItAndItsBoostAtItsLevelOnceItIsBuilt) {
+    struct Case {
+        MonumentType type;
+        const char* id;
+        int levelIndex;
+        std::string text;
+    };
+
+    const Case cases[] = {
+        {MonumentType::Timber, "Level_Monument_1", 0, "Timber\n<b>Wood +5%</b>"},
+        {MonumentType::Timber, "Level_Monument_1", 1, "Timber\n<b>Wood +10%</b>"},
+        // Past the last level: the last one's.
+        {MonumentType::Timber, "Level_Monument_1", 7, "Timber\n<b>Wood +10%</b>"},
+        // No line for its stat: the name only.
+        {MonumentType::Healing, "Level_Monument_2", 0, "Fountain<b></b>"},
+    };
+    for (const Case& c : cases) {
+        auto object = Engine::SceneObject::Create("Monument");
+        auto receiver = object->AddComponent<FullReceiver>();
+        auto monument = object->AddComponent<MessageInfoHandlerMonument>();
+        monument->SetParts(c.type, receiver);
+        SaveArea<BoostsArea>(save)->GetBoostProductLevelContainer(c.id).SetLevelIndex(c.levelIndex);
+        Listener(*monument).OnTriggerEnter(*_hero);
+        EXPECT_FALSE(monument->IsMessageShown()) << "not built yet";
+        Listener(*monument).OnTriggerExit(*_hero);
+        receiver->full = true;
+        Listener(*monument).OnTriggerEnter(*_hero);
+        ASSERT_TRUE(monument->IsMessageShown());
+        EXPECT_EQ(ShownText(), c.text) << c.id << " at " << c.levelIndex;
+        Engine::Object::Destroy(object.Get());
+        StepFrames(2, 0.1f);
+    }
 }
 
 }  // namespace

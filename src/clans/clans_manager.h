@@ -212,10 +212,12 @@ public:
 
     bool IsScreenOpening() const { return _isScreenOpening; }
 
-    // Waits for the profile screen's content, then opens it; `callback` gets its result once it
-    // has closed. A call while a profile screen is awaited or open is ignored.
+    // Waits for the profile screen's content, then opens it; `shown` runs once it shows,
+    // `callback` gets its result once it has closed. A call while a profile screen is awaited or
+    // open is ignored.
     void TryOpenClanUserInfoScreen(const ClanUserInfoInput& input,
-                                   std::function<void(const ClanUserInfoResult&)> callback);
+                                   std::function<void(const ClanUserInfoResult&)> callback,
+                                   std::function<void()> shown = {});
 
     bool IsClanUserInfoScreenActive() const { return _isClanUserInfoScreenActive; }
 

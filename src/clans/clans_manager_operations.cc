@@ -295,14 +295,16 @@ void ClansManager::TryOpenClansScreen(bool openChat, std::function<void()> shown
 }
 
 void ClansManager::TryOpenClanUserInfoScreen(
-    const ClanUserInfoInput& input, std::function<void(const ClanUserInfoResult&)> callback) {
+    const ClanUserInfoInput& input, std::function<void(const ClanUserInfoResult&)> callback,
+    std::function<void()> shown) {
     if (_isClanUserInfoScreenActive) {
         return;
     }
     _isClanUserInfoScreenActive = true;
     ClansServices::Current().WaitForContent(
         kClanUserInfoScreenContentOfOperations,
-        [weak = Weak(), input, callback = std::move(callback)](bool present) {
+        [weak = Weak(), input, callback = std::move(callback),
+         shown = std::move(shown)](bool present) {
             const auto self = weak.lock();
             if (!self) {
                 return;
@@ -312,14 +314,16 @@ void ClansManager::TryOpenClanUserInfoScreen(
                 return;
             }
             ClansServices::Current().OpenClanUserInfoScreen(
-                input, [weak = self->Weak(), callback](const ClanUserInfoResult& result) {
+                input,
+                [weak = self->Weak(), callback](const ClanUserInfoResult& result) {
                     if (const auto manager = weak.lock()) {
                         manager->_isClanUserInfoScreenActive = false;
                     }
                     if (callback) {
                         callback(result);
                     }
-                });
+                },
+                shown);
         });
 }
 

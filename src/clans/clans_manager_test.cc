@@ -270,7 +270,8 @@ public:
     }
 
     void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
-                                std::function<void(const ClanUserInfoResult&)> closed) override {
+                                std::function<void(const ClanUserInfoResult&)> closed,
+                                std::function<void()>) override {
         log.push_back("open profile " + input.UserData->Id);
         profileClosed = std::move(closed);
     }

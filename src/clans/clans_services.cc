@@ -22,8 +22,10 @@ ClansServices& ClansServices::Current() {
 }
 
 void ClansServices::OpenClanUserInfoScreen(const ClanUserInfoInput& input,
-                                           std::function<void(const ClanUserInfoResult&)> closed) {
+                                           std::function<void(const ClanUserInfoResult&)> closed,
+                                           std::function<void()> shown) {
     (void)input;
+    (void)shown;
     if (closed) {
         closed({});
     }

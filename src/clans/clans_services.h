@@ -81,10 +81,11 @@ public:
         (void)shown;
     }
 
-    // Opens the member profile screen; `closed` runs once with its result when it has closed, or
-    // at once with an empty result when it cannot open.
+    // Opens the member profile screen; `shown` runs once it shows, `closed` once with its result
+    // when it has closed, or at once with an empty result when it cannot open.
     virtual void OpenClanUserInfoScreen(const ClanUserInfoInput& input,
-                                        std::function<void(const ClanUserInfoResult&)> closed);
+                                        std::function<void(const ClanUserInfoResult&)> closed,
+                                        std::function<void()> shown);
 
     // The player's account data from the game server, answered no sooner than `minimalLoadingMs`
     // (none when not above 0); none when the load fails or the server knows no such player.

@@ -372,5 +372,71 @@ TEST_F(NakamaClansDataProviderTest, CancellingEndsPendingAndLaterCallsWith499) {
     EXPECT_EQ(statuses.size(), 3u);
 }
 
+TEST_F(NakamaClansDataProviderTest, TheServersApplicantAsksToJoinAClosedClanAndTakesTheRolesGiven) {
+    GameServerStandin::User applicant;
+    applicant.username = "tamsin";
+    const std::string tamsin = server.AddUser(applicant);
+    server.SetGroupApplicants({tamsin});
+    SignIn();
+    std::optional<std::shared_ptr<Clan>> clan;
+    provider->CreateClan("Reef Watch", "", "en", "", false, 30, std::nullopt, ClanMetadata{},
+                         Keep(clan));
+    WaitForAnswers(1);
+    ASSERT_TRUE(clan && *clan);
+    const std::string clanId = (*clan)->Id();
+    // Each membership as the server lists it, after the step.
+    const auto states = [&](std::optional<std::shared_ptr<::Nakama::ApiGroupUserList>>& list) {
+        std::vector<std::pair<std::string, int>> found;
+        for (const auto& entry :
+             (list && *list) ? (*list)->groupUsers : std::vector<::Nakama::ApiGroupUser>{}) {
+            found.emplace_back(entry.user.username, entry.state);
+        }
+        return found;
+    };
+    std::optional<std::shared_ptr<::Nakama::ApiGroupUserList>> requests;
+    provider->GetJoinRequests(clanId, Keep(requests), std::nullopt);
+    WaitForAnswers(2);
+    EXPECT_EQ(states(requests), (std::vector<std::pair<std::string, int>>{{"tamsin", 3}}));
+
+    struct Step {
+        const char* name;
+        std::function<void(Done)> change;
+        std::vector<std::pair<std::string, int>> members;
+    };
+
+    const Step steps[] = {
+        {"accepted",
+         [&](Done done) { provider->AddUserToClan(clanId, tamsin, done); },
+         {{"ada", 0}, {"tamsin", 2}}},
+        {"promoted",
+         [&](Done done) { provider->PromoteUserToAdmin(clanId, tamsin, done); },
+         {{"ada", 0}, {"tamsin", 1}}},
+        {"promoted again: only the hand-over makes an owner",
+         [&](Done done) { provider->PromoteUserToAdmin(clanId, tamsin, done); },
+         {{"ada", 0}, {"tamsin", 1}}},
+        {"demoted",
+         [&](Done done) { provider->DemoteUserToMember(clanId, tamsin, done); },
+         {{"ada", 0}, {"tamsin", 2}}},
+        {"handed over",
+         [&](Done done) { provider->TransferClanOwnership(clanId, tamsin, done); },
+         {{"ada", 1}, {"tamsin", 0}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t answered = statuses.size();
+        step.change(Record());
+        WaitForAnswers(answered + 1);
+        EXPECT_TRUE(statuses.back().IsSuccess()) << statuses.back().message;
+        std::optional<std::shared_ptr<::Nakama::ApiGroupUserList>> members;
+        provider->GetClanmates(clanId, Keep(members), std::nullopt);
+        WaitForAnswers(answered + 2);
+        EXPECT_EQ(states(members), step.members);
+    }
+    // No longer the owner: a second hand-over is refused.
+    provider->TransferClanOwnership(clanId, tamsin, Record());
+    WaitForAnswers(statuses.size() + 1);
+    EXPECT_FALSE(statuses.back().IsSuccess());
+}
+
 }  // namespace
 }  // namespace Game::Clans

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "events/game_event_challenge.h"
+#include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
 #include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "game/clock/time_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
@@ -19,6 +21,8 @@
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
+#include "ui/widgets/timer_view.h"
+#include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
 namespace {
@@ -31,6 +35,16 @@ std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
 
 bool IsShown(const Engine::Ref<Engine::SceneObject>& part) {
     return part && part->ActiveSelf();
+}
+
+void ShowTimer(const Engine::Ref<Loomwork::Timer::TimerView>& view, bool shown) {
+    if (view) {
+        view->SceneObject()->SetActive(shown);
+    }
+}
+
+bool IsShown(const Engine::Ref<Loomwork::Timer::TimerView>& view) {
+    return view && view->SceneObject()->ActiveSelf();
 }
 
 }  // namespace
@@ -107,9 +121,24 @@ void GameEventLeaderboardMissionView::UpdateState() {
     }
     EngineClassesExtensions::SetActiveIfPresent(_failedState, failed);
     EngineClassesExtensions::SetActiveIfPresent(_completedState, completed);
+    const bool counting = mission != nullptr && mission->IsStarted() && !completed && !failed
+                          && !mission->WasCanceled();
+    ShowTimer(_timerView, counting);
+    if (counting && _timer) {
+        _timer->Start([mission] { return mission->GetTimeLeft(TimeManager::UTCNow()); });
+    }
     const bool locked = _slot && _slot->IsLocked();
     EngineClassesExtensions::SetActiveIfPresent(_activeState, !locked);
     EngineClassesExtensions::SetActiveIfPresent(_lockedState, locked);
+    ShowTimer(_lockedSlotTimerView, locked);
+    if (locked && _timer) {
+        _timer->Start([slot = _slot] {
+            return ChallengeSlots::TimeLeftToUnlock(*slot, TimeManager::UTCNow());
+        });
+    }
+    if (!counting && !locked && _timer) {
+        _timer->Stop(true);
+    }
 }
 
 bool GameEventLeaderboardMissionView::IsSelected() const {
@@ -304,9 +333,30 @@ bool GameEventLeaderboardMissionView::IsCompletedShown() const {
     return IsShown(_completedState);
 }
 
+bool GameEventLeaderboardMissionView::IsMissionTimerShown() const {
+    return IsShown(_timerView);
+}
+
+bool GameEventLeaderboardMissionView::IsUnlockTimerShown() const {
+    return IsShown(_lockedSlotTimerView);
+}
+
+Runtime::TimeSpan GameEventLeaderboardMissionView::CountdownLeft() const {
+    return _timer ? _timer->TimeSpan() : Runtime::TimeSpan();
+}
+
 // The bounce is tagged with the card's transform.
 void GameEventLeaderboardMissionView::KillTweens() {
     Engine::Tweens::Kill(Engine::TweenId(&Transform()));
+}
+
+void GameEventLeaderboardMissionView::Awake() {
+    _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
+    for (const auto& view : {_timerView, _lockedSlotTimerView}) {
+        if (view) {
+            view->Attach(_timer);
+        }
+    }
 }
 
 void GameEventLeaderboardMissionView::OnEnable() {
@@ -327,6 +377,9 @@ void GameEventLeaderboardMissionView::OnDestroy() {
     Engine::Tweens::Kill(_completeTweenId);
     Engine::Tweens::Kill(_replaceTweenId);
     KillTweens();
+    if (_timer) {
+        _timer->Dispose();
+    }
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventLeaderboardMissionView)

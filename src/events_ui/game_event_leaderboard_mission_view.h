@@ -2,10 +2,11 @@
 
 // One card of the challenge screen's missions tab: the slot's mission with its progress and its
 // reward in medal and laurel points, the layer of its state (active or locked; failed,
-// completed), the selection frame, and the replace button on the selected card whose mission is
-// not started. It follows its slot: a new mission or a lock change draws it again. Its
-// animations: the idle pulse of its info part (the tab asks for it) and the pulse of a completed
-// card (scale 1.04 over 1 s, back and forth, independent of the time scale).
+// completed), the selection frame, the replace button on the selected card whose mission is not
+// started, and one countdown on the game clock for the running mission's time left or the locked
+// slot's time to its unlock. It follows its slot: a new mission or a lock change draws it again.
+// Its animations: the idle pulse of its info part (the tab asks for it) and the pulse of a
+// completed card (scale 1.04 over 1 s, back and forth, independent of the time scale).
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/engine/tween/tween_id.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -31,6 +33,11 @@ class UIText;
 namespace Loomwork::UI {
 class LoomButton;
 }
+
+namespace Loomwork::Timer {
+class TimerView;
+class TweenTimerController;
+}  // namespace Loomwork::Timer
 
 namespace Game {
 
@@ -91,6 +98,11 @@ public:
     [[nodiscard]] bool IsLockedShown() const;
     [[nodiscard]] bool IsFailedShown() const;
     [[nodiscard]] bool IsCompletedShown() const;
+    // The running mission's countdown; the locked slot's countdown to its unlock.
+    [[nodiscard]] bool IsMissionTimerShown() const;
+    [[nodiscard]] bool IsUnlockTimerShown() const;
+    // The time left of the shown countdown, at its last tick.
+    [[nodiscard]] Runtime::TimeSpan CountdownLeft() const;
 
     template <class Self = GameEventLeaderboardMissionView>
     static constexpr auto Fields() {
@@ -105,10 +117,13 @@ public:
                           Field("_lockedState", &Self::_lockedState),
                           Field("_activeState", &Self::_activeState),
                           Field("_failedState", &Self::_failedState),
-                          Field("_completedState", &Self::_completedState)};
+                          Field("_completedState", &Self::_completedState),
+                          Field("_timerView", &Self::_timerView),
+                          Field("_lockedSlotTimerView", &Self::_lockedSlotTimerView)};
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -133,6 +148,10 @@ private:
     Engine::Ref<Engine::SceneObject> _activeState;
     Engine::Ref<Engine::SceneObject> _failedState;
     Engine::Ref<Engine::SceneObject> _completedState;
+    Engine::Ref<Loomwork::Timer::TimerView> _timerView;
+    Engine::Ref<Loomwork::Timer::TimerView> _lockedSlotTimerView;
+    // Both views follow it; made when the card wakes.
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
 
     std::shared_ptr<Slot> _slot;
     std::function<void(GameEventLeaderboardMissionView&)> _onSelected;

@@ -253,6 +253,25 @@ TEST_F(GameEventLeaderboardScreenTest, CollectingLocksTheSlotWithoutThePremiumAn
     }
 }
 
+TEST_F(GameEventLeaderboardScreenTest, TheRunningCardCountsItsTimeDownAndALockedOneItsUnlock) {
+    ASSERT_TRUE(Open());
+    // Slot 1's mission runs for its 15 minutes; the fresh cards show no countdown.
+    EXPECT_TRUE(Card(1).IsMissionTimerShown());
+    EXPECT_FALSE(Card(1).IsUnlockTimerShown());
+    EXPECT_NEAR(Card(1).CountdownLeft().TotalSeconds(), 15 * 60, 5);
+    EXPECT_FALSE(Card(0).IsMissionTimerShown());
+    EXPECT_FALSE(Card(0).IsUnlockTimerShown());
+
+    // Collected without the premium, the slot cools down for its 30 minutes.
+    auto& mission = *SlotAt(1).ActiveSlotMission();
+    mission.SetProgressChecked(mission.Target());
+    Tap(screen->LbMissionCompleteButton());
+    ASSERT_TRUE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(Card(1).IsMissionTimerShown());
+    EXPECT_TRUE(Card(1).IsUnlockTimerShown());
+    EXPECT_NEAR(Card(1).CountdownLeft().TotalSeconds(), 30 * 60, 5);
+}
+
 TEST_F(GameEventLeaderboardScreenTest, WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
     controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
     ASSERT_TRUE(Open());

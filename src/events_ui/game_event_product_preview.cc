@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/quaternion.h"
@@ -98,7 +99,11 @@ GameEventProductPreview::CreateChestPreview(const Engine::SceneObject& chestTemp
 
 Engine::Ref<Engine::SceneObject>
 GameEventProductPreview::CreateCharacterPreview(const Engine::SceneObject& characterTemplate) {
-    return Show(characterTemplate, _characterRoot);
+    Engine::Ref<Engine::SceneObject> shown = Show(characterTemplate, _characterRoot);
+    if (const auto character = shown->GetComponent<GameEventStoreProductCharacter>()) {
+        character->ForceUpdateVisual();
+    }
+    return shown;
 }
 
 Engine::Ref<Engine::SceneObject>

@@ -1,11 +1,15 @@
 #include "events_ui/game_event_product_preview.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/animation_event_invokers.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/tween/tweens.h"
@@ -23,6 +27,7 @@ protected:
         Start("{}");
         Engine::Tweens::Install();
         Engine::ComponentTypes::Register<AnimationEventInvoker>();
+        Engine::ComponentTypes::Register<GameEventStoreProductCharacter>();
         Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         auto root = Engine::SceneObject::Create("Preview");
         preview = root->AddComponent<GameEventProductPreview>();
@@ -86,6 +91,70 @@ TEST_F(GameEventProductPreviewTest, ADurationEndsThePreviewOnceAndWithoutOneItNe
     preview->StartPreviewAnimation();
     StepFrames(20, 0.2f);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameEventProductPreviewTest, AStagedCharacterShowsABackpackFromBehindAndFacesTheCamera) {
+    // The template's model turns and moves; the character component stays where it was made.
+    auto made = Engine::SceneObject::Create("Character");
+    auto model = Engine::SceneObject::Create("Model");
+    model->Transform().SetParent(&made->Transform());
+    made->AddComponent<GameEventStoreProductCharacter>()->SetParts(
+        {.characterType = WardrobeCharacterType::Hero, .character = model});
+    made->SetActive(false);
+    const auto character =
+        preview->CreateCharacterPreview(*made)->GetComponent<GameEventStoreProductCharacter>();
+    ASSERT_TRUE(character);
+    const Engine::Transform& shown = character->Character().Transform();
+    ASSERT_EQ(shown.Parent(), &character->Transform());
+
+    const Engine::Vector3 offset = GameEventStoreProductCharacter::DefaultBackPackPositionOffset;
+    const Engine::Vector3 behind{0, 315, 0};
+
+    struct Step {
+        std::string what;
+        std::function<void()> call;
+        Engine::Vector3 angles;
+        Engine::Vector3 position;
+    };
+
+    const std::vector<Step> steps{
+        {"no backpack", [&] { character->UpdateBackPack({}); }, {}, {}},
+        {"a backpack",
+         [&] {
+             character->UpdateBackPack({"basket", "sack"});
+         },
+         behind, offset},
+        {"no outfit", [&] { character->UpdateOutfit({}); }, behind, offset},
+        {"an outfit", [&] { character->UpdateOutfit({"straw_hat"}); }, {}, offset},
+        {"a backpack again", [&] { character->UpdateBackPack({"basket"}); }, behind, offset},
+        {"equipment", [&] { character->UpdateEquipmentItem({"no_such_sword"}); }, {}, offset},
+    };
+    for (const Step& step : steps) {
+        step.call();
+        EXPECT_NEAR(Engine::Vector3::Distance(shown.LocalEulerAngles(), step.angles), 0, 1e-3f)
+            << step.what;
+        EXPECT_NEAR(Engine::Vector3::Distance(shown.LocalPosition(), step.position), 0, 1e-3f)
+            << step.what;
+    }
+}
+
+TEST_F(GameEventProductPreviewTest, APreviewAnimationSwitchesToThePreviewControllerAndFires) {
+    auto made = Engine::SceneObject::Create("Character");
+    const auto animator = made->AddComponent<Engine::Animator>();
+    using Controller = Engine::RuntimeAnimatorController;
+    const Engine::Ref<Controller> regular(Engine::ScriptableObject::CreateInstance<Controller>());
+    const Engine::Ref<Controller> posing(Engine::ScriptableObject::CreateInstance<Controller>());
+    animator->SetController(regular);
+    const auto character = made->AddComponent<GameEventStoreProductCharacter>();
+    character->SetParts({.animator = animator, .previewAnimatorController = posing});
+
+    character->RunPreviewAnimation("");
+    EXPECT_EQ(animator->Controller().Get(), regular.Get());
+    EXPECT_TRUE(animator->FiredTriggers().empty());
+    character->RunPreviewAnimation("Happy");
+    EXPECT_EQ(animator->Controller().Get(), posing.Get());
+    EXPECT_EQ(animator->FiredTriggers(),
+              (std::vector<int>{Engine::Animator::StringToHash("Happy")}));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "events_ui/game_event_store_bundle.h"
 #include "events_ui/game_event_store_preview_screen.h"
 #include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/game_event_super_premium_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
@@ -483,6 +484,7 @@ RUNTIME_RECORD_CONVERSIONS(GemsMineLootScreen)
 void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventProductPreview2DScene>();
     Engine::ComponentTypes::Register<GameEventProductPreview>();
+    Engine::ComponentTypes::Register<GameEventStoreProductCharacter>();
     Engine::ComponentTypes::Register<GemsMineLootScreen>();
     Engine::ComponentTypes::Register<ProductViewItem>();
     Engine::ComponentTypes::Register<GameEventGoldenTicketButton>();

@@ -9,6 +9,7 @@
 #include "buildings/buildings_services.h"
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/item_info_screen.h"
+#include "hud/player_name_field.h"
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
@@ -181,6 +182,7 @@ void EquipmentInventoryPage::Show() {
 
 void HeroScreen::SetViews(Views views) {
     _closeButton = std::move(views.closeButton);
+    _playerNameField = std::move(views.playerNameField);
     _playerLevel = std::move(views.playerLevel);
     _equipmentControl = std::move(views.equipmentControl);
     _equipmentPage = std::move(views.equipmentPage);
@@ -204,6 +206,9 @@ void HeroScreen::OnLoaded(const Parameters& parameters) {
     UIScreen::OnLoaded(parameters);
     _loaded = true;
     const auto save = CurrentSaveArea<EquipmentArea>();
+    if (_playerNameField) {
+        _playerNameField->InitAsEditablePlayerName();
+    }
     if (_playerLevel) {
         const auto experience = CurrentSaveArea<ExperienceArea>();
         _playerLevel->SetText(std::to_string(experience ? experience->PlayerXPLevel() : 1));

@@ -40,6 +40,8 @@
 
 namespace Game {
 
+class PlayerNameField;
+
 class HeroEquipControl final : public Engine::Behaviour {
 public:
     using Item = std::shared_ptr<EquipmentItem>;
@@ -132,6 +134,8 @@ public:
 
     const Engine::Ref<HeroEquipControl>& EquipmentControl() const { return _equipmentControl; }
 
+    const Engine::Ref<PlayerNameField>& PlayerNameView() const { return _playerNameField; }
+
     const Engine::Ref<EquipmentInventoryPage>& EquipmentPage() const { return _equipmentPage; }
 
     const Engine::Ref<InventoryMaterialsTab>& MaterialsTab() const { return _materialsTab; }
@@ -148,6 +152,7 @@ public:
 
     struct Views {
         Engine::Ref<Engine::UI::Button> closeButton;
+        Engine::Ref<PlayerNameField> playerNameField;
         Engine::Ref<Engine::UI::UIText> playerLevel;
         Engine::Ref<HeroEquipControl> equipmentControl;
         Engine::Ref<EquipmentInventoryPage> equipmentPage;
@@ -160,6 +165,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_closeButton", &Self::_closeButton),
+                          Field("_playerNameField", &Self::_playerNameField),
                           Field("_playerLevel", &Self::_playerLevel),
                           Field("_equipmentControl", &Self::_equipmentControl),
                           Field("_equipmentPage", &Self::_equipmentPage),
@@ -179,6 +185,7 @@ private:
     void CheckProfile();
 
     Engine::Ref<Engine::UI::Button> _closeButton;
+    Engine::Ref<PlayerNameField> _playerNameField;
     Engine::Ref<Engine::UI::UIText> _playerLevel;
     Engine::Ref<HeroEquipControl> _equipmentControl;
     Engine::Ref<EquipmentInventoryPage> _equipmentPage;

@@ -12,6 +12,7 @@
 #include "hero_screens/hero_screens_component_types.h"
 #include "hero_screens/item_info_screen.h"
 #include "hud/notification_badge.h"
+#include "hud/player_name_field.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_file.h"
@@ -78,6 +79,7 @@ protected:
         // The screen's scene holds the medal collection's slot with its badge.
         RegisterMedalInventorySlotComponentType();
         Engine::ComponentTypes::Register<NotificationBadge>();
+        Engine::ComponentTypes::Register<PlayerNameField>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         AddShippedScene<ItemInfoScreen>("ItemInfoScreen");
         AddShippedScene<HeroScreen>("HeroScreen");

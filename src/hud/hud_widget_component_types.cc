@@ -12,6 +12,7 @@
 #include "hud/keyboard_placement.h"
 #include "hud/loot_chest.h"
 #include "hud/map_target_compass.h"
+#include "hud/player_name_field.h"
 #include "hud/scroll_modules.h"
 #include "hud/scroll_text.h"
 #include "hud/tab_buttons.h"
@@ -49,6 +50,7 @@ void RegisterHudWidgetComponentTypes() {
     Engine::ComponentTypes::Register<CurrencyRewardControl>();
     Engine::ComponentTypes::Register<Tarn::AnimatorStateMachine::AnimationEventInvoker>();
     Engine::ComponentTypes::Register<LootChest>();
+    Engine::ComponentTypes::Register<PlayerNameField>();
 }
 
 }  // namespace Game

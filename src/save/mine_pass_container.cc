@@ -1,6 +1,7 @@
 #include "save/mine_pass_container.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "settings/random_by_weight.h"
 
@@ -37,10 +38,11 @@ std::int32_t MinePassContainer::AddPoints(std::int32_t pointsAmount, std::int32_
 }
 
 void MinePassContainer::LevelUp() {
-    ++_minePassLevel;
-    if (OnLevelChanged) {
-        OnLevelChanged(MinePassLevelChangedArgs(_minePassLevel, _minePassId.value_or("")));
+    // A hostile saved level stays at the largest one.
+    if (_minePassLevel < std::numeric_limits<std::int32_t>::max()) {
+        ++_minePassLevel;
     }
+    OnLevelChanged.Raise(MinePassLevelChangedArgs(_minePassLevel, _minePassId.value_or("")));
     IncreaseDistance();
 }
 

@@ -7,7 +7,6 @@
 // pass screen drives it and hears its callbacks (which are not saved).
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -32,9 +31,9 @@ struct MinePassLevelChangedArgs {
 
 class MinePassContainer {
 public:
-    // Told by whoever changes the points (the live-events controller), with the new points.
-    std::function<void(std::int32_t)> OnPointsChanged;
-    std::function<void(const MinePassLevelChangedArgs&)> OnLevelChanged;
+    // Heard by every subscriber (the event's missions, the leaderboards), not saved: the new
+    // level, told by LevelUp.
+    RecordEvent<const MinePassLevelChangedArgs&> OnLevelChanged;
     // Heard by every subscriber (the distant reward widget, the event mine), not saved.
     RecordEvent<> OnDistanceChanged;
     RecordEvent<> OnDistanceLevelChanged;

@@ -52,9 +52,9 @@ TEST(MinePassContainerTest, PointsBeyondTheTargetAreCarriedIntoTheNextLevel) {
 TEST(MinePassContainerTest, LevelsMoveTheDistanceAndTheFirstLevelRestartsIt) {
     MinePassContainer pass;
     std::vector<std::string> told;
-    pass.OnLevelChanged = [&](const MinePassLevelChangedArgs& args) {
+    const auto level = pass.OnLevelChanged.Subscribe([&](const MinePassLevelChangedArgs& args) {
         told.push_back(args.MinePassId + " " + std::to_string(args.Level));
-    };
+    });
     const auto distance = pass.OnDistanceChanged.Subscribe([&] { told.push_back("distance"); });
     const auto reward =
         pass.OnDistanceLevelChanged.Subscribe([&] { told.push_back("distant reward"); });

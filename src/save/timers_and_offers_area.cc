@@ -1,5 +1,7 @@
 #include "save/timers_and_offers_area.h"
 
+#include <utility>
+
 #include "platform/engine/application_info.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/map_lookup.h"
@@ -51,6 +53,18 @@ TimersAndOffersArea::GetConstructionTransportContainer(const std::string& id) {
     return _constructionTransportContainer
         .insert_or_assign(id, ConstructionTransportContainer(GameSaveServices::Current().UtcNow()))
         .first->second;
+}
+
+ConstructionLevelContainer*
+TimersAndOffersArea::FindConstructionLevelContainer(const std::string& id) {
+    const auto found = _constructionLevelContainers.find(id);
+    return found != _constructionLevelContainers.end() ? &found->second : nullptr;
+}
+
+ConstructionLevelContainer&
+TimersAndOffersArea::SetConstructionLevelContainer(const std::string& id,
+                                                   ConstructionLevelContainer records) {
+    return _constructionLevelContainers.insert_or_assign(id, std::move(records)).first->second;
 }
 
 bool TimersAndOffersArea::IsGameUpdateInfoScreenWasShown() const {

@@ -3,9 +3,10 @@
 // The save's memory for world objects and screens: the timed offers of backpacks, pets, boosts
 // and animal forms (active, on sale, in cooldown), the free animal forms taken, one-shot flags of
 // live-event boats, portals and tools and of the fast-travel tutorial, the per-object records of
-// converting factories, liquid zones, construction transports and quarries, the themed stores, the
-// generic last-time store, the use windows of rewarded placements, the update screen shown per
-// application version, and four tracking events that daily missions hear.
+// converting factories, liquid zones, construction transports, the pieces laid in each level and
+// quarries, the themed stores, the generic last-time store, the use windows of rewarded
+// placements, the update screen shown per application version, and four tracking events that
+// daily missions hear.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
+#include "save/construction_container.h"
 #include "save/facade_store_save_data.h"
 #include "save/offer_time_container.h"
 #include "save/world_object_containers.h"
@@ -162,6 +164,13 @@ public:
     // A new transport starts at the game clock's now.
     ConstructionTransportContainer& GetConstructionTransportContainer(const std::string& id);
 
+    // The saved pieces of a level, or null while the player has laid or removed none there.
+    [[nodiscard]] ConstructionLevelContainer* FindConstructionLevelContainer(const std::string& id);
+
+    // Keeps `records` as the level's saved pieces from now on.
+    ConstructionLevelContainer& SetConstructionLevelContainer(const std::string& id,
+                                                              ConstructionLevelContainer records);
+
     QuarrySaveContainer& GetContainer(const std::string& id) {
         return _saveContainer.GetContainer(id);
     }
@@ -235,6 +244,7 @@ public:
             Field("_resourceConvertingFactories", &Self::_resourceConvertingFactories),
             Field("_liquidZoneContainers", &Self::_liquidZoneContainers),
             Field("_constructionTransportContainer", &Self::_constructionTransportContainer),
+            Field("_constructionLevelContainers", &Self::_constructionLevelContainers),
             Field("_saveContainer", &Self::_saveContainer),
             Field("_facadeStoreSaveData", &Self::_facadeStoreSaveData),
             Getter("FacadeStore", &Self::FacadeStoreRecord),
@@ -274,6 +284,7 @@ private:
     Runtime::OrderedMap<std::string, LiquidZoneContainer> _liquidZoneContainers;
     Runtime::OrderedMap<std::string, ConstructionTransportContainer>
         _constructionTransportContainer;
+    Runtime::OrderedMap<std::string, ConstructionLevelContainer> _constructionLevelContainers;
     QuarrySaveData _saveContainer;
     FacadeStoreSaveData _facadeStoreSaveData;
     LastTimeSaveData _lastTimeData;

@@ -6,9 +6,9 @@
 #include "settings/healing_and_animal_settings.h"
 #include "settings/iap_store_settings.h"
 #include "settings/offer_settings.h"
+#include "settings/offer_walls_settings.h"
 #include "settings/products_settings.h"
 #include "settings/remote_offers_settings.h"
-#include "settings/unbuilt_sections.h"
 #include "settings/world_mechanics_settings.h"
 
 namespace Game {

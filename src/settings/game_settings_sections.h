@@ -38,6 +38,7 @@
 #include "settings/nakama_settings.h"
 #include "settings/no_ads_screen_settings.h"
 #include "settings/offer_settings.h"
+#include "settings/offer_walls_settings.h"
 #include "settings/pass_settings.h"
 #include "settings/payer_prediction_settings.h"
 #include "settings/pet_settings.h"

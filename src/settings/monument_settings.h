@@ -27,69 +27,11 @@
 #include "settings/asset_reference.h"
 #include "settings/boost.h"
 #include "settings/game_settings.h"
+#include "settings/monument_type.h"
 #include "settings/product_price.h"
 #include "settings/sprite_reference.h"
 
 namespace Game {
-
-enum class MonumentType : std::int32_t {
-    None = -1,
-    SwordInStone = 0,
-    Healing = 1,
-    StoneMining = 2,
-    Fruit = 3,
-    VegetablesBonus = 4,
-    Tavern = 5,
-    IronMining = 6,
-    MilitaryTent = 7,
-    Timber = 8,
-    FishingTower = 9,
-    StatueOfWar = 10,
-    WizardTower = 11,
-    DiamondMinig = 12,
-    Colossus = 13,
-    DinosaurSkeleton = 14,
-    Elemental = 15,
-    MusicalKey = 16,
-    Sacred = 17,
-    StatueOfTime = 18,
-    Totem = 19,
-    TriumphalColumn = 20,
-    Diving = 21,
-    Fir = 22,
-    Octo = 23,
-    Chicken = 24,
-    Sheep = 25,
-    Corn = 26,
-    Fishing = 27,
-    RedDragon = 28,
-    Bamboo = 29,
-    BattleAxe = 30,
-    Water = 31,
-    Archer = 32,
-    Seaport = 33,
-    Sun = 34,
-    Cow = 35,
-    SugarStatue = 36,
-    CoffeeStatue = 37,
-    PaintStatue = 38,
-    Clay = 39,
-    Cotton = 40,
-    Grapes = 41,
-    RoseHeart = 42,
-    OakWoodStatue = 100,
-    TinOreStatue = 101,
-    AnchovyStatue = 102,
-    ColeOreStorageStatue = 103,
-    JadeStatue = 104,
-    RiceStatue = 105,
-    AshStatue = 106,
-    LinnenStatue = 107,
-    LinnenGrowStatue = 108,
-    MythrilStatue = 109,
-};
-RUNTIME_TYPE_NAME(MonumentType, "Game.MonumentType");
-RUNTIME_ENUM_MEMBERS_ELSEWHERE(MonumentType);
 
 // What crafting and upgrading monuments ask of the game beyond the save. The base does nothing
 // (no flow, no analytics); the game registers its own.

@@ -11,11 +11,6 @@
 
 namespace Game {
 
-class OfferWallsSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class SpecialBossZoneSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/text_anchor.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
@@ -83,6 +85,12 @@ public:
     TextAnchor PlaceholderAlignment() const { return _placeholderAlignment; }
 
     void SetPlaceholderAlignment(TextAnchor alignment) { _placeholderAlignment = alignment; }
+
+    template <class Self = InputField>
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Property("characterLimit", &Self::CharacterLimit, &Self::SetCharacterLimit)};
+    }
 
 private:
     // A character's bytes typed so far, until it is whole.

@@ -132,6 +132,10 @@ public:
     // (0 owner, 1 officer, 2 member, 3 join request, 4 banned); gives its id.
     std::string AddGroup(std::string groupJson, std::vector<std::pair<std::string, int>> members);
 
+    // Players who ask to join every group made after this call as soon as it is made: an open
+    // group takes them in as members, a closed one holds their requests.
+    void SetGroupApplicants(std::vector<std::string> userIds);
+
     // A member of the group who gives `amount` to every resource request made in the group's
     // chat as soon as it is made.
     void SetRequestHelper(const std::string& groupId, const std::string& helperId, int amount);
@@ -255,6 +259,11 @@ private:
     Answer CreateGroup(const User& caller, const std::string& requestBody);
     // The user is a member, officer or owner of a group; with the state's lock held.
     bool IsGroupMemberLocked(const std::string& userId) const;
+    struct Group;
+    // An owner's or officer's add, promotion or demotion of the body's users, or the owner's
+    // hand-over to the body's target (who becomes owner, the owner an officer).
+    Answer ChangeGroupMembersLocked(Group& group, int callerState, const std::string& action,
+                                    const std::string& body);
     // The publisher's group routes, one group per player (game_server_standin_groups.cc); none
     // for another route.
     std::optional<Answer> PublisherGroupsCall(const std::string& route, User& user,
@@ -315,6 +324,7 @@ private:
     };
 
     std::vector<Group> _groups;
+    std::vector<std::string> _groupApplicants;
     // Notifications as JSON object texts, by user.
     std::map<std::string, std::vector<std::string>> _notifications;
     std::int64_t _nextNotification = 1;

@@ -30,6 +30,11 @@ int MemberCountOfGroup(const std::vector<std::pair<std::string, int>>& members) 
 
 }  // namespace
 
+void GameServerStandin::SetGroupApplicants(std::vector<std::string> userIds) {
+    std::lock_guard lock(_mutex);
+    _groupApplicants = std::move(userIds);
+}
+
 std::string GameServerStandin::AddGroup(std::string groupJson,
                                         std::vector<std::pair<std::string, int>> members) {
     Json json = Json::parse(groupJson, nullptr, false);
@@ -73,8 +78,16 @@ GameServerStandin::Answer GameServerStandin::CreateGroup(const User& caller,
     if (body.contains("filters") && body["filters"].is_object()) {
         created["filters"] = body["filters"];
     }
-    _groups.push_back({created.dump(), {{caller.id, kGroupSuperadmin}}});
-    created["edge_count"] = 1;
+    Group group{created.dump(), {{caller.id, kGroupSuperadmin}}};
+    // The scripted applicants ask at once: an open group takes them in.
+    const bool open = created.value("open", false);
+    for (const std::string& applicant : _groupApplicants) {
+        if (applicant != caller.id && !IsGroupMemberLocked(applicant)) {
+            group.members.emplace_back(applicant, open ? kGroupMember : kGroupJoinRequest);
+        }
+    }
+    created["edge_count"] = MemberCountOfGroup(group.members);
+    _groups.push_back(std::move(group));
     return {200, created.dump()};
 }
 
@@ -84,6 +97,57 @@ bool GameServerStandin::IsGroupMemberLocked(const std::string& userId) const {
             return member.first == userId && member.second <= kGroupMember;
         });
     });
+}
+
+GameServerStandin::Answer GameServerStandin::ChangeGroupMembersLocked(Group& group, int callerState,
+                                                                      const std::string& action,
+                                                                      const std::string& body) {
+    if (callerState < 0 || callerState > kGroupAdmin
+        || (action == "transfer" && callerState != kGroupSuperadmin)) {
+        return ErrorAnswer(404, "Group not found or permission denied.");
+    }
+    const Json json = Json::parse(body, nullptr, false);
+    std::vector<std::string> ids;
+    if (action == "transfer") {
+        ids.push_back(json.is_object() ? json.value("target", "") : "");
+    } else if (json.is_object() && json.contains("user_ids") && json["user_ids"].is_array()) {
+        for (const Json& id : json["user_ids"]) {
+            ids.push_back(id.is_string() ? id.get<std::string>() : std::string());
+        }
+    }
+    if (ids.empty()) {
+        return ErrorAnswer(400, "User IDs must be set.");
+    }
+    for (const std::string& id : ids) {
+        auto member = std::ranges::find_if(group.members,
+                                           [&](const auto& entry) { return entry.first == id; });
+        if (action == "add") {
+            if (member == group.members.end()) {
+                group.members.emplace_back(id, kGroupMember);
+            } else if (member->second == kGroupJoinRequest) {
+                member->second = kGroupMember;
+            }
+            continue;
+        }
+        if (member == group.members.end() || member->second > kGroupMember) {
+            return ErrorAnswer(400, "User is not a member of the group.");
+        }
+        if (action == "transfer") {
+            for (auto& entry : group.members) {
+                if (entry.second == kGroupSuperadmin) {
+                    entry.second = kGroupAdmin;
+                }
+            }
+            member->second = kGroupSuperadmin;
+        } else if (action == "promote") {
+            // Only the hand-over makes an owner.
+            member->second = std::max(kGroupAdmin, member->second - 1);
+        } else if (member->second != kGroupSuperadmin) {
+            member->second = kGroupMember;
+        }
+    }
+    // The add answers each user it could not add; none here.
+    return Answer{200, "{}"};
 }
 
 std::optional<GameServerStandin::Answer>
@@ -195,6 +259,10 @@ GameServerStandin::PublisherGroupsCall(const std::string& route, User& user,
         }
         group.json = json.dump();
         return Answer{200, "{}"};
+    }
+    if (method == "POST"
+        && (action == "add" || action == "promote" || action == "demote" || action == "transfer")) {
+        return ChangeGroupMembersLocked(group, stateOf(group, user.id), action, request.body);
     }
     if (action == "join" && method == "POST") {
         if (IsGroupMemberLocked(user.id)) {

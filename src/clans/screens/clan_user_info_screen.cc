@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/client/account.h"
@@ -49,6 +50,68 @@ void ClanUserInfoScreen::Awake() {
     if (_closeButton) {
         _subscriptions.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
     }
+    const auto subscribe = [this](const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                  Runtime::Event<const std::shared_ptr<ClanUser>&>& clicked) {
+        if (button) {
+            _subscriptions.push_back(button->OnClick.Subscribe(
+                [this, button, &clicked] { OnActionButton(button, clicked); }));
+        }
+    };
+    subscribe(_changeStatusButton, PlayerEditButtonClicked);
+    subscribe(_kickButton, KickButtonClicked);
+    subscribe(_acceptRequestButton, AcceptRequestButtonClicked);
+    subscribe(_declineRequestButton, DeclineRequestButtonClicked);
+}
+
+void ClanUserInfoScreen::ShowButtons(const ClanUserInfoInput& input) {
+    const bool buttons = input.HasAdminAccess && input.ScreenMode != ClanUserInfoMode::ViewOnly;
+    const bool player = buttons && input.ScreenMode == ClanUserInfoMode::Player;
+    const bool request = buttons && input.ScreenMode == ClanUserInfoMode::Request;
+    EngineClassesExtensions::SetActiveIfPresent(_buttonsRoot, buttons);
+    EngineClassesExtensions::SetActiveIfPresent(_filler, !buttons);
+    EngineClassesExtensions::SetActiveIfPresent(_changeStatusButton, player);
+    EngineClassesExtensions::SetActiveIfPresent(_kickButton, player);
+    EngineClassesExtensions::SetActiveIfPresent(_acceptRequestButton, request);
+    EngineClassesExtensions::SetActiveIfPresent(_declineRequestButton, request);
+    SetLockedState(false);
+}
+
+std::vector<std::string> ClanUserInfoScreen::ShownButtons() const {
+    std::vector<std::string> shown;
+    if (!_buttonsRoot || !_buttonsRoot->SceneObject()->ActiveSelf()) {
+        return shown;
+    }
+    for (const auto& [button, name] :
+         {std::pair{&_changeStatusButton, "role"}, std::pair{&_kickButton, "kick"},
+          std::pair{&_acceptRequestButton, "accept"},
+          std::pair{&_declineRequestButton, "decline"}}) {
+        if (*button && (*button)->SceneObject()->ActiveSelf()) {
+            shown.emplace_back(name);
+        }
+    }
+    return shown;
+}
+
+void ClanUserInfoScreen::SetLockedState(bool isLocked) {
+    _locked = isLocked;
+    EngineClassesExtensions::SetActiveIfPresent(_buttonsLockingShade, isLocked);
+    for (const auto* button :
+         {&_changeStatusButton, &_kickButton, &_acceptRequestButton, &_declineRequestButton}) {
+        if (*button) {
+            (*button)->SetInteractable(!isLocked);
+        }
+    }
+}
+
+void ClanUserInfoScreen::OnActionButton(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                                        Runtime::Event<const std::shared_ptr<ClanUser>&>& clicked) {
+    EngineClassesExtensions::SetActiveIfPresent(_buttonsLockingShade, true);
+    _locked = true;
+    button->SetInteractable(false);
+    if (_member) {
+        const std::shared_ptr<ClanUser> member = _member;
+        clicked.Raise(member);
+    }
 }
 
 void ClanUserInfoScreen::OnDestroy() {
@@ -61,6 +124,8 @@ void ClanUserInfoScreen::OnDestroy() {
 
 void ClanUserInfoScreen::OnLoaded(const ClanUserInfoInput& input) {
     UIScreen::OnLoaded(input);
+    _member = input.Member;
+    ShowButtons(input);
     if (input.UserId.empty()) {
         _loaded = true;
         Apply(input.UserData, input.Member.get());

@@ -4,10 +4,13 @@
 // (an editable field on the player's own profile), level, flag, equipment with its health and
 // attack summary, outfit, backpack, featured medals and how many clanmates the player helped.
 // It shows the player of its input at once, or the defaults under its loading shade while a
-// player given by id loads, closing when none comes. It closes once, answering the name field's
-// text.
+// player given by id loads, closing when none comes. For a player it may act on, its buttons
+// offer the role screen and the kick (a clanmate) or accept and decline (a request); each press
+// locks the buttons and raises its event for the clans screen. It closes once, answering the
+// name field's text.
 
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +35,8 @@ class LoomButton;
 
 namespace Game::Clans {
 
+class ClanUser;
+
 class ClanUserInfoScreen final
     : public Loomwork::UI::UIScreen<ClanUserInfoScreen, ClanUserInfoInput, ClanUserInfoResult> {
 public:
@@ -41,6 +46,20 @@ public:
 
     // A player given by id is being loaded.
     bool IsLoading() const { return _cancellation != nullptr && !_loaded; }
+
+    // The action buttons that show ("role", "kick", "accept", "decline"), empty without the
+    // buttons block.
+    std::vector<std::string> ShownButtons() const;
+
+    bool IsLocked() const { return _locked; }
+
+    // The buttons' shade shows and the four buttons take presses exactly while unlocked.
+    void SetLockedState(bool isLocked);
+
+    Runtime::Event<const std::shared_ptr<ClanUser>&> PlayerEditButtonClicked;
+    Runtime::Event<const std::shared_ptr<ClanUser>&> KickButtonClicked;
+    Runtime::Event<const std::shared_ptr<ClanUser>&> AcceptRequestButtonClicked;
+    Runtime::Event<const std::shared_ptr<ClanUser>&> DeclineRequestButtonClicked;
 
     void Close() { Close({}); }
 
@@ -62,7 +81,14 @@ public:
                           Field("_outfit", &Self::_outfit),
                           Field("_backpack", &Self::_backpack),
                           Field("_medals", &Self::_medals),
-                          Field("_loadingShade", &Self::_loadingShade)};
+                          Field("_loadingShade", &Self::_loadingShade),
+                          Field("_filler", &Self::_filler),
+                          Field("_buttonsRoot", &Self::_buttonsRoot),
+                          Field("_buttonsLockingShade", &Self::_buttonsLockingShade),
+                          Field("_changeStatusButton", &Self::_changeStatusButton),
+                          Field("_kickButton", &Self::_kickButton),
+                          Field("_acceptRequestButton", &Self::_acceptRequestButton),
+                          Field("_declineRequestButton", &Self::_declineRequestButton)};
     }
 
 protected:
@@ -73,6 +99,9 @@ protected:
 private:
     void Apply(const std::shared_ptr<ClanUserData>& userData, const ClanUser* member);
     void Draw();
+    void ShowButtons(const ClanUserInfoInput& input);
+    void OnActionButton(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                        Runtime::Event<const std::shared_ptr<ClanUser>&>& clicked);
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Engine::UI::UIText> _nameText;
@@ -87,8 +116,18 @@ private:
     Engine::Ref<Engine::UI::UIText> _backpack;
     Engine::Ref<Engine::UI::UIText> _medals;
     Engine::Ref<Engine::UI::RectTransform> _loadingShade;
+    Engine::Ref<Engine::UI::RectTransform> _filler;
+    Engine::Ref<Engine::UI::RectTransform> _buttonsRoot;
+    Engine::Ref<Engine::UI::RectTransform> _buttonsLockingShade;
+    Engine::Ref<Loomwork::UI::LoomButton> _changeStatusButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _kickButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _acceptRequestButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _declineRequestButton;
 
     ClanProfileView _view;
+    // The list's member the screen was opened for, none without one.
+    std::shared_ptr<ClanUser> _member;
+    bool _locked = false;
     // Made only for a player loaded by id; cancels the load when the screen goes.
     std::unique_ptr<Runtime::CancellationTokenSource> _cancellation;
     bool _loaded = false;

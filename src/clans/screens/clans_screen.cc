@@ -1,28 +1,37 @@
 #include "clans/screens/clans_screen.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "backend/client/account.h"
 #include "clans/clan.h"
 #include "clans/clan_data_storage.h"
+#include "clans/clan_notifications.h"
 #include "clans/clan_user.h"
 #include "clans/clan_user_info.h"
 #include "clans/clan_utils.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
 #include "clans/message_screen.h"
+#include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_info_control.h"
+#include "clans/screens/clan_role_rules.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "hud/input_field_validator.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -36,6 +45,7 @@
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
@@ -58,11 +68,16 @@ void SetShownOfClansScreen(const auto& part, bool shown) {
     }
 }
 
-void SubscribeClickOfClansScreen(std::vector<Runtime::ScopedSubscription>& subscriptions,
-                                 const Engine::Ref<Loomwork::UI::LoomButton>& button,
-                                 std::function<void()> action) {
-    if (button) {
-        subscriptions.push_back(button->OnClick.Subscribe(std::move(action)));
+// One authored cell per user, in order; the cells past the users hide.
+void ShowUserCellsOfClansScreen(const std::vector<Engine::Ref<Loomwork::UI::LoomButton>>& cells,
+                                const std::vector<Engine::Ref<ClanUserView>>& views,
+                                const std::vector<std::shared_ptr<ClanUser>>& users) {
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const std::shared_ptr<ClanUser> user = index < users.size() ? users[index] : nullptr;
+        SetShownOfClansScreen(cells[index], user != nullptr);
+        if (index < views.size() && views[index]) {
+            views[index]->Init(user);
+        }
     }
 }
 
@@ -85,31 +100,62 @@ std::string ClansScreen::ErrorBannerText() const {
 }
 
 void ClansScreen::Awake() {
-    SubscribeClickOfClansScreen(_subscriptions, _closeButton, [this] { Close(); });
-    SubscribeClickOfClansScreen(_subscriptions, _createTabButton,
-                                [this] { SelectTab(ClansScreenTab::CreateOnEditClan); });
-    SubscribeClickOfClansScreen(_subscriptions, _clanTabButton,
-                                [this] { SelectTab(ClansScreenTab::ActiveClan); });
-    SubscribeClickOfClansScreen(_subscriptions, _searchTabButton,
-                                [this] { SelectTab(ClansScreenTab::ClansSearch); });
-    SubscribeClickOfClansScreen(_subscriptions, _greetingsCreateButton, [this] {
+    SubscribeClanButtonClick(_subscriptions, _closeButton, [this] { Close(); });
+    SubscribeClanButtonClick(_subscriptions, _createTabButton,
+                             [this] { SelectTab(ClansScreenTab::CreateOnEditClan); });
+    SubscribeClanButtonClick(_subscriptions, _clanTabButton,
+                             [this] { SelectTab(ClansScreenTab::ActiveClan); });
+    SubscribeClanButtonClick(_subscriptions, _searchTabButton,
+                             [this] { SelectTab(ClansScreenTab::ClansSearch); });
+    SubscribeClanButtonClick(_subscriptions, _joinRequestsTabButton,
+                             [this] { SelectTab(ClansScreenTab::JoinRequests); });
+    for (std::size_t index = 0; index < _requestCells.size(); ++index) {
+        const auto requester = [this, index] {
+            return index < _joinRequests.size() && !_locked ? _joinRequests[index] : nullptr;
+        };
+        SubscribeClanButtonClick(_subscriptions, _requestCells[index], [this, requester] {
+            if (const auto user = requester()) {
+                OpenProfile(user, ClanUserInfoMode::Request);
+            }
+        });
+        if (index < _requestAcceptButtons.size()) {
+            SubscribeClanButtonClick(_subscriptions, _requestAcceptButtons[index],
+                                     [this, requester] {
+                                         if (const auto user = requester()) {
+                                             AcceptRequest(user, {});
+                                         }
+                                     });
+        }
+        if (index < _requestDeclineButtons.size()) {
+            SubscribeClanButtonClick(_subscriptions, _requestDeclineButtons[index],
+                                     [this, requester] {
+                                         if (const auto user = requester()) {
+                                             DeclineRequest(user, {});
+                                         }
+                                     });
+        }
+    }
+    SubscribeClanButtonClick(_subscriptions, _greetingsCreateButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::CreateOnEditClan);
     });
-    SubscribeClickOfClansScreen(_subscriptions, _greetingsJoinButton, [this] {
+    SubscribeClanButtonClick(_subscriptions, _greetingsJoinButton, [this] {
         _shouldShowGreetingsScreen = false;
         SelectTab(ClansScreenTab::ClansSearch);
     });
-    SubscribeClickOfClansScreen(_subscriptions, _searchButton, [this] { SearchClans(); });
-    SubscribeClickOfClansScreen(_subscriptions, _filtersButton, [this] { OpenFilters(); });
-    SubscribeClickOfClansScreen(_subscriptions, _leaveButton, [this] { Leave(); });
+    SubscribeClanButtonClick(_subscriptions, _searchButton, [this] { SearchClans(); });
+    SubscribeClanButtonClick(_subscriptions, _filtersButton, [this] { OpenFilters(); });
+    if (_clanInfoControl) {
+        _subscriptions.push_back(
+            _clanInfoControl->LeaveButtonClicked().Subscribe([this] { Leave(); }));
+    }
     for (std::size_t index = 0; index < _clanCells.size(); ++index) {
-        SubscribeClickOfClansScreen(_subscriptions, _clanCells[index],
-                                    [this, index] { OnClanCellClicked(index); });
+        SubscribeClanButtonClick(_subscriptions, _clanCells[index],
+                                 [this, index] { OnClanCellClicked(index); });
     }
     for (std::size_t index = 0; index < _memberCells.size(); ++index) {
-        SubscribeClickOfClansScreen(_subscriptions, _memberCells[index],
-                                    [this, index] { OnMemberCellClicked(index); });
+        SubscribeClanButtonClick(_subscriptions, _memberCells[index],
+                                 [this, index] { OnMemberCellClicked(index); });
     }
     if (_editClanControl) {
         _subscriptions.push_back(
@@ -135,6 +181,17 @@ void ClansScreen::Awake() {
     for (const auto& cell : _clanCells) {
         SetShownOfClansScreen(cell, false);
     }
+    if (_editClanMemberControl) {
+        _subscriptions.push_back(_editClanMemberControl->PreviewButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) {
+                OpenProfile(member, ClanUserInfoMode::Player);
+            }));
+        _subscriptions.push_back(_editClanMemberControl->EditButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) { OpenRoleScreen(member); }));
+        _subscriptions.push_back(_editClanMemberControl->KickButtonClicked.Subscribe(
+            [this](const std::shared_ptr<ClanUser>& member) { Kick(member, {}); }));
+        _editClanMemberControl->SceneObject()->SetActive(false);
+    }
     if (_tutorial) {
         // The guide's second hint is about finding a clan: the search shows under it.
         _subscriptions.push_back(_tutorial->InternalStateChanged.Subscribe([this](int step) {
@@ -159,6 +216,12 @@ void ClansScreen::OnEnable() {
         manager->UserRoleChanged.Subscribe([this](std::optional<GroupUserState> role) {
             if (role) {
                 UpdateScreenState();
+                // The header's button deletes the clan for an owner alone: it follows my role.
+                const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                if (const auto clan = manager ? manager->GetClan() : nullptr;
+                    clan && _clanInfoControl) {
+                    _clanInfoControl->UpdateMembersCount(*clan);
+                }
             }
         }));
     _managerSubscriptions.push_back(
@@ -219,6 +282,7 @@ void ClansScreen::UpdateScreenState() {
          settings.OfficerCanEditClan(), settings.OfficerCanAcceptMembers()});
     SetShownOfClansScreen(_clanTabButton, shown.activeClan);
     SetShownOfClansScreen(_createTabButton, shown.createOrEditClan);
+    SetShownOfClansScreen(_joinRequestsTabButton, shown.joinRequests);
     const ClansScreenTab tab =
         ClansScreenTabAfterUpdate(_selectedTab, shown, clan != nullptr, _shouldForceSwitchTab);
     _shouldForceSwitchTab = false;
@@ -229,10 +293,11 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
     _selectedTab = tab;
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     const bool hasClan = manager && manager->HasActiveClan();
-    SetShownOfClansScreen(_clanInfo,
+    SetShownOfClansScreen(_clanInfoControl,
                           tab == ClansScreenTab::ActiveClan || tab == ClansScreenTab::JoinRequests);
     SetShownOfClansScreen(_clanPage, tab == ClansScreenTab::ActiveClan);
     SetShownOfClansScreen(_searchPage, tab == ClansScreenTab::ClansSearch);
+    SetShownOfClansScreen(_joinRequestsPage, tab == ClansScreenTab::JoinRequests);
     _showsGreetings =
         tab == ClansScreenTab::CreateOnEditClan && _shouldShowGreetingsScreen && !hasClan;
     SetShownOfClansScreen(_greetingsPage, _showsGreetings);
@@ -267,7 +332,8 @@ void ClansScreen::SelectTab(ClansScreenTab tab) {
         ShowEmptyListSign(_clanmatesEmptyKey);
         break;
     case ClansScreenTab::JoinRequests:
-        ShowEmptyListSign({});
+        ShowEmptyListSign(_joinRequestsEmptyKey);
+        LoadJoinRequests();
         break;
     case ClansScreenTab::ClansSearch:
         ShowEmptyListSign(_clansEmptyKey);
@@ -301,13 +367,8 @@ void ClansScreen::Lock(bool locked, bool showLoadingIndicator) {
 
 void ClansScreen::ShowClanInfo(const std::shared_ptr<Clan>& clan) {
     _shownClan = clan;
-    if (_clanNameText) {
-        _clanNameText->SetText(clan ? clan->Name() : std::string());
-    }
-    if (_clanMembersText) {
-        _clanMembersText->SetText(clan ? std::to_string(clan->EdgeCount()) + " / "
-                                             + std::to_string(clan->MaxCount())
-                                       : std::string());
+    if (_clanInfoControl) {
+        _clanInfoControl->Init(clan);
     }
 }
 
@@ -353,33 +414,52 @@ void ClansScreen::LoadClanmates() {
 }
 
 void ClansScreen::ShowMemberCells() {
-    for (std::size_t index = 0; index < _memberCells.size(); ++index) {
-        const std::shared_ptr<ClanUser> user =
-            index < _clanmates.size() ? _clanmates[index] : nullptr;
-        SetShownOfClansScreen(_memberCells[index], user != nullptr);
-        if (index < _memberViews.size() && _memberViews[index]) {
-            _memberViews[index]->Init(user);
-        }
-    }
+    ShowUserCellsOfClansScreen(_memberCells, _memberViews, _clanmates);
 }
 
 void ClansScreen::OnMemberCellClicked(std::size_t index) {
-    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-    if (!manager || _locked || index >= _clanmates.size() || !_clanmates[index]
-        || !_clanmates[index]->UserData()) {
+    if (_locked || index >= _clanmates.size() || !_clanmates[index] || !_editClanMemberControl) {
         return;
     }
-    const std::shared_ptr<ClanUser> user = _clanmates[index];
-    const std::optional<GroupUserState> role = manager->MyselfRole();
-    const bool admin = role && *role <= GroupUserState::Admin;
+    const bool officerCanKick = GameSettings::Get().ClansSettings().OfficerCanKick();
+    const float rowY = index < _memberCells.size() && _memberCells[index]
+                           ? _memberCells[index]->SceneObject()->Transform().Position().y
+                           : 0;
+    _editClanMemberControl->Open(_clanmates[index],
+                                 CanActOnMember(_clanmates[index], officerCanKick), rowY);
+}
+
+bool ClansScreen::CanActOnMember(const std::shared_ptr<ClanUser>& member,
+                                 bool officerPermission) const {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const bool hasAccount = manager && manager->HasActiveAccount();
+    const bool isMyself =
+        hasAccount && member && member->UserData() && member->UserData()->Id == manager->MyUserId();
+    return CanActOnClanMember(hasAccount, manager ? manager->MyselfRole() : std::nullopt,
+                              member != nullptr, isMyself, officerPermission);
+}
+
+void ClansScreen::OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !member || !member->UserData()) {
+        return;
+    }
+    const ClansSettings& settings = GameSettings::Get().ClansSettings();
+    const bool admin = CanActOnMember(member, mode == ClanUserInfoMode::Request
+                                                  ? settings.OfficerCanAcceptMembers()
+                                                  : settings.OfficerCanKick());
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     manager->TryOpenClanUserInfoScreen(
-        ClanUserInfoInput(user->UserData(), ClanUserInfoMode::Player, admin, user),
-        [self, user](const ClanUserInfoResult& result) {
+        ClanUserInfoInput(member->UserData(), mode, admin, member),
+        [self, member](const ClanUserInfoResult& result) {
+            if (self) {
+                self->_profileScreen = nullptr;
+                self->_profileSubscriptions.clear();
+            }
             const Engine::Ref<ClansManager> manager = ClansManager::Instance();
-            const bool renamed = manager && user->UserData()->Id == manager->MyUserId()
+            const bool renamed = manager && member->UserData()->Id == manager->MyUserId()
                                  && !Runtime::IsNullOrWhiteSpace(result.NewPlayerName)
-                                 && result.NewPlayerName != user->Name();
+                                 && result.NewPlayerName != member->Name();
             if (!renamed) {
                 return;
             }
@@ -387,11 +467,294 @@ void ClansScreen::OnMemberCellClicked(std::size_t index) {
             if (const auto save = CurrentSaveArea<CoreSaveArea>()) {
                 save->SetPlayerName(result.NewPlayerName);
             }
-            user->SetUsernameOverride(result.NewPlayerName);
+            member->SetUsernameOverride(result.NewPlayerName);
             if (self) {
                 self->ShowMemberCells();
             }
+        },
+        [self] {
+            const auto profile = Loomwork::UI::UIScreenLayout::FindScreen<ClanUserInfoScreen>();
+            if (!self || !profile) {
+                return;
+            }
+            self->_profileScreen = profile;
+            self->_profileSubscriptions.push_back(profile->PlayerEditButtonClicked.Subscribe(
+                [self](const std::shared_ptr<ClanUser>& member) {
+                    if (self) {
+                        self->OpenRoleScreen(member);
+                    }
+                }));
+            self->_profileSubscriptions.push_back(profile->KickButtonClicked.Subscribe(
+                [self](const std::shared_ptr<ClanUser>& member) {
+                    if (self) {
+                        self->Kick(member, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                }));
+            const auto subScreenAction = [self](auto action) {
+                return [self, action](const std::shared_ptr<ClanUser>& user) {
+                    if (self) {
+                        (self.Get()->*action)(user, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                };
+            };
+            self->_profileSubscriptions.push_back(profile->AcceptRequestButtonClicked.Subscribe(
+                subScreenAction(&ClansScreen::AcceptRequest)));
+            self->_profileSubscriptions.push_back(profile->DeclineRequestButtonClicked.Subscribe(
+                subScreenAction(&ClansScreen::DeclineRequest)));
         });
+}
+
+void ClansScreen::OpenRoleScreen(const std::shared_ptr<ClanUser>& member) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::optional<GroupUserState> role = manager ? manager->MyselfRole() : std::nullopt;
+    if (!role) {
+        if (_errorNotification) {
+            _errorNotification->ShowErrorWithKey("no_clan_request_key", false);
+        }
+        UnlockSubScreens();
+        return;
+    }
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    EditClanUserScreen::Show(
+        EditClanUserInput{*role, member},
+        [self](const EditClanUserResult& result) {
+            if (!self) {
+                return;
+            }
+            self->_roleScreen = nullptr;
+            self->_roleSubscription = {};
+            self->UnlockSubScreens();
+            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+            if (!result.ClanOwnershipTransferred || !manager) {
+                return;
+            }
+            // The new owner's old place: mine at once, then as the server has it.
+            const std::string myId = manager->MyUserId();
+            std::shared_ptr<ClanUser> myself;
+            for (const auto& user : self->_clanmates) {
+                if (user && user->UserData() && user->UserData()->Id == myId) {
+                    myself = user;
+                }
+            }
+            if (myself) {
+                myself->SetState(GroupUserState::Admin);
+            }
+            manager->LoadMyselfRole(
+                [myself](GroupUserState role) {
+                    if (myself) {
+                        myself->SetState(role);
+                    }
+                },
+                false);
+        },
+        false, {},
+        [self, member](EditClanUserScreen& screen) {
+            if (!self) {
+                return;
+            }
+            self->_roleScreen = Engine::Ref<EditClanUserScreen>::From(&screen);
+            self->_roleSubscription =
+                screen.KickButtonClicked.Subscribe([self](const std::shared_ptr<ClanUser>& kicked) {
+                    if (self) {
+                        self->Kick(kicked, [self](bool success) {
+                            if (self) {
+                                self->OnSubScreenActionDone(success);
+                            }
+                        });
+                    }
+                });
+        });
+}
+
+void ClansScreen::Kick(const std::shared_ptr<ClanUser>& member, std::function<void(bool)> done) {
+    const auto answer = [done](bool success) {
+        if (done) {
+            done(success);
+        }
+    };
+    const bool clanmate = member && member->State() <= GroupUserState::Member
+                          && std::ranges::find(_clanmates, member) != _clanmates.end();
+    if (!clanmate) {
+        answer(false);
+        return;
+    }
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    MessageScreen::Show(MessageScreenInput(LocalizedOfClansScreen("kick_title_key"),
+                                           LocalizedOfClansScreen("kick_desc_key", member->Name()),
+                                           MessageScreenButtons::YesNoReversed),
+                        [self, member, answer](MessageScreenResult result) {
+                            const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+                            if (!self || !manager || result != MessageScreenResult::Accept) {
+                                answer(false);
+                                return;
+                            }
+                            manager->KickUser(member, [self, member, answer](bool success) {
+                                if (self && success) {
+                                    // By id: the list may have been reloaded since the dialog
+                                    // opened.
+                                    const std::string id = member->UserData()->Id;
+                                    const auto removed =
+                                        std::erase_if(self->_clanmates,
+                                                      [&id](const std::shared_ptr<ClanUser>& user) {
+                                                          return user && user->UserData()
+                                                                 && user->UserData()->Id == id;
+                                                      });
+                                    if (removed > 0) {
+                                        self->ChangeLocalMembersCount(-1);
+                                    }
+                                    self->ShowMemberCells();
+                                }
+                                answer(success);
+                            });
+                        });
+}
+
+void ClansScreen::LoadJoinRequests() {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager) {
+        return;
+    }
+    Lock(true);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->LoadJoinRequests(
+        [self](std::shared_ptr<ClansManager::Users> users, std::optional<std::string>,
+               bool success) {
+            if (!self) {
+                return;
+            }
+            self->Lock(false);
+            self->_joinRequests = users ? *users : ClansManager::Users{};
+            self->_joinRequestsEmptyKey = !success                      ? "pull_to_retry_key"
+                                          : self->_joinRequests.empty() ? "no_join_requests_key"
+                                                                        : "";
+            self->ShowRequestCells();
+            if (self->_selectedTab == ClansScreenTab::JoinRequests) {
+                self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
+            }
+        },
+        std::nullopt);
+}
+
+void ClansScreen::ShowRequestCells() {
+    ShowUserCellsOfClansScreen(_requestCells, _requestViews, _joinRequests);
+}
+
+bool ClansScreen::RemoveRequest(const ClanUser& requester) {
+    const std::string id = requester.UserData() ? requester.UserData()->Id : std::string();
+    std::erase_if(_joinRequests, [&id](const std::shared_ptr<ClanUser>& user) {
+        return user && user->UserData() && user->UserData()->Id == id;
+    });
+    ShowRequestCells();
+    if (!_joinRequests.empty()) {
+        return false;
+    }
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (ClanNotifications* notifications = manager ? manager->GetClanNotifications() : nullptr) {
+        notifications->ClearNotifications(ClanNotificationType::JoinRequests);
+    }
+    return true;
+}
+
+void ClansScreen::AcceptRequest(const std::shared_ptr<ClanUser>& requester,
+                                std::function<void(bool)> done) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !requester || !requester->UserData()) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    Lock(true, false);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->AddUserToClan(requester->UserData()->Id, [self, requester, done](bool success) {
+        if (self) {
+            self->Lock(false);
+            if (success) {
+                if (self->RemoveRequest(*requester)) {
+                    self->_joinRequestsEmptyKey = "no_join_requests_key";
+                    if (self->_selectedTab == ClansScreenTab::JoinRequests) {
+                        self->ShowEmptyListSign(self->_joinRequestsEmptyKey);
+                    }
+                }
+                self->_clanmates.push_back(
+                    std::make_shared<ClanUser>(GroupUserState::Member, requester->UserData(), 0));
+                self->ShowMemberCells();
+                self->ChangeLocalMembersCount(1);
+            }
+        }
+        if (done) {
+            done(success);
+        }
+    });
+}
+
+void ClansScreen::DeclineRequest(const std::shared_ptr<ClanUser>& requester,
+                                 std::function<void(bool)> done) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    if (!manager || !requester) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    Lock(true, false);
+    const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
+    manager->KickUser(requester, [self, requester, done](bool success) {
+        if (self) {
+            self->Lock(false);
+            if (success) {
+                // The empty-list sign stays as it was.
+                (void)self->RemoveRequest(*requester);
+            }
+        }
+        if (done) {
+            done(success);
+        }
+    });
+}
+
+void ClansScreen::OnSubScreenActionDone(bool success) {
+    if (!success) {
+        UnlockSubScreens();
+        return;
+    }
+    if (_roleScreen) {
+        _roleScreen->Close();
+    }
+    if (_profileScreen) {
+        _profileScreen->Close();
+    }
+}
+
+void ClansScreen::UnlockSubScreens() {
+    if (_roleScreen) {
+        _roleScreen->SetLockedState(false);
+    }
+    if (_profileScreen) {
+        _profileScreen->SetLockedState(false);
+    }
+}
+
+void ClansScreen::ChangeLocalMembersCount(int diff) {
+    const Engine::Ref<ClansManager> manager = ClansManager::Instance();
+    const std::shared_ptr<Clan> clan = manager ? manager->GetClan() : nullptr;
+    if (!clan) {
+        return;
+    }
+    const long count = static_cast<long>(clan->EdgeCount()) + diff;
+    clan->SetEdgeCount(static_cast<int>(
+        std::clamp(count, 0L, static_cast<long>(std::numeric_limits<int>::max()))));
+    if (_clanInfoControl) {
+        _clanInfoControl->UpdateMembersCount(*clan);
+    }
 }
 
 void ClansScreen::SearchClans() {
@@ -523,7 +886,9 @@ void ClansScreen::Leave() {
     if (IClanDataStorage* storage = manager->DataStorage()) {
         storage->InitiateClanLeaveProcess();
     }
-    SetShownOfClansScreen(_leaveButton, false);
+    if (_clanInfoControl) {
+        _clanInfoControl->Lock();
+    }
     const std::optional<GroupUserState> role = manager->MyselfRole();
     const bool owner = role == GroupUserState::Superadmin;
     if (owner && clan->EdgeCount() != 1) {
@@ -563,6 +928,7 @@ void ClansScreen::Leave() {
                 return;
             }
             self->_clanmates.clear();
+            self->_joinRequests.clear();
             self->_foundClans.clear();
             self->_searched = false;
             if (const Engine::Ref<ClansManager> manager = ClansManager::Instance()) {
@@ -578,7 +944,7 @@ void ClansScreen::Leave() {
                     false);
             }
             self->Lock(false);
-            SetShownOfClansScreen(self->_leaveButton, true);
+            self->UnlockClanInfo();
             // The chat of the clan left goes too.
             if (const Engine::Ref<ClanChatScreen> chat = ClanChatScreen::Find()) {
                 chat->Close();
@@ -598,7 +964,7 @@ void ClansScreen::CancelLeave() {
             storage->FinishClanLeaveProcess();
         }
     }
-    SetShownOfClansScreen(_leaveButton, true);
+    UnlockClanInfo();
 }
 
 void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
@@ -606,6 +972,7 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     if (!newClan) {
         ShowClanInfo(nullptr);
         _clanmates.clear();
+        _joinRequests.clear();
         UpdateScreenState();
         return;
     }
@@ -614,7 +981,14 @@ void ClansScreen::OnClanChanged(const std::shared_ptr<Clan>& oldClan,
     LoadClanmates();
 }
 
+void ClansScreen::UnlockClanInfo() {
+    if (_clanInfoControl) {
+        _clanInfoControl->Unlock();
+    }
+}
+
 void ClansScreen::OnLocalError(const std::string& key) {
+    UnlockClanInfo();
     Lock(false);
     if (_errorNotification) {
         _errorNotification->ShowErrorWithKey(key, false);
@@ -622,6 +996,7 @@ void ClansScreen::OnLocalError(const std::string& key) {
 }
 
 void ClansScreen::OnBackendError() {
+    UnlockClanInfo();
     Lock(false);
     if (Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable
         || _isDisplayingConnectionError) {

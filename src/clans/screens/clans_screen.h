@@ -2,19 +2,23 @@
 
 // The clans hub, opened by the clans manager once its content is there. Its tabs: create (a
 // greetings page with create and join first, then the clan form), the player's clan (the clan's
-// name, its members count and the members with their roles, each opening the member's profile,
-// the leave button) and the clan search
+// name, its members count and the members with their roles, the leave button; a member's row
+// opens its popup, which leads to the member's profile, the role screen and the kick), the join
+// requests of a closed clan for those who may answer them (each row opening the requester's
+// profile, with accept and decline) and the clan search
 // (a name field, a search button and one cell per clan found). The screen holds no clan state:
 // it reads and changes everything through the clans manager and follows its events; every
 // confirmation is a message dialog. Its guide walks a player without a clan from the create
 // control to the search, whose tab it shows.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "clans/clan_user_info.h"
 #include "clans/screens/clans_screen_rules.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -39,11 +43,15 @@ class ScreenErrorNotification;
 namespace Game::Clans {
 
 class Clan;
+class ClanInfoControl;
 class ClanScreenTutorial;
 class ClanUser;
 class ClanUserView;
+class ClanUserInfoScreen;
 class ClanView;
 class EditClanControl;
+class EditClanMemberControl;
+class EditClanUserScreen;
 
 class ClansScreen final
     : public Loomwork::UI::UIScreen<ClansScreen, Loomwork::UI::UntypedScreenValue,
@@ -58,6 +66,10 @@ public:
     const std::shared_ptr<Clan>& ShownClan() const { return _shownClan; }
 
     const std::vector<std::shared_ptr<ClanUser>>& ShownClanmates() const { return _clanmates; }
+
+    const std::vector<std::shared_ptr<ClanUser>>& ShownJoinRequests() const {
+        return _joinRequests;
+    }
 
     const std::vector<std::shared_ptr<Clan>>& FoundClans() const { return _foundClans; }
 
@@ -74,6 +86,12 @@ public:
     // The guide of a player without a clan, when the scene has one.
     const Engine::Ref<ClanScreenTutorial>& Tutorial() const { return _tutorial; }
 
+    // The header of the player's clan, when the scene has one.
+    const Engine::Ref<ClanInfoControl>& ClanInfo() const { return _clanInfoControl; }
+
+    // The popup of a member's row, when the scene has one.
+    const Engine::Ref<EditClanMemberControl>& MemberPopup() const { return _editClanMemberControl; }
+
     void Close() { Close(nullptr); }
 
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
@@ -86,19 +104,23 @@ public:
                           Field("_createTabButton", &Self::_createTabButton),
                           Field("_clanTabButton", &Self::_clanTabButton),
                           Field("_searchTabButton", &Self::_searchTabButton),
+                          Field("_joinRequestsTabButton", &Self::_joinRequestsTabButton),
                           Field("_clanTabText", &Self::_clanTabText),
                           Field("_greetingsPage", &Self::_greetingsPage),
                           Field("_greetingsCreateButton", &Self::_greetingsCreateButton),
                           Field("_greetingsJoinButton", &Self::_greetingsJoinButton),
                           Field("_editClanControl", &Self::_editClanControl),
-                          Field("_clanInfo", &Self::_clanInfo),
-                          Field("_clanNameText", &Self::_clanNameText),
-                          Field("_clanMembersText", &Self::_clanMembersText),
-                          Field("_leaveButton", &Self::_leaveButton),
+                          Field("_clanInfoControl", &Self::_clanInfoControl),
                           Field("_clanPage", &Self::_clanPage),
                           Field("_clanmatesText", &Self::_clanmatesText),
                           Field("_memberCells", &Self::_memberCells),
                           Field("_memberViews", &Self::_memberViews),
+                          Field("_editClanMemberControl", &Self::_editClanMemberControl),
+                          Field("_joinRequestsPage", &Self::_joinRequestsPage),
+                          Field("_requestCells", &Self::_requestCells),
+                          Field("_requestViews", &Self::_requestViews),
+                          Field("_requestAcceptButtons", &Self::_requestAcceptButtons),
+                          Field("_requestDeclineButtons", &Self::_requestDeclineButtons),
                           Field("_searchPage", &Self::_searchPage),
                           Field("_searchInput", &Self::_searchInput),
                           Field("_searchButton", &Self::_searchButton),
@@ -127,8 +149,29 @@ private:
     void ShowClanInfo(const std::shared_ptr<Clan>& clan);
     void LoadClanmates();
     void ShowMemberCells();
-    // Opens the member's profile; an edited name of the player's own comes back to the row.
+    // Opens the member's popup at the row.
     void OnMemberCellClicked(std::size_t index);
+    // Whether I may act on the member, officers by the operation's permission.
+    [[nodiscard]] bool CanActOnMember(const std::shared_ptr<ClanUser>& member,
+                                      bool officerPermission) const;
+    // Opens the member's (or requester's) profile; an edited name of the player's own comes back
+    // to the row.
+    void OpenProfile(const std::shared_ptr<ClanUser>& member, ClanUserInfoMode mode);
+    // The join requests from their first page, each time the tab shows.
+    void LoadJoinRequests();
+    void ShowRequestCells();
+    // Takes the requester in or turns them away; `done` hears whether the server did.
+    void AcceptRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
+    void DeclineRequest(const std::shared_ptr<ClanUser>& requester, std::function<void(bool)> done);
+    // The request's row goes (by user id); true when none is left.
+    [[nodiscard]] bool RemoveRequest(const ClanUser& requester);
+    void OpenRoleScreen(const std::shared_ptr<ClanUser>& member);
+    // Asks, kicks and removes the member's row; `done` hears whether the member went.
+    void Kick(const std::shared_ptr<ClanUser>& member, std::function<void(bool)> done);
+    // After an action started from a sub-screen: all close on success, else they unlock.
+    void OnSubScreenActionDone(bool success);
+    void UnlockSubScreens();
+    void ChangeLocalMembersCount(int diff);
     void SearchClans();
     void ShowFoundClans();
     void OpenFilters();
@@ -137,6 +180,7 @@ private:
     void Leave();
     void CancelLeave();
     void OnClanChanged(const std::shared_ptr<Clan>& oldClan, const std::shared_ptr<Clan>& newClan);
+    void UnlockClanInfo();
     void OnLocalError(const std::string& key);
     void OnBackendError();
 
@@ -149,14 +193,18 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _greetingsCreateButton;
     Engine::Ref<Loomwork::UI::LoomButton> _greetingsJoinButton;
     Engine::Ref<EditClanControl> _editClanControl;
-    Engine::Ref<Engine::UI::RectTransform> _clanInfo;
-    Engine::Ref<Engine::UI::UIText> _clanNameText;
-    Engine::Ref<Engine::UI::UIText> _clanMembersText;
-    Engine::Ref<Loomwork::UI::LoomButton> _leaveButton;
+    Engine::Ref<ClanInfoControl> _clanInfoControl;
     Engine::Ref<Engine::UI::RectTransform> _clanPage;
     Engine::Ref<Engine::UI::UIText> _clanmatesText;
     std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _memberCells;
     std::vector<Engine::Ref<ClanUserView>> _memberViews;
+    Engine::Ref<EditClanMemberControl> _editClanMemberControl;
+    Engine::Ref<Loomwork::UI::LoomButton> _joinRequestsTabButton;
+    Engine::Ref<Engine::UI::RectTransform> _joinRequestsPage;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestCells;
+    std::vector<Engine::Ref<ClanUserView>> _requestViews;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestAcceptButtons;
+    std::vector<Engine::Ref<Loomwork::UI::LoomButton>> _requestDeclineButtons;
     Engine::Ref<Engine::UI::RectTransform> _searchPage;
     Engine::Ref<Engine::UI::InputField> _searchInput;
     Engine::Ref<Loomwork::UI::LoomButton> _searchButton;
@@ -180,12 +228,19 @@ private:
     // The empty-list keys of the members and clans lists, set by their last fetch.
     std::string _clanmatesEmptyKey;
     std::string _clansEmptyKey;
+    std::string _joinRequestsEmptyKey;
     std::shared_ptr<Clan> _shownClan;
     std::vector<std::shared_ptr<ClanUser>> _clanmates;
+    std::vector<std::shared_ptr<ClanUser>> _joinRequests;
     std::vector<std::shared_ptr<Clan>> _foundClans;
     ClansSearchFilters _filters = ClansSearchFilters::GetDefault(std::nullopt);
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     std::vector<Runtime::ScopedSubscription> _managerSubscriptions;
+    // The sub-screens open from this screen, with the subscriptions to their actions.
+    Engine::Ref<ClanUserInfoScreen> _profileScreen;
+    Engine::Ref<EditClanUserScreen> _roleScreen;
+    std::vector<Runtime::ScopedSubscription> _profileSubscriptions;
+    Runtime::ScopedSubscription _roleSubscription;
 };
 
 RUNTIME_TYPE_NAME(ClansScreen, "Game.Clans.ClansScreen");

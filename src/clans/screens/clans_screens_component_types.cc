@@ -4,8 +4,10 @@
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_screen_tutorial.h"
+#include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clan_user_view.h"
 #include "clans/screens/clan_view.h"
@@ -13,6 +15,8 @@
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/edit_clan_member_control.h"
+#include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
@@ -26,8 +30,10 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
+    Engine::ComponentTypes::Register<ClanInfoControl>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClanScreenTutorial>();
+    Engine::ComponentTypes::Register<ClanStatView>();
     Engine::ComponentTypes::Register<ClanTutorialMessage>();
     Engine::ComponentTypes::Register<ClanUserInfoScreen>();
     Engine::ComponentTypes::Register<ClanUserView>();
@@ -36,6 +42,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<EditClanMemberControl>();
+    Engine::ComponentTypes::Register<EditClanUserScreen>();
     Engine::ComponentTypes::Register<OnlineStatus>();
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clans/screens/clan_button_clicks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/toggle.h"
@@ -14,15 +15,11 @@ namespace Game::Clans {
 
 void ClansSearchFiltersScreen::Awake() {
     using Action = ClansSearchFiltersResult::ActionType;
-    const auto subscribe = [this](const Engine::Ref<Loomwork::UI::LoomButton>& button,
-                                  std::function<void()> action) {
-        if (button) {
-            _subscriptions.push_back(button->OnClick.Subscribe(std::move(action)));
-        }
-    };
-    subscribe(_closeButton, [this] { Close(); });
-    subscribe(_clearButton, [this] { Close({Action::ClearFilters, std::nullopt}); });
-    subscribe(_applyButton, [this] { Apply(); });
+    SubscribeClanButtonClick(_subscriptions, _closeButton, [this] { Close(); });
+    SubscribeClanButtonClick(_subscriptions, _clearButton, [this] {
+        Close({Action::ClearFilters, std::nullopt});
+    });
+    SubscribeClanButtonClick(_subscriptions, _applyButton, [this] { Apply(); });
 }
 
 void ClansSearchFiltersScreen::OnDestroy() {

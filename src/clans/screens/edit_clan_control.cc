@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/toggle.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -89,6 +90,9 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
         if (_flagText) {
             _flagText->SetText(_flag.ToString());
         }
+        if (_openToggle) {
+            _openToggle->SetIsOn(clan->Open());
+        }
     }
     if (_requiredLevelText) {
         const std::optional<int> level = clan->RequiredLevel();
@@ -138,6 +142,9 @@ void EditClanControl::ResetForm() {
     if (_flagText) {
         _flagText->SetText(_flag.ToString());
     }
+    if (_openToggle) {
+        _openToggle->SetIsOn(true);
+    }
     _requiredLevelIndex = 0;
 }
 
@@ -186,7 +193,7 @@ void EditClanControl::Create() {
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->CreateClan(
         trimmed(_nameField), trimmed(_descriptionField), kNewClanLanguageOfEditor, _flag.ToString(),
-        true, settings.MaxPeopleInClan(), requiredLevel,
+        !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(), requiredLevel,
         [self](bool success) {
             if (!self) {
                 return;
@@ -233,7 +240,7 @@ void EditClanControl::Apply() {
     }
     OperationStarted.Raise();
     _busy = true;
-    // The form has no level, language or openness choice yet: the clan keeps its own.
+    // The form has no level or language choice yet: the clan keeps its own.
     const std::optional<int> level = _editedClan->RequiredLevel();
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->EditClan(
@@ -241,7 +248,8 @@ void EditClanControl::Apply() {
         std::string(Sunmeadow::InputFieldValidator::Trim(
             _descriptionField ? _descriptionField->Text() : "")),
         _editedClan->LangTag().value_or(kNewClanLanguageOfEditor), _flag.ToString(),
-        _editedClan->Open(), level && *level >= 1 ? level : std::nullopt, [self](bool success) {
+        _openToggle ? _openToggle->IsOn() : _editedClan->Open(),
+        level && *level >= 1 ? level : std::nullopt, [self](bool success) {
             if (!self) {
                 return;
             }

@@ -2,10 +2,10 @@
 
 // The clans screen's form that creates a clan, or edits the player's: the name and description
 // fields with their checks (length and the bad-word filter), the clan flag (a random one for a
-// new clan, shown by its text until the flag view exists), the minimum level, and the create
-// button with the price or the apply button. The price is checked when the button is pressed and
-// taken only once the server has created the clan. An edit keeps the clan's flag, language,
-// openness and minimum level.
+// new clan, shown by its text until the flag view exists), the minimum level, whether anyone may
+// join at once (a closed clan answers requests), and the create button with the price or the
+// apply button. The price is checked when the button is pressed and taken only once the server
+// has created the clan. An edit keeps the clan's flag, language and minimum level.
 
 #include <memory>
 #include <optional>
@@ -22,6 +22,7 @@
 
 namespace Engine::UI {
 class InputField;
+class Toggle;
 class UIText;
 }  // namespace Engine::UI
 
@@ -67,6 +68,7 @@ public:
                           Field("_flagText", &Self::_flagText),
                           Field("_requiredLevelText", &Self::_requiredLevelText),
                           Field("_priceText", &Self::_priceText),
+                          Field("_openToggle", &Self::_openToggle),
                           Field("_createButton", &Self::_createButton),
                           Field("_applyButton", &Self::_applyButton)};
     }
@@ -90,6 +92,8 @@ private:
     Engine::Ref<Engine::UI::UIText> _flagText;
     Engine::Ref<Engine::UI::UIText> _requiredLevelText;
     Engine::Ref<Engine::UI::UIText> _priceText;
+    // On for an open clan; without it a new clan is open and an edited one keeps its openness.
+    Engine::Ref<Engine::UI::Toggle> _openToggle;
     Engine::Ref<Loomwork::UI::LoomButton> _createButton;
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
     std::shared_ptr<Clan> _editedClan;

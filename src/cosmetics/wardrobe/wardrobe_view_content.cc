@@ -1,7 +1,7 @@
 #include "cosmetics/wardrobe/wardrobe_view_content.h"
 
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/material.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_value.h"
@@ -22,15 +22,10 @@ RUNTIME_RECORD_CONVERSIONS(WardrobeViewContent)
 void RegisterWardrobeComponentTypes() {
     Engine::ComponentTypes::Register<WardrobeViewContent>();
     // The built-in outfit colours of the hero that the island's scene names.
-    for (const char* name :
-         {"Skin_HeroHair", "Skin_Hair_hero_hair_brown", "Skin_Hair_hero_hair_blond",
-          "Skin_Tunic_hero_tunic_plain", "Skin_Tunic_hero_tunic_green", "Skin_Tunic_hero_tunic_red",
-          "Skin_Tunic_hero_tunic_gold"}) {
-        if (!Engine::Resources::IsRegistered(name)) {
-            Engine::Resources::Register(name,
-                                        [name] { return Engine::Material::Create(name).Shared(); });
-        }
-    }
+    Engine::RegisterBuiltInMaterials({"Skin_HeroHair", "Skin_Hair_hero_hair_brown",
+                                      "Skin_Hair_hero_hair_blond", "Skin_Tunic_hero_tunic_plain",
+                                      "Skin_Tunic_hero_tunic_green", "Skin_Tunic_hero_tunic_red",
+                                      "Skin_Tunic_hero_tunic_gold"});
 }
 
 }  // namespace Game

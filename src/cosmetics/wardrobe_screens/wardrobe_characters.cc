@@ -15,8 +15,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
 #include "player/character_animator.h"
-#include "player/character_tool.h"
 #include "player/equipment/character_inventory.h"
+#include "player/equipment/preview_character.h"
 #include "resources/equipment_types.h"
 #include "save/core_save_area.h"
 #include "save/current_save.h"
@@ -24,7 +24,6 @@
 #include "settings/player_character_types.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
-#include "world/helpers.h"
 
 namespace Game {
 
@@ -44,18 +43,9 @@ bool WardrobeIsBlank(const std::string& text) {
 // ---- model ----
 
 void WardrobeCharacter::Initialize() {
-    if (!_character) {
-        return;
+    if (_character) {
+        PreparePreviewCharacter(*_character, _inventoryItemsForHide);
     }
-    if (!_inventoryItemsForHide.empty()) {
-        if (const auto inventory = _character->GetComponent<CharacterInventory>()) {
-            inventory->HideInventoryItems(_inventoryItemsForHide);
-        }
-    }
-    if (const auto tools = _character->GetComponent<CharacterToolController>()) {
-        tools->RemoveTool();
-    }
-    Helpers::RemoveRendererStrokesBelow(*_character);
 }
 
 Engine::Ref<CharacterAnimator> WardrobeCharacter::Animator() const {

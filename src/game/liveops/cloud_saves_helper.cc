@@ -76,13 +76,7 @@ std::shared_ptr<Loomwork::Nakama::QuillbayServicesClient> ServicesClient() {
 }
 
 void ShowHint(const char* text, const char* key) {
-    const std::shared_ptr<Loomwork::IAlertsService> alerts =
-        Halden::AppHost::Instance() != nullptr
-            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()
-            : nullptr;
-    if (alerts) {
-        static_cast<void>(Loomwork::AlertsServiceExtensions::ShowHint(*alerts, text, key, 1.0f));
-    }
+    Loomwork::AlertsServiceExtensions::TryShowHint(text, key, 1.0f);
 }
 
 Runtime::Task<> ShowSplashAsync(Runtime::CancellationToken token) {

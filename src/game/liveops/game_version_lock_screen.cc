@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "liveops/app_review/app_review_service.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -87,9 +86,5 @@ void GameVersionLockScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEven
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameVersionLockScreen)
-
-void RegisterGameLiveopsComponentTypes() {
-    Engine::ComponentTypes::Register<GameVersionLockScreen>();
-}
 
 }  // namespace Game

@@ -77,7 +77,4 @@ RUNTIME_TYPE_NAME(GameVersionLockScreenInput, "Game.GameVersionLockScreen.Input"
 RUNTIME_TYPE_NAME(GameVersionLockScreen, "Game.GameVersionLockScreen")
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameVersionLockScreen);
 
-// The component types of the game's live-ops screens, for the shipped scenes.
-void RegisterGameLiveopsComponentTypes();
-
 }  // namespace Game

@@ -9,6 +9,7 @@
 
 #include "buildings/buildings_test_support.h"
 #include "game/liveops/game_client_unit.h"
+#include "game/liveops/game_liveops_component_types.h"
 #include "game/liveops/game_version_lock_screen.h"
 #include "host/framework/build_info.h"
 #include "platform/engine/application.h"

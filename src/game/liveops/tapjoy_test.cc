@@ -6,17 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/liveops/tapjoy_test_host.h"
 #include "host/app_host/app_host.h"
-#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/ioc/i_service_provider.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/scene_test_support.h"
 #include "platform/sdk/tapjoy.h"
 #include "publisher/offerwall/i_tapjoy_client.h"
 #include "publisher/offerwall/i_tapjoy_service.h"
-#include "publisher/offerwall/tapjoy_service_module.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -24,49 +20,7 @@ namespace {
 using QuillKitInternal::Testing::NativeEvent;
 using QuillKitInternal::Testing::TrackedEvents;
 
-class TapjoyTest : public ::testing::Test, protected Engine::Testing::SceneTest {
-protected:
-    ~TapjoyTest() override { Halden::Threading::EngineCancellationTokenSource::CancelGlobal(); }
-
-    // The game's start-up row of the offer wall, with the game's settings; the service once it
-    // is ready.
-    Loomwork::Tapjoy::ITapjoyService& Start(const std::string& settings = "{}") {
-        QuillKitInternal::Testing::StartQuillKit();
-        Testing::InstallSettings(settings);
-        Engine::SceneObject::Create("TapjoyComponent")
-            ->AddComponent<Sdk::TapjoyComponent>()
-            ->GetSettings()
-            .Android.SdkKey = Tapjoy::GetSdkKey();
-        auto builder = Halden::AppHost::CreateDefault();
-        Loomwork::Tapjoy::TapjoyServiceModuleExtensions::AddTapjoyService(
-            *builder, [this](Loomwork::Tapjoy::TapjoyServiceConfig& config) {
-                Tapjoy::Configure(config);
-                configured = config;
-            });
-        _host = builder->Build();
-        const Runtime::Task<> run = _host->RunAsync({});
-        StepUntil([&] { return run.IsCompleted() && Tapjoy::Service()->IsReady(); });
-        return *Tapjoy::Service();
-    }
-
-    static void StepUntil(const std::function<bool()>& done, int frames = 400) {
-        for (int frame = 0; frame < frames && !done(); ++frame) {
-            StepFrame();
-        }
-        ASSERT_TRUE(done());
-    }
-
-    template <class T>
-    static T Await(const Runtime::Task<T>& task) {
-        StepUntil([&] { return task.IsCompleted(); });
-        return task.Result();
-    }
-
-    Loomwork::Tapjoy::TapjoyServiceConfig configured;
-
-private:
-    std::shared_ptr<Halden::IAppHost> _host;
-};
+class TapjoyTest : public ::testing::Test, protected Testing::TapjoyTestHost {};
 
 TEST_F(TapjoyTest, TheServiceIsConfiguredFromTheSettingsAndTheBuildsKey) {
     Loomwork::Tapjoy::ITapjoyService& service = Start();

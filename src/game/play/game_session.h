@@ -529,6 +529,8 @@ private:
     // The live-events controller subscribed to while enabled.
     std::array<Runtime::ScopedSubscription, 3> _eventSubscriptions;
     Runtime::ScopedSubscription _eventsUpdated;
+    Runtime::ScopedSubscription _offerWallConnectionChanged;
+    Runtime::ScopedSubscription _offerWallPayments;
 
     std::array<std::pair<Currency, ResourceChangeCache>, 4> _currenciesCache{
         {{Currency::Money, {}},

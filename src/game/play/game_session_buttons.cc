@@ -381,6 +381,13 @@ void GameSession::SubscribeButtonEvents() {
         _eventsUpdated = controller->EventsUpdated.Subscribe(
             [this] { static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds)); });
     }
+    SessionOfferServices& offers = SessionOfferServices::Current();
+    _offerWallConnectionChanged =
+        offers.SubscribeOfferWallConnectionChanged([this] { UpdateOfferWallsHUDButtonState(); });
+    _offerWallPayments =
+        offers.SubscribeOfferWallPayments([this](ResourceType resourceType, int amount) {
+            Handle_OfferWallsRewards(resourceType, amount);
+        });
 }
 
 void GameSession::UnsubscribeButtonEvents() {
@@ -392,6 +399,8 @@ void GameSession::UnsubscribeButtonEvents() {
         subscription.Reset();
     }
     _eventsUpdated.Reset();
+    _offerWallConnectionChanged.Reset();
+    _offerWallPayments.Reset();
 }
 
 }  // namespace Game

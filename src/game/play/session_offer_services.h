@@ -6,14 +6,16 @@
 // placement and the offers' analytics. Each area registers its part when it is built. Every
 // answer of this base means "not there": the catalogue holds nothing, an offer screen does not
 // open and closes at once as declined, and a service that is not there answers "no" (no payer
-// prediction: off; no offer wall: no HUD placement).
+// prediction: off; no offer wall: no HUD placement, nothing heard).
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
+#include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "settings/iap_store_bundle_type.h"
 
@@ -106,6 +108,20 @@ public:
     // Whether the offer wall's HUD placement can be offered (never without the offer wall's
     // service).
     virtual bool IsOfferWallHudPlacementAvailable() const { return false; }
+
+    // While the subscription lives, `changed` hears each change of the offer wall's connection
+    // (the first once its service is ready); nothing without the service.
+    virtual Runtime::ScopedSubscription
+    SubscribeOfferWallConnectionChanged(std::function<void()> /*changed*/) {
+        return {};
+    }
+
+    // While the subscription lives, `paid(resource, amount)` hears each amount the offer wall
+    // pays (the grant is the listener's); nothing without the offer-wall manager.
+    virtual Runtime::ScopedSubscription
+    SubscribeOfferWallPayments(std::function<void(ResourceType, int)> /*paid*/) {
+        return {};
+    }
 
     static SessionOfferServices& Current();
     // Registers `services` (nothing: back to the base answers); outlives process resets.

@@ -11,6 +11,7 @@
 #include "hud/island/ui_alert_button.h"
 #include "hud/island/ui_alert_icon.h"
 #include "hud/island/ui_inventory_button.h"
+#include "hud/island/ui_screen_activity_tracker.h"
 #include "hud/island/workers_counter.h"
 #include "hud/item_ascension_vfx_brush.h"
 #include "hud/resource_set_price.h"
@@ -36,6 +37,7 @@ void RegisterHudIslandComponentTypes() {
     Engine::ComponentTypes::Register<VisibilityTrigger>();
     Engine::ComponentTypes::Register<Engine::Rigidbody2D>();
     Engine::ComponentTypes::Register<UIProgressBar>();
+    Engine::ComponentTypes::Register<UIScreenActivityTracker>();
     Engine::ComponentTypes::Register<Ui::Elements::RichTextAnimatedCounter>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::UIIntTextValue>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();

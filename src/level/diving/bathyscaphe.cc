@@ -9,6 +9,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_session.h"
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
@@ -16,9 +17,13 @@
 #include "level/diving/bathyscaphe_resource_converter.h"
 #include "level/diving/diving_component_types.h"
 #include "missions/guidance/hint_arrow.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
 #include "platform/engine/particle_system.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -176,6 +181,7 @@ void Bathyscaphe::Update() {
     }
     Move();
     UpdateLeaving();
+    UpdateWaterTransparency();
     UpdateWaterEffects();
     UpdateDepthTick();
 }
@@ -223,6 +229,21 @@ void Bathyscaphe::Move() {
                          _minPoint, _maxPoint));
 }
 
+void Bathyscaphe::UpdateWaterTransparency() {
+    if (!_waterRenderer) {
+        return;
+    }
+    const float alpha =
+        std::clamp(DivingSettings().TransparentWaterDepth() - _currentDepth, 0.0f, 1.0f);
+    if (alpha == _previousWaterAlpha) {
+        return;
+    }
+    _previousWaterAlpha = alpha;
+    if (const Engine::Ref<Engine::Material> material = _waterRenderer->SharedMaterial()) {
+        material->SetFloat(Engine::Shader::PropertyToID("_Alpha"), alpha);
+    }
+}
+
 void Bathyscaphe::UpdateWaterEffects() {
     // Each fires once as the cabin goes below its depth.
     const float burst = std::clamp(_divingEffectDepth - _currentDepth, 0.0f, 1.0f);
@@ -243,6 +264,27 @@ void Bathyscaphe::UpdateWaterEffects() {
         effect->SceneObject()->SetActive(true);
     }
     _previousCameraEffectDepth = look;
+    const bool showEffects = !_underwaterEffectsActive && _currentDepth > _underwaterEffectDepth;
+    const bool hideEffects = _underwaterEffectsActive && _currentDepth < _underwaterEffectDepth;
+    if (showEffects || hideEffects) {
+        _underwaterEffectsActive = showEffects;
+        for (const Engine::Ref<Engine::ParticleSystem>& effect : _underwaterEffects) {
+            if (effect) {
+                effect->SceneObject()->SetActive(_underwaterEffectsActive);
+            }
+        }
+    }
+    // A range that does not go deeper tints nothing, rather than dividing by it.
+    const float range = _depthForScreenEffect - _beginDepthForScreenEffect;
+    const float tint =
+        range > 0 ? std::clamp((_currentDepth - _beginDepthForScreenEffect) / range, 0.0f, 1.0f)
+                  : 0.0f;
+    if (tint != _previousDepthEffectAlpha) {
+        _previousDepthEffectAlpha = tint;
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+            session->SetNeonVignetteAlpha(tint);
+        }
+    }
 }
 
 void Bathyscaphe::UpdateDepthTick() {
@@ -306,6 +348,10 @@ void Bathyscaphe::Enter() {
             _stick = _canvas->Joystick()->DirectionUpdated.Subscribe(
                 [this](float direction) { SetDirection(direction); });
         }
+        // The diving canvas takes the HUD buttons' place while the hero is inside.
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+            session->SetButtonCanvasGroupsAlpha(0, 0);
+        }
     }
 }
 
@@ -317,6 +363,9 @@ void Bathyscaphe::Exit() {
         _stick = {};
         _canvas->Release();
         _canvas = {};
+        if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+            session->SetButtonCanvasGroupsAlpha(1, 0);
+        }
     }
     _leaving = 0.0f;
 }
@@ -419,7 +468,10 @@ void Bathyscaphe::SetHeight(float height) {
 RUNTIME_RECORD_CONVERSIONS(Bathyscaphe)
 
 void RegisterDivingComponentTypes() {
+    // The shaft's water, whose "_Alpha" the vehicle sets.
+    Engine::RegisterBuiltInMaterials({"DivingShaftWater"});
     Engine::ComponentTypes::Register<Bathyscaphe>();
+    Engine::ComponentTypes::Register<BathyscapheDoor>();
     Engine::ComponentTypes::Register<BathyscaphePier>();
     Engine::ComponentTypes::Register<BathyscaphePierPoint>();
     Engine::ComponentTypes::Register<BathyscapheIslandLevel>();

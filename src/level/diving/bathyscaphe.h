@@ -4,7 +4,10 @@
 // while the ring over it fills, steers it up and down with the diving stick, and at a stop near
 // an exit point leaves it the same way: onto the island at the surface, as the underwater
 // character at an exit under water, where the vehicle waits. The deepest exit used stays in the
-// save. Its cargo storage and maximum depth follow their upgrades.
+// save. Its cargo storage and maximum depth follow their upgrades. As it dives the shaft's water
+// clears (its renderer's "_Alpha" falls from 1 at the surface to 0 at the transparent depth), the
+// underwater effects show below their depth and the screen's neon tint grows between the screen
+// effect's two depths (none when the second is not below the first).
 
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@
 
 namespace Engine {
 class ParticleSystem;
+class Renderer;
 class SceneObject;
 class Transform;
 }  // namespace Engine
@@ -94,6 +98,18 @@ public:
         _divingEffects = std::move(effects);
     }
 
+    // The shaft's water, and the effects shown below the underwater effects' depth.
+    void SetWaterLooks(Engine::Ref<Engine::Renderer> water,
+                       std::vector<Engine::Ref<Engine::ParticleSystem>> underwaterEffects) {
+        _waterRenderer = std::move(water);
+        _underwaterEffects = std::move(underwaterEffects);
+    }
+
+    bool UnderwaterEffectsShown() const { return _underwaterEffectsActive; }
+
+    // The neon tint last given to the screen, 0 to 1.
+    float ScreenTint() const { return _previousDepthEffectAlpha; }
+
     // The pier and where the rings hang, as the scene sets them; before the vehicle starts.
     void SetPier(Engine::Ref<BathyscaphePier> pier, Engine::Ref<Engine::SceneObject> anchor) {
         _bathyscaphePier = std::move(pier);
@@ -124,7 +140,12 @@ public:
                        Field("_divingEffectDepth", &Self::_divingEffectDepth),
                        Field("_divingCameraEffectDepth", &Self::_divingCameraEffectDepth),
                        Field("_divingEffects", &Self::_divingEffects),
-                       Field("_uiDivingEffect", &Self::_uiDivingEffect)});
+                       Field("_uiDivingEffect", &Self::_uiDivingEffect),
+                       Field("_waterRenderer", &Self::_waterRenderer),
+                       Field("_underwaterEffectDepth", &Self::_underwaterEffectDepth),
+                       Field("_beginDepthForScreenEffect", &Self::_beginDepthForScreenEffect),
+                       Field("_depthForScreenEffect", &Self::_depthForScreenEffect),
+                       Field("_underwaterEffects", &Self::_underwaterEffects)});
     }
 
 protected:
@@ -139,6 +160,7 @@ protected:
 private:
     void Move();
     void UpdateDepthTick();
+    void UpdateWaterTransparency();
     void UpdateWaterEffects();
     void UpdateLeaving();
     void FinishLeaving();
@@ -161,8 +183,17 @@ private:
     float _divingCameraEffectDepth = 17.2f;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _divingEffects;
     Engine::Ref<BathyscapheCameraEffect> _uiDivingEffect;
+    Engine::Ref<Engine::Renderer> _waterRenderer;
+    float _underwaterEffectDepth = 4;
+    float _beginDepthForScreenEffect = 0;
+    float _depthForScreenEffect = 0;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> _underwaterEffects;
     float _previousEffectDepth = 0;
     float _previousCameraEffectDepth = 0;
+    float _previousWaterAlpha = 0;
+    float _previousDepthEffectAlpha = 0;
+    // They start shown, so the first frame at the surface hides them.
+    bool _underwaterEffectsActive = true;
 
     bool _ready = false;
     Engine::Ref<BathyscapheBoardingIndicator> _enterIndicator;

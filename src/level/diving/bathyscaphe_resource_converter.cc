@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
 
@@ -81,12 +84,16 @@ void BathyscapheResourceConverter::Update() {
 bool BathyscapheResourceConverter::Step(ResourceCollector& collector, ResourceType type, int value,
                                         Selling& selling) {
     const Engine::Ref<ResourceStorage>& storage = collector.GetResourceStorage();
-    if (!storage || value <= 0) {
+    const std::shared_ptr<ResourceStorageArea> storages = CurrentSaveArea<ResourceStorageArea>();
+    if (!storage || !storages || value <= 0) {
         return false;
     }
+    // The price goes to the player's own storage of it: paid into the bag, it would take the
+    // room of what the bag sells.
+    const std::string player(ResourceStorage::PlayerStorageName);
     const ResourceType paid = ConverterSettings().PriceResource();
     const int held = storage->GetResource(type);
-    const int room = storage->GetAvailablePlace(paid) / value;
+    const int room = storages->GetAvailablePlace(paid, player) / value;
     const int units = std::min({ConverterStepSize(selling.steps), held, room});
     if (units < 1) {
         return false;
@@ -94,8 +101,8 @@ bool BathyscapheResourceConverter::Step(ResourceCollector& collector, ResourceTy
     const std::string placement(Placement);
     storage->RemoveResource(type, units, placement);
     const std::int64_t price = static_cast<std::int64_t>(units) * value;
-    (void)storage->AddResource(paid, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)),
-                               placement, false);
+    (void)storages->AddResource(
+        player, paid, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)), placement, false);
     selling.steps = std::min(selling.steps + 1, (1 << 30) - 1);
     selling.wait = _interval;
     return true;

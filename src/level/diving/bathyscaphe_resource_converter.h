@@ -3,9 +3,10 @@
 // The underwater converter: while a collector stands still in its zone it sells what the
 // collector carries, every 0.1 s a step per price of the settings, for one unit of that price's
 // resource each `_value` units of the price resource. The steps grow tenfold every ten steps
-// (1 unit, then 10, then 100 ...). A step sells at most what is held and what the price storage
-// has room for; a step that can sell nothing ends that price's selling until the collector
-// comes again.
+// (1 unit, then 10, then 100 ...). The price goes to the player's storage of the price resource
+// (the wallet for money), not into the bag it was sold from. A step sells at most what is held
+// and what that storage has room for; a step that can sell nothing ends that price's selling
+// until the collector comes again.
 
 #include <map>
 #include <string_view>

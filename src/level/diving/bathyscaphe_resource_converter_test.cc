@@ -22,12 +22,13 @@ namespace {
 constexpr float kConverterFrame = 0.05f;
 
 // The underwater character's bag (room for 100) beside a converter that pays 2 Money a Pearl,
-// paid into the bag.
+// paid to the player's storage of money.
 class ConverterTest : public Testing::ProductionTest {
 protected:
-    ConverterTest() {
+    explicit ConverterTest(const std::string& priceResource = "Money") {
         Testing::InstallSettings(R"({"_underwaterSettings": {"_resourceConverterSettings": {
-            "_priceResource": "Money", "_prices": [{"Type": "Pearl", "Value": 2}]}}})");
+            "_priceResource": ")" + priceResource
+                                 + R"(", "_prices": [{"Type": "Pearl", "Value": 2}]}}})");
         diver = NewCollector("BathyscaphePlayerStorage", bag);
         diver->SceneObject()->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
         diver->Transform().SetPosition({20, 0, 0});
@@ -43,6 +44,8 @@ protected:
 
     int Pearls() { return storages->GetResource(bag, ResourceType::Pearl); }
 
+    int Money() { return storages->GetResource(player, ResourceType::Money); }
+
     // The pearls left after each frame while the diver stands on the converter.
     std::vector<int> Frames(int count) {
         std::vector<int> left;
@@ -56,6 +59,7 @@ protected:
     }
 
     const std::string bag = "BathyscaphePlayerStorage";
+    const std::string player = "PlayerStorage";
     Engine::Ref<ResourceCollector> diver;
     Engine::Ref<BathyscapheResourceConverter> converter;
     std::shared_ptr<ResourceStorageArea> storages;
@@ -65,18 +69,35 @@ TEST_F(ConverterTest, TwentyFiveUnitsSellAsTenSingleStepsAStepOfTenAndTheLastFiv
     diver->Transform().SetPosition({0, 0, 0});
     const std::vector<int> left = Frames(60);
     EXPECT_EQ(left, (std::vector<int>{25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 5, 0}));
-    EXPECT_EQ(storages->GetResource(bag, ResourceType::Money), 50);
+    EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(storages->GetResource(bag, ResourceType::Money), 0) << "the bag keeps its room";
     EXPECT_FALSE(converter->Converting(*diver, ResourceType::Pearl));
 }
 
-TEST_F(ConverterTest, ABagWithoutRoomForThePriceKeepsWhatItCannotSell) {
-    // 25 pearls and 3 free: a step sells what the room before it pays for (3 / 2, then 2 / 2),
-    // each sale leaves one less free, and the third step finds no room.
-    storages->SetResourcesLimit(bag, 28);
+TEST_F(ConverterTest, AFullBagSellsItselfEmpty) {
+    // A bag of 10 holding 10 pearls: every pearl sells, as the price takes none of its room.
+    storages->SetResourcesLimit(bag, 10);
+    storages->RemoveResource(bag, ResourceType::Pearl, 15, "test");
     diver->Transform().SetPosition({0, 0, 0});
     (void)Frames(60);
-    EXPECT_EQ(Pearls(), 23);
-    EXPECT_EQ(storages->GetResource(bag, ResourceType::Money), 4);
+    EXPECT_EQ(Pearls(), 0);
+    EXPECT_EQ(Money(), 20);
+}
+
+// The same converter paying in wood, which the player's storage holds within its limit.
+class WoodPriceConverterTest : public ConverterTest {
+protected:
+    WoodPriceConverterTest() : ConverterTest("Wood") {}
+};
+
+TEST_F(WoodPriceConverterTest, ThePlayersStorageWithoutRoomForThePriceKeepsTheBagsPearls) {
+    // Room for 3 wood: a step sells what the room before it pays for (3 / 2, then 1 / 2 is
+    // none), so one pearl goes and the rest stay in the bag.
+    storages->SetResourcesLimit(player, storages->GetResourcesTotal(player) + 3);
+    diver->Transform().SetPosition({0, 0, 0});
+    (void)Frames(60);
+    EXPECT_EQ(Pearls(), 24);
+    EXPECT_EQ(storages->GetResource(player, ResourceType::Wood), 2);
     EXPECT_FALSE(converter->Converting(*diver, ResourceType::Pearl));
 }
 

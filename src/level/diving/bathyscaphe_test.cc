@@ -10,15 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "level/diving/bathyscaphe_controls.h"
+#include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/diving_component_types.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -224,6 +228,80 @@ TEST_F(BathyscapheTest, TheDivingBurstFiresOncePerDiveBelowItsDepth) {
     // Once below 3 on the way down, not while it stays below (4 to 5), again after rising above
     // 3 (to 2.5) and diving to 3.5, and once more from 2 down to 4.
     EXPECT_EQ(plays, (std::vector<int>{0, 1, 1, 1, 2, 2, 3}));
+}
+
+TEST_F(BathyscapheTest, TheWaterClearsTheEffectsShowAndTheTintGrowsWithTheDepth) {
+    auto vehicle = Vehicle();
+    auto water = Engine::SceneObject::Create("Water")->AddComponent<Engine::MeshRenderer>();
+    water->SetSharedMaterial(Engine::Material::Create("Water"));
+    auto bubbles = Engine::SceneObject::Create("Bubbles")->AddComponent<Engine::ParticleSystem>();
+    // As the vehicle's first frame at the surface has left them.
+    bubbles->SceneObject()->SetActive(false);
+    vehicle->SetWaterLooks(water, {bubbles});
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_underwaterEffectDepth": 4, "_beginDepthForScreenEffect": 2,
+            "_depthForScreenEffect": 10})",
+        Runtime::RecordRef(*vehicle)));
+    const int alpha = Engine::Shader::PropertyToID("_Alpha");
+
+    struct Case {
+        float depth;
+        float water;
+        bool effects;
+        float tint;
+    };
+
+    // The transparent depth is the settings' 5; the effects change only across 4, so standing
+    // at 4 keeps them as they were.
+    for (const Case& each :
+         {Case{0, 1, false, 0}, Case{4.5f, 0.5f, true, 0.3125f}, Case{4, 1, true, 0.25f},
+          Case{3, 1, false, 0.125f}, Case{11, 0, true, 1}, Case{6, 0, true, 0.5f}}) {
+        SCOPED_TRACE(each.depth);
+        vehicle->Transform().SetPosition({0, -each.depth, 0});
+        StepFrame(kDivingFrame);
+        EXPECT_FLOAT_EQ(water->SharedMaterial()->GetFloat(alpha), each.water);
+        EXPECT_EQ(bubbles->SceneObject()->ActiveSelf(), each.effects);
+        EXPECT_FLOAT_EQ(vehicle->ScreenTint(), each.tint);
+    }
+    // A screen effect whose second depth is not below its first tints nothing.
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_depthForScreenEffect": 2})",
+                                              Runtime::RecordRef(*vehicle)));
+    vehicle->Transform().SetPosition({0, -8, 0});
+    StepFrame(kDivingFrame);
+    EXPECT_FLOAT_EQ(vehicle->ScreenTint(), 0);
+}
+
+TEST_F(BathyscapheTest, TheDoorClosesOverASecondAsTheHeroBoardsAndOpensAsTheHeroLeaves) {
+    auto vehicle = Vehicle();
+    auto object = Engine::SceneObject::Create("Door", vehicle->Transform());
+    object->SetActive(false);
+    auto door = object->AddComponent<BathyscapheDoor>();
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"_openedPose": {"_position": {"x": 1, "y": 0, "z": 0}},
+            "_closedPose": {"_position": {"x": 0, "y": 0, "z": 0},
+                            "_rotation": {"x": 0, "y": 0.7071068, "z": 0, "w": 0.7071068}}})",
+        Runtime::RecordRef(*door)));
+    object->SetActive(true);
+    EXPECT_EQ(object->Transform().LocalPosition(), (Engine::Vector3{1, 0, 0})) << "open at once";
+    vehicle->Enter();
+    // Each frame takes the door 0.1, 0.2 ... of the way that is left.
+    StepFrame(kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0.9f, 1e-5f);
+    StepFrame(kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0.72f, 1e-5f);
+    StepFrames(8, kDivingFrame);
+    EXPECT_FALSE(door->Swinging());
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 0, 1e-5f);
+    EXPECT_LT(Engine::Quaternion::Angle(object->Transform().LocalRotation(),
+                                        Engine::Quaternion::Euler(0, 90, 0)),
+              0.01f);
+    // Leaving opens it again, once the cabin has reached its exit.
+    vehicle->Exit();
+    StepFrames(20, kDivingFrame);
+    EXPECT_NEAR(object->Transform().LocalPosition().x, 1, 1e-5f);
+    EXPECT_LT(Engine::Quaternion::Angle(object->Transform().LocalRotation(),
+                                        Engine::Quaternion::Identity()),
+              0.01f);
 }
 
 TEST_F(BathyscapheTest, TheCameraEffectStandsBeforeItsCameraForFiveSeconds) {

@@ -7,10 +7,9 @@
 #include "level/objects/sand.h"
 #include "level/objects/world_resource_counter.h"
 #include "level/objects/world_resource_pickups.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
-#include "platform/engine/resources.h"
 
 namespace Game {
 
@@ -64,12 +63,8 @@ void RegisterWorldObjectComponentTypes() {
     // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.
-    for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
-        if (!Engine::Resources::IsRegistered(name)) {
-            Engine::Resources::Register(name,
-                                        [name] { return Engine::Material::Create(name).Shared(); });
-        }
-    }
+    Engine::RegisterBuiltInMaterials(
+        {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"});
 }
 
 }  // namespace Game

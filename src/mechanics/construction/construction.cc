@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "mechanics/construction/construction_component_types.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/renderer.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -340,14 +340,9 @@ RUNTIME_RECORD_CONVERSIONS(ConstructionLevelData)
 
 void RegisterConstructionPieceComponentTypes() {
     // The built-in colour materials the construction colour sets name, and the belt's two looks.
-    for (const char* name :
-         {"Construction_Green", "Construction_Blue", "Construction_Red", "Construction_Yellow",
-          "Construction_Unpainted", "ConveyorBelt_Running", "ConveyorBelt_Still"}) {
-        if (!Engine::Resources::IsRegistered(name)) {
-            Engine::Resources::Register(name,
-                                        [name] { return Engine::Material::Create(name).Shared(); });
-        }
-    }
+    Engine::RegisterBuiltInMaterials({"Construction_Green", "Construction_Blue", "Construction_Red",
+                                      "Construction_Yellow", "Construction_Unpainted",
+                                      "ConveyorBelt_Running", "ConveyorBelt_Still"});
     Engine::ComponentTypes::Register<Construction>();
     Engine::ComponentTypes::Register<ConveyorConstructionComponent>();
     Engine::ComponentTypes::Register<ConstructionUnit>();

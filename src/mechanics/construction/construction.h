@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "content/factories/typed_factory.h"
-#include "mechanics/construction/construction_container.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
@@ -27,6 +26,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/construction_resource_emitter.h"
+#include "save/construction_container.h"
 #include "world/trigger_target.h"
 
 namespace Engine {

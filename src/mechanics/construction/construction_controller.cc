@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include "game/play/game_session.h"
+#include "host/framework/loomwork_vector_extensions.h"
 #include "mechanics/construction/construction_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "production/construction_resources.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 
@@ -28,6 +32,16 @@ void LogConstructionError(const Construction& piece) {
 
 bool Contains(const ConstructionSequence& sequence, const Construction& piece) {
     return std::ranges::any_of(sequence, [&](const auto& each) { return each.Get() == &piece; });
+}
+
+// Whether a saved record can be laid: an id, a finite position and a finite turn of some length.
+bool CanStand(const ConstructionContainer* record) {
+    if (!record || record->id.empty() || !Loomwork::VectorExtensions::IsFinite(record->position)) {
+        return false;
+    }
+    const Engine::Quaternion& turn = record->rotation;
+    const float length = turn.x * turn.x + turn.y * turn.y + turn.z * turn.z + turn.w * turn.w;
+    return std::isfinite(length) && length > 1e-6f;
 }
 
 }  // namespace
@@ -51,20 +65,74 @@ ResourceType ConstructionController::ConstructionToResourceType(const Constructi
 }
 
 ConstructionLevelContainer& ConstructionController::Container() {
+    if (!_containerLoaded) {
+        _containerLoaded = true;
+        LoadContainer();
+    }
+    if (ConstructionLevelContainer* saved = SavedContainer()) {
+        return *saved;
+    }
     if (!_container) {
         _container.emplace();
-        for (const auto& data :
-             SceneObject()->GetComponentsInChildren<ConstructionLevelData>(true)) {
-            if (data->SceneObject() != SceneObject()) {
-                continue;
-            }
-            for (const ConstructionContainer& record : data->InitialConstructions()) {
-                _container->constructions.push_back(
-                    std::make_shared<ConstructionContainer>(record));
-            }
-        }
     }
     return *_container;
+}
+
+ConstructionLevelContainer* ConstructionController::SavedContainer() const {
+    const std::shared_ptr<TimersAndOffersArea> save = CurrentSaveArea<TimersAndOffersArea>();
+    return save ? save->FindConstructionLevelContainer(SceneObject()->Scene().Name()) : nullptr;
+}
+
+void ConstructionController::LoadContainer() {
+    std::vector<const ConstructionContainer*> authored;
+    for (const auto& data : SceneObject()->GetComponentsInChildren<ConstructionLevelData>(true)) {
+        if (data->SceneObject() != SceneObject()) {
+            continue;
+        }
+        for (const ConstructionContainer& record : data->InitialConstructions()) {
+            authored.push_back(&record);
+            _authoredIds.insert(record.id);
+        }
+    }
+    ConstructionLevelContainer* saved = SavedContainer();
+    if (!saved) {
+        _container.emplace();
+        for (const ConstructionContainer* record : authored) {
+            _container->constructions.push_back(std::make_shared<ConstructionContainer>(*record));
+        }
+        return;
+    }
+    std::vector<std::shared_ptr<ConstructionContainer>>& records = saved->constructions;
+    const std::size_t count = records.size();
+    std::erase_if(records, [](const auto& record) { return !CanStand(record.get()); });
+    if (records.size() > kMaxSavedPieces) {
+        records.resize(kMaxSavedPieces);
+    }
+    if (records.size() != count) {
+        Runtime::Console::LogError("Construction: " + std::to_string(count - records.size())
+                                   + " saved pieces of " + SceneObject()->Scene().Name()
+                                   + " left out");
+    }
+    std::unordered_set<std::string> known(saved->removedIds.begin(), saved->removedIds.end());
+    for (const auto& record : records) {
+        known.insert(record->id);
+    }
+    for (const ConstructionContainer* record : authored) {
+        if (known.insert(record->id).second) {
+            records.push_back(std::make_shared<ConstructionContainer>(*record));
+        }
+    }
+}
+
+void ConstructionController::KeepInSave() {
+    Container();
+    const std::shared_ptr<TimersAndOffersArea> save = CurrentSaveArea<TimersAndOffersArea>();
+    if (!_container || !save) {
+        return;
+    }
+    // The records move, so the pieces keep the objects they hold.
+    save->SetConstructionLevelContainer(SceneObject()->Scene().Name(), std::move(*_container));
+    _container.reset();
 }
 
 Engine::Ref<Construction> ConstructionController::TryGetConstruction(const std::string& id) const {
@@ -158,6 +226,7 @@ ConstructionController::Install(ConstructionType type, ConstructionColor color,
         }
         return {};
     }
+    KeepInSave();
     Register(piece);
     ConstructionSequenceChanged(GetStart(piece));
     return piece;
@@ -167,6 +236,7 @@ void ConstructionController::Uninstall(const std::string& id) {
     if (!IsLive(id)) {
         return;
     }
+    KeepInSave();
     const Engine::Ref<Construction> piece = TryGetConstruction(id);
     const Engine::Ref<Construction> start = GetStart(piece);
     ConstructionSequence forward = HangingSide(*piece, true);
@@ -354,6 +424,11 @@ void ConstructionController::Remove(Construction& piece) {
 void ConstructionController::RemoveRecord(const ConstructionContainer& record) {
     std::vector<std::shared_ptr<ConstructionContainer>>& records = Container().constructions;
     std::erase_if(records, [&](const auto& each) { return each.get() == &record; });
+    std::vector<std::string>& removedIds = Container().removedIds;
+    if (_authoredIds.contains(record.id)
+        && std::ranges::find(removedIds, record.id) == removedIds.end()) {
+        removedIds.push_back(record.id);
+    }
     if (std::shared_ptr<ConstructionContainer> previous = TryGetContainer(record.previousId)) {
         previous->nextId.clear();
     }

@@ -12,9 +12,12 @@
 // PreviousId <prev> or <next>"; the part before the break stays usable. A removed piece stays
 // in the registry but counts as unknown, so a second removal does nothing.
 //
-// Laid pieces live as long as the level: their records are never saved, so a reloaded level
-// starts again from its authored records.
+// The level's records go to the save (under the scene's name) at the first install or removal,
+// so laid pieces and removed ones stay as they were across runs; pieces authored after that
+// join the saved ones. Saved records that cannot stand in a level (no id, a position or turn
+// that is not finite, more than kMaxSavedPieces) are left out with one error line.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,6 +53,8 @@ RUNTIME_TYPE_NAME(ConstructionControllerComponent, "Game.ConstructionControllerC
 
 class ConstructionController final : public Loomwork::Singleton<ConstructionController> {
 public:
+    static constexpr std::size_t kMaxSavedPieces = 4096;
+
     Runtime::Event<bool> ModeChanged;
     Runtime::Event<> Initialized;
     Runtime::Event<const std::string&, bool> ConstructionFinished;
@@ -64,7 +69,8 @@ public:
     // The painted resource that builds a piece like this one; None for an unpainted piece.
     [[nodiscard]] static ResourceType ConstructionToResourceType(const Construction& piece);
 
-    // The level's records, the authored ones joined on first use.
+    // The level's records: the saved ones, or the authored ones while nothing was laid or
+    // removed; taken up on first use.
     ConstructionLevelContainer& Container();
 
     [[nodiscard]] Engine::Ref<Construction> TryGetConstruction(const std::string& id) const;
@@ -123,6 +129,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The level's saved records, or null.
+    ConstructionLevelContainer* SavedContainer() const;
+    // Takes up the saved records with the authored ones they lack, or the authored ones.
+    void LoadContainer();
+    // From the first change on, the save holds the level's records.
+    void KeepInSave();
     // Rebuilds the chain of `start` (a start piece) and tells everyone.
     void ConstructionSequenceChanged(const Engine::Ref<Construction>& start);
     // The last piece reached walking back from `piece`.
@@ -140,7 +152,10 @@ private:
     bool _constructionAvailable = true;
     bool _deconstructionAvailable = true;
     bool _deconstructionMode = false;
+    bool _containerLoaded = false;
+    // The authored records while the save holds none of the level.
     std::optional<ConstructionLevelContainer> _container;
+    std::unordered_set<std::string> _authoredIds;
     std::unordered_map<std::string, Engine::Ref<Construction>> _constructions;
     std::unordered_set<std::string> _removed;
     // Piece id to the id of the start piece of the chain it is connected to.

@@ -1,5 +1,8 @@
 #include "mechanics/construction/construction_controller.h"
 
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "production/construction_resources.h"
 #include "production/emitters_test_support.h"
 #include "production/resource_pickups.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -137,6 +142,82 @@ TEST_F(ControllerTest, AnInstallWithoutATemplateLeavesEveryRecordAsItWas) {
     EXPECT_TRUE(end->previousId.empty());
     EXPECT_EQ(Ids(*controller, "s"), (std::vector<std::string>{"s", "a"}));
     EXPECT_EQ(events, Events{"initialized"});
+}
+
+TEST_F(ControllerTest, LaidAndRemovedPiecesComeBackFromTheSaveInTheNextRun) {
+    using F = ConstructionFunction;
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    Testing::InstallSaveProvider(provider);
+    std::vector<ConstructionContainer> authored = OpenChain();
+    authored.push_back(Record("t", {5, 3, 0}, "", "b", F::Start));
+    authored.push_back(Record("b", {5, 3, 2}, "t", ""));
+    auto controller = Controller(authored);
+    const std::string level = controller->SceneObject()->Scene().Name();
+    const auto saved = [&] {
+        return Testing::AreaOf<TimersAndOffersArea>(*provider->Data())
+            .FindConstructionLevelContainer(level);
+    };
+    EXPECT_FALSE(saved()) << "nothing laid or removed yet";
+    auto joint = controller->Install(ConstructionType::IPipe, ConstructionColor::Red, {0, 3, 4},
+                                     Engine::Quaternion::Euler(0, 90, 0), "a",
+                                     controller->TryGetContainer("e"));
+    ASSERT_TRUE(joint);
+    ASSERT_TRUE(saved());
+    controller->Uninstall("b");
+    EXPECT_EQ(saved()->removedIds, std::vector<std::string>{"b"});
+    Engine::Object::Destroy(controller->SceneObject().Get());
+    StepFrame();
+
+    // The next run reads the written save; the level has gained a chain since.
+    provider->SetData(Testing::Read(Runtime::ToBson(provider->Data()->AsRecord())));
+    authored.push_back(Record("n", {9, 3, 0}, "", "", F::Start));
+    events.clear();
+    auto next = Controller(authored);
+    EXPECT_EQ(Ids(*next, "s"), (std::vector<std::string>{"s", "a", joint->Id(), "e"}));
+    EXPECT_EQ(events, (Events{"finished s true", "initialized"}));
+    const auto laid = next->TryGetConstruction(joint->Id());
+    ASSERT_TRUE(laid);
+    EXPECT_EQ(laid->Transform().Position(), (Engine::Vector3{0, 3, 4}));
+    EXPECT_LT(Engine::Quaternion::Angle(laid->Transform().Rotation(),
+                                        Engine::Quaternion::Euler(0, 90, 0)),
+              0.01f);
+    EXPECT_FALSE(next->TryGetContainer("b")) << "the removed piece stays away";
+    EXPECT_EQ(Ids(*next, "t"), std::vector<std::string>{"t"});
+    EXPECT_EQ(Ids(*next, "n"), std::vector<std::string>{"n"}) << "a piece authored since joins";
+    EXPECT_TRUE(console.Entries().empty());
+}
+
+TEST_F(ControllerTest, SavedPiecesThatCannotStandAreLeftOutWithOneError) {
+    using F = ConstructionFunction;
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    Testing::InstallSaveProvider(provider);
+    const std::string level = Engine::SceneObject::Create("Probe")->Scene().Name();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ConstructionLevelContainer records;
+    records.constructions = {
+        std::make_shared<ConstructionContainer>(Record("s", {0, 3, 0}, "", "a", F::Start)),
+        std::make_shared<ConstructionContainer>(Record("a", {0, 3, 2}, "s", "")),
+        std::make_shared<ConstructionContainer>(Record("", {0, 3, 4})),
+        std::make_shared<ConstructionContainer>(Record("far", {nan, 3, 4})),
+        std::make_shared<ConstructionContainer>(Record("endless", {0, 3, HUGE_VALF})),
+        std::make_shared<ConstructionContainer>(Record("turnless", {0, 3, 6})),
+        nullptr};
+    records.constructions[5]->rotation = {0, 0, 0, 0};
+    for (int i = 0; i < static_cast<int>(ConstructionController::kMaxSavedPieces); ++i) {
+        records.constructions.push_back(std::make_shared<ConstructionContainer>(
+            Record("extra" + std::to_string(i), {20, 3, 2.f * static_cast<float>(i)})));
+    }
+    Testing::AreaOf<TimersAndOffersArea>(*provider->Data())
+        .SetConstructionLevelContainer(level, std::move(records));
+    auto controller = Controller(OpenChain());
+    EXPECT_EQ(Ids(*controller, "s"), (std::vector<std::string>{"s", "a"}));
+    // The authored end, missing from the saved records, joins after the cap.
+    EXPECT_EQ(controller->Container().constructions.size(),
+              ConstructionController::kMaxSavedPieces + 1);
+    EXPECT_TRUE(controller->TryGetContainer("e"));
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].message,
+              "Construction: 7 saved pieces of " + level + " left out");
 }
 
 TEST_F(ControllerTest, AnOpenSideInTheAirGoesWithItsDropsUnlessOnePieceRests) {

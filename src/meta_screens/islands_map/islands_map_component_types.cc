@@ -5,9 +5,8 @@
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/material.h"
-#include "platform/engine/resources.h"
 
 namespace Game {
 
@@ -21,12 +20,7 @@ void RegisterIslandsMapComponentTypes() {
     ComponentTypes::Register<IslandName>();
     ComponentTypes::Register<IslandBackgroundImage>();
     // The built-in materials of the chart's island models: coloured and locked.
-    for (const char* name : {"IslandMain", "IslandInactive"}) {
-        if (!Engine::Resources::IsRegistered(name)) {
-            Engine::Resources::Register(name,
-                                        [name] { return Engine::Material::Create(name).Shared(); });
-        }
-    }
+    Engine::RegisterBuiltInMaterials({"IslandMain", "IslandInactive"});
 }
 
 }  // namespace Game

@@ -1,11 +1,17 @@
 #include "missions/passes/daily_mission_logics.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "buildings/upgrade_controller.h"
 #include "host/framework/loom_game_save_data.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "platform/runtime/console.h"
 #include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
 #include "save/missions_area.h"
 #include "save/player_storage.h"
 #include "save/production_area.h"
@@ -183,6 +189,38 @@ void KillEnemyDailyMissionLogic::Subscribe() {
             InvokeProgressChanged(1, ProgressType::Diff);
         }
     });
+}
+
+MinePassLevelDailyMissionLogic::MinePassLevelDailyMissionLogic(std::string minePassId,
+                                                               int lastTrackedProgress)
+    : _minePassId(std::move(minePassId))
+    , _lastTrackedProgress(lastTrackedProgress) {
+    if (const auto save = CurrentSaveArea<LiveFeaturesArea>()) {
+        _minePassContainer = save->GetMinePassContainer(_minePassId);
+    }
+    if (!_minePassContainer) {
+        Runtime::Console::LogError("Mine pass container with id " + _minePassId + " not found");
+    }
+}
+
+void MinePassLevelDailyMissionLogic::Subscribe() {
+    if (_minePassContainer) {
+        _levelChanged = _minePassContainer->OnLevelChanged.Subscribe(
+            [this](const MinePassLevelChangedArgs& args) { OnLevelChanged(args); });
+    }
+}
+
+void MinePassLevelDailyMissionLogic::OnLevelChanged(const MinePassLevelChangedArgs& args) {
+    if (args.MinePassId != _minePassId) {
+        return;
+    }
+    // In 64 bits: a hostile level or progress must not wrap.
+    const std::int64_t reached = static_cast<std::int64_t>(args.Level) - 1;
+    const std::int64_t passed = std::clamp<std::int64_t>(reached - _lastTrackedProgress, 0,
+                                                         std::numeric_limits<int>::max());
+    const int told = static_cast<int>(passed);
+    _lastTrackedProgress = static_cast<int>(reached);
+    InvokeProgressChanged(told, ProgressType::Diff);
 }
 
 template <class... Args>

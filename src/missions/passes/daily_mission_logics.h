@@ -26,6 +26,8 @@
 namespace Game {
 
 class GameSaveData;
+class MinePassContainer;
+struct MinePassLevelChangedArgs;
 class UpgradeController;
 
 // A kind that matches resources: an empty list matches every resource.
@@ -214,6 +216,25 @@ public:
 private:
     std::string _islandName;
     Runtime::ScopedSubscription _traveled;
+};
+
+// Levels reached on a saved mine pass: each new level reports the levels passed since the last
+// one it told (none for a level at or below it). Without that pass in the save it never reports.
+class MinePassLevelDailyMissionLogic final : public DailyMissionLogic {
+public:
+    MinePassLevelDailyMissionLogic(std::string minePassId, int lastTrackedProgress);
+
+    void Subscribe() override;
+
+    void Unsubscribe() override { _levelChanged.Reset(); }
+
+private:
+    void OnLevelChanged(const MinePassLevelChangedArgs& args);
+
+    std::string _minePassId;
+    std::shared_ptr<MinePassContainer> _minePassContainer;
+    int _lastTrackedProgress;
+    Runtime::ScopedSubscription _levelChanged;
 };
 
 // Kills of the enemy kind, or of every kind for `Any`.

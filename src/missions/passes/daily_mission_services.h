@@ -35,7 +35,7 @@ public:
     // the test's other environment.
     static void SetCurrent(std::shared_ptr<DailyMissionServices> services);
 
-    // The logic of a mine mission type (MineDestroyBlocks to MinePassLevel).
+    // The logic of a mine mission type (MineDestroyBlocks, MineDigDepth, MineOpenChests).
     virtual std::shared_ptr<DailyMissionLogic>
     CreateMineMissionLogic(DailyMission::MissionType type, const std::string& parameter,
                            MineCellType blockType, int progress) {

@@ -140,9 +140,10 @@ DailyMissionsHelper::GetMissionLogic(DailyMission::MissionType missionType,
                                                                       mineCellBlock(), progress);
     case Type::MineDigDepth:
     case Type::MineOpenChests:
-    case Type::MinePassLevel:
         return DailyMissionServices::Current().CreateMineMissionLogic(
             missionType, parameter, MineCellType::Empty, progress);
+    case Type::MinePassLevel:
+        return std::make_shared<MinePassLevelDailyMissionLogic>(parameter, progress);
     case Type::ConsumeResources:
         return std::make_shared<ConsumeResourceDailyMissionLogic>(ResourcesOf(resources),
                                                                   parameter);

@@ -1,6 +1,8 @@
 #include "missions/passes/daily_missions_helper.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +24,8 @@
 #include "platform/runtime/json_codec.h"
 #include "production/resource_events.h"
 #include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/mine_pass_container.h"
 #include "save/missions_area.h"
 #include "save/offers_area.h"
 #include "save/production_area.h"
@@ -111,16 +115,17 @@ TEST_F(DailyMissionsHelperTest, TypesThatCountNothingByThemselvesBuildNoLogic) {
             withoutLogic.insert(type);
         }
     }
-    // The mine kinds belong to the mine mini-game, which is not there.
-    EXPECT_EQ(withoutLogic,
-              (std::set<Type>{
-                  Type::CollectResourcesT1, Type::CollectResourcesT2, Type::CollectResourcesT3,
-                  Type::CollectResourcesT4, Type::SellResourcesT1,    Type::SellResourcesT2,
-                  Type::SellResourcesT3,    Type::SellResourcesT4,    Type::UpgradeSickle,
-                  Type::UpgradeBackpack,    Type::CollectShells,      Type::UpgradeAxe,
-                  Type::UpgradePickaxe,     Type::UpgradeFishingRod,  Type::UpgradeSwimmingMask,
-                  Type::UpgradeStorage,     Type::MineDestroyBlocks,  Type::MineDigDepth,
-                  Type::MineOpenChests,     Type::MinePassLevel}));
+    // The mine mini-game's kinds belong to it, and it is not there; the mine pass's levels are
+    // the save's.
+    EXPECT_EQ(
+        withoutLogic,
+        (std::set<Type>{Type::CollectResourcesT1, Type::CollectResourcesT2,
+                        Type::CollectResourcesT3, Type::CollectResourcesT4, Type::SellResourcesT1,
+                        Type::SellResourcesT2, Type::SellResourcesT3, Type::SellResourcesT4,
+                        Type::UpgradeSickle, Type::UpgradeBackpack, Type::CollectShells,
+                        Type::UpgradeAxe, Type::UpgradePickaxe, Type::UpgradeFishingRod,
+                        Type::UpgradeSwimmingMask, Type::UpgradeStorage, Type::MineDestroyBlocks,
+                        Type::MineDigDepth, Type::MineOpenChests}));
 
     // Without the holder's enemy or block getter those kinds build nothing either.
     EXPECT_EQ(
@@ -636,6 +641,68 @@ TEST_F(DailyMissionsHelperTest, AValueAboveTheTargetStoresTheTarget) {
                                                      "tree");
     EXPECT_EQ(mission.Progress(), 5);
     EXPECT_TRUE(mission.IsCompleted());
+}
+
+TEST_F(DailyMissionsHelperTest, AMinePassLevelMissionCountsTheLevelsPassedOnItsOwnPass) {
+    const auto pass = std::make_shared<MinePassContainer>();
+    SaveArea<LiveFeaturesArea>(save)->SetMinePassContainer("mine_pass_1", pass);
+    // Two missions on one pass: both hear every level.
+    const auto first =
+        DailyMissionsHelper::GetMissionLogic(Type::MinePassLevel, "mine_pass_1", {}, {}, {}, 2);
+    const auto second =
+        DailyMissionsHelper::GetMissionLogic(Type::MinePassLevel, "mine_pass_1", {}, {}, {}, 2);
+    ASSERT_TRUE(first && second);
+    std::vector<Report> heard;
+    second->Subscribe();
+    second->ProgressChanged.Add([&heard](DailyMissionLogic&, int value, ProgressType type) {
+        heard.push_back({value, type});
+    });
+    Listen(*first);
+
+    // The saved level before the pass levels up once.
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+    struct Step {
+        std::string passId;
+        std::int32_t saved;
+        std::vector<Report> told;
+    };
+
+    const std::vector<Step> steps{
+        // From 2 levels told: reaching level 6 passes 3 more, a level at or below is no news.
+        {"mine_pass_1", 5, {{3, ProgressType::Diff}}},
+        {"mine_pass_1", 2, {{0, ProgressType::Diff}}},
+        {"mine_pass_1", 3, {{1, ProgressType::Diff}}},
+        {"another_pass", 8, {}},
+        // Hostile saved levels: the level stays at the largest, the count saturates.
+        {"mine_pass_1", kLowest, {{0, ProgressType::Diff}}},
+        {"mine_pass_1", kHighest, {{kHighest, ProgressType::Diff}}},
+    };
+    for (const Step& step : steps) {
+        reports.clear();
+        heard.clear();
+        pass->InitPassData(step.passId, step.saved, 10, {});
+        pass->LevelUp();
+        EXPECT_EQ(pass->Level(), step.saved == kHighest ? kHighest : step.saved + 1);
+        EXPECT_EQ(reports, step.told) << step.passId << " " << step.saved;
+        EXPECT_EQ(heard, step.told) << step.passId << " " << step.saved;
+    }
+    first->Dispose();
+    second->Dispose();
+    reports.clear();
+    pass->LevelUp();
+    EXPECT_TRUE(reports.empty());
+
+    // Without its pass in the save the logic says so once and never counts.
+    Runtime::ConsoleCapture console;
+    const auto lost =
+        DailyMissionsHelper::GetMissionLogic(Type::MinePassLevel, "gone", {}, {}, {}, 0);
+    ASSERT_TRUE(lost);
+    Listen(*lost);
+    pass->LevelUp();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_THAT(console.Messages(), ElementsAre("Mine pass container with id gone not found"));
 }
 
 }  // namespace

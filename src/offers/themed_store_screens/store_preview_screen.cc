@@ -1,10 +1,12 @@
 #include "offers/themed_store_screens/store_preview_screen.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "events_ui/event_reward_reveal.h"
 #include "events_ui/game_event_product_preview.h"
+#include "events_ui/game_event_store_product_character.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/grid_layout_group.h"
@@ -87,11 +89,7 @@ RewardType StorePreviewScreen::SetUpElements() {
         }
         staged = RewardType::Chest;
     } else if (p.CharacterType != WardrobeCharacterType::None) {
-        const Engine::Ref<Engine::SceneObject>& character =
-            p.CharacterType == WardrobeCharacterType::Hero ? _heroCharacter : _princessCharacter;
-        if (_productPreview && character) {
-            static_cast<void>(_productPreview->CreateCharacterPreview(*character));
-        }
+        StageCharacter();
         // The last given of the outfit, the backpacks and the equipment names the description.
         for (const auto& [items, type] : {std::pair{&p.OutfitItems, RewardType::Outfit},
                                           std::pair{&p.BackPackItems, RewardType::Bag},
@@ -120,6 +118,27 @@ RewardType StorePreviewScreen::SetUpElements() {
             [this] { ProductPreview_OnPreviewCompleted(); });
     }
     return staged;
+}
+
+void StorePreviewScreen::StageCharacter() {
+    const Parameters& p = _screenParameters;
+    const auto found = std::ranges::find_if(_characters, [&p](const auto& character) {
+        return character && character->CharacterType() == p.CharacterType;
+    });
+    if (!_productPreview || found == _characters.end()) {
+        return;
+    }
+    _stagedCharacter = _productPreview->CreateCharacterPreview(*(*found)->SceneObject())
+                           ->GetComponent<GameEventStoreProductCharacter>();
+    if (!_stagedCharacter) {
+        return;
+    }
+    _stagedCharacter->UpdateOutfit(p.OutfitItems);
+    _stagedCharacter->UpdateBackPack(p.BackPackItems);
+    if (!p.EquipmentItems.empty()) {
+        _stagedCharacter->UpdateEquipmentItem(p.EquipmentItems);
+    }
+    _stagedCharacter->RunPreviewAnimation(p.AnimationTrigger);
 }
 
 void StorePreviewScreen::SetUpDescription(RewardType staged) {
@@ -294,6 +313,12 @@ void StorePreviewScreen::Report(RewardType staged) const {
         if (product) {
             shown.tiles.push_back(StorePreviewProductText(*product));
         }
+    }
+    if (_stagedCharacter) {
+        const Engine::Transform& transform = _stagedCharacter->Character().Transform();
+        shown.character = _stagedCharacter->CharacterType();
+        shown.characterAngles = transform.LocalEulerAngles();
+        shown.characterPosition = transform.LocalPosition();
     }
     StorePreviewsShown().Raise(shown);
 }

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -33,6 +34,7 @@
 namespace Game {
 
 class GameEventProductPreview;
+class GameEventStoreProductCharacter;
 class IProduct;
 
 struct StorePreviewScreenParameters {
@@ -100,6 +102,10 @@ struct StorePreviewShown {
     std::vector<std::string> items;
     std::string descriptionKey;
     std::vector<std::string> tiles;
+    // The staged character (None for none) as it stands: its local Euler angles and position.
+    WardrobeCharacterType character = WardrobeCharacterType::None;
+    Engine::Vector3 characterAngles;
+    Engine::Vector3 characterPosition;
 };
 
 Runtime::Event<const StorePreviewShown&>& StorePreviewsShown();
@@ -134,8 +140,7 @@ public:
                           Field("_tapToContinue", &Self::_tapToContinue),
                           Field("_productPreview", &Self::_productPreview),
                           Field("_logo", &Self::_logo),
-                          Field("_heroCharacter", &Self::_heroCharacter),
-                          Field("_princessCharacter", &Self::_princessCharacter),
+                          Field("_characters", &Self::_characters),
                           Field("_descriptionPanel", &Self::_descriptionPanel),
                           Field("_descriptionIcon", &Self::_descriptionIcon),
                           Field("_description", &Self::_description),
@@ -152,6 +157,8 @@ protected:
 private:
     // The staged reward's kind, or None when nothing is staged.
     RewardType SetUpElements();
+    // The first character of the asked type, dressed and posed on the preview stage.
+    void StageCharacter();
     void SetUpDescription(RewardType staged);
     void SetUpTiles();
     void Prepare();
@@ -167,8 +174,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _tapToContinue;
     Engine::Ref<GameEventProductPreview> _productPreview;
     Engine::Ref<Engine::UI::Image> _logo;
-    Engine::Ref<Engine::SceneObject> _heroCharacter;
-    Engine::Ref<Engine::SceneObject> _princessCharacter;
+    std::vector<Engine::Ref<GameEventStoreProductCharacter>> _characters;
     Engine::Ref<Engine::SceneObject> _descriptionPanel;
     Engine::Ref<Engine::UI::Image> _descriptionIcon;
     Engine::Ref<Engine::UI::UIText> _description;
@@ -181,6 +187,7 @@ private:
     bool _isPreviewStage = false;
     float _tapToContinueAlpha = 1;
     std::vector<Engine::Ref<StorePreviewRewardTile>> _items;
+    Engine::Ref<GameEventStoreProductCharacter> _stagedCharacter;
     Runtime::ScopedSubscription _tap;
     Runtime::ScopedSubscription _previewEnded;
 };

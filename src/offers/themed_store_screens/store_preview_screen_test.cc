@@ -18,6 +18,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "player/equipment/equipment_component_types.h"
 #include "production/production_component_types.h"
 #include "store/rewards/products_helper.h"
 #include "testing/source_tree.h"
@@ -42,6 +43,7 @@ protected:
         RegisterLootResourceIndicatorComponentTypes();
         RegisterEventsUiComponentTypes();
         RegisterThemedStoreScreensComponentTypes();
+        RegisterEquipmentComponentTypes();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("StorePreviewScreen", [](Engine::Scene scene) {
@@ -164,26 +166,37 @@ TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceIt
         bool tiles;
         std::string staged;
         std::string descriptionKey;
+        // The shipped scene's character staged, and how it stands: a backpack is shown from
+        // behind, anything else faces the camera.
+        WardrobeCharacterType character = WardrobeCharacterType::None;
+        Engine::Vector3 angles = {};
+        Engine::Vector3 position = {};
     };
 
+    const Engine::Vector3 behind{0, 315, 0};
     const std::vector<Case> cases{
         {{RewardSettings(ResourceType::Gold, 5)}, false, true, "", ""},
         {{RewardSettings(RewardType::Bag, "basket", 1)},
          true,
          true,
          "Bag",
-         "store_preview_bag_key"},
+         "store_preview_bag_key",
+         WardrobeCharacterType::Hero,
+         behind,
+         {-80, 101, -15}},
         {{RewardSettings(RewardType::Outfit, "straw_hat", 1)},
          true,
          true,
          "Outfit",
-         "store_preview_outfit_key"},
+         "store_preview_outfit_key",
+         WardrobeCharacterType::Princess},
         {{RewardSettings(RewardType::Item, "wooden_sword", 1),
           RewardSettings(RewardType::Item, "iron_sword", 1)},
          true,
          true,
          "Item",
-         "store_preview_item_key"},
+         "store_preview_item_key",
+         WardrobeCharacterType::Hero},
         {{RewardSettings(RewardType::BuildingSkin, "red_roof", 1)}, true, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -195,6 +208,11 @@ TEST_F(StorePreviewScreenTest, TheFirstRewardPicksTheStageAndTheLastGivenPieceIt
         EXPECT_EQ(shown[0].previewStage, c.preview) << c.rewards.front().Id();
         EXPECT_EQ(shown[0].staged, c.staged) << c.rewards.front().Id();
         EXPECT_EQ(shown[0].descriptionKey, c.descriptionKey) << c.rewards.front().Id();
+        EXPECT_EQ(shown[0].character, c.character) << c.rewards.front().Id();
+        EXPECT_NEAR(Engine::Vector3::Distance(shown[0].characterAngles, c.angles), 0, 1e-3f)
+            << c.rewards.front().Id();
+        EXPECT_NEAR(Engine::Vector3::Distance(shown[0].characterPosition, c.position), 0, 1e-3f)
+            << c.rewards.front().Id();
         EXPECT_EQ(screen->Tiles().empty(), !c.tiles || shown[0].tiles.empty());
         StepFrames(10, 0.1f);
         screen->SkipPreview();

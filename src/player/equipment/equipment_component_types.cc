@@ -1,9 +1,8 @@
 #include "player/equipment/equipment_component_types.h"
 
 #include "offers/offers_component_types.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
-#include "platform/engine/material.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "player/equipment/character_inventory_item_vfx.h"
@@ -25,14 +24,9 @@ void RegisterEquipmentComponentTypes() {
     RegisterCharacterOutfitComponentTypes();
     // The built-in materials of the equipment skins, the backpack views and the villager's
     // looks that the built-in content names.
-    for (const char* name :
-         {"Skin_Hero", "Equipment_LeafCap", "Equipment_BarkVest", "Backpack_Pouch", "Backpack_Sack",
-          "Object_Stroke", "Villager_Default", "Villager_Islander"}) {
-        if (!Engine::Resources::IsRegistered(name)) {
-            Engine::Resources::Register(name,
-                                        [name] { return Engine::Material::Create(name).Shared(); });
-        }
-    }
+    Engine::RegisterBuiltInMaterials({"Skin_Hero", "Equipment_LeafCap", "Equipment_BarkVest",
+                                      "Backpack_Pouch", "Backpack_Sack", "Object_Stroke",
+                                      "Villager_Default", "Villager_Islander"});
 }
 
 }  // namespace Game

@@ -17,6 +17,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
@@ -1285,6 +1286,14 @@ void AnalyticsHelper::EquipmentUpgraded(const EquipmentItem& upgradedItem) {
         const auto save = Save();
         QuillKit::trackEvent("item_upgraded", upgradedItem.Id(),
                              save ? save->GetItemUpgradeContext(upgradedItem) : std::string());
+    });
+}
+
+void AnalyticsHelper::TrackGameScreenActivity(const std::string& screenName, float activityTime) {
+    Send([&] {
+        QuillKit::trackEvent(
+            "game_screen_activity", screenName,
+            Runtime::Format(*Runtime::CultureInfo::CurrentCulture(), "{0}", activityTime));
     });
 }
 

@@ -403,6 +403,8 @@ public:
                                        UpgradeMineType upgradeType);
     static void EquipmentUpgraded(const EquipmentItem& upgradedItem);
     // The hero screen opened: "player_info_menu_open" with the game context.
+    // How long a screen stayed open, in seconds of real time.
+    static void TrackGameScreenActivity(const std::string& screenName, float activityTime);
     static void OpenHeroScreen();
     // A slot changed on the hero screen: "item_changed" with both levels and the ids and kinds
     // (an empty id, "None" and 0 for a missing side).

@@ -170,5 +170,15 @@ TEST_F(TapjoyClientsTest, AnEmptyKeyConnectsWithTheComponentsKey) {
     EXPECT_EQ(logger->lines.back(), "Information: Successfully connected.");
 }
 
+TEST_F(TapjoyClientsTest, AConnectionTheVendorNeverAnswersStaysOff) {
+    const auto logger = std::make_shared<Loggers::Testing::RecordingLogger>();
+    Sdk::Tapjoy::Scripted().connectAnswered = false;
+    TapjoyConnection connection(logger);
+    connection.Connect(std::string(60, 'k'));
+    StepFrames(4);
+    EXPECT_FALSE(TapjoyConnection::IsConnected());
+    EXPECT_EQ(logger->lines.back(), "Information: Try connect.");
+}
+
 }  // namespace
 }  // namespace Loomwork::Tapjoy

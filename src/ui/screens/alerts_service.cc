@@ -131,6 +131,17 @@ void Extensions::TryShowLocalizedMessage(std::string localizationKey, float dura
     }
 }
 
+void Extensions::TryShowHint(std::string message, std::string localizationKey, float duration) {
+    const std::shared_ptr<IAlertsService> alerts =
+        Halden::AppHost::Instance() != nullptr
+            ? Halden::Ioc::ServiceNullableSingleton<IAlertsService>::Instance()
+            : nullptr;
+    if (alerts) {
+        static_cast<void>(
+            ShowHint(*alerts, std::move(message), std::move(localizationKey), duration));
+    }
+}
+
 std::shared_ptr<IAlert> Extensions::ShowMessage(IAlertsService& service, std::string message,
                                                 float duration) {
     return Show(service, Kind::Message, std::move(message), {}, std::nullopt, duration);

@@ -151,6 +151,8 @@ public:
     static std::shared_ptr<IAlert> ShowHint(IAlertsService& service, std::string message,
                                             std::string localizationKey,
                                             std::optional<std::string> tag, float duration);
+    // The hint through the running host's service; nothing without one.
+    static void TryShowHint(std::string message, std::string localizationKey, float duration);
     static std::shared_ptr<IAlert> ShowHint(IAlertsService& service, std::string message,
                                             std::string localizationKey, float duration);
     static std::shared_ptr<IAlert> ShowHint(IAlertsService& service, std::string message,

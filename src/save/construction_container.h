@@ -2,8 +2,8 @@
 
 // The records of pipe and conveyor pieces. A chain is a doubly linked list of records joined by
 // ids (an empty id means none); its first piece is a fixed start piece and a finished chain ends
-// in a fixed end piece. The level authors its records on `ConstructionLevelData`; installed
-// records live in memory for as long as the level is loaded and are never saved.
+// in a fixed end piece. The level authors its records on `ConstructionLevelData`; once the player
+// lays or removes a piece, the level's records go to the save, so the pieces stay across runs.
 
 #include <cstdint>
 #include <memory>
@@ -85,13 +85,23 @@ struct ConstructionContainer {
     }
 };
 
-// The records of the loaded level: the authored ones first, in authoring order, then the
-// installed ones. Pieces hold their records, so links written here reach them.
+// The records of a level: the authored ones first, in authoring order, then the installed ones.
+// Pieces hold their records, so links written here reach them. The saved form also names the
+// authored pieces the player took away, so that they stay away while pieces authored later join.
 struct ConstructionLevelContainer {
     std::vector<std::shared_ptr<ConstructionContainer>> constructions;
+    std::vector<std::string> removedIds;
+
+    template <class Self = ConstructionLevelContainer>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_constructions", &Self::constructions),
+                          Field("_removedIds", &Self::removedIds)};
+    }
 };
 
-// The conversions of the record's fields compile once, in construction_container.cc.
+// The conversions of the records' fields compile once, in construction_container.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConstructionContainer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConstructionLevelContainer);
 
 }  // namespace Game

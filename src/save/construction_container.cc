@@ -1,4 +1,4 @@
-#include "mechanics/construction/construction_container.h"
+#include "save/construction_container.h"
 
 #include "platform/runtime/data_value.h"
 
@@ -12,5 +12,6 @@ RUNTIME_ENUM_MEMBERS(ConstructionVisualType, IPipe, LPipe, ConveyorForward, Conv
 RUNTIME_ENUM_MEMBERS(ConstructionFunction, Default, Start, End)
 
 RUNTIME_RECORD_CONVERSIONS(ConstructionContainer)
+RUNTIME_RECORD_CONVERSIONS(ConstructionLevelContainer)
 
 }  // namespace Game
