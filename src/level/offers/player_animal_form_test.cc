@@ -19,6 +19,7 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_services.h"
+#include "player/player_test_support.h"
 #include "production/resource_collector.h"
 #include "save/current_save_queries.h"
 #include "world/gameplay_data.h"
@@ -60,19 +61,8 @@ protected:
     // The hero of a new level; on an arena with `arena`.
     void StartHero(bool arena = false) {
         NewLevel([arena](Location& level) { level.SetIsArena(arena); });
-        auto object = Engine::SceneObject::Create("Hero");
-        object->SetActive(false);
-        auto animator = object->AddComponent<CharacterAnimator>();
-        animator->SetDisableDirectionUpdate(true);
-        animator->ReplaceAnimator(Engine::SceneObject::Create("Model", object->Transform())
-                                      ->AddComponent<Engine::Animator>());
-        auto health = object->AddComponent<CharacterHealth>();
-        auto restore = object->AddComponent<CharacterHealthRestore>();
-        restore->SetHealth(health);
-        hero = object->AddComponent<PlayerCharacter>();
-        hero->SetParts(object->AddComponent<Engine::NavMeshAgent>(),
-                       object->AddComponent<Engine::Rigidbody>(),
-                       object->AddComponent<Engine::CapsuleCollider>(), animator, health, restore);
+        hero = Testing::InactiveHero();
+        const Engine::Ref<Engine::SceneObject> object = hero->SceneObject();
         attack = object->AddComponent<PlayerCharacterAttack>();
         hero->SetAttack(attack);
         collector = object->AddComponent<ResourceCollector>();
