@@ -1,6 +1,8 @@
-// The animal forms as a player sees them: the offer screen with the form, its minutes and how it
-// is paid, and the hero turning into the animal (its speed, collider, health, attack, collecting
-// reach and gear) and back.
+// The animal forms as a player sees them: the form pickups lying in the world and the offer left
+// waiting when one is not taken, the offer screen with the form, its minutes and how it is paid,
+// and the hero turning into the animal (its speed, collider, health, attack, collecting reach and
+// gear) and back.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hero_screens/animal_form_offer_screen.h"
+#include "level/offers/offer_resource.h"
 #include "level/offers/player_animal_form.h"
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/find_objects.h"
@@ -37,6 +40,8 @@ public:
     explicit AnimalFormsWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
+        LookAtPickups();
+        LookAtWaitingOffer();
         LookAtScreen();
         if (_frames++ % kRefreshFrames == 0) {
             _forms = Engine::FindObjectsByType<PlayerAnimalFormController>();
@@ -50,6 +55,61 @@ public:
 
 private:
     static constexpr int kRefreshFrames = 15;
+
+    struct Pickup {
+        Engine::Ref<OfferResource> offer;
+        PlayerAnimalFormType type;
+    };
+
+    // Every frame: a pickup may be collected within a few frames of its drop.
+    void LookAtPickups() {
+        std::vector<Pickup> lying;
+        for (const auto& offer : Engine::FindObjectsByType<OfferResource>()) {
+            const auto action =
+                offer->Action() ? offer->Action().As<AnimalFormOfferResourceAction>() : nullptr;
+            if (!action || !offer->SceneObject()->ActiveInHierarchy()) {
+                continue;
+            }
+            const bool known = std::any_of(_pickups.begin(), _pickups.end(),
+                                           [&](const Pickup& p) { return p.offer == offer; });
+            if (!known) {
+                _frontEnd.Show("Animal form",
+                               "a " + Runtime::EnumName(action->Type()) + " offer pickup drops at "
+                                   + TenthsPlace(offer->Transform().Position()) + ".");
+            }
+            lying.push_back({offer, action->Type()});
+        }
+        for (const Pickup& pickup : _pickups) {
+            const bool still = std::any_of(lying.begin(), lying.end(), [&](const Pickup& p) {
+                return p.offer == pickup.offer;
+            });
+            if (!still) {
+                const bool collected = pickup.offer && pickup.offer->WasCollected();
+                _frontEnd.Show(
+                    "Animal form",
+                    collected
+                        ? "the hero picks up the " + Runtime::EnumName(pickup.type) + " offer."
+                        : "the " + Runtime::EnumName(pickup.type) + " offer pickup vanishes.");
+            }
+        }
+        _pickups = std::move(lying);
+    }
+
+    // The offer left waiting after a pickup was declined or vanished, with its seconds.
+    void LookAtWaitingOffer() {
+        const auto& waiting = PlayerActiveAnimalFormOfferController::Instance();
+        const bool waits = waiting && waiting->HasActive(PlayerAnimalFormType::Bear);
+        if (waits == _bearWaits) {
+            return;
+        }
+        _bearWaits = waits;
+        _frontEnd.Show("Animal form",
+                       waits ? "a Bear offer waits for "
+                                   + std::to_string(static_cast<int>(std::ceil(
+                                       waiting->GetOfferTime(PlayerAnimalFormType::Bear))))
+                                   + " s."
+                             : "no Bear offer waits any more.");
+    }
 
     void LookAtScreen() {
         // Shown once its opening has handed it the offer.
@@ -119,7 +179,8 @@ private:
                && animator->GetAnimator()->SceneObject()->ActiveSelf();
     }
 
-    // "speed 6.0, collider 1.2, health 200.0, attack 15.0, reach 3.5, gear animal_form".
+    // "speed 6.0, collider 1.2, health 200.0, attack 15.0 every 0.8 s, reach 3.5, resists debuffs
+    // yes"; "attack 1.0, unarmed" without a weapon.
     static std::string Stats(const PlayerAnimalFormController& form) {
         const auto hero = form.SceneObject()->GetComponent<PlayerCharacter>();
         if (!hero) {
@@ -130,7 +191,12 @@ private:
         std::string text = "speed " + Tenths(hero->AgentSpeed());
         text += ", collider " + Tenths(collider ? collider->Radius() : 0);
         text += ", health " + Tenths(hero->Health() ? hero->Health()->InitialValue() : 0);
-        text += ", attack " + Tenths(hero->Attack() ? hero->Attack()->Damage : 0);
+        // The period is the worn weapon's: the form's gear, or the hero's own weapon.
+        const auto& attack = hero->Attack();
+        text += ", attack " + Tenths(attack ? attack->Damage : 0);
+        text += attack && attack->ProjectileDescriptor
+                    ? " every " + Tenths(attack->AttackPeriod) + " s"
+                    : ", unarmed";
         text += ", reach " + Tenths(collector ? collector->MaxCollectorDistance() : 0);
         text += ", resists debuffs "
                 + std::string(hero->Health() && hero->Health()->ResistDebuf() ? "yes" : "no");
@@ -140,6 +206,8 @@ private:
     FrontEnd& _frontEnd;
     std::int64_t _frames = 0;
     std::vector<Engine::Ref<PlayerAnimalFormController>> _forms;
+    std::vector<Pickup> _pickups;
+    bool _bearWaits = false;
     const AnimalFormOfferScreen* _screen = nullptr;
     PlayerAnimalFormType _type = PlayerAnimalFormType::NotSpecified;
     // The models last shown while a form runs or its model goes; empty otherwise.
