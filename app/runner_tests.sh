@@ -3198,15 +3198,18 @@ GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
     ;;
-GameRunner.TheGrovesTreesDropBearOffersOnceTheMonumentIsRaised)
-    # Random bear offers wait for the monument: none drops while the first island is played.
-    # Then the grove's trees drop them: the first one picked up opens its free offer, which the
-    # player declines, so it waits its minute (and no other drops meanwhile); a later one is taken
-    # and the hero turns into the bear.
-    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
+    # Random bear offers wait for the first blueprint of the island's story: none drops while the
+    # first island is played and the research lab sells the kiln's blueprint. Then the grove's
+    # trees drop them: the first one picked up opens its free offer, which the player declines,
+    # so it waits its minute (and no other drops meanwhile); a later one is taken and the hero
+    # turns into the bear.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/first_island.json"
-    expect_log "Script: goal 53 (complete: raise the monument's three stages) reached"
-    expect_no_log "offer pickup drops" "a bear offer dropped before the monument was raised"
+    expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    expect_log "Mission: 'Level_Blueprint_Kiln' is completed"
+    expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
     run_game --data "$data" --seed 10 --script "$(dirname "$0")/testdata/animal_form_pickup.json"
     expect_in_order "Animal form: a Bear offer pickup drops at " \
         "Animal form: the hero picks up the Bear offer." "Screen: AnimalFormOfferScreen opens." \
