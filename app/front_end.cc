@@ -37,6 +37,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchAds(*this);
     WatchShore(*this);
     WatchOffers(*this);
+    WatchAnimalForms(*this);
     WatchFarm(*this);
     WatchExchanges(*this);
     WatchBackpacks(*this);

@@ -79,6 +79,9 @@ void WatchAds(FrontEnd& frontEnd);
 void WatchShore(FrontEnd& frontEnd);
 // The island's offers: the bundle trader, the pets at their points and the tool offer stands.
 void WatchOffers(FrontEnd& frontEnd);
+// The animal-form offer screen and the hero turning into the animal and back
+// (front_end_animal_forms.cc).
+void WatchAnimalForms(FrontEnd& frontEnd);
 // The farm's animals and sheds, the order stalls, the market's sales, the island's talks and
 // the story dialogs' lines.
 void WatchFarm(FrontEnd& frontEnd);

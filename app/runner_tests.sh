@@ -3412,6 +3412,71 @@ GameRunner.TheToolStandComesBackWhenTheBoostsCooldownIsOver)
         "Script: goal 5 (wait: through the cooldown) begins" \
         "Offers: the golden Axe stand's pedestal is shown."
     ;;
+GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
+    # The bear stand opens the animal-form offer: the first form is free, and taking it turns
+    # the hero into a bear with the form's stats and model for its two minutes; then the hero
+    # turns back and the start cooldown runs, which the save keeps with the free form counted.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form.json"
+    expect_in_order "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 3 (press: take the free form) begins" \
+        "Screen: AnimalFormOfferScreen closes." \
+        "Timer icon: AnimalForm, 120 s." \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Animal form: the animal's model and the hero's own model show." \
+        "Animal form: the animal's model shows, the hero's own is hidden." \
+        "Script: goal 6 (wait: until the form runs out) begins" \
+        "Timer icon: AnimalForm hidden." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Animal form: no animal and the hero's own model show."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
+        '"_freeAnimalFormsUsed": 1,'
+    ;;
+GameRunner.TheHubGatesResetZoneTurnsTheBearBackWithItsCooldown)
+    # A bear walking to the hub gate steps into the zone before it, which ends the form early:
+    # the hero turns back there, long before the form's two minutes, and its start cooldown runs.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form_reset.json"
+    expect_in_order "Script: goal 3 (press: take the free form) begins" \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes." \
+        "Script: goal 5 (walk: to the hub gate's reset zone) begins" \
+        "Timer icon: AnimalForm hidden." \
+        "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
+        "Script: goal 5 (walk: to the hub gate's reset zone) reached" \
+        "Animal form: no animal and the hero's own model show."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": '
+    ;;
+GameRunner.TheGrovesTreesDropBearOffersOnceTheKilnsBlueprintIsFound)
+    # Random bear offers wait for the first blueprint of the island's story: none drops while the
+    # first island is played and the research lab sells the kiln's blueprint. Then the grove's
+    # trees drop them: the first one picked up opens its free offer, which the player declines,
+    # so it waits its minute (and no other drops meanwhile); a later one is taken and the hero
+    # turns into the bear.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/first_island.json"
+    expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/research_lab.json"
+    expect_log "Mission: 'Level_Blueprint_Kiln' is completed"
+    expect_no_log "offer pickup drops" "a bear offer dropped before the kiln's blueprint was found"
+    run_game --data "$data" --seed 10 --script "$(dirname "$0")/testdata/animal_form_pickup.json"
+    expect_in_order "Animal form: a Bear offer pickup drops at " \
+        "Animal form: the hero picks up the Bear offer." "Screen: AnimalFormOfferScreen opens." \
+        "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
+        "Script: goal 3 (press: decline the form) reached" \
+        "Animal form: a Bear offer waits for 60 s." \
+        "Animal form: no Bear offer waits any more." \
+        "Script: goal 4 (wait: while the declined offer waits) reached" \
+        "Animal form: a Bear offer pickup drops at " "Animal form: the hero picks up the Bear offer." \
+        "Screen: AnimalFormOfferScreen opens." "Script: goal 7 (press: take the form of the next bear offer the grove drops) reached" \
+        "Timer icon: AnimalForm, 120 s." \
+        "Animal form: the hero turns into a Bear: speed 6.0, collider 1.2, health 215.0, attack 1.5 every 0.8 s, reach 3.5, resists debuffs yes."
+    # While the declined offer waited, the grove dropped no other.
+    waited=$(sed -n '/^Animal form: a Bear offer waits for 60 s\.$/,/^Animal form: no Bear offer waits any more\.$/p' "$log")
+    [[ $waited != *"offer pickup drops"* ]] || fail "a bear offer dropped while the declined one waited"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_freeAnimalFormsUsed": 1,'
+    ;;
 GameRunner.TicketsPayTheWorldsWoodOfferAndWoodPack)
     # The bridge's wood offer shows once ten wood was gathered; a ticket takes it and it drops
     # the next level's thirty wood. While the hero stays in its zone, the offer comes back by

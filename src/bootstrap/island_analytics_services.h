@@ -55,6 +55,10 @@ public:
     // The golden tool offer (island_tool_offer_screen.cc).
     bool ShowToolOfferScreen(UpgradeType type, int minutes,
                              std::function<void(bool taken)> closed) override;
+    // The animal-form offer (island_animal_form_offer_screen.cc); hiding closes it untaken.
+    bool ShowAnimalFormOfferScreen(PlayerAnimalFormType type, int minutes, bool free,
+                                   std::function<void(bool taken)> closed) override;
+    void HideAnimalFormOfferScreen() override;
 
     // The feedback library's records (island_feedbacks.cc).
     void PlayChestSpawn() override;

@@ -8,6 +8,7 @@ void RegisterHeroScreensComponentTypes() {
     RegisterExchangeScreensComponentTypes();
     RegisterChestOfferScreenComponentTypes();
     RegisterOfferScreenComponentTypes();
+    RegisterAnimalFormOfferScreenComponentTypes();
     RegisterGlyphSlotsComponentTypes();
     RegisterEquipmentItemCardsComponentTypes();
     RegisterConfirmExchangeScreenComponentTypes();

@@ -13,6 +13,7 @@ void RegisterChangePreviewElementComponentTypes();
 void RegisterExchangeScreensComponentTypes();
 void RegisterChestOfferScreenComponentTypes();
 void RegisterOfferScreenComponentTypes();
+void RegisterAnimalFormOfferScreenComponentTypes();
 void RegisterGlyphSlotsComponentTypes();
 void RegisterEquipmentItemCardsComponentTypes();
 void RegisterConfirmExchangeScreenComponentTypes();

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "hero_screens/hero_screens_component_types.h"
+#include "hero_screens/popup_motion.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 
@@ -72,17 +72,10 @@ void OfferScreen::OnLoaded(const Parameters& parameters) {
     }
     PopWindowIn();
     StopRoutine(_spinning);
-    _spinning = _spinTarget ? StartRoutine(Spin()) : Engine::RoutineHandle{};
-}
-
-Engine::Routine OfferScreen::Spin() {
-    while (true) {
-        co_yield nullptr;
-        if (_spinTarget) {
-            _spinTarget->Transform().Rotate(_rotationAxis, _rotationAngularSpeed
-                                                               * Engine::Time::UnscaledDeltaTime());
-        }
-    }
+    _spinning =
+        _spinTarget
+            ? StartRoutine(SpinOnRealTime(_spinTarget, _rotationAxis, _rotationAngularSpeed))
+            : Engine::RoutineHandle{};
 }
 
 void OfferScreen::OnTicketAdUseCompleted(bool /*usedTicket*/, bool success) {

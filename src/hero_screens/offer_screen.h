@@ -16,7 +16,6 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -120,7 +119,6 @@ protected:
 
 private:
     void OnTicketAdUseCompleted(bool usedTicket, bool success);
-    Engine::Routine Spin();
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;

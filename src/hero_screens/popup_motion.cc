@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "buildings/popup_animation.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 
 namespace Game {
@@ -27,6 +29,16 @@ void PopOut(const Engine::TweenId& id, const Engine::Ref<Engine::UI::Image>& sha
     Engine::Tweens::Kill(id);
     AnimatePopup(shade, panel, id, 0, 0, seconds, Engine::Ease::OutExpo, Engine::Ease::Linear,
                  std::move(gone));
+}
+
+Engine::Routine SpinOnRealTime(Engine::Ref<Engine::SceneObject> target, Engine::Vector3 axis,
+                               float degreesPerSecond) {
+    while (true) {
+        co_yield nullptr;
+        if (target) {
+            target->Transform().Rotate(axis, degreesPerSecond * Engine::Time::UnscaledDeltaTime());
+        }
+    }
 }
 
 }  // namespace Game

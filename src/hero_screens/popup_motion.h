@@ -7,9 +7,12 @@
 
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_id.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/vector3.h"
 
 namespace Game {
 
@@ -25,5 +28,10 @@ void PopIn(Engine::Ref<Engine::Object> screen, const Engine::TweenId& id,
 void PopOut(const Engine::TweenId& id, const Engine::Ref<Engine::UI::Image>& shade,
             const Engine::Ref<Engine::UI::CanvasGroup>& panel, float seconds,
             std::function<void()> gone);
+
+// Turns `target` about `axis` (in its own space) by `degreesPerSecond` of real time each frame,
+// so also while the game is paused, for as long as the routine runs.
+Engine::Routine SpinOnRealTime(Engine::Ref<Engine::SceneObject> target, Engine::Vector3 axis,
+                               float degreesPerSecond);
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "offers/offers_component_types.h"
 #include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -90,6 +91,8 @@ OfferTimeContainer<PlayerAnimalFormType>&
 PlayerActiveAnimalFormOfferController::SavedContainer(GameSaveData& save) {
     return save._playerActiveAnimalFormOfferTimeContainer;
 }
+
+RUNTIME_RECORD_CONVERSIONS(PlayerAnimalFormOfferController)
 
 void RegisterAnimalFormOfferControllersComponentTypes() {
     using Engine::ComponentTypes;

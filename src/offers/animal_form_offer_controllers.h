@@ -12,6 +12,7 @@
 #include "offers/base_offer_controller.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "settings/healing_and_animal_settings.h"
 
@@ -29,6 +30,11 @@ public:
 
     bool IsEnabled() const override;
     std::string OffersAfterMission() const override;
+
+    template <class Self = PlayerAnimalFormOfferController>
+    static constexpr auto Fields() {
+        return OfferFields<Self>();
+    }
 
 protected:
     OfferTimeContainer<PlayerAnimalFormType>& SavedContainer(GameSaveData& save) override;
@@ -60,5 +66,9 @@ protected:
 
 RUNTIME_TYPE_NAME(PlayerActiveAnimalFormOfferController,
                   "Game.PlayerActiveAnimalFormOfferController");
+
+// The conversions of the form controller's fields compile once, in
+// animal_form_offer_controllers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerAnimalFormOfferController);
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/framework/singleton.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
@@ -96,6 +98,11 @@ public:
 
     float GetOfferTime(const TId& id) const { return _offers.GetTime(id); }
 
+    // Whether this controller shows HUD timer icons (authored, on by default).
+    bool UseIcon() const { return _useIcon; }
+
+    void SetUseIcon(bool value) { _useIcon = value; }
+
     // Starts an offer of `customTime` seconds, or of Time() when that is not above 0, with its
     // timer icon when the family uses icons and `createIcon` is set.
     void Create(const TId& id, bool createIcon, float customTime = 0) {
@@ -106,9 +113,10 @@ public:
     }
 
     // The icon spans the family's Time() (also for a custom time) and reads the seconds left
-    // from the level's controller, 0 once the offer has ended.
+    // from the level's controller, 0 once the offer has ended; none while the controller shows
+    // no icons.
     void CreateTimerIcon(const TId& id) {
-        if (GetTimerIconType() != TimerIconType::None) {
+        if (_useIcon && GetTimerIconType() != TimerIconType::None) {
             OfferServices::Current().CreateTimerIcon(GetTimerIconType(), GetIcon(id), Time(), [id] {
                 const Engine::Ref<TController>& controller = TController::Instance();
                 return controller ? controller->GetOfferTime(id) : 0.0f;
@@ -128,6 +136,14 @@ public:
     }
 
 protected:
+    // The authored fields every family has.
+    template <class Self>
+    static constexpr auto OfferFields() {
+        return std::tuple{Runtime::Field("_useIcon", &Self::_useIcon)};
+    }
+
+    bool _useIcon = true;
+
     // The save's containers of the family.
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
     virtual OfferTimeContainer<TId>& SavedCooldownContainer(GameSaveData& save) = 0;

@@ -1,6 +1,7 @@
 #include "player/character_weapon.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
@@ -82,6 +83,24 @@ void CharacterWeapon::SwitchActive(const std::string& id) {
         Select(id);
     } else {
         DestroyView();
+        ReleaseAttack();
+    }
+}
+
+void CharacterWeapon::ReleaseAttack() {
+    const Engine::Ref<PlayerAttackTrigger> trigger =
+        _toolController ? _toolController->AttackTrigger() : Engine::Ref<PlayerAttackTrigger>();
+    // A weapon selected since has set the attack up for itself.
+    if (!trigger || trigger->Weapon().Get() != this) {
+        return;
+    }
+    trigger->OnWeaponSelected({});
+    if (_attack) {
+        _attack->ProjectileDescriptor.reset();
+        _attack->ToolAction = CharacterAction::Empty;
+        _attack->ToolActionCount = 0;
+        _attack->CurrentWeaponType = WeaponType::Default;
+        _attack->SetDamageOverride(std::nullopt);
     }
 }
 

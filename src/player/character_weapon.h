@@ -72,7 +72,8 @@ public:
 
     const Engine::Ref<CharacterWeaponView>& View() const { return _view; }
 
-    // Selects `id` when this weapon serves it, else lets its view go.
+    // Selects `id` when this weapon serves it, else lets its view go and, when the attack is still
+    // set up for this weapon, leaves the hero unarmed (no attack zone, no attack).
     void SwitchActive(const std::string& id) override;
 
     void Select(const std::string& id);
@@ -108,6 +109,8 @@ protected:
     void OnDestroy() override { DestroyView(); }
 
 private:
+    void ReleaseAttack();
+
     std::vector<std::string> _ids;
     Engine::Ref<CharacterToolController> _toolController;
     CharacterAction _toolAction = CharacterAction::Empty;

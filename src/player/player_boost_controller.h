@@ -52,7 +52,8 @@ public:
 
     template <class Self = PlayerBoostController>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_boostIcons", &Self::_boostIcons)};
+        return std::tuple_cat(OfferFields<Self>(),
+                              std::tuple{Runtime::Field("_boostIcons", &Self::_boostIcons)});
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/bson_codec.h"
+#include "platform/runtime/json_codec.h"
 #include "player/player_test_support.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -293,6 +294,22 @@ TEST_F(PlayerBoostControllerTest, TheLevelStartShowsTimerIconsOnlyWhenBoostsAreE
             EXPECT_TRUE(offers->icons.empty());
         }
     }
+}
+
+TEST_F(PlayerBoostControllerTest, AControllerAuthoredWithoutIconsShowsNoTimerIcon) {
+    AddControllers(R"({"_toolBoostEnabled": true, "_boostTime": 60})");
+    ASSERT_TRUE(
+        Runtime::PopulateFromJsonText(R"({"_useIcon": false})", Runtime::RecordRef(*boosts)));
+    EXPECT_FALSE(boosts->UseIcon());
+    boosts->Create(UpgradeType::Axe, true);
+    active->ApplyOfferBonus(UpgradeType::Shovel, true, 0);
+    boosts->OnLevelLoaded();
+    EXPECT_TRUE(offers->icons.empty());
+    EXPECT_TRUE(boosts->HasActive(UpgradeType::Shovel));
+
+    boosts->SetUseIcon(true);
+    boosts->OnLevelLoaded();
+    EXPECT_EQ(offers->icons.size(), 2u);
 }
 
 TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) {

@@ -137,7 +137,10 @@ void PlayerCharacter::OnEnable() {
             }
         });
         if (_attack) {
-            bind(values->AttackPower(), [this](float value) { _attack->SetHeroDamage(value); });
+            bind(values->AttackPower(), [this](float value) {
+                _attackPowerValue = value;
+                ApplyAttackPower();
+            });
             bind(values->AttackCriticalChance(),
                  [this](float value) { _attack->CriticalChance = value; });
         }
@@ -305,9 +308,40 @@ void PlayerCharacter::OnHealthValue(float value) {
     InitializeHealth();
 }
 
+namespace {
+
+// v × mul + add, kept finite: a hostile boost never makes a NaN or infinite stat.
+float Boosted(float value, const std::optional<PlayerAnimalFormBoost>& boost) {
+    if (!boost) {
+        return value;
+    }
+    const float boosted = value * boost->ValueToMul() + boost->ValueToAdd();
+    return std::isfinite(boosted) ? boosted : value;
+}
+
+}  // namespace
+
+void PlayerCharacter::SetHealthValueBoost(std::optional<PlayerAnimalFormBoost> boost) {
+    _healthBoost = boost;
+    if (_characterHealth) {
+        InitializeHealth();
+    }
+}
+
+void PlayerCharacter::SetAttackPowerValueBoost(std::optional<PlayerAnimalFormBoost> boost) {
+    _attackPowerBoost = boost;
+    ApplyAttackPower();
+}
+
+void PlayerCharacter::ApplyAttackPower() {
+    if (_attack) {
+        _attack->SetHeroDamage(Boosted(_attackPowerValue, _attackPowerBoost));
+    }
+}
+
 void PlayerCharacter::InitializeHealth() {
     const float current = _characterHealth->Value();
-    _characterHealth->SetParameters(_healthValue);
+    _characterHealth->SetParameters(Boosted(_healthValue, _healthBoost));
     if (_initialized) {
         _characterHealth->SetValue(current);
     }
@@ -468,6 +502,13 @@ void PlayerCharacter::Warp(const Engine::Vector3& position) {
     }
 }
 
+void PlayerCharacter::HoldAttack(bool held) {
+    _attackHeld = held;
+    if (held && _attack) {
+        _attack->CanAttack = false;
+    }
+}
+
 void PlayerCharacter::SetColliderRadius(float radius) {
     if (_characterCollider) {
         _characterCollider->SetRadius(radius);
@@ -561,9 +602,12 @@ void PlayerCharacter::UpdateMovementSpeed(bool ignorePet) {
     const bool battleZone = location != nullptr && location->BattleZone();
     const bool arena = battleZone && location->IsArena();
     const CharacterPetType pet = GetCurrentPet().type;
-    const float speed = !ignorePet && pet != CharacterPetType::None
-                            ? GameSettings::Get().GetPetSpeed(pet, battleZone, arena)
-                            : _descriptor.GetPlayerSpeed(battleZone, arena);
+    const bool riding = !ignorePet && pet != CharacterPetType::None;
+    const std::optional<float> provided =
+        _speedProvider ? _speedProvider(riding) : std::optional<float>{};
+    const float speed = provided ? *provided
+                        : riding ? GameSettings::Get().GetPetSpeed(pet, battleZone, arena)
+                                 : _descriptor.GetPlayerSpeed(battleZone, arena);
     if (_agent) {
         _agent->SetSpeed(speed);
     }
@@ -672,7 +716,7 @@ void PlayerCharacter::FixedUpdate() {
                                 ? 0
                                 : speed * _moveDirection.Magnitude() / agentSpeed);
     }
-    _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked;
+    _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked && !_attackHeld;
     if (_attack) {
         _attack->CanAttack = _canAttack;
     }

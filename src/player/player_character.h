@@ -44,6 +44,7 @@
 #include "player/character_health.h"
 #include "player/character_pet_spawn_point_id.h"
 #include "player/pet_rider.h"
+#include "settings/healing_and_animal_settings.h"
 #include "settings/player_character_settings.h"
 #include "world/camera_target.h"
 #include "world/joystick.h"
@@ -142,8 +143,11 @@ public:
     // The liquid collector's share of the speed (1 outside liquids).
     void SetLiquidSpeedMultiplier(float value) { _liquidSpeedMultiplier = value; }
 
-    // The attack may fire: standing, not rolling, frozen or blocked.
+    // The attack may fire: standing, not rolling, frozen, blocked or held.
     bool CanAttack() const { return _canAttack; }
+
+    // Held, the attack may not fire (a change of the hero's shape plays).
+    void HoldAttack(bool held);
 
     bool IsRolling() const { return _rollAction; }
 
@@ -154,6 +158,18 @@ public:
     void SetColliderRadius(float radius);
     void ResetColliderRadius();
 
+    // A form's boosts of the gameplay values: health becomes v × mul + add of the value the
+    // gameplay values announce, and so does the attack power; none gives the values back. Applied
+    // at once and again at every announcement.
+    void SetHealthValueBoost(std::optional<PlayerAnimalFormBoost> boost);
+    void SetAttackPowerValueBoost(std::optional<PlayerAnimalFormBoost> boost);
+
+    // Asked first by UpdateMovementSpeed, told whether a pet is ridden: a speed replaces the
+    // pet's or the descriptor's; none keeps the rule below. One provider at a time.
+    using SpeedProvider = std::function<std::optional<float>(bool riding)>;
+
+    void SetSpeedProvider(SpeedProvider provider) { _speedProvider = std::move(provider); }
+
     // The stick's events, heard while the hero is enabled. The first movement starts the
     // island's play (after a rise, once the hero stands). The gamepad's submit rolls along the
     // gamepad's stick as a flick held no time.
@@ -162,9 +178,9 @@ public:
     void OnPointerDown(bool pressed);
     void OnPointerSwipe(const Engine::Vector2& direction, float time);
 
-    // Agent speed and walk rate for the level: the ridden pet's speed (unless `ignorePet`, for
-    // a zone where pets may not be ridden), else the descriptor's speed on an island, in a cave
-    // or in an arena.
+    // Agent speed and walk rate for the level: the speed provider's, else the ridden pet's speed
+    // (unless `ignorePet`, for a zone where pets may not be ridden), else the descriptor's speed
+    // on an island, in a cave or in an arena.
     void UpdateMovementSpeed(bool ignorePet);
 
     // The rider component on this hero registers itself (null when it goes).
@@ -283,6 +299,7 @@ private:
                           bool blocked);
     void OnHealthValue(float value);
     void InitializeHealth();
+    void ApplyAttackPower();
     void UnsubscribeValues();
     void SubscribeBag();
     void SubscribeExperience();
@@ -335,7 +352,12 @@ private:
     PlayerCharacterDescriptor _descriptor;
     IPetRider* _petRider = nullptr;
     bool _dustHidden = false;
+    // As the gameplay values announce them, before the boosts.
     float _healthValue = 0;
+    float _attackPowerValue = 0;
+    std::optional<PlayerAnimalFormBoost> _healthBoost;
+    std::optional<PlayerAnimalFormBoost> _attackPowerBoost;
+    SpeedProvider _speedProvider;
     Engine::Vector3 _moveDirection;
     float _speedFactor = 0;
     Engine::Vector3 _rollDirection;
@@ -351,6 +373,7 @@ private:
     bool _isMovementBlocked = false;
     bool _frozen = false;
     bool _canAttack = false;
+    bool _attackHeld = false;
     bool _needRiseUp = false;
     // The next stick movement starts the island's play; with the breaker it also ends the rise.
     bool _runLevelOnMove = false;

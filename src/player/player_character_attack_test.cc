@@ -170,6 +170,36 @@ TEST_F(PlayerCharacterAttackTest, AWeaponWithoutDescriptorOrAttackIsReportedForT
     }
 }
 
+// A weapon switched off leaves the hero unarmed (no attack zone, nothing to attack with) unless
+// another weapon has taken the attack over, whichever order the weapons are switched in: the paws
+// of an animal form taken off with no weapon equipped leave nothing behind.
+TEST_F(PlayerCharacterAttackTest, AWeaponSwitchedOffLeavesTheHeroUnarmedUnlessAnotherTookOver) {
+    auto paws = hero->AddComponent<CharacterWeapon>();
+    paws->SetParts({"animal_form"}, tools, CharacterAction::UseSword, 3, attack);
+    paws->SetDisableView(true);
+    for (const bool pawsFirst : {true, false}) {
+        SCOPED_TRACE(pawsFirst);
+        const auto wear = [&](const std::string& id) {
+            for (const auto& item :
+                 pawsFirst ? std::vector{paws, weapon} : std::vector{weapon, paws}) {
+                item->SwitchActive(id);
+            }
+        };
+        wear("wooden_bow");
+        EXPECT_EQ(trigger->Weapon(), weapon);
+        EXPECT_EQ(attack->ProjectileDescriptor->Type(), BulletType::Arrow);
+        wear("animal_form");
+        EXPECT_EQ(trigger->Weapon(), paws);
+        EXPECT_EQ(attack->ProjectileDescriptor->Type(), BulletType::MeleeAttack);
+        EXPECT_FLOAT_EQ(attack->AttackPeriod, 0.8f);
+        wear("");
+        EXPECT_FALSE(trigger->Weapon());
+        EXPECT_FALSE(trigger->SceneObject()->ActiveSelf());
+        EXPECT_FALSE(attack->ProjectileDescriptor);
+        EXPECT_EQ(attack->ToolAction, CharacterAction::Empty);
+    }
+}
+
 TEST_F(PlayerCharacterAttackTest, TheRingShowsOnlyForARingToolWhileAnEnemyIsActive) {
     struct Case {
         bool useRing;

@@ -1,6 +1,7 @@
 #include "player/player_character.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/runtime/json_codec.h"
 #include "player/player_bag.h"
+#include "player/player_character_attack.h"
 #include "player/player_fisher.h"
 #include "player/player_test_support.h"
 #include "save/current_save.h"
@@ -325,6 +328,82 @@ TEST_F(PlayerCharacterTest, TheMaximumHealthComesFromTheGameplayValuesAndKeepsTh
     hero->SceneObject()->SetActive(false);
     hero->SceneObject()->SetActive(true);
     EXPECT_EQ(hero->Health()->Value(), 120);
+}
+
+// A form's boosts: v × mul + add of the announced values, kept at every announcement; a boost
+// that would give a NaN or an infinite stat leaves the value as it is.
+TEST_F(PlayerCharacterTest, AFormsBoostsScaleTheAnnouncedHealthAndAttack) {
+    struct Case {
+        const char* boost;
+        float health;
+        float attack;
+    };
+
+    auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
+    table->Health().SetValue(100);
+    table->AttackPower().SetValue(10);
+    auto hero = NewInactiveHero();
+    auto attack = hero->SceneObject()->AddComponent<PlayerCharacterAttack>();
+    hero->SetAttack(attack);
+    hero->SceneObject()->SetActive(true);
+    for (const Case& c : {Case{R"({"_valueToAdd": 50, "_valueToMul": 1.5})", 200, 65},
+                          Case{R"({"_valueToMul": 1e38, "_valueToAdd": 1e38})", 100, 10},
+                          Case{R"({"_valueToAdd": 0, "_valueToMul": 2})", 200, 20}}) {
+        SCOPED_TRACE(c.boost);
+        PlayerAnimalFormBoost boost;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(c.boost, Runtime::RecordRef(boost)));
+        hero->SetHealthValueBoost(boost);
+        hero->SetAttackPowerValueBoost(boost);
+        EXPECT_EQ(hero->Health()->InitialValue(), c.health);
+        EXPECT_EQ(attack->Damage, c.attack);
+    }
+    table->Health().SetValue(120);
+    EXPECT_EQ(hero->Health()->InitialValue(), 240);
+    hero->SetHealthValueBoost(std::nullopt);
+    hero->SetAttackPowerValueBoost(std::nullopt);
+    EXPECT_EQ(hero->Health()->InitialValue(), 120);
+    EXPECT_EQ(attack->Damage, 10);
+}
+
+// The pet the hero rides, for the speed rule.
+class RiddenPet final : public IPetRider {
+public:
+    CharacterPetSpawnPointId PetType() const override { return pet; }
+
+    void SetPetType(CharacterPetSpawnPointId id) override { pet = id; }
+
+    void ShowPetModel(bool) override {}
+
+    CharacterPetSpawnPointId pet = CharacterPetSpawnPointId::None();
+};
+
+TEST_F(PlayerCharacterTest, TheSpeedProviderComesFirstAndHearsWhetherAPetIsRidden) {
+    auto hero = NewHero();
+    const float walking = hero->AgentSpeed();
+    RiddenPet rider;
+    hero->SetPetRider(&rider);
+    std::vector<bool> asked;
+    hero->SetSpeedProvider([&asked](bool riding) -> std::optional<float> {
+        asked.push_back(riding);
+        return riding ? std::nullopt : std::optional<float>(9);
+    });
+    hero->UpdateMovementSpeed(false);
+    EXPECT_EQ(hero->AgentSpeed(), 9);
+
+    rider.pet.type = CharacterPetType::Pig;
+    hero->UpdateMovementSpeed(false);
+    EXPECT_EQ(hero->AgentSpeed(),
+              GameSettings::Get().GetPetSpeed(CharacterPetType::Pig, false, false));
+    // Where pets may not be ridden the hero walks.
+    hero->UpdateMovementSpeed(true);
+    EXPECT_EQ(hero->AgentSpeed(), 9);
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
+
+    hero->SetSpeedProvider({});
+    rider.pet = CharacterPetSpawnPointId::None();
+    hero->UpdateMovementSpeed(false);
+    EXPECT_EQ(hero->AgentSpeed(), walking);
+    hero->SetPetRider(nullptr);
 }
 
 TEST_F(PlayerCharacterTest, TheToolValuesGiveTheCollectorWholePowersWhileTheHeroIsEnabled) {

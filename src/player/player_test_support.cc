@@ -230,7 +230,7 @@ void PlayerTest::AddGroundAndCamera() {
     services->camera = &_camera->Transform();
 }
 
-Engine::Ref<PlayerCharacter> PlayerTest::NewInactiveHero(Engine::Transform* parent) {
+Engine::Ref<PlayerCharacter> InactiveHero(Engine::Transform* parent) {
     auto object = parent != nullptr ? Engine::SceneObject::Create("Hero", *parent)
                                     : Engine::SceneObject::Create("Hero");
     object->SetActive(false);

@@ -146,6 +146,10 @@ public:
     std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override;
 };
 
+// An inactive hero "Hero" (under `parent` when given) with its agent, kinematic body, capsule,
+// animator (measuring nothing itself), health and regeneration.
+Engine::Ref<PlayerCharacter> InactiveHero(Engine::Transform* parent = nullptr);
+
 class PlayerTest : public ::testing::Test, public Engine::Testing::TweenTest {
 protected:
     PlayerTest();
@@ -155,9 +159,10 @@ protected:
     // a game camera at the origin looking along +z, so stick directions are world directions.
     void AddGroundAndCamera();
 
-    // An inactive hero "Hero" (under `parent` when given) with its agent, kinematic body,
-    // capsule, animator (measuring nothing itself), health and regeneration.
-    static Engine::Ref<PlayerCharacter> NewInactiveHero(Engine::Transform* parent = nullptr);
+    // InactiveHero, for the fixture's tests.
+    static Engine::Ref<PlayerCharacter> NewInactiveHero(Engine::Transform* parent = nullptr) {
+        return InactiveHero(parent);
+    }
 
     // Merges `json` (members of the settings asset, as remote configuration sends them) into the
     // built-in settings.

@@ -564,5 +564,31 @@ TEST_F(BuiltInSettingsTest, TheIslandsMineAndLotteryCanBePlayed) {
     EXPECT_NE(settings->GetLotterySettings().GetLotteryRewardPreset("any event"), nullptr);
 }
 
+// The bear, the one animal form the island offers: its balance, its timer icon, the paws the hero
+// wears as the bear, and the shorter cooldown until the first axe upgrade.
+TEST_F(BuiltInSettingsTest, TheBearFormHasItsBalanceIconAndPaws) {
+    const PlayerAnimalFormSettings& forms = settings->GetPlayerAnimalFormSettings();
+    EXPECT_TRUE(forms.Enabled());
+    const PlayerAnimalFormDescriptor* bear = forms.GetDescriptor(PlayerAnimalFormType::Bear);
+    ASSERT_NE(bear, nullptr);
+    EXPECT_FLOAT_EQ(bear->Speed(), 6);
+    EXPECT_FLOAT_EQ(bear->DamageBoost().ValueToMul(), 1.5f);
+    EXPECT_FLOAT_EQ(bear->DamageBoost().ValueToAdd(), 0);
+    EXPECT_FLOAT_EQ(bear->HealthBoost().ValueToMul(), 1.5f);
+    EXPECT_FLOAT_EQ(bear->HealthBoost().ValueToAdd(), 50);
+    EXPECT_FLOAT_EQ(bear->CollectorRadius(), 1.2f);
+    EXPECT_FLOAT_EQ(bear->DamageToEmitters(), 2);
+    EXPECT_FALSE(bear->UseMountSpeed());
+    const SpriteReference* icon = forms.GetIcon(PlayerAnimalFormType::Bear);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->Name().empty());
+    EXPECT_NE(settings->GetPlayerCharacterSettings().GetWeaponDescriptor("animal_form"), nullptr);
+    EXPECT_FLOAT_EQ(forms.StartCooldownTime(), 60);
+    EXPECT_EQ(forms.StartCooldownTimeBeforeMission(), "Level_Upgrade_Axe");
+    const GameSettings::MissionsList* level = settings->GetMissionsListFor("Level");
+    ASSERT_TRUE(level != nullptr && level->Missions());
+    EXPECT_THAT(*level->Missions(), ::testing::Contains("Level_Upgrade_Axe"));
+}
+
 }  // namespace
 }  // namespace Game

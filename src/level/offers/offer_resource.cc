@@ -1,7 +1,7 @@
 #include "level/offers/offer_resource.h"
 
 #include <array>
-#include <chrono>
+#include <cstdint>
 #include <map>
 
 #include "level/offers/offer_pickup_services.h"
@@ -13,6 +13,7 @@
 #include "platform/runtime/process_resets.h"
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
+#include "settings/random_by_weight.h"
 #include "settings/seeded_random.h"
 
 namespace Game {
@@ -152,9 +153,10 @@ bool OfferResource::IsInstanced(OfferResourceType type) {
 RandomSource& OfferResource::Random(OfferResourceType type) {
     std::unique_ptr<RandomSource>& random = State().randoms[type];
     if (!random) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        random = std::make_unique<SeededRandom>(static_cast<std::uint64_t>(now)
-                                                + static_cast<std::uint64_t>(type));
+        // Seeded from the shared draws, so that a run seeded as a whole drops the same offers.
+        const auto seed = static_cast<std::uint64_t>(Helpers::SharedRandom().NextDouble()
+                                                     * static_cast<double>(std::uint64_t{1} << 53));
+        random = std::make_unique<SeededRandom>(seed + static_cast<std::uint64_t>(type));
     }
     return *random;
 }

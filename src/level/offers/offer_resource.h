@@ -138,8 +138,8 @@ public:
     // Whether a pickup of the type is out.
     static bool IsInstanced(OfferResourceType type);
 
-    // The type's own generator of the creation draws, seeded from the clock at first use;
-    // tests hand in their own.
+    // The type's own generator of the creation draws, seeded from the settings' shared draws at
+    // first use; tests hand in their own.
     static RandomSource& Random(OfferResourceType type);
     static void SetRandom(OfferResourceType type, std::unique_ptr<RandomSource> random);
 

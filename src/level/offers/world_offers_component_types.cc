@@ -14,6 +14,7 @@ void RegisterWorldOffersComponentTypes() {
     RegisterStaticToolOfferPopupComponentTypes();
     RegisterAnimalFormOfferControllersComponentTypes();
     RegisterResourceOffersComponentTypes();
+    RegisterPlayerAnimalFormComponentTypes();
 }
 
 }  // namespace Game

@@ -18,5 +18,6 @@ void RegisterStaticOffersComponentTypes();
 void RegisterStaticToolOfferPopupComponentTypes();
 void RegisterLevelIntroAnimalOfferComponentTypes();
 void RegisterResourceOffersComponentTypes();
+void RegisterPlayerAnimalFormComponentTypes();
 
 }  // namespace Game

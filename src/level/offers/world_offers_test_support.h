@@ -44,7 +44,7 @@ inline constexpr const char* kOfferSettings = R"({
     "_offerDropChances": [{"_offerType": "Tool", "_chance": 10}],
     "_chestResourceSets": [{"_step": 0, "_xFactor": 3, "_set": {"_type": "Money", "_count": 100}}]},
   "_playerAnimalFormSettings": {"_enabled": true, "_time": 90, "_offerTime": 60,
-    "_cooldownTime": 30, "_chance": 50, "_freeOfferCount": 1}})";
+    "_cooldownTime": 30, "_chance": 50, "_freeOfferCount": 1, "_offersAfterMission": ""}})";
 
 class RecordingOfferPickupServices final : public OfferPickupServices {
 public:
