@@ -227,32 +227,35 @@ Engine::Routine MineMiniGameBase::DistanceChestsRoutine() {
         }
         _container->GetSessionData().TrackProgessChestOpen(
             DistanceChestId, _container->TargetRewardDistance(), reward);
-        MineChestLoot loot;
-        loot.ChestType = MineSpecialContentType::ProgressChest;
-        loot.TemplateId = _defaultChestTemplate;
-        loot.Resources = std::move(resources);
-        loot.Placement = DistanceRewardPlacement;
-        loot.TitleKey = MineMiniGameField::ChestTitleKey;
-        loot.ScreenChest = _rewardChest;
-        const Engine::Ref<MineMiniGameField> field = _field;
-        loot.GetResourceTarget = [field](ResourceType type) {
-            return field ? field->GetResourceVfxTarget(type) : nullptr;
-        };
-        const Engine::Ref<MineMiniGameBase> self = Engine::Ref<MineMiniGameBase>::From(this);
-        _distanceLootShown = false;
-        loot.LootShown = [self] {
-            if (self) {
-                self->_distanceLootShown = true;
-                if (self->_rewardChest) {
-                    self->_rewardChest->SetActive(true);
+        {
+            // The loot and its handles end here: the routine's frame, which this behaviour owns,
+            // must hold no handle of the behaviour while it waits.
+            MineChestLoot loot;
+            loot.ChestType = MineSpecialContentType::ProgressChest;
+            loot.TemplateId = _defaultChestTemplate;
+            loot.Resources = std::move(resources);
+            loot.Placement = DistanceRewardPlacement;
+            loot.TitleKey = MineMiniGameField::ChestTitleKey;
+            loot.ScreenChest = _rewardChest;
+            const Engine::Ref<MineMiniGameField> field = _field;
+            loot.GetResourceTarget = [field](ResourceType type) {
+                return field ? field->GetResourceVfxTarget(type) : nullptr;
+            };
+            _distanceLootShown = false;
+            loot.LootShown = [self = Engine::Ref<MineMiniGameBase>::From(this)] {
+                if (self) {
+                    self->_distanceLootShown = true;
+                    if (self->_rewardChest) {
+                        self->_rewardChest->SetActive(true);
+                    }
                 }
+            };
+            if (_rewardChest) {
+                _rewardChest->SetActive(false);
             }
-        };
-        if (_rewardChest) {
-            _rewardChest->SetActive(false);
+            MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
+            SessionScreenServices::Current().ShowInterstitial(DistantChestInterstitial, [] {});
         }
-        MineMiniGameScreens::Current().ShowChestLoot(std::move(loot));
-        SessionScreenServices::Current().ShowInterstitial(DistantChestInterstitial, [] {});
         co_yield Engine::WaitForSecondsRealtime{ChestPauseSeconds};
         if (_rewardChest) {
             _rewardChest->SetActive(true);
