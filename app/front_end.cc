@@ -101,6 +101,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchWardrobe(*this);
     WatchFarmHouse(*this);
     WatchHome(*this);
+    WatchHomeRooms(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,13 @@
 #include "cosmetics/home/farm_house_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_room.h"
+#include "cosmetics/home/home_room_door.h"
+#include "cosmetics/home/home_room_set.h"
 #include "hud/resource_button_module.h"
+#include "level/objects/trash_resource_emitter.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
@@ -60,6 +66,50 @@ std::string Rows(const FarmHouseScreen& screen) {
     return text;
 }
 
+// The first material a room's surface shows; "nothing" before its covering has arrived.
+std::string Shown(const std::vector<Engine::Ref<HomePlaceholder>>& placeholders) {
+    for (const Engine::Ref<HomePlaceholder>& placeholder : placeholders) {
+        if (placeholder && placeholder->MeshRenderer()
+            && placeholder->MeshRenderer()->SharedMaterial()) {
+            return "'" + placeholder->MeshRenderer()->SharedMaterial()->Name() + "'";
+        }
+    }
+    return "nothing";
+}
+
+// A room as the player sees it: open or closed (and whether its door sells it), its floor and
+// walls, the trash still lying about, and its stair's look.
+std::string RoomText(HomeRoom& room) {
+    std::string text = Runtime::EnumName(room.Type());
+    bool forSale = false;
+    for (const Engine::Ref<HomeRoomDoor>& door : room.Doors()) {
+        forSale = forSale
+                  || (door && door->SceneObject()->ActiveSelf() && door->Trigger()
+                      && door->Trigger()->Enabled());
+    }
+    text += room.IsAvailable() ? " is open"
+            : forSale          ? " is closed, its door sells it"
+                               : " is closed";
+    text += ": the floor shows " + Shown(room.FloorPlaceholders()) + ", the walls "
+            + Shown(room.WallPlaceholders());
+    int trash = 0;
+    for (const Engine::Ref<TrashResourceEmitter>& pile : room.TrashEmitters()) {
+        trash += pile && pile->SceneObject()->ActiveSelf() ? 1 : 0;
+    }
+    if (!room.TrashEmitters().empty()) {
+        text += trash == 0   ? "; no trash is left"
+                : trash == 1 ? "; 1 trash pile lies about"
+                             : "; " + std::to_string(trash) + " trash piles lie about";
+    }
+    if (room.Stair()) {
+        const auto renderer = room.Stair()->SceneObject()->GetComponent<Engine::MeshRenderer>();
+        if (renderer && renderer->SharedMaterial()) {
+            text += "; the stair shows '" + renderer->SharedMaterial()->Name() + "'";
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 // The island's house label, each time it shows another text, and the building of the home's
@@ -85,6 +135,39 @@ void WatchHome(FrontEnd& frontEnd) {
                 *building = standing.front();
                 frontEnd.Show("Home", "the house stands as '" + *building + "' (home level "
                                           + std::to_string(controller->UpgradeLevel()) + ").");
+            }
+        }
+    });
+}
+
+// The home's rooms each time one looks different, and the room the hero walks into.
+void WatchHomeRooms(FrontEnd& frontEnd) {
+    auto shown = std::make_shared<std::map<HomeRoomType, std::string>>();
+    auto set = std::make_shared<Engine::Ref<HomeRoomSet>>();
+    auto entered = std::make_shared<Runtime::ScopedSubscription>();
+    frontEnd.EachFrame([&frontEnd, shown, set, entered] {
+        const auto now = HomeRoomSet::Instance();
+        if (!now) {
+            shown->clear();
+            entered->Reset();
+            *set = {};
+            return;
+        }
+        if (now != *set) {
+            *set = now;
+            *entered = now->CurrentRoomChanged.Subscribe([&frontEnd](HomeRoom& room) {
+                frontEnd.Show("Home", "the hero is in " + Runtime::EnumName(room.Type()) + ".");
+            });
+        }
+        for (const Engine::Ref<HomeRoom>& room : now->Rooms()) {
+            if (!room) {
+                continue;
+            }
+            // A room shows once its coverings have arrived.
+            std::string text = RoomText(*room);
+            if (text.find("nothing") == std::string::npos && (*shown)[room->Type()] != text) {
+                (*shown)[room->Type()] = text;
+                frontEnd.Show("Home", text + ".");
             }
         }
     });

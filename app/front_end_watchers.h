@@ -58,6 +58,8 @@ void WatchWardrobe(FrontEnd& frontEnd);
 void WatchFarmHouse(FrontEnd& frontEnd);
 // The island house's level label.
 void WatchHome(FrontEnd& frontEnd);
+// The home's rooms: open or closed, their coverings, trash and stair, and the hero's room.
+void WatchHomeRooms(FrontEnd& frontEnd);
 // The message dialogs as they open; at the run's end the clans' report: the manager's status,
 // the clans' switches, the clan cache's file and record, the clan building's tutorial and the
 // run's clan analytics events.

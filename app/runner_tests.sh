@@ -2443,23 +2443,54 @@ GameRunner.TheFarmHouseSellsItsFactoriesAndUpgradesThem)
     ;;
 GameRunner.TheHeroEntersTheHomeThroughItsHouseAndLeavesByItsDoor)
     # The island's house shows the home's level; the wood that fills its site takes the hero
-    # in: the home loads with the hero two steps in front of its exit, and the exit takes the
-    # hero back to the island, two steps in front of the house's door. The save keeps both
-    # points.
+    # in: the home loads with the hero two steps inside its back entrance, from where it walks
+    # three steps in, and the exit takes the hero back to the island, two steps in front of the
+    # house's door. The save keeps both points.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
     expect_in_order 'Home: the house shows "LV 1".' \
         "Building site: 'Level_Home' waits for 10 resources." \
         "Building site: 'Level_Home' is bought" \
         "Travel: from Level to Home." "Level: Home is loaded." \
-        "Hero: stands at (5.0, 0.1, 12.0) on Home." \
+        "Hero: stands at (5.0, 0.1, -2.0) on Home." \
+        "Script: goal 4 (wait: the house takes its wood and the home loads) reached at" \
         "Travel: from Home to Level." "Level: Level is loaded." \
         "Script: goal 6 (wait: the island loads) reached at"
+    grep -F "Script: goal 4 (wait: the house takes its wood and the home loads) reached at" "$log" |
+        grep -qF "the hero stands at (5.0, 1.0)" || fail "the hero did not walk into the home"
     grep -F "Script: goal 6 (wait: the island loads) reached at" "$log" |
-        grep -qF "the hero stands at (-2.0, 29.0)" || fail "the hero is not back in front of the house"
+        grep -qF "the hero stands at (-2.0, 25.0)" || fail "the hero is not back in front of the house"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Level"'
     grep -A4 '"Home": {' "$log" | tr -d ' \n' | grep -qF '"x":5.0,"y":0.0,"z":12.0' ||
         fail "the home's exit point is not kept"
+    ;;
+GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
+    # Home level 0 opens the default room with the default floor and walls; the right room, the
+    # next to buy, and the left room stand closed in the dark material, the right one's stair
+    # dark. The hero tidies up the default room's three trash piles one by one; the save marks
+    # each, and the next visit finds the room clean. The closed rooms keep their records.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: the hero is in DefaultRoom." \
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 3 trash piles lie about." \
+        "Home: RightRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'; the stair shows 'HomeStair_Dark'." \
+        "Home: LeftRoom is closed: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
+        "Script: goal 5 (walk: over the default room's trash) begins" \
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 2 trash piles lie about." \
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 1 trash pile lies about." \
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left." \
+        "Travel: from Home to Level."
+    expect_no_log "was not found." "a covering's template was missing"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A6 '"_homeRoomCleaningState": {' "$log" | tr -d ' \n' | grep -qF '"DefaultRoom":[0,1,2]' ||
+        fail "the save does not keep the tidied-up piles"
+    grep -A5 '"_homeRooms": {' "$log" | tr -d ' \n' |
+        grep -qF '"DefaultRoom":{"_interiorObjects":{},"_floor":"Wooden_Floor","_walls":"Plain_Walls"}' ||
+        fail "the default room's record does not hold its coverings"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left."
+    expect_no_log "trash piles lie about" "the tidied-up trash lay about again"
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The

@@ -12,6 +12,7 @@
 #include "bootstrap/island_world_queries.h"
 #include "buildings/upgrade_home_screen.h"
 #include "buildings/upgrade_screen.h"
+#include "cosmetics/home/home_room_set.h"
 #include "game/play/game_session.h"
 #include "game/play/service_configuration_helpers.h"
 #include "island_screens/harbour_resource_info_screen.h"
@@ -406,6 +407,11 @@ void IslandMissionServices::TryRequestReview() {
 
 void IslandMissionServices::OpenHomeUpgradeScreen() {
     UpgradeHomeScreen::Show();
+}
+
+Engine::Transform* IslandMissionServices::HomeRoomSetExitPoint() {
+    const auto set = HomeRoomSet::Instance();
+    return set ? set->HomeExitPose() : nullptr;
 }
 
 void IslandMissionServices::OpenUpgradeScreen(const std::string& id, UpgradeType type,

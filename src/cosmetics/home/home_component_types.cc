@@ -4,9 +4,13 @@
 #include "cosmetics/home/full_screen_blaid_effect_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_products.h"
+#include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
+#include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/currency_button_module.h"
 
@@ -24,6 +28,19 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeDoor>();
     Engine::ComponentTypes::Register<Home>();
     Engine::ComponentTypes::Register<HomeRoomDoor>();
+    Engine::ComponentTypes::Register<HomeRoomSet>();
+    Engine::ComponentTypes::Register<HomeRoom>();
+    Engine::ComponentTypes::Register<HomeRoomStair>();
+    Engine::ComponentTypes::Register<HomePlaceholder>();
+    Engine::ComponentTypes::Register<HomeRoomFactorySet>();
+    Engine::ComponentTypes::Register<HomeFloorFactory>();
+    Engine::ComponentTypes::Register<HomeWallFactory>();
+    Engine::ComponentTypes::Register<HomeFloor>();
+    Engine::ComponentTypes::Register<HomeWall>();
+    // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks.
+    Engine::RegisterBuiltInMaterials({"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain",
+                                      "HomeWalls_Bare", "HomeRoom_Dark", "HomeStair_Light",
+                                      "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark"});
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();

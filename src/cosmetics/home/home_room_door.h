@@ -38,6 +38,8 @@ public:
 
     const Engine::Ref<HomeShopPurchaseButton>& Button() const { return _button; }
 
+    const Engine::Ref<Engine::Collider>& Trigger() const { return _trigger; }
+
     // Where the door's dead zone stands in the world; empty without one.
     [[nodiscard]] Engine::Bounds DeadZone() const;
 

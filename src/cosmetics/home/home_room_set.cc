@@ -1,0 +1,149 @@
+#include "cosmetics/home/home_room_set.h"
+
+#include <utility>
+
+#include "cosmetics/home/home_room.h"
+#include "cosmetics/home/home_room_door.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_character.h"
+#include "world/location.h"
+
+namespace Game {
+
+void HomeRoomSet::SetParts(std::vector<Engine::Ref<Engine::SceneObject>> planes,
+                           std::vector<Engine::Ref<HomeRoom>> rooms,
+                           Engine::Ref<Engine::SceneObject> exit) {
+    planes.resize(6);
+    _floorPlane = std::move(planes[0]);
+    _tabletopPlane = std::move(planes[1]);
+    _leftWallPlane = std::move(planes[2]);
+    _rightWallPlane = std::move(planes[3]);
+    _frontWallPlane = std::move(planes[4]);
+    _navMeshPlane = std::move(planes[5]);
+    _homeRooms = std::move(rooms);
+    _homeExitPose = std::move(exit);
+}
+
+void HomeRoomSet::Awake() {
+    ShowColliders(kNavMeshTag);
+    if (const auto location = Location::Instance()) {
+        location->RebuildNavMesh();
+    }
+    // A bought room opens, and the door of the room after it starts to sell that one.
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (!room) {
+            continue;
+        }
+        for (const Engine::Ref<HomeRoomDoor>& door : room->Doors()) {
+            if (door) {
+                _roomPurchased.push_back(door->RoomPurchased.Subscribe([this] { UpdateRooms(); }));
+            }
+        }
+    }
+    UpdateRooms();
+}
+
+void HomeRoomSet::Start() {
+    StartRoutine(Enter());
+}
+
+Engine::Routine HomeRoomSet::Enter() {
+    co_yield Engine::WaitForFixedUpdate{};
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (room && room->Stair()) {
+            const std::vector<Engine::Bounds>& zones = room->Stair()->DeadZones();
+            _deadZones.insert(_deadZones.end(), zones.begin(), zones.end());
+        }
+    }
+    Engine::WaitUntil spawned{[] {
+        return Location::WasPlayerSpawned();
+    }};
+    co_yield std::move(spawned);
+    const auto location = Location::Instance();
+    const Engine::Ref<PlayerCharacter> hero =
+        location && location->PlayerCharacter()
+            ? location->PlayerCharacter()->SceneObject()->GetComponent<PlayerCharacter>()
+            : Engine::Ref<PlayerCharacter>();
+    if (hero) {
+        hero->Go(Engine::Vector3{0, 0, 1}, kEntranceWalk);
+    }
+}
+
+HomeRoom* HomeRoomSet::CurrentRoom() {
+    if (!_currentRoom) {
+        Runtime::Console::Log("Current room is null. Setting to first room.");
+        if (!_homeRooms.empty()) {
+            _currentRoom = _homeRooms.front();
+        }
+    }
+    return _currentRoom.Get();
+}
+
+void HomeRoomSet::SetCurrentRoom(HomeRoom& room) {
+    _currentRoom = Engine::Ref<HomeRoom>::From(&room);
+    const Engine::Bounds box = room.Bounds();
+    const Engine::Vector3 c = box.center;
+    const Engine::Vector3 e = box.extents;
+    const auto place = [](const Engine::Ref<Engine::SceneObject>& plane, Engine::Vector3 at) {
+        if (plane) {
+            plane->Transform().SetPosition(at);
+        }
+    };
+    place(_floorPlane, {c.x, c.y - e.y, c.z});
+    place(_tabletopPlane, {c.x, c.y - e.y, c.z});
+    place(_leftWallPlane, {c.x - e.x, c.y, c.z});
+    place(_rightWallPlane, {c.x + e.x, c.y, c.z});
+    place(_frontWallPlane, {c.x, c.y, c.z + e.z});
+    CurrentRoomChanged.Raise(room);
+}
+
+void HomeRoomSet::UpdateRooms() {
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (room) {
+            room->UpdateState();
+        }
+    }
+}
+
+void HomeRoomSet::ShowColliders(const std::string& tag) {
+    for (const Engine::Ref<Engine::SceneObject>* plane :
+         {&_floorPlane, &_tabletopPlane, &_leftWallPlane, &_rightWallPlane, &_frontWallPlane,
+          &_navMeshPlane}) {
+        if (*plane) {
+            (*plane)->SetActive((*plane)->CompareTag(tag));
+        }
+    }
+}
+
+void HomeRoomSet::SetFloor(const std::string& id) {
+    if (HomeRoom* room = CurrentRoom()) {
+        room->SetFloor(id, {});
+    }
+}
+
+void HomeRoomSet::SetWalls(const std::string& id) {
+    if (HomeRoom* room = CurrentRoom()) {
+        room->SetWalls(id, {});
+    }
+}
+
+bool HomeRoomSet::IsFloorSelected(const std::string& id) {
+    HomeRoom* room = CurrentRoom();
+    return room != nullptr && room->IsFloorSelected(id);
+}
+
+bool HomeRoomSet::IsWallSelected(const std::string& id) {
+    HomeRoom* room = CurrentRoom();
+    return room != nullptr && room->IsWallSelected(id);
+}
+
+Engine::Transform* HomeRoomSet::HomeExitPose() const {
+    return _homeExitPose ? &_homeExitPose->Transform() : nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(HomeRoomSet)
+
+}  // namespace Game
