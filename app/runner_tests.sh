@@ -2492,6 +2492,28 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left."
     expect_no_log "trash piles lie about" "the tidied-up trash lay about again"
     ;;
+GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
+    # With money from the console, the hero at the right room's closed door gets its Place
+    # button; paying the home upgrade price of level 0 (300) raises the home level to 1: the
+    # right room opens with the default coverings and its stair lights up, the left room's door
+    # starts to sell it, and the hero walks into the bought room.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_room_purchase.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: RightRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'; the stair shows 'HomeStair_Dark'." \
+        "Home: LeftRoom is closed: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
+        "World button: PlaceButton over PriceAnchor shows." \
+        "Script: goal 9 (press: buy the room) begins" \
+        "Sound: Purchase plays (Sfx)." \
+        "World button: PlaceButton over PriceAnchor goes." \
+        "Home: RightRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; the stair shows 'HomeStair_Light'." \
+        "Home: LeftRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
+        "Home: the hero is in RightRoom."
+    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 368" || fail "the room did not cost 300 money"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"HomeLevel": 1,'
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the

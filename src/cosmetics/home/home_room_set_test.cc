@@ -87,7 +87,8 @@ protected:
         StartHost();
         auto factories = Engine::SceneObject::Create("HomeFactories");
         factories->AddComponent<HomeRoomFactorySet>()->SetFactories(
-            factories->AddComponent<HomeFloorFactory>(), factories->AddComponent<HomeWallFactory>());
+            factories->AddComponent<HomeFloorFactory>(),
+            factories->AddComponent<HomeWallFactory>());
         for (const char* tag : {"Floor", "Tabletop", "Wall", "Wall", "Wall", "NavMesh"}) {
             auto plane = Engine::SceneObject::Create(std::string(tag) + "Plane");
             plane->SetTag(tag);
@@ -229,25 +230,23 @@ TEST_F(HomeRoomSetTest, RoomsShowTheirCoveringsDoorsAndStairsByTheHomeLevel) {
     Engine::Ref<HomeRoomStair> stair;
     Engine::Ref<Engine::MeshRenderer> stairLook;
     auto first = Room(HomeRoomType::DefaultRoom, {5, 2.5f, 5}, {9, 2.5f, 9});
-    auto right = Room(HomeRoomType::RightRoom, {20, 2.5f, 5}, {6, 2.5f, 9}, 0,
-                      [&](HomeRoom& room) {
-                          auto doorObject =
-                              Engine::SceneObject::Create("RightRoomDoor", room.Transform());
-                          doorObject->Transform().SetPosition({14, 0, 5});
-                          auto trigger = doorObject->AddComponent<Engine::SphereCollider>();
-                          trigger->SetIsTrigger(true);
-                          door = doorObject->AddComponent<HomeRoomDoor>();
-                          door->SetParts({}, trigger, {}, {});
-                          auto stairObject = Engine::SceneObject::Create("Stair", room.Transform());
-                          stairObject->Transform().SetPosition({24, 1, -2});
-                          auto box = stairObject->AddComponent<Engine::BoxCollider>();
-                          box->SetIsTrigger(true);
-                          box->SetSize({2, 2, 3});
-                          stairLook = stairObject->AddComponent<Engine::MeshRenderer>();
-                          stair = stairObject->AddComponent<HomeRoomStair>();
-                          stair->SetParts({stairLook}, light, dark, {box});
-                          room.SetDoors({door}, stair, dark);
-                      });
+    auto right = Room(HomeRoomType::RightRoom, {20, 2.5f, 5}, {6, 2.5f, 9}, 0, [&](HomeRoom& room) {
+        auto doorObject = Engine::SceneObject::Create("RightRoomDoor", room.Transform());
+        doorObject->Transform().SetPosition({14, 0, 5});
+        auto trigger = doorObject->AddComponent<Engine::SphereCollider>();
+        trigger->SetIsTrigger(true);
+        door = doorObject->AddComponent<HomeRoomDoor>();
+        door->SetParts({}, trigger, {}, {});
+        auto stairObject = Engine::SceneObject::Create("Stair", room.Transform());
+        stairObject->Transform().SetPosition({24, 1, -2});
+        auto box = stairObject->AddComponent<Engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({2, 2, 3});
+        stairLook = stairObject->AddComponent<Engine::MeshRenderer>();
+        stair = stairObject->AddComponent<HomeRoomStair>();
+        stair->SetParts({stairLook}, light, dark, {box});
+        room.SetDoors({door}, stair, dark);
+    });
     auto set = Set({first, right});
     StepFrames(12);
     EXPECT_EQ(Shown(first->FloorPlaceholders()), "HomeFloor_Wood");
