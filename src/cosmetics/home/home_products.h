@@ -1,11 +1,10 @@
 #pragma once
 
-// The home's products spawned by id: the floor and wall coverings, whose templates come from the
-// downloadable content, their two factories and the set of the home's factories, whose presence
-// marks a scene in which home products can be spawned. A room never shows a covering as an
-// object of its own: it copies a covering template's mesh and materials onto its placeholders.
+// The home's products keyed by product id: the floor and wall coverings, whose templates come
+// from the downloadable content, their two factories and the set of the home's factories, whose
+// presence marks a scene in which home products can be spawned. A room never shows a covering as
+// an object of its own: it copies a covering template's mesh and materials onto its placeholders.
 
-#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,56 +12,20 @@
 #include "content/factories/typed_factory.h"
 #include "content/game/addressable_factory.h"
 #include "host/framework/singleton.h"
-#include "platform/engine/mesh.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
-
-namespace Engine {
-class MeshFilter;
-}
 
 namespace Game {
 
 // The base of every home product: a pooled product keyed by its product id.
 class HomeProduct : public TypedFactoryProduct<std::string> {};
 
-class HomeFloor final : public HomeProduct {
-public:
-    using Created = std::function<void(Engine::Ref<HomeFloor>)>;
+// A floor covering's template.
+class HomeFloor final : public HomeProduct {};
 
-    // A floor covering of `id` at `position` once it arrives; nothing without the factory.
-    static void Create(const std::string& id, const Engine::Vector3& position, Created result);
-};
-
-class HomeWall final : public HomeProduct {
-public:
-    using Created = std::function<void(Engine::Ref<HomeWall>)>;
-
-    // A wall covering of `id` once it arrives, initialised at `position` along `direction`;
-    // nothing without the factory.
-    static void Create(const std::string& id, const Engine::Vector3& position,
-                       const Engine::Vector3& direction, bool isDoor, Created result);
-
-    // Shows the door's mesh or the wall's own (remembered the first time), stands at `position`
-    // and looks along `direction`.
-    void Initialize(const Engine::Vector3& position, const Engine::Vector3& direction, bool isDoor);
-
-    template <class Self = HomeWall>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple_cat(HomeProduct::Fields(),
-                              std::tuple{Field("_doorMesh", &Self::_doorMesh),
-                                         Field("_wallMesh", &Self::_wallMesh),
-                                         Field("_meshFilter", &Self::_meshFilter)});
-    }
-
-private:
-    Engine::Ref<Engine::Mesh> _doorMesh;
-    Engine::Ref<Engine::Mesh> _wallMesh;
-    Engine::Ref<Engine::MeshFilter> _meshFilter;
-};
+// A wall covering's template.
+class HomeWall final : public HomeProduct {};
 
 class HomeFloorFactory final : public AddressableFactory<HomeFloorFactory, HomeFloor, std::string> {
 };
@@ -100,8 +63,6 @@ RUNTIME_TYPE_NAME(HomeWallFactory, "Game.HomeWallFactory");
 RUNTIME_TYPE_NAME(HomeRoomFactorySet, "Game.HomeRoomFactorySet");
 
 // The conversions of these components' fields compile once, in home_products.cc.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeFloor);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeWall);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeRoomFactorySet);
 
 }  // namespace Game
