@@ -43,9 +43,10 @@ constexpr const char* kSettings = R"({"_homeSettings": {
                        {"_type": "RightRoom", "_requiredLevel": 1}],
   "_homeUpgradePrices": [300, 800]}})";
 
-constexpr const char* kCatalog = R"({"Groups": {"home": {"Size": 2000}}, "Entries": [
+constexpr const char* kCatalog = R"({"Entries": [
   {"Key": "Wooden_Floor", "Group": "home"}, {"Key": "Locked_Floor", "Group": "home"},
-  {"Key": "Plain_Walls", "Group": "home"}, {"Key": "Locked_Walls", "Group": "home"}]})";
+  {"Key": "Plain_Walls", "Group": "home"}, {"Key": "Locked_Walls", "Group": "home"},
+  {"Key": "Stone_Floor", "Group": "stone"}], "Groups": {"home": {"Size": 2000}, "stone": {"Size": 600}}})";
 
 // Each covering: its product, a mesh named after it and one material.
 constexpr const char* kBundle = R"({
@@ -66,6 +67,13 @@ constexpr const char* kBundle = R"({
     {"id": 3, "type": "Engine.MeshFilter"},
     {"id": 4, "type": "Engine.MeshRenderer", "fields": {"sharedMaterials": ["HomeWalls_Bare"]}}]}]}})";
 
+// A floor of a group of its own, downloaded only when asked for.
+constexpr const char* kStoneBundle = R"({
+  "Stone_Floor": {"objects": [{"id": 1, "name": "Stone_Floor", "components": [
+    {"id": 2, "type": "Game.HomeFloor", "fields": {"_type": "Stone_Floor"}},
+    {"id": 3, "type": "Engine.MeshFilter"},
+    {"id": 4, "type": "Engine.MeshRenderer", "fields": {"sharedMaterials": ["HomeFloor_Bare"]}}]}]}})";
+
 class TestHero final : public PlayerCharacterTarget {};
 
 // A home served with its four coverings: the factories' set, and rooms and a room set built by
@@ -78,7 +86,7 @@ protected:
         RegisterHomeComponentTypes();
         Content::Testing::WriteContent(
             Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), kCatalog,
-            {{"home", kBundle}});
+            {{"home", kBundle}, {"stone", kStoneBundle}});
         Testing::InstallSettings(kSettings);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
@@ -269,6 +277,13 @@ TEST_F(HomeRoomSetTest, RoomsShowTheirCoveringsDoorsAndStairsByTheHomeLevel) {
     EXPECT_EQ(Home().GetRoom(HomeRoomType::RightRoom).Floor(), "Wooden_Floor");
     EXPECT_FALSE(door->SceneObject()->ActiveSelf());
     EXPECT_EQ(stairLook->SharedMaterial()->Name(), "HomeStair_Light");
+
+    // A covering still downloading when another is chosen is not shown once it arrives.
+    first->SetFloor("Stone_Floor", {});
+    first->SetFloor("Wooden_Floor", {});
+    StepFrames(12);
+    EXPECT_EQ(first->FloorId(), "Wooden_Floor");
+    EXPECT_EQ(Shown(first->FloorPlaceholders()), "HomeFloor_Wood");
 
     Runtime::ConsoleCapture console;
     first->SetFloor("Marble_Floor", {});
