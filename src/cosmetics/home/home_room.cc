@@ -132,7 +132,7 @@ void HomeRoom::OnBeginInteraction(PlayerCharacterTarget& player) {
 
 void HomeRoom::UpdateState() {
     const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>();
-    const bool roomAvailable = home && home->IsRoomAvailable(_type);
+    const bool roomAvailable = IsAvailable();
     const bool roomForPurchase = home && home->IsRoomForPurchase(_type);
     HomeRoomContainer* container = RoomContainer();
     if (roomAvailable && container != nullptr) {

@@ -145,10 +145,6 @@ public:
 
     const std::string& WallsId() const { return _wallsId; }
 
-    bool IsFloorSelected(const std::string& id) const { return _floorId == id; }
-
-    bool IsWallSelected(const std::string& id) const { return _wallsId == id; }
-
     // Scene configuration.
     void SetParts(HomeRoomType type, Engine::Ref<Engine::Collider> collider,
                   std::vector<Engine::Ref<HomePlaceholder>> floorPlaceholders,

@@ -118,28 +118,6 @@ void HomeRoomSet::ShowColliders(const std::string& tag) {
     }
 }
 
-void HomeRoomSet::SetFloor(const std::string& id) {
-    if (HomeRoom* room = CurrentRoom()) {
-        room->SetFloor(id, {});
-    }
-}
-
-void HomeRoomSet::SetWalls(const std::string& id) {
-    if (HomeRoom* room = CurrentRoom()) {
-        room->SetWalls(id, {});
-    }
-}
-
-bool HomeRoomSet::IsFloorSelected(const std::string& id) {
-    HomeRoom* room = CurrentRoom();
-    return room != nullptr && room->IsFloorSelected(id);
-}
-
-bool HomeRoomSet::IsWallSelected(const std::string& id) {
-    HomeRoom* room = CurrentRoom();
-    return room != nullptr && room->IsWallSelected(id);
-}
-
 Engine::Transform* HomeRoomSet::HomeExitPose() const {
     return _homeExitPose ? &_homeExitPose->Transform() : nullptr;
 }

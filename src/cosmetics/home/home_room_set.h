@@ -8,6 +8,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/framework/singleton.h"
@@ -47,17 +48,10 @@ public:
     // Exactly the guide planes tagged `tag` stand.
     void ShowColliders(const std::string& tag);
 
-    // The current room's coverings; nothing (and false) without a room.
-    void SetFloor(const std::string& id);
-    void SetWalls(const std::string& id);
-    [[nodiscard]] bool IsFloorSelected(const std::string& id);
-    [[nodiscard]] bool IsWallSelected(const std::string& id);
-
     const std::vector<Engine::Ref<HomeRoom>>& Rooms() const { return _homeRooms; }
 
+    // The boxes that placed pieces keep out of: the stairs', once a physics step has passed.
     const std::vector<Engine::Bounds>& DeadZones() const { return _deadZones; }
-
-    void SetDeadZones(std::vector<Engine::Bounds> zones) { _deadZones = std::move(zones); }
 
     // Where the hero leaves the home; none without one set.
     Engine::Transform* HomeExitPose() const;

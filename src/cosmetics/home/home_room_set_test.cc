@@ -169,7 +169,7 @@ protected:
     Engine::Ref<ResourceCollector> collector;
 };
 
-// Without rooms every read logs and finds none, and the current room's operations do nothing.
+// Without rooms every read logs and finds none.
 TEST_F(HomeRoomSetTest, WithoutACurrentRoomTheFirstBecomesCurrentWithOneLog) {
     const std::string logged = "Current room is null. Setting to first room.";
     {
@@ -177,10 +177,8 @@ TEST_F(HomeRoomSetTest, WithoutACurrentRoomTheFirstBecomesCurrentWithOneLog) {
         auto set = Set({});
         EXPECT_EQ(set->CurrentRoom(), nullptr);
         EXPECT_EQ(set->CurrentRoom(), nullptr);
-        set->SetFloor("Wooden_Floor");  // no room: nothing to cover
-        EXPECT_FALSE(set->IsFloorSelected("Wooden_Floor"));
         const std::vector<std::string> messages = console.Messages();
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), logged), 4);  // every read
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), logged), 2);  // every read
         Engine::Object::Destroy(set->SceneObject().Get());
         StepFrame();
     }
