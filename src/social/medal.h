@@ -7,8 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/ref.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Game {
 
@@ -53,6 +58,11 @@ public:
     // The prefab of the grade's model.
     const std::string& MedalTemplate() const { return _medalTemplate; }
 
+    // The grade's model, made from its prefab when none lives: on first use and again once the
+    // screen that held the last one was destroyed with it. Every screen that shows this medal
+    // shares it and places it under its own holder. None, reported, without the prefab.
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> MedalSceneObject();
+
     Runtime::DateTime ReceivedDate() const { return _receivedDate; }
 
     std::int32_t SlotId() const { return _slotId; }
@@ -79,6 +89,7 @@ private:
     std::string _name;
     std::string _description;
     std::string _medalTemplate;
+    Engine::Ref<Engine::SceneObject> _medalSceneObject;
     Runtime::DateTime _receivedDate;
     bool _wasSeen;
 };

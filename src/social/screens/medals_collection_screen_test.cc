@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "hud/notification_badge.h"
+#include "hud/ui_drag_rotate.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -59,6 +62,9 @@ protected:
                                                     &BuildMedalsCollectionScreenScene);
         Engine::SceneManager::AddSceneToApplication("MedalPreviewScreen",
                                                     &BuildMedalPreviewScreenScene);
+        Engine::Prefab::Register("T",
+                                 std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                                     "T", R"({"objects": [{"id": 1, "name": "MedalModel"}]})")));
         EXPECT_TRUE(
             Runtime::PopulateFromJsonText(CollectionSettings(), Runtime::RecordRef(settings)));
         manager = Engine::SceneObject::Create("MedalsManager")->AddComponent<MedalsManager>();
@@ -176,6 +182,40 @@ TEST_F(MedalsCollectionScreenTest, ThePreviewWrapsRoundMarkingEachShownMedalSeen
     }
     EXPECT_THAT(seen, ElementsAre(true, false, true, true, true));
     EXPECT_EQ(area->MedalPreviewOpenCount(), 1);
+}
+
+TEST_F(MedalsCollectionScreenTest, ThePreviewShowsEachMedalsOwnModelWhichADragTurns) {
+    Grant(2);
+    const std::shared_ptr<Medal> first = manager->PlayerMedals()[0];
+    MedalPreviewScreen::Show(MedalPreviewScreen::Input{.SelectedMedal = first});
+    StepFrames(2, kCollectionFrame);
+    const auto screen = UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    ASSERT_TRUE(screen);
+    const MedalPreviewScreen::Views& views = screen->GetViews();
+    const Engine::Ref<Engine::SceneObject> firstModel = screen->ShownModel();
+    ASSERT_TRUE(firstModel);
+    EXPECT_EQ(firstModel, first->MedalSceneObject()) << "the model every screen shares";
+    EXPECT_EQ(firstModel->Transform().Parent(), &views.previewRoot->Transform());
+    EXPECT_NEAR(firstModel->Transform().LocalEulerAngles().x, 15, 1e-3f) << "tilted forward";
+    EXPECT_TRUE(views.rotateHint->ActiveSelf());
+    // A drag turns the page's holder and the hint goes for good.
+    Engine::UI::PointerEventData drag;
+    drag.delta = {-20, 0};
+    views.dragRotate->OnBeginDrag(drag);
+    views.dragRotate->OnDrag(drag);
+    views.dragRotate->OnEndDrag(drag);
+    EXPECT_FALSE(views.rotateHint->ActiveSelf());
+    EXPECT_NE(views.previewRoot->Transform().LocalEulerAngles().y, 0);
+    // The next medal: the first's model hidden, the holder untwisted, the hint still gone.
+    views.nextButton->OnPointerClick({});
+    EXPECT_FALSE(firstModel->ActiveSelf());
+    EXPECT_NE(screen->ShownModel(), firstModel);
+    EXPECT_TRUE(screen->ShownModel()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(views.previewRoot->Transform().LocalEulerAngles().y, 0);
+    EXPECT_FALSE(views.rotateHint->ActiveSelf());
+    views.nextButton->OnPointerClick({});
+    EXPECT_EQ(screen->ShownModel(), firstModel) << "the same model again";
+    EXPECT_TRUE(firstModel->ActiveSelf());
 }
 
 TEST_F(MedalsCollectionScreenTest, ThePreviewFeaturesInTheLowestFreeSlotOrShowsItsBubble) {
