@@ -4180,7 +4180,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # The storehouse's mission completes its achievement, whose reward is the first grade of the
     # "island_builder" medal. The markers over the island are no screen a grant waits for, so
     # the medal joins the collection at once, featured in the first slot, and its grant screen
-    # presents it: a first tap skips the entrance to the prompt, the next one closes it. The
+    # presents it: the grade's model stands tilted on its holder, the rays behind it start
+    # turning as it starts swinging; a first tap skips the entrance to the prompt, the next one
+    # closes it. The
     # medal and the achievement's level are saved; nothing waits.
     run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
     expect_in_order "Medals: 0 owned, 0 waiting." \
@@ -4188,6 +4190,8 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
         "Screen: GrantMedalScreen opens." \
         "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: the model Medal_IslandBuilder_0 stands on its holder before the rays, tilted 15 degrees forward." \
+        "Medal grant: the rays behind the medal turn." \
         "Medal grant: 'Tap to continue' shows; the medal swings." \
         "Screen: GrantMedalScreen closes."
     expect_no_log "waits until no screen is open" "the markers over the island held the grant back"
@@ -4201,8 +4205,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # medal with its badge and the tutorial's pointer. It opens the collection, whose grid pads
     # the one medal with empty cells to 20 and whose row shows it in the first featured slot;
     # opening it completes the tutorial and is counted. The medal's cell opens its preview,
-    # which marks it seen (the slot's badge goes) and takes it off its slot: the collection's
-    # row and the hero screen's slot follow.
+    # which marks it seen (the slot's badge goes) and shows the grade's model with the hint to
+    # drag it; a drag on the page turns the model and the hint goes. The preview takes the medal
+    # off its slot: the collection's row and the hero screen's slot follow.
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
@@ -4212,7 +4217,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Screen: MedalPreviewScreen opens." \
         "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'take off' shows." \
+        "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward; 'Drag to turn the medal' shows." \
         "Medal slot: shows the first featured medal." \
+        "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward, turned 20 degrees; no hint." \
         "Screen: MedalPreviewScreen closes." \
         "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Medal slot: shows its base icon." \

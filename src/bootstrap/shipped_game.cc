@@ -112,7 +112,7 @@ void RegisterShippedComponentTypes() {
     RegisterDivingComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
-    RegisterMedalInventorySlotComponentType();
+    RegisterMedalsComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();

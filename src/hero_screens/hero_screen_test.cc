@@ -85,7 +85,7 @@ protected:
         Engine::ComponentTypes::Register<EntityId>();
         RegisterHeroScreensComponentTypes();
         // The screen's scene holds the medal collection's slot with its badge.
-        RegisterMedalInventorySlotComponentType();
+        RegisterMedalsComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<PlayerNameField>();
         Engine::ComponentTypes::Register<AdaptiveColorBadge>();

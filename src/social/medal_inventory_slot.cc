@@ -3,6 +3,7 @@
 #include "hud/notification_badge.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
+#include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -73,8 +74,10 @@ void MedalInventorySlot::OnDestroy() {
 
 RUNTIME_RECORD_CONVERSIONS(MedalInventorySlot)
 
-void RegisterMedalInventorySlotComponentType() {
+void RegisterMedalsComponentTypes() {
     Engine::ComponentTypes::Register<MedalInventorySlot>();
+    Engine::RegisterBuiltInMaterials({"Medal_Bronze", "Medal_Silver", "Medal_Gold", "Medal_Ribbon",
+                                      "Medal_Emblem_Island", "Medal_Emblem_Fish", "Object_Stroke"});
 }
 
 }  // namespace Game
