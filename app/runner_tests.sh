@@ -5214,14 +5214,17 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     # In the open clan each member's row opens the member's profile, one at a time (a second tap
     # while one opens is ignored). The owner's published profile shows its hero: the unknown
     # trident leaves its slot to the sword, the stats, the outfit, the backpack and the featured
-    # medal. The member who never published shows the defaults and the authored stats. The
+    # medal, whose icon stands first in the profile's row of medal icons, the other eight hidden.
+    # The member who never published shows the defaults and the authored stats. The
     # player's own profile has the name field; the name typed there is saved, shown on the
     # player's row and published as the account's name.
     play_clans_online clan_member_profile.json
     expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Screen: ClanUserInfoScreen opens." \
+        "Clan profile: medal icons medal_fisher_1, -, -, -, -, -, -, -, -." \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new, Shield -, Armor -, Helmet leaf_cap, Cape -, Artifact -; health 240, attack 180, helped 4; outfit hero_hair_brown, hero_tunic_gold; backpack satchel; medals fisher, -, -, -, -, -, -, -, -." \
         "Screen: ClanUserInfoScreen closes." \
+        "Clan profile: medal icons -, -, -, -, -, -, -, -, -." \
         "Clan profile: 'Kestrel', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -, Armor -, Helmet -, Cape -, Artifact -; health as authored, attack as authored, helped as authored; outfit hero_hair_brown, hero_tunic_plain; backpack pouch; medals -, -, -, -, -, -, -, -, -." \
         "Screen: ClanUserInfoScreen closes." \
         "Clan profile: '' (editable), level 1," \

@@ -3,8 +3,6 @@
 #include "hud/notification_badge.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
-#include "platform/engine/built_in_materials.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "social/medals_manager.h"
@@ -73,11 +71,5 @@ void MedalInventorySlot::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MedalInventorySlot)
-
-void RegisterMedalsComponentTypes() {
-    Engine::ComponentTypes::Register<MedalInventorySlot>();
-    Engine::RegisterBuiltInMaterials({"Medal_Bronze", "Medal_Silver", "Medal_Gold", "Medal_Ribbon",
-                                      "Medal_Emblem_Island", "Medal_Emblem_Fish", "Object_Stroke"});
-}
 
 }  // namespace Game

@@ -73,8 +73,4 @@ RUNTIME_TYPE_NAME(MedalInventorySlot, "Game.MedalInventorySlot");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MedalInventorySlot);
 
-// The slot's component type, which the hero screen's scene names, and the materials that the
-// medals' model prefabs name.
-void RegisterMedalsComponentTypes();
-
 }  // namespace Game
