@@ -4962,7 +4962,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     page="Leaderboard page:"
     expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
-        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
+        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
         "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
         "Leaderboard preview: the bubble shows 20." \
@@ -5221,7 +5221,7 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     play_clans_online clan_member_profile.json
     expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Screen: ClanUserInfoScreen opens." \
-        "Clan profile: medal icons medal_fisher_1, -, -, -, -, -, -, -, -." \
+        "Clan profile: medal icons Icons/Medals/medal_fisher_1, -, -, -, -, -, -, -, -." \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new, Shield -, Armor -, Helmet leaf_cap, Cape -, Artifact -; health 240, attack 180, helped 4; outfit hero_hair_brown, hero_tunic_gold; backpack satchel; medals fisher, -, -, -, -, -, -, -, -." \
         "Screen: ClanUserInfoScreen closes." \
         "Clan profile: medal icons -, -, -, -, -, -, -, -, -." \

@@ -1,6 +1,5 @@
 #include "social/clan_profile_medals_view.h"
 
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
@@ -16,9 +15,7 @@ void ClanMedalSlot::SetMedalIcon(const std::shared_ptr<Medal>& medal) {
         return;
     }
     _medalIcon->SceneObject()->SetActive(medal != nullptr);
-    _medalIcon->SetSprite(!_shownIcon.empty() && Engine::Resources::IsRegistered(_shownIcon)
-                              ? Engine::Resources::Load<Engine::Sprite>(_shownIcon)
-                              : Engine::Ref<Engine::Sprite>());
+    _medalIcon->SetSprite(medal ? medal->IconSprite() : Engine::Ref<Engine::Sprite>());
     _medalIcon->SetPreserveAspect(true);
 }
 

@@ -7,8 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "social/medal.h"
@@ -56,6 +59,9 @@ protected:
 };
 
 TEST_F(ClanProfileMedalsViewTest, EachSlotShowsItsMedalsIconAndEmptySlotsHideTheirs) {
+    const Engine::Ref<Engine::Sprite> sprite =
+        Engine::Sprite::Create("fisher_icon", {0, 0, 64, 32});
+    Engine::Resources::Register("fisher_icon", [sprite] { return sprite.Shared(); });
     std::vector<std::shared_ptr<Medal>> featured(9);
     featured[0] = NewMedal("fisher", 0);
     featured[4] = NewMedal("island_builder", 4);

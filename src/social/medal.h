@@ -13,7 +13,8 @@
 
 namespace Engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Game {
 
@@ -49,6 +50,9 @@ public:
 
     // The sprite's name; empty when the grade has none.
     const std::string& Icon() const { return _icon; }
+
+    // The sprite of that name, none without one.
+    [[nodiscard]] Engine::Ref<Engine::Sprite> IconSprite() const;
 
     // The grade's localization keys.
     const std::string& Name() const { return _name; }

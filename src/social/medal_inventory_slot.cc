@@ -5,6 +5,8 @@
 #include "hud/tutorial_overlays.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
+#include "social/medal.h"
 #include "social/medals_manager.h"
 #include "social/medals_services.h"
 
@@ -50,6 +52,7 @@ void MedalInventorySlot::RefreshIcon() {
         _medalsManager ? _medalsManager->GetFirstEquippedMedal() : nullptr;
     if (_medalIcon) {
         _medalIcon->SceneObject()->SetActive(featured != nullptr);
+        _medalIcon->SetSprite(featured ? featured->IconSprite() : Engine::Ref<Engine::Sprite>());
     }
     if (_baseIcon) {
         _baseIcon->SceneObject()->SetActive(featured == nullptr);

@@ -6,6 +6,7 @@
 #include "hud/effects/feedbacks_library.h"
 #include "hud/effects/shining_rays_controller.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -87,6 +88,9 @@ void GrantMedalScreen::OnLoaded(const Input& input) {
     if (_views.medalHolder) {
         _medalModel = PlaceMedalModel(*_input.Medal, _views.medalHolder->Transform());
         _views.medalHolder->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+    }
+    if (_views.medalIcon) {
+        _views.medalIcon->SetSprite(medal.IconSprite());
     }
     if (_views.shiningRays) {
         _defaultRaysRotationSpeed = _views.shiningRays->RaysRotationSpeed();
