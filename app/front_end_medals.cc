@@ -10,6 +10,7 @@
 #include "hud/effects/shining_rays_controller.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/lottery_and_medals_area.h"
@@ -156,8 +157,11 @@ void LookAtMedalSlot(const FrontEnd& frontEnd, MedalsSeen& seen) {
         return;
     }
     const std::string shown =
-        std::string(slot->ShowsFeaturedMedal() ? "shows the first featured medal"
-                                               : "shows its base icon")
+        (slot->ShowsFeaturedMedal()
+             ? "shows the first featured medal"
+                   + (slot->FeaturedMedalSprite() ? " " + slot->FeaturedMedalSprite()->Name()
+                                                  : std::string())
+             : std::string("shows its base icon"))
         + (slot->BadgeShown() ? ", a badge for an unseen medal" : "");
     if (shown != seen.slot) {
         seen.slot = shown;

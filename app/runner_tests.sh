@@ -4211,14 +4211,14 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
-        "Medal slot: shows the first featured medal, a badge for an unseen medal." \
+        "Medal slot: shows the first featured medal medal_island_builder_0, a badge for an unseen medal." \
         "Screen: MedalsCollectionScreen opens." \
         "Medal collection: 20 cells: island_builder/0 (new), 19 empty; 'select your medals' shows." \
         "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Screen: MedalPreviewScreen opens." \
         "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'take off' shows." \
         "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward; 'Drag to turn the medal' shows." \
-        "Medal slot: shows the first featured medal." \
+        "Medal slot: shows the first featured medal medal_island_builder_0." \
         "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward, turned 20 degrees; no hint." \
         "Screen: MedalPreviewScreen closes." \
         "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \

@@ -16,6 +16,10 @@ bool MedalInventorySlot::ShowsFeaturedMedal() const {
     return _medalIcon && _medalIcon->SceneObject()->ActiveSelf();
 }
 
+Engine::Ref<Engine::Sprite> MedalInventorySlot::FeaturedMedalSprite() const {
+    return ShowsFeaturedMedal() ? _medalIcon->Sprite() : Engine::Ref<Engine::Sprite>();
+}
+
 void MedalInventorySlot::Start() {
     _medalsManager = MedalsManager::Instance();
     if (_bntShowCollection) {

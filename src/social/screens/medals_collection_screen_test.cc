@@ -10,9 +10,11 @@
 #include "hud/notification_badge.h"
 #include "hud/ui_drag_rotate.h"
 #include "platform/engine/prefab.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
@@ -46,7 +48,7 @@ std::string CollectionSettings() {
         sets += std::string(i == 0 ? "" : ",") + R"({"_id": ")" + id
                 + R"(", "_gradeDescriptors": [{"_nameKey": ")" + id + R"("}]})";
         art += std::string(i == 0 ? "" : ",") + R"({"Id": ")" + id
-               + R"(", "MedalTemplates": [{"Template": "T", "Icon": "I"}]})";
+               + R"(", "MedalTemplates": [{"Template": "T", "Icon": "Icons/)" + id + R"("}]})";
     }
     return R"({"_maxPendingMedals": 2, "_medalDescriptors": [)" + sets
            + R"(], "_medalArtDescriptors": [)" + art + "]}";
@@ -277,8 +279,12 @@ TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAn
     EXPECT_FALSE(slot->ShowsFeaturedMedal());
     EXPECT_TRUE(baseIcon->SceneObject()->ActiveSelf());
     EXPECT_FALSE(slot->BadgeShown());
+    // The medals' sprites, of which only the second is loaded.
+    const Engine::Ref<Engine::Sprite> second = Engine::Sprite::Create("m1", {0, 0, 64, 64});
+    Engine::Resources::Register("Icons/m1", [second] { return second.Shared(); });
     Grant(2);
     EXPECT_TRUE(slot->ShowsFeaturedMedal());
+    EXPECT_FALSE(slot->FeaturedMedalSprite()) << "the first medal's sprite is not loaded";
     EXPECT_FALSE(baseIcon->SceneObject()->ActiveSelf());
     EXPECT_TRUE(slot->BadgeShown());
     for (const auto& medal : manager->PlayerMedals()) {
@@ -288,6 +294,7 @@ TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAn
     // With slot 0 emptied the second medal is the lowest featured one; with none the base icon.
     manager->UnEquipMedal(manager->PlayerMedals()[0]);
     EXPECT_TRUE(slot->ShowsFeaturedMedal());
+    EXPECT_EQ(slot->FeaturedMedalSprite(), second);
     manager->UnEquipMedal(manager->PlayerMedals()[1]);
     EXPECT_FALSE(slot->ShowsFeaturedMedal());
     EXPECT_TRUE(baseIcon->SceneObject()->ActiveSelf());
