@@ -47,6 +47,7 @@
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
+#include "social/clan_profile_medals_view.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -378,7 +379,27 @@ std::string ClanProfileButtonsText(const Clans::ClanUserInfoScreen& screen) {
                                  + (screen.IsLocked() ? " (locked)" : "");
 }
 
+// The profile's row of medal icons: each slot's icon, "-" where it hides.
+std::string ClanProfileMedalIconsText(const ClanProfileMedalsView& row) {
+    std::vector<std::string> icons;
+    for (const auto& slot : row.MedalsIcons()) {
+        icons.push_back(slot && slot->ShowsIcon() ? slot->ShownIcon() : "-");
+    }
+    return Clans::ClanProfileListText(icons);
+}
+
 void WatchClanUserInfoScreen(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
+        const auto rows = Engine::FindObjectsByType<ClanProfileMedalsView>();
+        const std::string now =
+            rows.empty() ? std::string() : ClanProfileMedalIconsText(*rows.front());
+        if (now != shown) {
+            shown = now;
+            if (!now.empty()) {
+                frontEnd.Show("Clan profile", "medal icons " + now + ".");
+            }
+        }
+    });
     frontEnd.EachFrame([&frontEnd, shown = std::string()]() mutable {
         const auto screens = Engine::FindObjectsByType<Clans::ClanUserInfoScreen>();
         const std::string now =

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -6,7 +7,12 @@
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "hud/effects/shining_rays_controller.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/lottery_and_medals_area.h"
 #include "social/medal.h"
 #include "social/medal_inventory_slot.h"
@@ -32,13 +38,46 @@ struct MedalsSeen {
     // The grant screen last shown, and whether its entrance was seen to end.
     const GrantMedalScreen* grantScreen = nullptr;
     bool grantAppeared = false;
+    bool grantRaysTurn = false;
     // The collection screen and the hero screen's medal slot last described.
     const MedalsCollectionScreen* collection = nullptr;
     std::string featuredRow;
     std::string slot;
-    // The preview's medal and buttons as last described.
+    // The preview's medal and buttons, and its model, as last described.
     std::string preview;
+    std::string previewModel;
 };
+
+// "the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward" of a model on
+// a screen's holder.
+std::string MedalModelLook(const Engine::SceneObject& model, const std::string& where) {
+    return "the model " + model.Name() + " stands on " + where + ", tilted "
+           + std::to_string(static_cast<int>(std::lround(model.Transform().LocalEulerAngles().x)))
+           + " degrees forward";
+}
+
+// The preview's model, where a drag turned it and whether the hint to drag shows.
+void LookAtPreviewModel(const FrontEnd& frontEnd, const MedalPreviewScreen& screen,
+                        MedalsSeen& seen) {
+    const MedalPreviewScreen::Views& views = screen.GetViews();
+    const Engine::Ref<Engine::SceneObject>& model = screen.ShownModel();
+    if (!model || !views.previewRoot) {
+        return;
+    }
+    const bool hint = views.rotateHint && views.rotateHint->ActiveSelf();
+    const int turned =
+        static_cast<int>(std::lround(views.previewRoot->Transform().LocalEulerAngles().y)) % 360;
+    const std::string shown =
+        MedalModelLook(*model, "the page")
+        + (turned != 0 ? ", turned " + std::to_string(turned) + " degrees" : std::string())
+        + (hint ? "; '" + views.rotateHint->GetComponent<Engine::UI::UIText>()->Text() + "' shows"
+                : std::string("; no hint"))
+        + ".";
+    if (shown != seen.previewModel) {
+        seen.previewModel = shown;
+        frontEnd.Show("Medal preview", shown);
+    }
+}
 
 // The preview's medal and the button it offers, whenever either changes.
 void LookAtPreviewScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
@@ -48,6 +87,7 @@ void LookAtPreviewScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
         screen && screen->IsActive() ? screen->GetSelectedMedal() : nullptr;
     if (!medal) {
         seen.preview.clear();
+        seen.previewModel.clear();
         return;
     }
     const MedalPreviewScreen::Views& views = screen->GetViews();
@@ -59,6 +99,7 @@ void LookAtPreviewScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
         seen.preview = shown;
         frontEnd.Show("Medal preview", shown);
     }
+    LookAtPreviewModel(frontEnd, *screen, seen);
 }
 
 std::string MedalCellName(const std::shared_ptr<Medal>& medal) {
@@ -116,8 +157,11 @@ void LookAtMedalSlot(const FrontEnd& frontEnd, MedalsSeen& seen) {
         return;
     }
     const std::string shown =
-        std::string(slot->ShowsFeaturedMedal() ? "shows the first featured medal"
-                                               : "shows its base icon")
+        (slot->ShowsFeaturedMedal()
+             ? "shows the first featured medal"
+                   + (slot->FeaturedMedalSprite() ? " " + slot->FeaturedMedalSprite()->Name()
+                                                  : std::string())
+             : std::string("shows its base icon"))
         + (slot->BadgeShown() ? ", a badge for an unseen medal" : "");
     if (shown != seen.slot) {
         seen.slot = shown;
@@ -140,9 +184,18 @@ void LookAtGrantScreen(const FrontEnd& frontEnd, MedalsSeen& seen) {
     if (seen.grantScreen != screen.Get()) {
         seen.grantScreen = screen.Get();
         seen.grantAppeared = false;
+        seen.grantRaysTurn = false;
         frontEnd.Show("Medal grant", text(views.yourRewardHeader) + ": '" + text(views.medalName)
                                          + "', " + text(views.receiveDate) + ", \""
                                          + text(views.description) + "\".");
+        if (const Engine::Ref<Engine::SceneObject>& model = screen->MedalModel()) {
+            frontEnd.Show("Medal grant",
+                          MedalModelLook(*model, "its holder before the rays") + ".");
+        }
+    }
+    if (!seen.grantRaysTurn && views.shiningRays && views.shiningRays->RaysRotationSpeed() != 0) {
+        seen.grantRaysTurn = true;
+        frontEnd.Show("Medal grant", "the rays behind the medal turn.");
     }
     if (!seen.grantAppeared && screen->AnimationCompleted()) {
         seen.grantAppeared = true;

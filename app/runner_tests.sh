@@ -4233,7 +4233,9 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # The storehouse's mission completes its achievement, whose reward is the first grade of the
     # "island_builder" medal. The markers over the island are no screen a grant waits for, so
     # the medal joins the collection at once, featured in the first slot, and its grant screen
-    # presents it: a first tap skips the entrance to the prompt, the next one closes it. The
+    # presents it: the grade's model stands tilted on its holder, the rays behind it start
+    # turning as it starts swinging; a first tap skips the entrance to the prompt, the next one
+    # closes it. The
     # medal and the achievement's level are saved; nothing waits.
     run_game --data "$data" --script "$(dirname "$0")/testdata/review_prompt.json"
     expect_in_order "Medals: 0 owned, 0 waiting." \
@@ -4241,6 +4243,8 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
         "Medals: 'island_builder' grade 0 joins the collection (featured in slot 0)." \
         "Screen: GrantMedalScreen opens." \
         "Medal grant: Your reward: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"." \
+        "Medal grant: the model Medal_IslandBuilder_0 stands on its holder before the rays, tilted 15 degrees forward." \
+        "Medal grant: the rays behind the medal turn." \
         "Medal grant: 'Tap to continue' shows; the medal swings." \
         "Screen: GrantMedalScreen closes."
     expect_no_log "waits until no screen is open" "the markers over the island held the grant back"
@@ -4254,18 +4258,21 @@ GameRunner.TheStorehouseEarnsTheIslandBuilderMedal)
     # medal with its badge and the tutorial's pointer. It opens the collection, whose grid pads
     # the one medal with empty cells to 20 and whose row shows it in the first featured slot;
     # opening it completes the tutorial and is counted. The medal's cell opens its preview,
-    # which marks it seen (the slot's badge goes) and takes it off its slot: the collection's
-    # row and the hero screen's slot follow.
+    # which marks it seen (the slot's badge goes) and shows the grade's model with the hint to
+    # drag it; a drag on the page turns the model and the hint goes. The preview takes the medal
+    # off its slot: the collection's row and the hero screen's slot follow.
     run_game --data "$data" --script "$(dirname "$0")/testdata/medal_collection.json"
     expect_in_order "Medals: 1 owned, 0 waiting." \
         "Tutorial: pointer on MedalInventorySlot." \
-        "Medal slot: shows the first featured medal, a badge for an unseen medal." \
+        "Medal slot: shows the first featured medal medal_island_builder_0, a badge for an unseen medal." \
         "Screen: MedalsCollectionScreen opens." \
         "Medal collection: 20 cells: island_builder/0 (new), 19 empty; 'select your medals' shows." \
         "Medal collection: featured: island_builder/0, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Screen: MedalPreviewScreen opens." \
         "Medal preview: 'Island Builder', Received on <color=#117be7>12/30/2026</color>, \"Built the island's storehouse\"; 'take off' shows." \
-        "Medal slot: shows the first featured medal." \
+        "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward; 'Drag to turn the medal' shows." \
+        "Medal slot: shows the first featured medal medal_island_builder_0." \
+        "Medal preview: the model Medal_IslandBuilder_0 stands on the page, tilted 15 degrees forward, turned 20 degrees; no hint." \
         "Screen: MedalPreviewScreen closes." \
         "Medal collection: featured: empty, empty, empty, empty, empty, empty, empty, empty, empty." \
         "Medal slot: shows its base icon." \
@@ -5008,7 +5015,7 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     page="Leaderboard page:"
     expect_in_order "Screen: GameEventLeaderboardScreen opens." "Screen: GameEventInfoScreen opens." \
         "$page podium rival-coral, rival-gull, Tester; place change \"No change\"" \
-        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward medal_island_builder_2, 150 high" \
+        "$page row place 1 rival-coral 30, Icons/Leaderboard/Place1, reward Icons/Medals/medal_island_builder_2, 150 high" \
         "$page row place 2 rival-gull 5, Icons/Leaderboard/Place2, reward Chests/summer_cup_silver_chest, 150 high" \
         "$page row place 3 Tester 0, Icons/Leaderboard/Place3, reward Chests/summer_cup_silver_chest (your row), 150 high" \
         "Leaderboard preview: the bubble shows 20." \
@@ -5260,14 +5267,17 @@ GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     # In the open clan each member's row opens the member's profile, one at a time (a second tap
     # while one opens is ignored). The owner's published profile shows its hero: the unknown
     # trident leaves its slot to the sword, the stats, the outfit, the backpack and the featured
-    # medal. The member who never published shows the defaults and the authored stats. The
+    # medal, whose icon stands first in the profile's row of medal icons, the other eight hidden.
+    # The member who never published shows the defaults and the authored stats. The
     # player's own profile has the name field; the name typed there is saved, shown on the
     # player's row and published as the account's name.
     play_clans_online clan_member_profile.json
     expect_in_order "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Screen: ClanUserInfoScreen opens." \
+        "Clan profile: medal icons Icons/Medals/medal_fisher_1, -, -, -, -, -, -, -, -." \
         "Clan profile: 'Marlow', level 12, flag '2 1 3 0 4 1'; equipment Weapon steel_sword_new, Shield -, Armor -, Helmet leaf_cap, Cape -, Artifact -; health 240, attack 180, helped 4; outfit hero_hair_brown, hero_tunic_gold; backpack satchel; medals fisher, -, -, -, -, -, -, -, -." \
         "Screen: ClanUserInfoScreen closes." \
+        "Clan profile: medal icons -, -, -, -, -, -, -, -, -." \
         "Clan profile: 'Kestrel', level 1, flag ''; equipment Weapon wooden_sword_new, Shield -, Armor -, Helmet -, Cape -, Artifact -; health as authored, attack as authored, helped as authored; outfit hero_hair_brown, hero_tunic_plain; backpack pouch; medals -, -, -, -, -, -, -, -, -." \
         "Screen: ClanUserInfoScreen closes." \
         "Clan profile: '' (editable), level 1," \

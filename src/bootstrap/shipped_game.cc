@@ -68,7 +68,7 @@
 #include "publisher/quill_kit_component_types.h"
 #include "regatta/regatta_component_types.h"
 #include "social/achievement_manager.h"
-#include "social/medal_inventory_slot.h"
+#include "social/medals_component_types.h"
 #include "social/medals_manager.h"
 #include "store/icons/store_icons_component_types.h"
 #include "store/no_ads/no_ads_screen.h"
@@ -112,7 +112,7 @@ void RegisterShippedComponentTypes() {
     RegisterDivingComponentTypes();
     RegisterBuildingsComponentTypes();
     RegisterHeroScreensComponentTypes();
-    RegisterMedalInventorySlotComponentType();
+    RegisterMedalsComponentTypes();
     RegisterBackpackScreensComponentTypes();
     RegisterLootScreensComponentTypes();
     RegisterEventsComponentTypes();

@@ -34,7 +34,7 @@
 #include "save/game_save_data.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
-#include "social/medal_inventory_slot.h"
+#include "social/medals_component_types.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -85,7 +85,7 @@ protected:
         Engine::ComponentTypes::Register<EntityId>();
         RegisterHeroScreensComponentTypes();
         // The screen's scene holds the medal collection's slot with its badge.
-        RegisterMedalInventorySlotComponentType();
+        RegisterMedalsComponentTypes();
         Engine::ComponentTypes::Register<NotificationBadge>();
         Engine::ComponentTypes::Register<PlayerNameField>();
         Engine::ComponentTypes::Register<AdaptiveColorBadge>();

@@ -73,11 +73,15 @@ TEST_F(SmallUiHelpersTest, ADragTurnsTheModelAgainstItAndReportsItsStep) {
     rotate->UpdateTarget(model);
     std::vector<float> steps;
     const auto reported = rotate->OnDragEvent.Subscribe([&](float step) { steps.push_back(step); });
+    int started = 0;
+    const auto began = rotate->DragStarted.Subscribe([&] { ++started; });
     StepFrame(0.1f);
     Engine::UI::PointerEventData drag;
     drag.delta = {4, 0};
+    rotate->OnBeginDrag(drag);
     rotate->OnDrag(drag);
     rotate->OnEndDrag(drag);
+    EXPECT_EQ(started, 1);
     EXPECT_EQ(steps, (std::vector<float>{4, 0}));
     EXPECT_NEAR(model->Transform().LocalEulerAngles().y, 360 - 4 * 10 * 0.1f, 1e-3);
 }

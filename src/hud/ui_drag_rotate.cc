@@ -9,6 +9,10 @@
 
 namespace Sunmeadow {
 
+void UIDragRotate::OnBeginDrag(const Engine::UI::PointerEventData&) {
+    DragStarted.Raise();
+}
+
 void UIDragRotate::OnDrag(const Engine::UI::PointerEventData& eventData) {
     if (_modelTransform) {
         _modelTransform->Transform().Rotate(

@@ -2,8 +2,8 @@
 
 // Small components that screens place in their templates: UIDragRotate turns a model about its
 // own vertical axis while the player drags over a UI area (against the drag, faster with the
-// speed, in game time) and reports each drag's horizontal step, 0 at its end; ResourceIconImage
-// shows the icon of a fixed resource type.
+// speed, in game time) and reports each drag's start and horizontal step, 0 at its end;
+// ResourceIconImage shows the icon of a fixed resource type.
 
 #include <tuple>
 
@@ -24,9 +24,11 @@ class SceneObject;
 namespace Sunmeadow {
 
 class UIDragRotate final : public Engine::Behaviour,
+                           public Engine::UI::IBeginDragHandler,
                            public Engine::UI::IDragHandler,
                            public Engine::UI::IEndDragHandler {
 public:
+    Runtime::Event<> DragStarted;
     Runtime::Event<float> OnDragEvent;
 
     // The model to turn (its object).
@@ -34,6 +36,7 @@ public:
         _modelTransform = std::move(target);
     }
 
+    void OnBeginDrag(const Engine::UI::PointerEventData& eventData) override;
     void OnDrag(const Engine::UI::PointerEventData& eventData) override;
     void OnEndDrag(const Engine::UI::PointerEventData& eventData) override;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The medal section: the medal sets with their grades (a grade's index is its level), their art
-// (a model prefab and a sprite per grade, authored in the asset only) and the capacity of the
-// queue of medals granted while granting was not possible.
+// (a model prefab and a sprite per grade), the tilt of a shown model (both authored in the asset
+// only) and the capacity of the queue of medals granted while granting was not possible.
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "resources/authored_field_flags.h"
@@ -93,6 +94,10 @@ public:
         std::vector<MedalArtDescriptor> _medalTemplates;
     };
 
+    // The local rotation of a shown medal's model, as Euler angles in degrees: tilted towards
+    // the viewer.
+    const Engine::Vector3& MedalRotation() const { return _medalRotation; }
+
     const std::string& ReasonKey() const { return _reasonKey; }
 
     int MaxPendingMedals() const { return _maxPendingMedals; }
@@ -128,10 +133,12 @@ public:
             Field("_reasonKey", &T::_reasonKey, kAuthored),
             Field("_maxPendingMedals", &T::_maxPendingMedals, kAuthored),
             Field("_medalDescriptors", &T::_medalDescriptors, kAuthored),
-            Field("_medalArtDescriptors", &T::_medalArtDescriptors, kAuthoredNotRemote)};
+            Field("_medalArtDescriptors", &T::_medalArtDescriptors, kAuthoredNotRemote),
+            Field("MedalRotation", &T::_medalRotation, kAuthoredNotRemote)};
     }
 
 private:
+    Engine::Vector3 _medalRotation{15, 0, 0};
     std::string _reasonKey;
     int _maxPendingMedals = 2;
     std::vector<MedalSetDescriptor> _medalDescriptors;

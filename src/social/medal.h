@@ -7,8 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/ref.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
+
+namespace Engine {
+class SceneObject;
+class Sprite;
+}  // namespace Engine
 
 namespace Game {
 
@@ -45,6 +51,9 @@ public:
     // The sprite's name; empty when the grade has none.
     const std::string& Icon() const { return _icon; }
 
+    // The sprite of that name, none without one.
+    [[nodiscard]] Engine::Ref<Engine::Sprite> IconSprite() const;
+
     // The grade's localization keys.
     const std::string& Name() const { return _name; }
 
@@ -52,6 +61,11 @@ public:
 
     // The prefab of the grade's model.
     const std::string& MedalTemplate() const { return _medalTemplate; }
+
+    // The grade's model, made from its prefab when none lives: on first use and again once the
+    // screen that held the last one was destroyed with it. Every screen that shows this medal
+    // shares it and places it under its own holder. None, reported, without the prefab.
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> MedalSceneObject();
 
     Runtime::DateTime ReceivedDate() const { return _receivedDate; }
 
@@ -79,6 +93,7 @@ private:
     std::string _name;
     std::string _description;
     std::string _medalTemplate;
+    Engine::Ref<Engine::SceneObject> _medalSceneObject;
     Runtime::DateTime _receivedDate;
     bool _wasSeen;
 };

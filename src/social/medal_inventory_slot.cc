@@ -3,9 +3,10 @@
 #include "hud/notification_badge.h"
 #include "hud/tutorial_controller.h"
 #include "hud/tutorial_overlays.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
+#include "social/medal.h"
 #include "social/medals_manager.h"
 #include "social/medals_services.h"
 
@@ -13,6 +14,10 @@ namespace Game {
 
 bool MedalInventorySlot::ShowsFeaturedMedal() const {
     return _medalIcon && _medalIcon->SceneObject()->ActiveSelf();
+}
+
+Engine::Ref<Engine::Sprite> MedalInventorySlot::FeaturedMedalSprite() const {
+    return ShowsFeaturedMedal() ? _medalIcon->Sprite() : Engine::Ref<Engine::Sprite>();
 }
 
 void MedalInventorySlot::Start() {
@@ -51,6 +56,7 @@ void MedalInventorySlot::RefreshIcon() {
         _medalsManager ? _medalsManager->GetFirstEquippedMedal() : nullptr;
     if (_medalIcon) {
         _medalIcon->SceneObject()->SetActive(featured != nullptr);
+        _medalIcon->SetSprite(featured ? featured->IconSprite() : Engine::Ref<Engine::Sprite>());
     }
     if (_baseIcon) {
         _baseIcon->SceneObject()->SetActive(featured == nullptr);
@@ -72,9 +78,5 @@ void MedalInventorySlot::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(MedalInventorySlot)
-
-void RegisterMedalInventorySlotComponentType() {
-    Engine::ComponentTypes::Register<MedalInventorySlot>();
-}
 
 }  // namespace Game

@@ -18,6 +18,10 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Game {
 
 class MedalsManager;
@@ -27,6 +31,9 @@ class MedalInventorySlot final : public Engine::Behaviour {
 public:
     // The icon shows a featured medal; else the base icon shows.
     bool ShowsFeaturedMedal() const;
+
+    // The featured medal's sprite on the icon, none without one.
+    Engine::Ref<Engine::Sprite> FeaturedMedalSprite() const;
 
     bool BadgeShown() const { return _badgeShown; }
 
@@ -72,8 +79,5 @@ private:
 RUNTIME_TYPE_NAME(MedalInventorySlot, "Game.MedalInventorySlot");
 
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MedalInventorySlot);
-
-// The slot's component type, which the hero screen's scene names.
-void RegisterMedalInventorySlotComponentType();
 
 }  // namespace Game

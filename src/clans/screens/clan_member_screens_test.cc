@@ -26,6 +26,7 @@
 #include "platform/engine/ui/toggle.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/save_test_support.h"
+#include "social/medals_component_types.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -52,6 +53,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
         Engine::ComponentTypes::Register<PlayerNameField>();
+        RegisterMedalsComponentTypes();
         RegisterClansScreensComponentTypes();
         AddShippedClansScene<EditClanUserScreen>();
         AddShippedClansScene<ClanUserInfoScreen>();

@@ -20,6 +20,7 @@
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
+#include "social/clan_profile_medals_view.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
 #include "ui/screens/back_button_handler.h"
@@ -31,17 +32,15 @@ namespace {
 
 using Tarn::Extensions::EngineClassesExtensions;
 
-std::vector<std::string> DecodedMedalsOfProfile(const std::vector<std::string>& entries,
-                                                bool mine) {
-    std::vector<std::string> ids;
+// The profile's featured medals by slot; none without the medal collection.
+std::vector<std::shared_ptr<Medal>> DecodedMedalsOfProfile(const std::vector<std::string>& entries,
+                                                           bool mine) {
     const Engine::Ref<MedalsManager> medals = MedalsManager::Instance();
     if (!medals) {
-        return ids;
+        return {};
     }
-    for (const auto& medal : medals->DecodeEquippedMedals(entries, mine)) {
-        ids.push_back(medal ? medal->Id() : std::string());
-    }
-    return ids;
+    const FeaturedMedals decoded = medals->DecodeEquippedMedals(entries, mine);
+    return {decoded.begin(), decoded.end()};
 }
 
 }  // namespace
@@ -160,10 +159,17 @@ void ClanUserInfoScreen::Apply(const std::shared_ptr<ClanUserData>& userData,
     const auto& myself = manager ? manager->Myself() : nullptr;
     const bool mine = myself && myself->UserId() == userData->Id;
     const auto save = CurrentSaveArea<CoreSaveArea>();
+    _featuredMedals.assign(ClanProfileView::kMedalSlots, nullptr);
     _view = ClanProfileViewOf(*userData, member, mine,
                               mine && save ? save->PlayerName() : std::string(),
-                              [mine](const std::vector<std::string>& entries) {
-                                  return DecodedMedalsOfProfile(entries, mine);
+                              [this, mine](const std::vector<std::string>& entries) {
+                                  _featuredMedals = DecodedMedalsOfProfile(entries, mine);
+                                  _featuredMedals.resize(ClanProfileView::kMedalSlots);
+                                  std::vector<std::string> ids;
+                                  for (const auto& medal : _featuredMedals) {
+                                      ids.push_back(medal ? medal->Id() : std::string());
+                                  }
+                                  return ids;
                               });
     Draw();
 }
@@ -191,6 +197,9 @@ void ClanUserInfoScreen::Draw() {
     SetClanViewText(_outfit, ClanProfileListText(_view.Outfit));
     SetClanViewText(_backpack, _view.Backpack);
     SetClanViewText(_medals, ClanProfileListText(_view.Medals));
+    if (_medalsView) {
+        _medalsView->UpdateView(_featuredMedals);
+    }
 }
 
 void ClanUserInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

@@ -33,6 +33,8 @@ class LoomButton;
 }
 
 namespace Game {
+class ClanProfileMedalsView;
+class Medal;
 class PlayerNameField;
 }  // namespace Game
 
@@ -83,6 +85,7 @@ public:
                           Field("_outfit", &Self::_outfit),
                           Field("_backpack", &Self::_backpack),
                           Field("_medals", &Self::_medals),
+                          Field("_medalsView", &Self::_medalsView),
                           Field("_loadingShade", &Self::_loadingShade),
                           Field("_filler", &Self::_filler),
                           Field("_buttonsRoot", &Self::_buttonsRoot),
@@ -116,6 +119,7 @@ private:
     Engine::Ref<Engine::UI::UIText> _outfit;
     Engine::Ref<Engine::UI::UIText> _backpack;
     Engine::Ref<Engine::UI::UIText> _medals;
+    Engine::Ref<ClanProfileMedalsView> _medalsView;
     Engine::Ref<Engine::UI::RectTransform> _loadingShade;
     Engine::Ref<Engine::UI::RectTransform> _filler;
     Engine::Ref<Engine::UI::RectTransform> _buttonsRoot;
@@ -126,6 +130,9 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _declineRequestButton;
 
     ClanProfileView _view;
+    // The shown profile's featured medals by slot, for their icons.
+    std::vector<std::shared_ptr<Medal>> _featuredMedals =
+        std::vector<std::shared_ptr<Medal>>(ClanProfileView::kMedalSlots);
     // The list's member the screen was opened for, none without one.
     std::shared_ptr<ClanUser> _member;
     bool _locked = false;

@@ -4,6 +4,7 @@
 #include "hud/effects/battle_zone_condition.h"
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/effects/gift_controllers.h"
+#include "hud/effects/shining_rays_controller.h"
 #include "hud/effects/transform_copy.h"
 #include "hud/effects/world_helpers.h"
 #include "hud/screen_error_notification.h"
@@ -33,6 +34,7 @@ void RegisterHudEffectsComponentTypes() {
     Engine::ComponentTypes::Register<GiftItemController>();
     Engine::ComponentTypes::Register<UI3DGiftView>();
     Engine::ComponentTypes::Register<UI3DGiftViewCamera>();
+    Engine::ComponentTypes::Register<ShiningRaysController>();
 }
 
 }  // namespace Game

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "hud/effects/feedbacks_library.h"
+#include "hud/effects/shining_rays_controller.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "social/medal.h"
+#include "social/screens/medal_model.h"
 #include "social/screens/medal_texts.h"
 
 namespace Game {
@@ -83,7 +86,15 @@ void GrantMedalScreen::OnLoaded(const Input& input) {
         _views.description->SetText(LocalizedMedalText(medal.Description()));
     }
     if (_views.medalHolder) {
+        _medalModel = PlaceMedalModel(*_input.Medal, _views.medalHolder->Transform());
         _views.medalHolder->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+    }
+    if (_views.medalIcon) {
+        _views.medalIcon->SetSprite(medal.IconSprite());
+    }
+    if (_views.shiningRays) {
+        _defaultRaysRotationSpeed = _views.shiningRays->RaysRotationSpeed();
+        _views.shiningRays->SetRaysRotationSpeed(0);
     }
     for (const auto* text : {&_views.yourRewardHeader, &_views.medalName, &_views.tapToContinue}) {
         SetGrantTextAlpha(*text, 0);
@@ -110,7 +121,12 @@ void GrantMedalScreen::OnLoaded(const Input& input) {
         sequence.Insert(0.8f,
                         Engine::UI::UiTweens::Fade(*_views.descriptionGroup, 1, kGrantFadeSeconds));
     }
-    sequence.InsertCallback(1.2f, [this] { _medalRotationAllowed = true; });
+    sequence.InsertCallback(1.2f, [this] {
+        _medalRotationAllowed = true;
+        if (_views.shiningRays) {
+            _views.shiningRays->SetRaysRotationSpeed(_defaultRaysRotationSpeed);
+        }
+    });
     FadeInGrantText(sequence, 1.2f, _views.tapToContinue, 0.8f);
     sequence.InsertCallback(kAppearSeconds, [this] { CompleteAppearance(); })
         .SetTimeMode(Engine::TimeMode::Unscaled)
@@ -179,6 +195,7 @@ void GrantMedalScreen::OnDestroy() {
     UIScreen::OnDestroy();
     Engine::Tweens::Kill(&_appearId);
     Engine::Tweens::Kill(&_releaseId);
+    ReleaseMedalModel(_medalModel);
     if (_views.medalHolder) {
         _views.medalHolder->Transform().SetLocalRotation(Engine::Quaternion::Identity());
     }

@@ -2,7 +2,8 @@
 
 // The full screen that presents a newly granted medal: its header, name, received date and
 // description fade in one after the other, the effects grow in with the feedback, then the
-// medal's holder starts swinging and the tap prompt appears. A tap while it appears jumps to the
+// medal's model starts swinging on its holder, the rays behind it start turning and the tap
+// prompt appears. A tap while it appears jumps to the
 // end; once it has appeared the screen ignores taps for 0.3 s, so that the tap that skipped the
 // entrance cannot also close it, and the next tap closes it. Entrance, release and swing run on
 // unscaled time: a paused game still presents its medal and lets the player go on.
@@ -29,6 +30,7 @@
 namespace Game {
 
 class Medal;
+class ShiningRaysController;
 
 struct GrantMedalScreenInput {
     std::shared_ptr<Game::Medal> Medal;
@@ -54,6 +56,8 @@ public:
         Engine::Ref<Engine::UI::Button> continueButton;
         Engine::Ref<Engine::SceneObject> medalHolder;
         Engine::Ref<Engine::SceneObject> fxRoot;
+        // The rays stand still until the medal swings.
+        Engine::Ref<ShiningRaysController> shiningRays;
         // The swing's amplitude in degrees and its angular frequency in radians per second.
         float rotationMedalAngle = 30;
         float rotationMedalDuration = 1;
@@ -69,6 +73,9 @@ public:
     const Views& GetViews() const { return _views; }
 
     const std::shared_ptr<Game::Medal>& ShownMedal() const { return _input.Medal; }
+
+    // The medal's model on the holder, none without one.
+    const Engine::Ref<Engine::SceneObject>& MedalModel() const { return _medalModel; }
 
     bool AnimationCompleted() const { return _animationCompleted; }
 
@@ -96,6 +103,8 @@ private:
     bool _medalRotationAllowed = false;
     bool _animationCompleted = false;
     float _rotationActiveTime = 0;
+    float _defaultRaysRotationSpeed = 0;
+    Engine::Ref<Engine::SceneObject> _medalModel;
     // The ids of the entrance and of the release wait.
     char _appearId = 0;
     char _releaseId = 0;

@@ -2,13 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "hud/effects/shining_rays_controller.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "social/medal.h"
 #include "social/screens/medal_screen_scenes.h"
@@ -32,20 +38,26 @@ protected:
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("GrantMedalScreen",
                                                     &BuildGrantMedalScreenScene);
+        Engine::Prefab::Register(
+            "template", std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                            "template", R"({"objects": [{"id": 1, "name": "MedalModel"}]})")));
     }
 
     ~GrantMedalScreenTest() override { Engine::Time::SetTimeScale(1); }
 
-    static std::shared_ptr<Medal> NewMedal(const std::string& id) {
+    static std::shared_ptr<Medal> NewMedal(const std::string& id,
+                                           const std::string& model = "template") {
         return std::make_shared<Medal>(
-            id, 0, 0, "icon", id + "_name", id + "_description", "template",
+            id, 0, 0, "icon", id + "_name", id + "_description", model,
             Runtime::DateTime(2026, 12, 30, 10, 0, 0, Runtime::DateTimeKind::Utc), false);
     }
 
     // Shows the medal; `closed` counts the closed callbacks.
-    bool Show(const std::string& id) {
+    bool Show(const std::string& id) { return Show(NewMedal(id)); }
+
+    bool Show(std::shared_ptr<Medal> medal) {
         const bool requested =
-            GrantMedalScreen::ShowOnce(GrantMedalScreen::Input{.Medal = NewMedal(id)}, [this] {
+            GrantMedalScreen::ShowOnce(GrantMedalScreen::Input{.Medal = std::move(medal)}, [this] {
                 closedWhileRequested = GrantMedalScreen::DisplayRequested();
                 ++closed;
             });
@@ -130,6 +142,43 @@ TEST_F(GrantMedalScreenTest, AStoppedGameNeitherStopsTheEntranceNorTheRelease) {
     Tap();
     StepFrames(2, kGrantFrame);
     EXPECT_FALSE(Screen());
+}
+
+TEST_F(GrantMedalScreenTest, TheModelSwingsOnItsHolderOnceTheRaysTurn) {
+    const std::shared_ptr<Medal> medal = NewMedal("first");
+    ASSERT_TRUE(Show(medal));
+    const Engine::Ref<Engine::SceneObject> model = Screen()->MedalModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model, medal->MedalSceneObject()) << "the medal's own model";
+    EXPECT_EQ(model->Transform().Parent(), &Screen()->GetViews().medalHolder->Transform());
+    EXPECT_TRUE(model->ActiveInHierarchy());
+    const Engine::Ref<ShiningRaysController> rays = Screen()->GetViews().shiningRays;
+    ASSERT_TRUE(rays);
+    EXPECT_FLOAT_EQ(rays->RaysRotationSpeed(), 0) << "the rays stand while the medal appears";
+    StepFrames(12, kGrantFrame);
+    EXPECT_TRUE(Screen()->MedalRotationAllowed());
+    EXPECT_FLOAT_EQ(rays->RaysRotationSpeed(), 30);
+    StepFrames(3, kGrantFrame);
+    EXPECT_NE(Screen()->GetViews().medalHolder->Transform().LocalEulerAngles().y, 0);
+    Screen()->Close();
+    StepFrames(2, kGrantFrame);
+    EXPECT_FALSE(model) << "gone with the screen";
+    const Engine::Ref<Engine::SceneObject> again = medal->MedalSceneObject();
+    EXPECT_TRUE(again);
+    EXPECT_NE(again, model) << "a new one for the next screen";
+}
+
+TEST_F(GrantMedalScreenTest, AMedalWithoutItsModelIsStillPresented) {
+    Runtime::ConsoleCapture console;
+    ASSERT_TRUE(Show(NewMedal("first", "Medals/Missing")));
+    EXPECT_FALSE(Screen()->MedalModel());
+    EXPECT_EQ(console.Messages(),
+              std::vector<std::string>{"Medal model not found: Medals/Missing"});
+    Tap();
+    StepFrames(5, kGrantFrame);
+    Tap();
+    StepFrames(2, kGrantFrame);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(GrantMedalScreenTest, TheBackButtonClosesAlsoDuringTheEntrance) {

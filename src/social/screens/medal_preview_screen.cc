@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "hud/game/preview_bubbles.h"
+#include "hud/ui_drag_rotate.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "social/medal.h"
 #include "social/medals_manager.h"
+#include "social/screens/medal_model.h"
 #include "social/screens/medal_texts.h"
 
 namespace Game {
@@ -28,6 +31,14 @@ void MedalPreviewScreen::Awake() {
     if (_medalsManager) {
         _subscriptions.push_back(
             _medalsManager->EquippedCollectionUpdated.Subscribe([this] { RefreshButtons(); }));
+    }
+    if (_views.dragRotate) {
+        _views.dragRotate->UpdateTarget(_views.previewRoot);
+        _subscriptions.push_back(_views.dragRotate->DragStarted.Subscribe([this] {
+            if (_views.rotateHint) {
+                _views.rotateHint->SetActive(false);
+            }
+        }));
     }
 }
 
@@ -53,11 +64,23 @@ std::shared_ptr<Medal> MedalPreviewScreen::GetSelectedMedal() const {
     return _index < _availableMedals.size() ? _availableMedals[_index] : nullptr;
 }
 
+void MedalPreviewScreen::ClearPage() {
+    ReleaseMedalModel(_shownModel);
+    _shownModel = nullptr;
+    if (_views.previewRoot) {
+        _views.previewRoot->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+    }
+}
+
 void MedalPreviewScreen::ShowMedalAt(std::size_t index) {
+    ClearPage();
     _index = index;
     const std::shared_ptr<Medal> medal = GetSelectedMedal();
     if (!medal) {
         return;
+    }
+    if (_views.previewRoot) {
+        _shownModel = PlaceMedalModel(*medal, _views.previewRoot->Transform());
     }
     if (_views.medalName) {
         _views.medalName->SetText(LocalizedMedalText(medal->Name()));
@@ -142,6 +165,7 @@ void MedalPreviewScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventAr
 
 void MedalPreviewScreen::OnDestroy() {
     UIScreen::OnDestroy();
+    ClearPage();
     _subscriptions.clear();
 }
 

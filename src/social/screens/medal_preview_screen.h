@@ -1,10 +1,11 @@
 #pragma once
 
-// One owned medal at a time, opened at the medal tapped in the collection: its name, received
-// date and description, with buttons to the previous and next medal (wrapping round) and to
-// feature or unfeature it. Every medal the screen shows is marked seen. Featuring takes the
-// lowest free slot and closes the screen; with every slot taken the hint bubble shows instead.
-// Unfeaturing closes the screen. Opening it is counted.
+// One owned medal at a time, opened at the medal tapped in the collection: its model, name,
+// received date and description, with buttons to the previous and next medal (wrapping round)
+// and to feature or unfeature it. A drag on the page turns the model about its vertical axis;
+// the hint that says so goes at the first drag. Every medal the screen shows is marked seen.
+// Featuring takes the lowest free slot and closes the screen; with every slot taken the hint bubble
+// shows instead. Unfeaturing closes the screen. Opening it is counted.
 
 #include <cstddef>
 #include <memory>
@@ -18,6 +19,10 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
+
+namespace Sunmeadow {
+class UIDragRotate;
+}
 
 namespace Game {
 
@@ -44,6 +49,10 @@ public:
         Engine::Ref<Engine::UI::UIText> reasonInfo;
         Engine::Ref<Engine::UI::UIText> description;
         Engine::Ref<Bubble> noSlots;
+        // The page's model holder, which the page's drag turns, and the hint to drag.
+        Engine::Ref<Engine::SceneObject> previewRoot;
+        Engine::Ref<Sunmeadow::UIDragRotate> dragRotate;
+        Engine::Ref<Engine::SceneObject> rotateHint;
     };
 
     void SetViews(Views views) { _views = std::move(views); }
@@ -52,6 +61,9 @@ public:
 
     // The medal shown now, or none.
     std::shared_ptr<Medal> GetSelectedMedal() const;
+
+    // The shown medal's model on the page, none without one.
+    const Engine::Ref<Engine::SceneObject>& ShownModel() const { return _shownModel; }
 
     void ToNextElement();
     void ToPreviousElement();
@@ -68,11 +80,14 @@ protected:
 
 private:
     void ShowMedalAt(std::size_t index);
+    // Lets go of the shown model and untwists the page's holder.
+    void ClearPage();
     void RefreshButtons();
 
     Views _views;
     std::vector<std::shared_ptr<Medal>> _availableMedals;
     std::size_t _index = 0;
+    Engine::Ref<Engine::SceneObject> _shownModel;
     Engine::Ref<MedalsManager> _medalsManager;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };

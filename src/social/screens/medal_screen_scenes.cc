@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "hud/effects/shining_rays_controller.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
+#include "hud/ui_drag_rotate.h"
 #include "missions/passes/pass_screen_scene_parts.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -17,6 +19,7 @@
 #include "social/screens/medal_texts.h"
 #include "social/screens/medals_collection_screen.h"
 #include "ui/screens/screen_scene.h"
+#include "ui/widgets/rays_image.h"
 
 namespace Game {
 
@@ -31,6 +34,15 @@ void BuildGrantMedalScreenScene(Engine::Scene scene) {
     views.yourRewardHeader = Element("YourRewardHeader", under)->AddComponent<Engine::UI::UIText>();
     views.yourRewardHeader->SetText(LocalizedMedalText("your_reward_key"));
     views.fxRoot = Element("Fx", under);
+    // Behind the medal: the glow spots around the turning rays.
+    Engine::Transform& fx = views.fxRoot->Transform();
+    ShiningRaysController::Parts rays;
+    rays.backgroundSpot = Element("BackgroundSpot", fx)->AddComponent<Engine::UI::Image>();
+    rays.raysImage = Element("Rays", fx)->AddComponent<Loomwork::UI::RaysImage>();
+    rays.raysImage->SetRaysCount(12);
+    rays.foregroundSpot = Element("ForegroundSpot", fx)->AddComponent<Engine::UI::Image>();
+    views.shiningRays = views.fxRoot->AddComponent<ShiningRaysController>();
+    views.shiningRays->SetParts(std::move(rays));
     views.medalHolder = Element("MedalHolder", under);
     views.medalIcon = Element("MedalIcon", under)->AddComponent<Engine::UI::Image>();
     views.medalName = Element("MedalName", under)->AddComponent<Engine::UI::UIText>();
@@ -122,7 +134,14 @@ void BuildMedalPreviewScreenScene(Engine::Scene scene) {
     for (const auto& [name, button] : buttons) {
         views.*button = Element(name, under)->AddComponent<Engine::UI::Button>();
     }
-    auto page = Element("Page", under);
+    auto page = Element("MedalPreviewPage", under);
+    // A drag anywhere on the page turns the model's holder.
+    page->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0});
+    views.dragRotate = page->AddComponent<Sunmeadow::UIDragRotate>();
+    views.previewRoot = Element("PreviewRoot", page->Transform());
+    views.rotateHint = Element("RotateHint", page->Transform());
+    views.rotateHint->AddComponent<Engine::UI::UIText>()->SetText(
+        LocalizedMedalText("medals_drag_to_rotate"));
     views.medalName = Element("MedalName", page->Transform())->AddComponent<Engine::UI::UIText>();
     views.reasonInfo = Element("ReasonInfo", page->Transform())->AddComponent<Engine::UI::UIText>();
     views.description =

@@ -6,6 +6,7 @@
 
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "social/medal.h"
@@ -17,12 +18,13 @@ namespace Game {
 namespace {
 
 void ShowCollectionMedalIcon(const Engine::Ref<Engine::UI::Image>& placeholder,
-                             const Engine::Ref<Engine::UI::Image>& icon, bool withMedal) {
+                             const Engine::Ref<Engine::UI::Image>& icon, const Medal* medal) {
     if (placeholder) {
-        placeholder->SceneObject()->SetActive(!withMedal);
+        placeholder->SceneObject()->SetActive(medal == nullptr);
     }
     if (icon) {
-        icon->SceneObject()->SetActive(withMedal);
+        icon->SceneObject()->SetActive(medal != nullptr);
+        icon->SetSprite(medal != nullptr ? medal->IconSprite() : Engine::Ref<Engine::Sprite>());
     }
 }
 
@@ -45,7 +47,7 @@ void CollectionMedalView::UpdateView(const CollectionMedalModel& model) {
     }
     _model = model;
     const bool withMedal = model.Medal != nullptr;
-    ShowCollectionMedalIcon(_views.placeholderIcon, _views.medalIcon, withMedal);
+    ShowCollectionMedalIcon(_views.placeholderIcon, _views.medalIcon, model.Medal.get());
     if (_views.previewButton) {
         _views.previewButton->SetInteractable(withMedal);
     }
@@ -78,7 +80,7 @@ void EquippedMedalSlotView::Awake() {
 
 void EquippedMedalSlotView::SetMedal(std::shared_ptr<Medal> medal) {
     _medal = std::move(medal);
-    ShowCollectionMedalIcon(_views.placeholderIcon, _views.medalIcon, _medal != nullptr);
+    ShowCollectionMedalIcon(_views.placeholderIcon, _views.medalIcon, _medal.get());
 }
 
 void MedalGridAdapter::SetItems(std::vector<CollectionMedalModel> items) {

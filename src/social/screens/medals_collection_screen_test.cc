@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "hud/notification_badge.h"
+#include "hud/ui_drag_rotate.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
@@ -43,7 +48,7 @@ std::string CollectionSettings() {
         sets += std::string(i == 0 ? "" : ",") + R"({"_id": ")" + id
                 + R"(", "_gradeDescriptors": [{"_nameKey": ")" + id + R"("}]})";
         art += std::string(i == 0 ? "" : ",") + R"({"Id": ")" + id
-               + R"(", "MedalTemplates": [{"Template": "T", "Icon": "I"}]})";
+               + R"(", "MedalTemplates": [{"Template": "T", "Icon": "Icons/)" + id + R"("}]})";
     }
     return R"({"_maxPendingMedals": 2, "_medalDescriptors": [)" + sets
            + R"(], "_medalArtDescriptors": [)" + art + "]}";
@@ -59,6 +64,9 @@ protected:
                                                     &BuildMedalsCollectionScreenScene);
         Engine::SceneManager::AddSceneToApplication("MedalPreviewScreen",
                                                     &BuildMedalPreviewScreenScene);
+        Engine::Prefab::Register("T",
+                                 std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(
+                                     "T", R"({"objects": [{"id": 1, "name": "MedalModel"}]})")));
         EXPECT_TRUE(
             Runtime::PopulateFromJsonText(CollectionSettings(), Runtime::RecordRef(settings)));
         manager = Engine::SceneObject::Create("MedalsManager")->AddComponent<MedalsManager>();
@@ -178,6 +186,40 @@ TEST_F(MedalsCollectionScreenTest, ThePreviewWrapsRoundMarkingEachShownMedalSeen
     EXPECT_EQ(area->MedalPreviewOpenCount(), 1);
 }
 
+TEST_F(MedalsCollectionScreenTest, ThePreviewShowsEachMedalsOwnModelWhichADragTurns) {
+    Grant(2);
+    const std::shared_ptr<Medal> first = manager->PlayerMedals()[0];
+    MedalPreviewScreen::Show(MedalPreviewScreen::Input{.SelectedMedal = first});
+    StepFrames(2, kCollectionFrame);
+    const auto screen = UIScreenLayout::FindScreen<MedalPreviewScreen>();
+    ASSERT_TRUE(screen);
+    const MedalPreviewScreen::Views& views = screen->GetViews();
+    const Engine::Ref<Engine::SceneObject> firstModel = screen->ShownModel();
+    ASSERT_TRUE(firstModel);
+    EXPECT_EQ(firstModel, first->MedalSceneObject()) << "the model every screen shares";
+    EXPECT_EQ(firstModel->Transform().Parent(), &views.previewRoot->Transform());
+    EXPECT_NEAR(firstModel->Transform().LocalEulerAngles().x, 15, 1e-3f) << "tilted forward";
+    EXPECT_TRUE(views.rotateHint->ActiveSelf());
+    // A drag turns the page's holder and the hint goes for good.
+    Engine::UI::PointerEventData drag;
+    drag.delta = {-20, 0};
+    views.dragRotate->OnBeginDrag(drag);
+    views.dragRotate->OnDrag(drag);
+    views.dragRotate->OnEndDrag(drag);
+    EXPECT_FALSE(views.rotateHint->ActiveSelf());
+    EXPECT_NE(views.previewRoot->Transform().LocalEulerAngles().y, 0);
+    // The next medal: the first's model hidden, the holder untwisted, the hint still gone.
+    views.nextButton->OnPointerClick({});
+    EXPECT_FALSE(firstModel->ActiveSelf());
+    EXPECT_NE(screen->ShownModel(), firstModel);
+    EXPECT_TRUE(screen->ShownModel()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(views.previewRoot->Transform().LocalEulerAngles().y, 0);
+    EXPECT_FALSE(views.rotateHint->ActiveSelf());
+    views.nextButton->OnPointerClick({});
+    EXPECT_EQ(screen->ShownModel(), firstModel) << "the same model again";
+    EXPECT_TRUE(firstModel->ActiveSelf());
+}
+
 TEST_F(MedalsCollectionScreenTest, ThePreviewFeaturesInTheLowestFreeSlotOrShowsItsBubble) {
     struct Case {
         int owned;
@@ -237,8 +279,12 @@ TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAn
     EXPECT_FALSE(slot->ShowsFeaturedMedal());
     EXPECT_TRUE(baseIcon->SceneObject()->ActiveSelf());
     EXPECT_FALSE(slot->BadgeShown());
+    // The medals' sprites, of which only the second is loaded.
+    const Engine::Ref<Engine::Sprite> second = Engine::Sprite::Create("m1", {0, 0, 64, 64});
+    Engine::Resources::Register("Icons/m1", [second] { return second.Shared(); });
     Grant(2);
     EXPECT_TRUE(slot->ShowsFeaturedMedal());
+    EXPECT_FALSE(slot->FeaturedMedalSprite()) << "the first medal's sprite is not loaded";
     EXPECT_FALSE(baseIcon->SceneObject()->ActiveSelf());
     EXPECT_TRUE(slot->BadgeShown());
     for (const auto& medal : manager->PlayerMedals()) {
@@ -248,6 +294,7 @@ TEST_F(MedalsCollectionScreenTest, TheInventorySlotShowsTheLowestFeaturedMedalAn
     // With slot 0 emptied the second medal is the lowest featured one; with none the base icon.
     manager->UnEquipMedal(manager->PlayerMedals()[0]);
     EXPECT_TRUE(slot->ShowsFeaturedMedal());
+    EXPECT_EQ(slot->FeaturedMedalSprite(), second);
     manager->UnEquipMedal(manager->PlayerMedals()[1]);
     EXPECT_FALSE(slot->ShowsFeaturedMedal());
     EXPECT_TRUE(baseIcon->SceneObject()->ActiveSelf());
