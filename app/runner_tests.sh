@@ -4590,6 +4590,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The island's spring decor stands only while the spring event runs.
     expect_in_order "Event object SpringDropsEggBasket (spring_drops): hidden" \
         "Event object SpringDropsEggBasket (spring_drops): shown"
+    # Its snow falls over the first island, the one level its settings name.
+    expect_in_order "live event spring_drops: current, ends" "Event weather: Snow falls on Level."
     # The report's time is the runner's clock a few seconds after the start, as long as start-up
     # takes.
     expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'
