@@ -710,6 +710,11 @@ void GameEventsController::ReturnFullScreenVfx() {
     if (_eventFullScreenVfx) {
         _eventFullScreenVfx->Destroy();
     }
+    // The effect outlives the level its factory stood on (it hangs under the camera): with
+    // nobody to take it back it goes with the event.
+    if (_eventFullScreenVfx && _eventFullScreenVfx->SceneObject()->ActiveSelf()) {
+        Engine::Object::Destroy(_eventFullScreenVfx->SceneObject().Get());
+    }
     _eventFullScreenVfx = {};
 }
 

@@ -20,6 +20,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
@@ -44,6 +45,7 @@
 #include "settings/ai_enemy_type.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/products.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -1648,7 +1650,8 @@ TEST_F(GameEventsControllerTest, ASoldOutEventIsCompletedEarlyWhenItAllowsIt) {
 }
 
 // An event that names a weather gets it from the factory at its first update, the same one on
-// every later update, and gives it back when it is removed.
+// every later update, and gives it back when it is removed; without a factory to take it back it
+// is destroyed.
 TEST_F(GameEventsControllerTest, TheRunningEventsWeatherIsMadeOnceAndGivenBackWithIt) {
     RegisterEventsComponentTypes();
     (void)Testing::MakeWeatherFactory(GameEventFullScreenVFXType::Snow);
@@ -1665,6 +1668,21 @@ TEST_F(GameEventsControllerTest, TheRunningEventsWeatherIsMadeOnceAndGivenBackWi
     _controller->UpdateEvents();
     EXPECT_EQ(shown(), 1U);
     _controller->RemoveEvent("fair");
+    EXPECT_EQ(shown(), 0U);
+
+    // Under the camera it outlives its factory's level, and still goes with the event.
+    NewRun();
+    RegisterEventsComponentTypes();
+    const auto gone = Testing::MakeWeatherFactory(GameEventFullScreenVFXType::Snow);
+    (void)GameplayCamera::CreateRig(Engine::SceneManager::KeptObjectsScene());
+    Running();
+    Create({.more = R"(, "_gameEventFullScreenFxType": "Snow")"}, Utc(3, 2));
+    ASSERT_EQ(shown(), 1U);
+    Engine::Object::Destroy(gone->SceneObject().Get());
+    StepFrame(0);
+    ASSERT_EQ(shown(), 1U);
+    _controller->RemoveEvent("fair");
+    StepFrame(0);
     EXPECT_EQ(shown(), 0U);
 }
 
