@@ -2369,6 +2369,24 @@ GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     expect_log "$stall asks for 5 Wood, 5 Stone (order 2)."
     ! grep -qF "$stall asks for 5 Wood (order 1)." "$log" || fail "the next run asked for the first order again"
     ;;
+GameRunner.TheQuarrysPremiumSkipsTheOrderStallsCooldown)
+    # On the server's 1 May the quarry event runs; its premium, bought on the mine pass page,
+    # ends the island's order stall's cooldown: the hero carries in the first order's wood and
+    # the stall asks for its second order at once instead of a minute later.
+    stall="Order stall 'Level_NetMenderStall':"
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_order_stall.json"
+    expect_in_order "$stall asks for 5 Wood (order 1)." \
+        "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Analytics: event_pass_premium_paid may_quarry" \
+        "$stall the hero delivers the order." \
+        "$stall order 1 is completed." \
+        "$stall asks for 5 Wood, 5 Stone (order 2)."
+    ! grep -qF "$stall the next order comes in" "$log" || fail "the premium left the stall's cooldown"
+    expect_log "Script: goal 12 (walk: home) reached"
+    ;;
 GameRunner.TheHeroShearsASheepOfTheFarm)
     # The island's sheep farm keeps a grown sheep at its point; the hero runs after it, catches
     # it and carries it into the shearing shed, which shears it and puts a sheep out again. The
@@ -4632,6 +4650,8 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # The island's spring decor stands only while the spring event runs.
     expect_in_order "Event object SpringDropsEggBasket (spring_drops): hidden" \
         "Event object SpringDropsEggBasket (spring_drops): shown"
+    # Its snow falls over the first island, the one level its settings name.
+    expect_in_order "live event spring_drops: current, ends" "Event weather: Snow falls on Level."
     # The report's time is the runner's clock a few seconds after the start, as long as start-up
     # takes.
     expect_log '"launch":"spring_drops","time_to_end":19439,"event_currency_amount":0}'

@@ -3,6 +3,9 @@
 #include "bootstrap/island_feedbacks.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_gameplay_data_services.h"
+#include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_order_stall_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_world_object_services.h"
@@ -35,12 +38,147 @@ std::vector<ResourceType> EventDrops(GameEventResourceSource source, int tier = 
         .value_or(std::vector<ResourceType>());
 }
 
+// The controller's changes reach the gameplay values and the order stalls, which sit below it.
+void FollowControllerChanges(GameManager& manager) {
+    (void)manager.GameEventsControllerChanged.Add(
+        [](const std::shared_ptr<IGameEventsController>& changed) {
+            if (const auto stalls = std::dynamic_pointer_cast<IslandOrderStallServices>(
+                    OrderStallServices::Shared())) {
+                stalls->Follow(std::dynamic_pointer_cast<GameEventsController>(changed));
+            }
+            GameplayDataServices::Current().GameEventsControllerChanged().Raise(changed.get());
+        });
+}
+
 }  // namespace
 
 std::shared_ptr<IGameEventsController>
 IslandGameManagerServices::CreateGameEventsController(GameManager& manager) {
+    FollowControllerChanges(manager);
     const auto missions = MissionsManager::Instance();
     return GameEventsController::Create(manager, missions ? missions.Get() : nullptr);
+}
+
+IGameEventsController* IslandGameplayDataServices::GameEventsController() {
+    const auto manager = GameManager::Instance();
+    return manager ? manager->GameEventsController().get() : nullptr;
+}
+
+bool IslandOrderStallServices::HasGameEventsController() {
+    return Controller() != nullptr;
+}
+
+std::optional<OrderStallEvent> IslandOrderStallServices::ActiveEvent() {
+    const auto controller = Controller();
+    if (controller == nullptr || controller->GetActiveGameEvent() == nullptr) {
+        return std::nullopt;
+    }
+    OrderStallEvent event;
+    event.id = controller->ActiveEventId();
+    event.premiumLevel = controller->GetActiveEventPremiumLevel();
+    if (const GameEventSettings* settings = controller->GetGameEventSettings(event.id)) {
+        event.premiumXpMultiplier = settings->PremiumXpMultiplier();
+    }
+    if (const GameEventPassSettings* pass = controller->GetActiveEventPassSettings()) {
+        event.passPointsResource = pass->_passPointsResource;
+        event.passPointsFromOrders = pass->_isGetPassPointsOnUnlimitedStageUnlockable;
+    }
+    event.passLevel = controller->GetActiveEventCurrentPassLevel();
+    event.maxPassLevel = controller->GetActiveEventMaxPassLevel();
+    return event;
+}
+
+bool IslandOrderStallServices::IsStoreScreenActive() {
+    const auto controller = Controller();
+    return controller != nullptr && controller->IsStoreScreenActive();
+}
+
+void IslandOrderStallServices::AddActiveEventPassPoints(int points) {
+    if (const auto controller = Controller()) {
+        controller->AddActiveEventPassPoints(points);
+    }
+}
+
+std::optional<Runtime::DateTime>
+IslandOrderStallServices::EventRefreshTime(const std::string& eventId) {
+    const auto controller = Controller();
+    const std::shared_ptr<GameEvent> record =
+        controller != nullptr ? controller->GetEventData(eventId) : nullptr;
+    return record != nullptr ? std::optional(record->RefreshDateTime) : std::nullopt;
+}
+
+void IslandOrderStallServices::Follow(const std::shared_ptr<GameEventsController>& controller) {
+    _premiumPurchased.Reset();
+    _passLevelChanged.Reset();
+    _eventsUpdated.Reset();
+    _eventStarted.Reset();
+    _eventCompleted.Reset();
+    _premiumUpgraded.Reset();
+    if (controller == nullptr) {
+        return;
+    }
+    _premiumPurchased =
+        controller->PremiumPurchased.Subscribe([this] { PremiumPurchased.Raise(); });
+    _passLevelChanged = controller->PassLevelChanged.Subscribe(
+        [this](IGameEventsController&, int) { PassLevelChanged.Raise(); });
+    _eventsUpdated = controller->EventsUpdated.Subscribe([this] { EventsUpdated.Raise(); });
+    _eventStarted = controller->EventStarted.Subscribe(
+        [this, events = controller.get()](IGameEventsController&, const std::string&) {
+            FollowRunningEvent(*events);
+        });
+    _eventCompleted = controller->EventCompleted.Subscribe(
+        [this](IGameEventsController&, const std::string&) { _premiumUpgraded.Reset(); });
+    FollowRunningEvent(*controller);
+}
+
+std::optional<ResourceType> IslandMissionServices::ActiveEventLotteryResource() {
+    const auto controller = Controller();
+    const GameEventSettings* settings = controller != nullptr && controller->IsEventActive()
+                                            ? controller->GetActiveGameEventSettings()
+                                            : nullptr;
+    return settings != nullptr ? std::optional(settings->LotterySettings()._lotteryResource)
+                               : std::nullopt;
+}
+
+std::optional<ActiveGameEventInfo> IslandMissionServices::ActiveGameEvent() {
+    const auto controller = Controller();
+    if (controller == nullptr || !controller->IsEventActive()) {
+        return std::nullopt;
+    }
+    return ActiveGameEventInfo{controller->ActiveEventId(), controller->GetActiveEventIslandName()};
+}
+
+void IslandMissionServices::ShowActiveGameEventHint() {
+    const auto controller = Controller();
+    const GameEventSettings* settings = controller != nullptr && controller->IsEventActive()
+                                            ? controller->GetActiveGameEventSettings()
+                                            : nullptr;
+    if (settings == nullptr) {
+        return;
+    }
+    const GameEventResourcesHintType hint = settings->NotEnoughHintType();
+    if (hint == GameEventResourcesHintType::InfoScreen) {
+        controller->OpenEventInfoScreen();
+        return;
+    }
+    std::optional<GameEventScreenSectionType> section;
+    if (hint == GameEventResourcesHintType::OfferScreen) {
+        section = controller->IsTriplePassEnabled() ? GameEventScreenSectionType::MegaPass
+                                                    : GameEventScreenSectionType::Pass;
+    } else if (hint == GameEventResourcesHintType::DailyMissions) {
+        section = GameEventScreenSectionType::Quests;
+    } else {
+        return;
+    }
+    (void)controller->OpenEventScreen(false, false, false, section, "", nullptr, nullptr);
+}
+
+void IslandOrderStallServices::FollowRunningEvent(GameEventsController& controller) {
+    _premiumUpgraded.Reset();
+    if (const std::shared_ptr<GameEvent> record = controller.GetActiveGameEvent()) {
+        _premiumUpgraded = record->PremiumUpgraded.Subscribe(
+            [this](std::int32_t level) { PremiumUpgraded.Raise(level); });
+    }
 }
 
 std::string IslandSaveServices::ActiveGameEventId() const {

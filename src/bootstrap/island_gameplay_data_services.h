@@ -3,7 +3,7 @@
 // The gameplay values' services of the island game: the boosts of the current save's equipment
 // and monuments with their per-stat recalculation events, the save's rebuild of its bonuses and
 // store reward step and its checks of the special mines and quests against the settings, and the
-// level's upgrade controller. There is no live-events controller until live events are built.
+// level's upgrade controller; the game manager's live-events controller.
 
 #include "world/gameplay_data_services.h"
 
@@ -22,6 +22,9 @@ public:
     void ValidateSave() override;
 
     void InitializeUpgradeController() override;
+
+    // The game manager's (island_game_events_controller.cc).
+    IGameEventsController* GameEventsController() override;
 };
 
 }  // namespace Game

@@ -47,6 +47,13 @@ public:
     void InitializeIntroTaskCard(const TaskCardIntroData& data) override;
     void ShowIntroTaskCard(float delay) override;
 
+    // The game manager's live-events controller's running event (island_game_events_controller.cc).
+    std::optional<ResourceType> ActiveEventLotteryResource() override;
+    std::optional<ActiveGameEventInfo> ActiveGameEvent() override;
+    // The event's settings name its answer: its info screen, its pass (the mega pass in a triple
+    // pass) or its quests, opened as the player's own opening.
+    void ShowActiveGameEventHint() override;
+
     // The story dialog with the lines and no delay; `closed` once it closes.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
 

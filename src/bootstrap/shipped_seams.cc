@@ -36,6 +36,7 @@
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
 #include "bootstrap/island_offer_services.h"
+#include "bootstrap/island_order_stall_services.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
@@ -249,8 +250,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackIAPOfferEvent);
             GAME_SEAM_HOOK(GetFreePaidWidgetStyle);
         });
-    Describe<OrderStallServices, OrderStallServices>(
-        hooks, "src/buildings/order_stall_services.h", Install::No, [](auto& table) {
+    Describe<OrderStallServices, IslandOrderStallServices>(
+        hooks, "src/buildings/order_stall_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(HasGameEventsController);
             GAME_SEAM_HOOK(ActiveEvent);

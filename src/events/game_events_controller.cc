@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "events/event_resource_conversion.h"
+#include "events/game_event_full_screen_vfx.h"
 #include "extensions/scene/network_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
@@ -588,6 +589,7 @@ void GameEventsController::Step(Runtime::DateTime now) {
         _challenge->Setup();
     }
     if (IsEventActive()) {
+        UpdateFullScreenVfx();
         TryOpenGameEventIsland();
         TryShowOnFirstLaunch(now);
     }
@@ -688,6 +690,34 @@ void GameEventsController::TryDownloadEventPropsContent(const std::string& event
     }
 }
 
+void GameEventsController::UpdateFullScreenVfx() {
+    const GameEventSettings* settings = GetActiveGameEventSettings();
+    const GameEventFullScreenVFXType type = settings != nullptr
+                                                ? settings->GameEventFullScreenFxType()
+                                                : GameEventFullScreenVFXType::None;
+    if (type == GameEventFullScreenVFXType::None) {
+        return;
+    }
+    if (!_eventFullScreenVfx) {
+        _eventFullScreenVfx = GameEventFullScreenVFX::Create(type, Engine::Vector3{});
+    }
+    if (_eventFullScreenVfx) {
+        _eventFullScreenVfx->CheckActivate();
+    }
+}
+
+void GameEventsController::ReturnFullScreenVfx() {
+    if (_eventFullScreenVfx) {
+        _eventFullScreenVfx->Destroy();
+    }
+    // The effect outlives the level its factory stood on (it hangs under the camera): with
+    // nobody to take it back it goes with the event.
+    if (_eventFullScreenVfx && _eventFullScreenVfx->SceneObject()->ActiveSelf()) {
+        Engine::Object::Destroy(_eventFullScreenVfx->SceneObject().Get());
+    }
+    _eventFullScreenVfx = {};
+}
+
 void GameEventsController::TryOpenGameEventIsland() {
     const std::string island = GetActiveEventIslandName();
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
@@ -749,6 +779,7 @@ bool GameEventsController::TryCompleteEvent(std::string eventId) {
             RunEventEndedAction();
         }
     }
+    ReturnFullScreenVfx();
     EventCompleted.Raise(*this, eventId);
     AnalyticsHelper::TrackGameEventEnd(TimeManager::UTCNow(), eventId, amount, got, spent, reward);
     return true;
@@ -845,6 +876,7 @@ void GameEventsController::RemoveEvent(std::string eventId) {
     _unlimitedOrders->Release(false);
     SetActiveEventId({});
     _activeEventIdWithoutConditions.clear();
+    ReturnFullScreenVfx();
     EventRemoved.Raise(*this, eventId);
     if (!TryStartNewEvent(_eventReadyToStart)) {
         UpdateEvents();

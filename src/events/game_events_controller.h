@@ -37,6 +37,7 @@
 namespace Game {
 
 class GameEvent;
+class GameEventFullScreenVFX;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
 class BackpackProduct;
@@ -524,6 +525,9 @@ private:
     void OnLevelLoaded();
     void TryDownloadEventUIContent(const std::string& eventId);
     void TryDownloadEventPropsContent(const std::string& eventId);
+    // The running event's weather made when it names one and checked; given back with the event.
+    void UpdateFullScreenVfx();
+    void ReturnFullScreenVfx();
     void TryOpenGameEventIsland();
     bool IsContentReady(const std::string& eventId) const;
     bool TryCompleteEvent(std::string eventId);
@@ -625,6 +629,8 @@ private:
     // A store purchase's screens are showing; its payment is still to come.
     bool _storePurchasePending = false;
     std::shared_ptr<MinePassContainer> _minePassContainer;
+    // The running event's weather, from the first update that finds one until the event ends.
+    Engine::Ref<GameEventFullScreenVFX> _eventFullScreenVfx;
     Runtime::ScopedSubscription _minePremiumOnUpdate;
     Runtime::ScopedSubscription _minePremiumOnPurchase;
     Runtime::ScopedSubscription _missionCompleted;

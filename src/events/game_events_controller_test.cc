@@ -8,14 +8,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/game_event_full_screen_vfx.h"
+#include "events/game_event_full_screen_vfx_test_support.h"
 #include "events/game_event_mini_games.h"
 #include "events/game_event_reward_screens.h"
 #include "events/game_event_screens.h"
 #include "events/game_event_store_preview_parameters.h"
+#include "events/game_events_view_library.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/date_time.h"
@@ -40,6 +45,7 @@
 #include "settings/ai_enemy_type.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/products.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -1641,6 +1647,43 @@ TEST_F(GameEventsControllerTest, ASoldOutEventIsCompletedEarlyWhenItAllowsIt) {
                   3);
         GameEventScreens::SetCurrent(nullptr);
     }
+}
+
+// An event that names a weather gets it from the factory at its first update, the same one on
+// every later update, and gives it back when it is removed; without a factory to take it back it
+// is destroyed.
+TEST_F(GameEventsControllerTest, TheRunningEventsWeatherIsMadeOnceAndGivenBackWithIt) {
+    RegisterEventsComponentTypes();
+    (void)Testing::MakeWeatherFactory(GameEventFullScreenVFXType::Snow);
+    auto shown = [] {
+        return Engine::FindObjectsByType<GameEventFullScreenVFX>(
+                   Engine::FindObjectsInactive::Exclude)
+            .size();
+    };
+
+    Running();
+    Create({.more = R"(, "_gameEventFullScreenFxType": "Snow")"}, Utc(3, 2));
+    ASSERT_TRUE(_controller->IsEventActive());
+    EXPECT_EQ(shown(), 1U);
+    _controller->UpdateEvents();
+    EXPECT_EQ(shown(), 1U);
+    _controller->RemoveEvent("fair");
+    EXPECT_EQ(shown(), 0U);
+
+    // Under the camera it outlives its factory's level, and still goes with the event.
+    NewRun();
+    RegisterEventsComponentTypes();
+    const auto gone = Testing::MakeWeatherFactory(GameEventFullScreenVFXType::Snow);
+    (void)GameplayCamera::CreateRig(Engine::SceneManager::KeptObjectsScene());
+    Running();
+    Create({.more = R"(, "_gameEventFullScreenFxType": "Snow")"}, Utc(3, 2));
+    ASSERT_EQ(shown(), 1U);
+    Engine::Object::Destroy(gone->SceneObject().Get());
+    StepFrame(0);
+    ASSERT_EQ(shown(), 1U);
+    _controller->RemoveEvent("fair");
+    StepFrame(0);
+    EXPECT_EQ(shown(), 0U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "content/service/i_addressable_service.h"
+#include "events/game_event_full_screen_vfx.h"
 #include "platform/content/async_operation_handle.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
@@ -54,6 +55,8 @@ void RegisterEventsComponentTypes() {
     Engine::ComponentTypes::Register<GameEventPropsContent>();
     Engine::ComponentTypes::Register<GameEventScreenColorElement>();
     Engine::ComponentTypes::Register<GameEventScreenGradientColorElement>();
+    Engine::ComponentTypes::Register<GameEventFullScreenVFX>();
+    Engine::ComponentTypes::Register<GameEventsFullScreenVFXFactory>();
 }
 
 }  // namespace Game

@@ -90,7 +90,8 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventsViewLibrary, "Game.GameEventsViewLibrary");
 
-// Registers the events library's component types, so that content templates can name them.
+// Registers the live events' component types: the library's looks, so that content templates can
+// name them, and the weather effect with its factory.
 void RegisterEventsComponentTypes();
 
 }  // namespace Game
