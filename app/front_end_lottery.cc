@@ -9,6 +9,8 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -59,6 +61,8 @@ public:
         if (!page || !page->IsInitialized() || !page->View()
             || !page->SceneObject()->ActiveInHierarchy()) {
             _boardLine.clear();
+            _giftLine.clear();
+            _allowanceCount.clear();
             _coversShown = false;
         } else {
             if (!_coversShown && !page->View()->Cells().empty()) {
@@ -71,6 +75,8 @@ public:
                 _boardLine = line;
                 _frontEnd.Show(kTopic, line);
             }
+            LookAtGift(*page);
+            LookAtAllowance(*page);
         }
         LookAtInfoScreen();
     }
@@ -87,6 +93,40 @@ private:
             } else if (!open) {
                 _open.erase(key);
             }
+        }
+    }
+
+    // "gift 3/10, chest": the bar's text and its chest while it waits; "gift done" once the
+    // chain's last chest is open.
+    void LookAtGift(const Lottery::GameEventScreenLotteryPage& page) {
+        const auto& gift = page.GiftProgress();
+        const auto& view = gift ? gift->ProgressView() : nullptr;
+        if (!view) {
+            return;
+        }
+        const auto& text = view->ProgressText();
+        const bool textShown = text && text->SceneObject()->ActiveSelf();
+        const bool chestShown = view->Chest() && view->Chest()->SceneObject()->ActiveSelf();
+        const std::string line =
+            !textShown ? "gift done"
+                       : "gift " + text->Text() + (chestShown ? ", chest" : ", chest opening");
+        if (line != _giftLine) {
+            _giftLine = line;
+            _frontEnd.Show(kTopic, line);
+        }
+    }
+
+    // "steps left 99, renewed in 23:59:58": when the count changes.
+    void LookAtAllowance(const Lottery::GameEventScreenLotteryPage& page) {
+        const auto& chances = page.ChancesView();
+        if (!chances || !chances->ChancesToday() || !chances->ChancesReset()) {
+            return;
+        }
+        const std::string& count = chances->ChancesToday()->Text();
+        if (!count.empty() && count != _allowanceCount) {
+            _allowanceCount = count;
+            _frontEnd.Show(kTopic, "steps left " + count + ", renewed in "
+                                       + chances->ChancesReset()->Text());
         }
     }
 
@@ -167,6 +207,8 @@ private:
 
     FrontEnd& _frontEnd;
     std::string _boardLine;
+    std::string _giftLine;
+    std::string _allowanceCount;
     bool _coversShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;
     const GameEventLotteryInfoScreen* _infoScreen = nullptr;

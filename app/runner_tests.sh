@@ -4860,7 +4860,11 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
     # is given and opens on the chest loot screen, which grants nothing more; the new round
     # gives the two lines left unclaimed and draws a closed field. On the lottery page the
-    # screen's info button opens the lottery's rules instead of the event's info.
+    # screen's info button opens the lottery's rules instead of the event's info. Every step,
+    # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
+    # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
+    # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
+    # the next midnight of the event's schedule.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -4880,12 +4884,13 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "$lottery: the covers, top row first: $covers." \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
+        "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
         "Script: goal 9 (press: the free spin) begins" \
         "$lottery: IronOre +10 (event_lottery)" \
         "$lottery: cell (0, 3) opens IronOre:10" \
-        "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations on" "$lottery: gift 1/10, chest" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
         "Screen: GameEventStorePreviewScreen closes." \
         "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
@@ -4893,24 +4898,33 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: Money +250 (event_lottery)" \
         "$lottery: cell (0, 2) opens Money:250" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        "$lottery: cell (2, 0) opens Stone:60" "$lottery: gift 10/10, chest opening" \
+        "Script: goal 22 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 300, Wood 100." \
+        "Chest loot: Money +300 in the player's storage (event_lottery_key_chest)." \
+        "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
+        "Screen: ChestLootScreen closes." \
+        'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
+        "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
         "$lottery: cell (4, 1) opens Stone:20" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
-        "Script: goal 27 (press: claim the row's reward) begins" \
+        "Script: goal 31 (press: claim the row's reward) begins" \
         "$lottery: Gold +10 (event_lottery_rare)" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "Script: goal 35 (press: claim the third row's chest) begins" \
-        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "Script: goal 39 (press: claim the third row's chest) begins" \
+        "$lottery: 20 of 25 open, new round, Stone x226, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
-        "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Stone +100 in the player's storage (event_lottery_chest)." \
         "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 40 (press: a new round: the unclaimed lines are given first) begins" \
+        "Script: goal 44 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
-        "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
-        "Script: goal 41 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "$lottery: 0 of 25 open, spin, Stone x226, animations skipped" \
+        "Script: goal 45 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info
@@ -4923,11 +4937,16 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         || fail "a line's reward was not given once"
     (($(grep -c "^Chest loot: .* (event_lottery_chest)\.$" "$log") == 2)) \
         || fail "the chest was not given once"
-    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 110, Fruit 260, Fish 40."
+    (($(grep -c "^Chest loot: .* (event_lottery_key_chest)\.$" "$log") == 2)) \
+        || fail "the gift chest was not given once"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 226, IronOre 150, Vegetable 110, Wood 210, Fruit 260, Fish 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # Nineteen of the day's hundred paid steps, the free spin used, the second board drawn.
     expect_in_order '"_boardNum": 1,' '"default_lottery": {' '"_awailableSteps": 81,' \
         '"_isAnimationEnabled": false,' '"_isFirstRun": false,' '"_freeSpinsLeft": 0,'
+    # Ten steps towards the second gift chest.
+    expect_in_order '"_lotteryGiftProgresses": {' '"default_lottery": {' \
+        '"_giftDistanceRewardIndex": 1,' '"_giftCurrentProgress": 10'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

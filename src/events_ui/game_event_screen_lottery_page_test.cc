@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
@@ -59,8 +62,8 @@ constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets"
 
 class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
 protected:
-    GameEventScreenLotteryPageTest() {
-        Start(kQuarry);
+    explicit GameEventScreenLotteryPageTest(const std::string& settings = kQuarry) {
+        Start(settings);
         StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
         GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: the day's allowance is due.
@@ -298,6 +301,194 @@ TEST_F(GameEventScreenLotteryPageTest, TheRulesIgnoreBackWhileOpeningThenCloseIn
     StepFrames(3, 0.05f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(told, 1);
+}
+
+// "lucky" with a gift chain: a chest at `first` steps holding Money twice (100 and 50), then one
+// at 3 steps of 10 wood.
+std::string WithGiftChain(const std::string& first = "2") {
+    std::string settings = kQuarry;
+    const std::string anchor = R"("_timeIntervalSteps": 2,)";
+    settings.insert(settings.find(anchor) + anchor.size(),
+                    R"( "_distanceRewards": [{"_distance": )" + first + R"(, "_reward": [
+        {"_type": "Money", "_count": 100}, {"_type": "Money", "_count": 50}]},
+        {"_distance": 3, "_reward": [{"_type": "Wood", "_count": 10}]}],)");
+    return settings;
+}
+
+// The chest loot screen as the gift opens it; the player goes on with Continue().
+class RecordedGiftLoot final : public GameEventRewardScreens {
+public:
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                         std::function<void()> continued) override {
+        shown.push_back(loot);
+        _continued = std::move(continued);
+        return true;
+    }
+
+    void Continue() {
+        if (auto continued = std::exchange(_continued, nullptr)) {
+            continued();
+        }
+    }
+
+    std::vector<GameEventRewardsLoot> shown;
+
+private:
+    std::function<void()> _continued;
+};
+
+class LotteryGiftProgressTest : public GameEventScreenLotteryPageTest {
+protected:
+    explicit LotteryGiftProgressTest(const std::string& first = "2")
+        : GameEventScreenLotteryPageTest(WithGiftChain(first)) {
+        GameEventRewardScreens::SetCurrent(screens);
+        Board().FirstRunInitiated();
+    }
+
+    ~LotteryGiftProgressTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    static std::pair<std::int32_t, std::int32_t> Saved() {
+        return CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryGiftProgress("lucky");
+    }
+
+    static void SaveProgress(int progress, int index) {
+        CurrentSaveArea<LotteryAndMedalsArea>()->UpdateLotteryGiftProgress("lucky", progress,
+                                                                           index);
+    }
+
+    static std::string BarText(const GameEventScreenLotteryPage& page) {
+        const auto& view = page.GiftProgress()->ProgressView();
+        return view->ProgressText()->SceneObject()->ActiveSelf() ? view->ProgressText()->Text()
+                                                                 : "hidden";
+    }
+
+    static bool ChestShown(const GameEventScreenLotteryPage& page) {
+        return page.GiftProgress()->ProgressView()->Chest()->SceneObject()->ActiveSelf();
+    }
+
+    std::shared_ptr<RecordedGiftLoot> screens = std::make_shared<RecordedGiftLoot>();
+};
+
+// The second step reaches the first chest, but the board is still busy: the chest waits for it,
+// then holds the board while its loot shows. Its money, listed twice, comes in full under the
+// chest's placement; going on starts the bar on the next chest and reports the chest.
+TEST_F(LotteryGiftProgressTest, AReachedChestWaitsForTheBoardThenGivesItsResourcesOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->GiftProgress());
+    EXPECT_EQ(BarText(*page), "0/2");
+    int busy = 0;
+    page->View()->AddInputBlocker(&busy);
+    page->OnOpenCellClicked(false);
+    EXPECT_EQ(BarText(*page), "1/2");
+    EXPECT_EQ(Saved(), std::make_pair(1, 0));
+    page->OnOpenCellClicked(false);
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(screens->shown.empty());
+    EXPECT_EQ(Held(ResourceType::Money), 0);
+    page->View()->RemoveInputBlocker(&busy);
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    const GameEventRewardsLoot& loot = screens->shown.front();
+    EXPECT_EQ(loot.placement, "event_lottery_key_chest");
+    EXPECT_EQ(loot.titleKey, "your_reward_key");
+    ASSERT_EQ(loot.rewards.size(), 1u);
+    EXPECT_EQ(loot.rewards.front().Amount(), 150);
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+    EXPECT_TRUE(page->View()->IsInputBlocked());
+    EXPECT_FALSE(ChestShown(*page));
+    // A page shown again while the chest shows opens no second one.
+    page->SceneObject()->SetActive(false);
+    page->SceneObject()->SetActive(true);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(screens->shown.size(), 1u);
+
+    screens->Continue();
+    EXPECT_FALSE(page->View()->IsInputBlocked());
+    EXPECT_EQ(BarText(*page), "0/3");
+    EXPECT_TRUE(ChestShown(*page));
+    EXPECT_EQ(Saved(), std::make_pair(0, 1));
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+    const auto chests = QuillKitInternal::Testing::TrackedEvents("event_lottery_chest");
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_NE(chests.front().extra1.find("\"key_num\":\"2\""), std::string::npos);
+}
+
+// A saved progress past the chest's distance is the chest reached: offered as the page shows.
+// After the chain's last chest the bar shows nothing more and steps count no more.
+TEST_F(LotteryGiftProgressTest, ASavedProgressIsClampedAndTheLastChestEndsTheChain) {
+    SaveProgress(9, 1);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(BarText(*page), "3/3");
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(Held(ResourceType::Wood), 10);
+    screens->Continue();
+    EXPECT_EQ(BarText(*page), "hidden");
+    EXPECT_FALSE(ChestShown(*page));
+    const auto preview = page->GiftProgress()
+                             ->ProgressView()
+                             ->SceneObject()
+                             ->GetComponentsInChildren<Loomwork::UI::LoomButton>(true);
+    ASSERT_EQ(preview.size(), 1u);
+    EXPECT_FALSE(preview.front()->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(page->GiftProgress()->IsLastRewardReached());
+    EXPECT_EQ(Saved(), std::make_pair(0, 2));
+    page->OnOpenCellClicked(true);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(Saved(), std::make_pair(0, 2));
+    EXPECT_EQ(screens->shown.size(), 1u);
+}
+
+// Damaged data never faults: a negative saved index reads as the first chest, a negative
+// progress as 0, a distance below 1 as 1.
+class LotteryGiftEdgeDataTest : public LotteryGiftProgressTest {
+protected:
+    LotteryGiftEdgeDataTest() : LotteryGiftProgressTest("-4") {}
+};
+
+TEST_F(LotteryGiftEdgeDataTest, NegativeIndexesProgressAndDistancesReadAsTheirFloor) {
+    SaveProgress(-7, -3);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GiftProgress()->CurrentDistanceRewardIndex(), 0);
+    EXPECT_EQ(page->GiftProgress()->CurrentProgress(), 0);
+    EXPECT_EQ(BarText(*page), "0/1");
+    page->OnOpenCellClicked(true);
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+}
+
+// Without a chain the bar is done from the start and steps count nothing.
+TEST_F(GameEventScreenLotteryPageTest, AnEmptyGiftChainShowsTheBarDone) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->GiftProgress());
+    EXPECT_TRUE(page->GiftProgress()->IsLastRewardReached());
+    EXPECT_FALSE(page->GiftProgress()->ProgressView()->ProgressText()->SceneObject()->ActiveSelf());
+    page->OnOpenCellClicked(true);
+    EXPECT_EQ(CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryGiftProgress("lucky"),
+              std::make_pair(0, 0));
+}
+
+// The day's allowance since the event's start: two paid steps left, renewed at the next
+// midnight; a step lowers the count within a second.
+TEST_F(GameEventScreenLotteryPageTest, TheAllowanceCountsTheDaysStepsToTheScheduledRenewal) {
+    // 2 March, 09:00: the event began on 1 March at midnight.
+    TimeManager::SetUnixTimestamp(1'803'945'600 + 9 * 3600);
+    TimeManager::LoadSavedTime();
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->ChancesView());
+    StepFrames(2, 0.1f);
+    const LotteryChancesView& chances = *page->ChancesView();
+    EXPECT_EQ(chances.ChancesToday()->Text(), "2");
+    EXPECT_EQ(Board().LastTimeUpdate(), 1'803'945'600);
+    EXPECT_EQ(page->Model()->GetTimeToNextInterval(), Runtime::TimeSpan::FromHours(15));
+    EXPECT_FALSE(chances.ChancesReset()->Text().empty());
+    page->OnOpenCellClicked(false);
+    StepFrames(11, 0.1f);
+    EXPECT_EQ(chances.ChancesToday()->Text(), "1");
 }
 
 }  // namespace

@@ -43,6 +43,8 @@
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
@@ -65,6 +67,7 @@
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/loom_toggle.h"
 #include "ui/widgets/rewarded_video_button_module.h"
+#include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -555,6 +558,10 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryGiftProgressView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryGiftProgress>();
+    Engine::ComponentTypes::Register<Lottery::LotteryChancesView>();
+    Engine::ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
