@@ -204,21 +204,55 @@ TEST_F(GameEventScreenLotteryPageTest, APaidSpinTakesItsPriceOrNothing) {
     EXPECT_EQ(OpenCells(), 1);
 }
 
-// A closed field whose rows and columns are in the states given, Id 0 first.
-void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates) {
-    const std::string locked = "[0, 0, 0, 0, 0]";
+// A field whose cells are all in `cellState` (closed by default) and whose rows and columns
+// are in the states given, Id 0 first.
+void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates,
+                        const std::string& cellState = "0") {
+    const std::string line = "[0, 0, 0, 0, 0]";
     const std::string zeros =
-        "[" + locked + ", " + locked + ", " + locked + ", " + locked + ", " + locked + "]";
+        "[" + line + ", " + line + ", " + line + ", " + line + ", " + line + "]";
+    const std::string cells = "[" + cellState + ", " + cellState + ", " + cellState + ", "
+                              + cellState + ", " + cellState + "]";
+    const std::string states =
+        "[" + cells + ", " + cells + ", " + cells + ", " + cells + ", " + cells + "]";
     const std::string ones = "[1, 1, 1, 1, 1]";
     Container saved;
     Runtime::PopulateFromJsonText(
-        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + zeros
+        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + states
             + R"(, "_gridRewardChances": [)" + ones + ", " + ones + ", " + ones + ", " + ones + ", "
             + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0], "_rowRewardStates": )" + rowStates
             + R"(, "_columnRewards": [0, 0, 0, 0, 0, 0], "_columnRewardStates": )" + columnStates
             + R"(, "_isFirstRun": false})",
         Runtime::RecordRef(saved));
     CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky") = saved;
+}
+
+// A tap that cannot step takes nothing: no paid step left today, or no cell left closed (where
+// the free spin is kept and its button hidden).
+TEST_F(GameEventScreenLotteryPageTest, ATapThatCannotStepTakesNothing) {
+    Give(ResourceType::Stone, 10);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    view.OnPlayClicked();
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    EXPECT_EQ(OpenCells(), 2);
+
+    SaveBoardWithLines("[0, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]", "2");
+    page->Model()->SetFreeSpinsAmount(1);
+    Board().SetAnimationEnabled(false);
+    view.SetupGameField();
+    EXPECT_FALSE(Shown(view.FreeOpenCellButton()));
+    view.OnPlayFreeClicked();
+    EXPECT_EQ(page->Model()->FreeSpinsLeft(), 1);
+    TimeManager::SetUnixTimestamp(1'803'945'600 + 25 * 3600);
+    TimeManager::LoadSavedTime();
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    EXPECT_EQ(Held(ResourceType::Wood), 40);
 }
 
 // A round whose lines reached the preset's three ends: the new round first gives the two lines

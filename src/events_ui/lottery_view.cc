@@ -328,7 +328,8 @@ void LotteryView::UpdateButtonsStatus() {
     const bool running = lines < preset->MainRewardsPerRound();
     const int steps = _model->GetAvailableSteps();
     const bool freeUsed = _model->IsFreeSpinUsed();
-    ShowPart(_btnFreeOpenCell, !freeUsed);
+    // A free spin outlasts the round, but not the field's last locked cell.
+    ShowPart(_btnFreeOpenCell, !freeUsed && _model->HasLockedCell());
     ShowPart(_btnOpenCell, running && freeUsed && steps > 0);
     ShowPart(_btnOutOfChances, running && steps < 1 && freeUsed);
     ShowPart(_btnNewRound, !running);
@@ -338,6 +339,12 @@ void LotteryView::OnPlayClicked() {
     const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     if (preset == nullptr || storage == nullptr || IsInputBlocked()) {
+        return;
+    }
+    // The price is taken only for a step that will be made.
+    if (!_model->HasLockedCell() || _model->GetAvailableSteps() <= 0
+        || _lotteryResource == ResourceType::None) {
+        UpdateButtonsStatus();
         return;
     }
     const int price = std::max(0, preset->GamePrice());
@@ -354,7 +361,8 @@ void LotteryView::OnPlayClicked() {
 }
 
 void LotteryView::OnPlayFreeClicked() {
-    if (_model == nullptr || IsInputBlocked() || _model->IsFreeSpinUsed()) {
+    if (_model == nullptr || IsInputBlocked() || _model->IsFreeSpinUsed()
+        || !_model->HasLockedCell()) {
         return;
     }
     _model->UseFreePlay();
