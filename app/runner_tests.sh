@@ -4859,7 +4859,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
     # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
     # is given and opens on the chest loot screen, which grants nothing more; the new round
-    # gives the two lines left unclaimed and draws a closed field. On the lottery page the
+    # gives the two lines left unclaimed and draws a closed field. Given gold and money fly as
+    # icons to the event's counters once their display is over. On the lottery page the
     # screen's info button opens the lottery's rules instead of the event's info. Every step,
     # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
@@ -4915,15 +4916,15 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "Script: goal 39 (press: claim the third row's chest) begins" \
-        "$lottery: 20 of 25 open, new round, Stone x226, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
-        "Chest loot: Stone +100 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
         "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
         "Script: goal 44 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
-        "$lottery: 0 of 25 open, spin, Stone x226, animations skipped" \
+        "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
         "Script: goal 45 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
@@ -4939,7 +4940,13 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         || fail "the chest was not given once"
     (($(grep -c "^Chest loot: .* (event_lottery_key_chest)\.$" "$log") == 2)) \
         || fail "the gift chest was not given once"
-    expect_log "Script summary: 'PlayerStorage' holds Stone 226, IronOre 150, Vegetable 110, Wood 210, Fruit 260, Fish 40."
+    # The claimed gold's icons fly once its preview closes: five of two; the money of the
+    # skipped spins flies at once (Money 250: five of 50), the ore, vegetables and fish not.
+    (($(grep -c "^HUD: Gold 2 flies in\.$" "$log") == 5)) || fail "the gold did not fly in five icons"
+    (($(grep -c "^HUD: Money 50 flies in\.$" "$log") == 5)) || fail "the money did not fly in five icons"
+    ! grep -qE "^HUD: (IronOre|Vegetable|Fish) [0-9]+ flies in\.$" "$log" \
+        || fail "a resource outside the currencies flew"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 210, Fruit 260, Fish 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # Nineteen of the day's hundred paid steps, the free spin used, the second board drawn.
     expect_in_order '"_boardNum": 1,' '"default_lottery": {' '"_awailableSteps": 81,' \

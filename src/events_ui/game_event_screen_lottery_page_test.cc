@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_reward_screens.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
@@ -523,6 +525,110 @@ TEST_F(GameEventScreenLotteryPageTest, TheAllowanceCountsTheDaysStepsToTheSchedu
     page->OnOpenCellClicked(false);
     StepFrames(11, 0.1f);
     EXPECT_EQ(chances.ChancesToday()->Text(), "1");
+}
+
+// "lucky" whose cells hide 25 gold, a rune or 20 wood (indexes 0, 1, 2).
+std::string WithCoinCells() {
+    std::string settings = kQuarry;
+    const std::string wood = R"({"_rarity": "Common", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Wood", "_amount": 20}})";
+    settings.replace(settings.find(wood), wood.size(),
+                     R"({"_rarity": "Common", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Gold", "_amount": 25}}, {"_rarity": "Common", "_settings": {
+        "_rewardType": "Resource", "_resourceType": "RuneUnspecified", "_amount": 1}}, )"
+                         + wood);
+    return settings;
+}
+
+// The previews and icon flights the board asks for; ClosePreview() closes the open preview.
+class RecordedDisplays final : public GameEventRewardScreens {
+public:
+    bool ShowStorePreview(const GameEventStorePreviewParameters&,
+                          std::function<void()> closed) override {
+        ++previews;
+        _closed = std::move(closed);
+        return true;
+    }
+
+    void FlyGivenResources(const Engine::Vector3&, std::function<Engine::Vector3(ResourceType)>,
+                           const std::vector<ResourceSet>& sets, const std::string& placement,
+                           int unitsPerSet) override {
+        for (const ResourceSet& set : sets) {
+            flights.push_back(Runtime::EnumName(set.Type()) + " " + std::to_string(set.Count())
+                              + " (" + placement + ", " + std::to_string(unitsPerSet) + " icons)");
+        }
+    }
+
+    void ClosePreview() {
+        if (auto closed = std::exchange(_closed, nullptr)) {
+            closed();
+        }
+    }
+
+    int previews = 0;
+    std::vector<std::string> flights;
+
+private:
+    std::function<void()> _closed;
+};
+
+class LotteryRewardDisplayTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryRewardDisplayTest() : GameEventScreenLotteryPageTest(WithCoinCells()) {
+        GameEventRewardScreens::SetCurrent(displays);
+    }
+
+    ~LotteryRewardDisplayTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    // Every cell open but (0, 0), which hides the reward of `index`.
+    static void SaveOneClosedCell(int index, bool animated) {
+        SaveBoardWithLines("[0, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]", "2");
+        Container& board = Board();
+        Container saved;
+        nlohmann::ordered_json json =
+            nlohmann::ordered_json::parse(Runtime::ToJsonText(Runtime::ConstRecordRef(board)));
+        for (auto& column : json["_gridRewards"]) {
+            for (auto& cell : column) {
+                cell = index;
+            }
+        }
+        json["_gridRewardStates"][0][0] = 0;
+        json["_isAnimationEnabled"] = animated;
+        Runtime::PopulateFromJsonText(json.dump(), Runtime::RecordRef(saved));
+        board = saved;
+    }
+
+    std::shared_ptr<RecordedDisplays> displays = std::make_shared<RecordedDisplays>();
+};
+
+// A currency's icons fly once its display is over: at once with the animations skipped, after
+// the preview closes with them on. A rune is always previewed; wood flies nothing.
+TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
+    struct Case {
+        int index;
+        bool animated;
+        int previews;
+        std::vector<std::string> flownBeforeClose;
+        std::vector<std::string> flown;
+    };
+
+    const std::string gold = "Gold 25 (event_lottery, 5 icons)";
+    for (const Case& each : {Case{0, false, 0, {gold}, {gold}}, Case{0, true, 1, {}, {gold}},
+                             Case{1, false, 1, {}, {}}, Case{2, true, 1, {}, {}}}) {
+        SCOPED_TRACE(std::to_string(each.index) + (each.animated ? " animated" : " skipped"));
+        displays->previews = 0;
+        displays->flights.clear();
+        SaveOneClosedCell(each.index, each.animated);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        page->OnOpenCellClicked(true);
+        EXPECT_EQ(displays->previews, each.previews);
+        EXPECT_EQ(displays->flights, each.flownBeforeClose);
+        displays->ClosePreview();
+        EXPECT_EQ(displays->flights, each.flown);
+        EXPECT_FALSE(page->View()->IsInputBlocked());
+    }
+    EXPECT_EQ(Held(ResourceType::Gold), 50);
 }
 
 }  // namespace

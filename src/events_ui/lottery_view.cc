@@ -20,7 +20,9 @@
 #include "resources/reward_settings.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/lottery_settings.h"
+#include "settings/mine_mini_game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -32,6 +34,10 @@ namespace {
 constexpr const char* kPlayerStorage = "PlayerStorage";
 constexpr const char* kChestPlacement = "event_lottery_chest";
 constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
+// The currencies whose icons fly from their cell when given.
+constexpr ResourceType kVfxSpawnedResources[] = {ResourceType::Gold, ResourceType::Money,
+                                                 ResourceType::Scroll, ResourceType::KtulhuCoin,
+                                                 ResourceType::RubyHeart};
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -256,21 +262,31 @@ void LotteryView::UpdateGridCellState(int x, int y) {
         _analytic->OnKeyUsed();
         _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
     }
-    GrantReward(cell->Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled());
+    GrantReward(cell->Reward(), kPlacement, *cell, _model->Board().IsAnimationEnabled());
 }
 
-// Given at once; the preview only shows it.
+// Given at once; the preview only shows it, and the currencies' icons fly once it is over.
 void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
-                              const void* blocker, bool shown) {
+                              const Engine::Behaviour& cell, bool shown) {
     const std::shared_ptr<IProduct> product =
         reward != nullptr ? ProductsHelper::GetProduct(*reward) : nullptr;
     const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
     if (product != nullptr) {
         product->Give(nullptr, chest ? kChestPlacement : placement, false);
     }
+    const void* blocker = &cell;
     AddInputBlocker(blocker);
-    auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker] {
+    std::vector<ResourceSet> flights;
+    if (reward != nullptr && reward->RewardType() == RewardType::Resource
+        && std::ranges::find(kVfxSpawnedResources, reward->ResourceType())
+               != std::end(kVfxSpawnedResources)) {
+        flights.push_back(ResourceSet::Create(reward->ResourceType(), reward->Amount()));
+    }
+    auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker,
+                        from = cell.SceneObject()->Transform().Position(),
+                        flights = std::move(flights)] {
         if (self) {
+            self->FlyIcons(from, flights);
             self->RemoveInputBlocker(blocker);
             self->UpdateBorderCells();
             self->UpdateButtonsStatus();
@@ -282,7 +298,11 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
             {product, reward->Id(), kChestLootPlacement}, stopDisplay)) {
         return;
     }
-    if (product != nullptr && shown && !chest) {
+    // A rune is always shown: its kind is only told there.
+    const bool preview = shown
+                         || (reward != nullptr && reward->RewardType() == RewardType::Resource
+                             && reward->ResourceType() == ResourceType::RuneUnspecified);
+    if (product != nullptr && preview && !chest) {
         GameEventStorePreviewParameters parameters;
         parameters.IsRewardsEnabled = true;
         parameters.ProductRewards = {product};
@@ -291,6 +311,20 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
         }
     }
     stopDisplay();
+}
+
+// The icons only show what was given: they add nothing.
+void LotteryView::FlyIcons(const Engine::Vector3& from,
+                           const std::vector<ResourceSet>& flights) const {
+    if (flights.empty()) {
+        return;
+    }
+    const Engine::Vector3 to =
+        _resourceVfxTarget ? _resourceVfxTarget->Transform().Position() : from;
+    GameEventRewardScreens::Current().FlyGivenResources(
+        from, [to](ResourceType) { return to; }, flights, kPlacement,
+        std::max(GameSettings::Get().GetMineMiniGameSettings().MaxResourceIconCountInRewardVfx(),
+                 1));
 }
 
 void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn) {
@@ -303,7 +337,7 @@ void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn
         _model->CollectRowReward(cell.Id());
     }
     cell.SetState(CellState::Collected);
-    GrantReward(cell.Reward(), kRarePlacement, &cell, true);
+    GrantReward(cell.Reward(), kRarePlacement, cell, true);
 }
 
 // The lines open once the opened cell's display is over: now when it is already, else at its

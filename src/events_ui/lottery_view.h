@@ -7,8 +7,10 @@
 // first takes the preset's price in that resource from the player (short of it, the event's
 // exchange for it opens and nothing is taken); the page then lets the model step. The opened
 // cell's reward is given at once, shown on the event's reward preview when the board's
-// animations are on (a chest always on the chest loot screen), and input waits until that
-// display ends. A new round first gives the line
+// animations are on (a chest always on the chest loot screen, a rune always on the preview), and
+// input waits until that display ends; then the icons of a given currency (gold, money, scrolls
+// and the two event coins) fly from the cell to the event's counters. A new round first gives
+// the line
 // rewards the round unlocked and nobody claimed. While anything is shown the board, and the
 // full event screen around it, take no input.
 
@@ -20,9 +22,11 @@
 #include "minigames/lottery/lottery_model.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/lottery_container.h"
 
@@ -213,7 +217,8 @@ public:
                           Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
-                          Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter)};
+                          Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
+                          Field("_resourceVfxTarget", &Self::_resourceVfxTarget)};
     }
 
 protected:
@@ -228,9 +233,10 @@ private:
     MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
     // The line rewards as the board holds them.
     void UpdateBorderCells();
-    // Gives `reward` and shows it when `shown`; input waits for the display's end.
-    void GrantReward(const RewardSettings* reward, const char* placement, const void* blocker,
-                     bool shown);
+    // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
+    void GrantReward(const RewardSettings* reward, const char* placement,
+                     const Engine::Behaviour& cell, bool shown);
+    void FlyIcons(const Engine::Vector3& from, const std::vector<ResourceSet>& flights) const;
     void CollectUnclaimedRewards();
     void UpdateCounter();
     void OnResourceUpdated(ResourceType type, int count, int previous,
@@ -247,6 +253,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
+    // Where the given currencies' icons fly.
+    Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
