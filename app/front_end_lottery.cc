@@ -12,9 +12,11 @@
 #include "events_ui/lottery_chances_view.h"
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "hud/game/preview_bubbles.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -114,6 +116,16 @@ private:
             _giftLine = line;
             _frontEnd.Show(kTopic, line);
         }
+        const auto& bubble = gift->ChestPreview();
+        const std::string preview = bubble && bubble->SceneObject()->ActiveInHierarchy()
+                                            && bubble->CanvasGroup()
+                                            && bubble->CanvasGroup()->Alpha() > 0
+                                        ? DescribeChestPreviewBubble(*bubble)
+                                        : std::string();
+        if (preview != _giftPreview && !preview.empty()) {
+            _frontEnd.Show(kTopic, "the gift chest holds " + preview);
+        }
+        _giftPreview = preview;
     }
 
     // "steps left 99, renewed in 23:59:58": when the count changes.
@@ -208,6 +220,7 @@ private:
     FrontEnd& _frontEnd;
     std::string _boardLine;
     std::string _giftLine;
+    std::string _giftPreview;
     std::string _allowanceCount;
     bool _coversShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;

@@ -4888,7 +4888,9 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
-        "Script: goal 9 (press: the free spin) begins" \
+        "Script: goal 9 (press: the gift bar's chest: what it holds) begins" \
+        "$lottery: the gift chest holds 300, 100" \
+        "Script: goal 10 (press: the free spin) begins" \
         "$lottery: IronOre +10 (event_lottery)" \
         "$lottery: cell (0, 3) opens IronOre:10" \
         "$lottery: 1 of 25 open, spin, Stone x20, animations on" "$lottery: gift 1/10, chest" \
@@ -4900,7 +4902,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: cell (0, 2) opens Money:250" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
         "$lottery: cell (2, 0) opens Stone:60" "$lottery: gift 10/10, chest opening" \
-        "Script: goal 22 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "Script: goal 23 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 300, Wood 100." \
         "Chest loot: Money +300 in the player's storage (event_lottery_key_chest)." \
@@ -4910,22 +4912,22 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
         "$lottery: cell (4, 1) opens Stone:20" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
-        "Script: goal 31 (press: claim the row's reward) begins" \
+        "Script: goal 32 (press: claim the row's reward) begins" \
         "$lottery: Gold +10 (event_lottery_rare)" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "Script: goal 39 (press: claim the third row's chest) begins" \
+        "Script: goal 40 (press: claim the third row's chest) begins" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
         "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 44 (press: a new round: the unclaimed lines are given first) begins" \
+        "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
-        "Script: goal 45 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "Script: goal 46 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info

@@ -18,6 +18,7 @@
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
+#include "hud/game/preview_bubbles.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -448,6 +449,23 @@ TEST_F(LotteryGiftProgressTest, AReachedChestWaitsForTheBoardThenGivesItsResourc
     const auto chests = QuillKitInternal::Testing::TrackedEvents("event_lottery_chest");
     ASSERT_EQ(chests.size(), 1u);
     EXPECT_NE(chests.front().extra1.find("\"key_num\":\"2\""), std::string::npos);
+}
+
+// A tap on the bar's chest previews the current chest's resources in the bubble.
+TEST_F(LotteryGiftProgressTest, TheChestsTapPreviewsWhatItHolds) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto& bubble = page->GiftProgress()->ChestPreview();
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->SceneObject()->ActiveSelf());
+    const auto preview = page->GiftProgress()
+                             ->ProgressView()
+                             ->SceneObject()
+                             ->GetComponentsInChildren<Loomwork::UI::LoomButton>(true);
+    ASSERT_EQ(preview.size(), 1u);
+    preview.front()->OnClick.Raise();
+    EXPECT_TRUE(bubble->SceneObject()->ActiveSelf());
+    EXPECT_EQ(bubble->SceneObject()->GetComponentsInChildren<ChestItemPreview>().size(), 2u);
 }
 
 // A saved progress past the chest's distance is the chest reached: offered as the page shows.

@@ -51,6 +51,7 @@
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
 #include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
@@ -562,6 +563,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<Lottery::LotteryGiftProgress>();
     Engine::ComponentTypes::Register<Lottery::LotteryChancesView>();
     Engine::ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
+    RegisterPreviewBubbleComponentTypes();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();

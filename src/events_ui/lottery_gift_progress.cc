@@ -6,6 +6,7 @@
 
 #include "events/game_event_reward_screens.h"
 #include "events_ui/lottery_view.h"
+#include "hud/game/preview_bubbles.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -131,6 +132,20 @@ void LotteryGiftProgress::ShowCurrent(bool animated) {
     }
 }
 
+// Over the bar's chest: what the current chest holds.
+void LotteryGiftProgress::ShowChestPreview() {
+    const GameSettings::LotteryDistanceRewards* reward = CurrentReward();
+    if (!_chestPreview || reward == nullptr) {
+        return;
+    }
+    _chestPreview->SceneObject()->SetActive(true);
+    if (_progressView && _progressView->Chest()) {
+        _chestPreview->Transform().SetPosition(
+            _progressView->Chest()->SceneObject()->Transform().Position());
+    }
+    _chestPreview->Show(reward->Reward(), {});
+}
+
 void LotteryGiftProgress::AddProgress() {
     if (IsLastRewardReached() || _currentProgress >= CurrentDistance()) {
         return;
@@ -216,12 +231,17 @@ void LotteryGiftProgress::Save() const {
 
 // A chest still waiting for the board when the page hid is offered again when it shows.
 void LotteryGiftProgress::OnEnable() {
+    if (_progressView) {
+        _previewClicked =
+            _progressView->ChestPreviewClicked.Subscribe([this] { ShowChestPreview(); });
+    }
     if (!IsLastRewardReached() && _currentProgress >= CurrentDistance()) {
         TriggerRewardSequence();
     }
 }
 
 void LotteryGiftProgress::OnDisable() {
+    _previewClicked.Reset();
     if (!_chestShown) {
         _sequenceRunning = false;
     }

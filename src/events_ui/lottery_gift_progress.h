@@ -5,7 +5,7 @@
 // once the board has finished showing the step, the chest's resources are given and shown on the
 // chest loot screen; going on past the loot starts the next chest from 0. After the chain's last
 // chest the bar stays full and counts no more. The progress lives in the save, per lottery, over
-// rounds and sessions.
+// rounds and sessions. A tap on the bar's chest previews what the chest holds in a bubble.
 
 #include <string>
 #include <tuple>
@@ -28,6 +28,10 @@ namespace Loomwork::UI {
 class LoomButton;
 class RoundedRectFillImage;
 }  // namespace Loomwork::UI
+
+namespace Game {
+class ChestPreviewBubble;
+}
 
 namespace Game::Lottery {
 
@@ -106,10 +110,13 @@ public:
 
     const Engine::Ref<LotteryGiftProgressView>& ProgressView() const { return _progressView; }
 
+    const Engine::Ref<ChestPreviewBubble>& ChestPreview() const { return _chestPreview; }
+
     template <class Self = LotteryGiftProgress>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_progressView", &Self::_progressView),
+                          Field("_chestPreview", &Self::_chestPreview),
                           Field("_lotteryView", &Self::_lotteryView),
                           Field("_chestId", &Self::_chestId)};
     }
@@ -123,12 +130,14 @@ private:
     // The current chest's distance, at least 1.
     [[nodiscard]] int CurrentDistance() const;
     void ShowCurrent(bool animated);
+    void ShowChestPreview();
     void TriggerRewardSequence();
     Engine::Routine RewardSequence();
     void OnRewardCollected();
     void Save() const;
 
     Engine::Ref<LotteryGiftProgressView> _progressView;
+    Engine::Ref<ChestPreviewBubble> _chestPreview;
     Engine::Ref<LotteryView> _lotteryView;
     // The chest look of the loot screen.
     std::string _chestId;
@@ -142,6 +151,7 @@ private:
     bool _sequenceRunning = false;
     // Its loot screen is open: the chest was given.
     bool _chestShown = false;
+    Runtime::ScopedSubscription _previewClicked;
 };
 
 RUNTIME_TYPE_NAME(LotteryGiftProgressView, "Game.Lottery.LotteryGiftProgressView");
