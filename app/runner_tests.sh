@@ -4859,9 +4859,10 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
     # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
     # is given and opens on the chest loot screen, which grants nothing more; the new round
-    # gives the two lines left unclaimed and draws a closed field. Given gold and money fly as
-    # icons to the event's counters once their display is over. On the lottery page the
-    # screen's info button opens the lottery's rules instead of the event's info. Every step,
+    # gives the two lines left unclaimed, one preview after the other, and draws a closed
+    # field. Given gold and money fly as icons to the event's counters once their display is
+    # over. On the lottery page the screen's info button opens the lottery's rules instead of
+    # the event's info. Every step,
     # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
     # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
@@ -4924,15 +4925,20 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
         "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
-        "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
+        "$lottery: Fruit +150 (event_lottery_rare)" \
+        "Script: goal 46 (press: the second column's fruit, on the preview) begins" \
+        "live event preview: Fruit:150 in 404x404 cells" \
+        "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
+        "Script: goal 48 (press: then the main diagonal's money) begins" \
+        "Script: goal 49 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
-        "Script: goal 46 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "Script: goal 50 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info
     # opened only with the screen; each line's reward was given once.
-    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 3)) \
+    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 5)) \
         || fail "a preview followed a skipped spin or the chest"
     (($(grep -c "^Screen: GameEventInfoScreen opens" "$log") == 1)) \
         || fail "the info button opened the event's info on the lottery page"

@@ -649,5 +649,34 @@ TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
     EXPECT_EQ(Held(ResourceType::Gold), 50);
 }
 
+// A new round shows the unclaimed lines one after another, the columns' first, then the rows'
+// from the bottom; each is recorded as collected only as it is given, and a second request
+// while they show does nothing. The field is drawn once the last display is over.
+TEST_F(LotteryRewardDisplayTest, ANewRoundShowsTheUnclaimedLinesOneAfterAnother) {
+    SaveBoardWithLines("[1, 0, 0, 0, 0, 1]", "[0, 0, 1, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    view.OnNewRoundClicked();
+    EXPECT_EQ(displays->previews, 1);
+    EXPECT_EQ(Board().ColumnRewardStates()[2], CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Unlocked);
+    view.OnNewRoundClicked();
+    EXPECT_EQ(displays->previews, 1);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    displays->ClosePreview();
+    EXPECT_EQ(displays->previews, 2);
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[5], CellState::Unlocked);
+    displays->ClosePreview();
+    EXPECT_EQ(displays->previews, 3);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 3);
+    displays->ClosePreview();
+    EXPECT_EQ(Held(ResourceType::Gold), 30);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    EXPECT_FALSE(view.IsInputBlocked());
+}
+
 }  // namespace
 }  // namespace Game::Lottery

@@ -1,6 +1,7 @@
 #include "events_ui/lottery_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -267,7 +268,8 @@ void LotteryView::UpdateGridCellState(int x, int y) {
 
 // Given at once; the preview only shows it, and the currencies' icons fly once it is over.
 void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
-                              const Engine::Behaviour& cell, bool shown) {
+                              const Engine::Behaviour& cell, bool shown,
+                              std::function<void()> then) {
     const std::shared_ptr<IProduct> product =
         reward != nullptr ? ProductsHelper::GetProduct(*reward) : nullptr;
     const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
@@ -284,12 +286,15 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
     }
     auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker,
                         from = cell.SceneObject()->Transform().Position(),
-                        flights = std::move(flights)] {
+                        flights = std::move(flights), then = std::move(then)] {
         if (self) {
             self->FlyIcons(from, flights);
             self->RemoveInputBlocker(blocker);
             self->UpdateBorderCells();
             self->UpdateButtonsStatus();
+        }
+        if (then) {
+            then();
         }
     };
     // A chest always opens on the loot screen, which grants nothing more.
@@ -404,45 +409,55 @@ void LotteryView::OnPlayFreeClicked() {
     OpenCellClicked.Raise(true);
 }
 
+// One request at a time: the round's unclaimed lines are shown one after another first.
 void LotteryView::OnNewRoundClicked() {
-    if (_model == nullptr || IsInputBlocked()) {
+    if (_model == nullptr || IsInputBlocked() || _newRoundInProgress) {
         return;
     }
-    CollectUnclaimedRewards();
-    UpdateBorderCells();
-    NewRoundClicked.Raise();
-    if (_analytic != nullptr) {
-        _analytic->OnLotteryRefreshed();
+    _newRoundInProgress = true;
+    _unclaimed.clear();
+    for (const Engine::Ref<LotteryBorderCellView>& cell : _bottomRowCells) {
+        if (cell->State() == CellState::Unlocked) {
+            _unclaimed.push_back({cell, true});
+        }
     }
+    // The right column lists the rows from the top: Id 0 is its last.
+    for (auto cell = _rightSideCells.rbegin(); cell != _rightSideCells.rend(); ++cell) {
+        if ((*cell)->State() == CellState::Unlocked) {
+            _unclaimed.push_back({*cell, false});
+        }
+    }
+    GrantNextUnclaimed();
 }
 
-// The round's unlocked line rewards nobody claimed: the columns' first, then the rows'.
-void LotteryView::CollectUnclaimedRewards() {
-    const LotteryModel::Preset* preset = _model->CurrentPreset();
-    if (preset == nullptr) {
+// Each line is recorded as collected as it is given: one left when the board goes away stays
+// unlocked for the next time.
+void LotteryView::GrantNextUnclaimed() {
+    while (!_unclaimed.empty() && !_unclaimed.front().first) {
+        _unclaimed.erase(_unclaimed.begin());
+    }
+    if (_unclaimed.empty()) {
+        _newRoundInProgress = false;
+        NewRoundClicked.Raise();
+        if (_analytic != nullptr) {
+            _analytic->OnLotteryRefreshed();
+        }
         return;
     }
-    const Container& board = _model->Board();
-    std::vector<std::shared_ptr<IProduct>> rewards;
-    const auto collect = [&](const std::vector<CellState>& states,
-                             const std::vector<std::int32_t>& indexes, auto collectLine) {
-        for (std::size_t line = 0; line < states.size() && line < indexes.size(); ++line) {
-            if (states[line] != CellState::Unlocked) {
-                continue;
-            }
-            (_model->*collectLine)(static_cast<int>(line));
-            if (const RewardSettings* reward = RewardAt(preset->MainRewards(), indexes[line])) {
-                if (auto product = ProductsHelper::GetProduct(*reward)) {
-                    rewards.push_back(std::move(product));
-                }
-            }
-        }
-    };
-    collect(board.ColumnRewardStates(), board.ColumnRewards(), &LotteryModel::CollectColumnReward);
-    collect(board.RowRewardStates(), board.RowRewards(), &LotteryModel::CollectRowReward);
-    for (const std::shared_ptr<IProduct>& reward : rewards) {
-        reward->Give(nullptr, kRarePlacement, false);
+    const auto [cell, isColumn] = _unclaimed.front();
+    _unclaimed.erase(_unclaimed.begin());
+    if (isColumn) {
+        _model->CollectColumnReward(cell->Id());
+    } else {
+        _model->CollectRowReward(cell->Id());
     }
+    cell->SetState(CellState::Collected);
+    GrantReward(cell->Reward(), kRarePlacement, *cell, true,
+                [self = Engine::Ref<LotteryView>::From(this)] {
+                    if (self) {
+                        self->GrantNextUnclaimed();
+                    }
+                });
 }
 
 void LotteryView::AddInputBlocker(const void* blocker) {

@@ -10,13 +10,15 @@
 // animations are on (a chest always on the chest loot screen, a rune always on the preview), and
 // input waits until that display ends; then the icons of a given currency (gold, money, scrolls
 // and the two event coins) fly from the cell to the event's counters. A new round first gives
-// the line
-// rewards the round unlocked and nobody claimed. While anything is shown the board, and the
-// full event screen around it, take no input.
+// the line rewards the round unlocked and nobody claimed, one after another on the preview (the
+// columns' first, left to right, then the rows' from the bottom), and one request at a time.
+// While anything is shown the board, and the full event screen around it, take no input.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "minigames/lottery/lottery_model.h"
@@ -234,10 +236,13 @@ private:
     // The line rewards as the board holds them.
     void UpdateBorderCells();
     // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
+    // `then` runs once the display is over.
     void GrantReward(const RewardSettings* reward, const char* placement,
-                     const Engine::Behaviour& cell, bool shown);
+                     const Engine::Behaviour& cell, bool shown, std::function<void()> then = {});
     void FlyIcons(const Engine::Vector3& from, const std::vector<ResourceSet>& flights) const;
-    void CollectUnclaimedRewards();
+    // Gives the head of the unclaimed lines, then the next once it has been shown; with none
+    // left the new round is asked for.
+    void GrantNextUnclaimed();
     void UpdateCounter();
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
@@ -263,6 +268,9 @@ private:
     std::vector<Engine::Ref<LotteryBorderCellView>> _bottomRowCells;
     std::vector<Engine::Ref<LotteryBorderCellView>> _rightSideCells;
     std::vector<const void*> _inputBlockers;
+    // The new round's unclaimed lines still to give: the columns' Id 0 to 5, then the rows'.
+    std::vector<std::pair<Engine::Ref<LotteryBorderCellView>, bool>> _unclaimed;
+    bool _newRoundInProgress = false;
     std::vector<Runtime::ScopedSubscription> _taps;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
