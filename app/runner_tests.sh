@@ -4857,7 +4857,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
     # gives its cell's reward without a preview. The fourteenth paid spin completes the second
     # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
-    # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
+    # preview. Five spins later the round's lines are reached, unlocking one after another (the
+    # row, the column, then the main diagonal): the third row's chest, claimed,
     # is given and opens on the chest loot screen, which grants nothing more; the new round
     # gives the two lines left unclaimed, one preview after the other, and draws a closed
     # field. Given gold and money fly as icons to the event's counters once their display is
@@ -4912,17 +4913,19 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
         "$lottery: cell (4, 1) opens Stone:20" \
-        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
         "Script: goal 32 (press: claim the row's reward) begins" \
+        "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
         "$lottery: Gold +10 (event_lottery_rare)" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
-        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "Script: goal 40 (press: claim the third row's chest) begins" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
-        "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Money +100 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
         "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" \

@@ -1,5 +1,6 @@
 #include "events_ui/game_event_screen_lottery_page.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -598,8 +599,8 @@ protected:
 
     ~LotteryRewardDisplayTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
 
-    // Every cell open but (0, 0), which hides the reward of `index`.
-    static void SaveOneClosedCell(int index, bool animated) {
+    // Every cell open but (x, y), which hides the reward of `index`.
+    static void SaveOneClosedCell(int index, bool animated, int x = 0, int y = 0) {
         SaveBoardWithLines("[0, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]", "2");
         Container& board = Board();
         Container saved;
@@ -610,7 +611,7 @@ protected:
                 cell = index;
             }
         }
-        json["_gridRewardStates"][0][0] = 0;
+        json["_gridRewardStates"][x][y] = 0;
         json["_isAnimationEnabled"] = animated;
         Runtime::PopulateFromJsonText(json.dump(), Runtime::RecordRef(saved));
         board = saved;
@@ -644,6 +645,10 @@ TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
         EXPECT_EQ(displays->flights, each.flownBeforeClose);
         displays->ClosePreview();
         EXPECT_EQ(displays->flights, each.flown);
+        // The last cell completed its row, its column and the main diagonal: they unlock.
+        StepFrames(3, 0.1f);
+        EXPECT_TRUE(page->View()->IsInputBlocked());
+        StepFrames(60, 0.1f);
         EXPECT_FALSE(page->View()->IsInputBlocked());
     }
     EXPECT_EQ(Held(ResourceType::Gold), 50);
@@ -675,6 +680,49 @@ TEST_F(LotteryRewardDisplayTest, ANewRoundShowsTheUnclaimedLinesOneAfterAnother)
     EXPECT_EQ(Held(ResourceType::Gold), 30);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    EXPECT_FALSE(view.IsInputBlocked());
+}
+
+// The centre cell completes its row, its column and both diagonals: once its display is over
+// the row's reward unlocks after its five cells shine (0.175 s each), then 0.6 s later the
+// column's, then the anti-diagonal's before the main diagonal's; the new round shows at once.
+TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay) {
+    SaveOneClosedCell(2, true, 2, 2);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    page->OnOpenCellClicked(true);
+    EXPECT_TRUE(Shown(view.NewRoundButton()));
+    const auto row = [&view](int id) {
+        return view.RowRewards()[5 - id]->State();
+    };
+    const auto column = [&view](int id) {
+        return view.ColumnRewards()[id]->State();
+    };
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(row(2), CellState::Locked);
+    displays->ClosePreview();
+
+    struct Moment {
+        float seconds;
+        CellState row2, column2, antiDiagonal, mainDiagonal;
+    };
+
+    constexpr CellState L = CellState::Locked;
+    constexpr CellState U = CellState::Unlocked;
+    float elapsed = 0;
+    for (const Moment& moment :
+         {Moment{0.8f, L, L, L, L}, Moment{1.0f, U, L, L, L}, Moment{2.2f, U, L, L, L},
+          Moment{2.6f, U, U, L, L}, Moment{3.7f, U, U, L, L}, Moment{4.1f, U, U, U, L},
+          Moment{4.6f, U, U, U, L}, Moment{5.0f, U, U, U, U}}) {
+        SCOPED_TRACE(moment.seconds);
+        StepFrames(static_cast<int>(std::lround((moment.seconds - elapsed) / 0.01f)), 0.01f);
+        elapsed = moment.seconds;
+        EXPECT_EQ(row(2), moment.row2);
+        EXPECT_EQ(column(2), moment.column2);
+        EXPECT_EQ(column(5), moment.antiDiagonal);
+        EXPECT_EQ(row(5), moment.mainDiagonal);
+    }
     EXPECT_FALSE(view.IsInputBlocked());
 }
 

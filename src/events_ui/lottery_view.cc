@@ -39,6 +39,8 @@ constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
 constexpr ResourceType kVfxSpawnedResources[] = {ResourceType::Gold, ResourceType::Money,
                                                  ResourceType::Scroll, ResourceType::KtulhuCoin,
                                                  ResourceType::RubyHeart};
+// The pause after a row's or a column's reward unlocks.
+constexpr float kLineUnlockPause = 0.6f;
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -134,6 +136,10 @@ void LotteryView::OnEnable() {
 
 void LotteryView::OnDisable() {
     _resourceUpdates.clear();
+    if (_unlocking) {
+        StopRoutine(_unlockRoutine);
+        FinishUnlock();
+    }
 }
 
 void LotteryView::OnDestroy() {
@@ -161,6 +167,7 @@ void LotteryView::UpdateCounter() {
 }
 
 void LotteryView::GenerateGrid(int size) {
+    _size = size;
     _gridCells.clear();
     if (!_fieldCellViewTemplate) {
         return;
@@ -263,7 +270,14 @@ void LotteryView::UpdateGridCellState(int x, int y) {
         _analytic->OnKeyUsed();
         _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
     }
-    GrantReward(cell->Reward(), kPlacement, *cell, _model->Board().IsAnimationEnabled());
+    _cellShowing = true;
+    GrantReward(cell->Reward(), kPlacement, *cell, _model->Board().IsAnimationEnabled(),
+                [self = Engine::Ref<LotteryView>::From(this)] {
+                    if (self) {
+                        self->_cellShowing = false;
+                        self->StartPendingUnlock();
+                    }
+                });
 }
 
 // Given at once; the preview only shows it, and the currencies' icons fly once it is over.
@@ -290,7 +304,6 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
         if (self) {
             self->FlyIcons(from, flights);
             self->RemoveInputBlocker(blocker);
-            self->UpdateBorderCells();
             self->UpdateButtonsStatus();
         }
         if (then) {
@@ -345,16 +358,82 @@ void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn
     GrantReward(cell.Reward(), kRarePlacement, cell, true);
 }
 
-// The lines open once the opened cell's display is over: now when it is already, else at its
-// end.
+// The step's lines open one after another once the opened cell's display is over; meanwhile
+// the board takes no input. The buttons follow the step at once: the round's last line shows
+// the new round before its reward is claimed.
 void LotteryView::UpdateGridRewards(const FieldUpdateInfo& info) {
     if (info == FieldUpdateInfo{}) {
+        _pendingUnlock.reset();
         return;
     }
-    if (!IsInputBlocked()) {
-        UpdateBorderCells();
+    _pendingUnlock = info;
+    AddInputBlocker(&_pendingUnlock);
+    if (!_cellShowing) {
+        StartPendingUnlock();
     }
     UpdateButtonsStatus();
+}
+
+void LotteryView::StartPendingUnlock() {
+    if (!_pendingUnlock) {
+        return;
+    }
+    const FieldUpdateInfo info = *_pendingUnlock;
+    _pendingUnlock.reset();
+    if (!IsActiveAndEnabled()) {
+        FinishUnlock();
+        return;
+    }
+    _unlocking = true;
+    _unlockRoutine = StartRoutine(UnlockLines(info));
+}
+
+// Each line's five cells shine in turn, then its reward unlocks; a row and a column are each
+// followed by a pause, the anti-diagonal comes before the main diagonal.
+Engine::Routine LotteryView::UnlockLines(FieldUpdateInfo info) {
+    struct Line {
+        LotteryBorderCellView* reward;
+        bool pause;
+    };
+
+    const Line lines[] = {
+        {info.UpdatedRightColumnIndex >= 0
+             ? BorderCell(_rightSideCells, info.UpdatedRightColumnIndex)
+             : nullptr,
+         true},
+        {info.UpdatedBottomRowIndex >= 0 ? BorderCell(_bottomRowCells, info.UpdatedBottomRowIndex)
+                                         : nullptr,
+         true},
+        {info.RightBottomCellUnlocked ? BorderCell(_bottomRowCells, _size) : nullptr, false},
+        {info.RightTopCellUnlocked ? BorderCell(_rightSideCells, _size) : nullptr, false}};
+    for (const Line& line : lines) {
+        if (line.reward == nullptr) {
+            continue;
+        }
+        for (int cell = 0; cell < _size; ++cell) {
+            co_yield Engine::WaitForSeconds{_lineShineAnimationDuration / 2};
+        }
+        line.reward->SetState(CellState::Unlocked);
+        if (line.pause) {
+            co_yield Engine::WaitForSeconds{kLineUnlockPause};
+        }
+    }
+    FinishUnlock();
+}
+
+// The lines as the model holds them, whether or not their sequence ran to its end.
+void LotteryView::FinishUnlock() {
+    _unlocking = false;
+    UpdateBorderCells();
+    UpdateButtonsStatus();
+    RemoveInputBlocker(&_pendingUnlock);
+}
+
+LotteryBorderCellView*
+LotteryView::BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id) {
+    const auto cell = std::ranges::find_if(
+        cells, [id](const Engine::Ref<LotteryBorderCellView>& c) { return c->Id() == id; });
+    return cell != cells.end() ? cell->Get() : nullptr;
 }
 
 void LotteryView::UpdateButtonsStatus() {

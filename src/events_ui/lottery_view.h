@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "minigames/lottery/lottery_model.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -220,7 +222,8 @@ public:
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
-                          Field("_resourceVfxTarget", &Self::_resourceVfxTarget)};
+                          Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
+                          Field("_lineShineAnimationDuration", &Self::_lineShineAnimationDuration)};
     }
 
 protected:
@@ -235,6 +238,11 @@ private:
     MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
     // The line rewards as the board holds them.
     void UpdateBorderCells();
+    void StartPendingUnlock();
+    Engine::Routine UnlockLines(FieldUpdateInfo info);
+    void FinishUnlock();
+    [[nodiscard]] static LotteryBorderCellView*
+    BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id);
     // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
     // `then` runs once the display is over.
     void GrantReward(const RewardSettings* reward, const char* placement,
@@ -260,6 +268,8 @@ private:
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
     // Where the given currencies' icons fly.
     Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
+    // How long a completed line's cell shines; the next starts halfway.
+    float _lineShineAnimationDuration = 0.35f;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
@@ -271,6 +281,12 @@ private:
     // The new round's unclaimed lines still to give: the columns' Id 0 to 5, then the rows'.
     std::vector<std::pair<Engine::Ref<LotteryBorderCellView>, bool>> _unclaimed;
     bool _newRoundInProgress = false;
+    int _size = 0;
+    // The opened cell's reward is on show; the lines it completed wait for it.
+    bool _cellShowing = false;
+    std::optional<FieldUpdateInfo> _pendingUnlock;
+    bool _unlocking = false;
+    Engine::RoutineHandle _unlockRoutine;
     std::vector<Runtime::ScopedSubscription> _taps;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
