@@ -231,6 +231,20 @@ void SaveBoardWithLines(const std::string& rowStates, const std::string& columnS
     CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky") = saved;
 }
 
+// The counter shows the stone held with the multiplier sign, or the bare number without it.
+TEST_F(GameEventScreenLotteryPageTest, TheCounterShowsTheStoneWithOrWithoutItsSign) {
+    Give(ResourceType::Stone, 12);
+    for (const bool sign : {true, false}) {
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        Runtime::PopulateFromJsonText(sign ? R"({"_useMultiplierSign": true})"
+                                           : R"({"_useMultiplierSign": false})",
+                                      Runtime::RecordRef(*page->View()));
+        page->View()->SetLotteryResource(ResourceType::Stone);
+        EXPECT_EQ(page->View()->ResourceCounter()->Text(), sign ? "x12" : "12");
+    }
+}
+
 // A tap that cannot step takes nothing: no paid step left today, or no cell left closed (where
 // the free spin is kept and its button hidden).
 TEST_F(GameEventScreenLotteryPageTest, ATapThatCannotStepTakesNothing) {

@@ -162,7 +162,8 @@ void LotteryView::UpdateCounter() {
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     if (_lotteryresourceCounter && storage != nullptr && _lotteryResource != ResourceType::None) {
         _lotteryresourceCounter->SetText(
-            "x" + std::to_string(storage->GetResourceForPlayer(_lotteryResource)));
+            (_useMultiplierSign ? "x" : "")
+            + std::to_string(storage->GetResourceForPlayer(_lotteryResource)));
     }
 }
 

@@ -222,6 +222,7 @@ public:
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
+                          Field("_useMultiplierSign", &Self::_useMultiplierSign),
                           Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
                           Field("_lineShineAnimationDuration", &Self::_lineShineAnimationDuration)};
     }
@@ -266,6 +267,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
+    // The counter reads "x12" rather than "12".
+    bool _useMultiplierSign = true;
     // Where the given currencies' icons fly.
     Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
     // How long a completed line's cell shines; the next starts halfway.
