@@ -107,6 +107,9 @@ void GameEventScreenLotteryPage::OnDestroy() {
         _lotteryView->SetModel(nullptr);
         _lotteryView->SetAnalytic(nullptr);
     }
+    if (_chancesView) {
+        _chancesView->Setup(nullptr);
+    }
 }
 
 RUNTIME_RECORD_CONVERSIONS(GameEventScreenLotteryPage)
