@@ -4903,6 +4903,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: Money +250 (event_lottery)" \
         "$lottery: cell (0, 2) opens Money:250" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
         "$lottery: cell (2, 0) opens Stone:60" "$lottery: gift 10/10, chest opening" \
         "Script: goal 23 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
         "Screen: ChestLootScreen opens." \
@@ -4910,7 +4911,6 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Chest loot: Money +300 in the player's storage (event_lottery_key_chest)." \
         "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
         "Screen: ChestLootScreen closes." \
-        'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
         "$lottery: cell (4, 1) opens Stone:20" \
         "Script: goal 32 (press: claim the row's reward) begins" \

@@ -449,6 +449,8 @@ TEST_F(LotteryGiftProgressTest, AReachedChestWaitsForTheBoardThenGivesItsResourc
     EXPECT_EQ(Held(ResourceType::Money), 150);
     EXPECT_TRUE(page->View()->IsInputBlocked());
     EXPECT_FALSE(ChestShown(*page));
+    // Given, so the save already waits for the next chest.
+    EXPECT_EQ(Saved(), std::make_pair(0, 1));
     // A page shown again while the chest shows opens no second one.
     page->SceneObject()->SetActive(false);
     page->SceneObject()->SetActive(true);

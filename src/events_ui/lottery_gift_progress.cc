@@ -196,6 +196,13 @@ Engine::Routine LotteryGiftProgress::RewardSequence() {
         }
         loot.rewards.emplace_back(type, count);
     }
+    // The next chest at once: a session that ends while the loot shows never gives it again.
+    _currentProgress = 0;
+    _currentDistanceRewardIndex = Runtime::SafePlus(_currentDistanceRewardIndex, 1);
+    Save();
+    if (_lotteryAnalytic != nullptr) {
+        _lotteryAnalytic->OnChestReceived();
+    }
     if (!GameEventRewardScreens::Current().ShowRewardsLoot(
             loot, [self = Engine::Ref<LotteryGiftProgress>::From(this)] {
                 if (self) {
@@ -209,17 +216,11 @@ Engine::Routine LotteryGiftProgress::RewardSequence() {
 void LotteryGiftProgress::OnRewardCollected() {
     _sequenceRunning = false;
     _chestShown = false;
-    _currentProgress = 0;
-    _currentDistanceRewardIndex = Runtime::SafePlus(_currentDistanceRewardIndex, 1);
-    if (_lotteryAnalytic != nullptr) {
-        _lotteryAnalytic->OnChestReceived();
-    }
     if (!IsLastRewardReached()) {
         ShowCurrent(false);
     } else if (_progressView) {
         _progressView->SetCompletedState();
     }
-    Save();
     RewardCollected.Raise();
 }
 

@@ -2,10 +2,12 @@
 
 // The lottery's gift bar: every step, paid or free, brings the player one step nearer to the
 // next chest of the preset's chain of distance rewards. When a chest's distance is reached, and
-// once the board has finished showing the step, the chest's resources are given and shown on the
-// chest loot screen; going on past the loot starts the next chest from 0. After the chain's last
-// chest the bar stays full and counts no more. The progress lives in the save, per lottery, over
-// rounds and sessions. A tap on the bar's chest previews what the chest holds in a bubble.
+// once the board has finished showing the step, the chest's resources are given, the save moves
+// on to the next chest at once (a session cut short never gives a chest twice) and the chest
+// loot screen shows them; going on past the loot shows the bar on the next chest from 0. After
+// the chain's last chest the bar stays empty of text and counts no more. The progress lives in
+// the save, per lottery, over rounds and sessions. A tap on the bar's chest previews what the
+// chest holds in a bubble.
 
 #include <string>
 #include <tuple>
