@@ -513,6 +513,11 @@ void LotteryView::OnNewRoundClicked() {
 // Each line is recorded as collected as it is given: one left when the board goes away stays
 // unlocked for the next time.
 void LotteryView::GrantNextUnclaimed() {
+    if (_model == nullptr) {
+        _unclaimed.clear();
+        _newRoundInProgress = false;
+        return;
+    }
     while (!_unclaimed.empty() && !_unclaimed.front().first) {
         _unclaimed.erase(_unclaimed.begin());
     }
