@@ -82,23 +82,6 @@ std::string DescribeLeaderboardPage(const LeaderboardTabPage& page) {
     return text;
 }
 
-// "Wood 20, Gold 5": the preview bubble's cells, each its icon's name and its count.
-std::string DescribeBubble(const ChestPreviewBubble& bubble) {
-    std::string cells;
-    for (const Engine::Ref<ChestItemPreview>& cell :
-         bubble.SceneObject()->GetComponentsInChildren<ChestItemPreview>()) {
-        const auto icons = cell->SceneObject()->GetComponentsInChildren<Engine::UI::Image>();
-        const auto counts =
-            cell->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
-        const bool hasIcon = !icons.empty() && icons.front()->Sprite();
-        const std::string count = counts.empty() ? std::string() : counts.front()->Text();
-        const std::string icon = hasIcon ? icons.front()->Sprite()->Name() : std::string();
-        cells +=
-            (cells.empty() ? "" : ", ") + icon + (icon.empty() || count.empty() ? "" : " ") + count;
-    }
-    return cells.empty() ? "nothing" : cells;
-}
-
 void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
     const auto page = screen ? screen->LeaderboardPage() : Engine::Ref<LeaderboardTabPage>();
@@ -116,7 +99,7 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
         const auto shownBubble = processor->GetPreviewBubble(0);
         if (shownBubble && shownBubble->SceneObject()->ActiveInHierarchy()
             && shownBubble->CanvasGroup() && shownBubble->CanvasGroup()->Alpha() > 0) {
-            bubble = DescribeBubble(*shownBubble);
+            bubble = DescribeChestPreviewBubble(*shownBubble);
         }
     }
     if (bubble != seen.bubble && !bubble.empty()) {
@@ -230,6 +213,22 @@ void LookAtLeaderboards(FrontEnd& frontEnd, const std::shared_ptr<LeaderboardSee
 }
 
 }  // namespace
+
+std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble) {
+    std::string cells;
+    for (const Engine::Ref<ChestItemPreview>& cell :
+         bubble.SceneObject()->GetComponentsInChildren<ChestItemPreview>()) {
+        const auto icons = cell->SceneObject()->GetComponentsInChildren<Engine::UI::Image>();
+        const auto counts =
+            cell->SceneObject()->GetComponentsInChildren<Engine::UI::RichTextLabel>();
+        const bool hasIcon = !icons.empty() && icons.front()->Sprite();
+        const std::string count = counts.empty() ? std::string() : counts.front()->Text();
+        const std::string icon = hasIcon ? icons.front()->Sprite()->Name() : std::string();
+        cells +=
+            (cells.empty() ? "" : ", ") + icon + (icon.empty() || count.empty() ? "" : " ") + count;
+    }
+    return cells.empty() ? "nothing" : cells;
+}
 
 void WatchLeaderboards(FrontEnd& frontEnd) {
     auto seen = std::make_shared<LeaderboardSeen>();

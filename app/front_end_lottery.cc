@@ -9,10 +9,14 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "hud/game/preview_bubbles.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
@@ -59,6 +63,8 @@ public:
         if (!page || !page->IsInitialized() || !page->View()
             || !page->SceneObject()->ActiveInHierarchy()) {
             _boardLine.clear();
+            _giftLine.clear();
+            _allowanceCount.clear();
             _coversShown = false;
         } else {
             if (!_coversShown && !page->View()->Cells().empty()) {
@@ -71,6 +77,8 @@ public:
                 _boardLine = line;
                 _frontEnd.Show(kTopic, line);
             }
+            LookAtGift(*page);
+            LookAtAllowance(*page);
         }
         LookAtInfoScreen();
     }
@@ -87,6 +95,50 @@ private:
             } else if (!open) {
                 _open.erase(key);
             }
+        }
+    }
+
+    // "gift 3/10, chest": the bar's text and its chest while it waits; "gift done" once the
+    // chain's last chest is open.
+    void LookAtGift(const Lottery::GameEventScreenLotteryPage& page) {
+        const auto& gift = page.GiftProgress();
+        const auto& view = gift ? gift->ProgressView() : nullptr;
+        if (!view) {
+            return;
+        }
+        const auto& text = view->ProgressText();
+        const bool textShown = text && text->SceneObject()->ActiveSelf();
+        const bool chestShown = view->Chest() && view->Chest()->SceneObject()->ActiveSelf();
+        const std::string line =
+            !textShown ? "gift done"
+                       : "gift " + text->Text() + (chestShown ? ", chest" : ", chest opening");
+        if (line != _giftLine) {
+            _giftLine = line;
+            _frontEnd.Show(kTopic, line);
+        }
+        const auto& bubble = gift->ChestPreview();
+        const std::string preview = bubble && bubble->SceneObject()->ActiveInHierarchy()
+                                            && bubble->CanvasGroup()
+                                            && bubble->CanvasGroup()->Alpha() > 0
+                                        ? DescribeChestPreviewBubble(*bubble)
+                                        : std::string();
+        if (preview != _giftPreview && !preview.empty()) {
+            _frontEnd.Show(kTopic, "the gift chest holds " + preview);
+        }
+        _giftPreview = preview;
+    }
+
+    // "steps left 99, renewed in 23:59:58": when the count changes.
+    void LookAtAllowance(const Lottery::GameEventScreenLotteryPage& page) {
+        const auto& chances = page.ChancesView();
+        if (!chances || !chances->ChancesToday() || !chances->ChancesReset()) {
+            return;
+        }
+        const std::string& count = chances->ChancesToday()->Text();
+        if (!count.empty() && count != _allowanceCount) {
+            _allowanceCount = count;
+            _frontEnd.Show(kTopic, "steps left " + count + ", renewed in "
+                                       + chances->ChancesReset()->Text());
         }
     }
 
@@ -167,6 +219,9 @@ private:
 
     FrontEnd& _frontEnd;
     std::string _boardLine;
+    std::string _giftLine;
+    std::string _giftPreview;
+    std::string _allowanceCount;
     bool _coversShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;
     const GameEventLotteryInfoScreen* _infoScreen = nullptr;

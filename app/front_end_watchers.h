@@ -18,9 +18,13 @@ class Graphic;
 
 namespace Game {
 
+class ChestPreviewBubble;
 class FrontEnd;
 class TeleportScreenMap;
 class InventoryElement;
+
+// "Wood 20, Gold 5": a chest preview bubble's cells, each its icon's name and its count.
+std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble);
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);

@@ -4937,10 +4937,17 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # gone the paid spin shows. With the animations skipped a paid spin takes one stone and
     # gives its cell's reward without a preview. The fourteenth paid spin completes the second
     # row: its line reward unlocks, and a tap claims it, gives its gold and shows it on the
-    # preview. Five spins later the round's lines are reached: the third row's chest, claimed,
+    # preview. Five spins later the round's lines are reached, unlocking one after another (the
+    # row, the column, then the main diagonal): the third row's chest, claimed,
     # is given and opens on the chest loot screen, which grants nothing more; the new round
-    # gives the two lines left unclaimed and draws a closed field. On the lottery page the
-    # screen's info button opens the lottery's rules instead of the event's info.
+    # gives the two lines left unclaimed, one preview after the other, and draws a closed
+    # field. Given gold and money fly as icons to the event's counters once their display is
+    # over. On the lottery page the screen's info button opens the lottery's rules instead of
+    # the event's info. Every step,
+    # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
+    # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
+    # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
+    # the next midnight of the event's schedule.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -4960,12 +4967,15 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "$lottery: the covers, top row first: $covers." \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
+        "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
-        "Script: goal 9 (press: the free spin) begins" \
+        "Script: goal 9 (press: the gift bar's chest: what it holds) begins" \
+        "$lottery: the gift chest holds 300, 100" \
+        "Script: goal 10 (press: the free spin) begins" \
         "$lottery: IronOre +10 (event_lottery)" \
         "$lottery: cell (0, 3) opens IronOre:10" \
-        "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations on" "$lottery: gift 1/10, chest" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
         "Screen: GameEventStorePreviewScreen closes." \
         "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
@@ -4973,29 +4983,45 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: Money +250 (event_lottery)" \
         "$lottery: cell (0, 2) opens Money:250" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
+        "$lottery: cell (2, 0) opens Stone:60" "$lottery: gift 10/10, chest opening" \
+        "Script: goal 23 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 300, Wood 100." \
+        "Chest loot: Money +300 in the player's storage (event_lottery_key_chest)." \
+        "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
+        "Screen: ChestLootScreen closes." \
+        "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
         "$lottery: cell (4, 1) opens Stone:20" \
+        "Script: goal 32 (press: claim the row's reward) begins" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
-        "Script: goal 27 (press: claim the row's reward) begins" \
         "$lottery: Gold +10 (event_lottery_rare)" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
+        "Script: goal 40 (press: claim the third row's chest) begins" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
+        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "Script: goal 35 (press: claim the third row's chest) begins" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
-        "Chest loot: Money +250 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Money +100 in the player's storage (event_lottery_chest)." \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 40 (press: a new round: the unclaimed lines are given first) begins" \
-        "$lottery: Fruit +150 (event_lottery_rare)" "$lottery: Money +2500 (event_lottery_rare)" \
+        "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
+        "$lottery: Fruit +150 (event_lottery_rare)" \
+        "Script: goal 46 (press: the second column's fruit, on the preview) begins" \
+        "live event preview: Fruit:150 in 404x404 cells" \
+        "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
+        "Script: goal 48 (press: then the main diagonal's money) begins" \
+        "Script: goal 49 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
-        "Script: goal 41 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "Script: goal 50 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info
     # opened only with the screen; each line's reward was given once.
-    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 3)) \
+    (($(grep -c "^Screen: GameEventStorePreviewScreen opens" "$log") == 5)) \
         || fail "a preview followed a skipped spin or the chest"
     (($(grep -c "^Screen: GameEventInfoScreen opens" "$log") == 1)) \
         || fail "the info button opened the event's info on the lottery page"
@@ -5003,11 +5029,22 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         || fail "a line's reward was not given once"
     (($(grep -c "^Chest loot: .* (event_lottery_chest)\.$" "$log") == 2)) \
         || fail "the chest was not given once"
-    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 110, Fruit 260, Fish 40."
+    (($(grep -c "^Chest loot: .* (event_lottery_key_chest)\.$" "$log") == 2)) \
+        || fail "the gift chest was not given once"
+    # The claimed gold's icons fly once its preview closes: five of two; the money of the
+    # skipped spins flies at once (Money 250: five of 50), the ore, vegetables and fish not.
+    (($(grep -c "^HUD: Gold 2 flies in\.$" "$log") == 5)) || fail "the gold did not fly in five icons"
+    (($(grep -c "^HUD: Money 50 flies in\.$" "$log") == 5)) || fail "the money did not fly in five icons"
+    ! grep -qE "^HUD: (IronOre|Vegetable|Fish) [0-9]+ flies in\.$" "$log" \
+        || fail "a resource outside the currencies flew"
+    expect_log "Script summary: 'PlayerStorage' holds Stone 176, IronOre 150, Vegetable 110, Wood 210, Fruit 260, Fish 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     # Nineteen of the day's hundred paid steps, the free spin used, the second board drawn.
     expect_in_order '"_boardNum": 1,' '"default_lottery": {' '"_awailableSteps": 81,' \
         '"_isAnimationEnabled": false,' '"_isFirstRun": false,' '"_freeSpinsLeft": 0,'
+    # Ten steps towards the second gift chest.
+    expect_in_order '"_lotteryGiftProgresses": {' '"default_lottery": {' \
+        '"_giftDistanceRewardIndex": 1,' '"_giftCurrentProgress": 10'
     ;;
 GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # On the server's 2 July the summer cup runs (it needs no content and no store): the event

@@ -3,6 +3,8 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "missions/conditions/play_lottery_mission_condition.h"
 #include "platform/engine/scene_references.h"
@@ -54,8 +56,20 @@ void GameEventScreenLotteryPage::TryInitializePage(const GameEventsController& c
     _subscriptions.push_back(
         view.OpenCellClicked.Subscribe([this](bool isFree) { OnOpenCellClicked(isFree); }));
     _subscriptions.push_back(view.NewRoundClicked.Subscribe([this] { OnNewRoundClicked(); }));
+    if (_chancesView) {
+        _chancesView->Setup(_model.get());
+    }
     view.GenerateGrid(kFieldSize);
     view.SetupGameField();
+    if (_giftProgress) {
+        _subscriptions.push_back(_giftProgress->RewardReached.Subscribe(
+            [this] { _lotteryView->AddInputBlocker(this); }));
+        _subscriptions.push_back(_giftProgress->RewardCollected.Subscribe(
+            [this] { _lotteryView->RemoveInputBlocker(this); }));
+        const auto [progress, index] = _save->GetLotteryGiftProgress(_lotteryId);
+        _giftProgress->Init(_lotteryId, _model->CurrentPreset(), &_lotteryAnalytic, progress,
+                            index);
+    }
     Container& board = _model->Board();
     if (_animationsToggle) {
         _animationsToggle->InitWith(!board.IsAnimationEnabled());
@@ -76,7 +90,9 @@ void GameEventScreenLotteryPage::OnOpenCellClicked(bool isFreeSpin) {
         return;
     }
     LotteryPlays::RecordPlay(*_save);
-    (void)_model->DoStep(isFreeSpin);
+    if (_model->DoStep(isFreeSpin) && _giftProgress) {
+        _giftProgress->AddProgress();
+    }
 }
 
 void GameEventScreenLotteryPage::OnNewRoundClicked() {
@@ -90,6 +106,9 @@ void GameEventScreenLotteryPage::OnDestroy() {
     if (_lotteryView) {
         _lotteryView->SetModel(nullptr);
         _lotteryView->SetAnalytic(nullptr);
+    }
+    if (_chancesView) {
+        _chancesView->Setup(nullptr);
     }
 }
 

@@ -3,10 +3,12 @@
 // The lottery page of the main event screen: it binds the event's lottery (its id and the
 // resource that pays a step, from the event's settings) to the save's board of that id and
 // passes the player's taps to it. Bound once, when first shown: the board's field, the resource
-// counter, the animations toggle (on: the board's animations are skipped) and the report of the
-// opening; on the lottery's first run the lottery's rules open once. A step is refused when the
-// board has no step left and it is not a free spin; each one counts for the lottery missions. A
-// new round draws a new field. An event without settings logs it and the page tries again the
+// counter, the step allowance aligned to the event's schedule, the gift bar's saved progress, the
+// animations toggle (on: the board's animations are skipped) and the report of the opening; on
+// the lottery's first run the lottery's rules open once. A step is refused when the board has no
+// step left and it is not a free spin; each one counts for the lottery missions and brings the
+// gift bar one step on, whose chest holds the board until it has been shown. A new round draws a
+// new field. An event without settings logs it and the page tries again the
 // next time it shows.
 
 #include <memory>
@@ -33,6 +35,8 @@ class LotteryAndMedalsArea;
 
 namespace Lottery {
 
+class LotteryChancesView;
+class LotteryGiftProgress;
 class LotteryView;
 
 class GameEventScreenLotteryPage final : public Engine::Behaviour {
@@ -52,6 +56,10 @@ public:
         return _animationsToggle;
     }
 
+    const Engine::Ref<LotteryGiftProgress>& GiftProgress() const { return _giftProgress; }
+
+    const Engine::Ref<LotteryChancesView>& ChancesView() const { return _chancesView; }
+
     // Null until the page is bound.
     LotteryModel* Model() const { return _model.get(); }
 
@@ -63,7 +71,9 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_lotteryView", &Self::_lotteryView),
-                          Field("_animationsToggle", &Self::_animationsToggle)};
+                          Field("_animationsToggle", &Self::_animationsToggle),
+                          Field("_giftProgress", &Self::_giftProgress),
+                          Field("_chancesView", &Self::_chancesView)};
     }
 
 protected:
@@ -75,6 +85,8 @@ private:
 
     Engine::Ref<LotteryView> _lotteryView;
     Engine::Ref<Loomwork::UI::LoomToggle> _animationsToggle;
+    Engine::Ref<LotteryGiftProgress> _giftProgress;
+    Engine::Ref<LotteryChancesView> _chancesView;
 
     // The save whose board the model plays: the model refers to its record.
     std::shared_ptr<LotteryAndMedalsArea> _save;

@@ -1,25 +1,32 @@
 #include "events_ui/game_event_screen_lottery_page.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "buildings/buildings_test_support.h"
+#include "events/game_event_reward_screens.h"
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
+#include "hud/game/preview_bubbles.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
@@ -59,8 +66,8 @@ constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets"
 
 class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
 protected:
-    GameEventScreenLotteryPageTest() {
-        Start(kQuarry);
+    explicit GameEventScreenLotteryPageTest(const std::string& settings = kQuarry) {
+        Start(settings);
         StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
         GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: the day's allowance is due.
@@ -201,21 +208,69 @@ TEST_F(GameEventScreenLotteryPageTest, APaidSpinTakesItsPriceOrNothing) {
     EXPECT_EQ(OpenCells(), 1);
 }
 
-// A closed field whose rows and columns are in the states given, Id 0 first.
-void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates) {
-    const std::string locked = "[0, 0, 0, 0, 0]";
+// A field whose cells are all in `cellState` (closed by default) and whose rows and columns
+// are in the states given, Id 0 first.
+void SaveBoardWithLines(const std::string& rowStates, const std::string& columnStates,
+                        const std::string& cellState = "0") {
+    const std::string line = "[0, 0, 0, 0, 0]";
     const std::string zeros =
-        "[" + locked + ", " + locked + ", " + locked + ", " + locked + ", " + locked + "]";
+        "[" + line + ", " + line + ", " + line + ", " + line + ", " + line + "]";
+    const std::string cells = "[" + cellState + ", " + cellState + ", " + cellState + ", "
+                              + cellState + ", " + cellState + "]";
+    const std::string states =
+        "[" + cells + ", " + cells + ", " + cells + ", " + cells + ", " + cells + "]";
     const std::string ones = "[1, 1, 1, 1, 1]";
     Container saved;
     Runtime::PopulateFromJsonText(
-        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + zeros
+        R"({"_id": "lucky", "_gridRewards": )" + zeros + R"(, "_gridRewardStates": )" + states
             + R"(, "_gridRewardChances": [)" + ones + ", " + ones + ", " + ones + ", " + ones + ", "
             + ones + R"(], "_rowRewards": [0, 0, 0, 0, 0, 0], "_rowRewardStates": )" + rowStates
             + R"(, "_columnRewards": [0, 0, 0, 0, 0, 0], "_columnRewardStates": )" + columnStates
             + R"(, "_isFirstRun": false})",
         Runtime::RecordRef(saved));
     CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryContainerData("lucky") = saved;
+}
+
+// The counter shows the stone held with the multiplier sign, or the bare number without it.
+TEST_F(GameEventScreenLotteryPageTest, TheCounterShowsTheStoneWithOrWithoutItsSign) {
+    Give(ResourceType::Stone, 12);
+    for (const bool sign : {true, false}) {
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        Runtime::PopulateFromJsonText(sign ? R"({"_useMultiplierSign": true})"
+                                           : R"({"_useMultiplierSign": false})",
+                                      Runtime::RecordRef(*page->View()));
+        page->View()->SetLotteryResource(ResourceType::Stone);
+        EXPECT_EQ(page->View()->ResourceCounter()->Text(), sign ? "x12" : "12");
+    }
+}
+
+// A tap that cannot step takes nothing: no paid step left today, or no cell left closed (where
+// the free spin is kept and its button hidden).
+TEST_F(GameEventScreenLotteryPageTest, ATapThatCannotStepTakesNothing) {
+    Give(ResourceType::Stone, 10);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    view.OnPlayClicked();
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    EXPECT_EQ(OpenCells(), 2);
+
+    SaveBoardWithLines("[0, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]", "2");
+    page->Model()->SetFreeSpinsAmount(1);
+    Board().SetAnimationEnabled(false);
+    view.SetupGameField();
+    EXPECT_FALSE(Shown(view.FreeOpenCellButton()));
+    view.OnPlayFreeClicked();
+    EXPECT_EQ(page->Model()->FreeSpinsLeft(), 1);
+    TimeManager::SetUnixTimestamp(1'803'945'600 + 25 * 3600);
+    TimeManager::LoadSavedTime();
+    view.OnPlayClicked();
+    EXPECT_EQ(Held(ResourceType::Stone), 6);
+    EXPECT_EQ(Held(ResourceType::Wood), 40);
 }
 
 // A round whose lines reached the preset's three ends: the new round first gives the two lines
@@ -298,6 +353,393 @@ TEST_F(GameEventScreenLotteryPageTest, TheRulesIgnoreBackWhileOpeningThenCloseIn
     StepFrames(3, 0.05f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(told, 1);
+}
+
+// "lucky" with a gift chain: a chest at `first` steps holding Money twice (100 and 50), then one
+// at 3 steps of 10 wood.
+std::string WithGiftChain(const std::string& first = "2") {
+    std::string settings = kQuarry;
+    const std::string anchor = R"("_timeIntervalSteps": 2,)";
+    settings.insert(settings.find(anchor) + anchor.size(),
+                    R"( "_distanceRewards": [{"_distance": )" + first + R"(, "_reward": [
+        {"_type": "Money", "_count": 100}, {"_type": "Money", "_count": 50}]},
+        {"_distance": 3, "_reward": [{"_type": "Wood", "_count": 10}]}],)");
+    return settings;
+}
+
+// The chest loot screen as the gift opens it; the player goes on with Continue().
+class RecordedGiftLoot final : public GameEventRewardScreens {
+public:
+    bool ShowRewardsLoot(const GameEventRewardsLoot& loot,
+                         std::function<void()> continued) override {
+        shown.push_back(loot);
+        _continued = std::move(continued);
+        return true;
+    }
+
+    void Continue() {
+        if (auto continued = std::exchange(_continued, nullptr)) {
+            continued();
+        }
+    }
+
+    std::vector<GameEventRewardsLoot> shown;
+
+private:
+    std::function<void()> _continued;
+};
+
+class LotteryGiftProgressTest : public GameEventScreenLotteryPageTest {
+protected:
+    explicit LotteryGiftProgressTest(const std::string& first = "2")
+        : GameEventScreenLotteryPageTest(WithGiftChain(first)) {
+        GameEventRewardScreens::SetCurrent(screens);
+        Board().FirstRunInitiated();
+    }
+
+    ~LotteryGiftProgressTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    static std::pair<std::int32_t, std::int32_t> Saved() {
+        return CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryGiftProgress("lucky");
+    }
+
+    static void SaveProgress(int progress, int index) {
+        CurrentSaveArea<LotteryAndMedalsArea>()->UpdateLotteryGiftProgress("lucky", progress,
+                                                                           index);
+    }
+
+    static std::string BarText(const GameEventScreenLotteryPage& page) {
+        const auto& view = page.GiftProgress()->ProgressView();
+        return view->ProgressText()->SceneObject()->ActiveSelf() ? view->ProgressText()->Text()
+                                                                 : "hidden";
+    }
+
+    static bool ChestShown(const GameEventScreenLotteryPage& page) {
+        return page.GiftProgress()->ProgressView()->Chest()->SceneObject()->ActiveSelf();
+    }
+
+    std::shared_ptr<RecordedGiftLoot> screens = std::make_shared<RecordedGiftLoot>();
+};
+
+// The second step reaches the first chest, but the board is still busy: the chest waits for it,
+// then holds the board while its loot shows. Its money, listed twice, comes in full under the
+// chest's placement; going on starts the bar on the next chest and reports the chest.
+TEST_F(LotteryGiftProgressTest, AReachedChestWaitsForTheBoardThenGivesItsResourcesOnce) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->GiftProgress());
+    EXPECT_EQ(BarText(*page), "0/2");
+    int busy = 0;
+    page->View()->AddInputBlocker(&busy);
+    page->OnOpenCellClicked(false);
+    EXPECT_EQ(BarText(*page), "1/2");
+    EXPECT_EQ(Saved(), std::make_pair(1, 0));
+    page->OnOpenCellClicked(false);
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(screens->shown.empty());
+    EXPECT_EQ(Held(ResourceType::Money), 0);
+    page->View()->RemoveInputBlocker(&busy);
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    const GameEventRewardsLoot& loot = screens->shown.front();
+    EXPECT_EQ(loot.placement, "event_lottery_key_chest");
+    EXPECT_EQ(loot.titleKey, "your_reward_key");
+    ASSERT_EQ(loot.rewards.size(), 1u);
+    EXPECT_EQ(loot.rewards.front().Amount(), 150);
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+    EXPECT_TRUE(page->View()->IsInputBlocked());
+    EXPECT_FALSE(ChestShown(*page));
+    // Given, so the save already waits for the next chest.
+    EXPECT_EQ(Saved(), std::make_pair(0, 1));
+    // A page shown again while the chest shows opens no second one.
+    page->SceneObject()->SetActive(false);
+    page->SceneObject()->SetActive(true);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(screens->shown.size(), 1u);
+
+    screens->Continue();
+    EXPECT_FALSE(page->View()->IsInputBlocked());
+    EXPECT_EQ(BarText(*page), "0/3");
+    EXPECT_TRUE(ChestShown(*page));
+    EXPECT_EQ(Saved(), std::make_pair(0, 1));
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+    const auto chests = QuillKitInternal::Testing::TrackedEvents("event_lottery_chest");
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_NE(chests.front().extra1.find("\"key_num\":\"2\""), std::string::npos);
+}
+
+// A tap on the bar's chest previews the current chest's resources in the bubble.
+TEST_F(LotteryGiftProgressTest, TheChestsTapPreviewsWhatItHolds) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const auto& bubble = page->GiftProgress()->ChestPreview();
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->SceneObject()->ActiveSelf());
+    const auto preview = page->GiftProgress()
+                             ->ProgressView()
+                             ->SceneObject()
+                             ->GetComponentsInChildren<Loomwork::UI::LoomButton>(true);
+    ASSERT_EQ(preview.size(), 1u);
+    preview.front()->OnClick.Raise();
+    EXPECT_TRUE(bubble->SceneObject()->ActiveSelf());
+    EXPECT_EQ(bubble->SceneObject()->GetComponentsInChildren<ChestItemPreview>().size(), 2u);
+}
+
+// A saved progress past the chest's distance is the chest reached: offered as the page shows.
+// After the chain's last chest the bar shows nothing more and steps count no more.
+TEST_F(LotteryGiftProgressTest, ASavedProgressIsClampedAndTheLastChestEndsTheChain) {
+    SaveProgress(9, 1);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(BarText(*page), "3/3");
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(Held(ResourceType::Wood), 10);
+    screens->Continue();
+    EXPECT_EQ(BarText(*page), "hidden");
+    EXPECT_FALSE(ChestShown(*page));
+    const auto preview = page->GiftProgress()
+                             ->ProgressView()
+                             ->SceneObject()
+                             ->GetComponentsInChildren<Loomwork::UI::LoomButton>(true);
+    ASSERT_EQ(preview.size(), 1u);
+    EXPECT_FALSE(preview.front()->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(page->GiftProgress()->IsLastRewardReached());
+    EXPECT_EQ(Saved(), std::make_pair(0, 2));
+    page->OnOpenCellClicked(true);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(Saved(), std::make_pair(0, 2));
+    EXPECT_EQ(screens->shown.size(), 1u);
+}
+
+// Damaged data never faults: a negative saved index reads as the first chest, a negative
+// progress as 0, a distance below 1 as 1.
+class LotteryGiftEdgeDataTest : public LotteryGiftProgressTest {
+protected:
+    LotteryGiftEdgeDataTest() : LotteryGiftProgressTest("-4") {}
+};
+
+TEST_F(LotteryGiftEdgeDataTest, NegativeIndexesProgressAndDistancesReadAsTheirFloor) {
+    SaveProgress(-7, -3);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GiftProgress()->CurrentDistanceRewardIndex(), 0);
+    EXPECT_EQ(page->GiftProgress()->CurrentProgress(), 0);
+    EXPECT_EQ(BarText(*page), "0/1");
+    page->OnOpenCellClicked(true);
+    StepFrames(2, 0.1f);
+    ASSERT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(Held(ResourceType::Money), 150);
+}
+
+// Without a chain the bar is done from the start and steps count nothing.
+TEST_F(GameEventScreenLotteryPageTest, AnEmptyGiftChainShowsTheBarDone) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->GiftProgress());
+    EXPECT_TRUE(page->GiftProgress()->IsLastRewardReached());
+    EXPECT_FALSE(page->GiftProgress()->ProgressView()->ProgressText()->SceneObject()->ActiveSelf());
+    page->OnOpenCellClicked(true);
+    EXPECT_EQ(CurrentSaveArea<LotteryAndMedalsArea>()->GetLotteryGiftProgress("lucky"),
+              std::make_pair(0, 0));
+}
+
+// The day's allowance since the event's start: two paid steps left, renewed at the next
+// midnight; a step lowers the count within a second.
+TEST_F(GameEventScreenLotteryPageTest, TheAllowanceCountsTheDaysStepsToTheScheduledRenewal) {
+    // 2 March, 09:00: the event began on 1 March at midnight.
+    TimeManager::SetUnixTimestamp(1'803'945'600 + 9 * 3600);
+    TimeManager::LoadSavedTime();
+    const auto page = ShowPage();
+    ASSERT_TRUE(page && page->ChancesView());
+    StepFrames(2, 0.1f);
+    const LotteryChancesView& chances = *page->ChancesView();
+    EXPECT_EQ(chances.ChancesToday()->Text(), "2");
+    EXPECT_EQ(Board().LastTimeUpdate(), 1'803'945'600);
+    EXPECT_EQ(page->Model()->GetTimeToNextInterval(), Runtime::TimeSpan::FromHours(15));
+    EXPECT_FALSE(chances.ChancesReset()->Text().empty());
+    page->OnOpenCellClicked(false);
+    StepFrames(11, 0.1f);
+    EXPECT_EQ(chances.ChancesToday()->Text(), "1");
+}
+
+// "lucky" whose cells hide 25 gold, a rune or 20 wood (indexes 0, 1, 2).
+std::string WithCoinCells() {
+    std::string settings = kQuarry;
+    const std::string wood = R"({"_rarity": "Common", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Wood", "_amount": 20}})";
+    settings.replace(settings.find(wood), wood.size(),
+                     R"({"_rarity": "Common", "_settings": {"_rewardType": "Resource",
+        "_resourceType": "Gold", "_amount": 25}}, {"_rarity": "Common", "_settings": {
+        "_rewardType": "Resource", "_resourceType": "RuneUnspecified", "_amount": 1}}, )"
+                         + wood);
+    return settings;
+}
+
+// The previews and icon flights the board asks for; ClosePreview() closes the open preview.
+class RecordedDisplays final : public GameEventRewardScreens {
+public:
+    bool ShowStorePreview(const GameEventStorePreviewParameters&,
+                          std::function<void()> closed) override {
+        ++previews;
+        _closed = std::move(closed);
+        return true;
+    }
+
+    void FlyGivenResources(const Engine::Vector3&, std::function<Engine::Vector3(ResourceType)>,
+                           const std::vector<ResourceSet>& sets, const std::string& placement,
+                           int unitsPerSet) override {
+        for (const ResourceSet& set : sets) {
+            flights.push_back(Runtime::EnumName(set.Type()) + " " + std::to_string(set.Count())
+                              + " (" + placement + ", " + std::to_string(unitsPerSet) + " icons)");
+        }
+    }
+
+    void ClosePreview() {
+        if (auto closed = std::exchange(_closed, nullptr)) {
+            closed();
+        }
+    }
+
+    int previews = 0;
+    std::vector<std::string> flights;
+
+private:
+    std::function<void()> _closed;
+};
+
+class LotteryRewardDisplayTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryRewardDisplayTest() : GameEventScreenLotteryPageTest(WithCoinCells()) {
+        GameEventRewardScreens::SetCurrent(displays);
+    }
+
+    ~LotteryRewardDisplayTest() override { GameEventRewardScreens::SetCurrent(nullptr); }
+
+    // Every cell open but (x, y), which hides the reward of `index`.
+    static void SaveOneClosedCell(int index, bool animated, int x = 0, int y = 0) {
+        SaveBoardWithLines("[0, 0, 0, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]", "2");
+        Container& board = Board();
+        Container saved;
+        nlohmann::ordered_json json =
+            nlohmann::ordered_json::parse(Runtime::ToJsonText(Runtime::ConstRecordRef(board)));
+        for (auto& column : json["_gridRewards"]) {
+            for (auto& cell : column) {
+                cell = index;
+            }
+        }
+        json["_gridRewardStates"][x][y] = 0;
+        json["_isAnimationEnabled"] = animated;
+        Runtime::PopulateFromJsonText(json.dump(), Runtime::RecordRef(saved));
+        board = saved;
+    }
+
+    std::shared_ptr<RecordedDisplays> displays = std::make_shared<RecordedDisplays>();
+};
+
+// A currency's icons fly once its display is over: at once with the animations skipped, after
+// the preview closes with them on. A rune is always previewed; wood flies nothing.
+TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
+    struct Case {
+        int index;
+        bool animated;
+        int previews;
+        std::vector<std::string> flownBeforeClose;
+        std::vector<std::string> flown;
+    };
+
+    const std::string gold = "Gold 25 (event_lottery, 5 icons)";
+    for (const Case& each : {Case{0, false, 0, {gold}, {gold}}, Case{0, true, 1, {}, {gold}},
+                             Case{1, false, 1, {}, {}}, Case{2, true, 1, {}, {}}}) {
+        SCOPED_TRACE(std::to_string(each.index) + (each.animated ? " animated" : " skipped"));
+        displays->previews = 0;
+        displays->flights.clear();
+        SaveOneClosedCell(each.index, each.animated);
+        const auto page = ShowPage();
+        ASSERT_TRUE(page);
+        page->OnOpenCellClicked(true);
+        EXPECT_EQ(displays->previews, each.previews);
+        EXPECT_EQ(displays->flights, each.flownBeforeClose);
+        displays->ClosePreview();
+        EXPECT_EQ(displays->flights, each.flown);
+        // The last cell completed its row, its column and the main diagonal: they unlock.
+        StepFrames(3, 0.1f);
+        EXPECT_TRUE(page->View()->IsInputBlocked());
+        StepFrames(60, 0.1f);
+        EXPECT_FALSE(page->View()->IsInputBlocked());
+    }
+    EXPECT_EQ(Held(ResourceType::Gold), 50);
+}
+
+// A new round shows the unclaimed lines one after another, the columns' first, then the rows'
+// from the bottom; each is recorded as collected only as it is given, and a second request
+// while they show does nothing. The field is drawn once the last display is over.
+TEST_F(LotteryRewardDisplayTest, ANewRoundShowsTheUnclaimedLinesOneAfterAnother) {
+    SaveBoardWithLines("[1, 0, 0, 0, 0, 1]", "[0, 0, 1, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    view.OnNewRoundClicked();
+    EXPECT_EQ(displays->previews, 1);
+    EXPECT_EQ(Board().ColumnRewardStates()[2], CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Unlocked);
+    view.OnNewRoundClicked();
+    EXPECT_EQ(displays->previews, 1);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    displays->ClosePreview();
+    EXPECT_EQ(displays->previews, 2);
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Collected);
+    EXPECT_EQ(Board().RowRewardStates()[5], CellState::Unlocked);
+    displays->ClosePreview();
+    EXPECT_EQ(displays->previews, 3);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 3);
+    displays->ClosePreview();
+    EXPECT_EQ(Held(ResourceType::Gold), 30);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
+    EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    EXPECT_FALSE(view.IsInputBlocked());
+}
+
+// The centre cell completes its row, its column and both diagonals: once its display is over
+// the row's reward unlocks after its five cells shine (0.175 s each), then 0.6 s later the
+// column's, then the anti-diagonal's before the main diagonal's; the new round shows at once.
+TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay) {
+    SaveOneClosedCell(2, true, 2, 2);
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    page->OnOpenCellClicked(true);
+    EXPECT_TRUE(Shown(view.NewRoundButton()));
+    const auto row = [&view](int id) {
+        return view.RowRewards()[5 - id]->State();
+    };
+    const auto column = [&view](int id) {
+        return view.ColumnRewards()[id]->State();
+    };
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(row(2), CellState::Locked);
+    displays->ClosePreview();
+
+    struct Moment {
+        float seconds;
+        CellState row2, column2, antiDiagonal, mainDiagonal;
+    };
+
+    constexpr CellState L = CellState::Locked;
+    constexpr CellState U = CellState::Unlocked;
+    float elapsed = 0;
+    for (const Moment& moment :
+         {Moment{0.8f, L, L, L, L}, Moment{1.0f, U, L, L, L}, Moment{2.2f, U, L, L, L},
+          Moment{2.6f, U, U, L, L}, Moment{3.7f, U, U, L, L}, Moment{4.1f, U, U, U, L},
+          Moment{4.6f, U, U, U, L}, Moment{5.0f, U, U, U, U}}) {
+        SCOPED_TRACE(moment.seconds);
+        StepFrames(static_cast<int>(std::lround((moment.seconds - elapsed) / 0.01f)), 0.01f);
+        elapsed = moment.seconds;
+        EXPECT_EQ(row(2), moment.row2);
+        EXPECT_EQ(column(2), moment.column2);
+        EXPECT_EQ(column(5), moment.antiDiagonal);
+        EXPECT_EQ(row(5), moment.mainDiagonal);
+    }
+    EXPECT_FALSE(view.IsInputBlocked());
 }
 
 }  // namespace

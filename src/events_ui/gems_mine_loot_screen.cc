@@ -43,12 +43,15 @@
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/lottery_chances_view.h"
+#include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
 #include "hud/screen_error_notification.h"
 #include "hud/ticket_rewarded_video_button_module.h"
@@ -65,6 +68,7 @@
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/loom_toggle.h"
 #include "ui/widgets/rewarded_video_button_module.h"
+#include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -555,6 +559,11 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryGiftProgressView>();
+    Engine::ComponentTypes::Register<Lottery::LotteryGiftProgress>();
+    Engine::ComponentTypes::Register<Lottery::LotteryChancesView>();
+    Engine::ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
+    RegisterPreviewBubbleComponentTypes();
     Engine::ComponentTypes::Register<Lottery::GameEventScreenLotteryPage>();
     // The widgets the event screens' scenes hold.
     Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();

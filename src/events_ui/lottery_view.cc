@@ -1,6 +1,7 @@
 #include "events_ui/lottery_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -20,7 +21,9 @@
 #include "resources/reward_settings.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "settings/game_settings.h"
 #include "settings/lottery_settings.h"
+#include "settings/mine_mini_game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -32,6 +35,12 @@ namespace {
 constexpr const char* kPlayerStorage = "PlayerStorage";
 constexpr const char* kChestPlacement = "event_lottery_chest";
 constexpr const char* kChestLootPlacement = "event_lottery_key_chest";
+// The currencies whose icons fly from their cell when given.
+constexpr ResourceType kVfxSpawnedResources[] = {ResourceType::Gold, ResourceType::Money,
+                                                 ResourceType::Scroll, ResourceType::KtulhuCoin,
+                                                 ResourceType::RubyHeart};
+// The pause after a row's or a column's reward unlocks.
+constexpr float kLineUnlockPause = 0.6f;
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -127,6 +136,10 @@ void LotteryView::OnEnable() {
 
 void LotteryView::OnDisable() {
     _resourceUpdates.clear();
+    if (_unlocking) {
+        StopRoutine(_unlockRoutine);
+        FinishUnlock();
+    }
 }
 
 void LotteryView::OnDestroy() {
@@ -149,11 +162,13 @@ void LotteryView::UpdateCounter() {
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     if (_lotteryresourceCounter && storage != nullptr && _lotteryResource != ResourceType::None) {
         _lotteryresourceCounter->SetText(
-            "x" + std::to_string(storage->GetResourceForPlayer(_lotteryResource)));
+            (_useMultiplierSign ? "x" : "")
+            + std::to_string(storage->GetResourceForPlayer(_lotteryResource)));
     }
 }
 
 void LotteryView::GenerateGrid(int size) {
+    _size = size;
     _gridCells.clear();
     if (!_fieldCellViewTemplate) {
         return;
@@ -256,24 +271,44 @@ void LotteryView::UpdateGridCellState(int x, int y) {
         _analytic->OnKeyUsed();
         _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
     }
-    GrantReward(cell->Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled());
+    _cellShowing = true;
+    GrantReward(cell->Reward(), kPlacement, *cell, _model->Board().IsAnimationEnabled(),
+                [self = Engine::Ref<LotteryView>::From(this)] {
+                    if (self) {
+                        self->_cellShowing = false;
+                        self->StartPendingUnlock();
+                    }
+                });
 }
 
-// Given at once; the preview only shows it.
+// Given at once; the preview only shows it, and the currencies' icons fly once it is over.
 void LotteryView::GrantReward(const RewardSettings* reward, const char* placement,
-                              const void* blocker, bool shown) {
+                              const Engine::Behaviour& cell, bool shown,
+                              std::function<void()> then) {
     const std::shared_ptr<IProduct> product =
         reward != nullptr ? ProductsHelper::GetProduct(*reward) : nullptr;
     const bool chest = reward != nullptr && reward->RewardType() == RewardType::Chest;
     if (product != nullptr) {
         product->Give(nullptr, chest ? kChestPlacement : placement, false);
     }
+    const void* blocker = &cell;
     AddInputBlocker(blocker);
-    auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker] {
+    std::vector<ResourceSet> flights;
+    if (reward != nullptr && reward->RewardType() == RewardType::Resource
+        && std::ranges::find(kVfxSpawnedResources, reward->ResourceType())
+               != std::end(kVfxSpawnedResources)) {
+        flights.push_back(ResourceSet::Create(reward->ResourceType(), reward->Amount()));
+    }
+    auto stopDisplay = [self = Engine::Ref<LotteryView>::From(this), blocker,
+                        from = cell.SceneObject()->Transform().Position(),
+                        flights = std::move(flights), then = std::move(then)] {
         if (self) {
+            self->FlyIcons(from, flights);
             self->RemoveInputBlocker(blocker);
-            self->UpdateBorderCells();
             self->UpdateButtonsStatus();
+        }
+        if (then) {
+            then();
         }
     };
     // A chest always opens on the loot screen, which grants nothing more.
@@ -282,7 +317,11 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
             {product, reward->Id(), kChestLootPlacement}, stopDisplay)) {
         return;
     }
-    if (product != nullptr && shown && !chest) {
+    // A rune is always shown: its kind is only told there.
+    const bool preview = shown
+                         || (reward != nullptr && reward->RewardType() == RewardType::Resource
+                             && reward->ResourceType() == ResourceType::RuneUnspecified);
+    if (product != nullptr && preview && !chest) {
         GameEventStorePreviewParameters parameters;
         parameters.IsRewardsEnabled = true;
         parameters.ProductRewards = {product};
@@ -291,6 +330,20 @@ void LotteryView::GrantReward(const RewardSettings* reward, const char* placemen
         }
     }
     stopDisplay();
+}
+
+// The icons only show what was given: they add nothing.
+void LotteryView::FlyIcons(const Engine::Vector3& from,
+                           const std::vector<ResourceSet>& flights) const {
+    if (flights.empty()) {
+        return;
+    }
+    const Engine::Vector3 to =
+        _resourceVfxTarget ? _resourceVfxTarget->Transform().Position() : from;
+    GameEventRewardScreens::Current().FlyGivenResources(
+        from, [to](ResourceType) { return to; }, flights, kPlacement,
+        std::max(GameSettings::Get().GetMineMiniGameSettings().MaxResourceIconCountInRewardVfx(),
+                 1));
 }
 
 void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn) {
@@ -303,19 +356,85 @@ void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn
         _model->CollectRowReward(cell.Id());
     }
     cell.SetState(CellState::Collected);
-    GrantReward(cell.Reward(), kRarePlacement, &cell, true);
+    GrantReward(cell.Reward(), kRarePlacement, cell, true);
 }
 
-// The lines open once the opened cell's display is over: now when it is already, else at its
-// end.
+// The step's lines open one after another once the opened cell's display is over; meanwhile
+// the board takes no input. The buttons follow the step at once: the round's last line shows
+// the new round before its reward is claimed.
 void LotteryView::UpdateGridRewards(const FieldUpdateInfo& info) {
     if (info == FieldUpdateInfo{}) {
+        _pendingUnlock.reset();
         return;
     }
-    if (!IsInputBlocked()) {
-        UpdateBorderCells();
+    _pendingUnlock = info;
+    AddInputBlocker(&_pendingUnlock);
+    if (!_cellShowing) {
+        StartPendingUnlock();
     }
     UpdateButtonsStatus();
+}
+
+void LotteryView::StartPendingUnlock() {
+    if (!_pendingUnlock) {
+        return;
+    }
+    const FieldUpdateInfo info = *_pendingUnlock;
+    _pendingUnlock.reset();
+    if (!IsActiveAndEnabled()) {
+        FinishUnlock();
+        return;
+    }
+    _unlocking = true;
+    _unlockRoutine = StartRoutine(UnlockLines(info));
+}
+
+// Each line's five cells shine in turn, then its reward unlocks; a row and a column are each
+// followed by a pause, the anti-diagonal comes before the main diagonal.
+Engine::Routine LotteryView::UnlockLines(FieldUpdateInfo info) {
+    struct Line {
+        LotteryBorderCellView* reward;
+        bool pause;
+    };
+
+    const Line lines[] = {
+        {info.UpdatedRightColumnIndex >= 0
+             ? BorderCell(_rightSideCells, info.UpdatedRightColumnIndex)
+             : nullptr,
+         true},
+        {info.UpdatedBottomRowIndex >= 0 ? BorderCell(_bottomRowCells, info.UpdatedBottomRowIndex)
+                                         : nullptr,
+         true},
+        {info.RightBottomCellUnlocked ? BorderCell(_bottomRowCells, _size) : nullptr, false},
+        {info.RightTopCellUnlocked ? BorderCell(_rightSideCells, _size) : nullptr, false}};
+    for (const Line& line : lines) {
+        if (line.reward == nullptr) {
+            continue;
+        }
+        for (int cell = 0; cell < _size; ++cell) {
+            co_yield Engine::WaitForSeconds{_lineShineAnimationDuration / 2};
+        }
+        line.reward->SetState(CellState::Unlocked);
+        if (line.pause) {
+            co_yield Engine::WaitForSeconds{kLineUnlockPause};
+        }
+    }
+    FinishUnlock();
+}
+
+// The lines as the model holds them, whether or not their sequence ran to its end.
+void LotteryView::FinishUnlock() {
+    _unlocking = false;
+    UpdateBorderCells();
+    UpdateButtonsStatus();
+    RemoveInputBlocker(&_pendingUnlock);
+}
+
+LotteryBorderCellView*
+LotteryView::BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id) {
+    const auto cell = std::ranges::find_if(
+        cells, [id](const Engine::Ref<LotteryBorderCellView>& c) { return c->Id() == id; });
+    return cell != cells.end() ? cell->Get() : nullptr;
 }
 
 void LotteryView::UpdateButtonsStatus() {
@@ -328,7 +447,8 @@ void LotteryView::UpdateButtonsStatus() {
     const bool running = lines < preset->MainRewardsPerRound();
     const int steps = _model->GetAvailableSteps();
     const bool freeUsed = _model->IsFreeSpinUsed();
-    ShowPart(_btnFreeOpenCell, !freeUsed);
+    // A free spin outlasts the round, but not the field's last locked cell.
+    ShowPart(_btnFreeOpenCell, !freeUsed && _model->HasLockedCell());
     ShowPart(_btnOpenCell, running && freeUsed && steps > 0);
     ShowPart(_btnOutOfChances, running && steps < 1 && freeUsed);
     ShowPart(_btnNewRound, !running);
@@ -338,6 +458,12 @@ void LotteryView::OnPlayClicked() {
     const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
     const auto storage = CurrentSaveArea<ResourceStorageArea>();
     if (preset == nullptr || storage == nullptr || IsInputBlocked()) {
+        return;
+    }
+    // The price is taken only for a step that will be made.
+    if (!_model->HasLockedCell() || _model->GetAvailableSteps() <= 0
+        || _lotteryResource == ResourceType::None) {
+        UpdateButtonsStatus();
         return;
     }
     const int price = std::max(0, preset->GamePrice());
@@ -354,7 +480,8 @@ void LotteryView::OnPlayClicked() {
 }
 
 void LotteryView::OnPlayFreeClicked() {
-    if (_model == nullptr || IsInputBlocked() || _model->IsFreeSpinUsed()) {
+    if (_model == nullptr || IsInputBlocked() || _model->IsFreeSpinUsed()
+        || !_model->HasLockedCell()) {
         return;
     }
     _model->UseFreePlay();
@@ -362,45 +489,60 @@ void LotteryView::OnPlayFreeClicked() {
     OpenCellClicked.Raise(true);
 }
 
+// One request at a time: the round's unclaimed lines are shown one after another first.
 void LotteryView::OnNewRoundClicked() {
-    if (_model == nullptr || IsInputBlocked()) {
+    if (_model == nullptr || IsInputBlocked() || _newRoundInProgress) {
         return;
     }
-    CollectUnclaimedRewards();
-    UpdateBorderCells();
-    NewRoundClicked.Raise();
-    if (_analytic != nullptr) {
-        _analytic->OnLotteryRefreshed();
+    _newRoundInProgress = true;
+    _unclaimed.clear();
+    for (const Engine::Ref<LotteryBorderCellView>& cell : _bottomRowCells) {
+        if (cell->State() == CellState::Unlocked) {
+            _unclaimed.push_back({cell, true});
+        }
     }
+    // The right column lists the rows from the top: Id 0 is its last.
+    for (auto cell = _rightSideCells.rbegin(); cell != _rightSideCells.rend(); ++cell) {
+        if ((*cell)->State() == CellState::Unlocked) {
+            _unclaimed.push_back({*cell, false});
+        }
+    }
+    GrantNextUnclaimed();
 }
 
-// The round's unlocked line rewards nobody claimed: the columns' first, then the rows'.
-void LotteryView::CollectUnclaimedRewards() {
-    const LotteryModel::Preset* preset = _model->CurrentPreset();
-    if (preset == nullptr) {
+// Each line is recorded as collected as it is given: one left when the board goes away stays
+// unlocked for the next time.
+void LotteryView::GrantNextUnclaimed() {
+    if (_model == nullptr) {
+        _unclaimed.clear();
+        _newRoundInProgress = false;
         return;
     }
-    const Container& board = _model->Board();
-    std::vector<std::shared_ptr<IProduct>> rewards;
-    const auto collect = [&](const std::vector<CellState>& states,
-                             const std::vector<std::int32_t>& indexes, auto collectLine) {
-        for (std::size_t line = 0; line < states.size() && line < indexes.size(); ++line) {
-            if (states[line] != CellState::Unlocked) {
-                continue;
-            }
-            (_model->*collectLine)(static_cast<int>(line));
-            if (const RewardSettings* reward = RewardAt(preset->MainRewards(), indexes[line])) {
-                if (auto product = ProductsHelper::GetProduct(*reward)) {
-                    rewards.push_back(std::move(product));
-                }
-            }
-        }
-    };
-    collect(board.ColumnRewardStates(), board.ColumnRewards(), &LotteryModel::CollectColumnReward);
-    collect(board.RowRewardStates(), board.RowRewards(), &LotteryModel::CollectRowReward);
-    for (const std::shared_ptr<IProduct>& reward : rewards) {
-        reward->Give(nullptr, kRarePlacement, false);
+    while (!_unclaimed.empty() && !_unclaimed.front().first) {
+        _unclaimed.erase(_unclaimed.begin());
     }
+    if (_unclaimed.empty()) {
+        _newRoundInProgress = false;
+        NewRoundClicked.Raise();
+        if (_analytic != nullptr) {
+            _analytic->OnLotteryRefreshed();
+        }
+        return;
+    }
+    const auto [cell, isColumn] = _unclaimed.front();
+    _unclaimed.erase(_unclaimed.begin());
+    if (isColumn) {
+        _model->CollectColumnReward(cell->Id());
+    } else {
+        _model->CollectRowReward(cell->Id());
+    }
+    cell->SetState(CellState::Collected);
+    GrantReward(cell->Reward(), kRarePlacement, *cell, true,
+                [self = Engine::Ref<LotteryView>::From(this)] {
+                    if (self) {
+                        self->GrantNextUnclaimed();
+                    }
+                });
 }
 
 void LotteryView::AddInputBlocker(const void* blocker) {

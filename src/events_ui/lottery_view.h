@@ -7,22 +7,30 @@
 // first takes the preset's price in that resource from the player (short of it, the event's
 // exchange for it opens and nothing is taken); the page then lets the model step. The opened
 // cell's reward is given at once, shown on the event's reward preview when the board's
-// animations are on (a chest always on the chest loot screen), and input waits until that
-// display ends. A new round first gives the line
-// rewards the round unlocked and nobody claimed. While anything is shown the board, and the
-// full event screen around it, take no input.
+// animations are on (a chest always on the chest loot screen, a rune always on the preview), and
+// input waits until that display ends; then the icons of a given currency (gold, money, scrolls
+// and the two event coins) fly from the cell to the event's counters. A new round first gives
+// the line rewards the round unlocked and nobody claimed, one after another on the preview (the
+// columns' first, left to right, then the rows' from the bottom), and one request at a time.
+// While anything is shown the board, and the full event screen around it, take no input.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "minigames/lottery/lottery_model.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/lottery_container.h"
 
@@ -213,7 +221,10 @@ public:
                           Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
-                          Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter)};
+                          Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
+                          Field("_useMultiplierSign", &Self::_useMultiplierSign),
+                          Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
+                          Field("_lineShineAnimationDuration", &Self::_lineShineAnimationDuration)};
     }
 
 protected:
@@ -228,10 +239,19 @@ private:
     MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
     // The line rewards as the board holds them.
     void UpdateBorderCells();
-    // Gives `reward` and shows it when `shown`; input waits for the display's end.
-    void GrantReward(const RewardSettings* reward, const char* placement, const void* blocker,
-                     bool shown);
-    void CollectUnclaimedRewards();
+    void StartPendingUnlock();
+    Engine::Routine UnlockLines(FieldUpdateInfo info);
+    void FinishUnlock();
+    [[nodiscard]] static LotteryBorderCellView*
+    BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id);
+    // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
+    // `then` runs once the display is over.
+    void GrantReward(const RewardSettings* reward, const char* placement,
+                     const Engine::Behaviour& cell, bool shown, std::function<void()> then = {});
+    void FlyIcons(const Engine::Vector3& from, const std::vector<ResourceSet>& flights) const;
+    // Gives the head of the unclaimed lines, then the next once it has been shown; with none
+    // left the new round is asked for.
+    void GrantNextUnclaimed();
     void UpdateCounter();
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
@@ -247,6 +267,12 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
+    // The counter reads "x12" rather than "12".
+    bool _useMultiplierSign = true;
+    // Where the given currencies' icons fly.
+    Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
+    // How long a completed line's cell shines; the next starts halfway.
+    float _lineShineAnimationDuration = 0.35f;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
@@ -255,6 +281,15 @@ private:
     std::vector<Engine::Ref<LotteryBorderCellView>> _bottomRowCells;
     std::vector<Engine::Ref<LotteryBorderCellView>> _rightSideCells;
     std::vector<const void*> _inputBlockers;
+    // The new round's unclaimed lines still to give: the columns' Id 0 to 5, then the rows'.
+    std::vector<std::pair<Engine::Ref<LotteryBorderCellView>, bool>> _unclaimed;
+    bool _newRoundInProgress = false;
+    int _size = 0;
+    // The opened cell's reward is on show; the lines it completed wait for it.
+    bool _cellShowing = false;
+    std::optional<FieldUpdateInfo> _pendingUnlock;
+    bool _unlocking = false;
+    Engine::RoutineHandle _unlockRoutine;
     std::vector<Runtime::ScopedSubscription> _taps;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
