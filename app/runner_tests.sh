@@ -986,6 +986,21 @@ GameRunner.APickInTheConsolesDropdownSelectsTheItem)
         'Console:   Feedback Type: dropdown "Success".'
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesHapticPlayerPulsesTheDevice)
+    # The player opens the console and has the haptic player repeat a heavy impact every quarter
+    # of a second for a second: the device pulses four times on real time while the open console
+    # holds the game's time, each pulse the heavy impact's vibration.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_haptic.json"
+    heavy="Haptic: ImpactHeavy pulse, 35 ms at amplitude 200."
+    expect_in_order 'Console: "Feedback Type" reads dropdown "HeavyImpact".' \
+        'Console: "Feedback Period" reads field "0.25".' \
+        'Console: "Haptic Player": [Play] is pressed.' "$heavy" \
+        "Script: goal 7 (wait: the sequence plays out) begins" "$heavy" "$heavy" "$heavy" \
+        "Script: goal 7 (wait: the sequence plays out) reached"
+    (($(grep -cxF "$heavy" "$log") == 4)) || fail "the sequence did not pulse four times"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
