@@ -3429,8 +3429,9 @@ GameRunner.TheToolStandComesBackWhenTheBoostsCooldownIsOver)
     ;;
 GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
     # The bear stand opens the animal-form offer: the first form is free, and taking it turns
-    # the hero into a bear with the form's stats and model for its two minutes; then the hero
-    # turns back and the start cooldown runs, which the save keeps with the free form counted.
+    # the hero into a bear with the form's stats and model for its two minutes, with a second of
+    # impacts on the device as it changes; then the hero turns back and the start cooldown runs,
+    # which the save keeps with the free form counted.
     run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form.json"
     expect_in_order "Screen: AnimalFormOfferScreen opens." \
         "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
@@ -3444,6 +3445,12 @@ GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
         "Timer icon: AnimalForm hidden." \
         "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
         "Animal form: no animal and the hero's own model show."
+    # The change into the bear pulses a rigid impact (a medium one, as the device has no emphasis)
+    # every 0.1 s of its first second; the screens that open meanwhile pulse once each as they do.
+    pulses=$(awk '/^Script: goal 4 .* begins/ { on = 1 } /^Script: goal 4 .* reached/ { on = 0 }
+        on && previous ~ /^Haptic: ImpactMedium pulse/ && !/^Screen: .* opens/ { n++ }
+        { previous = $0 } END { print n + 0 }' "$log")
+    ((pulses == 10)) || fail "the change into the bear pulsed $pulses times, not ten"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
         '"_freeAnimalFormsUsed": 1,'
