@@ -2511,24 +2511,32 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens."
     ;;
 GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
-    # With the feedback shown, each effect of the sound manager prints with its duck type: the
-    # hero's axe on the grove's tree plays a wood hit, the wood it picks up the generic collect;
-    # selling at the market spends through the purchase record and the money's rise plays the
-    # coin; the bought building site plays the build record, which ducks the music.
+    # With the feedback shown, each effect of the sound manager prints with its duck type, and
+    # each record's pulse follows its sound: the hero's axe on the grove's tree plays a wood hit
+    # with a light impact, the wood it picks up the generic collect; selling at the market spends
+    # through the purchase record with a medium impact and the money's rise plays the coin; the
+    # bought building site plays the build record, which ducks the music and pulses its success
+    # 0.3 s later, while the collects that come meanwhile keep their sound and lose their pulse.
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --feedback \
         --script "$(dirname "$0")/testdata/grove_tree.json"
     expect_log "Feedback: WoodHit1 (None)"
     expect_log "Feedback: ResourceCollect (None)"
-    expect_in_order "Sound: WoodHit" "Feedback: WoodHit"
+    expect_in_order "Sound: WoodHit" "Feedback: WoodHit" "$light"
     rm -rf "$data"
     run_game --data "$data" --seed 1 --feedback --script "$(dirname "$0")/testdata/market.json"
-    expect_in_order "Feedback: CoinCollect (None)" "Market: sells 10 Wood for 5." \
-        "Feedback: Purchase (None)"
+    expect_in_order "Feedback: CoinCollect (None)" "$light" "Market: sells 10 Wood for 5." \
+        "Feedback: Purchase (None)" "Haptic: ImpactMedium pulse, 15 ms at amplitude 100."
     rm -rf "$data"
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --feedback \
         --script "$(dirname "$0")/testdata/building_site.json"
     expect_in_order "Building site: 'Level_House_1' waits for 40 resources." \
-        "Feedback: BuildBuilding (MusicOnly)" "Building site: 'Level_House_1' is bought"
+        "Feedback: BuildBuilding (MusicOnly)" "Building site: 'Level_House_1' is bought" \
+        "Feedback: ResourceCollect (None)" \
+        "Haptic: NotificationSuccess pulse, 15 ms at amplitude 20."
+    sed -n '/^Feedback: BuildBuilding/,/^Haptic: NotificationSuccess/p' "$log" >"$scratch/quiet"
+    ! grep -q "^Haptic: ImpactLight" "$scratch/quiet" \
+        || fail "a collect pulsed within the build's quiet second"
     # Without the flag the sounds still show, their duck types not.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/grove_tree.json"
