@@ -2150,6 +2150,21 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
     ;;
+GameRunner.TheMinesDrillPulsesWhileItBores)
+    # In the development build the console gives the player ten drills; the hero opens the mine
+    # and takes the drill to column 0, which it bores down, the device pulsing a success every
+    # 0.1 s of real time for half a second: six pulses, the first as the drill strikes.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/mine_drill.json"
+    success="Haptic: NotificationSuccess pulse, 15 ms at amplitude 20."
+    expect_in_order "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 10, dynamite 0." \
+        "Mine: the drill strikes (0, 1)." "$success" "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: cell (0, 6) (Ground) broken." \
+        "Mine: the mine closes; tools: pickaxe 20, drill 9, dynamite 0."
+    pulses=$(sed -n '/^Mine: the drill strikes/,/^Screen: MineMiniGameScreen closes/p' "$log" |
+        grep -cxF "$success")
+    ((pulses == 6)) || fail "the drill pulsed $pulses times, not six"
+    ;;
 GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
     # The hero opens the mine, reads its info and digs a shaft down column 1 until the pickaxes
     # run short of its rock; five hours away make pickaxes up to the cap, which the mine grants
