@@ -3799,17 +3799,19 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
-    # waits for the SDK, before the framework's services), the remote configuration right after
-    # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, the user tiers, payer prediction,
-    # the version lock, the content service, then the offer wall; the support service runs first
-    # in its layer), the framework's fallbacks
-    # in reverse, its post-run action last in its layer, and the game manager's launch last.
+    # waits for the SDK, and the vibrations beside it, before the framework's services), the
+    # remote configuration right after the framework's configure action and before the later
+    # services in their rows' order (the ads service, the app review, the offers inbox, the mail
+    # inbox, the user tiers, payer prediction, the version lock, the content service, then the
+    # offer wall; the support service runs first in its layer), the framework's fallbacks in
+    # reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
         Halden.Storage.StorageServiceModule.Run \
-        Loomwork.QuillKit.QuillKitModule.Configure Loomwork.QuillKit.QuillKitModule.RunAsync \
+        Loomwork.QuillKit.QuillKitModule.Configure \
+        Loomwork.LoomVibrations.LoomVibrationsModule.Configure \
+        Loomwork.QuillKit.QuillKitModule.RunAsync Loomwork.LoomVibrations.LoomVibrationsModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
