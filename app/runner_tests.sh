@@ -1001,6 +1001,29 @@ GameRunner.TheConsolesHapticPlayerPulsesTheDevice)
     (($(grep -cxF "$heavy" "$log") == 4)) || fail "the sequence did not pulse four times"
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesGlobalDelayHoldsEveryPulseBack)
+    # In the console's Haptic window the player drags the delay to 0.3 s and forces it on every
+    # feedback record: the axe's blows on the grove's tree sound at once, as the tree breaks, and
+    # their pulses come 0.3 s later, after it. The delay alone leaves the pulses with their sounds.
+    run_game --data "$data" --build-configuration Development --seed 1 --feedback \
+        --script "$(dirname "$0")/testdata/dev_console_feedback_delay.json"
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
+    expect_in_order 'Console: "Delay" reads slider 0.3.' 'Console: "Force Global Delay" reads on.' \
+        "Feedback: WoodHit1 (None)" "Feedback: WoodHit1 (None)" "Feedback: WoodHit1 (None)" \
+        "Script: goal 6 (break: fell the grove's first tree) reached" "$light" "$light" "$light"
+    sed -n '/^Script: goal 6 .* begins/,/^Script: goal 6 .* reached/p' "$log" >"$scratch/blows"
+    ! grep -q "^Haptic: " "$scratch/blows" || fail "a blow pulsed with its sound"
+    rm -rf "$data"
+    python3 -c 'import json, sys
+script = json.load(open(sys.argv[1]))
+script["goals"] = [goal for goal in script["goals"] if goal.get("row") != "Force Global Delay"]
+json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_delay.json" \
+        >"$scratch/delay_only.json"
+    run_game --data "$data" --build-configuration Development --seed 1 --feedback \
+        --script "$scratch/delay_only.json"
+    expect_in_order "Feedback: WoodHit1 (None)" "$light" "Feedback: WoodHit1 (None)" "$light" \
+        "Script: goal 5 (break: fell the grove's first tree) reached"
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
