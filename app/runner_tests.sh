@@ -1493,9 +1493,10 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     # The HUD's menu offers the settings, its labels in the player's language: its switches
     # write the framework's save and the audio service at once, and the social page's first
-    # visit gives its reward and opens its link. The screen's opening and each switch pulse the
-    # device until the vibration goes off, and nothing pulses after. The next start keeps the
-    # switches, so nothing pulses at all, and the page gives nothing again.
+    # visit gives its reward and opens its link. Each tap of a button, the screen's opening and
+    # each switch pulse the device until the vibration goes off, and nothing pulses after. The
+    # next start keeps the switches, so nothing pulses until the player turns the vibration on
+    # again, and the page gives nothing again.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/settings.json")
     run_game --data "$data" "${play[@]}"
     on="the audio mutes the music: false; the time scale is 1."
@@ -1511,14 +1512,19 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
         "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1."
     expect_log "Analytics: trackHardIncome 5 0 SocialReward"
     expect_log "Script: 1 screens opened, every one closed."
-    expect_in_order "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
+    expect_in_order "Script: goal 2 (press: the HUD's menu button) begins" "$light" \
+        "HUD: the pop-up menu shows." "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
         "Screen: SettingsScreen opens." "Script: goal 6 (press: the music off) begins" \
         "Haptic: Selection pulse, 10 ms at amplitude 20." "Settings: music off, sound on, vibration on"
     sed -n '/^Settings: music off, sound on, vibration off/,$p' "$log" >"$scratch/after"
     ! grep -q "^Haptic: " "$scratch/after" || fail "the device pulsed with the vibration off"
     run_game --data "$data" "${play[@]}"
     expect_log "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1."
-    expect_no_log "Haptic: " "the device pulsed with the saved vibration off"
+    sed -n '1,/^Settings: music on, sound on, vibration on/p' "$log" >"$scratch/before"
+    ! grep -q "^Haptic: " "$scratch/before" || fail "the device pulsed with the saved vibration off"
+    expect_in_order "Settings: music on, sound on, vibration on" \
+        "Script: goal 8 (press: the social page" "$light"
     expect_no_log "trackHardIncome 5 0 SocialReward" "the social reward was given twice"
     ;;
 GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
