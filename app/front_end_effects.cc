@@ -6,6 +6,7 @@
 #include "extensions/sound/sound_tarnger.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/haptic_device.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 
@@ -28,6 +29,12 @@ void WatchEffects(FrontEnd& frontEnd) {
                                               + std::string(Runtime::FindEnumMember(*duck)->name)
                                               + ")");
             }
+        }));
+    frontEnd.Keep(
+        Engine::HapticDevice::Played().Subscribe([&frontEnd](const Engine::HapticPulse& pulse) {
+            frontEnd.Show("Haptic",
+                          pulse.Pattern + " pulse, " + std::to_string(pulse.DurationMilliseconds)
+                              + " ms at amplitude " + std::to_string(pulse.Amplitude) + ".");
         }));
 }
 

@@ -71,8 +71,8 @@ void WatchClans(FrontEnd& frontEnd);
 // The clan race: its activation, season, availability, missions, held mission and card, its
 // notifications and the HUD button's badge; the race's report at the run's end.
 void WatchRegatta(FrontEnd& frontEnd);
-// Particle effects and sounds as they play; with the feedback shown, also each effect of the
-// sound manager with its duck type.
+// Particle effects, sounds and the haptic device's pulses as they play; with the feedback shown,
+// also each effect of the sound manager with its duck type.
 void WatchEffects(FrontEnd& frontEnd);
 // Alerts and messages as they show and close.
 void WatchAlerts(FrontEnd& frontEnd);

@@ -986,6 +986,44 @@ GameRunner.APickInTheConsolesDropdownSelectsTheItem)
         'Console:   Feedback Type: dropdown "Success".'
     expect_no_log "was not reached" "a console goal failed"
     ;;
+GameRunner.TheConsolesHapticPlayerPulsesTheDevice)
+    # The player opens the console and has the haptic player repeat a heavy impact every quarter
+    # of a second for a second: the device pulses four times on real time while the open console
+    # holds the game's time, each pulse the heavy impact's vibration.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_haptic.json"
+    heavy="Haptic: ImpactHeavy pulse, 35 ms at amplitude 200."
+    expect_in_order 'Console: "Feedback Type" reads dropdown "HeavyImpact".' \
+        'Console: "Feedback Period" reads field "0.25".' \
+        'Console: "Haptic Player": [Play] is pressed.' "$heavy" \
+        "Script: goal 7 (wait: the sequence plays out) begins" "$heavy" "$heavy" "$heavy" \
+        "Script: goal 7 (wait: the sequence plays out) reached"
+    (($(grep -cxF "$heavy" "$log") == 4)) || fail "the sequence did not pulse four times"
+    expect_no_log "was not reached" "a console goal failed"
+    ;;
+GameRunner.TheConsolesGlobalDelayHoldsEveryPulseBack)
+    # In the console's Haptic window the player drags the delay to 0.3 s and forces it on every
+    # feedback record: the axe's blows on the grove's tree sound at once, as the tree breaks, and
+    # their pulses come 0.3 s later, after it. The delay alone leaves the pulses with their sounds.
+    run_game --data "$data" --build-configuration Development --seed 1 --feedback \
+        --script "$(dirname "$0")/testdata/dev_console_feedback_delay.json"
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
+    expect_in_order 'Console: "Delay" reads slider 0.3.' 'Console: "Force Global Delay" reads on.' \
+        "Feedback: WoodHit1 (None)" "Feedback: WoodHit1 (None)" "Feedback: WoodHit1 (None)" \
+        "Script: goal 6 (break: fell the grove's first tree) reached" "$light" "$light" "$light"
+    sed -n '/^Script: goal 6 .* begins/,/^Script: goal 6 .* reached/p' "$log" >"$scratch/blows"
+    ! grep -q "^Haptic: " "$scratch/blows" || fail "a blow pulsed with its sound"
+    rm -rf "$data"
+    python3 -c 'import json, sys
+script = json.load(open(sys.argv[1]))
+script["goals"] = [goal for goal in script["goals"] if goal.get("row") != "Force Global Delay"]
+json.dump(script, sys.stdout)' "$(dirname "$0")/testdata/dev_console_feedback_delay.json" \
+        >"$scratch/delay_only.json"
+    run_game --data "$data" --build-configuration Development --seed 1 --feedback \
+        --script "$scratch/delay_only.json"
+    expect_in_order "Feedback: WoodHit1 (None)" "$light" "Feedback: WoodHit1 (None)" "$light" \
+        "Script: goal 5 (break: fell the grove's first tree) reached"
+    ;;
 GameRunner.TheConsolesGameplayCheatsChangeTheSave)
     # In the development build the player opens the console and uses the Gameplay window on the
     # island's save: every equipment as an epic of level 5 (the auto-equipped cap and vest stay
@@ -1455,8 +1493,10 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
 GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
     # The HUD's menu offers the settings, its labels in the player's language: its switches
     # write the framework's save and the audio service at once, and the social page's first
-    # visit gives its reward and opens its link. The next start keeps the switches, and the page
-    # gives nothing again.
+    # visit gives its reward and opens its link. Each tap of a button, the screen's opening and
+    # each switch pulse the device until the vibration goes off, and nothing pulses after. The
+    # next start keeps the switches, so nothing pulses until the player turns the vibration on
+    # again, and the page gives nothing again.
     play=(--seed 1 --start-time 2027-01-01T10:00:00Z --script "$(dirname "$0")/testdata/settings.json")
     run_game --data "$data" "${play[@]}"
     on="the audio mutes the music: false; the time scale is 1."
@@ -1472,8 +1512,19 @@ GameRunner.TheSettingsScreenSwitchesTheMusicAndGivesTheSocialReward)
         "Screen: SettingsScreen closes." "Settings: closed; the time scale is 1."
     expect_log "Analytics: trackHardIncome 5 0 SocialReward"
     expect_log "Script: 1 screens opened, every one closed."
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
+    expect_in_order "Script: goal 2 (press: the HUD's menu button) begins" "$light" \
+        "HUD: the pop-up menu shows." "Haptic: ImpactMedium pulse, 15 ms at amplitude 100." \
+        "Screen: SettingsScreen opens." "Script: goal 6 (press: the music off) begins" \
+        "Haptic: Selection pulse, 10 ms at amplitude 20." "Settings: music off, sound on, vibration on"
+    sed -n '/^Settings: music off, sound on, vibration off/,$p' "$log" >"$scratch/after"
+    ! grep -q "^Haptic: " "$scratch/after" || fail "the device pulsed with the vibration off"
     run_game --data "$data" "${play[@]}"
     expect_log "Settings: music off, sound on, vibration off; the save: MuteMusic true, MuteSfx false, IsHapticEnabled false; the audio mutes the music: true; the time scale is 1."
+    sed -n '1,/^Settings: music on, sound on, vibration on/p' "$log" >"$scratch/before"
+    ! grep -q "^Haptic: " "$scratch/before" || fail "the device pulsed with the saved vibration off"
+    expect_in_order "Settings: music on, sound on, vibration on" \
+        "Script: goal 8 (press: the social page" "$light"
     expect_no_log "trackHardIncome 5 0 SocialReward" "the social reward was given twice"
     ;;
 GameRunner.TheSettingsLanguageListSwitchesTheLanguageAndKeepsIt)
@@ -2128,6 +2179,21 @@ GameRunner.TheHeroOpensTheMineAndDigsDownAColumn)
     run_game --data "$data" --seed 1
     expect_log "Mine: the gate stands open."
     ;;
+GameRunner.TheMinesDrillPulsesWhileItBores)
+    # In the development build the console gives the player ten drills; the hero opens the mine
+    # and takes the drill to column 0, which it bores down, the device pulsing a success every
+    # 0.1 s of real time for half a second: six pulses, the first as the drill strikes.
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/mine_drill.json"
+    success="Haptic: NotificationSuccess pulse, 15 ms at amplitude 20."
+    expect_in_order "Mine: the mine opens at 6 m, progress 0/25; tools: pickaxe 20, drill 10, dynamite 0." \
+        "Mine: the drill strikes (0, 1)." "$success" "Mine: cell (0, 1) (Ground) broken." \
+        "Mine: cell (0, 6) (Ground) broken." \
+        "Mine: the mine closes; tools: pickaxe 20, drill 9, dynamite 0."
+    pulses=$(sed -n '/^Mine: the drill strikes/,/^Screen: MineMiniGameScreen closes/p' "$log" |
+        grep -cxF "$success")
+    ((pulses == 6)) || fail "the drill pulsed $pulses times, not six"
+    ;;
 GameRunner.TheMinesDistanceChestOpensAtTheRewardsDepth)
     # The hero opens the mine, reads its info and digs a shaft down column 1 until the pickaxes
     # run short of its rock; five hours away make pickaxes up to the cap, which the mine grants
@@ -2567,24 +2633,32 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "Trade port: the hero walks into the port's upgrade place; its upgrade screen opens."
     ;;
 GameRunner.TheHeroHearsItsHarvestsSalesAndPurchases)
-    # With the feedback shown, each effect of the sound manager prints with its duck type: the
-    # hero's axe on the grove's tree plays a wood hit, the wood it picks up the generic collect;
-    # selling at the market spends through the purchase record and the money's rise plays the
-    # coin; the bought building site plays the build record, which ducks the music.
+    # With the feedback shown, each effect of the sound manager prints with its duck type, and
+    # each record's pulse follows its sound: the hero's axe on the grove's tree plays a wood hit
+    # with a light impact, the wood it picks up the generic collect; selling at the market spends
+    # through the purchase record with a medium impact and the money's rise plays the coin; the
+    # bought building site plays the build record, which ducks the music and pulses its success
+    # 0.3 s later, while the collects that come meanwhile keep their sound and lose their pulse.
+    light="Haptic: ImpactLight pulse, 10 ms at amplitude 40."
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --feedback \
         --script "$(dirname "$0")/testdata/grove_tree.json"
     expect_log "Feedback: WoodHit1 (None)"
     expect_log "Feedback: ResourceCollect (None)"
-    expect_in_order "Sound: WoodHit" "Feedback: WoodHit"
+    expect_in_order "Sound: WoodHit" "Feedback: WoodHit" "$light"
     rm -rf "$data"
     run_game --data "$data" --seed 1 --feedback --script "$(dirname "$0")/testdata/market.json"
-    expect_in_order "Feedback: CoinCollect (None)" "Market: sells 10 Wood for 5." \
-        "Feedback: Purchase (None)"
+    expect_in_order "Feedback: CoinCollect (None)" "$light" "Market: sells 10 Wood for 5." \
+        "Feedback: Purchase (None)" "Haptic: ImpactMedium pulse, 15 ms at amplitude 100."
     rm -rf "$data"
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z --feedback \
         --script "$(dirname "$0")/testdata/building_site.json"
     expect_in_order "Building site: 'Level_House_1' waits for 40 resources." \
-        "Feedback: BuildBuilding (MusicOnly)" "Building site: 'Level_House_1' is bought"
+        "Feedback: BuildBuilding (MusicOnly)" "Building site: 'Level_House_1' is bought" \
+        "Feedback: ResourceCollect (None)" \
+        "Haptic: NotificationSuccess pulse, 15 ms at amplitude 20."
+    sed -n '/^Feedback: BuildBuilding/,/^Haptic: NotificationSuccess/p' "$log" >"$scratch/quiet"
+    ! grep -q "^Haptic: ImpactLight" "$scratch/quiet" \
+        || fail "a collect pulsed within the build's quiet second"
     # Without the flag the sounds still show, their duck types not.
     run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
         --script "$(dirname "$0")/testdata/grove_tree.json"
@@ -3485,8 +3559,9 @@ GameRunner.TheToolStandComesBackWhenTheBoostsCooldownIsOver)
     ;;
 GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
     # The bear stand opens the animal-form offer: the first form is free, and taking it turns
-    # the hero into a bear with the form's stats and model for its two minutes; then the hero
-    # turns back and the start cooldown runs, which the save keeps with the free form counted.
+    # the hero into a bear with the form's stats and model for its two minutes, with a second of
+    # impacts on the device as it changes; then the hero turns back and the start cooldown runs,
+    # which the save keeps with the free form counted.
     run_game --data "$data" --script "$(dirname "$0")/testdata/animal_form.json"
     expect_in_order "Screen: AnimalFormOfferScreen opens." \
         "Animal form: the offer screen shows animal_form_bear_name_key for 2 minutes with its preview, free: a take button." \
@@ -3500,6 +3575,12 @@ GameRunner.TheBearStandTurnsTheHeroIntoABearUntilTheFormRunsOut)
         "Timer icon: AnimalForm hidden." \
         "Animal form: the hero turns back from the Bear: speed 5.0, collider 0.5, health 110.0, attack 1.0, unarmed, reach 2.0, resists debuffs no; the next form in 60 s." \
         "Animal form: no animal and the hero's own model show."
+    # The change into the bear pulses a rigid impact (a medium one, as the device has no emphasis)
+    # every 0.1 s of its first second; the screens that open meanwhile pulse once each as they do.
+    pulses=$(awk '/^Script: goal 4 .* begins/ { on = 1 } /^Script: goal 4 .* reached/ { on = 0 }
+        on && previous ~ /^Haptic: ImpactMedium pulse/ && !/^Screen: .* opens/ { n++ }
+        { previous = $0 } END { print n + 0 }' "$log")
+    ((pulses == 10)) || fail "the change into the bear pulsed $pulses times, not ten"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_playerAnimalFormCooldownOfferTimeContainer": {' '"Bear": ' \
         '"_freeAnimalFormsUsed": 1,'
@@ -3818,17 +3899,19 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
-    # waits for the SDK, before the framework's services), the remote configuration right after
-    # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the offers inbox, the mail inbox, the user tiers, payer prediction,
-    # the version lock, the content service, then the offer wall; the support service runs first
-    # in its layer), the framework's fallbacks
-    # in reverse, its post-run action last in its layer, and the game manager's launch last.
+    # waits for the SDK, and the vibrations beside it, before the framework's services), the
+    # remote configuration right after the framework's configure action and before the later
+    # services in their rows' order (the ads service, the app review, the offers inbox, the mail
+    # inbox, the user tiers, payer prediction, the version lock, the content service, then the
+    # offer wall; the support service runs first in its layer), the framework's fallbacks in
+    # reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
         Halden.Storage.StorageServiceModule.Run \
-        Loomwork.QuillKit.QuillKitModule.Configure Loomwork.QuillKit.QuillKitModule.RunAsync \
+        Loomwork.QuillKit.QuillKitModule.Configure \
+        Loomwork.LoomVibrations.LoomVibrationsModule.Configure \
+        Loomwork.QuillKit.QuillKitModule.RunAsync Loomwork.LoomVibrations.LoomVibrationsModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \

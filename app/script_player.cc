@@ -505,7 +505,11 @@ private:
             Frame();
             return true;
         }
-        button->OnPointerClick({});
+        // A quick tap: the button goes down and up within the frame, then takes the click.
+        const Engine::UI::PointerEventData tap;
+        button->OnPointerDown(tap);
+        button->OnPointerUp(tap);
+        button->OnPointerClick(tap);
         Frame();
         return true;
     }

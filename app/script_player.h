@@ -2,7 +2,7 @@
 
 // The scripted player: plays a script (script_file.h) on the running island through the game's
 // input only, as a player would: the gamepad's left stick steers the hero to each waypoint, a
-// control is pressed and released, a screen button is clicked by its name. It prints each goal as
+// control is pressed and released, a screen button is tapped by its name. It prints each goal as
 // it begins and ends (the front end prints what the player sees meanwhile: missions, screens,
 // upgrades), and a summary at the end: the missions completed, the hero's bag, every storage of
 // the save with what it holds, the island level and the time played.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scrollbar.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/runtime/console.h"
 
 namespace Game {
@@ -394,6 +396,12 @@ bool FlipInDevConsole(const std::string& window, const std::string& row) {
 
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text) {
     for (Console::IConsoleWidget* control : OpenRowControls(window, row)) {
+        if (const auto* slider = dynamic_cast<const Console::FloatSlider*>(control)) {
+            // The player drags the slider's handle to the value.
+            slider->Slider()->SetValue(std::strtof(text.c_str(), nullptr));
+            Print("\"" + row + "\" reads " + Describe(*control));
+            return true;
+        }
         Engine::Ref<Engine::UI::InputField> field;
         if (const auto* number = dynamic_cast<const Console::IntInputField*>(control)) {
             field = number->InputField();

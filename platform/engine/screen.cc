@@ -11,7 +11,7 @@ std::vector<Resolution> DefaultResolutions() {
     return {Resolution{1920, 1080, RefreshRate{60, 1}}};
 }
 
-std::vector<Resolution>& State() {
+std::vector<Resolution>& ResolutionsState() {
     static std::vector<Resolution> resolutions = DefaultResolutions();
     return resolutions;
 }
@@ -36,7 +36,7 @@ std::optional<Rect>& SafeAreaState() {
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Engine, [] {
-    State() = DefaultResolutions();
+    ResolutionsState() = DefaultResolutions();
     SizeState() = Size();
     SafeAreaState().reset();
 });
@@ -76,11 +76,11 @@ void Screen::SetSafeArea(Rect area) {
 }
 
 std::span<const Resolution> Screen::Resolutions() {
-    return State();
+    return ResolutionsState();
 }
 
 void Screen::SetResolutions(std::vector<Resolution> resolutions) {
-    State() = std::move(resolutions);
+    ResolutionsState() = std::move(resolutions);
 }
 
 }  // namespace Engine

@@ -3,10 +3,23 @@
 #include <memory>
 
 #include "extensions/sound/loom_vibrations_service_android.h"
+#include "extensions/sound/loom_vibrations_service_engine.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
 
 namespace Loomwork::LoomVibrations {
+
+namespace {
+
+template <class TService>
+void RegisterService(Halden::IAppHost& appHost) {
+    Halden::Ioc::CreateService<TService>(appHost.ServiceContainer())
+        .template ExclusivelyBindTo<LoomVibrationsService>()
+        .template ExclusivelyBindTo<IHapticServiceModule>()
+        .AsSingleton();
+}
+
+}  // namespace
 
 void LoomVibrationsModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) {
     Halden::AppHostActionAsyncExtensions::AddConfigureAction(
@@ -20,10 +33,11 @@ void LoomVibrationsModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHo
 
 Runtime::Task<> LoomVibrationsModule::Configure(Halden::IAppHost& appHost,
                                                 Runtime::CancellationToken) {
-    Halden::Ioc::CreateService<LoomVibrationsService_Android>(appHost.ServiceContainer())
-        .ExclusivelyBindTo<LoomVibrationsService>()
-        .ExclusivelyBindTo<IHapticServiceModule>()
-        .AsSingleton();
+    if (_platform == Platform::Android) {
+        RegisterService<LoomVibrationsService_Android>(appHost);
+    } else {
+        RegisterService<LoomVibrationsService_Engine>(appHost);
+    }
     return Runtime::Task<>::CompletedTask();
 }
 
@@ -36,9 +50,7 @@ Runtime::Task<> LoomVibrationsModule::Run(Halden::IAppHost& appHost, Runtime::Ca
 
 Halden::IAppHostBuilder&
 LoomVibrationsModuleExtensions::AddLoomVibrations(Halden::IAppHostBuilder& appHostBuilder) {
-#if defined(__ANDROID__)
     appHostBuilder.AddModule(std::make_shared<LoomVibrationsModule>());
-#endif
     return appHostBuilder;
 }
 

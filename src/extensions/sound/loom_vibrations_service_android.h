@@ -1,23 +1,15 @@
 #pragma once
 
-// The vibrations service on Android: each vibration kind has a preset of duration, amplitude and
-// a low-amplitude flag, passed to the static method "playVibration" (a 64-bit integer, a 32-bit
-// integer and a boolean) of the Java class "com.custom.tools.VibrationManager". A kind without a
-// preset logs "Internal error. Vibration type '<name>' is not implemented." and vibrates nothing.
-// Errors of the Java side reach the caller.
-
-#include <unordered_map>
+// The vibrations service on Android: each vibration kind's preset (vibration_preset.h) of
+// duration, amplitude and low-amplitude flag is passed to the static method "playVibration" (a
+// 64-bit integer, a 32-bit integer and a boolean) of the Java class
+// "com.custom.tools.VibrationManager". A kind without a preset vibrates nothing. Errors of the
+// Java side reach the caller.
 
 #include "extensions/sound/loom_vibrations_service.h"
 #include "platform/engine/android_java.h"
 
 namespace Loomwork::LoomVibrations {
-
-struct AndroidVibrationPreset {
-    long long Duration;
-    int Amplitude;
-    bool IsLowAmplitude;
-};
 
 class LoomVibrationsService_Android final : public LoomVibrationsService {
 public:
@@ -30,7 +22,6 @@ protected:
 
 private:
     Engine::AndroidJavaClass _javaClass;
-    std::unordered_map<VibrationType, AndroidVibrationPreset> _presets;
 };
 
 RUNTIME_TYPE_NAME(LoomVibrationsService_Android,

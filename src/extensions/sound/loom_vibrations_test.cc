@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "extensions/sound/haptic_service.h"
@@ -5,8 +9,10 @@
 #include "extensions/sound/loom_vibrations_module.h"
 #include "extensions/sound/loom_vibrations_service.h"
 #include "extensions/sound/loom_vibrations_service_android.h"
+#include "extensions/sound/vibration_preset.h"
 #include "host/app_host/app_host.h"
 #include "platform/engine/android_java.h"
+#include "platform/engine/haptic_device.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
@@ -22,9 +28,10 @@ protected:
     LoomVibrationsTest() {
         Engine::AndroidJavaBridge::DefineClass(LoomVibrationsService_Android::JavaClassName,
                                                {"playVibration"});
-        // The module itself: AddLoomVibrations adds it on Android only.
+        // The module itself: AddLoomVibrations adds it for the platform the tests run on.
         auto builder = Halden::AppHost::CreateDefault();
-        builder->AddModule(std::make_shared<LoomVibrationsModule>());
+        builder->AddModule(
+            std::make_shared<LoomVibrationsModule>(LoomVibrationsModule::Platform::Android));
         HapticServiceModuleExtensions::AddHapticService(*builder);
         _host = builder->Build();
         EXPECT_TRUE(_host->RunAsync({}).IsCompletedSuccessfully());
@@ -87,18 +94,45 @@ TEST_F(LoomVibrationsTest, TheServiceMapsEveryFeedbackKindAndPlaysOnlyWhileEnabl
     EXPECT_TRUE(_console.Entries().empty());
 }
 
-TEST(LoomVibrationsModuleExtensionsTest, AddsTheModuleOnAndroidOnly) {
+#if !defined(__ANDROID__)
+// Off Android the haptic service vibrates the engine's haptic device: one pulse a feedback, named
+// after the vibration kind it maps to, with that kind's preset, and none while disabled.
+TEST(LoomVibrationsModuleExtensionsTest, OffAndroidTheFeedbackPulsesTheEnginesHapticDevice) {
     Runtime::ScopedProcessReset reset;
+    using Pulse = std::tuple<std::string, long long, int, bool>;
+    std::vector<Pulse> pulses;
+    Runtime::ScopedSubscription played =
+        Engine::HapticDevice::Played().Subscribe([&pulses](const Engine::HapticPulse& pulse) {
+            pulses.emplace_back(pulse.Pattern, pulse.DurationMilliseconds, pulse.Amplitude,
+                                pulse.IsLowAmplitude);
+        });
     auto builder = Halden::AppHost::CreateDefault();
     LoomVibrationsModuleExtensions::AddLoomVibrations(*builder);
     HapticServiceModuleExtensions::AddHapticService(*builder);
     auto host = builder->Build();
     ASSERT_TRUE(host->RunAsync({}).IsCompletedSuccessfully());
-#if defined(__ANDROID__)
-    EXPECT_TRUE(HapticService::Instance()->IsSupported());
-#else
-    EXPECT_FALSE(HapticService::Instance()->IsSupported());
+    IHapticService& haptics = *HapticService::Instance();
+    ASSERT_TRUE(haptics.IsSupported());
+    haptics.DoFeedback(Kind::Success);
+    haptics.SetIsEnabled(true);
+    for (Kind kind : {Kind::RigidImpact, Kind::SoftLightImpact, Kind::Success, Kind::HeavyImpact,
+                      Kind::SoftNoneImpact, Kind::None}) {
+        haptics.DoFeedback(kind);
+    }
+    EXPECT_EQ(pulses, (std::vector<Pulse>{{"ImpactMedium", 15, 100, false},
+                                          {"ImpactLight", 10, 40, true},
+                                          {"NotificationSuccess", 15, 20, true},
+                                          {"ImpactHeavy", 35, 200, false}}));
+}
 #endif
+
+TEST(VibrationPresetTest, AKindWithoutAPresetIsReportedAndPlaysNothing) {
+    Runtime::ConsoleCapture console;
+    EXPECT_FALSE(FindVibrationPreset(static_cast<VibrationType>(3)).has_value());
+    EXPECT_FALSE(FindVibrationPreset(VibrationType::None).has_value());
+    ASSERT_EQ(console.Entries().size(), 2u);
+    EXPECT_EQ(console.Entries()[0].message,
+              "Internal error. Vibration type '3' is not implemented.");
 }
 
 }  // namespace

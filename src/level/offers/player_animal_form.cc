@@ -17,6 +17,7 @@
 #include "settings/game_settings.h"
 #include "world/location.h"
 #include "world/shake_type.h"
+#include "world/view/haptic_sequence_player.h"
 
 namespace Game {
 
@@ -225,6 +226,9 @@ Engine::Routine PlayerAnimalFormController::VisibilityRoutine(bool show, bool an
     (void)animated;
     if (show) {
         PlayerServices::Current().ShakeCamera(ShakeType::AnimalFormIn, 1, 0);
+        if (const Engine::Ref<HapticSequencePlayer>& haptics = HapticSequencePlayer::Instance()) {
+            haptics->PlayHapticSequence(Loomwork::HapticFeedbackType::RigidImpact, 0.1f, 1, false);
+        }
     }
     SetHeroActions(false);
     const Engine::Ref<CharacterAnimator>& heroAnimator = _playerCharacter->Animator();

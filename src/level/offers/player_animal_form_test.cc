@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extensions/sound/sound_services_test_support.h"
 #include "level/offers/world_offers_test_support.h"
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "player/character_health.h"
@@ -25,6 +27,7 @@
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/shake_type.h"
+#include "world/view/haptic_sequence_player.h"
 
 namespace Game {
 namespace {
@@ -236,6 +239,28 @@ TEST_F(PlayerAnimalFormTest, TheBearsAttacksCycleThroughItsThreeAnimationsEachSh
     EXPECT_EQ(shakes->shakes,
               (std::vector<ShakeType>{ShakeType::AnimalFormIn, ShakeType::Default,
                                       ShakeType::Default, ShakeType::Default, ShakeType::Default}));
+}
+
+TEST_F(PlayerAnimalFormTest, TheChangeIntoTheBearPulsesForASecondOfGameTime) {
+    const auto haptics = std::make_shared<Loomwork::Testing::RecordingHapticService>();
+    Engine::SceneObject::Create("HapticSequencePlayer")
+        ->AddComponent<HapticSequencePlayer>()
+        ->SetHapticService(haptics);
+    StartHero();
+    forms->Create(PlayerAnimalFormType::Bear, false, 60);
+    // A rigid impact every 0.1 s of game time for 1 s: none while the game stands still.
+    Engine::Time::SetTimeScale(0);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(haptics->feedbacks.size(), 1u);
+    Engine::Time::SetTimeScale(1);
+    StepFrames(15, 0.1f);
+    EXPECT_EQ(haptics->feedbacks, std::vector<Loomwork::HapticFeedbackType>(
+                                      10, Loomwork::HapticFeedbackType::RigidImpact));
+    // The bear's attacks and the change back pulse nothing.
+    attack->AttackActionStarted.Raise();
+    forms->Remove(PlayerAnimalFormType::Bear);
+    StepFrames(15, 0.1f);
+    EXPECT_EQ(haptics->feedbacks.size(), 10u);
 }
 
 TEST_F(PlayerAnimalFormTest, OnAnArenaTheHeroKeepsItsShape) {
