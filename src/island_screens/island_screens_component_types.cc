@@ -23,6 +23,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterFossilDecompositionSectionComponentTypes();
     RegisterResourceTipBubblesComponentTypes();
     RegisterBlueprintTipBubblesComponentTypes();
+    RegisterBaseNotEnoughResourcesScreenComponentTypes();
 }
 
 }  // namespace Game

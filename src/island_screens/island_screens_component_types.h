@@ -27,5 +27,6 @@ void RegisterLibraryScreenComponentTypes();
 void RegisterFossilDecompositionSectionComponentTypes();
 void RegisterResourceTipBubblesComponentTypes();
 void RegisterBlueprintTipBubblesComponentTypes();
+void RegisterBaseNotEnoughResourcesScreenComponentTypes();
 
 }  // namespace Game
