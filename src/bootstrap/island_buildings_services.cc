@@ -10,6 +10,7 @@
 #include "hero_screens/change_counters.h"
 #include "hero_screens/confirm_exchange_screen.h"
 #include "island_screens/base_not_enough_resources_screen.h"
+#include "island_screens/purchase_upgrade_slot_screen.h"
 #include "level/objects/resource.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
@@ -63,6 +64,10 @@ void IslandBuildingsServices::ShowSellerNotEnoughScreen(const SellerNotEnoughReq
         .HeaderKeyOverride = request.headerKey,
         .DescriptionOverride = request.descriptionKey,
         .ShouldUseDifferentSaveIdForEachExchange = request.differentSaveIdForEachExchange});
+}
+
+void IslandBuildingsServices::ShowPurchaseUpgradeSlotScreen() {
+    PurchaseUpgradeSlotScreen::Show();
 }
 
 void IslandBuildingsServices::ShowInterstitial(const std::string& placement,

@@ -9,9 +9,9 @@
 // mission's upgrade condition; the exchange confirmation is the hero screens'
 // ConfirmExchangeScreen and the flying counters their ChangeFlyingCounter; and the receivers of
 // a product come from the island's missions set; a seller opens the live events' seller screen
-// or the island's not-enough screen. The slot purchase screen, the store, the analytics, the
-// feedbacks, the tutorial overlays and the message bubbles keep the base answers until their
-// areas exist.
+// or the island's not-enough screen; the upgrade rows' expand button opens the slot purchase
+// screen. The store, the analytics, the feedbacks, the tutorial overlays and the message
+// bubbles keep the base answers until their areas exist.
 
 #include <functional>
 #include <string>
@@ -36,6 +36,9 @@ public:
     bool IsNotEnoughScreenOpen() override;
     void ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
                                    NotEnoughClosedCallback closed) override;
+
+    // The island screens' PurchaseUpgradeSlotScreen.
+    void ShowPurchaseUpgradeSlotScreen() override;
 
     // Through the ads service; `finished` at once without one.
     void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;

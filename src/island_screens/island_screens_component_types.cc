@@ -24,6 +24,7 @@ void RegisterIslandScreensComponentTypes() {
     RegisterResourceTipBubblesComponentTypes();
     RegisterBlueprintTipBubblesComponentTypes();
     RegisterBaseNotEnoughResourcesScreenComponentTypes();
+    RegisterPurchaseUpgradeSlotScreenComponentTypes();
 }
 
 }  // namespace Game

@@ -28,5 +28,6 @@ void RegisterFossilDecompositionSectionComponentTypes();
 void RegisterResourceTipBubblesComponentTypes();
 void RegisterBlueprintTipBubblesComponentTypes();
 void RegisterBaseNotEnoughResourcesScreenComponentTypes();
+void RegisterPurchaseUpgradeSlotScreenComponentTypes();
 
 }  // namespace Game
