@@ -2658,6 +2658,22 @@ GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_rewardedPlacementUsedCount": {' '"ad_rewarded_resource_seller0_Wood": 1'
     ;;
+GameRunner.TheMineSellsTheToolThePlayerLacks)
+    # In the island's mine a new player holds no drill: tapping the drill's button opens the
+    # not-enough screen with the mine's offers of drills, two for a ticket or an ad (three free
+    # uses) and five for ten gold. The ticket puts two drills into the bag, closes the screen and
+    # reports the purchase; the mine closes with them.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/mine_tools.json"
+    expect_in_order "Script: goal 12 (tap: the drill, of which a new player has none) begins" \
+        "Analytics: mine_mini_game_tools_buy_show" \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 10 Gold.' \
+        'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Mine: the mine closes; tools: pickaxe 19, drill 2, dynamite 0."
+    expect_log '"tools_type":"MineMiniGameToolDrill","amount":2,'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":2,"amount_total":0,"source":"MineMiniGameBuyToolsScreen"'
+    ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
     # exchange, which opens with the gem rates and the gems the player holds; one trade turns 3
