@@ -7,15 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "hud/resource_button_module.h"
-#include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_exchange_resource_item.h"
-#include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -25,7 +20,6 @@
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/loom_button.h"
-#include "ui/widgets/rewarded_video_button_module.h"
 
 namespace Game {
 namespace BaseNotEnoughResourcesScreenTests {
@@ -52,13 +46,7 @@ protected:
                            {"seller_title", "Short of wood?"},
                            {"not_enough_free_uses_key", "{0} free"}});
         Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
-        Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
-        RegisterIslandScreensComponentTypes();
+        Testing::RegisterIslandScreenSceneTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::AddShippedScreenScene<BaseNotEnoughResourcesScreen>(
             "BaseNotEnoughResourcesScreen");

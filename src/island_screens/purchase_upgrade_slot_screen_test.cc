@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
-#include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/game_save_data.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
-#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace PurchaseUpgradeSlotScreenTests {
@@ -39,10 +34,7 @@ protected:
         Start(R"({"_upgradeSettings": {"_enableUpgradeSlots": true,
             "_initialUpgradeSlotCount": 1, "_maxUpgradeSlotCount": 2}})");
         Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        RegisterIslandScreensComponentTypes();
+        Testing::RegisterIslandScreenSceneTypes();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::AddShippedScreenScene<PurchaseUpgradeSlotScreen>("PurchaseUpgradeSlotScreen");
     }

@@ -11,17 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "game/play/session_screen_services.h"
-#include "hud/resource_button_module.h"
-#include "hud/ticket_rewarded_video_button_module.h"
 #include "island_screens/base_not_enough_resources_screen.h"
-#include "island_screens/island_screens_component_types.h"
 #include "island_screens/island_screens_test_support.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
@@ -39,9 +35,6 @@
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/localized_text_module.h"
-#include "ui/widgets/loom_button.h"
-#include "ui/widgets/rewarded_video_button_module.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -282,12 +275,7 @@ TEST_F(MineBaseTest, ThePickaxeCounterShowsTheStockAgainstTheMinesCapWhateverThe
 TEST_F(MineBaseTest, ALackingToolOpensOneNotEnoughScreenOnThatTool) {
     Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_defaultMinigameId": "m",
         "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m", "_fallbackChunk": "x"}]}})");
-    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-    Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
-    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
-    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
-    RegisterIslandScreensComponentTypes();
+    Testing::RegisterIslandScreenSceneTypes();
     Loomwork::UI::UIScreenLayout::SetScreenManager(
         std::make_shared<Loomwork::UI::BuiltInScreenManager>());
     Testing::AddShippedScreenScene<BaseNotEnoughResourcesScreen>("BaseNotEnoughResourcesScreen");
