@@ -6,6 +6,8 @@
 #include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
 #include "hud/resource_button_module.h"
+#include "island_screens/base_exchange_resource_item.h"
+#include "island_screens/base_not_enough_resources_screen.h"
 #include "island_screens/resource_converting_factory_screen.h"
 #include "island_screens/resource_exchanger_screen.h"
 #include "island_screens/resource_receiver_state_screen.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/type_info.h"
 #include "save/player_storage.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 
@@ -53,6 +56,47 @@ void ShowReceiverState(FrontEnd& frontEnd, const ResourceReceiverStateScreen& sc
                 + (card->IsHasResources() ? " (enough)" : " (find)");
     }
     frontEnd.Show("Receiver state", (text.empty() ? "nothing missing" : text) + ".");
+}
+
+// The text a localized module shows; empty without one or while it is hidden.
+std::string ShownText(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& module) {
+    if (!module || !module->SceneObject()->ActiveInHierarchy()) {
+        return {};
+    }
+    const auto label = module->SceneObject()->GetComponent<Engine::UI::UIText>();
+    return label ? label->Text() : std::string();
+}
+
+// ""Watch and take" x20 for a ticket or an ad, "2 free"": an offer row as the player reads it,
+// with its countdown in place of its button while it cools down.
+std::string DescribeExchangeRow(const BaseExchangeResourceItem& row) {
+    std::string text = "\"" + ShownText(row.Title()) + "\" " + row.QuantityText();
+    const auto prices =
+        row.SceneObject()->GetComponentsInChildren<Sunmeadow::UI::ResourceButtonModuleBase>();
+    if (!prices.empty()) {
+        text += " for " + std::to_string(prices.front()->Amount()) + " "
+                + Runtime::EnumName(prices.front()->ResourceType());
+    } else {
+        text += " for a ticket or an ad";
+    }
+    if (const std::string timer = row.TimerText(); !timer.empty()) {
+        text += ", cooling " + timer;
+    }
+    if (const std::string free = ShownText(row.FreeAmount()); !free.empty()) {
+        text += ", \"" + free + "\"";
+    }
+    return text;
+}
+
+void ShowNotEnoughScreen(FrontEnd& frontEnd, const BaseNotEnoughResourcesScreen& screen) {
+    std::string rows;
+    for (const auto& row : screen.ExchangeRows()) {
+        rows += (rows.empty() ? "" : "; ") + DescribeExchangeRow(*row);
+    }
+    frontEnd.Show("Not enough screen",
+                  Runtime::EnumName(screen.Tool()) + ": \"" + ShownText(screen.Header()) + "\": \""
+                      + ShownText(screen.Description())
+                      + "\"; rows: " + (rows.empty() ? std::string("none") : rows) + ".");
 }
 
 // The converting factory's screen as it opens (the source held, the targets, the preselected
@@ -117,8 +161,9 @@ private:
 }  // namespace
 
 // What the where-to-get screen offers as it opens (the resource, the buy card's price and the
-// cards of each row), the cards of a receiver's state screen, each exchange at the exchanger and
-// the converting factory's screen with its queue; the ship screens' time left and reward.
+// cards of each row), the not-enough screen's offer rows, the cards of a receiver's state screen,
+// each exchange at the exchanger and the converting factory's screen with its queue; the ship
+// screens' time left and reward.
 void WatchIslandScreens(FrontEnd& frontEnd) {
     using Loomwork::UI::UIScreenLayout;
     // Each exchange at the exchanger: the payment from the bag, then the gain into it.
@@ -131,12 +176,20 @@ void WatchIslandScreens(FrontEnd& frontEnd) {
                                            + Runtime::EnumName(gotType) + ".");
         });
     auto converter = std::make_shared<ConverterWatcher>(frontEnd);
-    frontEnd.EachFrame([exchanger, converter] {
+    // The not-enough screen's new rows draw their texts in their first update, a frame after
+    // the screen opens: the frames left before it is shown.
+    auto notEnoughOpened = std::make_shared<int>(0);
+    frontEnd.EachFrame([&frontEnd, exchanger, converter, notEnoughOpened] {
         exchanger->Look();
         converter->Look();
+        if (*notEnoughOpened > 0 && --*notEnoughOpened == 0) {
+            if (auto notEnough = UIScreenLayout::FindScreen<BaseNotEnoughResourcesScreen>()) {
+                ShowNotEnoughScreen(frontEnd, *notEnough);
+            }
+        }
     });
-    frontEnd.Keep(
-        UIScreenLayout::ScreenLoaded().Subscribe([&frontEnd, converter](Runtime::TypeKey screen) {
+    frontEnd.Keep(UIScreenLayout::ScreenLoaded().Subscribe(
+        [&frontEnd, converter, notEnoughOpened](Runtime::TypeKey screen) {
             if (screen == Runtime::TypeOf<ResourcesHintScreen>()) {
                 if (auto hint = UIScreenLayout::FindScreen<ResourcesHintScreen>()) {
                     ShowHintScreen(frontEnd, *hint);
@@ -160,6 +213,8 @@ void WatchIslandScreens(FrontEnd& frontEnd) {
                 if (auto opened = UIScreenLayout::FindScreen<ResourceConvertingFactoryScreen>()) {
                     converter->Opened(*opened);
                 }
+            } else if (screen == Runtime::TypeOf<BaseNotEnoughResourcesScreen>()) {
+                *notEnoughOpened = 2;
             } else if (screen == Runtime::TypeOf<ResourceReceiverStateScreen>()) {
                 if (auto state = UIScreenLayout::FindScreen<ResourceReceiverStateScreen>()) {
                     ShowReceiverState(frontEnd, *state);

@@ -2777,6 +2777,48 @@ GameRunner.TheIslandsSellerSwapsWoodForStoneThenCoolsDown)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"event_seller": {' '"i": 600'
     ;;
+GameRunner.TheWoodcuttersStackSellsWoodOnTheNotEnoughScreen)
+    # The woodcutter's stack by the healing fountain sells wood on the not-enough screen: its
+    # record's header and two offers, twenty wood for a ticket or an ad (two free uses before
+    # its half-hour cooldown) and thirty for five gold. A new player has no gold: the gold row
+    # takes nothing and the screen stays. The ticket row puts the wood into the bag, closes the
+    # screen and counts its use in the save under the row's own key; opened again, one free use
+    # is left.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/wood_seller.json"
+    screen='Not enough screen: Wood: "Short of wood?": "The woodcutter sells logs from his stack."; rows: '
+    expect_in_order "World button: SellerButton over ButtonAnchor shows." \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, \"2 free\"; \"Buy a stack\" x30 for 5 Gold." \
+        "Script: goal 6 (press: twenty wood for a ticket (or an ad)) begins" \
+        "HUD: the island counters: Wood 20." \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Script: goal 8 (press: the seller's button again) begins" \
+        "$screen\"Watch and take\" x20 for a ticket or an ad, \"1 free\"; \"Buy a stack\" x30 for 5 Gold." \
+        "Screen: BaseNotEnoughResourcesScreen closes."
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"Wood","amount":20,"amount_total":0,"source":"resource_seller"'
+    expect_log "Script: 2 screens opened, every one closed."
+    grep -q "^Script: goal 5 (wait: the screen stays) reached .*the bag holds nothing" "$log" \
+        || fail "the gold row gave wood without gold"
+    (($(script_storage "$log" "Script summary: " PlayerStorage Wood) == 20)) || fail "the bag lacks the ticket's wood"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_rewardedPlacementUsedCount": {' '"ad_rewarded_resource_seller0_Wood": 1'
+    ;;
+GameRunner.TheMineSellsTheToolThePlayerLacks)
+    # In the island's mine a new player holds no drill: tapping the drill's button opens the
+    # not-enough screen with the mine's offers of drills, two for a ticket or an ad (three free
+    # uses) and five for ten gold. The ticket puts two drills into the bag, closes the screen and
+    # reports the purchase; the mine closes with them.
+    run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/mine_tools.json"
+    expect_in_order "Script: goal 12 (tap: the drill, of which a new player has none) begins" \
+        "Analytics: mine_mini_game_tools_buy_show" \
+        "Screen: BaseNotEnoughResourcesScreen opens." \
+        'Not enough screen: MineMiniGameToolDrill: "Out of tools?": "Get more and dig on."; rows: "Watch and take" x2 for a ticket or an ad, "3 free"; "Buy a crate" x5 for 10 Gold.' \
+        'Analytics: mine_mini_game_tools_buy {"mini_game_id":"mine_mini_game",' \
+        "Screen: BaseNotEnoughResourcesScreen closes." \
+        "Mine: the mine closes; tools: pickaxe 19, drill 2, dynamite 0."
+    expect_log '"tools_type":"MineMiniGameToolDrill","amount":2,'
+    expect_log 'Analytics: resource_movement {"movement":"income","resource":"MineMiniGameToolDrill","amount":2,"amount_total":0,"source":"MineMiniGameBuyToolsScreen"'
+    ;;
 GameRunner.TheExchangeStandsTradeGemsAndShells)
     # The hero breaks crystals at the rocks beside the exchange stands and walks into the gem
     # exchange, which opens with the gem rates and the gems the player holds; one trade turns 3

@@ -9,6 +9,8 @@
 #include "game/play/game_session.h"
 #include "hero_screens/change_counters.h"
 #include "hero_screens/confirm_exchange_screen.h"
+#include "island_screens/base_not_enough_resources_screen.h"
+#include "island_screens/purchase_upgrade_slot_screen.h"
 #include "level/objects/resource.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
@@ -19,6 +21,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/transform.h"
 #include "production/resource_behaviour_type.h"
+#include "settings/game_resource_seller_settings.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
@@ -32,6 +35,39 @@ void IslandBuildingsServices::NotEnoughSomething(ResourceType type, int missing,
 
 void IslandBuildingsServices::ShowGameEventSellerScreen(const std::string& sellerId) {
     GameEventSellerScreen::Show(GameEventSellerScreen::Parameters{.SellerId = sellerId});
+}
+
+bool IslandBuildingsServices::IsNotEnoughScreenOpen() {
+    return BaseNotEnoughResourcesScreen::IsOpen();
+}
+
+void IslandBuildingsServices::ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
+                                                        NotEnoughClosedCallback closed) {
+    const GameSettings::ResourceSeller* seller =
+        GameSettings::Get().ResourceSellers().GetSellerSettings(request.sellerId);
+    BaseNotEnoughResourcesScreen::Show(BaseNotEnoughResourcesScreen::Parameters{
+        .Placement = request.placement,
+        .ToolType = request.resource,
+        .ExchangeViewTemplate = {},
+        .ExchangeRates =
+            seller != nullptr ? seller->ExchangeRates() : std::vector<ResourceItemExchangeRate>{},
+        .RewardedVideoPlacement = request.rewardedAdPlacement,
+        .TicketPlacement = request.ticketPlacement,
+        .OnScreenLoaded = {},
+        .OnClose =
+            [closed = std::move(closed)](Engine::Vector3, const std::vector<ResourceSet>& gained,
+                                         const std::string& placement) {
+                if (closed) {
+                    closed(gained, placement);
+                }
+            },
+        .HeaderKeyOverride = request.headerKey,
+        .DescriptionOverride = request.descriptionKey,
+        .ShouldUseDifferentSaveIdForEachExchange = request.differentSaveIdForEachExchange});
+}
+
+void IslandBuildingsServices::ShowPurchaseUpgradeSlotScreen() {
+    PurchaseUpgradeSlotScreen::Show();
 }
 
 void IslandBuildingsServices::ShowInterstitial(const std::string& placement,

@@ -8,10 +8,10 @@
 // zones), else at the missions' default target of the level, and read the current story
 // mission's upgrade condition; the exchange confirmation is the hero screens'
 // ConfirmExchangeScreen and the flying counters their ChangeFlyingCounter; and the receivers of
-// a product come from the island's missions set; a seller opens the live events' seller screen.
-// The not-enough and slot purchase screens, the
-// store, the analytics, the feedbacks, the tutorial overlays and the message bubbles keep the
-// base answers until their areas exist.
+// a product come from the island's missions set; a seller opens the live events' seller screen
+// or the island's not-enough screen; the upgrade rows' expand button opens the slot purchase
+// screen. The store, the analytics, the feedbacks, the tutorial overlays and the message
+// bubbles keep the base answers until their areas exist.
 
 #include <functional>
 #include <string>
@@ -30,6 +30,15 @@ public:
 
     // The live events' seller screen of the seller.
     void ShowGameEventSellerScreen(const std::string& sellerId) override;
+
+    // The island's not-enough screen (BaseNotEnoughResourcesScreen), with the seller record's
+    // exchange offers; the store's pack is not offered.
+    bool IsNotEnoughScreenOpen() override;
+    void ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
+                                   NotEnoughClosedCallback closed) override;
+
+    // The island screens' PurchaseUpgradeSlotScreen.
+    void ShowPurchaseUpgradeSlotScreen() override;
 
     // Through the ads service; `finished` at once without one.
     void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;

@@ -199,6 +199,11 @@ void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType
     }
 }
 
+Runtime::ScopedSubscription
+UpgradeController::SubscribeUpgradeSlotCountChanged(std::function<void()> listener) {
+    return Save().UpgradeSlotCountChanged.Subscribe(std::move(listener));
+}
+
 void UpgradeChangesListener::Subscribe(std::function<void()> changed) {
     Unsubscribe();
     const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
@@ -208,14 +213,14 @@ void UpgradeChangesListener::Subscribe(std::function<void()> changed) {
     _applied = controller->UpgradeApplied.Subscribe(
         [changed](UpgradeType, const std::string&) { changed(); });
     _started = controller->SubscribeUpgradeStarted(
-        [changed = std::move(changed)](UpgradeType, const std::string&, const TimeContainer&) {
-            changed();
-        });
+        [changed](UpgradeType, const std::string&, const TimeContainer&) { changed(); });
+    _slots = controller->SubscribeUpgradeSlotCountChanged(std::move(changed));
 }
 
 void UpgradeChangesListener::Unsubscribe() {
     _applied.Reset();
     _started.Reset();
+    _slots.Reset();
 }
 
 void RegisterUpgradeControllerComponentTypes() {

@@ -76,6 +76,9 @@ public:
     // subscription, on the save it was added to.
     [[nodiscard]] Runtime::ScopedSubscription SubscribeUpgradeStarted(
         std::function<void(UpgradeType, const std::string&, const TimeContainer&)> listener);
+    // Each change of the extra slots.
+    [[nodiscard]] Runtime::ScopedSubscription
+    SubscribeUpgradeSlotCountChanged(std::function<void()> listener);
 
     // Development: the global upgrade's level number (at least 0), and setting it (at least
     // level 1).
@@ -100,8 +103,8 @@ private:
     std::vector<std::pair<std::string, UpgradeType>> _completed;
 };
 
-// One listener of every upgrade started or applied, for views that refresh on any change; held
-// by the view and dropped by Unsubscribe.
+// One listener of every upgrade started or applied and of every slot added, for views that
+// refresh on any change; held by the view and dropped by Unsubscribe.
 class UpgradeChangesListener {
 public:
     UpgradeChangesListener() = default;
@@ -115,6 +118,7 @@ public:
 private:
     Runtime::ScopedSubscription _applied;
     Runtime::ScopedSubscription _started;
+    Runtime::ScopedSubscription _slots;
 };
 
 RUNTIME_TYPE_NAME(UpgradeController, "Game.UpgradeController");

@@ -292,6 +292,20 @@ TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscri
     EXPECT_EQ(changes, 0);
 }
 
+// A bought slot reaches the listeners (the upgrade rows' Waiting turns to Ready), once per
+// change of the count.
+TEST_F(UpgradeControllerTest, AChangesListenerHearsEachNewSlot) {
+    Start(kControllerSettings);
+    const Engine::Ref<UpgradeController> controller = NewController();
+    int changes = 0;
+    UpgradeChangesListener listener;
+    listener.Subscribe([&] { ++changes; });
+    controller->SetAdditionalUpgradeSlotCount(1);
+    controller->SetAdditionalUpgradeSlotCount(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(controller->HasUpgradeSlotToUnlock());
+}
+
 TEST_F(UpgradeControllerTest, UnlockingAndDevelopmentLevels) {
     Start(kControllerSettings);
     auto controller = NewController();

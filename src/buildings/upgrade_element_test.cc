@@ -102,6 +102,24 @@ TEST_F(UpgradeElementTest, TheButtonsFollowOneTableOfStates) {
     }
 }
 
+// A waiting row's slot button asks for the slot purchase screen only while a slot can still be
+// added; once none can, its click opens nothing.
+TEST_F(UpgradeElementTest, TheSlotButtonOpensThePurchaseOnlyWhileASlotCanBeAdded) {
+    StartUpgrades();
+    EXPECT_FALSE(controller->AddLevel("house-1", UpgradeType::Shovel));
+    auto element = Bind(UpgradeType::Axe);
+    ASSERT_EQ(element->State(), UpgradeElement::ButtonsState::Waiting);
+    const auto slot = element->Transform()
+                          .Find("Buttons/Slot")
+                          ->SceneObject()
+                          ->GetComponent<Engine::UI::Button>();
+    slot->OnClick.Raise();
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "slot screen"), 1);
+    controller->SetAdditionalUpgradeSlotCount(5);
+    slot->OnClick.Raise();
+    EXPECT_EQ(std::count(trace->begin(), trace->end(), "slot screen"), 1);
+}
+
 TEST_F(UpgradeElementTest, TheTextsShowTheLevelsAndTheValuesOrTheMaximum) {
     auto element = Bind(UpgradeType::Axe);
     EXPECT_EQ(TextOf(*element, "Level"), "1");

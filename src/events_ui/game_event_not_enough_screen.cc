@@ -15,7 +15,6 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"
-#include "publisher/analytics/analytics_helper.h"
 #include "save/game_save_services.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
@@ -37,8 +36,7 @@ void GameEventNotEnoughScreen::OnLoaded(const Parameters& parameters) {
     if (_parameters.OnScreenLoaded) {
         _parameters.OnScreenLoaded(_parameters.ToolType);
     }
-    _ownTrackingData =
-        AnalyticsHelper::TrySetPurchaseTrackingData(_parameters.Placement, ActionInitiator::Game);
+    _trackingData.Claim(_parameters.Placement, ActionInitiator::Game);
     if (_toolIcon) {
         const SpriteReference* icon = GameSettings::Get().GetResourceIcon(_parameters.ToolType);
         _toolIcon->SetSprite(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset())
@@ -102,12 +100,9 @@ void GameEventNotEnoughScreen::SetExchangeOffers() {
 
 void GameEventNotEnoughScreen::AddExchangeRow(const BaseExchangeResourceItem& rowTemplate,
                                               const ResourceItemExchangeRate& rate) {
-    Engine::Ref<BaseExchangeResourceItem> row =
-        Tarn::Extensions::EngineClassesExtensions::Instantiate(
-            rowTemplate, _exhcangeViewsParent ? &_exhcangeViewsParent->Transform() : nullptr);
-    row->SceneObject()->SetActive(true);
-    row->Initialize(_parameters.ToolType, rate, _parameters.RewardedVideoPlacement,
-                    _parameters.TicketPlacement, _parameters.Placement);
+    Engine::Ref<BaseExchangeResourceItem> row = BaseExchangeResourceItem::Create(
+        rowTemplate, _exhcangeViewsParent.Get(), _parameters.ToolType, rate,
+        _parameters.RewardedVideoPlacement, _parameters.TicketPlacement, _parameters.Placement);
     _subscriptions.push_back(row->OnRewarded.Subscribe(
         [this](Engine::Vector3 position, const std::vector<ResourceSet>& granted,
                const std::string& placement) { CloseGranting(position, granted, placement); }));
@@ -120,25 +115,18 @@ void GameEventNotEnoughScreen::CloseGranting(Engine::Vector3 position,
     if (IsClosing()) {
         return;
     }
-    ReleaseTrackingData();
+    _trackingData.Release();
     if (_parameters.OnClose) {
         _parameters.OnClose(position, granted, placement);
     }
     CloseScreen();
 }
 
-void GameEventNotEnoughScreen::ReleaseTrackingData() {
-    if (_ownTrackingData) {
-        AnalyticsHelper::ResetPurchaseTrackingData();
-        _ownTrackingData = false;
-    }
-}
-
 void GameEventNotEnoughScreen::CloseScreen() {
     if (!BeginClosing()) {
         return;
     }
-    ReleaseTrackingData();
+    _trackingData.Release();
     ClosingStarted();
     Engine::Tweens::Kill(this);
     const auto self = Engine::Ref<GameEventNotEnoughScreen>::From(this);
@@ -157,7 +145,7 @@ void GameEventNotEnoughScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedE
 
 void GameEventNotEnoughScreen::OnDestroy() {
     _subscriptions.clear();
-    ReleaseTrackingData();
+    _trackingData.Release();
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
 }

@@ -22,6 +22,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "publisher/analytics/purchase_tracking_claim.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/not_enough_screen_settings.h"
@@ -129,7 +130,6 @@ private:
                         const ResourceItemExchangeRate& rate);
     void CloseGranting(Engine::Vector3 position, const std::vector<ResourceSet>& granted,
                        const std::string& placement);
-    void ReleaseTrackingData();
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
@@ -142,7 +142,7 @@ private:
     Engine::Ref<GameEventHintView> _resourceHintTemplate;
 
     Parameters _parameters;
-    bool _ownTrackingData = false;
+    PurchaseTrackingClaim _trackingData;
     std::vector<Engine::Ref<BaseExchangeResourceItem>> _exchangeRows;
     std::vector<Engine::Ref<GameEventHintView>> _hintViews;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/tarn_date_time_utils.h"
 #include "missions/guidance/not_enough.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
@@ -19,6 +21,18 @@
 #include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
+
+Engine::Ref<BaseExchangeResourceItem> BaseExchangeResourceItem::Create(
+    const BaseExchangeResourceItem& rowTemplate, Engine::SceneObject* parent, ResourceType tool,
+    const ResourceItemExchangeRate& exchangeRate, const std::string& rewardedVideoPlacement,
+    const std::string& ticketPlacement, const std::string& sourcePlacement) {
+    Engine::Ref<BaseExchangeResourceItem> row =
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(
+            rowTemplate, parent != nullptr ? &parent->Transform() : nullptr);
+    row->SceneObject()->SetActive(true);
+    row->Initialize(tool, exchangeRate, rewardedVideoPlacement, ticketPlacement, sourcePlacement);
+    return row;
+}
 
 void BaseExchangeResourceItem::Initialize(ResourceType tool,
                                           const ResourceItemExchangeRate& exchangeRate,

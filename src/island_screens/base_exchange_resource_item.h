@@ -39,6 +39,13 @@ public:
     // (the row's world position, the granted set, the source placement)
     Runtime::Event<Engine::Vector3, const std::vector<ResourceSet>&, const std::string&> OnRewarded;
 
+    // A shown copy of `rowTemplate` under `parent` (the root without one), initialised.
+    [[nodiscard]] static Engine::Ref<BaseExchangeResourceItem>
+    Create(const BaseExchangeResourceItem& rowTemplate, Engine::SceneObject* parent,
+           ResourceType tool, const ResourceItemExchangeRate& exchangeRate,
+           const std::string& rewardedVideoPlacement, const std::string& ticketPlacement,
+           const std::string& sourcePlacement);
+
     // Once, before use.
     void Initialize(ResourceType tool, const ResourceItemExchangeRate& exchangeRate,
                     const std::string& rewardedVideoPlacement, const std::string& ticketPlacement,
@@ -48,6 +55,13 @@ public:
     [[nodiscard]] int FreeUsesLeft() const;
 
     const std::string& KeyPlacement() const { return _keyPlacement; }
+
+    // The optional title and free-uses texts of the row's scene.
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& Title() const { return _title; }
+
+    const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& FreeAmount() const {
+        return _freeAmount;
+    }
 
     template <class Self = BaseExchangeResourceItem>
     static constexpr auto Fields() {

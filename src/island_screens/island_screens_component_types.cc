@@ -23,6 +23,8 @@ void RegisterIslandScreensComponentTypes() {
     RegisterFossilDecompositionSectionComponentTypes();
     RegisterResourceTipBubblesComponentTypes();
     RegisterBlueprintTipBubblesComponentTypes();
+    RegisterBaseNotEnoughResourcesScreenComponentTypes();
+    RegisterPurchaseUpgradeSlotScreenComponentTypes();
 }
 
 }  // namespace Game

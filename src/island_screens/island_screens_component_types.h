@@ -27,5 +27,7 @@ void RegisterLibraryScreenComponentTypes();
 void RegisterFossilDecompositionSectionComponentTypes();
 void RegisterResourceTipBubblesComponentTypes();
 void RegisterBlueprintTipBubblesComponentTypes();
+void RegisterBaseNotEnoughResourcesScreenComponentTypes();
+void RegisterPurchaseUpgradeSlotScreenComponentTypes();
 
 }  // namespace Game

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "hud/message_bubbles.h"
+#include "hud/resource_button_module.h"
+#include "hud/ticket_rewarded_video_button_module.h"
+#include "island_screens/island_screens_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_file.h"
@@ -18,10 +22,14 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "publisher/quill_kit_test_support.h"
 #include "testing/source_tree.h"
 #include "ui/screens/screen_scene_test_support.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
 
 namespace Game::Testing {
 
@@ -37,6 +45,18 @@ void InstantiateQuietScreen(const Engine::SceneFile& file, Engine::Scene scene) 
             screen->SetParts(std::move(parts));
         }
     }
+}
+
+// The component types of the island screens' scenes with their buttons, texts and exchange rows
+// (the ticket-or-ad and price buttons).
+inline void RegisterIslandScreenSceneTypes() {
+    Engine::UI::RegisterComponentTypes();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    Engine::ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
+    Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+    Engine::ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    RegisterIslandScreensComponentTypes();
 }
 
 // Makes the shipped scene "assets/scenes/<name>.json" loadable by its name, its screen quiet.

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/data_record.h"
@@ -37,6 +38,8 @@ public:
     Runtime::Event<const std::string&> BlueprintPurchased;
     // (type, object id, the new timer) after StartUpgrade stored it.
     Runtime::Event<UpgradeType, const std::string&, const TimeContainer&> UpgradeStarted;
+    // After SetAdditionalUpgradeSlotCount changed the count.
+    Runtime::Event<> UpgradeSlotCountChanged;
 
     PurchasesArea() = default;
     PurchasesArea(const PurchasesArea&) = delete;
@@ -139,7 +142,11 @@ public:
 
     std::int32_t AdditionalUpgradeSlotCount() const { return _additionalUpgradeSlotCount; }
 
-    void SetAdditionalUpgradeSlotCount(std::int32_t value) { _additionalUpgradeSlotCount = value; }
+    void SetAdditionalUpgradeSlotCount(std::int32_t value) {
+        if (std::exchange(_additionalUpgradeSlotCount, value) != value) {
+            UpgradeSlotCountChanged.Raise();
+        }
+    }
 
     // The upgrade level of an object (the empty id: the player's own upgrades shared by every
     // building of the type), created when missing: at the settings' initial level - 1 for the

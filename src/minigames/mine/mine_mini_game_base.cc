@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "game/play/session_screen_services.h"
+#include "island_screens/base_not_enough_resources_screen.h"
 #include "minigames/mine/mine_mini_game_cell_view.h"
 #include "minigames/mine/mine_mini_game_data_source.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_info_screen.h"
 #include "minigames/mine/mine_mini_game_mode.h"
+#include "minigames/mine/mine_mini_game_resource_flight.h"
 #include "minigames/mine/mine_mini_game_screens.h"
+#include "minigames/mine/mine_mini_game_tool_button.h"
 #include "minigames/mine/minigame_click_tutorial.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -21,6 +24,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/time_span.h"
+#include "resources/resource_set.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/mine_and_free_paid_offers_area.h"
@@ -73,6 +77,14 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
         _field->Initialize(_container);
         _subscriptions.push_back(
             _field->ChestOpened.Subscribe([this] { FieldChestOpened().Raise(_minigameId); }));
+        _subscriptions.push_back(_field->OnNotEnoughSelectedTool.Subscribe(
+            this, &MineMiniGameBase::ShowNotEnoughToolsScreen));
+        for (const Engine::Ref<MineMiniGameToolButton>& button : _field->ToolButtons()) {
+            if (button) {
+                _subscriptions.push_back(button->OnNotEnough.Subscribe(
+                    this, &MineMiniGameBase::ShowNotEnoughToolsScreen));
+            }
+        }
     }
     _subscriptions.push_back(_container->RewardDistanceUpdated.Subscribe(
         this, &MineMiniGameBase::OnRewardDistanceUpdated));
@@ -115,6 +127,53 @@ void MineMiniGameBase::TryInitializeMiniGame(const std::string& mineId, MineMini
     }
     _isInitialized = true;
     RestartRegeneration();
+}
+
+void MineMiniGameBase::ShowNotEnoughToolsScreen(ResourceType tool) {
+    if (BaseNotEnoughResourcesScreen::IsOpen() || !_container) {
+        return;
+    }
+    const GameSettings::MineMiniGameSettings& settings = MineBaseSettings();
+    const std::vector<ResourceItemExchangeRate>* rates = settings.GetToolExhcangeRates(tool);
+    const auto self = Engine::Ref<MineMiniGameBase>::From(this);
+    BaseNotEnoughResourcesScreen::Show(BaseNotEnoughResourcesScreen::Parameters{
+        .Placement = BuyToolsPlacement,
+        .ToolType = tool,
+        .ExchangeViewTemplate = {},
+        .ExchangeRates = rates != nullptr ? *rates : std::vector<ResourceItemExchangeRate>{},
+        .RewardedVideoPlacement = "ad_rewarded_mine_mini_game_get_tools",
+        .TicketPlacement = BuyToolsPlacement,
+        .OnScreenLoaded =
+            [self] {
+                if (self && self->_container) {
+                    self->_container->GetSessionData().TrackNotEnoughShow();
+                }
+            },
+        .OnClose =
+            [self](Engine::Vector3, const std::vector<ResourceSet>& gained,
+                   const std::string& placement) {
+                if (self) {
+                    self->OnToolsBought(gained, placement);
+                }
+            },
+        .HeaderKeyOverride = settings.NotEnoughSettings().HeaderKey(),
+        .DescriptionOverride = settings.NotEnoughSettings().DescriptionKey(),
+        .ShouldUseDifferentSaveIdForEachExchange = false});
+}
+
+// The tools are in the bag already: their icons only fly to the field's counters.
+void MineMiniGameBase::OnToolsBought(const std::vector<ResourceSet>& gained,
+                                     const std::string& placement) {
+    for (const ResourceSet& set : gained) {
+        if (_field) {
+            MineResourceFlight::Fly(*this, _field->Transform(), Transform().Position(),
+                                    _field->GetResourceVfxTarget(set.Type()), set.Type(),
+                                    set.Count(), placement, false, true);
+        }
+        if (_container) {
+            _container->GetSessionData().TrackBuyMoreTools(set.Type(), set.Count(), -1);
+        }
+    }
 }
 
 void MineMiniGameBase::OnPlayerResourceChanged(ResourceType type, int, int, const std::string&) {

@@ -41,6 +41,7 @@ namespace Game {
 class MineMiniGameField;
 class MineMiniGameFieldView;
 class MineMiniGameInfoScreen;
+class ResourceSet;
 class MinigameClickTutorial;
 
 struct MineCellDestroyData {
@@ -58,6 +59,8 @@ public:
     static constexpr const char* DistantChestInterstitial = "ad_interstitial_mine_distant_chest";
     static constexpr const char* DistanceRewardPlacement = "MineMiniGameDistanceReward";
     static constexpr const char* DistanceChestId = "distance_reward_chest";
+    // Where the not-enough screen's tools come from.
+    static constexpr const char* BuyToolsPlacement = "MineMiniGameBuyToolsScreen";
     // From the screen's opening until the first visit's info screen.
     static constexpr float InfoDelaySeconds = 0.75f;
     // The hand stands this far below the cell's centre.
@@ -144,6 +147,10 @@ private:
     void OpenInfoScreen();
     void OnInfoScreenShown(MineMiniGameInfoScreen& screen);
     void ArmInterstitial();
+    // The not-enough screen of a tool the player has none of (not while one is open), with the
+    // mine's offers of it; what it gives flies to the tool's counter.
+    void ShowNotEnoughToolsScreen(ResourceType tool);
+    void OnToolsBought(const std::vector<ResourceSet>& gained, const std::string& placement);
     void OnPlayerResourceChanged(ResourceType type, int count, int previous,
                                  const std::string& placement);
     void WriteLiveStock();

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "game/play/session_screen_services.h"
+#include "island_screens/base_not_enough_resources_screen.h"
+#include "island_screens/island_screens_test_support.h"
 #include "minigames/mine/mine_mini_game_component_types.h"
 #include "minigames/mine/mine_mini_game_field.h"
 #include "minigames/mine/mine_mini_game_field_view.h"
 #include "minigames/mine/mine_mini_game_screens.h"
 #include "minigames/mine/mine_minigame_resource_indicator.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -30,6 +33,8 @@
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -263,6 +268,26 @@ TEST_F(MineBaseTest, ThePickaxeCounterShowsTheStockAgainstTheMinesCapWhateverThe
         CurrentSaveArea<ResourceStorageArea>()->SetResourcesLimit(
             std::string(PlayerStorage::kPlayerStorageId), 40);
     }
+}
+
+// A tool the player lacks opens the not-enough screen once however often it is asked for, on
+// that tool with the mine's texts.
+TEST_F(MineBaseTest, ALackingToolOpensOneNotEnoughScreenOnThatTool) {
+    Testing::InstallSettings(R"({"_mineMiniGameSettings": {"_defaultMinigameId": "m",
+        "_mineMiniGameSettingsCollection": [{"_mineMiniGameid": "m", "_fallbackChunk": "x"}]}})");
+    Testing::RegisterIslandScreenSceneTypes();
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    Testing::AddShippedScreenScene<BaseNotEnoughResourcesScreen>("BaseNotEnoughResourcesScreen");
+    base->TryInitializeMiniGame("m", MineMiniGameMode::Normal, false, container);
+    field->OnNotEnoughSelectedTool.Raise(ResourceType::MineMiniGameToolDynamite);
+    StepFrame(0.01f);
+    field->OnNotEnoughSelectedTool.Raise(ResourceType::MineMiniGameToolDrill);
+    StepFrames(10, 0.05f);
+    const auto screens = Engine::FindObjectsByType<BaseNotEnoughResourcesScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens.front()->Tool(), ResourceType::MineMiniGameToolDynamite);
+    EXPECT_TRUE(screens.front()->ExchangeRows().empty());
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "store/purchases/iap_content.h"
 
+#include <climits>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
 #include "store/purchases/purchase_services.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
@@ -64,6 +71,7 @@ template class IapContentKind<FarmPassPremiumIapContent>;
 template class IapContentKind<FreePaidOfferIapContent>;
 template class IapContentKind<GameEventPremiumIapContent>;
 template class IapContentKind<GameEventStoreBundleIapContent>;
+template class IapContentKind<UpgradeSlotIapContent>;
 template class IapContentKind<NoneIapContent>;
 
 void ResourcesIapContent::Give(const std::string& placement) {
@@ -109,6 +117,19 @@ void BattlePassPremiumIapContent::Give(const std::string& placement) {
 
 void FarmPassPremiumIapContent::Give(const std::string& placement) {
     GiveUnsupported("FarmPassPremiumProduct", PassId, placement);
+}
+
+void UpgradeSlotIapContent::Give(const std::string& /*placement*/) {
+    GameSaveData& save = Save();
+    const int count = save.AdditionalUpgradeSlotCount();
+    const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
+    const int maximum = settings.MaxUpgradeSlotCount();
+    if (maximum != INT_MAX
+        && Runtime::SafePlus(settings.InitialUpgradeSlotCount(), count) >= maximum) {
+        Runtime::Console::LogWarning("A paid upgrade slot comes past the maximum of "
+                                     + std::to_string(maximum) + " slots; it is added.");
+    }
+    save.SetAdditionalUpgradeSlotCount(Runtime::SafePlus(count, 1));
 }
 
 void FreePaidOfferIapContent::Give(const std::string& placement) {

@@ -277,6 +277,20 @@ public:
     }
 };
 
+// One more upgrade slot, even past the settings' maximum: a paid slot delivered twice is kept
+// (and logged), never lost.
+class UpgradeSlotIapContent final : public IapContentKind<UpgradeSlotIapContent> {
+public:
+    static constexpr std::string_view DefaultTag = "upgrade-slot";
+
+    void Give(const std::string& placement) override;
+
+    template <class Self = UpgradeSlotIapContent>
+    static constexpr auto Fields() {
+        return std::tuple{};
+    }
+};
+
 class NoneIapContent final : public IapContentKind<NoneIapContent> {
 public:
     static constexpr std::string_view DefaultTag = "none";

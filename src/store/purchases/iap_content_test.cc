@@ -1,5 +1,6 @@
 #include "store/purchases/iap_content.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
@@ -146,6 +148,25 @@ TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
     // The premiums have no save operation yet: giving fails, so a recovery keeps the order.
     EXPECT_THROW(Give(R"({"Tag": "battle-pass-premium", "PassId": "s1"})"),
                  Runtime::NotSupportedException);
+}
+
+// A paid slot raises the extra count by one each time, a duplicate delivery past the maximum
+// too (with a warning), so no paid slot is lost.
+TEST_F(IapContentTest, AnUpgradeSlotRecordAddsOneSlotEvenPastTheMaximum) {
+    Testing::InstallSettings(R"({"_upgradeSettings": {"_enableUpgradeSlots": true,
+        "_initialUpgradeSlotCount": 1, "_maxUpgradeSlotCount": 2}})");
+    Runtime::ConsoleCapture console;
+    const auto warned = [&console] {
+        return std::ranges::count(
+            console.Messages(),
+            std::string("A paid upgrade slot comes past the maximum of 2 slots; it is added."));
+    };
+    Give(R"({"Tag": "upgrade-slot"})");
+    EXPECT_EQ(Save().AdditionalUpgradeSlotCount(), 1);
+    EXPECT_EQ(warned(), 0);
+    Give(R"({"Tag": "upgrade-slot"})");
+    EXPECT_EQ(Save().AdditionalUpgradeSlotCount(), 2);
+    EXPECT_EQ(warned(), 1);
 }
 
 TEST_F(IapContentTest, AFreePaidRecordMovesOnlyAnActiveSessionForwardAndCompletesOnTheLastCard) {

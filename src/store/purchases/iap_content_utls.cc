@@ -48,7 +48,8 @@ std::unique_ptr<IIapContent> IapContentUtls::Parse(const nlohmann::ordered_json*
         ReadKind<ResourcesIapContent, RewardIapContent, RemoteOfferIapContent,
                  StarterPackIapContent, StoreBundleIapContent, ResourceReceiverIapContent,
                  BattlePassPremiumIapContent, FarmPassPremiumIapContent, FreePaidOfferIapContent,
-                 GameEventPremiumIapContent, GameEventStoreBundleIapContent>(*tag, *data);
+                 GameEventPremiumIapContent, GameEventStoreBundleIapContent, UpgradeSlotIapContent>(
+            *tag, *data);
     if (content == nullptr) {
         throw Runtime::NotImplementedException("There is no implementation for tag == '" + *tag
                                                + "'.");
