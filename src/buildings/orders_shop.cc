@@ -15,6 +15,7 @@
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
+#include "save/game_save_services.h"
 #include "save/live_features_area.h"
 #include "world/helpers.h"
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/production_services.h"
+#include "save/game_save_services.h"
 #include "save/pass_seasons_area.h"
 
 namespace Game {

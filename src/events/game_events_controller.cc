@@ -12,6 +12,7 @@
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/game_session_action.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/routine.h"

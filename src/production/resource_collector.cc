@@ -8,12 +8,14 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
+#include "player/character_animator.h"
 #include "player/character_tool.h"
 #include "production/base_resource_emitter.h"
 #include "production/collect_resource_indicator.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
+#include "production/resource_storage.h"
 #include "settings/game_settings.h"
 #include "settings/resource_emitter_settings.h"
 #include "world/location.h"
@@ -47,6 +49,8 @@ bool IsBlank(const std::string& text) {
 }
 
 }  // namespace
+
+ResourceCollector::ResourceCollector() : _id(ResourceStorage::PlayerMask) {}
 
 bool ResourceCollector::IsPlayer() const {
     return _id == ResourceStorage::PlayerMask || _id == ResourceStorage::BoatPlayerMask;

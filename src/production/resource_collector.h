@@ -23,11 +23,9 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "player/character_animator.h"
 #include "production/base_resource.h"
 #include "production/resource_collector_boost.h"
 #include "production/resource_holder.h"
-#include "production/resource_storage.h"
 #include "settings/player_character_types.h"
 #include "settings/upgrade_type.h"
 #include "world/behaviour_trigger.h"
@@ -35,11 +33,15 @@
 namespace Game {
 
 class BaseResourceEmitter;
+class CharacterAnimator;
 class CharacterToolController;
 class LimitedResourceReceiverBase;
+class ResourceStorage;
 
 class ResourceCollector : public BehaviourTriggerTarget<IBaseResource>, public IResourceHolder {
 public:
+    ResourceCollector();
+
     Runtime::Event<float> OnPowerChanged;
     // Raised at the first hit after each BeginCollect.
     Runtime::Event<> OnCollectingStarted;
@@ -211,7 +213,8 @@ private:
 
     Engine::Ref<ResourceStorage> _resourceStorage;
     float _interval = 1;
-    std::string _id{ResourceStorage::PlayerMask};
+    // The player's storage mask (set by the constructor) unless the scene gives another.
+    std::string _id;
     Engine::Ref<CharacterAnimator> _animator;
     Engine::Ref<CharacterToolController> _toolController;
     std::vector<ResourceType> _resourceMask;

@@ -5,10 +5,14 @@
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
+#include "production/resource_storage.h"
 
 namespace Game {
 
 template class BehaviourTrigger<ResourceCollector>;
+
+ResourceCollectorTrigger::ResourceCollectorTrigger()
+    : _allowCollectorMask(ResourceStorage::PlayerMask) {}
 
 const std::vector<std::string>& ResourceCollectorTrigger::AllowCollectorMask() {
     if (!_allowCollectorMaskWords) {

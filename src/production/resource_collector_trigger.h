@@ -28,6 +28,8 @@ extern template class BehaviourTrigger<ResourceCollector>;
 class ResourceCollectorTrigger : public BehaviourTrigger<ResourceCollector>,
                                  public IResourceHolder {
 public:
+    ResourceCollectorTrigger();
+
     // The mask's words, split on first use; later changes of the mask are not seen.
     const std::vector<std::string>& AllowCollectorMask();
 
@@ -44,7 +46,8 @@ protected:
     bool IsValid(ResourceCollector& collector) override;
 
 private:
-    std::string _allowCollectorMask{ResourceStorage::PlayerMask};
+    // The player's storage mask (set by the constructor) unless the scene gives another.
+    std::string _allowCollectorMask;
     std::optional<std::vector<std::string>> _allowCollectorMaskWords;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/saturating_math.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
+#include "production/resource_storage.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"

@@ -1,6 +1,7 @@
 #include "settings/inventory_settings.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "extensions/core/array_extensions.h"
@@ -481,7 +482,7 @@ void Inventory::ValidateWeaponSettings(const PlayerCharacterSettings& hero) cons
     Runtime::Console::Log(text);
 }
 
-void Inventory::LogInventoryStats(const std::filesystem::path& directory,
+void Inventory::LogInventoryStats(const std::string& directory,
                                   const PlayerCharacterSettings& hero) const {
     using Runtime::Format;
     const auto& localization = Loomwork::Localization::LocalizationService::Instance();
@@ -515,7 +516,7 @@ void Inventory::LogInventoryStats(const std::filesystem::path& directory,
         }
         line("");
     }
-    const std::filesystem::path file = directory / "inventory.txt";
+    const std::filesystem::path file = std::filesystem::path(directory) / "inventory.txt";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << report;
     if (!out.flush()) {

@@ -6,7 +6,6 @@
 // the arena hub store and the icons and texts of each stat.
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -384,9 +383,8 @@ public:
     // "Weapon validation completed.".
     void ValidateWeaponSettings(const PlayerCharacterSettings& hero) const;
 
-    // Writes the catalogue report "inventory.txt" into `directory`.
-    void LogInventoryStats(const std::filesystem::path& directory,
-                           const PlayerCharacterSettings& hero) const;
+    // Writes the catalogue report "inventory.txt" into the folder `directory`.
+    void LogInventoryStats(const std::string& directory, const PlayerCharacterSettings& hero) const;
 
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;

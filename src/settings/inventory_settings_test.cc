@@ -1,5 +1,6 @@
 #include "settings/inventory_settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>

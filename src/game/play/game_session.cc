@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/game_play_component_types.h"
+#include "game/play/game_session_action_scheduler.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/season_pass_button_showing_action.h"
 #include "game/play/session_action_queue.h"
 #include "game/play/session_level_services.h"
 #include "game/play/social_subscription_button.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
@@ -28,6 +32,7 @@
 #include "save/experience_area.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
+#include "save/pass_seasons.h"
 #include "save/store_area.h"
 #include "settings/iap_settings.h"
 #include "settings/travel_and_social_settings.h"

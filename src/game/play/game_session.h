@@ -23,16 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/play/elements_action_scheduler.h"
-#include "game/play/game_session_action_scheduler.h"
 #include "game/play/game_session_parameters.h"
 #include "game/play/resource_change_cache.h"
-#include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
-#include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
@@ -40,8 +35,6 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/currency.h"
-#include "save/game_save_services.h"
-#include "save/pass_seasons.h"
 #include "settings/enemy_level_mode.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/level_settings.h"
@@ -61,12 +54,22 @@ class LoomButton;
 
 namespace Game {
 
+enum class ActionInitiator;  // save/game_save_services.h
+class BattlePassSeason;
 class BundleOfferButtonModule;
 class ButtonWithBadgeExtended;
+class ElementActionBase;
+class ElementsActionScheduler;
+class FarmPassSeason;
+class FarmPassSet;
 class GameSaveData;
+class GameSessionAction;
+class GameSessionActionScheduler;
 class IGameEventsController;
 class SeasonPassButton;
 class SocialSubscribtionButton;
+template <class TSeason, class TSettings>
+class SeasonPassButtonShowingAction;
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"

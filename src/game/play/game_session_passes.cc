@@ -5,13 +5,16 @@
 #include <memory>
 #include <utility>
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"
+#include "game/play/season_pass_button_showing_action.h"
 #include "game/play/show_pass_screen_actions.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
 #include "hud/ui_animation_extensions.h"
 #include "save/current_save.h"
+#include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
 #include "ui/widgets/loom_button.h"
 

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/play_test_support.h"
 #include "game/play/session_level_services.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/splash_transition.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"

@@ -21,8 +21,10 @@
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/free_paid_session_data.h"
+#include "save/pass_seasons.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
+#include "settings/pass_settings.h"
 #include "testing/source_tree.h"
 
 namespace Game::Testing {

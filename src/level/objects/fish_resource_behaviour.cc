@@ -12,6 +12,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
+#include "player/character_animator.h"
 #include "settings/game_settings.h"
 #include "world/object_layer.h"
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/resource_storage.h"
 #include "save/player_storage.h"
 #include "world/helpers.h"
 #include "world/location.h"

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/data_value.h"
 #include "ui/widgets/localization/bidirectional_text_utils.h"
+#include "ui/widgets/localization/language_settings.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Loomwork::Localization {
 

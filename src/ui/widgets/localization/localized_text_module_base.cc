@@ -3,6 +3,9 @@
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
+#include "ui/widgets/localization/language_settings.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "ui/widgets/localization/localized_string_entity.h"
 #include "ui/widgets/localization/text_utils.h"
 
 namespace Loomwork::Localization {

@@ -19,11 +19,13 @@
 #include "host/framework/component_module.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/event.h"
-#include "ui/widgets/localization/localization_service.h"
-#include "ui/widgets/localization/localized_string_entity.h"
 #include "ui/widgets/localization/string_case_overriding.h"
 
 namespace Loomwork::Localization {
+
+class ILanguageSettings;
+class LocalizationService;
+class LocalizedStringEntity;
 
 // A function of (culture, text) applied to the text before its case rule. Held by pointer, so
 // that setting the same formatter again is told apart from setting another one.
