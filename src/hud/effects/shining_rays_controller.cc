@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -40,9 +39,17 @@ void ShiningRaysController::OnEnable() {
 
 void ShiningRaysController::BeginPulse() {
     _pulseFrom = _backgroundSpot ? _backgroundSpot->Transform().LocalScale().x : 1;
-    _pulseTo = Engine::Random::Range(_spotMinScale, _spotMaxScale);
-    _pulseSeconds = Engine::Random::Range(kShortestPulseSeconds, kLongestPulseSeconds);
+    _pulseTo = DrawBetween(_spotMinScale, _spotMaxScale);
+    _pulseSeconds = DrawBetween(kShortestPulseSeconds, kLongestPulseSeconds);
     _pulseElapsed = 0;
+}
+
+// Uniform in [low, high]; bounds the wrong way round or not numbers give `low`.
+float ShiningRaysController::DrawBetween(float low, float high) {
+    if (!(low < high)) {
+        return low;
+    }
+    return std::uniform_real_distribution<float>(low, high)(_random);
 }
 
 void ShiningRaysController::SetSpotsScale(float scale) {

@@ -2,10 +2,12 @@
 
 // The rays behind a reward: the rays image turns about its own z axis at RaysRotationSpeed
 // degrees a second while the two glow spots pulse, each pulse growing or shrinking both spots
-// together to a random scale between the two bounds over 0.1 to 0.3 s. Both run on unscaled
+// together to a random scale between the two bounds over 0.1 to 0.3 s (drawn from the rays' own
+// generator). Both run on unscaled
 // time, so a paused game still shines, and only while the component is enabled. The rays stand
 // first or last among their siblings, behind or on top of the reward.
 
+#include <random>
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
@@ -67,6 +69,7 @@ protected:
 
 private:
     void BeginPulse();
+    float DrawBetween(float low, float high);
     void SetSpotsScale(float scale);
 
     Engine::Ref<Loomwork::UI::RaysImage> _raysImage;
@@ -83,6 +86,9 @@ private:
     float _pulseTo = 1;
     float _pulseSeconds = 0;
     float _pulseElapsed = 0;
+    // The pulses draw from a generator of their own, so that a reward's rays leave the game's
+    // shared draws (drops, catches, spawns) as they would have fallen without them.
+    std::minstd_rand _random{0x5eedu};
 };
 
 RUNTIME_TYPE_NAME(ShiningRaysController, "Game.ShiningRaysController");

@@ -1,5 +1,7 @@
 #include "hud/effects/shining_rays_controller.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/random_test_support.h"
@@ -68,21 +70,24 @@ TEST_F(ShiningRaysControllerTest, TheRaysTurnOnUnscaledTimeAndStandWhenTheirSpee
     EXPECT_EQ(rays->Transform().GetSiblingIndex(), 3) << "on top of the reward";
 }
 
-TEST_F(ShiningRaysControllerTest, BothSpotsPulseTogetherToRandomScalesOneAfterTheOther) {
+// The spots grow and shrink together between the bounds, a pulse after the other, from the rays'
+// own generator: the game's shared draws stay untouched.
+TEST_F(ShiningRaysControllerTest, BothSpotsPulseTogetherBetweenTheBoundsLeavingTheSharedDraws) {
     auto random = Engine::Testing::ScriptedRandom::Install();
-    // Each pulse draws its scale, then its length.
-    random->Floats({1.05f, 0.2f, 0.95f, 0.1f});
     root->SetActive(true);
-    StepFrame(0.1f);
-    EXPECT_NEAR(background->Transform().LocalScale().x, 1.025f, 1e-4f) << "halfway";
-    EXPECT_NEAR(foreground->Transform().LocalScale().y, 1.025f, 1e-4f);
-    StepFrame(0.1f);
-    EXPECT_NEAR(background->Transform().LocalScale().x, 1.05f, 1e-4f) << "at its end";
-    StepFrame(0.05f);
-    EXPECT_NEAR(foreground->Transform().LocalScale().x, 1.0f, 1e-4f)
-        << "the next pulse starts where the last ended";
-    EXPECT_EQ(random->Draws().size(), 4u);
-    EXPECT_EQ(random->Draws()[2], (Engine::Testing::ScriptedRandom::Draw{false, 0.95f, 1.05f}));
+    float lowest = 2;
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrame(0.05f);
+        const float scale = background->Transform().LocalScale().x;
+        EXPECT_FLOAT_EQ(foreground->Transform().LocalScale().y, scale);
+        lowest = std::min(lowest, scale);
+        highest = std::max(highest, scale);
+    }
+    EXPECT_GE(lowest, 0.95f - 1e-4f);
+    EXPECT_LE(highest, 1.05f + 1e-4f);
+    EXPECT_GT(highest - lowest, 0.02f) << "the spots pulse";
+    EXPECT_TRUE(random->Draws().empty());
 }
 
 TEST_F(ShiningRaysControllerTest, SpotsPulseNeitherWhenBothAreHiddenNorWithABoundAtOne) {
