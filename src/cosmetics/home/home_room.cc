@@ -184,10 +184,14 @@ void HomeRoom::SetCovering(Surface surface, const std::string& id,
     if (!set) {
         return;
     }
-    auto apply = [self = Engine::Ref<HomeRoom>::From(this), surface, id, request,
+    // Weak: a load that never ends must not keep the room alive.
+    auto apply = [weak = std::weak_ptr<HomeRoom>(Engine::Ref<HomeRoom>::From(this).Shared()),
+                  surface, id, request,
                   materials = std::move(materials)](const Engine::Ref<HomeProduct>& covering) {
         const bool onFloor = surface == Surface::Floor;
-        if (!self || request != (onFloor ? self->_floorRequest : self->_wallsRequest)) {
+        const std::shared_ptr<HomeRoom> self = weak.lock();
+        if (!self || self->IsDestroyed()
+            || request != (onFloor ? self->_floorRequest : self->_wallsRequest)) {
             return;
         }
         if (!covering) {

@@ -73,17 +73,19 @@ Engine::Routine HomeRoomSet::Enter() {
 }
 
 HomeRoom* HomeRoomSet::CurrentRoom() {
-    if (!_currentRoom) {
+    std::shared_ptr<HomeRoom> current = _currentRoom.lock();
+    if (!current || current->IsDestroyed()) {
         Runtime::Console::Log("Current room is null. Setting to first room.");
         if (!_homeRooms.empty()) {
-            _currentRoom = _homeRooms.front();
+            current = _homeRooms.front().Shared();
+            _currentRoom = current;
         }
     }
-    return _currentRoom.Get();
+    return current.get();
 }
 
 void HomeRoomSet::SetCurrentRoom(HomeRoom& room) {
-    _currentRoom = Engine::Ref<HomeRoom>::From(&room);
+    _currentRoom = Engine::Ref<HomeRoom>::From(&room).Shared();
     const Engine::Bounds box = room.Bounds();
     const Engine::Vector3 c = box.center;
     const Engine::Vector3 e = box.extents;

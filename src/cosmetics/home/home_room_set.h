@@ -6,6 +6,7 @@
 // At wake-up only the walkable plane stands, the walkable area is rebuilt and every room shows
 // its state; once the hero has spawned it walks three steps into the home.
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -89,7 +90,9 @@ private:
     Engine::Ref<Engine::SceneObject> _navMeshPlane;
     std::vector<Engine::Ref<HomeRoom>> _homeRooms;
     Engine::Ref<Engine::SceneObject> _homeExitPose;
-    Engine::Ref<HomeRoom> _currentRoom;
+    // Not owned: the room lives on its own object, and a handle here would keep a room and the set
+    // that names it alive together.
+    std::weak_ptr<HomeRoom> _currentRoom;
     std::vector<Engine::Bounds> _deadZones;
     std::vector<Runtime::ScopedSubscription> _roomPurchased;
 };

@@ -189,6 +189,9 @@ TEST_F(HomeRoomSetTest, WithoutACurrentRoomTheFirstBecomesCurrentWithOneLog) {
     EXPECT_EQ(set->CurrentRoom(), first.Get());
     EXPECT_EQ(set->CurrentRoom(), first.Get());
     EXPECT_EQ(console.Messages(), std::vector<std::string>{logged});
+    // The rooms' covering loads end before the test does: a load still under way holds its
+    // requester until it ends.
+    StepFrames(12);
 }
 
 // At wake-up only the walkable plane stands; entering a room makes it current and lays the floor
@@ -223,6 +226,7 @@ TEST_F(HomeRoomSetTest, EnteringARoomMovesTheGuidePlanesOntoIt) {
         standing.push_back(plane->ActiveSelf());
     }
     EXPECT_EQ(standing, (std::vector<bool>{false, false, true, true, true, false}));
+    StepFrames(12);  // the rooms' covering loads end
 }
 
 // An open room shows its record's coverings (the settings' defaults until chosen), a closed one
