@@ -16,11 +16,13 @@
 namespace Engine {
 
 Ref<Camera> Camera::Main() {
-    return Detail::FindComponent([](const Component& component) {
-               const auto* camera = dynamic_cast<const Camera*>(&component);
-               return camera != nullptr && !camera->IsDestroyed() && camera->Enabled()
-                      && camera->SceneObject()->CompareTag("MainCamera");
-           })
+    return Detail::FindComponent(Detail::MatchesOf<Camera>(),
+                                 [](const Component& component) {
+                                     const auto* camera = dynamic_cast<const Camera*>(&component);
+                                     return camera != nullptr && !camera->IsDestroyed()
+                                            && camera->Enabled()
+                                            && camera->SceneObject()->CompareTag("MainCamera");
+                                 })
         .As<Camera>();
 }
 

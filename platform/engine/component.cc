@@ -3,10 +3,16 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "platform/engine/component_index.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 
 namespace Engine {
+
+// A component freed without being destroyed (its object was dropped) leaves the index too.
+Component::~Component() {
+    Detail::ComponentIndex::Remove(*this);
+}
 
 Engine::Transform& Component::Transform() const {
     return SceneObject()->Transform();
@@ -28,6 +34,7 @@ int Component::AssignConcreteTypeIndex() const {
 void Component::Teardown() {
     OnTeardown();
     MarkDestroyed();
+    Detail::ComponentIndex::Remove(*this);
     ComponentTypes::DropReferences(*this);
     if (auto owner = _sceneObject.lock()) {
         owner->RemoveComponent(this);

@@ -13,8 +13,14 @@ namespace Engine {
 class SceneObject;
 class Transform;
 
+namespace Detail {
+class ComponentIndex;
+}
+
 class Component : public Object {
 public:
+    ~Component() override;
+
     // The object the component lives on. A component kept by a handle after its object was
     // destroyed and released gives an unset handle.
     Ref<Engine::SceneObject> SceneObject() const {
@@ -51,6 +57,7 @@ protected:
 
 private:
     friend class Engine::SceneObject;
+    friend class Detail::ComponentIndex;
 
     void Teardown() override;
 
@@ -59,6 +66,8 @@ private:
     // Weak: the object owns its components.
     std::weak_ptr<Engine::SceneObject> _sceneObject;
     mutable int _concreteTypeIndex = -1;
+    // The component's place in the index of its concrete type, -1 when it is not there.
+    int _indexSlot = -1;
 };
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 #include "platform/engine/find_objects.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "platform/engine/component_index.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 
@@ -38,6 +42,78 @@ Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component
     return {};
 }
 
+// The scenes a search covers, by handle, in the order it covers them.
+std::vector<int> SearchedScenes() {
+    std::vector<int> handles;
+    const int count = SceneManager::SceneCount();
+    handles.reserve(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        handles.push_back(SceneManager::GetSceneAt(i).Handle());
+    }
+    handles.push_back(SceneManager::KeptObjectsScene().Handle());
+    return handles;
+}
+
+// Where a component stands in the walk of the scenes: the scene's rank, the root's index, the
+// index of each object below it among its siblings, then the component's place on its object,
+// below every child index since an object's components come before its children.
+using WalkPosition = std::vector<int>;
+
+struct Candidate {
+    Component* component;
+    SceneObject* object;
+    int sceneRank;
+};
+
+// The candidate's object and scene rank when the search covers it: the component is live, its
+// object and every parent are neither destroyed nor (with Exclude) inactive, and the root is in
+// a searched scene.
+bool Covered(Component& component, FindObjectsInactive inactive,
+             const std::vector<int>& searchedScenes, Candidate& candidate) {
+    if (component.IsDestroyed()) {
+        return false;
+    }
+    const Ref<SceneObject> owner = component.SceneObject();
+    if (!owner.IsSet()) {
+        return false;
+    }
+    SceneObject* each = owner.Get();
+    for (;;) {
+        if (each->IsDestroyed()
+            || (inactive == FindObjectsInactive::Exclude && !each->ActiveSelf())) {
+            return false;
+        }
+        const Transform* parent = each->Transform().Parent();
+        if (parent == nullptr) {
+            break;
+        }
+        each = &parent->Owner();
+    }
+    const auto scene =
+        std::find(searchedScenes.begin(), searchedScenes.end(), each->Scene().Handle());
+    if (scene == searchedScenes.end()) {
+        return false;
+    }
+    candidate = {&component, owner.Get(), static_cast<int>(scene - searchedScenes.begin())};
+    return true;
+}
+
+WalkPosition PositionOf(const Candidate& candidate) {
+    WalkPosition position;
+    const auto& components = candidate.object->Components();
+    const auto slot = std::find_if(components.begin(), components.end(), [&](const auto& each) {
+        return each.get() == candidate.component;
+    });
+    position.push_back(static_cast<int>(slot - components.begin()) + INT_MIN);
+    for (const Transform* each = &candidate.object->Transform(); each != nullptr;
+         each = each->Parent()) {
+        position.push_back(each->GetSiblingIndex());
+    }
+    position.push_back(candidate.sceneRank);
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
 }  // namespace
 
 Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>& visit,
@@ -50,12 +126,68 @@ Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>
     return FindInScene(SceneManager::KeptObjectsScene(), visit, inactive);
 }
 
-Detail::TypeMatches::Known& Detail::TypeMatches::KnownOf(const Component& component) {
-    const auto index = static_cast<std::size_t>(component.ConcreteTypeIndex());
-    if (index >= _known.size()) {
-        _known.resize(index + 1, Unknown);
+const std::vector<int>& Detail::TypeMatches::WantedTypes() {
+    const auto ask = [this](int type) {
+        const auto& components = ComponentIndex::OfType(type);
+        if (components.empty()) {
+            return false;
+        }
+        if (_isA(*components.front())) {
+            _wanted.push_back(type);
+        }
+        return true;
+    };
+    std::erase_if(_pending, ask);
+    const auto& seen = ComponentIndex::TypesSeen();
+    for (; _asked < seen.size(); ++_asked) {
+        if (!ask(seen[_asked])) {
+            _pending.push_back(seen[_asked]);
+        }
     }
-    return _known[index];
+    return _wanted;
+}
+
+std::vector<Ref<Component>> Detail::FindComponents(TypeMatches& wanted,
+                                                   FindObjectsInactive inactive) {
+    std::vector<Candidate> candidates;
+    const std::vector<int> searchedScenes = SearchedScenes();
+    for (const int type : wanted.WantedTypes()) {
+        for (Component* component : ComponentIndex::OfType(type)) {
+            Candidate candidate{};
+            if (Covered(*component, inactive, searchedScenes, candidate)) {
+                candidates.push_back(candidate);
+            }
+        }
+    }
+    if (candidates.size() > 1) {
+        std::vector<std::pair<WalkPosition, Candidate>> placed;
+        placed.reserve(candidates.size());
+        for (const Candidate& each : candidates) {
+            placed.emplace_back(PositionOf(each), each);
+        }
+        std::sort(placed.begin(), placed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            candidates[i] = placed[i].second;
+        }
+    }
+    std::vector<Ref<Component>> found;
+    found.reserve(candidates.size());
+    for (const Candidate& each : candidates) {
+        found.push_back(Ref<Component>::From(each.component));
+    }
+    return found;
+}
+
+Ref<Component> Detail::FindComponent(TypeMatches& wanted,
+                                     const std::function<bool(const Component&)>& visit,
+                                     FindObjectsInactive inactive) {
+    for (const auto& each : FindComponents(wanted, inactive)) {
+        if (visit(*each)) {
+            return each;
+        }
+    }
+    return {};
 }
 
 }  // namespace Engine

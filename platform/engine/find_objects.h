@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -23,48 +22,48 @@ enum class FindObjectsInactive {
 
 namespace Detail {
 // Calls `visit` on each component of an active object (of any object with Include) until it
-// returns true; that component is the result (else an unset handle).
+// returns true; that component is the result (else an unset handle). It visits every object of
+// the scenes: a search for a type goes through the overload below.
 Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit,
                              FindObjectsInactive inactive = FindObjectsInactive::Exclude);
 
-// Whether the components of each concrete type are of one wanted type, asked once per concrete
-// type: a search visits every component of the scenes, and a cast that fails walks the type's
-// bases comparing their names, for each component on each search. Main thread only, as the
-// searches are.
+// Which concrete component types are one wanted type: each concrete type is asked once (a cast
+// that fails walks the type's bases comparing their names), and the answers are kept for the
+// searches of that type. Main thread only, as the searches are.
 class TypeMatches {
 public:
-    template <class T>
-    bool IsA(const Component& component) {
-        Known& known = KnownOf(component);
-        if (known == Unknown) {
-            known = dynamic_cast<const T*>(&component) != nullptr ? Yes : No;
-        }
-        return known == Yes;
-    }
+    using IsA = bool (*)(const Component& component);
+
+    explicit TypeMatches(IsA isA) : _isA(isA) {}
+
+    // The concrete types seen so far whose components are wanted.
+    const std::vector<int>& WantedTypes();
 
 private:
-    enum Known : unsigned char {
-        Unknown,
-        No,
-        Yes
-    };
-
-    // The answer kept for the component's concrete type (Unknown until asked), the table grown
-    // to hold it: out of line, so that the growth compiles once and not in each search.
-    Known& KnownOf(const Component& component);
-
-    std::vector<Known> _known;
+    IsA _isA;
+    std::vector<int> _wanted;
+    // How many of the index's types seen are asked; types seen with no component left to ask
+    // wait in `_pending` until one has.
+    std::size_t _asked = 0;
+    std::vector<int> _pending;
 };
 
-// The live `T` that `component` is, or null.
 template <class T>
-T* LiveAs(const Component& component) {
-    static TypeMatches matches;
-    if (component.IsDestroyed() || !matches.IsA<T>(component)) {
-        return nullptr;
-    }
-    return const_cast<T*>(dynamic_cast<const T*>(&component));
+TypeMatches& MatchesOf() {
+    static TypeMatches matches(
+        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+    return matches;
 }
+
+// The live components of the wanted types on the objects a search covers, in the order of a walk
+// of the scenes (the loaded scenes in order, then the kept objects' scene; each root's tree depth
+// first, an object's components before its children's).
+std::vector<Ref<Component>> FindComponents(TypeMatches& wanted, FindObjectsInactive inactive);
+
+// The first of them for which `visit` returns true, or an unset handle.
+Ref<Component> FindComponent(TypeMatches& wanted,
+                             const std::function<bool(const Component&)>& visit,
+                             FindObjectsInactive inactive = FindObjectsInactive::Exclude);
 }  // namespace Detail
 
 // Any live component that is a `T` on an active object (or on any object with Include), or an
@@ -72,8 +71,7 @@ T* LiveAs(const Component& component) {
 template <class T>
 Ref<T> FindAnyObjectByType(FindObjectsInactive inactive) {
     return Detail::FindComponent(
-               [](const Component& component) { return Detail::LiveAs<T>(component) != nullptr; },
-               inactive)
+               Detail::MatchesOf<T>(), [](const Component&) { return true; }, inactive)
         .template As<T>();
 }
 
@@ -86,14 +84,9 @@ Ref<T> FindAnyObjectByType() {
 template <class T>
 std::vector<Ref<T>> FindObjectsByType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
     std::vector<Ref<T>> found;
-    Detail::FindComponent(
-        [&found](const Component& component) {
-            if (T* each = Detail::LiveAs<T>(component)) {
-                found.push_back(Ref<T>::From(each));
-            }
-            return false;
-        },
-        inactive);
+    for (const auto& each : Detail::FindComponents(Detail::MatchesOf<T>(), inactive)) {
+        found.push_back(each.template As<T>());
+    }
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_index.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform_messages.h"
@@ -84,6 +85,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component, int exec
     }
     _components.push_back(component);
     component->Attach(std::static_pointer_cast<SceneObject>(shared_from_this()), executionOrder);
+    Detail::ComponentIndex::Add(*component);
     component->RefreshActivation();
 }
 
@@ -161,6 +163,7 @@ void SceneObject::TakeApart(const std::vector<std::shared_ptr<SceneObject>>& obj
     for (const auto& object : objects) {
         for (const auto& component : object->_components) {
             component->MarkDestroyed();
+            Detail::ComponentIndex::Remove(*component);
             ComponentTypes::DropReferences(*component);
         }
         object->_components.clear();

@@ -55,29 +55,29 @@ const Machine& TheMachine() {
     return machine;
 }
 
-Info& State() {
+Info& SystemInfoState() {
     static Info info;
     return info;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = Info{}; });
+RUNTIME_PROCESS_RESET(Engine, [] { SystemInfoState() = Info{}; });
 
 }  // namespace
 
 const std::string& SystemInfo::OperatingSystem() {
-    return State().operatingSystem;
+    return SystemInfoState().operatingSystem;
 }
 
 const std::string& SystemInfo::DeviceModel() {
-    return State().deviceModel;
+    return SystemInfoState().deviceModel;
 }
 
 const std::string& SystemInfo::DeviceUniqueIdentifier() {
-    return State().deviceId;
+    return SystemInfoState().deviceId;
 }
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string identifier) {
-    State().deviceId = std::move(identifier);
+    SystemInfoState().deviceId = std::move(identifier);
 }
 
 const std::string& SystemInfo::DeviceName() {
@@ -124,20 +124,20 @@ bool SystemInfo::GraphicsMultiThreaded() {
 }
 
 int SystemInfo::GraphicsShaderLevel() {
-    return State().shaderLevel;
+    return SystemInfoState().shaderLevel;
 }
 
 void SystemInfo::SetGraphicsShaderLevel(int level) {
-    State().shaderLevel = level;
+    SystemInfoState().shaderLevel = level;
 }
 
 bool SystemInfo::RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierAnswer& answer) {
-    const AdvertisingIdentifierSource& source = State().advertisingIdentifierSource;
+    const AdvertisingIdentifierSource& source = SystemInfoState().advertisingIdentifierSource;
     return source && source(answer);
 }
 
 void SystemInfo::SetAdvertisingIdentifierSource(AdvertisingIdentifierSource source) {
-    State().advertisingIdentifierSource = std::move(source);
+    SystemInfoState().advertisingIdentifierSource = std::move(source);
 }
 
 }  // namespace Engine

@@ -69,7 +69,7 @@ std::vector<int> PathOf(const Transform& transform) {
 
 std::vector<Ref<Graphic>> GraphicRaycaster::RaycastAll(const Vector2& screenPosition) {
     std::vector<Hit> hits;
-    Detail::FindComponent([&](const Component& component) {
+    Detail::FindComponent(Detail::MatchesOf<Graphic>(), [&](const Component& component) {
         const auto* graphic = dynamic_cast<const Graphic*>(&component);
         if (graphic == nullptr || component.IsDestroyed() || !graphic->IsActiveAndEnabled()
             || !graphic->RaycastTarget()) {

@@ -38,10 +38,12 @@ void EventIslandGate::Start() {
     if (!_shouldAutoFindEventPointOnLevel || _eventPointOnLevel) {
         return;
     }
-    const auto point = Engine::Detail::FindComponent([this](const Engine::Component& component) {
-        const auto* each = dynamic_cast<const EventLevelGatePoint*>(&component);
-        return each != nullptr && !each->IsDestroyed() && each->EventId() == _eventId;
-    });
+    const auto point = Engine::Detail::FindComponent(
+        Engine::Detail::MatchesOf<EventLevelGatePoint>(),
+        [this](const Engine::Component& component) {
+            const auto* each = dynamic_cast<const EventLevelGatePoint*>(&component);
+            return each != nullptr && !each->IsDestroyed() && each->EventId() == _eventId;
+        });
     if (point) {
         _eventPointOnLevel = point->SceneObject();
     }
