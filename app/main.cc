@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
             std::filesystem::absolute(options.dataFolder).string());
     }
     Game::RunnerClock::Start(options.startTime, options.awaySeconds);
+    const Runtime::ScopedSubscription answers = Game::RunnerClock::AwaitAnswersBetweenFrames();
     if (options.seed) {
         Game::SeedRandomSources(*options.seed);
     }

@@ -1,14 +1,19 @@
 #include "app/runner_clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/engine/application_paths.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/pending_work.h"
 
 namespace Game::RunnerClock {
 
@@ -31,6 +36,9 @@ std::int64_t LastStop() {
     return nanoseconds;
 }
 
+// How long a frame waits for the answers under way before the frames go on without them.
+constexpr auto kLongestWait = std::chrono::seconds(5);
+
 }  // namespace
 
 void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySeconds) {
@@ -45,6 +53,27 @@ void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySec
         return;
     }
     Runtime::Clock::UseManualTime(std::max(Runtime::Clock::UnixWallNanoseconds(), lastStop));
+}
+
+Runtime::ScopedSubscription AwaitAnswersBetweenFrames() {
+    auto waiting = std::make_shared<bool>(true);
+    return Engine::FrameLoop::Stepped().Subscribe([waiting] {
+        if (Runtime::PendingWork::Count() == 0) {
+            *waiting = true;
+            return;
+        }
+        if (!*waiting) {
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + kLongestWait;
+        while (Runtime::PendingWork::Count() > 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                *waiting = false;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
 }
 
 void Keep() {

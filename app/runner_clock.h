@@ -16,12 +16,22 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/runtime/event.h"
+
 namespace Game::RunnerClock {
 
 // Switches to the manual clock, at `fixedStart` (nanoseconds since the epoch) when given, else
 // `awaySeconds` after the last run stopped (or after the system's time when no run stopped in the
 // folder) when those are given; call once the data folder is known, before anything reads time.
 void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySeconds);
+
+// From now on, until the subscription goes, each frame waits before the next for the answers
+// under way on other threads (Runtime::PendingWork: requests to servers, background tasks): the
+// frames run faster than real time, so an answer's latency would otherwise be a number of frames
+// that depends on the machine and its load. An answer that takes longer than a few seconds stops
+// the waiting until nothing is under way again, so a server that never answers only costs that
+// once.
+[[nodiscard]] Runtime::ScopedSubscription AwaitAnswersBetweenFrames();
 
 // Records where this run's clock stands, for the next run in the same data folder.
 void Keep();

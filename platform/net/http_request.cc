@@ -188,6 +188,7 @@ void HttpRequest::Worker::Finish(int status, std::string body, std::string error
             alive->Finish(status, std::move(body), std::move(error), std::move(etag));
         }
     });
+    pending.Done();
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpRequestOptions options) {

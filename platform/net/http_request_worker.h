@@ -24,6 +24,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "platform/net/http_request.h"
+#include "platform/runtime/pending_work.h"
 
 namespace Net {
 
@@ -76,6 +77,8 @@ struct HttpRequest::Worker {
     std::string outgoing;
     std::optional<http::response_parser<http::string_body>> parser;
     bool finished = false;
+    // Counted from the request's start until its outcome is posted.
+    Runtime::PendingWork pending;
     std::thread thread;
 
     beast::tcp_stream& Lowest() { return secure ? beast::get_lowest_layer(*secure) : *plain; }

@@ -10,6 +10,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/pending_work.h"
 
 namespace Net {
 
@@ -119,6 +120,7 @@ struct UdpExchange::Worker {
                     alive->Finish(std::move(reply), std::move(error));
                 }
             });
+        pending.Done();
     }
 
     std::weak_ptr<UdpExchange> exchange;
@@ -132,6 +134,8 @@ struct UdpExchange::Worker {
     udp::socket socket{io};
     asio::steady_timer deadline{io};
     bool finished = false;
+    // Counted from the exchange's start until its outcome is posted.
+    Runtime::PendingWork pending;
     std::thread thread;
 };
 

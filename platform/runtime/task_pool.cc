@@ -1,10 +1,12 @@
 #include "platform/runtime/task_pool.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "platform/runtime/exception.h"
+#include "platform/runtime/pending_work.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Runtime::TaskPool {
@@ -47,8 +49,9 @@ void Start(std::function<void()> work) {
         std::lock_guard lock(running.mutex);
         ++running.count;
     }
-    std::thread([work = std::move(work)]() mutable {
+    std::thread([work = std::move(work), pending = std::make_unique<PendingWork>()]() mutable {
         work();
+        pending->Done();
         work = nullptr;
         Running& done = TheRunning();
         std::lock_guard lock(done.mutex);

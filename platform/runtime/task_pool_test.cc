@@ -1,6 +1,8 @@
 #include "platform/runtime/task_pool.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -8,6 +10,7 @@
 
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/pending_work.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Runtime {
@@ -22,6 +25,36 @@ void PumpUntilCompleted(const Task<T>& task) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(task.IsCompleted());
+}
+
+// Work is pending from its start until its outcome is posted: once nothing is pending, one pump
+// completes the task, which is what lets the headless runner make an answer land in the next
+// frame.
+TEST(TaskPoolTest, WorkIsPendingUntilItsOutcomeIsPosted) {
+    ScopedProcessReset reset;
+    const int before = PendingWork::Count();
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    Task<int> value = TaskPool::Run<int>([release](const TaskPool::CancelFlag&) {
+        while (!*release) {
+            std::this_thread::yield();
+        }
+        return 7;
+    });
+    EXPECT_EQ(PendingWork::Count(), before + 1);
+    *release = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PendingWork::Count() > before && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(PendingWork::Count(), before);
+    MainThreadContext::RunPending();
+    ASSERT_TRUE(value.IsCompletedSuccessfully());
+    EXPECT_EQ(value.Result(), 7);
+
+    PendingWork ended;
+    ended.Done();
+    ended.Done();
+    EXPECT_EQ(PendingWork::Count(), before);
 }
 
 TEST(TaskPoolTest, WorkRunsOffTheMainThreadAndItsOutcomeComesBackOnIt) {
