@@ -31,6 +31,14 @@ int Component::AssignConcreteTypeIndex() const {
     return _concreteTypeIndex;
 }
 
+Detail::CastAnswers::Answer& Detail::CastAnswers::Of(const Component& component) {
+    const auto index = static_cast<std::size_t>(component.ConcreteTypeIndex());
+    if (index >= _answers.size()) {
+        _answers.resize(index + 1, Unknown);
+    }
+    return _answers[index];
+}
+
 void Component::Teardown() {
     OnTeardown();
     MarkDestroyed();

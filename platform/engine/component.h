@@ -4,6 +4,7 @@
 // object and are destroyed with it (or alone, through Object::Destroy).
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
@@ -69,5 +70,38 @@ private:
     // The component's place in the index of its concrete type, -1 when it is not there.
     int _indexSlot = -1;
 };
+
+namespace Detail {
+// Whether the components of each concrete type are a `T`, learnt once per concrete type: a cast
+// that fails walks the type's bases comparing their names, and the lookups by type on an object
+// ask it of every component they pass. Main thread only, as the scenes are.
+class CastAnswers {
+public:
+    enum Answer : unsigned char {
+        Unknown,
+        No,
+        Yes
+    };
+
+    // Out of line, so that the table's growth compiles once.
+    Answer& Of(const Component& component);
+
+private:
+    std::vector<Answer> _answers;
+};
+
+// The component as a `T`, or null.
+template <class T>
+T* ComponentAs(Component& component) {
+    static CastAnswers answers;
+    CastAnswers::Answer& answer = answers.Of(component);
+    if (answer == CastAnswers::No) {
+        return nullptr;
+    }
+    T* cast = dynamic_cast<T*>(&component);
+    answer = cast != nullptr ? CastAnswers::Yes : CastAnswers::No;
+    return cast;
+}
+}  // namespace Detail
 
 }  // namespace Engine

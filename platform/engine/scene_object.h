@@ -85,8 +85,8 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (auto typed = std::dynamic_pointer_cast<T>(component)) {
-                return Ref<T>(std::move(typed));
+            if (T* typed = Detail::ComponentAs<T>(*component)) {
+                return Ref<T>(std::shared_ptr<T>(component, typed));
             }
         }
         return {};
@@ -114,8 +114,8 @@ public:
         std::vector<Ref<T>> found;
         for (const auto& object : Hierarchy(includeInactive)) {
             for (const auto& component : object->_components) {
-                if (auto typed = std::dynamic_pointer_cast<T>(component)) {
-                    found.emplace_back(std::move(typed));
+                if (T* typed = Detail::ComponentAs<T>(*component)) {
+                    found.emplace_back(std::shared_ptr<T>(component, typed));
                 }
             }
         }
