@@ -90,65 +90,133 @@ void Blit(const Texture2D& source, RenderTexture& destination) {
     ScaledCopy(source.Pixels(), source.Width(), source.Height(), destination);
 }
 
-void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
-          int pass) {
+namespace {
+
+void RecordMaterialBlit(const RenderTexture& source, const RenderTexture& destination,
+                        const Material& material, int pass) {
     std::vector<MaterialBlit>& blits = GetGlobals().materialBlits;
     if (blits.size() >= kMaxMaterialBlits) {
         blits.erase(blits.begin());
     }
     blits.push_back({&source, &destination, pass, Material::Create(material)});
+}
+
+int BlurRadius(const Material& material) {
     static const int blurSizeId = Shader::PropertyToID("_BlurSize");
+    return std::max(0, static_cast<int>(std::lround(material.GetFloat(blurSizeId))));
+}
+
+// A box filter along one axis (x for pass 0, y otherwise) of the source scaled to the
+// destination by the nearest pixel, written into the destination's pixels of `region`: each is
+// the mean of the pixels within the radius on its line, the window cut at the picture's edges.
+// The window's sum slides along the line, so a pass costs the same whatever the radius.
+void BoxBlur(const std::vector<std::uint8_t>& source, int sourceWidth, int sourceHeight,
+             RenderTexture& destination, int pass, int radius, const PixelRect& region) {
     const int width = destination.Width();
     const int height = destination.Height();
-    if (destination.Pixels().empty()) {
-        return;
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        columns[static_cast<std::size_t>(x)] = Nearest(x, width, sourceWidth);
     }
-    const std::vector<std::uint8_t> copy =
-        Scaled(source.Pixels(), source.Width(), source.Height(), width, height);
-    if (copy.empty()) {
-        return;
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows[static_cast<std::size_t>(y)] = Nearest(y, height, sourceHeight);
     }
-    const int radius = std::max(0, static_cast<int>(std::lround(material.GetFloat(blurSizeId))));
-    // A box filter along one axis: each pixel is the mean of the pixels within the radius on its
-    // line, the window cut at the picture's edges. The window's sum slides along the line, so a
-    // pass costs the same whatever the radius.
+    const auto scaled = [&](int x, int y) {
+        return source[Index(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)],
+                            sourceWidth)];
+    };
     const bool alongX = pass == 0;
-    const int lines = alongX ? height : width;
     const int length = alongX ? width : height;
-    const std::size_t step = alongX ? 1 : static_cast<std::size_t>(width);
+    const int from = alongX ? region.fromX : region.fromY;
+    const int to = alongX ? region.toX : region.toY;
     std::vector<std::uint8_t>& pixels = destination.Pixels();
-    for (int line = 0; line < lines; ++line) {
-        const std::size_t first = alongX ? Index(0, line, width) : Index(line, 0, width);
-        const auto at = [&](int i) {
-            return first + static_cast<std::size_t>(i) * step;
+    for (int line = alongX ? region.fromY : region.fromX; line < (alongX ? region.toY : region.toX);
+         ++line) {
+        const auto value = [&](int i) {
+            return alongX ? scaled(i, line) : scaled(line, i);
+        };
+        const auto out = [&](int i) -> std::uint8_t& {
+            return alongX ? pixels[Index(i, line, width)] : pixels[Index(line, i, width)];
         };
         int sum = 0;
-        for (int i = 0; i < std::min(radius, length - 1) + 1; ++i) {
-            sum += copy[at(i)];
+        for (int i = std::max(0, from - radius); i < std::min(length - 1, from + radius) + 1; ++i) {
+            sum += value(i);
         }
-        for (int i = 0; i < length; ++i) {
+        for (int i = from; i < to; ++i) {
             const int low = std::max(0, i - radius);
             const int high = std::min(length - 1, i + radius);
-            pixels[at(i)] = static_cast<std::uint8_t>(sum / (high - low + 1));
+            out(i) = static_cast<std::uint8_t>(sum / (high - low + 1));
             if (i + radius + 1 < length) {
-                sum += copy[at(i + radius + 1)];
+                sum += value(i + radius + 1);
             }
             if (i - radius >= 0) {
-                sum -= copy[at(i - radius)];
+                sum -= value(i - radius);
             }
         }
     }
 }
 
-void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
-                 const Texture2D& picture) {
+bool CanBlur(const RenderTexture& source, const RenderTexture& destination) {
+    return !destination.Pixels().empty() && !source.Pixels().empty() && source.Width() > 0
+           && source.Height() > 0;
+}
+
+}  // namespace
+
+void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
+          int pass) {
+    RecordMaterialBlit(source, destination, material, pass);
+    if (!CanBlur(source, destination)) {
+        return;
+    }
+    // A copy: the source may be the destination.
+    const std::vector<std::uint8_t> copy = source.Pixels();
+    BoxBlur(copy, source.Width(), source.Height(), destination, pass, BlurRadius(material),
+            {0, 0, destination.Width(), destination.Height()});
+}
+
+PixelRect Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
+               int pass, const PixelRect& changed) {
+    RecordMaterialBlit(source, destination, material, pass);
+    if (!CanBlur(source, destination) || changed.IsEmpty() || &source == &destination) {
+        if (&source == &destination) {
+            Blit(source, destination, material, pass);
+            return {0, 0, destination.Width(), destination.Height()};
+        }
+        return {};
+    }
+    const int width = destination.Width();
+    const int height = destination.Height();
+    // The destination pixels whose nearest source pixel is among the changed ones, with a pixel
+    // to spare for the rounding, then every pixel whose window reaches them.
+    const auto scale = [](int at, int sourceSize, int size) {
+        return static_cast<int>(static_cast<long long>(at) * size / sourceSize);
+    };
+    const int radius = BlurRadius(material);
+    const int alongX = pass == 0 ? radius : 0;
+    const int alongY = pass == 0 ? 0 : radius;
+    const PixelRect region{
+        std::max(0, scale(changed.fromX, source.Width(), width) - 1 - alongX),
+        std::max(0, scale(changed.fromY, source.Height(), height) - 1 - alongY),
+        std::min(width, scale(changed.toX, source.Width(), width) + 2 + alongX),
+        std::min(height, scale(changed.toY, source.Height(), height) + 2 + alongY)};
+    if (!region.IsEmpty()) {
+        BoxBlur(source.Pixels(), source.Width(), source.Height(), destination, pass, radius,
+                region);
+    }
+    return region;
+}
+
+PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
+                      const Texture2D& picture) {
     const int width = target.Width();
     const int height = target.Height();
     std::vector<std::uint8_t>& pixels = target.Pixels();
     const float spanX = matrix.right - matrix.left;
     const float spanY = matrix.top - matrix.bottom;
     if (pixels.empty() || spanX == 0 || spanY == 0 || rect.width == 0 || rect.height == 0) {
-        return;
+        return {};
     }
     // The rectangle's corners in pixels; a backwards matrix swaps them.
     const float x0 = (rect.XMin() - matrix.left) / spanX * static_cast<float>(width);
@@ -185,6 +253,7 @@ void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& r
             pixel = std::min(pixel, value);
         }
     }
+    return {fromX, fromY, toX, toY};
 }
 
 Ref<Texture2D> ReadPixels(const RenderTexture& source) {

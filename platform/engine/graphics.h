@@ -34,6 +34,22 @@ void Blit(const Texture2D& source, RenderTexture& destination);
 void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
           int pass);
 
+// Pixels x in [fromX, toX) and y in [fromY, toY) of a texture; empty when either range is.
+struct PixelRect {
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+
+    bool IsEmpty() const { return fromX >= toX || fromY >= toY; }
+};
+
+// The material pass again after the source's `changed` pixels changed, redoing only the
+// destination pixels that read them: the rest keep what the same pass over the same source gave
+// them before, which the caller ran. The destination's pixels redone.
+PixelRect Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
+               int pass, const PixelRect& changed);
+
 struct MaterialBlit {
     // Identities only: the textures may be gone by the time a test reads the record.
     const RenderTexture* source = nullptr;
@@ -55,8 +71,9 @@ struct PixelMatrix {
     float top = 1;
 };
 
-void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
-                 const Texture2D& picture);
+// The target's pixels the drawing touched.
+PixelRect DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
+                      const Texture2D& picture);
 
 // A new R8 texture with the render texture's pixels.
 Ref<Texture2D> ReadPixels(const RenderTexture& source);

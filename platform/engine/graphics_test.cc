@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/material.h"
+#include "platform/engine/rect.h"
 #include "platform/engine/render_texture.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/texture.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine {
@@ -46,6 +48,38 @@ TEST_F(GraphicsBlurTest, EachPassAveragesItsAxisWithinTheRadiusCutAtTheEdges) {
         Graphics::Blit(*source, *destination, *material, c.pass);
         EXPECT_EQ(destination->Pixels(), c.expected)
             << c.width << "x" << c.height << " pass " << c.pass << " radius " << c.radius;
+    }
+}
+
+// A stamp's blur redone around it gives the view a blur of the whole mask would: the two passes
+// of a 64-pixel mask onto a 24-pixel view, stamps in the middle, across an edge and in a corner.
+TEST_F(GraphicsBlurTest, ABlurRedoneAroundAStampEqualsTheWholeBlur) {
+    static const int blurSizeId = Shader::PropertyToID("_BlurSize");
+    const auto material = Material::Create("Blur");
+    material->SetFloat(blurSizeId, 3);
+    const auto mask = RenderTexture::Create(64, 64, 0, RenderTextureFormat::R8);
+    std::uint32_t seed = 7;
+    for (std::uint8_t& pixel : mask->Pixels()) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = static_cast<std::uint8_t>(seed >> 24);
+    }
+    const auto temp = RenderTexture::Create(24, 24, 0, RenderTextureFormat::R8);
+    const auto view = RenderTexture::Create(24, 24, 0, RenderTextureFormat::R8);
+    Graphics::Blit(*mask, *temp, *material, 0);
+    Graphics::Blit(*temp, *view, *material, 1);
+    const auto blot = Texture2D::Create("Blot", 0, 0, TextureFormat::R8);
+    const Graphics::PixelMatrix matrix{0, 64, 0, 64};
+    for (const Rect stamp : {Rect{20, 30, 9, 7}, Rect{-4, 50, 10, 20}, Rect{58, -3, 9, 9}}) {
+        const Graphics::PixelRect drawn = Graphics::DrawTexture(*mask, matrix, stamp, *blot);
+        ASSERT_FALSE(drawn.IsEmpty());
+        const Graphics::PixelRect blurred = Graphics::Blit(*mask, *temp, *material, 0, drawn);
+        (void)Graphics::Blit(*temp, *view, *material, 1, blurred);
+
+        const auto wholeTemp = RenderTexture::Create(24, 24, 0, RenderTextureFormat::R8);
+        const auto wholeView = RenderTexture::Create(24, 24, 0, RenderTextureFormat::R8);
+        Graphics::Blit(*mask, *wholeTemp, *material, 0);
+        Graphics::Blit(*wholeTemp, *wholeView, *material, 1);
+        EXPECT_EQ(view->Pixels(), wholeView->Pixels()) << "stamp at " << stamp.x << ", " << stamp.y;
     }
 }
 

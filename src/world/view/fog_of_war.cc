@@ -87,6 +87,7 @@ Engine::Routine FogOfWar::FogRoutine() {
     }
     constexpr auto kR8 = Engine::RenderTextureFormat::R8;
     _maskTexture = Engine::RenderTexture::Create(maskSize, maskSize, 0, kR8);
+    _viewShowsMask = false;
     _tempTexture = Engine::RenderTexture::Create(viewSize, viewSize, 0, kR8);
     _viewTexture = Engine::RenderTexture::Create(viewSize, viewSize, 0, kR8);
     if (!LoadMaskTexture()) {
@@ -173,14 +174,24 @@ void FogOfWar::Stamp(const Engine::Vector3& position) {
     const float height = std::abs(_projection) < 1e-5f ? width : width / _projection;
     static const Engine::Ref<Engine::Texture2D> falloff =
         Engine::Texture2D::Create("Blot", 0, 0, Engine::TextureFormat::R8);
-    Engine::Graphics::DrawTexture(*_maskTexture, matrix,
-                                  {x - width / 2, z - height / 2, width, height},
-                                  _blotTexture ? *_blotTexture : *falloff);
+    const Engine::Graphics::PixelRect drawn = Engine::Graphics::DrawTexture(
+        *_maskTexture, matrix, {x - width / 2, z - height / 2, width, height},
+        _blotTexture ? *_blotTexture : *falloff);
     ++_stampCount;
     if (_blurEnabled && _blurMaterialInstance) {
-        Engine::Graphics::Blit(*_maskTexture, *_tempTexture, *_blurMaterialInstance, 0);
-        Engine::Graphics::Blit(*_tempTexture, *_viewTexture, *_blurMaterialInstance, 1);
+        // Once the view shows the whole mask, a stamp redoes only the pixels around it.
+        if (_viewShowsMask) {
+            const Engine::Graphics::PixelRect blurred = Engine::Graphics::Blit(
+                *_maskTexture, *_tempTexture, *_blurMaterialInstance, 0, drawn);
+            (void)Engine::Graphics::Blit(*_tempTexture, *_viewTexture, *_blurMaterialInstance, 1,
+                                         blurred);
+        } else {
+            Engine::Graphics::Blit(*_maskTexture, *_tempTexture, *_blurMaterialInstance, 0);
+            Engine::Graphics::Blit(*_tempTexture, *_viewTexture, *_blurMaterialInstance, 1);
+            _viewShowsMask = true;
+        }
     } else {
+        _viewShowsMask = false;
         Engine::Graphics::Blit(*_maskTexture, *_viewTexture);
     }
 }

@@ -110,6 +110,8 @@ private:
     Engine::Ref<Engine::SceneObject> _cameraObject;
     bool _wasStarted = false;
     int _stampCount = 0;
+    // Whether the view holds the blurred mask, so that a stamp need blur only around itself.
+    bool _viewShowsMask = false;
 };
 
 RUNTIME_TYPE_NAME(FogOfWar, "Game.FogOfWar");
