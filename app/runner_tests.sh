@@ -2736,7 +2736,7 @@ GameRunner.TheSpringEventsEggCounterShowsWhereToGetMoreEggs)
     expect_in_order "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0' \
         "Script: goal 3 (press: the egg counter's plus button) begins" \
-        "Screen: GameEventNotEnoughScreen opens." "Analytics: not_enough_screen_show EasterEgg" \
+        "Analytics: not_enough_screen_show EasterEgg" "Screen: GameEventNotEnoughScreen opens." \
         "live event not enough: $hint, rows [EasterEgg x3, 2 free], hints [Quests \"Quests\"]" \
         "live event spring_drops: EasterEgg 3 (+3)" \
         "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
