@@ -1,6 +1,7 @@
 // The islands map as the player sees it once it is interactable: each island of the chart with
-// its state (and where the ship is), the trip counters, the background's repeats; the island info
-// popup's flag, slots and button; the HUD's island name whenever it changes.
+// its state (and where the ship is), the trip counters, the event characters' portraits with
+// their countdowns, the background's repeats; the island info popup's flag, slots and button;
+// the HUD's island name whenever it changes.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -9,16 +10,21 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "meta_screens/islands_map/island_background_image.h"
+#include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/vertex_helper.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_indicator.h"
 #include "resources/resource_type.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 
@@ -56,6 +62,35 @@ std::string BackgroundText(const IslandBackgroundImage& background) {
     char text[64];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(repeats));
     return std::string("the background repeats its picture ") + text + " times up the chart.";
+}
+
+// The event characters' portraits shown on the chart, each with its island, picture and the
+// countdown beside it.
+std::string CharactersText(const IslandsMapScreen& map) {
+    std::string shown;
+    for (const Engine::Ref<MapIslandItem>& item : map.Items()) {
+        if (!item->CharactersSlots()) {
+            continue;
+        }
+        for (const auto& indicator : item->CharactersSlots()->Indicators()) {
+            if (!indicator || !indicator->IsCharacterShown()) {
+                continue;
+            }
+            const auto& icon = indicator->CharacterIcon();
+            std::string timer;
+            for (const auto& countdown :
+                 indicator->SceneObject()->GetComponentsInChildren<MapIslandActiveEventTimer>()) {
+                if (countdown->TimerView() && countdown->TimerView()->TimerText()) {
+                    timer = countdown->TimerView()->TimerText()->Text();
+                }
+            }
+            shown += (shown.empty() ? "" : ", ") + indicator->CharacterId() + " on "
+                     + item->SceneObject()->Name() + " (portrait "
+                     + (icon && icon->Sprite() ? icon->Sprite()->Name() : std::string("none"))
+                     + ", \"" + timer + "\" left)";
+        }
+    }
+    return "event characters shown: " + (shown.empty() ? std::string("none") : shown) + ".";
 }
 
 std::string InfoText(const IslandInfoScreen& info) {
@@ -102,6 +137,7 @@ void WatchIslandsMap(FrontEnd& frontEnd) {
         } else if (map != watch->map) {
             watch->map = map;
             frontEnd.Show("Islands map", MapText(*map));
+            frontEnd.Show("Islands map", CharactersText(*map));
             for (const auto& background :
                  map->SceneObject()->GetComponentsInChildren<IslandBackgroundImage>()) {
                 frontEnd.Show("Islands map", BackgroundText(*background));

@@ -2736,7 +2736,7 @@ GameRunner.TheSpringEventsEggCounterShowsWhereToGetMoreEggs)
     expect_in_order "Screen: GameEventScreenFull opens." \
         'live event screen GameEventScreenFull: on Products, page Products "Shop", counters EasterEgg 0' \
         "Script: goal 3 (press: the egg counter's plus button) begins" \
-        "Screen: GameEventNotEnoughScreen opens." "Analytics: not_enough_screen_show EasterEgg" \
+        "Analytics: not_enough_screen_show EasterEgg" "Screen: GameEventNotEnoughScreen opens." \
         "live event not enough: $hint, rows [EasterEgg x3, 2 free], hints [Quests \"Quests\"]" \
         "live event spring_drops: EasterEgg 3 (+3)" \
         "Screen: GameEventNotEnoughScreen closes." "live event not enough: closed" \
@@ -3251,6 +3251,7 @@ GameRunner.TheShipOpensTheIslandsMap)
     expect_in_order "Screen: DownloadingScreen opens." "Screen: DownloadingScreen closes." \
         "Screen: IslandsMapScreen opens." \
         "Islands map: the chart shows Level Completed (ship), Hub InPorgress, DistantIsland_46_Fishing Locked, IslandItem ComingSoon; trip counters: Money " \
+        "Islands map: event characters shown: none." \
         "Islands map: the background repeats its picture 2.0 times up the chart." \
         "Screen: IslandsMapScreen closes."
     expect_no_log "Travel: from Level" "closing the map on the current island travelled"
@@ -3268,6 +3269,18 @@ GameRunner.TheShipOpensTheIslandsMap)
         || fail "the trip was not paid from the player's money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Hub"'
+    ;;
+GameRunner.TheIslandsMapShowsTheQuarrysCharacterOnlyOnceUnlocked)
+    # On the server's 1 May the quarry event runs, and its net mender can be met at home: the
+    # chart's home island holds his portrait and the event's countdown, which stay hidden while
+    # the player has not unlocked him, as they do without the event.
+    start_time_server
+    echo 1809172800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/islands_map_event.json"
+    expect_in_order "live event may_quarry: current, ends 2027-05-15T00:00:00Z" \
+        "Screen: IslandsMapScreen opens." "Islands map: the chart shows Level Completed (ship)" \
+        "Islands map: event characters shown: none." "Screen: IslandsMapScreen closes."
     ;;
 GameRunner.TheIslandsFlagEditorRenamesTheIslandAndRedrawsItsFlag)
     # The island's flag on the north shore offers its button; the editor opens on the island's

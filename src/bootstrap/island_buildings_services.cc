@@ -63,7 +63,8 @@ void IslandBuildingsServices::ShowSellerNotEnoughScreen(const SellerNotEnoughReq
             },
         .HeaderKeyOverride = request.headerKey,
         .DescriptionOverride = request.descriptionKey,
-        .ShouldUseDifferentSaveIdForEachExchange = request.differentSaveIdForEachExchange});
+        .ShouldUseDifferentSaveIdForEachExchange = request.differentSaveIdForEachExchange,
+        .ParentScreen = {}});
 }
 
 void IslandBuildingsServices::ShowPurchaseUpgradeSlotScreen() {

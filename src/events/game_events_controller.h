@@ -444,7 +444,6 @@ public:
     bool IsActiveEventPremiumAvailable() const;
     bool IsActivePremiumHasUpgrades() const;
     bool AllPremiumUpgradesPurchased() const;
-    bool IsEventCharacterAvailable(const std::string& gameEventId) const;
     // Records a tier on the running event; a tier newly recorded gives the immediate rewards.
     void SetActiveEventPremiumTypePurchased(IAPPremiumPassType passType);
     void SetEventPremiumPurchased(const std::string& eventId, IAPPremiumPassType passType);

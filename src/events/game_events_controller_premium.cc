@@ -112,10 +112,6 @@ bool GameEventsController::AllPremiumUpgradesPurchased() const {
     return premium->MaxUpgrades() < 1 || record->PremiumUpgradeLevel() >= premium->MaxUpgrades();
 }
 
-bool GameEventsController::IsEventCharacterAvailable(const std::string& gameEventId) const {
-    return IsEventActive() && ActiveEventId() == gameEventId;
-}
-
 void GameEventsController::SetActiveEventPremiumTypePurchased(IAPPremiumPassType passType) {
     const std::shared_ptr<GameEvent> record = GetActiveGameEvent();
     if (record == nullptr) {

@@ -101,7 +101,10 @@ protected:
                            const std::string& placement) {
                         granted.push_back({sets, placement});
                     },
-                .EventScreen = {}},
+                .HeaderKeyOverride = {},
+                .DescriptionOverride = {},
+                .ShouldUseDifferentSaveIdForEachExchange = false,
+                .ParentScreen = {}},
             [this](const auto&) { ++closed; });
         StepFrame(0.01f);
         return UIScreenLayout::FindScreen<GameEventNotEnoughScreen>();
@@ -177,10 +180,12 @@ TEST_F(GameEventNotEnoughScreenTest, WithoutAUsefulHintThePassedRatesDecide) {
 }
 
 // A row's grant hands its single set and the placement over, then closes once; a second grant
-// on the way out hands nothing more.
+// on the way out hands nothing more. While it stands, the island's openers see a not-enough
+// screen open.
 TEST_F(GameEventNotEnoughScreenTest, AGrantedRowHandsItsSetOverAndCloses) {
     const auto screen = Open(Stone, {Rate(10)});
     ASSERT_TRUE(screen);
+    EXPECT_TRUE(BaseNotEnoughResourcesScreen::IsOpen());
     StepFrames(10, 0.05f);
     const auto& row = screen->ExchangeRows().front();
     row->Bought.Raise(10, "game_event_screen");
@@ -193,6 +198,7 @@ TEST_F(GameEventNotEnoughScreenTest, AGrantedRowHandsItsSetOverAndCloses) {
     EXPECT_EQ(granted.front().placement, "game_event_screen");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIScreenLayout::FindScreen<GameEventNotEnoughScreen>());
+    EXPECT_FALSE(BaseNotEnoughResourcesScreen::IsOpen());
 }
 
 // The back button closes the screen even while it opens; a hint row's find closes it too.

@@ -246,7 +246,10 @@ void GameEventScreenFull::ShowNotEnoughScreen(ResourceType tool, const std::stri
                     self->GrantReward(position, sets, granted);
                 }
             },
-        .EventScreen = Engine::Ref<GameEventScreenFull>::From(this)});
+        .HeaderKeyOverride = {},
+        .DescriptionOverride = {},
+        .ShouldUseDifferentSaveIdForEachExchange = false,
+        .ParentScreen = Engine::Ref<GameEventScreenFull>::From(this)});
 }
 
 // The sets are already in the storage: only their icons fly to the counters.

@@ -35,7 +35,7 @@ void BaseNotEnoughResourcesScreen::Awake() {
 void BaseNotEnoughResourcesScreen::OnLoaded(const Parameters& parameters) {
     _parameters = parameters;
     if (_parameters.OnScreenLoaded) {
-        _parameters.OnScreenLoaded();
+        _parameters.OnScreenLoaded(_parameters.ToolType);
     }
     _trackingData.Claim(_parameters.Placement, ActionInitiator::Game);
     if (_toolIcon) {
@@ -62,10 +62,13 @@ void BaseNotEnoughResourcesScreen::OnLoaded(const Parameters& parameters) {
     UIScreen::OnLoaded(parameters);
 }
 
+const BaseExchangeResourceItem* BaseNotEnoughResourcesScreen::RowTemplate() const {
+    return _parameters.ExchangeViewTemplate ? _parameters.ExchangeViewTemplate.Get()
+                                            : _defaultExchangeViewTemplate.Get();
+}
+
 void BaseNotEnoughResourcesScreen::SetExchangeOffers() {
-    const BaseExchangeResourceItem* rowTemplate = _parameters.ExchangeViewTemplate
-                                                      ? _parameters.ExchangeViewTemplate.Get()
-                                                      : _defaultExchangeViewTemplate.Get();
+    const BaseExchangeResourceItem* rowTemplate = RowTemplate();
     if (_parameters.ExchangeRates.empty() || rowTemplate == nullptr) {
         Tarn::Extensions::EngineClassesExtensions::SetActiveIfPresent(_exhcangeViewsParent, false);
         return;
@@ -76,14 +79,20 @@ void BaseNotEnoughResourcesScreen::SetExchangeOffers() {
         if (_parameters.ShouldUseDifferentSaveIdForEachExchange) {
             adPlacement += std::to_string(index++);
         }
-        Engine::Ref<BaseExchangeResourceItem> row = BaseExchangeResourceItem::Create(
-            *rowTemplate, _exhcangeViewsParent.Get(), _parameters.ToolType, rate, adPlacement,
-            _parameters.TicketPlacement, _parameters.Placement);
-        _subscriptions.push_back(row->OnRewarded.Subscribe(
-            [this](Engine::Vector3 position, const std::vector<ResourceSet>& gained,
-                   const std::string& placement) { CloseWithGain(position, gained, placement); }));
-        _exchangeRows.push_back(std::move(row));
+        AddExchangeRow(*rowTemplate, rate, adPlacement);
     }
+}
+
+void BaseNotEnoughResourcesScreen::AddExchangeRow(const BaseExchangeResourceItem& rowTemplate,
+                                                  const ResourceItemExchangeRate& rate,
+                                                  const std::string& adPlacement) {
+    Engine::Ref<BaseExchangeResourceItem> row = BaseExchangeResourceItem::Create(
+        rowTemplate, _exhcangeViewsParent.Get(), _parameters.ToolType, rate, adPlacement,
+        _parameters.TicketPlacement, _parameters.Placement);
+    _subscriptions.push_back(row->OnRewarded.Subscribe(
+        [this](Engine::Vector3 position, const std::vector<ResourceSet>& gained,
+               const std::string& placement) { CloseWithGain(position, gained, placement); }));
+    _exchangeRows.push_back(std::move(row));
 }
 
 // One gain per screen: a second row paying out on the way out hands nothing more.

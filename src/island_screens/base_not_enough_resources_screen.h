@@ -9,7 +9,9 @@
 // ad placement (the placement followed by 0, 1, ...); otherwise rows of one tool share them.
 // The screen sets the purchase-tracking context unless one is set, and clears it when it
 // closes. The close button and the back button close it at any time; every tween runs on
-// unscaled time with the screen as its id.
+// unscaled time with the screen as its id. A screen of a feature of its own derives from it and
+// lays out its own rows (SetExchangeOffers), through AddExchangeRow for the exchange offers, so
+// that the first gain and the closing stay this screen's.
 //
 //     BaseNotEnoughResourcesScreen::Show({.Placement = "resource_seller", .ToolType = Wood, ...});
 
@@ -64,16 +66,19 @@ struct BaseNotEnoughResourcesScreenParameters {
     std::vector<ResourceItemExchangeRate> ExchangeRates;
     std::string RewardedVideoPlacement;
     std::string TicketPlacement;
-    std::function<void()> OnScreenLoaded;
+    // Once the screen has loaded, with the tool.
+    std::function<void(ResourceType)> OnScreenLoaded;
     // Once, when a row gained the tool, before the screen closes.
     Gained OnClose;
     // Empty keeps the scene's text.
     std::string HeaderKeyOverride;
     std::string DescriptionOverride;
     bool ShouldUseDifferentSaveIdForEachExchange = false;
+    // The screen that asked, which the rows of a derived screen may lead back to.
+    Engine::Ref<Loomwork::UI::UIScreenBase> ParentScreen;
 };
 
-class BaseNotEnoughResourcesScreen final
+class BaseNotEnoughResourcesScreen
     : public Loomwork::UI::UIScreen<BaseNotEnoughResourcesScreen,
                                     BaseNotEnoughResourcesScreenParameters> {
 public:
@@ -125,8 +130,21 @@ protected:
     void OnLoaded(const Parameters& parameters) override;
     void OnDestroy() override;
 
+    // Lays out the rows: one exchange row per rate; the rows' parent hidden without any.
+    virtual void SetExchangeOffers();
+
+    const Parameters& ScreenParameters() const { return _parameters; }
+
+    // The opener's row template, else the screen's own; none without either.
+    const BaseExchangeResourceItem* RowTemplate() const;
+
+    const Engine::Ref<Engine::SceneObject>& RowsParent() const { return _exhcangeViewsParent; }
+
+    // A row under the rows' parent whose gain closes the screen.
+    void AddExchangeRow(const BaseExchangeResourceItem& rowTemplate,
+                        const ResourceItemExchangeRate& rate, const std::string& adPlacement);
+
 private:
-    void SetExchangeOffers();
     void CloseWithGain(Engine::Vector3 position, const std::vector<ResourceSet>& gained,
                        const std::string& placement);
 

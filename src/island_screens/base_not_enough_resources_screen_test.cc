@@ -62,7 +62,7 @@ protected:
                 .ExchangeRates = std::move(rates),
                 .RewardedVideoPlacement = "ad_rewarded_resource_seller",
                 .TicketPlacement = "resource_seller",
-                .OnScreenLoaded = [this] { ++loaded; },
+                .OnScreenLoaded = [this](ResourceType) { ++loaded; },
                 .OnClose =
                     [this](Engine::Vector3 position, const std::vector<ResourceSet>& sets,
                            const std::string& placement) {
@@ -70,7 +70,8 @@ protected:
                     },
                 .HeaderKeyOverride = std::move(headerKey),
                 .DescriptionOverride = {},
-                .ShouldUseDifferentSaveIdForEachExchange = ownKeys},
+                .ShouldUseDifferentSaveIdForEachExchange = ownKeys,
+                .ParentScreen = {}},
             [this](const auto&) { ++closed; });
         StepFrame(0.01f);
         return UIScreenLayout::FindScreen<BaseNotEnoughResourcesScreen>();

@@ -60,6 +60,11 @@ public:
 
     virtual std::string ActiveEventId() const { return {}; }
 
+    // The characters of event `gameEventId` can be met: it is the running event.
+    [[nodiscard]] bool IsEventCharacterAvailable(const std::string& gameEventId) const {
+        return IsEventActive() && ActiveEventId() == gameEventId;
+    }
+
     // The running event may be completed early, and everything it sells has been bought.
     virtual bool IsActiveEventForceCompleteEnabled() const { return false; }
 

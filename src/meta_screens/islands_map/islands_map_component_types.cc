@@ -1,12 +1,14 @@
 #include "meta_screens/islands_map/islands_map_component_types.h"
 
 #include "meta_screens/islands_map/island_background_image.h"
+#include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/island_name.h"
 #include "meta_screens/islands_map/islands_map_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 
@@ -19,6 +21,11 @@ void RegisterIslandsMapComponentTypes() {
     ComponentTypes::Register<IslandInfoScreen>();
     ComponentTypes::Register<IslandName>();
     ComponentTypes::Register<IslandBackgroundImage>();
+    ComponentTypes::Register<IslandGameEventCharacterIndicator>();
+    ComponentTypes::Register<IslandCharactersSlotsContainer>();
+    ComponentTypes::Register<MapIslandActiveEventTimer>();
+    // The event countdown's text.
+    ComponentTypes::Register<Loomwork::Timer::TextTimerView>();
     // The built-in materials of the chart's island models: coloured and locked.
     Engine::RegisterBuiltInMaterials({"IslandMain", "IslandInactive"});
 }

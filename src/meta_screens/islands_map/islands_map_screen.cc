@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/map_island_item.h"
 #include "missions/story/island_missions_set.h"
@@ -254,6 +255,9 @@ void IslandsMapScreen::SetupIslands() {
                                                   : _defaultIslandTemplate.Get();
         if (model != nullptr) {
             item->SetIsland(*model, false);
+        }
+        if (item->CharactersSlots()) {
+            item->CharactersSlots()->Initialize(*found);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "meta_screens/islands_map/islands_map_screen.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_manager_services.h"
 #include "hud/header/hud_header_component_types.h"
 #include "hud/hud_widget_component_types.h"
 #include "hud/resource_button_module.h"
 #include "island_screens/island_screens_test_support.h"
+#include "meta_screens/islands_map/island_character_slots.h"
 #include "meta_screens/islands_map/island_info_screen.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
 #include "meta_screens/islands_map/map_island_item.h"
@@ -22,15 +27,18 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "production/production_component_types.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
+#include "save/live_features_area.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/text_timer_view.h"
 
 namespace Game {
 namespace {
@@ -48,18 +56,42 @@ std::string Settings(const std::string& fishResources) {
                + resources + R"(], "_mapResourcetypes": ["Wood"], "_islandPlaceType": ")" + place
                + R"(", "_requiredMissionId": ")" + mission + R"("})";
     };
+    // The net mender's stall sells its stages at home only.
     return R"({"_wildIslandSettings": {"_defaultIslandTripPrice": {"_type": "Money", "_count": 50},
         "_islandMapContainers": [)"
            + island("Level", "Default", "", R"("Wood")") + ", "
            + island("Hub", "Default", "", R"("Stone")") + ", "
            + island("Fishing", "Default", "Unlock_Fishing", fishResources) + ", "
-           + island("Wild", "BlackHole", "", R"("Wood")") + "]}}";
+           + island("Wild", "BlackHole", "", R"("Wood")") + R"(]},
+        "_unlimitedResourceReceivers": {"_unlimitedStagePriceDescriptors": [
+            {"_id": "Level_NetMenderStall", "_levelsAvailable": ["Level"]}]}})";
 }
+
+// The running event and its time left, as a test sets them.
+class ChartEventsController final : public IGameEventsController {
+public:
+    void TryReleaseChallengeMissions() override {}
+
+    void UpdateEvents() override {}
+
+    void Dispose() override {}
+
+    bool IsEventActive() const override { return !eventId.empty(); }
+
+    std::string ActiveEventId() const override { return eventId; }
+
+    Runtime::TimeSpan GetEventRemainingTime() const override { return remaining; }
+
+    std::string eventId;
+    Runtime::TimeSpan remaining = Runtime::TimeSpan::FromHours(13 * 24 + 12);
+};
 
 class IslandsMapScreenTest : public Testing::BuildingScreensTest {
 protected:
-    void Open(const std::string& fishResources = R"("Wood", "Stone")") {
-        StartScreens(Settings(fishResources));
+    // `prepare` runs on the fresh process before the chart opens.
+    void Open(const std::string& fishResources = R"("Wood", "Stone")",
+              const std::function<void()>& prepare = {}) {
+        StartScreens(Settings(fishResources), {{"timer_days_many_key", "{0} days"}});
         RegisterHudWidgetComponentTypes();
         RegisterHudHeaderComponentTypes();
         RegisterResourceIndicatorComponentTypes();
@@ -70,6 +102,11 @@ protected:
         Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
         Testing::AddShippedScreenScene<IslandsMapScreen>(IslandsMapScreen::SceneName);
         Testing::AddShippedScreenScene<IslandInfoScreen>(IslandInfoScreen::SceneName);
+        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->SetGameEventsController(events);
+        if (prepare) {
+            prepare();
+        }
         result.reset();
         IslandsMapScreen::Show(
             IslandsMapScreen::SceneName, IslandsMapInput{},
@@ -87,6 +124,19 @@ protected:
         return states;
     }
 
+    // The net mender's portrait on the island's item.
+    Engine::Ref<IslandGameEventCharacterIndicator> NetMender(const std::string& island) const {
+        for (const auto& item : map->Items()) {
+            if (item->SceneObject()->Name() == island && item->CharactersSlots()
+                && !item->CharactersSlots()->Indicators().empty()) {
+                return item->CharactersSlots()->Indicators().front();
+            }
+        }
+        return {};
+    }
+
+    std::shared_ptr<ChartEventsController> events = std::make_shared<ChartEventsController>();
+    Engine::Ref<GameManager> manager;
     Engine::Ref<IslandsMapScreen> map;
     std::optional<std::string> result;
 };
@@ -217,6 +267,76 @@ TEST_F(IslandsMapScreenTest, AnIslandModelDrawsItsColouredMainColourOpaque) {
         island->SetActive(true);
         EXPECT_EQ(renderer->Materials()[0]->GetColor(mainColor).a, c.alpha);
         EXPECT_EQ(material->GetColor(mainColor).a, 0);
+    }
+}
+
+// The portrait shows only where its stage product is sold, while its event runs, once unlocked;
+// a locked character keeps the scene's hidden portrait.
+TEST_F(IslandsMapScreenTest, ThePortraitShowsAnUnlockedCharacterOfTheRunningEventOnItsIsland) {
+    struct Case {
+        const char* eventId;
+        bool unlocked;
+        const char* island;
+        bool shown;
+    };
+
+    for (const Case c :
+         {Case{"may_quarry", true, "Level", true}, Case{"may_quarry", true, "Hub", false},
+          Case{"spring_drops", true, "Level", false}, Case{"", true, "Level", false},
+          Case{"may_quarry", false, "Level", false}}) {
+        SCOPED_TRACE(std::string(c.eventId) + " " + c.island);
+        Open(R"("Wood")", [&] {
+            events->eventId = c.eventId;
+            if (c.unlocked) {
+                SaveArea<LiveFeaturesArea>(save)->UnlockGameEventCharacter("Level_NetMenderStall");
+            }
+        });
+        const auto indicator = NetMender(c.island);
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(indicator->IsCharacterShown(), c.shown);
+    }
+}
+
+// Available but locked leaves the portrait as it stands; not available hides it even when it
+// was shown.
+TEST_F(IslandsMapScreenTest, ALockedCharacterKeepsThePortraitAsItStands) {
+    Open(R"("Wood")", [this] { events->eventId = "may_quarry"; });
+    const auto indicator = NetMender("Level");
+    ASSERT_TRUE(indicator);
+    EXPECT_TRUE(indicator->IsAvailable("Level"));
+    indicator->SetCharacterActive(true);
+    indicator->CheckIsAvailable("Level");
+    EXPECT_TRUE(indicator->IsCharacterShown());
+    events->eventId = "autumn_challenge";
+    indicator->CheckIsAvailable("Level");
+    EXPECT_FALSE(indicator->IsCharacterShown());
+}
+
+// The countdown beside the portrait reads the controller's time left; without a controller the
+// text stays as the scene wrote it.
+TEST_F(IslandsMapScreenTest, TheTimerCountsTheRunningEventsTimeLeftOnlyWithAController) {
+    for (const bool withController : {true, false}) {
+        SCOPED_TRACE(withController);
+        Open(R"("Wood")", [&] {
+            events->eventId = "may_quarry";
+            SaveArea<LiveFeaturesArea>(save)->UnlockGameEventCharacter("Level_NetMenderStall");
+            if (!withController) {
+                manager->SetGameEventsController(nullptr);
+            }
+        });
+        const auto indicator = NetMender("Level");
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(indicator->IsCharacterShown(), withController);
+        // Without a controller nothing shows it; shown anyway, its text stays as authored.
+        indicator->SetCharacterActive(true);
+        StepFrames(2, 0.05f);
+        const auto timers =
+            indicator->SceneObject()->GetComponentsInChildren<MapIslandActiveEventTimer>();
+        ASSERT_EQ(timers.size(), 1U);
+        const auto& timer = timers.front();
+        ASSERT_TRUE(timer->TimerView());
+        EXPECT_EQ(timer->IsCounting(), withController);
+        EXPECT_EQ(timer->TimerView()->TimerText()->Text(), withController ? "13 days" : "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/header/flag.h"
 #include "hud/ui_3d_scene.h"
+#include "meta_screens/islands_map/island_character_slots.h"
 #include "platform/engine/color.h"
 #include "platform/engine/material.h"
 #include "platform/engine/renderer.h"

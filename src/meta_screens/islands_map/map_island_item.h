@@ -38,6 +38,7 @@ class LocalizedTextModule;
 namespace Game {
 
 class Flag;
+class IslandCharactersSlotsContainer;
 class UI3DScene;
 
 class IslandObject final : public Engine::Behaviour {
@@ -131,6 +132,11 @@ public:
 
     Engine::Vector3 ShipPosition() const;
 
+    // The portraits of the event characters met on the island; none on an island without them.
+    const Engine::Ref<IslandCharactersSlotsContainer>& CharactersSlots() const {
+        return _charactersSlots;
+    }
+
     Runtime::Event<> OnSelected;
 
     template <class Self = MapIslandItem>
@@ -149,6 +155,7 @@ public:
                           Field("_lockObject", &Self::_lockObject),
                           Field("_activeObjectUI3DScene", &Self::_activeObjectUI3DScene),
                           Field("_shadowUI3DScene", &Self::_shadowUI3DScene),
+                          Field("_charactersSlots", &Self::_charactersSlots),
                           Field("_fader", &Self::_fader)};
     }
 
@@ -177,6 +184,7 @@ private:
     Engine::Ref<Engine::UI::Image> _lockObject;
     Engine::Ref<UI3DScene> _activeObjectUI3DScene;
     Engine::Ref<UI3DScene> _shadowUI3DScene;
+    Engine::Ref<IslandCharactersSlotsContainer> _charactersSlots;
     Engine::Ref<Engine::SceneObject> _fader;
 
     Engine::Ref<IslandObject> _activeIslandObject;

@@ -144,7 +144,7 @@ void MineMiniGameBase::ShowNotEnoughToolsScreen(ResourceType tool) {
         .RewardedVideoPlacement = "ad_rewarded_mine_mini_game_get_tools",
         .TicketPlacement = BuyToolsPlacement,
         .OnScreenLoaded =
-            [self] {
+            [self](ResourceType) {
                 if (self && self->_container) {
                     self->_container->GetSessionData().TrackNotEnoughShow();
                 }
@@ -158,7 +158,8 @@ void MineMiniGameBase::ShowNotEnoughToolsScreen(ResourceType tool) {
             },
         .HeaderKeyOverride = settings.NotEnoughSettings().HeaderKey(),
         .DescriptionOverride = settings.NotEnoughSettings().DescriptionKey(),
-        .ShouldUseDifferentSaveIdForEachExchange = false});
+        .ShouldUseDifferentSaveIdForEachExchange = false,
+        .ParentScreen = {}});
 }
 
 // The tools are in the bag already: their icons only fly to the field's counters.
