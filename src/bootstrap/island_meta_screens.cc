@@ -7,6 +7,7 @@
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_session_screen_services.h"
+#include "game/liveops/game_letter.h"
 #include "game/liveops/local_mail_composer.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "liveops/mail/mail_service.h"
@@ -36,14 +37,30 @@ void IslandGameManagerServices::ComposeUpdateInfoMail() {
     }
 }
 
-void IslandGameManagerServices::OpenMailScreen() {
+namespace {
+
+void ShowMailList(MailListParameters parameters) {
     Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
     if (!service.IsEnabled() || Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>()) {
         return;
     }
-    MailListParameters parameters;
     parameters.Mails = service.Letters();
     MailListScreen::Show(std::move(parameters));
+}
+
+}  // namespace
+
+void IslandGameManagerServices::OpenMailScreen() {
+    ShowMailList({});
+}
+
+void IslandGameManagerServices::OpenMailScreenOnRaceLetter(RaceRewardLetter letter) {
+    MailListParameters parameters;
+    parameters.ShowImmediately = true;
+    parameters.AutoOpenType = letter == RaceRewardLetter::Place
+                                  ? GameLetterType::LeaderboardPlaceReward
+                                  : GameLetterType::LeaderboardScoreReward;
+    ShowMailList(std::move(parameters));
 }
 
 void IslandGameManagerServices::OpenSettingsScreen(SettingsScreenMode mode) {

@@ -18,6 +18,8 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "social/achievement_manager.h"
 #include "store/rewards/product.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/screens/back_button_handler.h"
@@ -147,8 +149,26 @@ void MailMessageScreen::OnClaimButtonClicked() {
     SetClaimed();
     if (!claimedElsewhere) {
         RewardUtils::GiveReward(_products, Placement(), nullptr, false);
+        ReportLeaderboardPlace();
     }
     SetScreenState(ScreenState::Claimed);
+}
+
+void MailMessageScreen::ReportLeaderboardPlace() const {
+    const GameLetter* game = GameLetterOf(_parameters.MailData);
+    if (game == nullptr || game->LetterType() != GameLetterType::LeaderboardPlaceReward) {
+        return;
+    }
+    const GameLetterAttachment& attachment = *game->Attachment();
+    // Without a place there is nothing to tell the achievements; the report says -1.
+    const std::optional<std::int32_t>& place = attachment.LeaderboardPlace();
+    if (place) {
+        if (const auto achievements = AchievementManager::Instance()) {
+            achievements->OnLeaderBoardCompleted(attachment.GameEventID(), *place);
+        }
+    }
+    AnalyticsHelper::TrackLeaderboardEnd(attachment.GameEventID(), attachment.LeaderboardName(),
+                                         place.value_or(-1), attachment.GetRewards());
 }
 
 void MailMessageScreen::SetClaimed() {

@@ -113,6 +113,8 @@ private:
     void SetupScreen();
     void CreateGifts();
     void OnClaimButtonClicked();
+    // A leaderboard place letter's claim told to the achievements and the analytics.
+    void ReportLeaderboardPlace() const;
     [[nodiscard]] std::string Placement() const;
     void SetClaimed();
     void SetScreenState(ScreenState state);
