@@ -5192,7 +5192,10 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # after it; its board's tab shows the podium, no place change (no place a day ago), and the
     # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
-    # the info screen with the medal's cell first.
+    # the info screen with the medal's cell first. Last year's cup (its fallback board) sent the
+    # player's second place without gifts: the inbox shows the place's chest under the cup's
+    # letter texts, and the claim gives it once under the leaderboards' placement and reports
+    # the board's end.
     start_time_server
     echo 1814529600 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
@@ -5217,7 +5220,14 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
-        "Screen: GameEventLeaderboardScreen closes."
+        "Screen: GameEventLeaderboardScreen closes." \
+        'Mail letter: "Summer Cup rewards" (letter-cup-2026): "You finished the Summer Cup in place 2. Here is your reward!", gifts Gold:20; the button claims them; the player holds Gold 0.' \
+        'Analytics: leaderboard_end {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb_old","leaderboard_place":2,"rewards":{"Gold":20}}' \
+        "gifts Gold:20; claimed; the player holds Gold 20." \
+        '"Summer Cup rewards" (letter-cup-2026, handled, ' \
+        "Screen: MailListScreen closes."
+    [[ $(grep -c "^Analytics: trackHardIncome 20 0 leaderboard_reward$" "$log") == 1 ]] ||
+        fail "the cup's chest was not given once under the leaderboards' placement"
     # The joined board shows the player's profile to others: its validation publishes the record
     # (island level 1, the hero's outfit), the home island's flag and the player's name.
     profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"
