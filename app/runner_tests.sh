@@ -1626,7 +1626,8 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
     # The game server's welcome letter carries 250 coins: its inbox row shows it new, its letter
     # screen lists the gift, and the claim gives the coins under "mail_screen" once, reported
     # with the letter's tracking payload; the row is handled when the letter closes. The next
-    # start shows the letter claimed, and nothing is given again.
+    # start shows the letter claimed, and nothing is given again. Its one-line message fits its
+    # view, which keeps the height the gifts row needs beside it.
     start_game_server
     play=(--seed 1 --start-time 2026-06-01T10:00:00Z "${game_server[@]}" --analytics
         --script "$(dirname "$0")/testdata/mail_gifts.json")
@@ -1636,6 +1637,7 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
         '"Welcome to the island" (letter-welcome, new, 06/01/2026)' \
         "Mail: letter letter-welcome is read." \
         "Mail letter: $welcome; the button claims them; the player holds Money 168." \
+        "Mail letter: the message fits its view, 210 high." \
         "Mail: letter letter-welcome is claimed." \
         'Analytics: mail_claimed {"campaign":"welcome"}' \
         "Mail letter: $welcome; claimed; the player holds Money 418." \

@@ -1,5 +1,6 @@
 #include "meta_screens/mail/mail_message_screen.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
@@ -32,6 +34,9 @@ namespace {
 
 // More gifts than this scroll, and stand from the left instead of the centre.
 constexpr std::size_t kGiftsInView = 3;
+
+// The least height of a short message's view while the gifts row shows.
+constexpr float kMessageHeightBesideGifts = 210;
 
 const GameLetter* GameLetterOf(const Loomwork::Mail::LetterPtr& letter) {
     return dynamic_cast<const GameLetter*>(letter.get());
@@ -80,6 +85,7 @@ void MailMessageScreen::SetupScreen() {
     if (_messageText) {
         _messageText->SetText(letter->Message().value_or(""));
     }
+    StartRoutine(LayoutMessageNextFrame());
     const GameLetter* game = GameLetterOf(letter);
     if (game == nullptr || !game->HasRewards()) {
         // The button says OK and closes, and the letter is claimed now.
@@ -127,6 +133,48 @@ void MailMessageScreen::CreateGifts() {
         const Engine::Vector2 at = _mailGiftsParent->AnchoredPosition();
         _mailGiftsParent->SetAnchoredPosition({0, at.y});
     }
+}
+
+// The content takes the message's wrapped height (a scene cannot size it to its text); a message
+// that fits shrinks its view to itself, between the gifts row's least height and the view's.
+Engine::Routine MailMessageScreen::LayoutMessageNextFrame() {
+    co_yield nullptr;
+    if (!_messageScrollRect || !_messageContent || !_messageViewport || !_messageText) {
+        co_return;
+    }
+    const float content = Engine::UI::LayoutUtility::GetPreferredSize(
+        *_messageText->SceneObject()->GetComponent<Engine::UI::RectTransform>(), 1);
+    _messageContent->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical, content);
+    const float viewport = _messageViewport->Rect().height;
+    _messageLaidOut = true;
+    if (content >= viewport) {
+        _messageScrollRect->SetVertical(true);
+        if (_bottomScrollFader) {
+            _bottomScrollFader->SetActive(true);
+        }
+        co_return;
+    }
+    const bool giftsShown = _giftsGroup && _giftsGroup->SceneObject()->ActiveInHierarchy();
+    const float least = std::min(giftsShown ? kMessageHeightBesideGifts : 0.0F, viewport);
+    const auto view = _messageScrollRect->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    view->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical,
+                                    std::clamp(content, least, viewport));
+    if (_bottomScrollFader) {
+        _bottomScrollFader->SetActive(false);
+    }
+    _messageScrollRect->SetVertical(false);
+}
+
+bool MailMessageScreen::MessageScrolls() const {
+    return _messageScrollRect && _messageScrollRect->Vertical();
+}
+
+float MailMessageScreen::MessageViewHeight() const {
+    return _messageScrollRect ? _messageScrollRect->SceneObject()
+                                    ->GetComponent<Engine::UI::RectTransform>()
+                                    ->Rect()
+                                    .height
+                              : 0.0F;
 }
 
 bool MailMessageScreen::GiftsScroll() const {

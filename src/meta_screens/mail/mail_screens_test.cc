@@ -352,6 +352,60 @@ TEST_F(MailScreensTest,
     }
 }
 
+// A message shorter than its view shrinks the view to itself, to no less than 210 beside the
+// gifts row, and neither scrolls nor fades; a long one scrolls under its fader.
+TEST_F(MailScreensTest, AShortMessageFitsItsViewAndALongOneScrolls) {
+    struct Case {
+        std::string message;
+        bool gifts;
+        bool scrolls;
+    };
+
+    // The shipped font measures the message.
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    std::string longMessage;
+    for (int line = 0; line < 40; ++line) {
+        longMessage += "A line of the harvest news.\n";
+    }
+    Start({});
+    int letterNumber = 0;
+    for (const Case& each : {Case{"Short.", true, false}, Case{"Short.", false, false},
+                             Case{longMessage, false, true}}) {
+        Loomwork::Mail::LetterModel model;
+        model.Id = "message" + std::to_string(++letterNumber);
+        model.Title = "News";
+        model.Message = each.message;
+        if (each.gifts) {
+            model.Attachment = Runtime::ToRawValue(Runtime::ParseJson(
+                R"({"Rewards": {"Resources": [{"Type": "Wood", "Value": 1}]}})"));
+        }
+        Deliver({GameLetter::FromLocal(model)});
+        std::optional<MailMessageResult> result;
+        const auto screen = OpenLetter(
+            Loomwork::Mail::MailService::Instance().Letters()->FindLetter(model.Id), result);
+        ASSERT_TRUE(screen);
+        const Engine::Transform* view =
+            screen->SceneObject()->Transform().Find("LetterPopup/LetterMessageScroll");
+        ASSERT_TRUE(view);
+        const float height =
+            view->SceneObject()->GetComponent<Engine::UI::RectTransform>()->Rect().height;
+        EXPECT_EQ(screen->MessageScrolls(), each.scrolls) << model.Id;
+        EXPECT_EQ(Active(*screen, "LetterPopup/LetterMessageScroll/LetterMessageBottomFader"),
+                  each.scrolls)
+            << model.Id;
+        if (each.scrolls) {
+            EXPECT_EQ(height, 600) << model.Id;
+        } else if (each.gifts) {
+            EXPECT_EQ(height, 210) << model.Id;
+        } else {
+            EXPECT_GT(height, 0) << model.Id;
+            EXPECT_LT(height, 210) << model.Id;
+        }
+        screen->Close();
+        Step(5);
+    }
+}
+
 // A second screen on the same letter, or a second press, finds the letter claimed and gives
 // nothing more.
 TEST_F(MailScreensTest, TheGiftsAreGivenOnceWhateverClaimsTheLetter) {
