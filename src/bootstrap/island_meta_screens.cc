@@ -11,6 +11,7 @@
 #include "game/liveops/local_mail_composer.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "liveops/mail/mail_service.h"
+#include "meta_screens/leaderboard/leaderboard_screen.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/popup_menu.h"
@@ -103,6 +104,12 @@ void IslandSessionScreenServices::ShowGameUpdateInfoScreen(Closed closed) {
         }
         closed();
     });
+}
+
+void IslandSessionScreenServices::ShowLeaderboardScreen() {
+    if (!Loomwork::UI::UIScreenLayout::FindScreen<LeaderboardScreen>()) {
+        LeaderboardScreen::Show();
+    }
 }
 
 void IslandSessionScreenServices::ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) {
