@@ -91,6 +91,26 @@ bool TrySetStringIfRequired(std::optional<std::string>& text, const std::string&
     return true;
 }
 
+// A leaderboard letter's empty title and message from the board's letter keys (those for a
+// letter with gifts, or without), the message with the place or score as argument; true when
+// either was filled.
+bool FillLetterTexts(std::optional<std::string>& title, std::optional<std::string>& message,
+                     const LeaderboardMailData& keys, bool rewarded, const char* titleFallback,
+                     const std::string& board, const std::optional<std::int32_t>& argument) {
+    const auto missing = [&board](const char* key) {
+        return std::string("[MAIL] Missing ") + key
+               + " key in event settings for leaderboard : " + board;
+    };
+    const bool titled = TrySetStringIfRequired(
+        title, rewarded ? keys.TitleKey() : keys.NoRewardTitleKey(), titleFallback,
+        missing(rewarded ? "TitleKey" : "NoRewardTitleKey"), std::nullopt);
+    const bool written =
+        TrySetStringIfRequired(message, rewarded ? keys.MessageKey() : keys.NoRewardMessageKey(),
+                               rewarded ? "Your reward." : "No reward.",
+                               missing(rewarded ? "MessageKey" : "NoRewardMessageKey"), argument);
+    return titled || written;
+}
+
 bool NamesTheRegatta(const std::string& leaderboardName) {
     std::string lower = leaderboardName;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -120,20 +140,11 @@ std::optional<Loomwork::Mail::LetterPtr> RegattaLetter(const Loomwork::Mail::Let
     const LeaderboardMailData& keys =
         place ? regatta.PlaceRewardLetterContent() : regatta.ScoreRewardLetterContent();
     const bool rewarded = attachment.GetRewards() && attachment.GetRewards()->Count() > 0;
-    const std::string& name = attachment.LeaderboardName();
     std::optional<std::string> title = letter->Title();
     std::optional<std::string> message = letter->Message();
-    bool changed = TrySetStringIfRequired(
-        title, rewarded ? keys.TitleKey() : keys.NoRewardTitleKey(), "Regatta",
-        std::string("[MAIL] Missing ") + (rewarded ? "TitleKey" : "NoRewardTitleKey")
-            + " key in event settings for leaderboard : " + name,
-        std::nullopt);
-    changed |= TrySetStringIfRequired(
-        message, rewarded ? keys.MessageKey() : keys.NoRewardMessageKey(),
-        rewarded ? "Your reward." : "No reward.",
-        std::string("[MAIL] Missing ") + (rewarded ? "MessageKey" : "NoRewardMessageKey")
-            + " key in event settings for leaderboard : " + name,
-        place ? attachment.LeaderboardPlace() : attachment.LeaderboardScore());
+    const bool changed =
+        FillLetterTexts(title, message, keys, rewarded, "Regatta", attachment.LeaderboardName(),
+                        place ? attachment.LeaderboardPlace() : attachment.LeaderboardScore());
     if (!changed) {
         return stored;
     }
@@ -198,22 +209,11 @@ std::optional<Loomwork::Mail::LetterPtr> EventLeaderboardLetter(const GameLetter
     }
     attachment.SetCustomPlacement(settings.LeaderboardsSettings().RewardsAnalyticsPlacement());
     attachment.SetGameEventID(event->Id());
-    const LeaderboardMailData keys = board.MailData();
     const bool rewarded = attachment.GetRewards()->Count() > 0;
     std::optional<std::string> title = letter.Title();
     std::optional<std::string> message = letter.Message();
-    TrySetStringIfRequired(title, rewarded ? keys.TitleKey() : keys.NoRewardTitleKey(),
-                           rewarded ? "Event Reward" : "Event Complete",
-                           std::string("[MAIL] Missing ")
-                               + (rewarded ? "TitleKey" : "NoRewardTitleKey")
-                               + " key in event settings for leaderboard : " + name,
-                           std::nullopt);
-    TrySetStringIfRequired(message, rewarded ? keys.MessageKey() : keys.NoRewardMessageKey(),
-                           rewarded ? "Your reward." : "No reward.",
-                           std::string("[MAIL] Missing ")
-                               + (rewarded ? "MessageKey" : "NoRewardMessageKey")
-                               + " key in event settings for leaderboard : " + name,
-                           place);
+    FillLetterTexts(title, message, board.MailData(), rewarded,
+                    rewarded ? "Event Reward" : "Event Complete", name, place);
     return letter.WithTexts(std::move(title), std::move(message), std::move(attachment));
 }
 
