@@ -264,6 +264,7 @@ void MailMessageScreen::Close(const MailMessageResult& result) {
         return;
     }
     ClosingStarted();
+    StopAllRoutines();
     MailPopupMotion::Out(this, _blockerImage.Get(), _popupGroup.Get(),
                          [self = Engine::Ref<MailMessageScreen>::From(this), result] {
                              if (self) {
