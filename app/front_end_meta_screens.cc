@@ -136,6 +136,19 @@ public:
             }
             _letter = std::move(letterText);
         }
+        std::string layout;
+        if (letter && letter->IsActive() && letter->IsMessageLaidOut()) {
+            layout = letter->MessageScrolls()
+                         ? "the message scrolls under its fader."
+                         : Runtime::Format("the message fits its view, {0} high.",
+                                           static_cast<int>(letter->MessageViewHeight()));
+        }
+        if (layout != _layout) {
+            if (!layout.empty()) {
+                _frontEnd.Show("Mail letter", layout);
+            }
+            _layout = std::move(layout);
+        }
         auto notice = Loomwork::UI::UIScreenLayout::FindScreen<GameUpdateInfoScreen>();
         if (notice && !notice->IsActive()) {
             notice = {};
@@ -175,6 +188,7 @@ private:
     FrontEnd& _frontEnd;
     std::string _rows;
     std::string _letter;
+    std::string _layout;
     int _page = -1;
     int _badge = -1;
     int _menu = -1;

@@ -223,14 +223,27 @@ play_clans_online() {
 }
 
 # The same on the local race of a development build (the developer's "bw_dev_regattaProvider"
-# on), seeded.
+# on), seeded; with a second argument the game server starts from that state.
 play_local_race() {
     mkdir -p "$data"
     echo '{"bw_dev_regattaProvider": 1}' >"$data/prefs.json"
-    start_game_server
+    start_game_server "${2:-}"
     run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
+}
+
+# The game server's usual state with the clan race's reward letters (a season's place, a
+# milestone's score) among its letters, written to $scratch/race-letters-state.json.
+race_letters_state() {
+    python3 - "$(dirname "$0")/testdata/game_server_state.json" \
+        "$(dirname "$0")/testdata/regatta_reward_letters.json" "$scratch/race-letters-state.json" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+state["letters"] = state.get("letters", []) + json.load(open(sys.argv[2]))["letters"]
+json.dump(state, open(sys.argv[3], "w"))
+PY
+    echo "$scratch/race-letters-state.json"
 }
 
 # The project's own promo server (app/testdata/promo_server.py) on a free port of 127.0.0.1 with
@@ -1613,7 +1626,8 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
     # The game server's welcome letter carries 250 coins: its inbox row shows it new, its letter
     # screen lists the gift, and the claim gives the coins under "mail_screen" once, reported
     # with the letter's tracking payload; the row is handled when the letter closes. The next
-    # start shows the letter claimed, and nothing is given again.
+    # start shows the letter claimed, and nothing is given again. Its one-line message fits its
+    # view, which keeps the height the gifts row needs beside it.
     start_game_server
     play=(--seed 1 --start-time 2026-06-01T10:00:00Z "${game_server[@]}" --analytics
         --script "$(dirname "$0")/testdata/mail_gifts.json")
@@ -1623,6 +1637,7 @@ GameRunner.TheWelcomeLettersGiftIsClaimedOnce)
         '"Welcome to the island" (letter-welcome, new, 06/01/2026)' \
         "Mail: letter letter-welcome is read." \
         "Mail letter: $welcome; the button claims them; the player holds Money 168." \
+        "Mail letter: the message fits its view, 210 high." \
         "Mail: letter letter-welcome is claimed." \
         'Analytics: mail_claimed {"campaign":"welcome"}' \
         "Mail letter: $welcome; claimed; the player holds Money 418." \
@@ -5192,7 +5207,10 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     # after it; its board's tab shows the podium, no place change (no place a day ago), and the
     # rows with their top icons and reward chests, the player's own row marked. The second place's preview is the
     # silver chest's bubble (Gold 20); the first place's chest holds a medal, so its preview is
-    # the info screen with the medal's cell first.
+    # the info screen with the medal's cell first. Last year's cup (its fallback board) sent the
+    # player's second place without gifts: the inbox shows the place's chest under the cup's
+    # letter texts, and the claim gives it once under the leaderboards' placement and reports
+    # the board's end.
     start_time_server
     echo 1814529600 >"$scratch/time"
     start_game_server "$(dirname "$0")/testdata/summer_cup_server_state.json"
@@ -5217,7 +5235,14 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
         "Screen: GameEventLeaderboardInfoScreen opens." \
         "Leaderboard info: place 1 wins medal:island_builder, Gold:50." \
         "Screen: GameEventLeaderboardInfoScreen closes." \
-        "Screen: GameEventLeaderboardScreen closes."
+        "Screen: GameEventLeaderboardScreen closes." \
+        'Mail letter: "Summer Cup rewards" (letter-cup-2026): "You finished the Summer Cup in place 2. Here is your reward!", gifts Gold:20; the button claims them; the player holds Gold 0.' \
+        'Analytics: leaderboard_end {"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb_old","leaderboard_place":2,"rewards":{"Gold":20}}' \
+        "gifts Gold:20; claimed; the player holds Gold 20." \
+        '"Summer Cup rewards" (letter-cup-2026, handled, ' \
+        "Screen: MailListScreen closes."
+    [[ $(grep -c "^Analytics: trackHardIncome 20 0 leaderboard_reward$" "$log") == 1 ]] ||
+        fail "the cup's chest was not given once under the leaderboards' placement"
     # The joined board shows the player's profile to others: its validation publishes the record
     # (island level 1, the hero's outfit), the home island's flag and the player's name.
     profile="name 'Tester', flag {\"fl\":\"9 30 -1 16 16 0\"}, record {"
@@ -5804,8 +5829,10 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     # The local race for a new clan, its board loaded, as above; the developer's console gives
     # the player's leading clan 140 points, up to the first reward target (244). The race screen
     # opened again shows the clan past that marker, and the milestone popup comes in the
-    # island's turn; getting the reward closes the race screen and opens the mail list.
-    play_local_race regatta_milestone.json
+    # island's turn; getting the reward closes the race screen and opens the mail list at once
+    # on the game server's milestone letter, whose empty texts the race's letter keys fill; its
+    # claim gives its reward once.
+    play_local_race regatta_milestone.json "$(race_letters_state)"
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes." \
         "Changing scores at place 1 by 10: True" \
@@ -5817,22 +5844,33 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
         "Screen: RegattaMilestoneRewardScreen closes." \
         "Screen: RegattaScreen closes." \
         "Screen: MailListScreen opens." \
+        "Screen: MailMessageScreen opens." \
+        'Mail letter: "A race reward" (letter-race-milestone): "Your clan reached 244 race points. Here is your reward!", gifts Money:100; the button claims them; the player holds Money 126.' \
+        "Mail: letter letter-race-milestone is claimed." \
+        'Analytics: mail_claimed {"campaign":"regatta_milestone"}' \
+        "the player holds Money 226." \
+        "Screen: MailMessageScreen closes." \
+        '"A race reward" (letter-race-milestone, handled, ' \
+        "Analytics: trackSoftIncome 100 126 mail_screen" \
         "Screen: MailListScreen closes."
     [[ $(grep -c "^Changing scores at place 1 by 10: True$" "$log") == 14 ]] ||
         fail "the clan did not get its 140 points"
     [[ $(grep -c "^Screen: RegattaMilestoneRewardScreen opens.$" "$log") == 1 ]] ||
         fail "the milestone popup did not come once"
-    expect_log "Script: 9 screens opened, every one closed."
+    # A score letter tells no leaderboard's end.
+    grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
+    expect_log "Script: 10 screens opened, every one closed."
     ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the
     # developer's clock moves a day on, past the season's end. The race screen closes and the
     # race waits for its next state; once no race screen is open the season's finish screen
     # comes through the island's actions with the clan's place and name. Got it opens the mail
-    # list; the season's end is presented once. The race screen opened from the console while
-    # the race waits for its next state says the race is not open; that popup's close closes
-    # the race screen too.
-    play_local_race regatta_season_end.json
+    # list at once on the game server's place letter, whose claim gives its reward and reports
+    # the leaderboard's end; the season's end is presented once. The race screen opened from
+    # the console while the race waits for its next state says the race is not open; that
+    # popup's close closes the race screen too.
+    play_local_race regatta_season_end.json "$(race_letters_state)"
     expect_in_order "Race page: row 1: place 1 Tide Runners 104, its ship at -1181, markers 900, 244, 396, 576 (your row)." \
         "Script: goal 38 (action: Ctrl+D closes it) begins" \
         "State timer ended: ActiveSeason" \
@@ -5845,17 +5883,26 @@ GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
         "Script: goal 40 (press: got it: the mail) begins" \
         "Screen: RegattaFinishScreen closes." \
         "Screen: MailListScreen opens." \
+        "Screen: MailMessageScreen opens." \
+        'Mail letter: "The race is over" (letter-race-season): "Your clan finished the race in place 1. Here is your reward!", gifts Gold:5; the button claims them; the player holds Gold 0.' \
+        "Mail: letter letter-race-season is claimed." \
+        'Analytics: leaderboard_end {"game_event_id":"","leaderboard_id":"regatta_lb_local","leaderboard_place":1,"rewards":{"Gold":5}}' \
+        "the player holds Gold 5." \
+        "Screen: MailMessageScreen closes." \
+        '"The race is over" (letter-race-season, handled, ' \
         "Screen: MailListScreen closes." \
         "Console: \"Regatta\": [>> Open Regatta <<] is pressed." \
         "Screen: RegattaScreen opens." \
         "Screen: RegattaCantParticipateScreen opens." \
         "Can't participate: \"The clan race is not open right now. Come back soon!\"." \
-        "Script: goal 49 (press: its close closes the race screen too) begins" \
+        "Script: goal 53 (press: its close closes the race screen too) begins" \
         "Screen: RegattaCantParticipateScreen closes." \
         "Screen: RegattaScreen closes."
     [[ $(grep -c "^Screen: RegattaFinishScreen opens.$" "$log") == 1 ]] ||
         fail "the season's end was not presented once"
-    expect_log "Script: 10 screens opened, every one closed."
+    [[ $(grep -c "^Analytics: leaderboard_end " "$log") == 1 ]] ||
+        fail "the season's letter did not report the leaderboard's end once"
+    expect_log "Script: 11 screens opened, every one closed."
     # The ended season is marked as seen, so that no later start presents it again.
     season=$(grep -o '"LastActiveSeasonID":"[0-9a-f-]*"' "$data/regatta-cache.json" | cut -d'"' -f4)
     grep -qF "\"LastEndedSeasonID\":\"$season\"" "$data/regatta-cache.json" ||

@@ -59,6 +59,7 @@ public:
     void ComposeUpdateInfoMail() override;
     void OpenSettingsScreen(SettingsScreenMode mode) override;
     void OpenMailScreen() override;
+    void OpenMailScreenOnRaceLetter(RaceRewardLetter letter) override;
     void ShowLootScreen(std::shared_ptr<IProduct> product, std::function<void()> closed) override;
     void ShowPopupMenu() override;
 };

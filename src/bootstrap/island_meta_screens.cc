@@ -7,9 +7,11 @@
 #include "bootstrap/island_analytics_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_session_screen_services.h"
+#include "game/liveops/game_letter.h"
 #include "game/liveops/local_mail_composer.h"
 #include "hero_screens/loot/loot_screen_opening.h"
 #include "liveops/mail/mail_service.h"
+#include "meta_screens/leaderboard/leaderboard_screen.h"
 #include "meta_screens/mail/game_update_info_screen.h"
 #include "meta_screens/mail/mail_list_screen.h"
 #include "meta_screens/popup_menu.h"
@@ -36,14 +38,30 @@ void IslandGameManagerServices::ComposeUpdateInfoMail() {
     }
 }
 
-void IslandGameManagerServices::OpenMailScreen() {
+namespace {
+
+void ShowMailList(MailListParameters parameters) {
     Loomwork::Mail::MailService& service = Loomwork::Mail::MailService::Instance();
     if (!service.IsEnabled() || Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>()) {
         return;
     }
-    MailListParameters parameters;
     parameters.Mails = service.Letters();
     MailListScreen::Show(std::move(parameters));
+}
+
+}  // namespace
+
+void IslandGameManagerServices::OpenMailScreen() {
+    ShowMailList({});
+}
+
+void IslandGameManagerServices::OpenMailScreenOnRaceLetter(RaceRewardLetter letter) {
+    MailListParameters parameters;
+    parameters.ShowImmediately = true;
+    parameters.AutoOpenType = letter == RaceRewardLetter::Place
+                                  ? GameLetterType::LeaderboardPlaceReward
+                                  : GameLetterType::LeaderboardScoreReward;
+    ShowMailList(std::move(parameters));
 }
 
 void IslandGameManagerServices::OpenSettingsScreen(SettingsScreenMode mode) {
@@ -86,6 +104,12 @@ void IslandSessionScreenServices::ShowGameUpdateInfoScreen(Closed closed) {
         }
         closed();
     });
+}
+
+void IslandSessionScreenServices::ShowLeaderboardScreen() {
+    if (!Loomwork::UI::UIScreenLayout::FindScreen<LeaderboardScreen>()) {
+        LeaderboardScreen::Show();
+    }
 }
 
 void IslandSessionScreenServices::ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) {

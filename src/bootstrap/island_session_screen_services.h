@@ -41,6 +41,7 @@ public:
     void ShowGameUpdateInfoScreen(Closed closed) override;
     // The social popup (island_meta_screens.cc); `closed` once it has closed.
     void ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) override;
+    void ShowLeaderboardScreen() override;
     // The camera tour over the waiting quest givers, queued.
     void ShowAvailableQuests(bool shouldShowOnExit) override;
     void ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,

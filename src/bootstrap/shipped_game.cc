@@ -47,6 +47,7 @@
 #include "meta_screens/fast_travel/fast_travel_component_types.h"
 #include "meta_screens/flags/flags_component_types.h"
 #include "meta_screens/islands_map/islands_map_component_types.h"
+#include "meta_screens/leaderboard/leaderboard_screen.h"
 #include "meta_screens/mail/unread_mail_notificator.h"
 #include "meta_screens/mail_gift_item.h"
 #include "meta_screens/settings/settings_screen.h"
@@ -132,6 +133,7 @@ void RegisterShippedComponentTypes() {
     RegisterDownloadingScreenComponentTypes();
     RegisterStoryComponentTypes();
     RegisterMailScreensComponentTypes();
+    RegisterLeaderboardScreenComponentTypes();
     RegisterSettingsScreenComponentTypes();
     RegisterPetScreensComponentTypes();
     RegisterRaidHubScreensComponentTypes();

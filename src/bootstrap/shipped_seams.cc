@@ -302,6 +302,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowPopupMenu);
             GAME_SEAM_HOOK(OpenSettingsScreen);
             GAME_SEAM_HOOK(OpenMailScreen);
+            GAME_SEAM_HOOK(OpenMailScreenOnRaceLetter);
             GAME_SEAM_HOOK(ShowLootScreen);
             GAME_SEAM_HOOK(TrackLevelFailed);
             GAME_SEAM_HOOK(HideTutorials);

@@ -105,7 +105,7 @@ void RegattaCompleteTaskScreen::OnActionSelected() {
 // The reward's letter is in the mail; the race steps aside for it.
 void RegattaMilestoneRewardScreen::OnActionSelected() {
     RegattaManager::CloseAllRegattaScreens();
-    GameManagerServices::Current().OpenMailScreen();
+    GameManagerServices::Current().OpenMailScreenOnRaceLetter(RaceRewardLetter::Score);
 }
 
 RUNTIME_RECORD_CONVERSIONS(RegattaCompleteTaskScreen)

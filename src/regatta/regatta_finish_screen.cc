@@ -145,7 +145,7 @@ void RegattaFinishScreen::Leave(bool openMail) {
         }
         self->UIScreen::Close({});
         if (openMail) {
-            GameManagerServices::Current().OpenMailScreen();
+            GameManagerServices::Current().OpenMailScreenOnRaceLetter(RaceRewardLetter::Place);
         }
     };
     if (_popupAnimation) {

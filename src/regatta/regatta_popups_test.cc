@@ -37,9 +37,13 @@ using Loomwork::UI::UIScreenLayout;
 
 class MailServices final : public GameManagerServices {
 public:
-    void OpenMailScreen() override { ++mailOpened; }
+    void OpenMailScreenOnRaceLetter(RaceRewardLetter letter) override {
+        ++mailOpened;
+        letters.push_back(letter);
+    }
 
     int mailOpened = 0;
+    std::vector<RaceRewardLetter> letters;
 };
 
 // The race's shipped popups with English texts, the mail's opening recorded.
@@ -100,7 +104,7 @@ TEST_F(RegattaPopupsTest, TheActionRunsAfterTheWayOutAndThePopupClosesOnce) {
     EXPECT_EQ(services->mailOpened, 0);
     StepFrames(5, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaMilestoneRewardScreen>());
-    EXPECT_EQ(services->mailOpened, 1);
+    EXPECT_EQ(services->letters, std::vector<RaceRewardLetter>{RaceRewardLetter::Score});
 
     auto tasks = Open<RegattaCompleteTaskScreen>();
     ASSERT_TRUE(tasks);
@@ -180,7 +184,7 @@ TEST_F(RegattaPopupsTest, GotItClosesOnceAndOpensTheMail) {
     EXPECT_EQ(services->mailOpened, 0);
     StepFrames(5, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<RegattaFinishScreen>());
-    EXPECT_EQ(services->mailOpened, 1);
+    EXPECT_EQ(services->letters, std::vector<RaceRewardLetter>{RaceRewardLetter::Place});
 }
 
 // The can't-participate popup says why by the cached status; back does nothing, its close closes

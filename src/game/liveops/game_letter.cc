@@ -183,6 +183,15 @@ std::shared_ptr<GameLetter> GameLetter::FromLocal(const Loomwork::Mail::LetterMo
     return MakeLetter(model, [](GameLetterAttachment&) {});
 }
 
+std::shared_ptr<GameLetter>
+GameLetter::WithTexts(std::optional<std::string> title, std::optional<std::string> message,
+                      std::optional<GameLetterAttachment> attachment) const {
+    Loomwork::Mail::LetterContent content{
+        Id(),         Hash(),     std::move(title), std::move(message), TrackingPayload(),
+        ReceivedAt(), ExpiredAt()};
+    return std::make_shared<GameLetter>(std::move(content), std::move(attachment));
+}
+
 GameLetterType GameLetter::LetterType() const {
     return _attachment ? _attachment->LetterType() : GameLetterType::Common;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "liveops/mail/letter.h"
 #include "liveops/mail/letter_model.h"
@@ -39,6 +40,8 @@ public:
     // Set: the letter has gifts, even an empty bundle of them.
     const std::optional<Rewards>& GetRewards() const { return _rewards; }
 
+    void SetRewards(Rewards rewards) { _rewards = std::move(rewards); }
+
     GameLetterType LetterType() const { return _letterType; }
 
     const std::string& LeaderboardName() const { return _leaderboardName; }
@@ -47,8 +50,15 @@ public:
 
     const std::optional<std::int32_t>& LeaderboardScore() const { return _leaderboardScore; }
 
+    // The live event whose leaderboard sent the letter; the inbox fills it.
+    const std::string& GameEventID() const { return _gameEventId; }
+
+    void SetGameEventID(std::string id) { _gameEventId = std::move(id); }
+
     // Where the gifts are given, for analytics; empty: the letter screen's own.
     const std::string& CustomPlacement() const { return _customPlacement; }
+
+    void SetCustomPlacement(std::string placement) { _customPlacement = std::move(placement); }
 
     // The kind and the leaderboard facts from the members read and the server's code. The type
     // override counts only in a development build; an override with no leaderboard payload to
@@ -98,6 +108,12 @@ public:
     // A letter the game composed: its attachment read, never decoded.
     [[nodiscard]] static std::shared_ptr<GameLetter>
     FromLocal(const Loomwork::Mail::LetterModel& model);
+
+    // The same letter (id, dates, tracking) showing other texts and attachment: the inbox's
+    // localized copy, which claims and reads as the stored letter.
+    [[nodiscard]] std::shared_ptr<GameLetter>
+    WithTexts(std::optional<std::string> title, std::optional<std::string> message,
+              std::optional<GameLetterAttachment> attachment) const;
 
     const std::optional<GameLetterAttachment>& Attachment() const { return _attachment; }
 

@@ -107,6 +107,12 @@ enum class SettingsScreenMode {
     Pause = 1,
 };
 
+// The clan race's two reward letters: a season's place, a milestone's score.
+enum class RaceRewardLetter {
+    Place,
+    Score,
+};
+
 class GameManagerServices {
 public:
     virtual ~GameManagerServices() = default;
@@ -186,6 +192,10 @@ public:
     virtual void OpenSettingsScreen(SettingsScreenMode /*mode*/) {}
 
     virtual void OpenMailScreen() {}
+
+    // The mail list shown at once on the clan race's reward letter of that kind, opened on the
+    // letter screen when the mail holds one.
+    virtual void OpenMailScreenOnRaceLetter(RaceRewardLetter /*letter*/) {}
 
     // The loot screen of a product already given, `closed` once it has gone; without a loot
     // screen nothing shows and `closed` runs at once.

@@ -2,10 +2,14 @@
 
 // The inbox popup: one row per letter it is given, letters not yet claimed first, then the
 // newest. The update-info letter has one row (while the mail settings show it) that opens the
-// game-update notice; a Common letter with a title, a message or gifts opens on the letter
-// screen. The row list scrolls, with its faders, once it holds more than four rows; an empty
-// inbox says so.
+// game-update notice; the clan race's reward letters (their empty texts from the race's letter
+// keys), a live event's leaderboard place letters (the event's chest for the place when the
+// server sent no gifts, given under the leaderboards' placement) and a Common letter with a
+// title, a message or gifts open on the letter screen. The row list scrolls, with its faders,
+// once it holds more than four rows; an empty inbox says so.
 
+#include <cstdint>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -35,10 +39,14 @@ class LoomButton;
 namespace Game {
 
 class UIMailMessage;
+enum class GameLetterType : std::int32_t;
 
 struct MailListParameters {
     // Without the opening animation.
     bool ShowImmediately = false;
+    // Set: the first letter of this kind opens at once (its row found by the letter's id, so
+    // that a localized copy opens too).
+    std::optional<GameLetterType> AutoOpenType;
     // The letters to show: the mail service's, as callers pass them.
     Loomwork::Mail::LettersPtr Mails;
 };
@@ -82,6 +90,7 @@ protected:
 
 private:
     void CreateInboxLetters(const Loomwork::Mail::LettersPtr& mails);
+    void AutoOpen(GameLetterType type);
     Engine::Ref<UIMailMessage> CreateLetterView(const Loomwork::Mail::LetterPtr& letter);
     void OnMailPressed(const Engine::Ref<UIMailMessage>& row);
     void OnUpdateInfoMailPressed(const Engine::Ref<UIMailMessage>& row);

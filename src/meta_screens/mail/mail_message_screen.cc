@@ -1,5 +1,6 @@
 #include "meta_screens/mail/mail_message_screen.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -13,11 +14,14 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_utility.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "publisher/analytics/analytics_helper.h"
+#include "social/achievement_manager.h"
 #include "store/rewards/product.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/screens/back_button_handler.h"
@@ -30,6 +34,9 @@ namespace {
 
 // More gifts than this scroll, and stand from the left instead of the centre.
 constexpr std::size_t kGiftsInView = 3;
+
+// The least height of a short message's view while the gifts row shows.
+constexpr float kMessageHeightBesideGifts = 210;
 
 const GameLetter* GameLetterOf(const Loomwork::Mail::LetterPtr& letter) {
     return dynamic_cast<const GameLetter*>(letter.get());
@@ -78,6 +85,7 @@ void MailMessageScreen::SetupScreen() {
     if (_messageText) {
         _messageText->SetText(letter->Message().value_or(""));
     }
+    StartRoutine(LayoutMessageNextFrame());
     const GameLetter* game = GameLetterOf(letter);
     if (game == nullptr || !game->HasRewards()) {
         // The button says OK and closes, and the letter is claimed now.
@@ -127,6 +135,48 @@ void MailMessageScreen::CreateGifts() {
     }
 }
 
+// The content takes the message's wrapped height (a scene cannot size it to its text); a message
+// that fits shrinks its view to itself, between the gifts row's least height and the view's.
+Engine::Routine MailMessageScreen::LayoutMessageNextFrame() {
+    co_yield nullptr;
+    if (!_messageScrollRect || !_messageContent || !_messageViewport || !_messageText) {
+        co_return;
+    }
+    const float content = Engine::UI::LayoutUtility::GetPreferredSize(
+        *_messageText->SceneObject()->GetComponent<Engine::UI::RectTransform>(), 1);
+    _messageContent->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical, content);
+    const float viewport = _messageViewport->Rect().height;
+    _messageLaidOut = true;
+    if (content >= viewport) {
+        _messageScrollRect->SetVertical(true);
+        if (_bottomScrollFader) {
+            _bottomScrollFader->SetActive(true);
+        }
+        co_return;
+    }
+    const bool giftsShown = _giftsGroup && _giftsGroup->SceneObject()->ActiveInHierarchy();
+    const float least = std::min(giftsShown ? kMessageHeightBesideGifts : 0.0F, viewport);
+    const auto view = _messageScrollRect->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    view->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical,
+                                    std::clamp(content, least, viewport));
+    if (_bottomScrollFader) {
+        _bottomScrollFader->SetActive(false);
+    }
+    _messageScrollRect->SetVertical(false);
+}
+
+bool MailMessageScreen::MessageScrolls() const {
+    return _messageScrollRect && _messageScrollRect->Vertical();
+}
+
+float MailMessageScreen::MessageViewHeight() const {
+    return _messageScrollRect ? _messageScrollRect->SceneObject()
+                                    ->GetComponent<Engine::UI::RectTransform>()
+                                    ->Rect()
+                                    .height
+                              : 0.0F;
+}
+
 bool MailMessageScreen::GiftsScroll() const {
     return _products.size() > kGiftsInView;
 }
@@ -147,8 +197,26 @@ void MailMessageScreen::OnClaimButtonClicked() {
     SetClaimed();
     if (!claimedElsewhere) {
         RewardUtils::GiveReward(_products, Placement(), nullptr, false);
+        ReportLeaderboardPlace();
     }
     SetScreenState(ScreenState::Claimed);
+}
+
+void MailMessageScreen::ReportLeaderboardPlace() const {
+    const GameLetter* game = GameLetterOf(_parameters.MailData);
+    if (game == nullptr || game->LetterType() != GameLetterType::LeaderboardPlaceReward) {
+        return;
+    }
+    const GameLetterAttachment& attachment = *game->Attachment();
+    // Without a place there is nothing to tell the achievements; the report says -1.
+    const std::optional<std::int32_t>& place = attachment.LeaderboardPlace();
+    if (place) {
+        if (const auto achievements = AchievementManager::Instance()) {
+            achievements->OnLeaderBoardCompleted(attachment.GameEventID(), *place);
+        }
+    }
+    AnalyticsHelper::TrackLeaderboardEnd(attachment.GameEventID(), attachment.LeaderboardName(),
+                                         place.value_or(-1), attachment.GetRewards());
 }
 
 void MailMessageScreen::SetClaimed() {
@@ -196,6 +264,7 @@ void MailMessageScreen::Close(const MailMessageResult& result) {
         return;
     }
     ClosingStarted();
+    StopAllRoutines();
     MailPopupMotion::Out(this, _blockerImage.Get(), _popupGroup.Get(),
                          [self = Engine::Ref<MailMessageScreen>::From(this), result] {
                              if (self) {

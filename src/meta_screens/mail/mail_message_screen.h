@@ -6,7 +6,9 @@
 // ("mail_screen" unless the letter names one) once: the mail service's record of the letter
 // decides, so a second screen on the same letter gives nothing. The letter is marked claimed
 // before its gifts are given, so that a stop between the two loses them rather than giving them
-// twice. The result tells the inbox whether the letter counts as claimed.
+// twice. The result tells the inbox whether the letter counts as claimed. A message shorter
+// than its view shrinks the view to fit (never below the gifts row's 210 while it shows) and
+// neither scrolls nor fades; a longer one scrolls under its bottom fader.
 
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "liveops/mail/letter.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -78,6 +81,13 @@ public:
     // Whether the gifts' row scrolls (more than three gifts).
     [[nodiscard]] bool GiftsScroll() const;
 
+    // Whether the message has been laid out (a frame after the screen was set up), whether it
+    // scrolls and the height of its view.
+    bool IsMessageLaidOut() const { return _messageLaidOut; }
+
+    [[nodiscard]] bool MessageScrolls() const;
+    [[nodiscard]] float MessageViewHeight() const;
+
     // Closes with whether the letter counts as claimed.
     void Close() { Close(MailMessageResult{_isClaimed}); }
 
@@ -96,6 +106,10 @@ public:
                           Field("_claimedText", &Self::_claimedText),
                           Field("_claimText", &Self::_claimText),
                           Field("_okText", &Self::_okText),
+                          Field("_bottomScrollFader", &Self::_bottomScrollFader),
+                          Field("_messageScrollRect", &Self::_messageScrollRect),
+                          Field("_messageContent", &Self::_messageContent),
+                          Field("_messageViewport", &Self::_messageViewport),
                           Field("_giftsScrollRect", &Self::_giftsScrollRect),
                           Field("_messageText", &Self::_messageText),
                           Field("_titleText", &Self::_titleText),
@@ -112,7 +126,10 @@ protected:
 private:
     void SetupScreen();
     void CreateGifts();
+    Engine::Routine LayoutMessageNextFrame();
     void OnClaimButtonClicked();
+    // A leaderboard place letter's claim told to the achievements and the analytics.
+    void ReportLeaderboardPlace() const;
     [[nodiscard]] std::string Placement() const;
     void SetClaimed();
     void SetScreenState(ScreenState state);
@@ -126,6 +143,10 @@ private:
     Engine::Ref<Engine::SceneObject> _claimedText;
     Engine::Ref<Engine::SceneObject> _claimText;
     Engine::Ref<Engine::SceneObject> _okText;
+    Engine::Ref<Engine::SceneObject> _bottomScrollFader;
+    Engine::Ref<Engine::UI::ScrollRect> _messageScrollRect;
+    Engine::Ref<Engine::UI::RectTransform> _messageContent;
+    Engine::Ref<Engine::UI::RectTransform> _messageViewport;
     Engine::Ref<Engine::UI::ScrollRect> _giftsScrollRect;
     Engine::Ref<Engine::UI::UIText> _messageText;
     Engine::Ref<Engine::UI::UIText> _titleText;
@@ -135,6 +156,7 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _mailGiftsParent;
     MailMessageParameters _parameters;
     bool _isClaimed = false;
+    bool _messageLaidOut = false;
     std::vector<std::shared_ptr<IProduct>> _products;
     ScreenState _currentScreenState = ScreenState::None;
     std::vector<Runtime::ScopedSubscription> _subscriptions;

@@ -135,6 +135,22 @@ protected:
         return GameLetter::FromLocal(model);
     }
 
+    // A server letter of a leaderboard: its name, the server's code and the leaderboard's payload
+    // (none: a Common letter without attachment).
+    static LetterPtr BoardLetter(const std::string& id, const std::string& board,
+                                 std::optional<int> code, const std::string& payload,
+                                 const std::string& title = "") {
+        Loomwork::Mail::LetterModel model;
+        model.Id = id;
+        if (!title.empty()) {
+            model.Title = title;
+        }
+        model.ReceivedAt = Runtime::DateTime(2027, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
+        model.Attachment = Runtime::ToRawValue(
+            Runtime::ParseJson(R"({"LBName": ")" + board + R"(", "Attachment": )" + payload + "}"));
+        return GameLetter::FromServer(model, code, false);
+    }
+
     void Start(std::vector<LetterPtr> letters) {
         _provider = std::make_shared<Loomwork::Mail::Testing::FakeMailProvider>("recorded",
                                                                                 std::move(letters));
@@ -336,6 +352,60 @@ TEST_F(MailScreensTest,
     }
 }
 
+// A message shorter than its view shrinks the view to itself, to no less than 210 beside the
+// gifts row, and neither scrolls nor fades; a long one scrolls under its fader.
+TEST_F(MailScreensTest, AShortMessageFitsItsViewAndALongOneScrolls) {
+    struct Case {
+        std::string message;
+        bool gifts;
+        bool scrolls;
+    };
+
+    // The shipped font measures the message.
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    std::string longMessage;
+    for (int line = 0; line < 40; ++line) {
+        longMessage += "A line of the harvest news.\n";
+    }
+    Start({});
+    int letterNumber = 0;
+    for (const Case& each : {Case{"Short.", true, false}, Case{"Short.", false, false},
+                             Case{longMessage, false, true}}) {
+        Loomwork::Mail::LetterModel model;
+        model.Id = "message" + std::to_string(++letterNumber);
+        model.Title = "News";
+        model.Message = each.message;
+        if (each.gifts) {
+            model.Attachment = Runtime::ToRawValue(Runtime::ParseJson(
+                R"({"Rewards": {"Resources": [{"Type": "Wood", "Value": 1}]}})"));
+        }
+        Deliver({GameLetter::FromLocal(model)});
+        std::optional<MailMessageResult> result;
+        const auto screen = OpenLetter(
+            Loomwork::Mail::MailService::Instance().Letters()->FindLetter(model.Id), result);
+        ASSERT_TRUE(screen);
+        const Engine::Transform* view =
+            screen->SceneObject()->Transform().Find("LetterPopup/LetterMessageScroll");
+        ASSERT_TRUE(view);
+        const float height =
+            view->SceneObject()->GetComponent<Engine::UI::RectTransform>()->Rect().height;
+        EXPECT_EQ(screen->MessageScrolls(), each.scrolls) << model.Id;
+        EXPECT_EQ(Active(*screen, "LetterPopup/LetterMessageScroll/LetterMessageBottomFader"),
+                  each.scrolls)
+            << model.Id;
+        if (each.scrolls) {
+            EXPECT_EQ(height, 600) << model.Id;
+        } else if (each.gifts) {
+            EXPECT_EQ(height, 210) << model.Id;
+        } else {
+            EXPECT_GT(height, 0) << model.Id;
+            EXPECT_LT(height, 210) << model.Id;
+        }
+        screen->Close();
+        Step(5);
+    }
+}
+
 // A second screen on the same letter, or a second press, finds the letter claimed and gives
 // nothing more.
 TEST_F(MailScreensTest, TheGiftsAreGivenOnceWhateverClaimsTheLetter) {
@@ -390,6 +460,125 @@ TEST_F(MailScreensTest, GiftsOfNoAmountAreLeftOut) {
     EXPECT_EQ(screen->Products()[0]->AnalyticsRepresentation(), "Fish:3");
     Button(*screen, "LetterPopup/LetterClaimButton")->OnClick.Raise();
     EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood);
+}
+
+// The clan race's reward letters get rows, their empty texts filled (here with the fallbacks, no
+// translation being loaded) and a server's text kept; a score letter of another leaderboard has
+// none.
+TEST_F(MailScreensTest, TheRacesRewardLettersShowWithTheirTextsAndOtherBoardsScoreLettersDoNot) {
+    constexpr const char* kGift = R"("Rewards": {"Resources": [{"Type": "Gold", "Value": 5}]})";
+
+    const struct {
+        LetterPtr letter;
+        std::optional<std::string> title;  // none: no row
+        std::string message;
+    } cases[] = {
+        {BoardLetter("place", "regatta_lb_local", GameLetterAttachment::kPlaceRewardCode,
+                     std::string(R"({"Place": 2, )") + kGift + "}"),
+         "Regatta", "Your reward."},
+        {BoardLetter("score", "Season_REGATA", GameLetterAttachment::kScoreRewardCode,
+                     R"({"Score": 244})"),
+         "Regatta", "No reward."},
+        {BoardLetter("titled", "regatta_lb_local", GameLetterAttachment::kScoreRewardCode,
+                     std::string(R"({"Score": 9, )") + kGift + "}", "From the server"),
+         "From the server", "Your reward."},
+        {BoardLetter("cup", "summer_cup", GameLetterAttachment::kScoreRewardCode,
+                     std::string(R"({"Score": 9, )") + kGift + "}", "Cup"),
+         std::nullopt, ""},
+    };
+
+    Testing::InstallSettings(R"({"_regattaSettings": {
+        "_placeRewardLetterContent": {"_titleKey": "t", "_messageKey": "m",
+                                      "_noRewardTitleKey": "nt", "_noRewardMessageKey": "nm"},
+        "_scoreRewardLetterContent": {"_titleKey": "t", "_messageKey": "m",
+                                      "_noRewardTitleKey": "nt", "_noRewardMessageKey": "nm"}}})");
+    Start({});
+    for (const auto& each : cases) {
+        Deliver({each.letter});
+        const auto screen = Open();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->Rows().size(), each.title ? 1U : 0U) << each.letter->Id();
+        if (each.title) {
+            const LetterPtr& shown = screen->Rows()[0]->MailData();
+            EXPECT_EQ(shown->Id(), each.letter->Id());
+            EXPECT_EQ(shown->Title(), each.title);
+            EXPECT_EQ(shown->Message().value_or(""), each.message) << each.letter->Id();
+        }
+        screen->Close();
+        Step(5);
+    }
+}
+
+// The race's screens open the inbox on a kind of letter: its row is found by the letter's id
+// (the row holds a localized copy) and opens the letter; without such a letter nothing opens.
+// The place letter's claim gives its rewards once and ends claimed.
+TEST_F(MailScreensTest, AnAutomaticOpeningFindsTheLettersCopyAndItsClaimGivesOnce) {
+    Start(
+        {Letter("news", 2),
+         BoardLetter("place", "regatta_lb_local", GameLetterAttachment::kPlaceRewardCode,
+                     R"({"Place": 1, "Rewards": {"Resources": [{"Type": "Wood", "Value": 7}]}})")});
+    const auto open = [this](GameLetterType type) {
+        MailListParameters parameters;
+        parameters.ShowImmediately = true;
+        parameters.AutoOpenType = type;
+        parameters.Mails = Loomwork::Mail::MailService::Instance().Letters();
+        MailListScreen::Show(std::move(parameters));
+        Step(3);
+        return Loomwork::UI::UIScreenLayout::FindScreen<MailListScreen>();
+    };
+
+    auto list = open(GameLetterType::LeaderboardScoreReward);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>());
+    list->Close();
+    Step(5);
+
+    const int wood = CurrentSave()->GetResourceForPlayer(ResourceType::Wood);
+    list = open(GameLetterType::LeaderboardPlaceReward);
+    ASSERT_TRUE(list);
+    const auto letter = Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->CurrentScreenState(), MailMessageScreen::ScreenState::GetGifts);
+    const auto claim = Button(*letter, "LetterPopup/LetterClaimButton");
+    claim->OnClick.Raise();
+    claim->OnClick.Raise();
+    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Wood), wood + 7);
+    EXPECT_TRUE(Loomwork::Mail::MailService::Instance().IsLetterClaimed("place"));
+}
+
+// A live event's place letter without gifts shows the event's chest for the place, given under
+// the leaderboards' placement; a place without a chest has no row.
+TEST_F(MailScreensTest, ALiveEventsPlaceLetterGivesItsPlacesChestUnderTheLeaderboardsPlacement) {
+    Testing::InstallSettings(R"({
+        "_gameEventsSettings": {"_events": [{"_id": "cup", "_leaderboardChallengeSettings": {
+            "_leaderBoardSettings": {"_leaderboardId": "cup_lb",
+                "_mailData": {"_titleKey": "t", "_messageKey": "m", "_noRewardTitleKey": "nt",
+                              "_noRewardMessageKey": "nm"},
+                "_rewards": [{"_place": 1, "_chestId": "gold"}]}}}]},
+        "_rewardChestsSettings": {"_tierDropChests": [{"_id": "gold", "_tierChancedSlots": [],
+            "_bonusRewards": {"_resources": [{"_type": "Gold", "_count": 50}],
+                              "_eqipmentSlots": [], "_medals": []}}]}})");
+    Start(
+        {BoardLetter("first", "cup_lb", GameLetterAttachment::kPlaceRewardCode, R"({"Place": 1})"),
+         BoardLetter("far", "cup_lb", GameLetterAttachment::kPlaceRewardCode, R"({"Place": 50})")});
+    const auto screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(RowIds(*screen), std::vector<std::string>{"first"});
+    const auto* shown = dynamic_cast<const GameLetter*>(screen->Rows()[0]->MailData().get());
+    ASSERT_TRUE(shown && shown->Attachment());
+    EXPECT_EQ(shown->Title(), "Event Reward");
+    EXPECT_EQ(shown->Message(), "Your reward.");
+    EXPECT_EQ(shown->Attachment()->GameEventID(), "cup");
+    EXPECT_EQ(shown->Attachment()->CustomPlacement(), "leaderboard_reward");
+
+    const int gold = CurrentSave()->GetResourceForPlayer(ResourceType::Gold);
+    screen->Rows()[0]->LoomButton()->OnClick.Raise();
+    Step(3);
+    const auto letter = Loomwork::UI::UIScreenLayout::FindScreen<MailMessageScreen>();
+    ASSERT_TRUE(letter);
+    Button(*letter, "LetterPopup/LetterClaimButton")->OnClick.Raise();
+    EXPECT_EQ(CurrentSave()->GetResourceForPlayer(ResourceType::Gold), gold + 50);
+    EXPECT_TRUE(Loomwork::Mail::MailService::Instance().IsLetterClaimed("first"));
 }
 
 TEST_F(MailScreensTest, TheUpdateLetterIsComposedOncePerIdAndReplacesAnOlderOne) {

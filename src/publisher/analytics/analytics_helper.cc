@@ -28,6 +28,7 @@
 #include "publisher/quill_kit_analytics.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
+#include "resources/rewards.h"
 #include "save/analytics_contexts_area.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
@@ -1514,6 +1515,34 @@ void AnalyticsHelper::TrackLetterRead(const Loomwork::Mail::ILetter& letter) {
 
 void AnalyticsHelper::TrackLetterClaimed(const Loomwork::Mail::ILetter& letter) {
     TrackLetter("mail_claimed", letter);
+}
+
+void AnalyticsHelper::TrackMailScreenOrMessageOpened(bool isMessage, int claimedLetters) {
+    Send([&] { QuillKit::trackEvent("mail_screen_open", isMessage ? 1 : 0, claimedLetters); });
+}
+
+void AnalyticsHelper::TrackLeaderboardEnd(const std::string& gameEventId,
+                                          const std::string& leaderboardId, int place,
+                                          const std::optional<Rewards>& rewards) {
+    Json given = Json::object();
+    if (rewards) {
+        for (const MedalReward& medal : rewards->Medals()) {
+            given[medal.Id()] = medal.Level();
+        }
+        for (const EquipmentReward& item : rewards->Equipments()) {
+            given[item.EquipmentID()] =
+                Json{{"rarity", NameOf(item.Rarity())}, {"level", item.Level()}};
+        }
+        for (const ResourceIntPair& resource : rewards->Resources()) {
+            given[NameOf(resource.Type())] = resource.Value();
+        }
+    }
+    Send([&] {
+        QuillKit::trackEvent("leaderboard_end", Text(Json{{"game_event_id", gameEventId},
+                                                          {"leaderboard_id", leaderboardId},
+                                                          {"leaderboard_place", place},
+                                                          {"rewards", given}}));
+    });
 }
 
 namespace {

@@ -55,6 +55,7 @@ class CharacterOutfitItem;
 class EquipmentItem;
 class Location;
 class ResourceSet;
+class Rewards;
 
 // Where a purchase flow came from. Invalid only without both a source and an initiator.
 class PurchaseTrackingData {
@@ -467,6 +468,13 @@ public:
     static bool CheckLetterHasTrackingPayload(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterRead(const Loomwork::Mail::ILetter& letter);
     static void TrackLetterClaimed(const Loomwork::Mail::ILetter& letter);
+    // The inbox (`isMessage` false) or a letter from it opened, with the claimed letters' count.
+    static void TrackMailScreenOrMessageOpened(bool isMessage, int claimedLetters);
+    // A leaderboard's place letter claimed: the place (-1 when unknown) and what it gave, medal
+    // id to grade, equipment id to rarity and level, resource name to amount.
+    static void TrackLeaderboardEnd(const std::string& gameEventId,
+                                    const std::string& leaderboardId, int place,
+                                    const std::optional<Rewards>& rewards);
 
     // Cloud save: an upload's and an apply's outcome (a failed apply is logged as an error too),
     // the storage migrations, and the service's state at each stage of the game's flow ("init",

@@ -26,6 +26,7 @@
 #include "publisher/quill_kit_test_support.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
+#include "resources/rewards.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -491,6 +492,30 @@ TEST_F(AnalyticsHelperTest, OnlyLettersWithATrackingPayloadAreReported) {
     ASSERT_EQ(TrackedEvents("mail_claimed").size(), 1u);
     EXPECT_EQ(TrackedEvents("mail_claimed")[0].extra1, R"({"campaign":"w1"})");
     EXPECT_EQ(TrackedEvents("mail_read").size(), 1u);
+}
+
+// "leaderboard_end" lists what a place gave: medal grades, equipment rarity and level, resource
+// amounts; no bundle or an empty one reports {}.
+TEST_F(AnalyticsHelperTest, ALeaderboardsEndListsTheRewardsOfThePlace) {
+    const std::vector<MedalReward> medals{MedalReward("island_builder", 2)};
+    const std::vector<EquipmentReward> items{
+        EquipmentReward("steel_sword", ItemRarity::Rare, 3, false)};
+    const std::vector<ResourceIntPair> resources{ResourceIntPair(ResourceType::Gold, 50)};
+    AnalyticsHelper::TrackLeaderboardEnd(
+        "summer_cup", "summer_cup_lb", 1,
+        Rewards::Builder().AddMedals(medals).AddEquipments(items).AddResources(resources).Create());
+    AnalyticsHelper::TrackLeaderboardEnd("", "regatta_lb", -1, std::nullopt);
+    AnalyticsHelper::TrackLeaderboardEnd("", "regatta_lb", 4, Rewards());
+
+    const auto ends = TrackedEvents("leaderboard_end");
+    ASSERT_EQ(ends.size(), 3U);
+    EXPECT_EQ(ends[0].extra1, R"({"game_event_id":"summer_cup","leaderboard_id":"summer_cup_lb",)"
+                              R"("leaderboard_place":1,"rewards":{"island_builder":2,)"
+                              R"("steel_sword":{"rarity":"Rare","level":3},"Gold":50}})");
+    EXPECT_EQ(ends[1].extra1, R"({"game_event_id":"","leaderboard_id":"regatta_lb",)"
+                              R"("leaderboard_place":-1,"rewards":{}})");
+    EXPECT_EQ(nlohmann::ordered_json::parse(ends[2].extra1)["rewards"],
+              nlohmann::ordered_json::object());
 }
 
 }  // namespace
