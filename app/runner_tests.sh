@@ -692,6 +692,41 @@ GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_welcomeBackWasGiven": true'
     ;;
+GameRunner.TheHubsBossZoneAsksFightOrPeaceUntilAnsweredAndKeepsTheAnswer)
+    # The hub's boss zone asks fight or peace as the hero walks in; a tap beside the popup is no
+    # answer, so walking in again asks again; the altar hint hides the popup while the camera
+    # shows the altar; peace is kept, the camera shows the altar and the zone asks nothing more.
+    # In a second save the fight brings in the battle ground, which stands in the next run too.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/boss_zone_peace.json"
+    expect_in_order "Level: Hub is loaded." "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        'Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint.' \
+        "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        'Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint.' \
+        "Boss zone: the popup fades while the camera shows the altar." \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
+        "Boss zone: the popup shows again." "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Boss zone hub_boss_zone: peace was made; the battle ground stays away." \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Boss zone hub_boss_zone: " "$log") == 1)) || fail "the tap beside was kept"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tr -d ' \n' <"$log" >"$scratch/compact"
+    grep -qF '"_specialBossZoneFightApprove":{"hub_boss_zone":false}' "$scratch/compact" ||
+        fail "the peace was not kept"
+    grep -qF '"_specialBossZoneDialogHappened":{"hub_boss_zone":true}' "$scratch/compact" ||
+        fail "the dialog was not kept"
+    run_game --data "$scratch/fight" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/boss_zone_fight.json"
+    expect_in_order "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Boss zone hub_boss_zone: the fight is approved; the battle ground stands." \
+        "Script: 1 screens opened, every one closed."
+    run_game --data "$scratch/fight" --script "$(dirname "$0")/testdata/boss_zone_again.json"
+    expect_in_order "Boss zone hub_boss_zone: the fight is approved; the battle ground stands." \
+        "Level: Hub is loaded." "Script: 0 screens opened, every one closed."
+    ;;
 GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
     # The welcome-back gift, doubled, brings the money to a multiple draw: the plate's screen,
     # closed without a draw, leaves the plate's button, which opens it again; ten draws take

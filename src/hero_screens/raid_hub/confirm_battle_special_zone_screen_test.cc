@@ -9,8 +9,15 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "hero_screens/raid_hub/raid_hub_screens_component_types.h"
+#include "hero_screens/raid_hub/special_boss_zone_dialog_controller.h"
 #include "hero_screens/shipped_screen_test_support.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
+#include "production/resource_collector.h"
+#include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -88,6 +95,74 @@ TEST_F(ConfirmBattleSpecialZoneScreenTest, TheAltarHintWithoutAnAltarOrCameraDoe
         StepFrames(8, 0.1f);
     }
     EXPECT_EQ(results.size(), 3u);
+}
+
+// The zone asks as the hero walks in; a tap beside keeps no dialog, so walking in again asks
+// again; a fight or peace is kept by the zone's id, a fight shows the battle ground (also to the
+// zone of a later visit), and an answered zone asks nothing more. Each case's zone has its own id.
+TEST_F(ConfirmBattleSpecialZoneScreenTest, TheBossZoneAsksUntilAnsweredAndKeepsTheAnswer) {
+    struct Case {
+        const char* button;
+        bool fight;
+    };
+
+    Engine::Physics::RegisterComponentTypes();
+    for (const Case& c : {Case{"FightButton", true}, Case{"PeaceButton", false}}) {
+        SCOPED_TRACE(c.button);
+        auto walker = Engine::SceneObject::Create("Walker");
+        walker->Transform().SetPosition({-10, 0, 0});
+        walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        walker->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        walker->AddComponent<ResourceCollector>()->SetId("Player");
+        const auto makeZone = [&c] {
+            auto zone = Engine::SceneObject::Create("BossZone");
+            zone->SetActive(false);
+            zone->Transform().SetPosition({10, 0, 0});
+            auto sphere = zone->AddComponent<Engine::SphereCollider>();
+            sphere->SetIsTrigger(true);
+            sphere->SetRadius(2);
+            auto battle = Engine::SceneObject::Create("BattleGround", zone->Transform());
+            auto dialog = zone->AddComponent<SpecialBossZoneDialogController>();
+            dialog->SetParts(c.button, Engine::SceneObject::Create("Altar", zone->Transform()),
+                             battle);
+            zone->SetActive(true);
+            StepFrames(2, 0.1f);
+            return dialog;
+        };
+        const auto walk = [&walker](float x) {
+            walker->Transform().SetPosition({x, 0, 0});
+            StepFrames(10, 0.1f);
+        };
+        const auto asked = [] {
+            return static_cast<bool>(UIScreenLayout::FindScreen<ConfirmBattleSpecialZoneScreen>());
+        };
+        const auto dialog = makeZone();
+        EXPECT_FALSE(dialog->IsBattleZoneShown());
+
+        walk(10);
+        ASSERT_TRUE(asked());
+        Testing::ClickShownButton("TouchBlocker");
+        StepFrames(8, 0.1f);
+        EXPECT_FALSE(asked());
+        EXPECT_FALSE(dialog->DialogHappened());
+        walk(-10);
+        walk(10);
+        ASSERT_TRUE(asked());
+        Testing::ClickShownButton(c.button);
+        StepFrames(8, 0.1f);
+        EXPECT_TRUE(dialog->DialogHappened());
+        EXPECT_EQ(dialog->FightApproved(), c.fight);
+        EXPECT_EQ(dialog->IsBattleZoneShown(), c.fight);
+        const auto kept = SaveArea<LotteryAndMedalsArea>(Reloaded());
+        EXPECT_TRUE(kept->GetSpecialZoneDialogHappened(c.button));
+        EXPECT_EQ(kept->GetSpecialZoneFightApprove(c.button), c.fight);
+
+        walk(-10);
+        walk(10);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(makeZone()->IsBattleZoneShown(), c.fight);
+        walk(-10);
+    }
 }
 
 }  // namespace
