@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "ai/enemies/special_boss_zone_fake_enemy.h"
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "hero_screens/raid_hub/confirm_battle_special_zone_screen.h"
 #include "hero_screens/raid_hub/special_boss_zone_dialog_controller.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_text.h"
@@ -69,13 +72,26 @@ private:
         if (!screen || !screen->IsActive()) {
             _texts.clear();
             _hint = false;
+            _posed = false;
             return;
         }
+        const Engine::Ref<SpecialBossZoneFakeEnemy>& boss = screen->BossPreview();
         const std::string texts = ShownTexts(*screen);
         if (texts != _texts && !texts.empty()) {
-            _frontEnd.Show(kBossZoneTopic, texts + "; the altar hint.");
+            _frontEnd.Show(kBossZoneTopic,
+                           texts + "; the altar hint; "
+                               + (boss ? "the boss " + boss->SceneObject()->Name() + " in preview."
+                                       : "no boss in preview."));
         }
         _texts = texts;
+        if (!_posed && boss && boss->Animator()
+            && std::ranges::count(
+                   boss->Animator()->FiredTriggers(),
+                   Engine::Animator::StringToHash(SpecialBossZoneFakeEnemy::kUIStateTrigger))
+                   > 0) {
+            _posed = true;
+            _frontEnd.Show(kBossZoneTopic, "the boss takes its popup pose.");
+        }
         if (screen->IsHintShowing() != _hint) {
             _hint = screen->IsHintShowing();
             _frontEnd.Show(kBossZoneTopic, _hint
@@ -87,6 +103,7 @@ private:
     const FrontEnd& _frontEnd;
     std::string _texts;
     bool _hint = false;
+    bool _posed = false;
     std::map<std::string, std::string> _states;
 };
 

@@ -693,17 +693,21 @@ GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
     expect_log '"_welcomeBackWasGiven": true'
     ;;
 GameRunner.TheHubsBossZoneAsksFightOrPeaceUntilAnsweredAndKeepsTheAnswer)
-    # The hub's boss zone asks fight or peace as the hero walks in; a tap beside the popup is no
-    # answer, so walking in again asks again; the altar hint hides the popup while the camera
-    # shows the altar; peace is kept, the camera shows the altar and the zone asks nothing more.
-    # In a second save the fight brings in the battle ground, which stands in the next run too.
+    # The hub's boss zone asks fight or peace as the hero walks in, its boss in preview taking
+    # its pose once the popup stands; a tap beside the popup is no answer, so walking in again
+    # asks again; the altar hint hides the popup while the camera shows the altar; peace is kept,
+    # the camera shows the altar and the zone asks nothing more. In a second save the fight
+    # brings in the battle ground, which stands in the next run too.
+    popup='Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint; the boss Boss_Golem'
+    popup+=' in preview.'
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
         --script "$(dirname "$0")/testdata/boss_zone_peace.json"
     expect_in_order "Level: Hub is loaded." "Screen: ConfirmBattleSpecialZoneScreen opens." \
-        'Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint.' \
+        "$popup" \
+        "Boss zone: the boss takes its popup pose." \
         "Screen: ConfirmBattleSpecialZoneScreen closes." \
         "Screen: ConfirmBattleSpecialZoneScreen opens." \
-        'Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint.' \
+        "$popup" \
         "Boss zone: the popup fades while the camera shows the altar." \
         "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
         "Boss zone: the popup shows again." "Screen: ConfirmBattleSpecialZoneScreen closes." \

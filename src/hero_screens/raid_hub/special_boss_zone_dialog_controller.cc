@@ -45,7 +45,8 @@ void SpecialBossZoneDialogController::OnBeginInteraction(ResourceCollector&) {
     }
     _asking = true;
     ConfirmBattleSpecialZoneScreen::Show(
-        ConfirmBattleSpecialZoneInput{.ResourceCollectHintObject = _altar},
+        ConfirmBattleSpecialZoneInput{.ResourceCollectHintObject = _altar,
+                                      .FakeEnemyType = _fakeEnemyType},
         [self = Engine::Ref<SpecialBossZoneDialogController>::From(this)](
             const ConfirmBattleSpecialZoneResult& result) {
             if (self) {

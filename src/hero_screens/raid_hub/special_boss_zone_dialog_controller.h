@@ -1,10 +1,11 @@
 #pragma once
 
-// A special boss zone's dialog: the hero walking into the zone asks, on the fight-or-peace popup,
-// whether to fight its boss, with a look at the zone's altar on offer. The answer is kept in the
-// save by the zone's id: a fight opens the zone's battle ground (shown from then on, also in
-// later visits); peace is kept and the camera shows the altar; a tap beside the popup keeps no
-// dialog, so the next walk in asks again. Once answered, the zone asks nothing more.
+// A special boss zone's dialog: the hero walking into the zone asks, on the fight-or-peace popup
+// with the zone's boss in preview, whether to fight it, with a look at the zone's altar on offer.
+// The answer is kept in the save by the zone's id: a fight opens the zone's battle ground (shown
+// from then on, also in later visits); peace is kept and the camera shows the altar; a tap beside
+// the popup keeps no dialog, so the next walk in asks again. Once answered, the zone asks nothing
+// more.
 
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
+#include "settings/ai_enemy_type.h"
 
 namespace Engine {
 class SceneObject;
@@ -33,6 +35,8 @@ public:
         _battleZone = std::move(battleZone);
     }
 
+    void SetFakeEnemyType(AIEnemyType type) { _fakeEnemyType = type; }
+
     [[nodiscard]] const std::string& ZoneId() const { return _zoneId; }
 
     // Whether the dialog was held and the fight approved, as the save keeps them.
@@ -47,6 +51,7 @@ public:
         return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
                               std::tuple{Field("_zoneId", &Self::_zoneId),
                                          Field("_altar", &Self::_altar),
+                                         Field("_fakeEnemyType", &Self::_fakeEnemyType),
                                          Field("_battleZone", &Self::_battleZone)});
     }
 
@@ -61,6 +66,8 @@ private:
     std::string _zoneId;
     // Where the camera looks for the zone's resource: the altar.
     Engine::Ref<Engine::SceneObject> _altar;
+    // The boss the popup previews.
+    AIEnemyType _fakeEnemyType{};
     // What an approved fight brings in: the boss's battle ground.
     Engine::Ref<Engine::SceneObject> _battleZone;
     // The popup is open or loading: another walk in meanwhile asks nothing.
