@@ -644,9 +644,10 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     expect_log '"_arenaHubStorePurchases"'
     ;;
 GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
-    # On the hub's rebirth plate a single draw takes Money 50 and stores its sphere as it starts,
-    # locks both buttons while the ring spins to the sphere's shift, reports the sphere, shows it
-    # in the result's fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
+    # On the hub's rebirth plate the odds button opens the odds board, which the back button
+    # closes; a single draw takes Money 50 and stores its sphere as it starts, locks both buttons
+    # while the ring spins to the sphere's shift, reports the sphere, shows it in the result's
+    # fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
     # rare guarantee counts one draw down and the epic one starts again from its full period;
     # then the trader opens with its offers and the player's money after the draw, and the
     # potions, sold once, make way for the next free product at once.
@@ -655,6 +656,9 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
         "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Screen: AscensionOrbOddsScreen opens." \
+        "Sphere rebirth: the odds board: OrbUncommon 60%, OrbRare 30%, OrbEpic 8%, OrbLegend 2%." \
+        "Screen: AscensionOrbOddsScreen closes." \
         "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
         "HUD: the bag holds OrbEpic 1." "Analytics: sphere_reborn OrbEpic" \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 9 draws; Epic sphere in 30 draws; sphere 1 shows." \
@@ -665,7 +669,7 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
         "Analytics: spheres_market_buy HealthPotion" \
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
-        "Screen: SpheresStoreScreen closes." "Script: 3 screens opened, every one closed."
+        "Screen: SpheresStoreScreen closes." "Script: 4 screens opened, every one closed."
     expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
