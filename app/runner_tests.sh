@@ -674,6 +674,18 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
     ;;
+GameRunner.TheHubTradersOffersStayUntilBought)
+    # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
+    # limit lets them sell once, stay in their slot until that purchase.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/trader_again.json"
+    offers="Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80;"
+    offers+=" GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1;"
+    offers+=" the player holds Gold 0, Money 164."
+    expect_in_order "Level: Hub is loaded." "Screen: SpheresStoreScreen opens." "$offers" \
+        "Screen: SpheresStoreScreen closes." "Screen: SpheresStoreScreen opens." "$offers" \
+        "Screen: SpheresStoreScreen closes." "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
     # The hub's welcome-back sign opens the screen with its rows; walking away closes it without
     # giving, so walking in opens it again; the watched ad drops the rows doubled beside the hero,
