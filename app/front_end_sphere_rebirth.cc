@@ -5,7 +5,9 @@
 #include "app/front_end_watchers.h"
 #include "hero_screens/raid_hub/sphere_reborn_result_screen.h"
 #include "hero_screens/raid_hub/sphere_reborn_screen.h"
+#include "hero_screens/raid_hub/spheres_merge_screen.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -48,14 +50,15 @@ std::string ButtonText(const Engine::Ref<SphereRebornButton>& button) {
     return text + price;
 }
 
-// The rebirth screen's buttons, counters, draw and shown sphere, and the result screen's cells,
-// whenever one of them changes.
+// The rebirth screen's buttons, counters, draw and shown sphere, its odds board, and the result
+// screen's cells, whenever one of them changes.
 class SphereRebirthWatch {
 public:
     explicit SphereRebirthWatch(const FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
         LookAtScreen();
+        LookAtOdds();
         LookAtResult();
     }
 
@@ -84,6 +87,26 @@ private:
         _screenState = state;
     }
 
+    // "OrbUncommon 85%, OrbRare 12%, ...": each odds line under its sphere's name.
+    void LookAtOdds() {
+        const Engine::Ref<AscensionOrbOddsScreen> odds =
+            Loomwork::UI::UIScreenLayout::FindScreen<AscensionOrbOddsScreen>();
+        std::string state;
+        if (odds && odds->IsActive()) {
+            for (const auto& text : odds->Texts()) {
+                if (text) {
+                    state += (state.empty() ? "" : ", ") + text->SceneObject()->Name() + " "
+                             + (text->Text().empty() ? std::string("-") : text->Text());
+                }
+            }
+            state = "the odds board: " + (state.empty() ? std::string("no odds") : state) + ".";
+        }
+        if (!state.empty() && state != _oddsState) {
+            _frontEnd.Show(kRebirthTopic, state);
+        }
+        _oddsState = state;
+    }
+
     void LookAtResult() {
         const Engine::Ref<SphereRebornResultScreen> result =
             Loomwork::UI::UIScreenLayout::FindScreen<SphereRebornResultScreen>();
@@ -106,6 +129,7 @@ private:
 
     const FrontEnd& _frontEnd;
     std::string _screenState;
+    std::string _oddsState;
     std::string _resultState;
 };
 

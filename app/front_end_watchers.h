@@ -151,6 +151,8 @@ void WatchHubTrader(FrontEnd& frontEnd);
 void WatchSphereRebirth(FrontEnd& frontEnd);
 // The welcome-back screen's rows and whether its close gave them (front_end_welcome_back.cc).
 void WatchWelcomeBack(FrontEnd& frontEnd);
+// The special boss zones' fight-or-peace popup and their dialog records (front_end_boss_zone.cc).
+void WatchBossZone(FrontEnd& frontEnd);
 // The tutorial layer's shade and messages as they come and go (front_end_tutorial_layer.cc).
 void WatchTutorialLayer(FrontEnd& frontEnd);
 // The raid hub's dialogs: the hero raid's start dialog with its levels, its info screen.

@@ -657,9 +657,10 @@ GameRunner.TheHubTraderSellsGlyphsThatTheAltarTakesIntoTheArena)
     expect_log '"_arenaHubStorePurchases"'
     ;;
 GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
-    # On the hub's rebirth plate a single draw takes Money 50 and stores its sphere as it starts,
-    # locks both buttons while the ring spins to the sphere's shift, reports the sphere, shows it
-    # in the result's fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
+    # On the hub's rebirth plate the odds button opens the odds board, which the back button
+    # closes; a single draw takes Money 50 and stores its sphere as it starts, locks both buttons
+    # while the ring spins to the sphere's shift, reports the sphere, shows it in the result's
+    # fifth cell behind four empty ones; the seed's draw is an epic sphere, so the
     # rare guarantee counts one draw down and the epic one starts again from its full period;
     # then the trader opens with its offers and the player's money after the draw, and the
     # potions, sold once, make way for the next free product at once.
@@ -668,6 +669,9 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
     expect_in_order "Level: Hub is loaded." "Analytics: sphere_reborn_open" \
         "Screen: SphereRebornScreen opens." \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 10 draws; Epic sphere in 30 draws." \
+        "Screen: AscensionOrbOddsScreen opens." \
+        "Sphere rebirth: the odds board: OrbUncommon 60%, OrbRare 30%, OrbEpic 8%, OrbLegend 2%." \
+        "Screen: AscensionOrbOddsScreen closes." \
         "Sphere rebirth: x1 locked, x10 locked; Rare sphere in 10 draws; Epic sphere in 30 draws; the ring spins." \
         "HUD: the bag holds OrbEpic 1." "Analytics: sphere_reborn OrbEpic" \
         "Sphere rebirth: x1 for Money 50, x10 for Money 450; Rare sphere in 9 draws; Epic sphere in 30 draws; sphere 1 shows." \
@@ -678,10 +682,22 @@ GameRunner.TheRebirthPlateDrawsASphereForMoneyAndTheTraderShowsItsOffers)
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 114." \
         "Analytics: spheres_market_buy HealthPotion" \
         "Hub trader: OrbsShards x50 for Gold 30, 0/5; OrbRare x1 for Money 120, 0/1; GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1; the player holds Gold 0, Money 34." \
-        "Screen: SpheresStoreScreen closes." "Script: 3 screens opened, every one closed."
+        "Screen: SpheresStoreScreen closes." "Script: 4 screens opened, every one closed."
     expect_log "Analytics: trackSoftOutcome 50 164 sphere_reborn"
     expect_log '"resource":"OrbEpic","amount":1,"amount_total":0,"source":"spheres_reborn"'
     (($(grep -c "^Analytics: sphere_reborn " "$log") == 1)) || fail "the draw was reported twice"
+    ;;
+GameRunner.TheHubTradersOffersStayUntilBought)
+    # The trader's offers, none bought, are the same when the hero comes back: the potions, whose
+    # limit lets them sell once, stay in their slot until that purchase.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/trader_again.json"
+    offers="Hub trader: OrbsShards x50 for Gold 30, 0/5; HealthPotion x2 for Money 80;"
+    offers+=" GlyphCommon x1 for Money 20, 0/3; GlyphSpecial x1 for Money 50, 0/1;"
+    offers+=" the player holds Gold 0, Money 164."
+    expect_in_order "Level: Hub is loaded." "Screen: SpheresStoreScreen opens." "$offers" \
+        "Screen: SpheresStoreScreen closes." "Screen: SpheresStoreScreen opens." "$offers" \
+        "Screen: SpheresStoreScreen closes." "Script: 2 screens opened, every one closed."
     ;;
 GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
     # The hub's welcome-back sign opens the screen with its rows; walking away closes it without
@@ -704,6 +720,45 @@ GameRunner.TheHubsWelcomeBackSignGivesItsGiftOnceDoubledAfterAnAd)
     (($(grep -c "welcome_back_screen$" "$log") == 2)) || fail "the gift was given more than once"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_welcomeBackWasGiven": true'
+    ;;
+GameRunner.TheHubsBossZoneAsksFightOrPeaceUntilAnsweredAndKeepsTheAnswer)
+    # The hub's boss zone asks fight or peace as the hero walks in, its boss in preview taking
+    # its pose once the popup stands; a tap beside the popup is no answer, so walking in again
+    # asks again; the altar hint hides the popup while the camera shows the altar; peace is kept,
+    # the camera shows the altar and the zone asks nothing more. In a second save the fight
+    # brings in the battle ground, which stands in the next run too.
+    popup='Boss zone: "Face the boss?"; "Fight", "Make peace"; the altar hint; the boss Boss_Golem'
+    popup+=' in preview.'
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/boss_zone_peace.json"
+    expect_in_order "Level: Hub is loaded." "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        "$popup" \
+        "Boss zone: the boss takes its popup pose." \
+        "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        "$popup" \
+        "Boss zone: the popup fades while the camera shows the altar." \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
+        "Boss zone: the popup shows again." "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Camera: a focus flies to a point of interest." \
+        "Boss zone hub_boss_zone: peace was made; the battle ground stays away." \
+        "Script: 2 screens opened, every one closed."
+    (($(grep -c "^Boss zone hub_boss_zone: " "$log") == 1)) || fail "the tap beside was kept"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tr -d ' \n' <"$log" >"$scratch/compact"
+    grep -qF '"_specialBossZoneFightApprove":{"hub_boss_zone":false}' "$scratch/compact" ||
+        fail "the peace was not kept"
+    grep -qF '"_specialBossZoneDialogHappened":{"hub_boss_zone":true}' "$scratch/compact" ||
+        fail "the dialog was not kept"
+    run_game --data "$scratch/fight" --start-time 2027-01-01T00:00:00Z --seed 5 \
+        --script "$(dirname "$0")/testdata/boss_zone_fight.json"
+    expect_in_order "Screen: ConfirmBattleSpecialZoneScreen opens." \
+        "Screen: ConfirmBattleSpecialZoneScreen closes." \
+        "Boss zone hub_boss_zone: the fight is approved; the battle ground stands." \
+        "Script: 1 screens opened, every one closed."
+    run_game --data "$scratch/fight" --script "$(dirname "$0")/testdata/boss_zone_again.json"
+    expect_in_order "Boss zone hub_boss_zone: the fight is approved; the battle ground stands." \
+        "Level: Hub is loaded." "Script: 0 screens opened, every one closed."
     ;;
 GameRunner.TheRebirthPlatesButtonReopensItAndTheGiftPaysForTenSpheres)
     # The welcome-back gift, doubled, brings the money to a multiple draw: the plate's screen,

@@ -11,13 +11,15 @@ namespace Game {
 
 void PopIn(Engine::Ref<Engine::Object> screen, const Engine::TweenId& id,
            const Engine::Ref<Engine::UI::Image>& shade,
-           const Engine::Ref<Engine::UI::CanvasGroup>& panel, float shadeAlpha, float seconds) {
+           const Engine::Ref<Engine::UI::CanvasGroup>& panel, float shadeAlpha, float seconds,
+           std::function<void()> popped) {
     if (panel) {
         panel->SetInteractable(false);
     }
     HidePopup(shade, panel);
     AnimatePopup(shade, panel, id, shadeAlpha, 1, seconds, Engine::Ease::Linear,
-                 Engine::Ease::OutBack, InteractableWhenPopped(std::move(screen), panel, {}));
+                 Engine::Ease::OutBack,
+                 InteractableWhenPopped(std::move(screen), panel, std::move(popped)));
 }
 
 void PopOut(const Engine::TweenId& id, const Engine::Ref<Engine::UI::Image>& shade,

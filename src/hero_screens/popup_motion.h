@@ -17,11 +17,12 @@
 namespace Game {
 
 // From nothing: the shade to `shadeAlpha`, the panel to full alpha and scale (out-back) over
-// `seconds`; the panel takes input once it stands.
+// `seconds`; the panel takes input once it stands, then `popped` runs (when set).
 // `screen` ends the wait for input when it is destroyed first.
 void PopIn(Engine::Ref<Engine::Object> screen, const Engine::TweenId& id,
            const Engine::Ref<Engine::UI::Image>& shade,
-           const Engine::Ref<Engine::UI::CanvasGroup>& panel, float shadeAlpha, float seconds);
+           const Engine::Ref<Engine::UI::CanvasGroup>& panel, float shadeAlpha, float seconds,
+           std::function<void()> popped = {});
 
 // The panel stops taking input, the screen's tweens die, and shade and panel go to nothing
 // (out-expo) over `seconds`; then `gone`.

@@ -10,7 +10,9 @@
 // `PopWindowIn()` when it opens and wires its close controls with `CloseOnPress` and
 // `CloseOnTouchBlocker` when it wakes.
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "hero_screens/popup_motion.h"
@@ -71,9 +73,10 @@ protected:
     // As the close starts, before the window goes.
     virtual void OnClosing() {}
 
-    void PopWindowIn() {
+    // `popped` runs once the window stands and takes input.
+    void PopWindowIn(std::function<void()> popped = {}) {
         PopIn(Engine::Ref<Engine::Object>::From(this), this, Shade(), Window(), TScreen::ShadeAlpha,
-              TScreen::OpenSeconds);
+              TScreen::OpenSeconds, std::move(popped));
     }
 
     // A press of `button` closes with the default result.

@@ -175,7 +175,9 @@ bool ArenaHubArea::CheckArenaHubStoreProductValidity(std::int32_t idx) {
     }
     const auto& product = Products()[static_cast<std::size_t>(idx)];
     const TimeLimitedPurchaseData& record = Purchases()[static_cast<std::size_t>(idx)];
-    if (record.PurchaseCount() >= product.MaxPurchaseLimit()) {
+    // A limit below 1 sells once: the card swaps the product after that purchase, and until
+    // then it stays in its slot.
+    if (record.PurchaseCount() >= std::max(1, product.MaxPurchaseLimit())) {
         return false;
     }
     if (product.Period() == TimePeriod::Unlimited) {

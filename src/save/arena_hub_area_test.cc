@@ -85,15 +85,21 @@ TEST_F(ArenaHubAreaTest, AnotherProductCountWipesTheRecordsAndAnotherSlotCountTr
 }
 
 TEST_F(ArenaHubAreaTest, ValidityFollowsLimitPeriodAndPriceAndAnExhaustedStoreKeepsItsSlots) {
-    // An unlimited product priced in an unknown resource; a daily one priced so.
+    // An unlimited product priced in an unknown resource; a daily one priced so; an unlimited one
+    // without a limit, which stays until its one purchase.
     InstallStore(0, 2,
                  R"({"_period": "Unlimited", "_maxPurchaseLimit": 2, "_price": {"_type": "Wood"}},
-                    {"_price": {"_type": "Wood"}})");
-    _save.GetArenaHubStorePurchasesData();
+                    {"_price": {"_type": "Wood"}},
+                    {"_period": "Unlimited", "_maxPurchaseLimit": 0, "_price": {"_type": "Money"}})");
+    auto& purchases =
+        const_cast<std::vector<TimeLimitedPurchaseData>&>(_save.GetArenaHubStorePurchasesData());
     EXPECT_TRUE(_save.CheckArenaHubStoreProductValidity(0));
     EXPECT_FALSE(_save.CheckArenaHubStoreProductValidity(1));
-    EXPECT_FALSE(_save.CheckArenaHubStoreProductValidity(2));
+    EXPECT_TRUE(_save.CheckArenaHubStoreProductValidity(2));
+    EXPECT_FALSE(_save.CheckArenaHubStoreProductValidity(3));
     EXPECT_FALSE(_save.CheckArenaHubStoreProductValidity(-1));
+    purchases[2].TrackNewPurchase();
+    EXPECT_FALSE(_save.CheckArenaHubStoreProductValidity(2));
 
     Runtime::ResetProcessState();
     InstallStore(2, 2);

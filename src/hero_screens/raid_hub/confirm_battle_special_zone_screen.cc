@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
@@ -30,8 +32,36 @@ void ConfirmBattleSpecialZoneScreen::OnLoaded(const std::optional<Input>& input)
             _collectResourceHintButton->OnClick.Subscribe([this] { ShowResourceHint(); }));
     }
     CloseOnTouchBlocker(_touchBlocker);
+    MakeBossPreview();
     PopupScreen::OnLoaded(input);
-    PopWindowIn();
+    PopWindowIn([self = Engine::Ref<ConfirmBattleSpecialZoneScreen>::From(this)] {
+        if (self && self->_currentEnemyView) {
+            self->_currentEnemyView->SetUIState();
+        }
+    });
+}
+
+void ConfirmBattleSpecialZoneScreen::MakeBossPreview() {
+    if (_currentEnemyView) {
+        _currentEnemyView->Destroy();
+    }
+    _currentEnemyView = {};
+    if (!_input || !_bossPreviewRoot) {
+        return;
+    }
+    _currentEnemyView =
+        SpecialBossZoneFakeEnemy::Create(_input->FakeEnemyType, _bossPreviewRoot->Transform());
+    if (!_currentEnemyView) {
+        return;
+    }
+    Engine::Transform& pose = _currentEnemyView->Transform();
+    pose.SetLocalPosition({0, 0, 0});
+    pose.SetLocalRotation(Engine::Quaternion::Identity());
+    pose.SetLocalScale({1, 1, 1});
+    if (const int layer = Engine::Layers::NameToLayer(kPreviewLayerName); layer >= 0) {
+        Tarn::Extensions::EngineClassesExtensions::SetLayerRecursively(
+            _currentEnemyView->SceneObject().Get(), layer);
+    }
 }
 
 void ConfirmBattleSpecialZoneScreen::Answer(ConfirmResult result) {

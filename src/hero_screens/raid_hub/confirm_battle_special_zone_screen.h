@@ -5,7 +5,8 @@
 // confirm button Cancel (peace), a tap beside the popup None, once. The altar hint hides the
 // popup while the camera shows the altar for the tutorials' focus time, then shows it again;
 // without an altar, or while a hint runs, it does nothing. The buttons take no press until the
-// popup has popped in.
+// popup has popped in; then the boss's preview (made by kind from the boss zones' factory,
+// none without a template) takes its popup pose.
 //
 //     ConfirmBattleSpecialZoneScreen::Show(
 //         ConfirmBattleSpecialZoneScreen::Input{.ResourceCollectHintObject = altar},
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ai/enemies/special_boss_zone_fake_enemy.h"
 #include "hero_screens/popup_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -24,6 +26,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/ai_enemy_type.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Engine {
@@ -41,6 +44,8 @@ enum class ConfirmResult : std::int32_t {
 struct ConfirmBattleSpecialZoneInput {
     // Where the camera looks for the resource hint: the zone's altar.
     Engine::Ref<Engine::SceneObject> ResourceCollectHintObject;
+    // The boss the preview shows.
+    AIEnemyType FakeEnemyType{};
 };
 
 struct ConfirmBattleSpecialZoneResult {
@@ -59,6 +64,8 @@ public:
     static constexpr float OpenSeconds = 0.3f;
     static constexpr float CloseSeconds = 0.2f;
     static constexpr float HintFadeSeconds = 0.15f;
+    // The layer the preview camera renders into the UI.
+    static constexpr const char* kPreviewLayerName = "3D to 2D";
 
     using PopupScreen::Close;
 
@@ -66,6 +73,9 @@ public:
     void ShowResourceHint();
 
     [[nodiscard]] bool IsHintShowing() const { return _hintShowing; }
+
+    // The boss's preview, unset without one.
+    const Engine::Ref<SpecialBossZoneFakeEnemy>& BossPreview() const { return _currentEnemyView; }
 
     template <class Self = ConfirmBattleSpecialZoneScreen>
     static constexpr auto Fields() {
@@ -91,6 +101,8 @@ private:
     // A press counts once the popup takes input.
     void Answer(ConfirmResult result);
     void FadeRoot(float alpha, std::function<void()> then);
+    // The preview of the input's boss under the preview root, in the UI's 3D layer.
+    void MakeBossPreview();
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
@@ -98,10 +110,11 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _collectResourceHintButton;
     Engine::Ref<Loomwork::UI::LoomButton> _touchBlocker;
-    // Where the boss preview stands; the preview enemies are not there yet.
+    // Where the boss preview stands.
     Engine::Ref<Engine::SceneObject> _bossPreviewRoot;
 
     std::optional<Input> _input;
+    Engine::Ref<SpecialBossZoneFakeEnemy> _currentEnemyView;
     bool _hintShowing = false;
     std::vector<Runtime::ScopedSubscription> _presses;
 };

@@ -13,6 +13,7 @@
 #include "hero_screens/raid_hub/raid_shop_screens.h"
 #include "hero_screens/raid_hub/revive_player_screen.h"
 #include "hero_screens/raid_hub/runes_circle_controller.h"
+#include "hero_screens/raid_hub/special_boss_zone_dialog_controller.h"
 #include "hero_screens/raid_hub/sphere_reborn_result_screen.h"
 #include "hero_screens/raid_hub/sphere_reborn_screen.h"
 #include "hero_screens/raid_hub/spheres_merge_screen.h"
@@ -43,6 +44,7 @@ void RegisterRaidHubScreensComponentTypes() {
     Engine::ComponentTypes::Register<RaidHealShopScreen>();
     Engine::ComponentTypes::Register<RaidOrbsShardsShopScreen>();
     Engine::ComponentTypes::Register<ConfirmBattleSpecialZoneScreen>();
+    Engine::ComponentTypes::Register<SpecialBossZoneDialogController>();
     Engine::ComponentTypes::Register<HubStoreItem>();
     Engine::ComponentTypes::Register<RunesCircleController>();
     Engine::ComponentTypes::Register<GlyphInfoControl>();
