@@ -4,14 +4,19 @@
 #include "cosmetics/home/full_screen_blaid_effect_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_product_pack_resource.h"
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
+#include "cosmetics/home/interior_object.h"
 #include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/physics/physic_material.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scriptable_object.h"
 #include "ui/widgets/currency_button_module.h"
 
 namespace Game {
@@ -37,6 +42,16 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeWallFactory>();
     Engine::ComponentTypes::Register<HomeFloor>();
     Engine::ComponentTypes::Register<HomeWall>();
+    Engine::ComponentTypes::Register<InteriorObject>();
+    Engine::ComponentTypes::Register<InteriorObjectTrigger>();
+    Engine::ComponentTypes::Register<InteriorObjectFactory>();
+    Engine::ComponentTypes::Register<HomeProductPackResource>();
+    // The one surface that tabletop pieces stand on: every piece with a top shares it.
+    if (!Engine::Resources::IsRegistered(InteriorObject::kSurfaceMaterial)) {
+        Engine::Resources::Register(InteriorObject::kSurfaceMaterial, [] {
+            return Engine::ScriptableObject::CreateInstance<Engine::PhysicMaterial>();
+        });
+    }
     // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks.
     Engine::RegisterBuiltInMaterials({"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain",
                                       "HomeWalls_Bare", "HomeRoom_Dark", "HomeStair_Light",
