@@ -1277,20 +1277,21 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     [[ ! -e $data/gamesave.json ]] || fail "the deleted save is still there"
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
-    # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
-    # All" buys nothing; without a home table of levels "Upgrade House" raises the save's house
-    # level one at a time, which the save keeps.
+    # The console's home window lists the shipped home's parts, the round carpet first, and
+    # "Unlock All" buys every one; without a home table of levels "Upgrade House" raises the
+    # save's house level one at a time, which the save keeps.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_home.json"
     expect_in_order 'Console: window "HomeDesign".' "Console:   Interior objects: [Unlock All]." \
-        'Console:   dropdown "<none>" [Unlock].' \
+        'Console:   dropdown "Vintage_Carpet_Round" [Unlock].' \
         "Console:   [Upgrade House] [Reset House Upgrade]." \
         'Console: "Interior objects": [Unlock All] is pressed.' \
         'Console: "HomeDesign": [Upgrade House] is pressed.' \
         'Console: "HomeDesign": [Upgrade House] is pressed.'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 2,'
-    expect_log '"_purchasedHomeProducts": []'
+    expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"' \
+        '"Wooden_Table"' '"Wicker_Chair"' '"Clay_Vase"' '"Sea_Picture"' '"_newPurchasedHomeProducts"'
     ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
@@ -2597,6 +2598,33 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 368" || fail "the room did not cost 300 money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 1,'
+    ;;
+GameRunner.TheHomeShopSellsItsProductAsAPack)
+    # The home's furniture place shows the first product of its kinds, the round carpet, for its
+    # price; the hero standing at it gets the product's button, pays, and the carpet drops as a
+    # pack that the hero picks up, while the place waits for its next product behind its
+    # countdown; back at the place the hero gets no button. The save keeps the purchase and the
+    # place's record.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: HomeShopPlace_Furniture shows 'Vintage_Carpet_Round' for 150 Money." \
+        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money." \
+        "World button: ProductButton over ButtonAnchor shows." \
+        "Script: goal 9 (press: buy its product) begins" \
+        "Analytics: trackItem Vintage_Carpet_Round 0 0" \
+        "World button: ProductButton over ButtonAnchor goes." \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
+        "Home: the pack with 'Vintage_Carpet_Round' is picked up."
+    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
+    [[ $(grep -cF "World button: ProductButton over ButtonAnchor shows." "$log") == 1 ]] \
+        || fail "the sold place showed its button again"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
+    expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
+        '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The

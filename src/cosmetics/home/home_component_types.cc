@@ -9,6 +9,7 @@
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_shop_place.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
 #include "cosmetics/home/interior_object.h"
@@ -46,16 +47,21 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<InteriorObjectTrigger>();
     Engine::ComponentTypes::Register<InteriorObjectFactory>();
     Engine::ComponentTypes::Register<HomeProductPackResource>();
+    Engine::ComponentTypes::Register<HomeShopPlace>();
+    Engine::ComponentTypes::Register<HomeShop>();
     // The one surface that tabletop pieces stand on: every piece with a top shares it.
     if (!Engine::Resources::IsRegistered(InteriorObject::kSurfaceMaterial)) {
         Engine::Resources::Register(InteriorObject::kSurfaceMaterial, [] {
             return Engine::ScriptableObject::CreateInstance<Engine::PhysicMaterial>();
         });
     }
-    // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks.
+    // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks,
+    // the pieces' and the shop's stands.
     Engine::RegisterBuiltInMaterials({"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain",
                                       "HomeWalls_Bare", "HomeRoom_Dark", "HomeStair_Light",
-                                      "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark"});
+                                      "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark",
+                                      "HomePiece_Wood", "HomePiece_Fabric", "HomePiece_Clay",
+                                      "HomeShop_Stand"});
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();
