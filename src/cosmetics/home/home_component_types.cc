@@ -57,11 +57,10 @@ void RegisterHomeComponentTypes() {
     }
     // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks,
     // the pieces' and the shop's stands.
-    Engine::RegisterBuiltInMaterials({"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain",
-                                      "HomeWalls_Bare", "HomeRoom_Dark", "HomeStair_Light",
-                                      "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark",
-                                      "HomePiece_Wood", "HomePiece_Fabric", "HomePiece_Clay",
-                                      "HomeShop_Stand"});
+    Engine::RegisterBuiltInMaterials(
+        {"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain", "HomeWalls_Bare", "HomeRoom_Dark",
+         "HomeStair_Light", "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark", "HomePiece_Wood",
+         "HomePiece_Fabric", "HomePiece_Clay", "HomeShop_Stand"});
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();
