@@ -1,5 +1,3 @@
-#include "cosmetics/home/interior_object.h"
-
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -14,18 +12,26 @@
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_object.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/math_test_support.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "production/production_component_types.h"
+#include "production/resource_indicator.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/home_area.h"
@@ -33,21 +39,23 @@
 #include "save/save_test_support.h"
 
 namespace Game {
-namespace interior_object_test {
+namespace home_pieces_test {
 
 // Two open rooms and a closed one; the pieces' descriptors (a floor product tagged "Floor" among
-// them) and one floor covering.
+// them), one floor covering, and a shop place for the decorations and one for the furniture.
 constexpr const char* kSettings = R"({"_homeSettings": {
   "_lockedRoomFloor": "Locked_Floor", "_lockedRoomWalls": "Locked_Walls",
   "_defaultRoomFloor": "Wooden_Floor", "_defaultRoomWalls": "Plain_Walls",
   "_roomDescriptors": [{"_type": "DefaultRoom", "_requiredLevel": 0},
                        {"_type": "RightRoom", "_requiredLevel": 1}],
   "_homePartContentDescriptors": [
-    {"_id": "Table", "_screenType": "Interior", "_tag": "Floor"},
-    {"_id": "Vase", "_screenType": "Decor", "_tag": "Tabletop"},
+    {"_id": "Table", "_objectType": "MiddleFurniture", "_screenType": "Interior", "_tag": "Floor"},
+    {"_id": "Vase", "_objectType": "Decore", "_screenType": "Decor", "_tag": "Tabletop"},
     {"_id": "Round_Carpet", "_screenType": "Floor", "_tag": "Floor"},
     {"_id": "Wooden_Floor", "_screenType": "Floor"}],
-  "_homePartEconomyDescriptors": [{"_id": "Table", "_price": 100}],
+  "_homePartEconomyDescriptors": [{"_id": "Table", "_price": 100}, {"_id": "Vase", "_price": 40}],
+  "_homeShopPlaces": [{"_id": "decor_place", "_objectTypes": ["Decore"]},
+                      {"_id": "furniture_place", "_objectTypes": ["MiddleFurniture"]}],
   "_homeUpgradePrices": [300, 800]}})";
 
 constexpr const char* kCatalog = R"({"Entries": [
@@ -378,5 +386,90 @@ TEST_F(InteriorObjectTest, ADropIsAPackCarryingTheProduct) {
     EXPECT_TRUE(dropped.empty()) << "no drop outside the home";
 }
 
-}  // namespace interior_object_test
+// A shop place without a receiver, bought from the start: its stands, poses, price label and
+// the objects of its countdown and its empty stock.
+std::string ShopPlace(const std::string& id) {
+    return R"({"objects": [
+      {"id": 1, "name": ")"
+           + id + R"(", "position": {"x": 10, "y": 0, "z": 0}, "components": [
+        {"id": 2, "type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 1.5}},
+        {"id": 3, "type": "Game.HomeShopPlace", "fields": {"_entityId": 4, "_decorPlaceMesh": 11,
+          "_wallPlaceMesh": 12, "_commonPlace": 13, "_decorPlace": 14, "_wallPlace": 15,
+          "_priceLabel": 17, "_newItem": 18, "_outOfStock": 19}},
+        {"id": 4, "type": "Game.EntityId", "fields": {"_id": ")"
+           + id + R"("}}]},
+      {"id": 11, "name": "DecorStand", "parent": 1, "active": false},
+      {"id": 12, "name": "WallStand", "parent": 1, "active": false},
+      {"id": 13, "name": "CommonPlace", "parent": 1, "position": {"x": 0, "y": 0, "z": 1}},
+      {"id": 14, "name": "DecorPlace", "parent": 1, "position": {"x": 0, "y": 1, "z": 1}},
+      {"id": 15, "name": "WallPlace", "parent": 1, "position": {"x": 0, "y": 2, "z": 2}},
+      {"id": 16, "name": "PriceLabel", "parent": 1, "active": false, "components": [
+        {"id": 17, "type": "Game.ResourceIndicator"}]},
+      {"id": 18, "name": "NewItem", "parent": 1, "active": false},
+      {"id": 19, "name": "OutOfStock", "parent": 1, "active": false}]})";
+}
+
+class HomeShopPlaceTest : public InteriorObjectTest {
+protected:
+    HomeShopPlaceTest() {
+        RegisterProductionComponentTypes();
+        Engine::ComponentTypes::Register<ResourceIndicator>();
+    }
+
+    // The place `id`, set up on its own wake-up, once its product has had time to arrive.
+    Engine::Ref<HomeShopPlace> Place(const std::string& id) {
+        auto made = Engine::SceneFile::Parse(id, ShopPlace(id))
+                        ->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+        StepFrames(10);
+        return made.front()->GetComponent<HomeShopPlace>();
+    }
+
+    static bool Shown(const Engine::Transform& place, const std::string& child) {
+        return place.Find(child)->SceneObject()->ActiveSelf();
+    }
+};
+
+// A fresh record is due at once: each place shows the first product of its kinds on its tag's
+// pose (a tabletop product over the decor stand), with its price; the save keeps what it shows.
+TEST_F(HomeShopPlaceTest, ABoughtPlaceShowsItsFirstProductAtOnce) {
+    auto decor = Place("decor_place");
+    auto furniture = Place("furniture_place");
+    ASSERT_TRUE(decor->HasInteriorObject());
+    EXPECT_EQ(decor->Product()->Type(), "Vase");
+    Engine::Testing::ExpectNear(decor->Product()->Transform().Position(), {10, 1, 1}, "decor pose");
+    EXPECT_TRUE(Shown(decor->Transform(), "DecorStand"));
+    EXPECT_FALSE(Shown(decor->Transform(), "WallStand"));
+    EXPECT_TRUE(decor->PriceLabel()->SceneObject()->ActiveSelf());
+    EXPECT_EQ(decor->PriceLabel()->Count(), 40);
+    EXPECT_EQ(Home().GetHomeShopPlaceContainer("decor_place").Product(), "Vase");
+    ASSERT_TRUE(furniture->HasInteriorObject());
+    EXPECT_EQ(furniture->Product()->Type(), "Table");
+    Engine::Testing::ExpectNear(furniture->Product()->Transform().Position(), {10, 0, 1},
+                                "common pose");
+    EXPECT_FALSE(Shown(furniture->Transform(), "DecorStand"));
+    EXPECT_FALSE(furniture->NewItem()->ActiveSelf());
+}
+
+// A product the settings no longer describe counts as none: the place waits behind its countdown
+// with nothing on show. Once every product of its kinds is bought a due place is out of stock,
+// without a countdown.
+TEST_F(HomeShopPlaceTest, APlaceWithoutAProductToShowStaysEmpty) {
+    HomeShopPlaceContainer& stale = Home().GetHomeShopPlaceContainer("decor_place");
+    stale.SetProduct("Retired_Vase");
+    stale.RestartPresentation();
+    auto decor = Place("decor_place");
+    EXPECT_FALSE(decor->HasInteriorObject());
+    EXPECT_FALSE(decor->Product());
+    EXPECT_FALSE(decor->PriceLabel()->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(decor->NewItem()->ActiveSelf());
+    EXPECT_FALSE(decor->OutOfStock()->ActiveSelf());
+
+    Home().PurchaseHomeProduct("Table");
+    auto furniture = Place("furniture_place");
+    EXPECT_FALSE(furniture->Product());
+    EXPECT_TRUE(furniture->OutOfStock()->ActiveSelf());
+    EXPECT_FALSE(furniture->NewItem()->ActiveSelf());
+}
+
+}  // namespace home_pieces_test
 }  // namespace Game
