@@ -2553,18 +2553,30 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
     # Home level 0 opens the default room with the default floor and walls; the right room, the
     # next to buy, and the left room stand closed in the dark material, the right one's stair
     # dark. The hero tidies up the default room's three trash piles one by one; the save marks
-    # each, and the next visit finds the room clean. The closed rooms keep their records.
+    # each, and the next visit finds the room clean. The closed rooms keep their records. The
+    # home editor's button stays hidden in the untidy room, whose hint asks the hero to tidy up
+    # and goes at the first step; the last pile tidied, the button shows with the next hint, and
+    # at the hero's next move the hand points at the button. The next visit shows the button
+    # without a hint.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     expect_in_order "Travel: from Level to Home." \
         "Home: the hero is in DefaultRoom." \
+        'Bubble: "first_home_cleaning_1_key" shows.' \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 3 trash piles lie about." \
         "Home: RightRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'; the stair shows 'HomeStair_Dark'." \
         "Home: LeftRoom is closed: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
         "Script: goal 5 (walk: over the default room's trash) begins" \
+        'Bubble: "first_home_cleaning_1_key" goes.' \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 2 trash piles lie about." \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 1 trash pile lies about." \
+        'Bubble: "first_home_cleaning_2_key" shows.' \
+        "HUD: HomeEditorButton shows." \
+        'Bubble: "first_home_cleaning_2_key" goes.' \
+        "Tutorial: pointer on HomeEditorButton." \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left." \
         "Travel: from Home to Level."
+    [[ $(grep -cF "HUD: HomeEditorButton shows." "$log") == 1 ]] ||
+        fail "the editor's button showed outside the tidied home"
     expect_no_log "was not found." "a covering's template was missing"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A6 '"_homeRoomCleaningState": {' "$log" | tr -d ' \n' | grep -qF '"DefaultRoom":[0,1,2]' ||
@@ -2574,8 +2586,10 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
         fail "the default room's record does not hold its coverings"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_in_order "Travel: from Level to Home." \
-        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left."
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left." \
+        "HUD: HomeEditorButton shows."
     expect_no_log "trash piles lie about" "the tidied-up trash lay about again"
+    expect_no_log "first_home_cleaning" "a tidy room's hint showed"
     ;;
 GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     # With money from the console, the hero at the right room's closed door gets its Place

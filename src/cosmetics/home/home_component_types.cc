@@ -13,6 +13,7 @@
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
 #include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/switch_home_editor_button.h"
 #include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/physics/physic_material.h"
@@ -49,6 +50,7 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeProductPackResource>();
     Engine::ComponentTypes::Register<HomeShopPlace>();
     Engine::ComponentTypes::Register<HomeShop>();
+    Engine::ComponentTypes::Register<SwitchHomeEditorButton>();
     // The one surface that tabletop pieces stand on: every piece with a top shares it.
     if (!Engine::Resources::IsRegistered(InteriorObject::kSurfaceMaterial)) {
         Engine::Resources::Register(InteriorObject::kSurfaceMaterial, [] {

@@ -6,11 +6,13 @@
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/interior_object.h"
+#include "hud/message_bubbles.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_character.h"
+#include "world/joystick.h"
 #include "world/location.h"
 
 namespace Game {
@@ -110,6 +112,31 @@ void HomeRoomSet::UpdateRooms() {
             room->UpdateState();
         }
     }
+}
+
+void HomeRoomSet::ShowMessage(const std::string& key, std::function<void()> done) {
+    // Without a joystick nothing would take the bubble down again.
+    const Engine::Ref<Joystick>& joystick = Joystick::Instance();
+    if (!joystick) {
+        return;
+    }
+    MessageInfoData data;
+    data.DescriptionKey = key;
+    const Engine::Ref<MessageInfo> bubble =
+        MessageInfo::Create(MessageInfoType::Base, nullptr, std::move(data));
+    // The handler keeps its own subscription and lets go of it at the first move; the joystick
+    // going with its scene drops both.
+    auto moved = std::make_shared<Runtime::ScopedSubscription>();
+    *moved = joystick->Moved.Subscribe([moved, bubble, done = std::move(done)] {
+        const auto keep = moved;
+        if (bubble) {
+            bubble->HideAndDestroy();
+        }
+        if (done) {
+            done();
+        }
+        keep->Reset();
+    });
 }
 
 void HomeRoomSet::ShowColliders(const std::string& tag) {

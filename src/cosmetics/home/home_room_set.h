@@ -45,6 +45,10 @@ public:
     // Makes `room` current and moves the guide planes onto its floor and walls.
     void SetCurrentRoom(HomeRoom& room);
 
+    // A message bubble over the hero with the text of `key`; at the hero's next move it goes and
+    // `done` (if any) runs.
+    static void ShowMessage(const std::string& key, std::function<void()> done);
+
     // Every room shows its state, in list order.
     void UpdateRooms();
 
