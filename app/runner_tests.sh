@@ -2614,27 +2614,32 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     expect_log '"HomeLevel": 1,'
     ;;
 GameRunner.TheHomeShopSellsItsProductAsAPack)
-    # The home's furniture place shows the first product of its kinds, the round carpet, for its
-    # price; the hero standing at it gets the product's button, pays, and the carpet drops as a
-    # pack that the hero picks up, while the place waits for its next product behind its
-    # countdown; back at the place the hero gets no button. The save keeps the purchase and the
-    # place's record.
+    # The home's furniture place, bought from the start, shows the first product of its kinds,
+    # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
+    # furniture place gets the product's button, pays, and the carpet drops as a pack that the
+    # hero picks up, while the place waits for its next product behind its countdown; back at the
+    # place the hero gets no button. Five of the hero's wood buy the decor place, which then shows
+    # the clay vase with its button. The save keeps the purchase and the places' records.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
     expect_in_order "Travel: from Level to Home." \
         "Home: HomeShopPlace_Furniture shows 'Vintage_Carpet_Round' for 150 Money." \
-        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money." \
+        "Building site: 'HomeShopPlace_Decor' waits for 5 resources." \
         "World button: ProductButton over ButtonAnchor shows." \
         "Script: goal 9 (press: buy its product) begins" \
         "Analytics: trackItem Vintage_Carpet_Round 0 0" \
         "World button: ProductButton over ButtonAnchor goes." \
         "Home: HomeShopPlace_Furniture waits for its next product." \
         "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
-        "Home: the pack with 'Vintage_Carpet_Round' is picked up."
+        "Home: the pack with 'Vintage_Carpet_Round' is picked up." \
+        "Script: goal 15 (walk: to the decor place's site) begins" \
+        "World button: ProductButton over ButtonAnchor shows." \
+        "Building site: 'HomeShopPlace_Decor' is bought" \
+        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money."
+    sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | grep -qF "ProductButton over ButtonAnchor shows" &&
+        fail "the sold place showed its button again"
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
-    [[ $(grep -cF "World button: ProductButton over ButtonAnchor shows." "$log") == 1 ]] \
-        || fail "the sold place showed its button again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
