@@ -17,24 +17,17 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
+#include "world/tint_properties.h"
 
 namespace Game {
 
 namespace {
 
-int ColorToLerpId() {
-    static const int id = Engine::Shader::PropertyToID("_ColorToLerp");
-    return id;
-}
-
-int LerpValueId() {
-    static const int id = Engine::Shader::PropertyToID("_LerpValue");
-    return id;
-}
+using TintProperties::ColorToLerpId;
+using TintProperties::LerpValueId;
 
 constexpr Engine::Color kValid{1, 1, 1, 1};
 constexpr Engine::Color kOverlapping{1, 0, 0, 1};
