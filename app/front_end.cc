@@ -103,6 +103,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchFarmHouse(*this);
     WatchHome(*this);
     WatchHomeRooms(*this);
+    WatchHomeShop(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,9 +10,13 @@
 #include "cosmetics/home/farm_house_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_product_pack_resource.h"
+#include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_object.h"
 #include "hud/resource_button_module.h"
 #include "level/objects/trash_resource_emitter.h"
 #include "platform/engine/find_objects.h"
@@ -19,6 +24,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
+#include "production/resource_indicator.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
 
@@ -110,7 +116,60 @@ std::string RoomText(HomeRoom& room) {
     return text;
 }
 
+// A shop place as the player sees it: the product on show and its price, the countdown to the
+// next one, or that nothing is left.
+std::string PlaceText(const HomeShopPlace& place) {
+    const std::string name = place.SceneObject()->Name();
+    if (place.HasInteriorObject() && place.PriceLabel()
+        && place.PriceLabel()->SceneObject()->ActiveSelf()) {
+        return name + " shows '" + place.Product()->Type() + "' for "
+               + std::to_string(place.PriceLabel()->Count()) + " Money";
+    }
+    if (place.NewItem() && place.NewItem()->ActiveSelf()) {
+        return name + " waits for its next product";
+    }
+    if (place.OutOfStock() && place.OutOfStock()->ActiveSelf()) {
+        return name + " is out of stock";
+    }
+    return {};
+}
+
 }  // namespace
+
+// The home shop's places each time one shows something else, and the packs of home products
+// lying about, as they appear and as they go.
+void WatchHomeShop(FrontEnd& frontEnd) {
+    auto shown = std::make_shared<std::map<std::string, std::string>>();
+    auto packs = std::make_shared<std::map<const void*, std::string>>();
+    frontEnd.EachFrame([&frontEnd, shown, packs] {
+        for (const Engine::Ref<HomeShopPlace>& place : Engine::FindObjectsByType<HomeShopPlace>()) {
+            const std::string text = PlaceText(*place);
+            std::string& before = (*shown)[place->SceneObject()->Name()];
+            if (!text.empty() && text != before) {
+                before = text;
+                frontEnd.Show("Home", text + ".");
+            }
+        }
+        std::map<const void*, std::string> now;
+        for (const auto& pack : Engine::FindObjectsByType<HomeProductPackResource>()) {
+            if (pack->SceneObject()->ActiveInHierarchy() && pack->Product()) {
+                now[pack.Get()] = pack->Product()->Type();
+                if (!packs->contains(pack.Get())) {
+                    const Engine::Vector3 at = pack->Transform().Position();
+                    frontEnd.Show("Home", "a pack with '" + pack->Product()->Type() + "' lies at ("
+                                              + std::to_string(int(std::lround(at.x))) + ", "
+                                              + std::to_string(int(std::lround(at.z))) + ").");
+                }
+            }
+        }
+        for (const auto& [pack, product] : *packs) {
+            if (!now.contains(pack)) {
+                frontEnd.Show("Home", "the pack with '" + product + "' is picked up.");
+            }
+        }
+        *packs = std::move(now);
+    });
+}
 
 // The island's house label, each time it shows another text, and the building of the home's
 // level once it stands alone (an upgrade shows two while the old one shrinks away).

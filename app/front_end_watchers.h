@@ -64,6 +64,9 @@ void WatchFarmHouse(FrontEnd& frontEnd);
 void WatchHome(FrontEnd& frontEnd);
 // The home's rooms: open or closed, their coverings, trash and stair, and the hero's room.
 void WatchHomeRooms(FrontEnd& frontEnd);
+// The home shop's places (their product and price, countdown or empty stock) and the packs of
+// home products lying about.
+void WatchHomeShop(FrontEnd& frontEnd);
 // The message dialogs as they open; at the run's end the clans' report: the manager's status,
 // the clans' switches, the clan cache's file and record, the clan building's tutorial and the
 // run's clan analytics events.

@@ -1345,20 +1345,21 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     [[ ! -e $data/gamesave.json ]] || fail "the deleted save is still there"
     ;;
 GameRunner.TheConsolesHomeWindowRaisesTheHouse)
-    # The console's home window: the shipped home has no parts, so its list is empty and "Unlock
-    # All" buys nothing; without a home table of levels "Upgrade House" raises the save's house
-    # level one at a time, which the save keeps.
+    # The console's home window lists the shipped home's parts, the round carpet first, and
+    # "Unlock All" buys every one; without a home table of levels "Upgrade House" raises the
+    # save's house level one at a time, which the save keeps.
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/dev_console_home.json"
     expect_in_order 'Console: window "HomeDesign".' "Console:   Interior objects: [Unlock All]." \
-        'Console:   dropdown "<none>" [Unlock].' \
+        'Console:   dropdown "Vintage_Carpet_Round" [Unlock].' \
         "Console:   [Upgrade House] [Reset House Upgrade]." \
         'Console: "Interior objects": [Unlock All] is pressed.' \
         'Console: "HomeDesign": [Upgrade House] is pressed.' \
         'Console: "HomeDesign": [Upgrade House] is pressed.'
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 2,'
-    expect_log '"_purchasedHomeProducts": []'
+    expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"Tropical_Bed_Brown"' \
+        '"Wooden_Table"' '"Wicker_Chair"' '"Clay_Vase"' '"Sea_Picture"' '"_newPurchasedHomeProducts"'
     ;;
 GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # On the console's second page the race window shows the services' provider the race runs
@@ -2622,18 +2623,30 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
     # Home level 0 opens the default room with the default floor and walls; the right room, the
     # next to buy, and the left room stand closed in the dark material, the right one's stair
     # dark. The hero tidies up the default room's three trash piles one by one; the save marks
-    # each, and the next visit finds the room clean. The closed rooms keep their records.
+    # each, and the next visit finds the room clean. The closed rooms keep their records. The
+    # home editor's button stays hidden in the untidy room, whose hint asks the hero to tidy up
+    # and goes at the first step; the last pile tidied, the button shows with the next hint, and
+    # at the hero's next move the hand points at the button. The next visit shows the button
+    # without a hint.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     expect_in_order "Travel: from Level to Home." \
         "Home: the hero is in DefaultRoom." \
+        'Bubble: "first_home_cleaning_1_key" shows.' \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 3 trash piles lie about." \
         "Home: RightRoom is closed, its door sells it: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'; the stair shows 'HomeStair_Dark'." \
         "Home: LeftRoom is closed: the floor shows 'HomeRoom_Dark', the walls 'HomeRoom_Dark'." \
         "Script: goal 5 (walk: over the default room's trash) begins" \
+        'Bubble: "first_home_cleaning_1_key" goes.' \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 2 trash piles lie about." \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; 1 trash pile lies about." \
+        'Bubble: "first_home_cleaning_2_key" shows.' \
+        "HUD: HomeEditorButton shows." \
+        'Bubble: "first_home_cleaning_2_key" goes.' \
+        "Tutorial: pointer on HomeEditorButton." \
         "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left." \
         "Travel: from Home to Level."
+    [[ $(grep -cF "HUD: HomeEditorButton shows." "$log") == 1 ]] ||
+        fail "the editor's button showed outside the tidied home"
     expect_no_log "was not found." "a covering's template was missing"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A6 '"_homeRoomCleaningState": {' "$log" | tr -d ' \n' | grep -qF '"DefaultRoom":[0,1,2]' ||
@@ -2643,8 +2656,10 @@ GameRunner.TheHomesRoomsShowTheirStateAndItsTrashIsTidiedUpForGood)
         fail "the default room's record does not hold its coverings"
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_in_order "Travel: from Level to Home." \
-        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left."
+        "Home: DefaultRoom is open: the floor shows 'HomeFloor_Wood', the walls 'HomeWalls_Plain'; no trash is left." \
+        "HUD: HomeEditorButton shows."
     expect_no_log "trash piles lie about" "the tidied-up trash lay about again"
+    expect_no_log "first_home_cleaning" "a tidy room's hint showed"
     ;;
 GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     # With money from the console, the hero at the right room's closed door gets its Place
@@ -2667,6 +2682,38 @@ GameRunner.TheHomesRightRoomIsBoughtAtItsDoor)
     grep -F "Header: " "$log" | tail -1 | grep -qF "Money 368" || fail "the room did not cost 300 money"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"HomeLevel": 1,'
+    ;;
+GameRunner.TheHomeShopSellsItsProductAsAPack)
+    # The home's furniture place, bought from the start, shows the first product of its kinds,
+    # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
+    # furniture place gets the product's button, pays, and the carpet drops as a pack that the
+    # hero picks up, while the place waits for its next product behind its countdown; back at the
+    # place the hero gets no button. Five of the hero's wood buy the decor place, which then shows
+    # the clay vase with its button. The save keeps the purchase and the places' records.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: HomeShopPlace_Furniture shows 'Vintage_Carpet_Round' for 150 Money." \
+        "Building site: 'HomeShopPlace_Decor' waits for 5 resources." \
+        "World button: ProductButton over ButtonAnchor shows." \
+        "Script: goal 9 (press: buy its product) begins" \
+        "Analytics: trackItem Vintage_Carpet_Round 0 0" \
+        "World button: ProductButton over ButtonAnchor goes." \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
+        "Home: the pack with 'Vintage_Carpet_Round' is picked up." \
+        "Script: goal 15 (walk: to the decor place's site) begins" \
+        "World button: ProductButton over ButtonAnchor shows." \
+        "Building site: 'HomeShopPlace_Decor' is bought" \
+        "Home: HomeShopPlace_Decor shows 'Clay_Vase' for 80 Money."
+    sed -n '/goal 10 (wait/,/goal 15 (walk/p' "$log" | grep -qF "ProductButton over ButtonAnchor shows" &&
+        fail "the sold place showed its button again"
+    grep -F "Header: " "$log" | tail -1 | grep -qF "Money 518" || fail "the carpet did not cost 150 money"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
+    expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
+        '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The

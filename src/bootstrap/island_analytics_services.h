@@ -64,6 +64,10 @@ public:
     void PlayChestSpawn() override;
     void PlayChestOpened() override;
 
+    // The home product as a pack where it fell (island_home_product_drop.cc): only the home's
+    // scenes spawn home products.
+    void CreateHomeProductDrop(const std::string& id, const Engine::Vector3& position) override;
+
     void TrackAnimalFormOfferDrop(PlayerAnimalFormType type) override;
     void TrackAnimalFormOfferPopup(PlayerAnimalFormType type, bool staticOffer) override;
     void TrackAnimalFormOfferAccepted(PlayerAnimalFormType type, bool staticOffer) override;

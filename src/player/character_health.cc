@@ -9,7 +9,6 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -20,6 +19,7 @@
 #include "player/player_services.h"
 #include "settings/player_character_settings.h"
 #include "world/location.h"
+#include "world/tint_properties.h"
 
 namespace Game {
 
@@ -40,15 +40,8 @@ RUNTIME_PROCESS_RESET(Game, [] { Gods() = {}; });
 constexpr std::string_view kEnemyId = "Enemy";
 constexpr float kFlashTime = 0.2f;
 
-int ColorToLerpId() {
-    static const int id = Engine::Shader::PropertyToID("_ColorToLerp");
-    return id;
-}
-
-int LerpValueId() {
-    static const int id = Engine::Shader::PropertyToID("_LerpValue");
-    return id;
-}
+using TintProperties::ColorToLerpId;
+using TintProperties::LerpValueId;
 
 bool IsIntroScene() {
     const Engine::Ref<Location>& location = Location::Instance();

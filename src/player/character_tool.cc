@@ -8,7 +8,6 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/data_value.h"
 #include "player/character_animator.h"
@@ -17,6 +16,7 @@
 #include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "settings/game_settings.h"
+#include "world/tint_properties.h"
 
 namespace Game {
 
@@ -24,10 +24,7 @@ using Tarn::Extensions::EngineClassesExtensions;
 
 namespace {
 
-int LerpValueId() {
-    static const int id = Engine::Shader::PropertyToID("_LerpValue");
-    return id;
-}
+using TintProperties::LerpValueId;
 
 }  // namespace
 

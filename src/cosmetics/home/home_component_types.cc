@@ -4,14 +4,21 @@
 #include "cosmetics/home/full_screen_blaid_effect_screen.h"
 #include "cosmetics/home/home_door.h"
 #include "cosmetics/home/home_level_controller.h"
+#include "cosmetics/home/home_product_pack_resource.h"
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_shop_place.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
+#include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/switch_home_editor_button.h"
 #include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/physics/physic_material.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scriptable_object.h"
 #include "ui/widgets/currency_button_module.h"
 
 namespace Game {
@@ -37,10 +44,25 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeWallFactory>();
     Engine::ComponentTypes::Register<HomeFloor>();
     Engine::ComponentTypes::Register<HomeWall>();
-    // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks.
-    Engine::RegisterBuiltInMaterials({"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain",
-                                      "HomeWalls_Bare", "HomeRoom_Dark", "HomeStair_Light",
-                                      "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark"});
+    Engine::ComponentTypes::Register<InteriorObject>();
+    Engine::ComponentTypes::Register<InteriorObjectTrigger>();
+    Engine::ComponentTypes::Register<InteriorObjectFactory>();
+    Engine::ComponentTypes::Register<HomeProductPackResource>();
+    Engine::ComponentTypes::Register<HomeShopPlace>();
+    Engine::ComponentTypes::Register<HomeShop>();
+    Engine::ComponentTypes::Register<SwitchHomeEditorButton>();
+    // The one surface that tabletop pieces stand on: every piece with a top shares it.
+    if (!Engine::Resources::IsRegistered(InteriorObject::kSurfaceMaterial)) {
+        Engine::Resources::Register(InteriorObject::kSurfaceMaterial, [] {
+            return Engine::ScriptableObject::CreateInstance<Engine::PhysicMaterial>();
+        });
+    }
+    // The rooms' coverings, their darkened look while closed, the stairs' and the trash's looks,
+    // the pieces' and the shop's stands.
+    Engine::RegisterBuiltInMaterials(
+        {"HomeFloor_Wood", "HomeFloor_Bare", "HomeWalls_Plain", "HomeWalls_Bare", "HomeRoom_Dark",
+         "HomeStair_Light", "HomeStair_Dark", "HomeTrash_Light", "HomeTrash_Dark", "HomePiece_Wood",
+         "HomePiece_Fabric", "HomePiece_Clay", "HomeShop_Stand"});
     Engine::ComponentTypes::Register<HomeLevelController>();
     Engine::ComponentTypes::Register<House>();
     Engine::ComponentTypes::Register<FullScreenBlaidEffectScreen>();

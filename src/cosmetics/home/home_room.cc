@@ -1,14 +1,20 @@
 #include "cosmetics/home/home_room.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/interior_object.h"
 #include "level/objects/trash_resource_emitter.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
 #include "save/home_containers.h"
@@ -120,6 +126,141 @@ void HomeRoom::Awake() {
                     save->SetTrashCleaned(_type, i, total);
                 }
             }));
+    }
+}
+
+void HomeRoom::Start() {
+    PlayerTrigger::Start();
+    StartRoutine(LoadInteriorObjects());
+}
+
+namespace {
+
+bool IsFinite(const Engine::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(const Engine::Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)
+           && q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w > 0;
+}
+
+}  // namespace
+
+Engine::Routine HomeRoom::LoadInteriorObjects() {
+    co_yield Engine::WaitForFixedUpdate{};
+    HomeRoomContainer* container = RoomContainer();
+    if (container == nullptr) {
+        co_return;
+    }
+    // A copy: a piece arriving at once must not change the map being read.
+    const auto saved = container->InteriorObjects();
+    for (const auto& [id, pose] : saved) {
+        // A pose the save lost to non-finite numbers is placed anew, as a new piece would be.
+        if (!IsFinite(pose.Position()) || !IsFinite(pose.Rotation())) {
+            AddInteriorObject(
+                id, [](const Engine::Ref<InteriorObject>& piece) { piece->ValidatePosition(); });
+            continue;
+        }
+        CreateInteriorObject(
+            id, pose.Position(), pose.Rotation(),
+            [](const Engine::Ref<InteriorObject>& piece) { piece->ValidatePosition(); });
+    }
+}
+
+bool HomeRoom::HasInteriorObject(const std::string& id) const {
+    return std::find(_interiorObjectIds.begin(), _interiorObjectIds.end(), id)
+           != _interiorObjectIds.end();
+}
+
+InteriorObject* HomeRoom::FindInteriorObject(const std::string& id) const {
+    for (const Engine::Ref<InteriorObject>& piece : _interiorObjects) {
+        if (piece && piece->Type() == id) {
+            return piece.Get();
+        }
+    }
+    return nullptr;
+}
+
+void HomeRoom::AddInteriorObject(const std::string& id,
+                                 std::function<void(Engine::Ref<InteriorObject>)> result) {
+    const Engine::Vector3 at = Bounds().center + Engine::Vector3::One() * 0.5f;
+    CreateInteriorObject(id, at, Engine::Quaternion::Identity(),
+                         [result = std::move(result)](const Engine::Ref<InteriorObject>& piece) {
+                             piece->ClampBounds();
+                             if (result) {
+                                 result(piece);
+                             }
+                         });
+}
+
+void HomeRoom::CreateInteriorObject(const std::string& id, const Engine::Vector3& position,
+                                    const Engine::Quaternion& rotation,
+                                    std::function<void(Engine::Ref<InteriorObject>)> result) {
+    InteriorObject::Create(
+        id, position, rotation, this,
+        [this, id, result = std::move(result)](const Engine::Ref<InteriorObject>& piece) {
+            // The piece arrives only while its room stands (InteriorObject::Create).
+            _interiorObjects.push_back(piece);
+            _interiorObjectIds.push_back(id);
+            if (result) {
+                result(piece);
+            }
+        });
+}
+
+void HomeRoom::RemoveInteriorObject(InteriorObject& piece) {
+    if (const auto id =
+            std::find(_interiorObjectIds.begin(), _interiorObjectIds.end(), piece.Type());
+        id != _interiorObjectIds.end()) {
+        _interiorObjectIds.erase(id);
+    }
+    std::erase_if(_interiorObjects, [&piece](const Engine::Ref<InteriorObject>& listed) {
+        return listed.Get() == &piece;
+    });
+    piece.Destroy();
+}
+
+void HomeRoom::SaveInteriorObjects() {
+    HomeRoomContainer* container = RoomContainer();
+    if (!IsAvailable() || container == nullptr) {
+        return;
+    }
+    std::vector<PlacedInteriorObject> placed;
+    for (const Engine::Ref<InteriorObject>& piece : _interiorObjects) {
+        if (piece) {
+            placed.push_back(
+                {piece->Type(), piece->Transform().Position(), piece->Transform().Rotation()});
+        }
+    }
+    container->SetRoomData(placed, _floorId, _wallsId);
+    if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
+        for (const std::string& id : std::vector<std::string>(_interiorObjectIds)) {
+            home->PlacedHomeProduct(id);
+        }
+        home->PlacedHomeProduct(_floorId);
+        home->PlacedHomeProduct(_wallsId);
+    }
+}
+
+void HomeRoom::FixInteriorObjectPositions() {
+    for (auto i = static_cast<std::ptrdiff_t>(_interiorObjects.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<std::ptrdiff_t>(_interiorObjects.size())) {
+            continue;
+        }
+        const Engine::Ref<InteriorObject> piece = _interiorObjects[static_cast<std::size_t>(i)];
+        if (!piece) {
+            continue;
+        }
+        piece->ValidatePosition();
+        if (piece->HasValidPosition()) {
+            piece->FixPosition(piece->Transform().Forward());
+        } else {
+            PlayerServices::Current().CreateVfx(CustomVfxType::FxFirePoof,
+                                                piece->Transform().Position(),
+                                                Engine::Quaternion::Identity());
+            RemoveInteriorObject(*piece);
+        }
     }
 }
 

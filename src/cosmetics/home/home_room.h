@@ -7,6 +7,7 @@
 // is all gone (or that never had any) counts as cleaned and shows no trash.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@
 #include "platform/engine/bounds.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -35,6 +39,7 @@ namespace Game {
 
 class HomeRoomContainer;
 class HomeRoomDoor;
+class InteriorObject;
 class TrashResourceEmitter;
 
 // A surface of a room that shows a covering: the covering template's mesh and materials are
@@ -143,6 +148,38 @@ public:
 
     const std::string& FloorId() const { return _floorId; }
 
+    // The placed pieces, and their product ids in the same order (an id may come twice).
+    const std::vector<Engine::Ref<InteriorObject>>& InteriorObjects() const {
+        return _interiorObjects;
+    }
+
+    const std::vector<std::string>& InteriorObjectIds() const { return _interiorObjectIds; }
+
+    [[nodiscard]] bool HasInteriorObject(const std::string& id) const;
+
+    // The first placed piece of product `id`; none without one.
+    [[nodiscard]] InteriorObject* FindInteriorObject(const std::string& id) const;
+
+    // A new piece of `id` half a unit off the room's centre, kept inside the room, then handed
+    // to `result`.
+    void AddInteriorObject(const std::string& id,
+                           std::function<void(Engine::Ref<InteriorObject>)> result);
+
+    // A piece of `id` at the pose, listed in the room once it exists, then handed to `result`.
+    void CreateInteriorObject(const std::string& id, const Engine::Vector3& position,
+                              const Engine::Quaternion& rotation,
+                              std::function<void(Engine::Ref<InteriorObject>)> result);
+
+    // Unlists the piece and gives it back to its pool.
+    void RemoveInteriorObject(InteriorObject& piece);
+
+    // An open room writes its pieces' poses, its floor and its walls into its record and marks
+    // them placed; a closed room keeps its record as it is.
+    void SaveInteriorObjects();
+
+    // Each piece, last first, either takes its place for good or goes up in a puff.
+    void FixInteriorObjectPositions();
+
     const std::string& WallsId() const { return _wallsId; }
 
     // Scene configuration.
@@ -177,6 +214,8 @@ public:
 protected:
     // Hides the tidied-up trash and listens to the rest.
     void Awake() override;
+    // Sets out the saved pieces after a physics step.
+    void Start() override;
     void OnBeginInteraction(PlayerCharacterTarget& player) override;
 
 private:
@@ -184,6 +223,8 @@ private:
         Floor,
         Walls
     };
+
+    Engine::Routine LoadInteriorObjects();
 
     void SetCovering(Surface surface, const std::string& id,
                      std::vector<Engine::Ref<Engine::Material>> materials);
@@ -196,6 +237,8 @@ private:
     std::vector<Engine::Ref<TrashResourceEmitter>> _trashEmitters;
     Engine::Ref<HomeRoomStair> _stair;
     Engine::Ref<Engine::Material> _darkMaterial;
+    std::vector<Engine::Ref<InteriorObject>> _interiorObjects;
+    std::vector<std::string> _interiorObjectIds;
     std::string _floorId;
     std::string _wallsId;
     // The last request per surface: an older template arriving late is not shown.

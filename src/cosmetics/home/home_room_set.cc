@@ -1,14 +1,18 @@
 #include "cosmetics/home/home_room_set.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
+#include "cosmetics/home/interior_object.h"
+#include "hud/message_bubbles.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "player/player_character.h"
+#include "world/joystick.h"
 #include "world/location.h"
 
 namespace Game {
@@ -110,6 +114,31 @@ void HomeRoomSet::UpdateRooms() {
     }
 }
 
+void HomeRoomSet::ShowMessage(const std::string& key, std::function<void()> done) {
+    // Without a joystick nothing would take the bubble down again.
+    const Engine::Ref<Joystick>& joystick = Joystick::Instance();
+    if (!joystick) {
+        return;
+    }
+    MessageInfoData data;
+    data.DescriptionKey = key;
+    const Engine::Ref<MessageInfo> bubble =
+        MessageInfo::Create(MessageInfoType::Base, nullptr, std::move(data));
+    // The handler keeps its own subscription and lets go of it at the first move; the joystick
+    // going with its scene drops both.
+    auto moved = std::make_shared<Runtime::ScopedSubscription>();
+    *moved = joystick->Moved.Subscribe([moved, bubble, done = std::move(done)] {
+        const auto keep = moved;
+        if (bubble) {
+            bubble->HideAndDestroy();
+        }
+        if (done) {
+            done();
+        }
+        keep->Reset();
+    });
+}
+
 void HomeRoomSet::ShowColliders(const std::string& tag) {
     for (const Engine::Ref<Engine::SceneObject>* plane :
          {&_floorPlane, &_tabletopPlane, &_leftWallPlane, &_rightWallPlane, &_frontWallPlane,
@@ -117,6 +146,90 @@ void HomeRoomSet::ShowColliders(const std::string& tag) {
         if (*plane) {
             (*plane)->SetActive((*plane)->CompareTag(tag));
         }
+    }
+}
+
+void HomeRoomSet::AddInteriorObject(const std::string& id,
+                                    std::function<void(Engine::Ref<InteriorObject>)> result) {
+    if (HomeRoom* room = CurrentRoom()) {
+        room->AddInteriorObject(id, std::move(result));
+    }
+}
+
+void HomeRoomSet::RemoveInteriorObject(InteriorObject& piece) {
+    if (HomeRoom* room = piece.Room()) {
+        room->RemoveInteriorObject(piece);
+    }
+}
+
+bool HomeRoomSet::HasInteriorObject(const std::string& id) const {
+    return std::any_of(
+        _homeRooms.begin(), _homeRooms.end(),
+        [&id](const Engine::Ref<HomeRoom>& room) { return room && room->HasInteriorObject(id); });
+}
+
+InteriorObject* HomeRoomSet::FindInteriorObject(const std::string& id) const {
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (InteriorObject* piece = room ? room->FindInteriorObject(id) : nullptr) {
+            return piece;
+        }
+    }
+    return nullptr;
+}
+
+void HomeRoomSet::SetFloor(const std::string& id) {
+    if (HomeRoom* room = CurrentRoom()) {
+        room->SetFloor(id, {});
+    }
+}
+
+void HomeRoomSet::SetWalls(const std::string& id) {
+    if (HomeRoom* room = CurrentRoom()) {
+        room->SetWalls(id, {});
+    }
+}
+
+bool HomeRoomSet::IsFloorSelected(const std::string& id) {
+    HomeRoom* room = CurrentRoom();
+    return room != nullptr && room->FloorId() == id;
+}
+
+bool HomeRoomSet::IsWallSelected(const std::string& id) {
+    HomeRoom* room = CurrentRoom();
+    return room != nullptr && room->WallsId() == id;
+}
+
+void HomeRoomSet::SaveInteriorObjects(bool fixPositions, std::function<void()> done) {
+    StartRoutine(SaveRoutine(fixPositions, std::move(done)));
+}
+
+void HomeRoomSet::FixInteriorObjectPositions(std::function<void()> done) {
+    StartRoutine(FixRoutine(std::move(done)));
+}
+
+Engine::Routine HomeRoomSet::SaveRoutine(bool fixPositions, std::function<void()> done) {
+    if (fixPositions) {
+        co_yield FixRoutine({});
+    }
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (room) {
+            room->SaveInteriorObjects();
+        }
+    }
+    if (done) {
+        done();
+    }
+}
+
+Engine::Routine HomeRoomSet::FixRoutine(std::function<void()> done) {
+    co_yield Engine::WaitForFixedUpdate{};
+    for (const Engine::Ref<HomeRoom>& room : _homeRooms) {
+        if (room) {
+            room->FixInteriorObjectPositions();
+        }
+    }
+    if (done) {
+        done();
     }
 }
 

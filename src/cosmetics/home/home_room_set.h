@@ -6,6 +6,7 @@
 // At wake-up only the walkable plane stands, the walkable area is rebuilt and every room shows
 // its state; once the hero has spawned it walks three steps into the home.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -28,6 +29,7 @@ class Transform;
 namespace Game {
 
 class HomeRoom;
+class InteriorObject;
 
 class HomeRoomSet final : public Loomwork::Singleton<HomeRoomSet> {
 public:
@@ -43,6 +45,10 @@ public:
     // Makes `room` current and moves the guide planes onto its floor and walls.
     void SetCurrentRoom(HomeRoom& room);
 
+    // A message bubble over the hero with the text of `key`; at the hero's next move it goes and
+    // `done` (if any) runs.
+    static void ShowMessage(const std::string& key, std::function<void()> done);
+
     // Every room shows its state, in list order.
     void UpdateRooms();
 
@@ -51,8 +57,36 @@ public:
 
     const std::vector<Engine::Ref<HomeRoom>>& Rooms() const { return _homeRooms; }
 
+    // A new piece of `id` in the current room (none without rooms).
+    void AddInteriorObject(const std::string& id,
+                           std::function<void(Engine::Ref<InteriorObject>)> result);
+
+    // Takes the piece out of its own room.
+    void RemoveInteriorObject(InteriorObject& piece);
+
+    [[nodiscard]] bool HasInteriorObject(const std::string& id) const;
+
+    // The first piece of `id`, rooms in list order; none without one.
+    [[nodiscard]] InteriorObject* FindInteriorObject(const std::string& id) const;
+
+    // The current room's coverings, in their own look.
+    void SetFloor(const std::string& id);
+    void SetWalls(const std::string& id);
+
+    [[nodiscard]] bool IsFloorSelected(const std::string& id);
+    [[nodiscard]] bool IsWallSelected(const std::string& id);
+
+    // Every room writes its record (the pieces first fixed in place or removed when
+    // `fixPositions`), then `done` runs.
+    void SaveInteriorObjects(bool fixPositions, std::function<void()> done);
+
+    // After a physics step every room fixes its pieces in place or removes them, then `done`.
+    void FixInteriorObjectPositions(std::function<void()> done);
+
     // The boxes that placed pieces keep out of: the stairs', once a physics step has passed.
     const std::vector<Engine::Bounds>& DeadZones() const { return _deadZones; }
+
+    void SetDeadZones(std::vector<Engine::Bounds> zones) { _deadZones = std::move(zones); }
 
     // Where the hero leaves the home; none without one set.
     Engine::Transform* HomeExitPose() const;
@@ -81,6 +115,8 @@ protected:
 
 private:
     Engine::Routine Enter();
+    Engine::Routine SaveRoutine(bool fixPositions, std::function<void()> done);
+    Engine::Routine FixRoutine(std::function<void()> done);
 
     Engine::Ref<Engine::SceneObject> _floorPlane;
     Engine::Ref<Engine::SceneObject> _tabletopPlane;

@@ -14,16 +14,23 @@
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
+#include "hud/message_bubbles.h"
 #include "level/objects/trash_resource_emitter.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/math_test_support.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
@@ -31,6 +38,7 @@
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
+#include "world/joystick.h"
 
 namespace Game {
 namespace home_room_set_test {
@@ -328,6 +336,55 @@ TEST_F(HomeRoomSetTest, TidiedUpTrashIsKeptByIndexAndCleansTheRoom) {
     EXPECT_TRUE(stale->TrashEmitters()[1]->SceneObject()->ActiveSelf());
 
     EXPECT_TRUE(Room(HomeRoomType::LeftRoom, {-10, 2.5f, 5}, {6, 2.5f, 9})->IsRoomCleaned());
+}
+
+// The set's message bubble stands until the hero's next move, which takes it down and runs its
+// callback once; later moves change nothing.
+TEST_F(HomeRoomSetTest, AMessageGoesAtTheHerosNextMove) {
+    Engine::Tweens::Install();
+    Engine::UI::RegisterComponentTypes();
+    Engine::ComponentTypes::Register<MessageInfo>();
+    Engine::ComponentTypes::Register<MessageInfoFactory>();
+    auto factoryObject = Engine::SceneObject::Create("MessageInfoFactory");
+    factoryObject->SetActive(false);
+    factoryObject->AddComponent<Engine::UI::RectTransform>();
+    auto templates = Engine::SceneObject::Create("Templates", factoryObject->Transform());
+    templates->SetActive(false);
+    auto bubble = Engine::SceneObject::Create("Bubble", templates->Transform());
+    bubble->AddComponent<Engine::UI::RectTransform>();
+    bubble->AddComponent<Engine::UI::CanvasGroup>();
+    auto info = bubble->AddComponent<MessageInfo>();
+    info->SetType(MessageInfoType::Base);
+    info->SetParts(bubble->AddComponent<Engine::UI::UIText>(), {}, {});
+    factoryObject->AddComponent<MessageInfoFactory>()->SetTemplates({info});
+    factoryObject->SetActive(true);
+    auto hero = Engine::SceneObject::Create("Hero");
+    MessageInfo::DefaultAnchor() = [&hero] {
+        return &hero->Transform();
+    };
+    std::vector<std::string> seen;
+    const auto shown = MessageInfo::Shown().Subscribe(
+        [&seen](const MessageInfo& message) { seen.push_back("shows " + message.Key()); });
+    const auto hidden = MessageInfo::Hidden().Subscribe(
+        [&seen](const MessageInfo& message) { seen.push_back("goes " + message.Key()); });
+
+    // Without a joystick nothing would take a bubble down: none shows.
+    HomeRoomSet::ShowMessage("first_home_cleaning_1_key", {});
+    EXPECT_TRUE(seen.empty());
+
+    auto joystick = Engine::SceneObject::Create("Joystick")->AddComponent<Joystick>();
+    int done = 0;
+    HomeRoomSet::ShowMessage("first_home_cleaning_2_key", [&done] { ++done; });
+    StepFrames(2);
+    EXPECT_EQ(seen, std::vector<std::string>{"shows first_home_cleaning_2_key"});
+    EXPECT_EQ(done, 0);
+    joystick->Moved.Raise();
+    joystick->Moved.Raise();
+    StepFrames(4);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"shows first_home_cleaning_2_key",
+                                              "goes first_home_cleaning_2_key"}));
+    MessageInfo::DefaultAnchor() = {};
 }
 
 }  // namespace home_room_set_test

@@ -1,0 +1,152 @@
+#include "cosmetics/home/switch_home_editor_button.h"
+
+#include <memory>
+
+#include "cosmetics/home/home_room.h"
+#include "cosmetics/home/home_room_set.h"
+#include "hud/tutorial_controller.h"
+#include "hud/ui_animation_extensions.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "settings/game_settings.h"
+#include "ui/widgets/loom_button.h"
+#include "world/joystick.h"
+#include "world/location.h"
+
+namespace Game {
+
+void SwitchHomeEditorButton::Awake() {
+    // Hidden until the hero's room is known to be clean.
+    ShowButton(false);
+    if (_canvasBadge) {
+        _canvasBadge->SetAlpha(0);
+        _canvasBadge->Transform().SetLocalScale(Engine::Vector3::Zero());
+    }
+    RefreshBadge();
+    if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
+        _roomCleaned = home->RoomCleaned.Subscribe(this, &SwitchHomeEditorButton::OnRoomCleaned);
+    }
+}
+
+void SwitchHomeEditorButton::Start() {
+    Engine::Behaviour::StartRoutine(StartRoutine());
+}
+
+void SwitchHomeEditorButton::OnEnable() {
+    if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
+        _newProducts = home->NewHomeProductCountChange.Subscribe([this](bool) { RefreshBadge(); });
+        RefreshBadge();
+        // The first bought bed waits to be placed: the hand shows at the hero's first move.
+        if (GameSettings::IsReady()
+            && home->NeedShowPlaceHomeProductTutorial(
+                GameSettings::Get().FirstPurchaseTutorialHomeProductPurchaseId(), kBedMission)) {
+            if (const Engine::Ref<Joystick>& joystick = Joystick::Instance()) {
+                _stickMoved = joystick->Moved.Subscribe([this] { ShowTutorial(); });
+            }
+        }
+    }
+}
+
+void SwitchHomeEditorButton::OnDisable() {
+    _newProducts.Reset();
+    _stickMoved.Reset();
+}
+
+void SwitchHomeEditorButton::OnDestroy() {
+    _roomCleaned.Reset();
+    _roomChanged.Reset();
+    if (_canvasBadge) {
+        Engine::Tweens::Kill(_canvasBadge.Get());
+    }
+}
+
+Engine::Routine SwitchHomeEditorButton::StartRoutine() {
+    Engine::WaitUntil spawned{[] {
+        return Location::WasPlayerSpawned();
+    }};
+    co_yield std::move(spawned);
+    const auto set = HomeRoomSet::Instance();
+    if (!set) {
+        // Outside the home there is no editor.
+        SceneObject()->SetActive(false);
+        co_return;
+    }
+    _roomChanged = set->CurrentRoomChanged.Subscribe(this, &SwitchHomeEditorButton::OnRoomChanged);
+    // The first room becomes current by itself when none is (logged once by the set).
+    if (HomeRoom* room = set->CurrentRoom()) {
+        OnRoomChanged(*room);
+    }
+}
+
+void SwitchHomeEditorButton::RefreshBadge() {
+    const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>();
+    SetShowBadge(home && home->NewPurchasedHomeProductsCount() > 0);
+}
+
+void SwitchHomeEditorButton::SetShowBadge(bool show) {
+    if (show == _showBadge) {
+        return;
+    }
+    _showBadge = show;
+    if (!_canvasBadge) {
+        return;
+    }
+    Engine::Tweens::Kill(_canvasBadge.Get());
+    if (show) {
+        UIAnimationExtensions::ShowCanvasGroup(*_canvasBadge, 0.2f, 0.2f);
+    } else {
+        UIAnimationExtensions::HideCanvasGroup(*_canvasBadge, 0, 0.2f);
+    }
+}
+
+void SwitchHomeEditorButton::ShowButton(bool show) {
+    if (_button) {
+        _button->SceneObject()->SetActive(show);
+    }
+}
+
+void SwitchHomeEditorButton::OnRoomChanged(HomeRoom& room) {
+    const bool cleaned = room.IsRoomCleaned();
+    ShowButton(cleaned);
+    if (room.Type() == HomeRoomType::DefaultRoom && !cleaned) {
+        HomeRoomSet::ShowMessage(kCleaningHint, {});
+    }
+}
+
+void SwitchHomeEditorButton::OnRoomCleaned(HomeRoomType type) {
+    const auto set = HomeRoomSet::Instance();
+    HomeRoom* current = set ? set->CurrentRoom() : nullptr;
+    ShowButton(current != nullptr && current->IsRoomCleaned());
+    if (type == HomeRoomType::DefaultRoom) {
+        HomeRoomSet::ShowMessage(
+            kCleanedHint, [weak = std::weak_ptr<SwitchHomeEditorButton>(
+                               Engine::Ref<SwitchHomeEditorButton>::From(this).Shared())] {
+                if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                    self->ShowTutorial();
+                }
+            });
+    }
+}
+
+void SwitchHomeEditorButton::ShowTutorial() {
+    _stickMoved.Reset();
+    const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance();
+    if (!tutorials || !_button) {
+        return;
+    }
+    tutorials->HideAll();
+    if (const Engine::Ref<ClickTutorial> click = tutorials->GetClick(this)) {
+        ClickTutorialExtensions::ShowBindedToUiObject(*click, _button->SceneObject(), {0, -40, 0},
+                                                      true, 0);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SwitchHomeEditorButton)
+
+}  // namespace Game
