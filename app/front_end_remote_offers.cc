@@ -16,8 +16,8 @@ std::string JoinedRemoteOfferParts(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-// The server offers' popup: its caption, timer, tiles and prices as it opens or turns to its
-// last chance, and what a paid purchase gave.
+// The server offers' popup, and the store's bundles in it: its caption, timer, tiles and prices
+// as it opens or turns to its last chance, and what a paid purchase gave.
 void WatchRemoteOffers(FrontEnd& frontEnd) {
     frontEnd.Keep(RemoteOfferFullScreenPopup::Shown().Subscribe(
         [&frontEnd](const RemoteOfferPopupReport& shown) {
@@ -32,13 +32,14 @@ void WatchRemoteOffers(FrontEnd& frontEnd) {
             if (shown.NoAds) {
                 text += ", no ads";
             }
-            frontEnd.Show("Remote offer", text + ".");
+            frontEnd.Show(shown.Bundle ? "Store bundle" : "Remote offer", text + ".");
         }));
     frontEnd.Keep(RemoteOfferFullScreenPopup::Given().Subscribe(
-        [&frontEnd](const std::string& offerId, const std::vector<std::string>& given) {
-            frontEnd.Show("Remote offer", offerId + " is bought and gives "
-                                              + JoinedRemoteOfferParts(given) + " with "
-                                              + RemoteOfferFullScreenPopup::RewardPlacement + ".");
+        [&frontEnd](const std::string& offerId, const std::vector<std::string>& given,
+                    bool bundle) {
+            frontEnd.Show(bundle ? "Store bundle" : "Remote offer",
+                          offerId + " is bought and gives " + JoinedRemoteOfferParts(given)
+                              + " with " + RemoteOfferFullScreenPopup::RewardPlacement + ".");
         }));
 }
 

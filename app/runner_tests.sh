@@ -3191,12 +3191,12 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown." \
         "Screen: BuyBackpackScreen opens." \
         "Backpack: the purchase of 'satchel' adds 8 places, for 30 Wood." \
         "Analytics: backpack_purchase satchel" "Screen: BuyBackpackScreen closes." \
         "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
-        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown." \
+        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'satchel', the bag holds up to 163 places." \
         "Hero: backpacks: pouch, sack, satchel (worn)." \
@@ -4743,24 +4743,54 @@ GameRunner.AFullStorageShowsItsMarkerAtTheScreensEdge)
         "Markers: marker 1 hides." "Screen: MarkersScreen closes."
     ;;
 GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
-    # The second mission starts the island's timed offer for 30 minutes of the device clock. No
-    # store screen can show it, so its button in the HUD's right column shows the chest picture
-    # and counts the offer down; pressing it asks for the offer again and leaves it shown. The
-    # next run, 10 minutes later, shows it again at once with the time left; one 40 minutes later
-    # finds the offer over and fades the button out.
+    # The second mission starts the island's timed offer for 30 minutes of the device clock,
+    # quietly: it waits for the next visit. Then its button in the HUD's right column shows the
+    # chest picture and counts the offer down; pressing it opens the offer's bundle in the store's
+    # bundle screen, whose close leaves the offer running and its button shown. One 40 minutes
+    # later finds the offer over and fades the button out.
     run_game --data "$data" --analytics --script "$(dirname "$0")/testdata/timed_offer.json"
-    expect_in_order "Mission: 'Level_Sell_Wood' (Level_002_Level_Sell_Wood) starts." \
-        "Offer button: island_timed_bundle shows the chest, 29:59 left." \
+    expect_log "Mission: 'Level_Sell_Wood' (Level_002_Level_Sell_Wood) starts."
+    expect_no_log "HUD: TimedOfferButton shows." "the quiet offer showed its button at once"
+    expect_no_log "iap_offer_forceshown" "the quiet offer was shown"
+    run_game --data "$data" --away 10m --analytics \
+        --script "$(dirname "$0")/testdata/timed_offer_again.json"
+    expect_in_order "Offer button: island_timed_bundle shows the chest, 19:" \
         "HUD: TimedOfferButton shows." \
-        'iap_offer_pressed | {"offerId":"island_timed_bundle"'
-    expect_no_log "HUD: TimedOfferButton hides." "the pressed button went away"
-    # The first island gives the hero no ability attack: its button stays hidden.
-    expect_no_log "HUD: AbilityButton shows." "the ability button showed without an ability"
-    run_game --data "$data" --away 10m
-    expect_log "Offer button: island_timed_bundle shows the chest, 19:"
-    expect_no_log "is over, the button fades." "a running offer faded"
+        'iap_offer_pressed | {"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"iap_timer_offer_button"}' \
+        "Screen: StoreBundleScreen opens." \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
+        "Screen: StoreBundleScreen closes."
+    expect_no_log "HUD: TimedOfferButton hides." "the offer let go went away"
+    expect_no_log "island_timed_bundle is bought" "the closed bundle was given"
     run_game --data "$data" --away 40m
     expect_log "Offer button: island_timed_bundle is over, the button fades."
+    ;;
+GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
+    # On the visit after the second mission the timed offer's button opens its bundle, the
+    # explorer's bundle of the store's outfit bundles; the store stand-in answers its purchase
+    # paid, and the bundle gives its backpack, gold and money once, journalled, and closes. The
+    # bought offer ends: its button fades. The save owns the backpack and the order is settled.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
+    run_game --data "$data" --away 1m --analytics \
+        --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
+    expect_in_order "HUD: TimedOfferButton shows." "Screen: StoreBundleScreen opens." \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": ' \
+        "Analytics: iap_offer_old iap_offer_pressed" \
+        "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
+        "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
+        "Screen: StoreBundleScreen closes." "Analytics: iap_offer_old iap_offer_taken" \
+        "Offer button: island_timed_bundle is over, the button fades." \
+        "HUD: TimedOfferButton hides."
+    expect_log '"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"remote_offer"'
+    expect_log "Script summary: 'PlayerStorage' holds Wood 15."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the bundle's backpack and money"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert "explorer_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
+assert area["_iapOfferType"] == "", area["_iapOfferType"]
+PY
     ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its

@@ -21,6 +21,8 @@ namespace Game {
 
 class IslandOfferTraderServices : public OfferTraderServices {
 public:
+    // The store catalogue's bundle (island_store_bundles.cc).
+    std::optional<IAPStoreBundleSettings> GetBundleSettings(IAPStoreBundleType type) override;
     // "iap_offer_old" with the event type and the offer's data.
     void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
                             const IAPOfferEventData& data) override;
@@ -28,6 +30,16 @@ public:
 
 class IslandSessionOfferServices : public SessionOfferServices {
 public:
+    // The store catalogue's bundles and their screen (island_store_bundles.cc).
+    std::optional<std::string> FindBundleProductId(IAPStoreBundleType bundleType) const override;
+    std::optional<std::string> FindBundleProductId(const std::string& bundleId) const override;
+    void ShowStoreBundleScreen(IAPStoreBundleType bundleType, const std::string& source,
+                               ActionInitiator actionInitiator,
+                               std::function<void(int)> closed) override;
+    void ShowStoreBundleScreen(const std::string& bundleId, const std::string& source,
+                               ActionInitiator actionInitiator,
+                               std::function<void(int)> closed) override;
+
     void TrackIAPOfferEvent(const std::string& eventName, const std::string& offerId,
                             const std::string& productId, const std::string& source) override;
 
@@ -94,6 +106,8 @@ public:
     void CloseBackpackScreen() override;
     bool
     OpenBackpacksCollection(std::function<void(const BackpacksCollectionResult&)> closed) override;
+    // The outfit bundle that sells the backpack (island_store_bundles.cc).
+    std::optional<IAPStoreBundleType> FindBundleContainingBackpack(const std::string& id) override;
     // The game manager's wardrobe controller (island_wardrobe.cc).
     std::shared_ptr<IWardrobeOutfits> Wardrobe() override;
 };

@@ -44,7 +44,10 @@
 #include "production/special_resource_mine.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
+#include "settings/game_settings.h"
+#include "settings/iap_store_settings.h"
 #include "settings/seeded_random.h"
+#include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -95,11 +98,14 @@ E Enum(const Parameters& parameters, std::string_view name, E fallback) {
     return Runtime::TryParseEnum<E>(Text(parameters, name)).value_or(fallback);
 }
 
-// The hub place a raid-hub screen's result names for its opener; 0 for any other result.
+// The hub place a raid-hub screen's result names for its opener, 1 for a bought store bundle; 0
+// for any other result.
 template <class TResult>
 int ClosedResult(const TResult& result) {
     if constexpr (std::is_same_v<TResult, ResourceHintResult>) {
         return static_cast<int>(result);
+    } else if constexpr (std::is_same_v<TResult, StoreBundleScreenResult>) {
+        return result.Purchased ? 1 : 0;
     } else {
         (void)result;
         return 0;
@@ -286,6 +292,20 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
             Open<DungeonSelectionScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
                                          std::move(closed));
         }
+    } else if (name == StoreBundleScreen::SceneName) {
+        // A bundle trader's: the bundle by its kind's name, none when the catalogue has none.
+        const IAPStoreSettings& store = GameSettings::Get().IAPStoreSettings();
+        const IAPStoreBundleSettings* bundle =
+            store.GetBundleSettings(Enum(parameters, "BundleSettings", IAPStoreBundleType::None));
+        if (bundle == nullptr || IsScreenOpen(name)) {
+            return false;
+        }
+        Open<StoreBundleScreen>(
+            _opened, name,
+            StoreBundleScreen::Parameters{
+                .BundleSettings = std::make_shared<const IAPStoreBundleSettings>(*bundle),
+                .Source = Text(parameters, "Source")},
+            std::move(closed));
     } else if (name == "RaidOrbsShardsShopScreen") {
         if (!IsScreenOpen(name)) {
             Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},

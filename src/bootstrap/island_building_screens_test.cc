@@ -29,6 +29,7 @@
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "settings/random_source.h"
+#include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -37,8 +38,11 @@ namespace {
 
 using Loomwork::UI::UIScreenLayout;
 
-// The gem mines' screen reads the mines' levels.
-const std::string kMineSettings = R"({"_resourceFactoryAndMineSettings": {
+// The gem mines' screen reads the mines' levels; the store catalogue holds one outfit bundle.
+const std::string kMineSettings = R"({
+    "_iapSettings": {"_iAPStoreSettings": {"_bundlesOutfit": [
+        {"_offerId": "explorer", "_productId": "explorer", "_bundleType": "PunkOutfitPack"}]}},
+    "_resourceFactoryAndMineSettings": {
     "_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
         {"_resourceType": "Ruby", "_productionLevels": [{"_value": 1}],
          "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]},
@@ -62,6 +66,7 @@ protected:
         Loomwork::UI::Testing::AddQuietScreenScene<TradePortInfoScreen>("TradePortInfoScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<ExchangeScreen>("ExchangeScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<ExchangeShellScreen>("ExchangeShellScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<StoreBundleScreen>(StoreBundleScreen::SceneName);
     }
 
     // Opens `request` and lets its scene load; counts the opener's results in `closed`.
@@ -150,6 +155,18 @@ TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParamete
         EXPECT_FALSE(answer.IsScreenOpen(c.request.screen));
         EXPECT_EQ(closed, open != "none" ? 1 : 0);
     }
+}
+
+// A bundle trader's request opens the store's bundle screen of a catalogue bundle, none for a
+// kind the catalogue does not hold; a screen without its popup closes unbought by itself.
+TEST_F(IslandBuildingScreensTest, ABundleTradersRequestOpensTheBundleScreenOfACatalogueBundle) {
+    EXPECT_FALSE(Show({"StoreBundleScreen", {{"BundleSettings", "GemsPack"}}}));
+    EXPECT_FALSE(answer.IsScreenOpen("StoreBundleScreen"));
+    EXPECT_TRUE(Show({"StoreBundleScreen",
+                      {{"BundleSettings", "PunkOutfitPack"}, {"Source", "offer_traider"}}}));
+    StepFrames(5, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("StoreBundleScreen"));
+    EXPECT_EQ(closed, 1);
 }
 
 // A screen asked to close while it still loads closes once it has opened; one the player closes

@@ -20,6 +20,7 @@
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
 #include "store/offers/free_paid_offer_screen.h"
+#include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -109,6 +110,8 @@ bool IslandSessionScreenServices::IsScreenOpen(SessionScreen screen) const {
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ChestOfferScreen>());
     case SessionScreen::FreePaidOffer:
         return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FreePaidOfferScreen>());
+    case SessionScreen::StoreBundle:
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<StoreBundleScreen>());
     default:
         return false;
     }

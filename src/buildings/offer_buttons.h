@@ -18,7 +18,6 @@
 #include <tuple>
 #include <utility>
 
-#include "buildings/iap_store_color_type.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/typed_factory.h"
 #include "platform/engine/component.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
+#include "settings/iap_store_color_type.h"
 #include "settings/resource_special_offer_color.h"
 
 namespace Engine::UI {

@@ -23,9 +23,4 @@ void OfferTraderServices::SetCurrent(std::shared_ptr<OfferTraderServices> servic
     RegisteredOfferTraderServices() = std::move(services);
 }
 
-RUNTIME_ENUM_MEMBERS(IAPStoreColorType, BundleGreen, BundleMagenta, BundleYellow, BundleBlue,
-                     BundleMaroon, BundlePurple, BundleJade, BundleMing, BundleLightPurple,
-                     BundleDarkBlue, MineMinigameBrown, FastTravelLightBlue, SkipTimeBlue,
-                     SkipTimePurple)
-
 }  // namespace Game

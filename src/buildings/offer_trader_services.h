@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "buildings/iap_store_color_type.h"
 #include "platform/engine/color.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/iap_store_settings.h"
@@ -21,19 +20,6 @@
 namespace Game {
 
 class FreePaidSessionData;
-
-// A store bundle's catalogue record, as its trader reads it.
-struct IAPStoreBundleSettings {
-    IAPStoreBundleType type = IAPStoreBundleType::None;
-    std::string productId{};
-    IAPStoreColorType colorType = IAPStoreColorType::BundleGreen;
-    // The trader presents the bundle by itself, once per player, `showOnEnableDelay` seconds
-    // after it first stands.
-    bool showOnEnable = false;
-    float showOnEnableDelay = 0;
-    // What the bundle gives, as its offers show it.
-    std::vector<StoreScreenRewardSettings> rewards{};
-};
 
 // A paid resource offer's catalogue record.
 struct IAPResourceOfferSettings {

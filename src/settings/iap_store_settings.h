@@ -1,9 +1,10 @@
 #pragma once
 
 // The store's records that the in-game store section holds, as far as the settings read them:
-// the catalogue (whose additional-offer overrides remote configuration replaces; its entries
-// stay as authored until the store reads them), the starter pack, the alternative offer icons
-// and the description of one reward of a store item.
+// the catalogue (its bundles, among them the outfit bundles, and the additional-offer overrides
+// that remote configuration replaces; those entries stay as authored until the store reads
+// them), the starter pack, the alternative offer icons and the description of one reward of a
+// store item.
 
 #include <string>
 #include <tuple>
@@ -13,12 +14,75 @@
 #include "resources/authored_field_flags.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
+#include "settings/iap_store_bundle_type.h"
+#include "settings/iap_store_color_type.h"
 
 namespace Game {
+
+// One reward of a store item.
+struct StoreScreenRewardSettings {
+    Game::RewardType RewardType = Game::RewardType::None;
+    Game::ResourceType ResourceType = Game::ResourceType::None;
+    std::string Id;
+    int Amount = 0;
+
+    template <class Self = StoreScreenRewardSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_rewardType", &Self::RewardType, kAuthored),
+                          Field("_resourceType", &Self::ResourceType, kAuthored),
+                          Field("_id", &Self::Id, kAuthored),
+                          Field("_amount", &Self::Amount, kAuthored)};
+    }
+};
+
+// A store bundle's catalogue record: the offer that names it, the store product that sells it,
+// its kind and colour, its captions and what it gives.
+struct IAPStoreBundleSettings {
+    IAPStoreBundleType type = IAPStoreBundleType::None;
+    std::string productId{};
+    IAPStoreColorType colorType = IAPStoreColorType::BundleGreen;
+    // The trader presents the bundle by itself, once per player, `showOnEnableDelay` seconds
+    // after it first stands.
+    bool showOnEnable = false;
+    float showOnEnableDelay = 0;
+    std::vector<StoreScreenRewardSettings> rewards{};
+    std::string offerId{};
+    // The full caption, or its two lines.
+    std::string captionKey{};
+    std::string captionUpKey{};
+    std::string captionDownKey{};
+
+    template <class Self = IAPStoreBundleSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_offerId", &Self::offerId, kAuthored),
+                          Field("_productId", &Self::productId, kAuthored),
+                          Field("_bundleType", &Self::type, kAuthored),
+                          Field("_colorType", &Self::colorType, kAuthored),
+                          Field("_captionKey", &Self::captionKey, kAuthored),
+                          Field("_captionUpKey", &Self::captionUpKey, kAuthored),
+                          Field("_captionDownKey", &Self::captionDownKey, kAuthored),
+                          Field("_showOnEnable", &Self::showOnEnable, kAuthored),
+                          Field("_showOnEnableDelay", &Self::showOnEnableDelay, kAuthored),
+                          Field("_rewards", &Self::rewards, kAuthored)};
+    }
+};
 
 // The store catalogue.
 class IAPStoreSettings {
 public:
+    // The bundles that dress the hero (outfits, backpacks), in the catalogue's order.
+    const std::vector<IAPStoreBundleSettings>& BundlesOutfit() const { return _bundlesOutfit; }
+
+    // The bundle of a kind, the outfit bundles after the others; none for `None`.
+    [[nodiscard]] const IAPStoreBundleSettings* GetBundleSettings(IAPStoreBundleType type) const;
+
+    // The bundle of an offer id, the outfit bundles after the others; none for an empty id.
+    [[nodiscard]] const IAPStoreBundleSettings* GetBundleSettings(const std::string& offerId) const;
+
+    [[nodiscard]] bool IsOutfitBundle(IAPStoreBundleType type) const;
+
     std::vector<Runtime::RawValue>& EditAdditionalOfferOverrides() {
         return _iapAdditionalOfferOverrides;
     }
@@ -29,11 +93,16 @@ public:
 
     template <class Self = IAPStoreSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_iapAdditionalOfferOverrides",
-                                         &Self::_iapAdditionalOfferOverrides, kAuthored)};
+        using Runtime::Field;
+        return std::tuple{
+            Field("_bundles", &Self::_bundles, kAuthored),
+            Field("_bundlesOutfit", &Self::_bundlesOutfit, kAuthored),
+            Field("_iapAdditionalOfferOverrides", &Self::_iapAdditionalOfferOverrides, kAuthored)};
     }
 
 private:
+    std::vector<IAPStoreBundleSettings> _bundles;
+    std::vector<IAPStoreBundleSettings> _bundlesOutfit;
     std::vector<Runtime::RawValue> _iapAdditionalOfferOverrides;
 };
 
@@ -57,14 +126,6 @@ public:
                           Field("resourceTypes", &Self::resourceTypes, kAuthored),
                           Field("iconId", &Self::iconId, kAuthored)};
     }
-};
-
-// One reward of a store item.
-struct StoreScreenRewardSettings {
-    Game::RewardType RewardType = Game::RewardType::None;
-    Game::ResourceType ResourceType = Game::ResourceType::None;
-    std::string Id;
-    int Amount = 0;
 };
 
 }  // namespace Game

@@ -4,16 +4,26 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/tarn_date_time_utils.h"
 #include "extensions/core/transform_ex.h"
 #include "game/play/game_session.h"
 #include "hud/ads_banner.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "publisher/quill_kit.h"
+#include "resources/resource_pairs.h"
+#include "resources/rewards.h"
+#include "save/current_save.h"
+#include "save/offers_area.h"
+#include "settings/backpack_settings.h"
+#include "settings/game_settings.h"
+#include "settings/iap_settings.h"
+#include "settings/iap_store_settings.h"
 #include "store/icons/offer_icon_selectors.h"
 #include "store/icons/resource_special_offer_icon.h"
 #include "store/purchases/iap_content.h"
@@ -66,6 +76,28 @@ bool IsActive(const Engine::Ref<Engine::SceneObject>& object) {
     return object && object->ActiveSelf();
 }
 
+// What a catalogue bundle gives, as its purchase record keeps it.
+Rewards BundleRewards(const IAPStoreBundleSettings& bundle) {
+    std::vector<ResourceIntPair> resources;
+    std::vector<std::string> backpacks;
+    std::vector<std::string> outfits;
+    for (const StoreScreenRewardSettings& reward : bundle.rewards) {
+        if (reward.RewardType == RewardType::Resource
+            && reward.ResourceType != ResourceType::None) {
+            resources.emplace_back(reward.ResourceType, reward.Amount);
+        } else if (reward.RewardType == RewardType::Bag) {
+            backpacks.push_back(reward.Id);
+        } else if (reward.RewardType == RewardType::Outfit) {
+            outfits.push_back(reward.Id);
+        }
+    }
+    return Rewards::Construct()
+        .AddResources(resources)
+        .AddBackpacks(backpacks)
+        .AddWardrobeItems(outfits)
+        .Create();
+}
+
 }  // namespace
 
 Runtime::Event<const RemoteOfferPopupReport&>& RemoteOfferFullScreenPopup::Shown() {
@@ -73,9 +105,9 @@ Runtime::Event<const RemoteOfferPopupReport&>& RemoteOfferFullScreenPopup::Shown
     return event;
 }
 
-Runtime::Event<const std::string&, const std::vector<std::string>&>&
+Runtime::Event<const std::string&, const std::vector<std::string>&, bool>&
 RemoteOfferFullScreenPopup::Given() {
-    static Runtime::Event<const std::string&, const std::vector<std::string>&> event;
+    static Runtime::Event<const std::string&, const std::vector<std::string>&, bool> event;
     return event;
 }
 
@@ -104,6 +136,67 @@ void RemoteOfferFullScreenPopup::Init(const RemoteOffer& offer) {
     content.TrackingPayload = offer.TrackingPayload;
     content.Reward = offer.GetRewards().value_or(Rewards::Construct().Create());
     _control->SetProduct(offer.ProductId, &content);
+    Wire();
+
+    const RemoteOfferData data = offer.Data.value_or(RemoteOfferData{});
+    if (!data.LocalizationKey.empty() && !data.LocalizationKey2.empty()) {
+        UpdateCaption(data.LocalizationKey, data.LocalizationKey2);
+    } else if (data.LocalizationKey.empty()) {
+        UpdateCaption(kRemoteOfferUpKey, kRemoteOfferDownKey);
+    } else if (_titleDown) {
+        _titleDown->SetText(LocalizedUpper(data.LocalizationKey));
+    }
+    ShowTimer(offer);
+    AddTiles(offer);
+    SetShownIfAny(_noAdsBadge, offer.Reward.NoAds);
+    ShowIcon(offer);
+    ShowPrices(offer);
+    FinishInit();
+}
+
+void RemoteOfferFullScreenPopup::Init(const IAPStoreBundleSettings& bundle) {
+    if (_isInited) {
+        return;
+    }
+    _bundle = bundle.type;
+    _offerId = bundle.offerId;
+    RewardIapContent content(BundleRewards(bundle), _offerId);
+    _control->SetProduct(bundle.productId, &content);
+    Wire();
+
+    SetShownIfAny(_subtitle, false);
+    SetShownIfAny(_timerZone, false);
+    if (!bundle.captionUpKey.empty() && !bundle.captionDownKey.empty()) {
+        UpdateCaption(bundle.captionUpKey, bundle.captionDownKey);
+    } else if (bundle.captionKey.empty()) {
+        UpdateCaption(kRemoteOfferUpKey, kRemoteOfferDownKey);
+    } else if (_titleDown) {
+        _titleDown->SetText(LocalizedUpper(bundle.captionKey));
+    }
+    ShowLimitedBundleTimer(bundle);
+    AddBundleTiles(bundle);
+    SetShownIfAny(_noAdsBadge, false);
+    SetShownIfAny(_discountLabel, false);
+    SetShownIfAny(_fullPriceFakeButton, false);
+    if (_priceText) {
+        _priceText->SetText(_control->PriceText().value_or(""));
+    }
+    FinishInit();
+}
+
+void RemoteOfferFullScreenPopup::FinishInit() {
+    _isInited = true;
+    if (AdsBanner::IsActive()) {
+        LiftBy(_rewardsBase, BannerLift);
+        LiftBy(_iapStatesRoot, BannerLift);
+        LiftBy(_lastChanceDescription, BannerLift);
+        LiftBy(_lastChanceButtonsRoot, BannerLift);
+    }
+    AnimateRewards();
+    Shown().Raise(Report());
+}
+
+void RemoteOfferFullScreenPopup::Wire() {
     _wiring.clear();
     if (_closeButton) {
         _wiring.push_back(_closeButton->OnClick.Subscribe([this] { OnCloseAttempt(); }));
@@ -123,29 +216,6 @@ void RemoteOfferFullScreenPopup::Init(const RemoteOffer& offer) {
         [this](IapPurchaseControl&, const PurchaseResult& result) {
             OnPurchaseCompleted(result);
         }));
-
-    const RemoteOfferData data = offer.Data.value_or(RemoteOfferData{});
-    if (!data.LocalizationKey.empty() && !data.LocalizationKey2.empty()) {
-        UpdateCaption(data.LocalizationKey, data.LocalizationKey2);
-    } else if (data.LocalizationKey.empty()) {
-        UpdateCaption(kRemoteOfferUpKey, kRemoteOfferDownKey);
-    } else if (_titleDown) {
-        _titleDown->SetText(LocalizedUpper(data.LocalizationKey));
-    }
-    ShowTimer(offer);
-    AddTiles(offer);
-    SetShownIfAny(_noAdsBadge, offer.Reward.NoAds);
-    ShowIcon(offer);
-    ShowPrices(offer);
-    _isInited = true;
-    if (AdsBanner::IsActive()) {
-        LiftBy(_rewardsBase, BannerLift);
-        LiftBy(_iapStatesRoot, BannerLift);
-        LiftBy(_lastChanceDescription, BannerLift);
-        LiftBy(_lastChanceButtonsRoot, BannerLift);
-    }
-    AnimateRewards();
-    Shown().Raise(Report());
 }
 
 void RemoteOfferFullScreenPopup::UpdateCaption(const std::string& upKey,
@@ -172,21 +242,39 @@ void RemoteOfferFullScreenPopup::ShowTimer(const RemoteOffer& offer) {
         return;
     }
     if (offer.EndTime) {
-        const Runtime::DateTime end = *offer.EndTime;
-        if (!_timer) {
-            _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-        }
-        if (_timerView) {
-            _timerView->Attach(_timer);
-        }
-        _timer->Start([end] { return end - Runtime::DateTime::UtcNow(); });
-        float period = 0;
-        _timerShown = Loomwork::Timer::TimerFormatter::ToTimerFullFormat(
-            end - Runtime::DateTime::UtcNow(), period);
+        StartTimer(*offer.EndTime);
         return;
     }
     SetShownIfAny(_timerZone, false);
     LiftBy(_iconRoot, NoTimerIconLift);
+}
+
+void RemoteOfferFullScreenPopup::StartTimer(Runtime::DateTime end) {
+    if (!_timer) {
+        _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
+    }
+    if (_timerView) {
+        _timerView->Attach(_timer);
+    }
+    _timer->Start([end] { return end - Runtime::DateTime::UtcNow(); });
+    float period = 0;
+    _timerShown = Loomwork::Timer::TimerFormatter::ToTimerFullFormat(
+        end - Runtime::DateTime::UtcNow(), period);
+}
+
+void RemoteOfferFullScreenPopup::ShowLimitedBundleTimer(const IAPStoreBundleSettings& bundle) {
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
+    const auto record = save ? save->GetIAPTimeLimitedBundleData(bundle.type) : nullptr;
+    if (!record) {
+        return;
+    }
+    SetShownIfAny(_timerZone, true);
+    SetShownIfAny(_subtitle, true);
+    const IAPStoreLimitedBundleTime* showing =
+        GameSettings::Get().IAPSettings().GetIAPStoreLimitedBundleTime(bundle.type,
+                                                                       record->offersCount);
+    const double seconds = showing ? showing->Duration() : 0.0;
+    StartTimer(Tarn::DateTimeUtils::SaturatingAddMinutes(record->startOfferTime, seconds / 60.0));
 }
 
 void RemoteOfferFullScreenPopup::AddTiles(const RemoteOffer& offer) {
@@ -206,6 +294,39 @@ void RemoteOfferFullScreenPopup::AddTiles(const RemoteOffer& offer) {
                                                + Runtime::EnumName(resource.resourceType));
         _rewards.push_back(
             std::make_shared<ResourceProduct>(resource.resourceType, resource.amount));
+    }
+}
+
+void RemoteOfferFullScreenPopup::AddBundleTiles(const IAPStoreBundleSettings& bundle) {
+    SetShownIfAny(_resourcesGrid1, false);
+    SetShownIfAny(_resourcesGrid2, false);
+    const int count = static_cast<int>(bundle.rewards.size());
+    _rewards.reserve(count);
+    int position = 0;
+    for (const StoreScreenRewardSettings& reward : bundle.rewards) {
+        const int grid = GridOf(count, position++);
+        if (reward.RewardType == RewardType::Outfit) {
+            AddTile(grid, "outfit " + reward.Id);
+            _rewards.push_back(std::make_shared<OutfitProduct>(reward.Id, nullptr));
+        } else if (reward.RewardType == RewardType::Bag) {
+            const auto* backpack = GameSettings::Get().Backpacks().GetDescriptor(reward.Id);
+            if (backpack == nullptr) {
+                // A bundle that names an unknown backpack sells the rest.
+                Runtime::Console::LogWarning("The bundle " + bundle.offerId
+                                             + " names the unknown backpack " + reward.Id + ".");
+                continue;
+            }
+            AddTile(grid, "x" + std::to_string(reward.Amount) + " " + reward.Id + " +"
+                              + std::to_string(backpack->CapacityBonus()) + " capacity");
+            _rewards.push_back(
+                std::make_shared<BackpackProduct>(reward.Id, backpack->CapacityBonus(), nullptr));
+        } else if (reward.RewardType == RewardType::Resource
+                   && reward.ResourceType != ResourceType::None) {
+            AddTile(grid, "x" + std::to_string(reward.Amount) + " "
+                              + Runtime::EnumName(reward.ResourceType));
+            _rewards.push_back(
+                std::make_shared<ResourceProduct>(reward.ResourceType, reward.Amount));
+        }
     }
 }
 
@@ -269,6 +390,13 @@ void RemoteOfferFullScreenPopup::ShowPrices(const RemoteOffer& offer) {
 
 bool RemoteOfferFullScreenPopup::IsInLastChanceState() const {
     return IsActive(_lastChanceTitle);
+}
+
+std::string RemoteOfferFullScreenPopup::ShownId() const {
+    if (_offer) {
+        return _offer->Id;
+    }
+    return _offerId.empty() && _bundle ? Runtime::EnumName(*_bundle) : _offerId;
 }
 
 const std::string& RemoteOfferFullScreenPopup::ProductId() const {
@@ -360,12 +488,14 @@ void RemoteOfferFullScreenPopup::OnPurchaseStarted() {
 }
 
 void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& result) {
-    if (!_isInited || !_offer) {
+    if (!_isInited || (!_offer && !_bundle)) {
         return;
     }
     if (!result.IsPaid()) {
         _purchasing = false;
-        PurchaseFailed.Raise(*_offer, result.Details());
+        if (_offer) {
+            PurchaseFailed.Raise(*_offer, result.Details());
+        }
         return;
     }
     // The owner may close and reset the popup as it learns of the purchase: what the later
@@ -374,7 +504,9 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
     _rewards.clear();
     const std::string offerId = _offerId;
     const std::string productId = ProductId();
-    const bool noAds = _offer->Reward.NoAds;
+    const std::string shownId = ShownId();
+    const bool bundle = _bundle.has_value();
+    const bool noAds = _offer && _offer->Reward.NoAds;
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
     OffersPurchases::AddPurchase(productId, products);
     result.Acknowledge();
@@ -382,8 +514,13 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
     for (const std::shared_ptr<IProduct>& product : products) {
         given.push_back(product->AnalyticsRepresentation());
     }
-    Given().Raise(RemoteOfferId(), given);
+    Given().Raise(shownId, given, bundle);
     ClosingInvoked.Raise(true);
+    if (bundle) {
+        if (const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>()) {
+            save->SetResourceOfferCooldown(productId);
+        }
+    }
     AnalyticsHelper::TrackIAPOfferEvent("iap_offer_taken", offerId, productId, AnalyticsSource);
     if (noAds) {
         QuillKitInternal::QuillKit::enablePremium();
@@ -392,7 +529,8 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
 }
 
 RemoteOfferPopupReport RemoteOfferFullScreenPopup::Report() const {
-    RemoteOfferPopupReport report{.OfferId = RemoteOfferId(),
+    RemoteOfferPopupReport report{.OfferId = ShownId(),
+                                  .Bundle = _bundle.has_value(),
                                   .Caption = _titleDown ? _titleDown->Text() : std::string(),
                                   .Timer = !_timerZone || IsActive(_timerZone) ? _timerShown
                                                                                : std::string(),
@@ -422,6 +560,7 @@ void RemoteOfferFullScreenPopup::OnDisable() {
     _isInited = false;
     _purchasing = false;
     _offer.reset();
+    _bundle.reset();
     _offerId.clear();
     _rewards.clear();
     _tiles.clear();

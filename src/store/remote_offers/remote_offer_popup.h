@@ -2,9 +2,11 @@
 
 // The full-screen popup that sells a server offer: its caption, a countdown or the one-time
 // note, the offer's 3D icon, one tile per reward, the price, the discount and the undiscounted
-// product's store price. Closing a one-time offer first shows a last-chance view. A paid
-// purchase gives the rewards, acknowledges the order and asks the owner to close; the popup can
-// be set up again for another offer after it was disabled.
+// product's store price. Closing a one-time offer first shows a last-chance view. The store's
+// bundle screen shows a catalogue bundle in it too: its captions, the countdown of a limited
+// bundle on show, a tile per outfit, backpack or resource it gives. A paid purchase gives the
+// rewards, acknowledges the order and asks the owner to close; the popup can be set up again for
+// another offer after it was disabled.
 
 #include <memory>
 #include <optional>
@@ -21,8 +23,10 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/iap_store_bundle_type.h"
 #include "store/remote_offers/remote_offer.h"
 
 namespace Loomwork::Timer {
@@ -33,13 +37,16 @@ class LegacyTextTimerView;
 namespace Game {
 
 class IapPurchaseControl;
+struct IAPStoreBundleSettings;
 class IProduct;
 class PurchaseResult;
 class ResourceSpecialOfferIcon;
 
 // What the popup shows as it opens, and what a paid purchase gave, for whoever reports it.
 struct RemoteOfferPopupReport {
+    // The server offer's id, or a catalogue bundle's offer id.
     std::string OfferId;
+    bool Bundle = false;
     std::string Caption;
     // "one time", the time left, or "" without a timer.
     std::string Timer;
@@ -58,8 +65,8 @@ public:
     static constexpr float BannerLift = 80;
 
     static Runtime::Event<const RemoteOfferPopupReport&>& Shown();
-    // (offer id, the products given)
-    static Runtime::Event<const std::string&, const std::vector<std::string>&>& Given();
+    // (the report's offer id, the products given, whether a catalogue bundle was bought)
+    static Runtime::Event<const std::string&, const std::vector<std::string>&, bool>& Given();
 
     Runtime::Event<const RemoteOffer&> PurchaseInvoked;
     Runtime::Event<const RemoteOffer&, const std::string&> PurchaseFailed;
@@ -71,6 +78,7 @@ public:
 
     // Nothing when already set up.
     void Init(const RemoteOffer& offer);
+    void Init(const IAPStoreBundleSettings& bundle);
 
     void OnCloseAttempt();
     void InvokeClosing();
@@ -126,6 +134,15 @@ private:
     void ShowTimer(const RemoteOffer& offer);
     void AddTiles(const RemoteOffer& offer);
     void AddTile(int grid, const std::string& text);
+    void AddBundleTiles(const IAPStoreBundleSettings& bundle);
+    void ShowLimitedBundleTimer(const IAPStoreBundleSettings& bundle);
+    void StartTimer(Runtime::DateTime end);
+    // The close and purchase buttons and the purchase control's answers.
+    void Wire();
+    // The end of the set-up of either kind.
+    void FinishInit();
+    // The server offer's id, else the bundle's offer id (its kind's name without one).
+    std::string ShownId() const;
     void ShowIcon(const RemoteOffer& offer);
     void ShowPrices(const RemoteOffer& offer);
     void SetLastChanceView(bool shown);
@@ -168,6 +185,7 @@ private:
     bool _isInited = false;
     bool _purchasing = false;
     std::optional<RemoteOffer> _offer;
+    std::optional<IAPStoreBundleType> _bundle;
     std::string _offerId;
     std::vector<std::shared_ptr<IProduct>> _rewards;
     std::vector<std::pair<int, std::string>> _tiles;

@@ -25,6 +25,7 @@
 #include "platform/runtime/main_thread_context.h"
 #include "platform/sdk/in_app_store.h"
 #include "store/purchases/purchase_service.h"
+#include "store/remote_offers/offer_screens_test_support.h"
 #include "store/remote_offers/remote_offer_screen.h"
 #include "testing/source_tree.h"
 #include "ui/screens/back_button_handler.h"
@@ -68,13 +69,7 @@ protected:
                                 R"({"Products": [{"Id": "offer_pack", "PriceMicros": 4990000,
                                     "CurrencyCode": "USD", "PriceText": "$4.99"}]})");
         Start("{}");
-        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        Engine::ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-        Engine::ComponentTypes::Register<Loomwork::Timer::LegacyTextTimerView>();
-        RegisterRemoteOfferComponentTypes();
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Testing::InstallOfferScreens();
         StartEnglishTexts({{"remote_offer_special_key", "Special"},
                            {"remote_offer_pack_key", "pack"},
                            {"one_time_offer_key", "One-time offer"},
@@ -82,31 +77,15 @@ protected:
                            {"deal_key", "deal"},
                            {"blank_key", ""},
                            {"blank2_key", ""}});
-        AddShippedScreen();
+        Testing::AddShippedOfferScreen("RemoteOfferScreen");
         _shown = RemoteOfferFullScreenPopup::Shown().Subscribe(
             [this](const RemoteOfferPopupReport& shown) {
                 log.push_back("shown " + shown.Caption + " (" + shown.Timer + ")");
             });
         _given = RemoteOfferFullScreenPopup::Given().Subscribe(
-            [this](const std::string& id, const std::vector<std::string>& given) {
-                log.push_back("given " + id + " " + std::to_string(given.size()));
-            });
-    }
-
-    static void AddShippedScreen() {
-        std::ostringstream read;
-        read << std::ifstream(SourceTree::Assets() / "scenes" / "RemoteOfferScreen.json").rdbuf();
-        const auto scene = Engine::SceneFile::Parse("RemoteOfferScreen", read.str());
-        Engine::SceneManager::AddSceneToApplication(
-            "RemoteOfferScreen", [scene](Engine::Scene target) {
-                for (const auto& root : scene->Instantiate(target, nullptr)) {
-                    if (auto screen = root->GetComponent<Loomwork::UI::UIScreenBase>()) {
-                        Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                        parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                        parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                        screen->SetParts(std::move(parts));
-                    }
-                }
+            [this](const std::string& id, const std::vector<std::string>& given, bool bundle) {
+                log.push_back((bundle ? "bundle given " : "given ") + id + " "
+                              + std::to_string(given.size()));
             });
     }
 
@@ -137,27 +116,13 @@ protected:
     }
 
     static Engine::Ref<Engine::SceneObject> Part(const char* name) {
-        const auto screen = UIScreenLayout::FindScreen<RemoteOfferScreen>();
-        for (const auto& each :
-             screen->SceneObject()->GetComponentsInChildren<Engine::UI::RectTransform>(true)) {
-            if (each->SceneObject()->Name() == name) {
-                return each->SceneObject();
-            }
-        }
-        return {};
+        return Testing::OfferScreenPart<RemoteOfferScreen>(name);
     }
 
-    static void Tap(const char* name) {
-        Part(name)->GetComponent<Engine::UI::Button>()->OnPointerClick({});
-    }
+    static void Tap(const char* name) { Testing::TapOfferScreenPart<RemoteOfferScreen>(name); }
 
     static Engine::Ref<RemoteOfferFullScreenPopup> Popup() {
         return Part("Window")->GetComponent<RemoteOfferFullScreenPopup>();
-    }
-
-    static void AnswerTheStore() {
-        Runtime::MainThreadContext::RunPending();
-        Runtime::MainThreadContext::RunPending();
     }
 
     Engine::ScopedTestFolders _folders;
@@ -176,7 +141,7 @@ TEST_F(RemoteOfferPopupTest, APaidOfferIsGivenOnceAndClosesTheScreenBought) {
     EXPECT_EQ(Part("Price")->GetComponent<Engine::UI::UIText>()->Text(), "$4.99");
     Tap("BuyButton");
     Tap("BuyButton");  // a second tap before the answer buys nothing more
-    AnswerTheStore();
+    Testing::AnswerTheStore();
     StepFrames(3, 0.2f);
     EXPECT_EQ(Held(ResourceType::Wood), 200);
     EXPECT_EQ(Held(ResourceType::Stone), 100);
@@ -191,7 +156,7 @@ TEST_F(RemoteOfferPopupTest, AnUnpaidPurchaseReportsItsTextAndKeepsTheOfferOpen)
     Show(Offer());
     StepFrames(2, 0.2f);
     Tap("BuyButton");
-    AnswerTheStore();
+    Testing::AnswerTheStore();
     StepFrames(2, 0.2f);
     EXPECT_EQ(Held(ResourceType::Wood), 0);
     EXPECT_TRUE(UIScreenLayout::FindScreen<RemoteOfferScreen>());
@@ -208,7 +173,7 @@ TEST_F(RemoteOfferPopupTest, AReusedPopupGrantsOncePerPaidPurchaseAlsoWhenDisabl
     const Runtime::ScopedSubscription closing =
         popup->ClosingInvoked.Subscribe([popup](bool) { popup->SceneObject()->SetActive(false); });
     popup->PurchaseControl()->Buy();
-    AnswerTheStore();
+    Testing::AnswerTheStore();
     EXPECT_EQ(Held(ResourceType::Wood), 200);
     EXPECT_EQ(std::count(log.begin(), log.end(), "given island_pack 2"), 1);
     EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());

@@ -17,6 +17,7 @@
 #include "platform/runtime/process_resets.h"
 #include "store/remote_offers/remote_offer.h"
 #include "store/remote_offers/remote_offer_popup.h"
+#include "store/remote_offers/store_bundle_screen.h"
 
 namespace Game {
 
@@ -176,6 +177,7 @@ RUNTIME_RECORD_CONVERSIONS(RemoteOfferScreen)
 void RegisterRemoteOfferComponentTypes() {
     Engine::ComponentTypes::Register<RemoteOfferFullScreenPopup>();
     Engine::ComponentTypes::Register<RemoteOfferScreen>();
+    Engine::ComponentTypes::Register<StoreBundleScreen>();
     Engine::ComponentTypes::Register<RemoteOffersOpener>();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The colour of a bundle's offer button. A header of its own, so that the offer buttons, which
-// only name the colour, do not read the traders' services (offer_trader_services.h) and the
-// store catalogue's settings behind them.
+// The colour of a store bundle and of its offer button. A header of its own, so that the offer
+// buttons, which only name the colour, do not read the store catalogue's settings.
 
 #include <cstdint>
 

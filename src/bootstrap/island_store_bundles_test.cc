@@ -1,0 +1,45 @@
+// The island's answers from the shipped store catalogue's bundles.
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bootstrap/island_analytics_services.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "settings/game_settings_loader.h"
+#include "testing/source_tree.h"
+
+namespace Game {
+namespace IslandStoreBundlesTests {
+
+TEST(IslandStoreBundlesTest, TheShippedCatalogueAnswersTheTradersTheSessionAndTheCollection) {
+    Engine::ScopedTestFolders folders;
+    Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+    GameSettingsLoader::RegisterBuiltInAsset();
+
+    // The timed offer's bundle, by its offer id and by its kind.
+    const IslandSessionOfferServices session;
+    EXPECT_EQ(session.FindBundleProductId(std::string("island_timed_bundle")),
+              "island_timed_bundle");
+    EXPECT_EQ(session.FindBundleProductId(IAPStoreBundleType::PunkOutfitPack),
+              "island_timed_bundle");
+    EXPECT_EQ(session.FindBundleProductId(std::string("noads")), std::nullopt);
+    // The gems trader's kind is not in the catalogue: the trader stays without an offer.
+    IslandOfferTraderServices traders;
+    EXPECT_EQ(traders.GetBundleSettings(IAPStoreBundleType::GemsPack), std::nullopt);
+    const std::optional<IAPStoreBundleSettings> explorer =
+        traders.GetBundleSettings(IAPStoreBundleType::PunkOutfitPack);
+    ASSERT_TRUE(explorer);
+    EXPECT_EQ(explorer->rewards.size(), 3u);
+
+    // Only the explorer's pack is sold in a bundle.
+    IslandEquipmentServices equipment;
+    EXPECT_EQ(equipment.FindBundleContainingBackpack("explorer_pack"),
+              IAPStoreBundleType::PunkOutfitPack);
+    EXPECT_EQ(equipment.FindBundleContainingBackpack("satchel"), std::nullopt);
+    Engine::ApplicationPaths::Reset();
+}
+
+}  // namespace IslandStoreBundlesTests
+}  // namespace Game
