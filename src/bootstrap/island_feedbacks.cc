@@ -61,6 +61,14 @@ void IslandMineMiniGameFeedbacks::PlayEntranceOpen() {
     PlayRecord(&FeedbacksLibrary::EntranceOpen);
 }
 
+void IslandLotteryFeedbacks::PlayFieldCellUnlocked() {
+    PlayRecord(&FeedbacksLibrary::FieldCellUnlocked);
+}
+
+void IslandLotteryFeedbacks::PlayLineUnlocked() {
+    PlayRecord(&FeedbacksLibrary::LotteryLineUnlocked);
+}
+
 void IslandOfferPickupServices::PlayChestSpawn() {
     PlayRecord(&FeedbacksLibrary::ChestSpawn);
 }

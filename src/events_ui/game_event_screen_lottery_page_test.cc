@@ -113,6 +113,9 @@ protected:
         return button && button->SceneObject()->ActiveSelf();
     }
 
+    // The opened cell has turned over and its reward is given.
+    void Settle() { StepFrames(10, 0.1f); }
+
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
 };
@@ -179,7 +182,9 @@ TEST_F(GameEventScreenLotteryPageTest, AFreeSpinWorksWithoutStepsAPaidOneDoesNot
     const LotteryView& view = *page->View();
     EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
     page->OnOpenCellClicked(false);
+    Settle();
     page->OnOpenCellClicked(false);
+    Settle();
     EXPECT_EQ(OpenCells(), 2);
     page->OnOpenCellClicked(false);
     EXPECT_EQ(OpenCells(), 2);
@@ -187,6 +192,7 @@ TEST_F(GameEventScreenLotteryPageTest, AFreeSpinWorksWithoutStepsAPaidOneDoesNot
     EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
     EXPECT_FALSE(Shown(view.OutOfChancesButton()));
     page->View()->OnPlayFreeClicked();
+    Settle();
     EXPECT_EQ(OpenCells(), 3);
     EXPECT_EQ(Held(ResourceType::Wood), 60);
     EXPECT_FALSE(Shown(view.FreeOpenCellButton()));
@@ -253,7 +259,9 @@ TEST_F(GameEventScreenLotteryPageTest, ATapThatCannotStepTakesNothing) {
     ASSERT_TRUE(page);
     LotteryView& view = *page->View();
     view.OnPlayClicked();
+    Settle();
     view.OnPlayClicked();
+    Settle();
     EXPECT_EQ(Held(ResourceType::Stone), 6);
     view.OnPlayClicked();
     EXPECT_EQ(Held(ResourceType::Stone), 6);
@@ -527,7 +535,7 @@ TEST_F(LotteryGiftEdgeDataTest, NegativeIndexesProgressAndDistancesReadAsTheirFl
     EXPECT_EQ(page->GiftProgress()->CurrentProgress(), 0);
     EXPECT_EQ(BarText(*page), "0/1");
     page->OnOpenCellClicked(true);
-    StepFrames(2, 0.1f);
+    Settle();
     ASSERT_EQ(screens->shown.size(), 1u);
     EXPECT_EQ(Held(ResourceType::Money), 150);
 }
@@ -657,6 +665,7 @@ TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
         const auto page = ShowPage();
         ASSERT_TRUE(page);
         page->OnOpenCellClicked(true);
+        Settle();
         EXPECT_EQ(displays->previews, each.previews);
         EXPECT_EQ(displays->flights, each.flownBeforeClose);
         displays->ClosePreview();
@@ -696,12 +705,17 @@ TEST_F(LotteryRewardDisplayTest, ANewRoundShowsTheUnclaimedLinesOneAfterAnother)
     EXPECT_EQ(Held(ResourceType::Gold), 30);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    // The new field's wave holds the board until it reaches the bottom right corner.
+    StepFrames(19, 0.1f);
+    EXPECT_TRUE(view.IsInputBlocked());
+    StepFrames(3, 0.1f);
     EXPECT_FALSE(view.IsInputBlocked());
 }
 
 // The centre cell completes its row, its column and both diagonals: once its display is over
-// the row's reward unlocks after its five cells shine (0.175 s each), then 0.6 s later the
-// column's, then the anti-diagonal's before the main diagonal's; the new round shows at once.
+// the row's five cells shine in turn (0.175 s each), then its reward unlocks under its own shine
+// (0.35 s); 0.6 s after the reward's shine began the column's cells follow, then the
+// anti-diagonal's before the main diagonal's; the new round shows at once.
 TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay) {
     SaveOneClosedCell(2, true, 2, 2);
     const auto page = ShowPage();
@@ -728,9 +742,9 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
     constexpr CellState U = CellState::Unlocked;
     float elapsed = 0;
     for (const Moment& moment :
-         {Moment{0.8f, L, L, L, L}, Moment{1.0f, U, L, L, L}, Moment{2.2f, U, L, L, L},
-          Moment{2.6f, U, U, L, L}, Moment{3.7f, U, U, L, L}, Moment{4.1f, U, U, U, L},
-          Moment{4.6f, U, U, U, L}, Moment{5.0f, U, U, U, U}}) {
+         {Moment{1.1f, L, L, L, L}, Moment{1.3f, U, L, L, L}, Moment{2.6f, U, L, L, L},
+          Moment{2.8f, U, U, L, L}, Moment{4.1f, U, U, L, L}, Moment{4.4f, U, U, U, L},
+          Moment{4.95f, U, U, U, L}, Moment{5.3f, U, U, U, U}}) {
         SCOPED_TRACE(moment.seconds);
         StepFrames(static_cast<int>(std::lround((moment.seconds - elapsed) / 0.01f)), 0.01f);
         elapsed = moment.seconds;

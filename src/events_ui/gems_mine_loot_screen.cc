@@ -50,6 +50,7 @@
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
 #include "events_ui/product_view_item.h"
+#include "extensions/core/color_scheme_component.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
@@ -555,6 +556,8 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
+    Engine::ComponentTypes::Register<Tarn::UI::ColorSchemeComponent>();
+    Engine::ComponentTypes::Register<Lottery::LotteryColorSchemeSelector>();
     Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
     Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "events_ui/lottery_cell_views.h"
 #include "minigames/lottery/lottery_model.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -54,88 +55,6 @@ namespace Lottery {
 
 class LotteryAnalyticHelper;
 
-// One grid cell: its reward's count (and name) under a cover while locked.
-class LotteryFieldCellView final : public Engine::Behaviour {
-public:
-    int X() const { return _x; }
-
-    int Y() const { return _y; }
-
-    void SetCoordinates(int x, int y) {
-        _x = x;
-        _y = y;
-    }
-
-    // None for an index the preset does not hold.
-    const RewardSettings* Reward() const { return _reward; }
-
-    CellState State() const { return _state; }
-
-    void SetReward(const RewardSettings* reward, CellState state);
-    // The cover comes off: the reward is the player's.
-    void Open();
-
-    template <class Self = LotteryFieldCellView>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover)};
-    }
-
-private:
-    void UpdateView();
-
-    Engine::Ref<Engine::UI::UIText> _txtCount;
-    Engine::Ref<Engine::SceneObject> _cover;
-
-    const RewardSettings* _reward = nullptr;
-    CellState _state = CellState::Locked;
-    int _x = 0;
-    int _y = 0;
-};
-
-// One line's reward: below the grid for a column (Id 0 to 4, 5 the anti-diagonal), right of it
-// for a row (Id 0 to 4, 5 the main diagonal), under a cover until its line is open. A tap claims
-// it while it is unlocked.
-class LotteryBorderCellView final : public Engine::Behaviour {
-public:
-    Runtime::Event<> CollectClicked;
-
-    int Id() const { return _id; }
-
-    void SetCoordinate(int id) { _id = id; }
-
-    const RewardSettings* Reward() const { return _reward; }
-
-    CellState State() const { return _state; }
-
-    void SetReward(const RewardSettings* reward, CellState state);
-    void SetState(CellState state);
-
-    template <class Self = LotteryBorderCellView>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover),
-                          Field("_btnCell", &Self::_btnCell)};
-    }
-
-protected:
-    void Start() override;
-
-    void OnDestroy() override { _tap.Reset(); }
-
-private:
-    void UpdateView();
-
-    Engine::Ref<Engine::UI::UIText> _txtCount;
-    Engine::Ref<Engine::SceneObject> _cover;
-    Engine::Ref<Loomwork::UI::LoomButton> _btnCell;
-
-    const RewardSettings* _reward = nullptr;
-    CellState _state = CellState::Locked;
-    int _id = 0;
-    Runtime::ScopedSubscription _tap;
-};
-
 class LotteryView final : public Engine::Behaviour {
 public:
     // The grid cells' rewards, and the price of a paid step.
@@ -159,9 +78,14 @@ public:
     // Makes size × size cells from the template, the top row first.
     void GenerateGrid(int size);
     // Shows the model's field; the buttons follow. Unclaimed line rewards are not shown here.
-    void SetupGameField();
+    // Without `setRewardForBordersCell` the line rewards' new look waits for the refresh wave.
+    void SetupGameField(bool setRewardForBordersCell = true);
+    // A new round's wave: from the top left to the bottom right corner each cell shines and is
+    // covered again, the line rewards showing their new prizes, under soft pulses that slow
+    // down; the board waits for it.
+    void PlayRefreshAnimation();
 
-    // The model opened that cell: its reward is given and shown.
+    // The model opened that cell: it turns over, then its reward is given and shown.
     void UpdateGridCellState(int x, int y);
     // The step's lines are unlocked: the buttons follow once the cell's display ends.
     void UpdateGridRewards(const FieldUpdateInfo& info);
@@ -224,7 +148,7 @@ public:
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
                           Field("_useMultiplierSign", &Self::_useMultiplierSign),
                           Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
-                          Field("_lineShineAnimationDuration", &Self::_lineShineAnimationDuration)};
+                          Field("_animationsConfig", &Self::_animationsConfig)};
     }
 
 protected:
@@ -238,10 +162,14 @@ private:
     [[nodiscard]] Engine::Ref<LotteryBorderCellView>
     MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
     // The line rewards as the board holds them.
-    void UpdateBorderCells();
+    void UpdateBorderCells(bool updateView = true);
+    // The opened cell's turn is over: its reward is given and shown.
+    void OnCollectAnimationFinished(LotteryFieldCellView& cell);
+    // Given without a display: the board goes while its cell still turns.
+    void FinishOpening();
     void StartPendingUnlock();
     Engine::Routine UnlockLines(FieldUpdateInfo info);
-    void FinishUnlock();
+    void FinishUnlock(bool interrupted);
     [[nodiscard]] static LotteryBorderCellView*
     BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id);
     // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
@@ -271,8 +199,8 @@ private:
     bool _useMultiplierSign = true;
     // Where the given currencies' icons fly.
     Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
-    // How long a completed line's cell shines; the next starts halfway.
-    float _lineShineAnimationDuration = 0.35f;
+    // The cells' timings and curves.
+    LotteryViewAnimationsConfig _animationsConfig;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
@@ -285,8 +213,9 @@ private:
     std::vector<std::pair<Engine::Ref<LotteryBorderCellView>, bool>> _unclaimed;
     bool _newRoundInProgress = false;
     int _size = 0;
-    // The opened cell's reward is on show; the lines it completed wait for it.
+    // The opened cell turns or its reward is on show; the lines it completed wait for it.
     bool _cellShowing = false;
+    Engine::Ref<LotteryFieldCellView> _openingCell;
     std::optional<FieldUpdateInfo> _pendingUnlock;
     bool _unlocking = false;
     Engine::RoutineHandle _unlockRoutine;
@@ -294,13 +223,9 @@ private:
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
-RUNTIME_TYPE_NAME(LotteryFieldCellView, "Game.Lottery.FieldCellView");
-RUNTIME_TYPE_NAME(LotteryBorderCellView, "Game.Lottery.BorderCellView");
 RUNTIME_TYPE_NAME(LotteryView, "Game.Lottery.LotteryView");
 
 // The conversions of the board's fields compile once, in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryFieldCellView);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryBorderCellView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryView);
 
 }  // namespace Lottery
