@@ -61,6 +61,10 @@ void IslandMineMiniGameFeedbacks::PlayEntranceOpen() {
     PlayRecord(&FeedbacksLibrary::EntranceOpen);
 }
 
+void IslandLotteryFeedbacks::PlaySoftImpact() {
+    FeedbacksLibrary::DoHaptic(Loomwork::HapticFeedbackType::SoftLightImpact);
+}
+
 void IslandLotteryFeedbacks::PlayFieldCellUnlocked() {
     PlayRecord(&FeedbacksLibrary::FieldCellUnlocked);
 }

@@ -33,9 +33,10 @@ public:
     void PlayEntranceOpen() override;
 };
 
-// The lottery board's turned cell and completed line.
+// The lottery board's soft pulse, turned cell and completed line.
 class IslandLotteryFeedbacks final : public Lottery::LotteryFeedbacks {
 public:
+    void PlaySoftImpact() override;
     void PlayFieldCellUnlocked() override;
     void PlayLineUnlocked() override;
 };

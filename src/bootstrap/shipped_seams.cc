@@ -1041,6 +1041,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
     Describe<Lottery::LotteryFeedbacks, IslandLotteryFeedbacks>(
         hooks, "src/minigames/lottery/lottery_feedbacks.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(PlaySoftImpact);
             GAME_SEAM_HOOK(PlayFieldCellUnlocked);
             GAME_SEAM_HOOK(PlayLineUnlocked);
         });

@@ -1,5 +1,6 @@
 #include "events_ui/game_event_screen_lottery_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,8 +22,10 @@
 #include "game/play/game_manager.h"
 #include "hud/game/preview_bubbles.h"
 #include "island_screens/island_screens_test_support.h"
+#include "minigames/lottery/lottery_feedbacks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
@@ -754,6 +757,272 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
         EXPECT_EQ(row(5), moment.mainDiagonal);
     }
     EXPECT_FALSE(view.IsInputBlocked());
+}
+
+// The sounds and pulses the cells and the board ask for.
+class RecordedLotteryFeedbacks final : public LotteryFeedbacks {
+public:
+    void PlaySoftImpact() override { played.push_back("soft"); }
+
+    void PlayFieldCellUnlocked() override { played.push_back("cell"); }
+
+    void PlayLineUnlocked() override { played.push_back("line"); }
+
+    std::vector<std::string> played;
+};
+
+// "lucky" with the icons of its gold and wood.
+std::string WithIcons() {
+    return R"({"_resourceViewSettings": {"_resourceIcons": [
+        {"_type": "Gold", "_sprite": "Icons/Resources/Gold"},
+        {"_type": "Wood", "_sprite": "Icons/Resources/Wood"}]}, )"
+           + std::string(kQuarry).substr(1);
+}
+
+// The shipped board's cells, with the pulses and the feedbacks recorded.
+class LotteryCellViewsTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryCellViewsTest() : GameEventScreenLotteryPageTest(WithIcons()) {
+        LotteryFeedbacks::SetCurrent(feedbacks);
+        Board().FirstRunInitiated();
+    }
+
+    ~LotteryCellViewsTest() override { LotteryFeedbacks::SetCurrent(nullptr); }
+
+    static std::string Colors(const LotteryCellViewBase& cell) {
+        const Tarn::ColorScheme* painted = cell.PaintedColors();
+        const LotteryColorSchemeSelector* selector = cell.ColorSchemeSelector();
+        if (painted == nullptr || selector == nullptr) {
+            return "none";
+        }
+        for (const LotteryRewardRarity rarity :
+             {LotteryRewardRarity::Common, LotteryRewardRarity::Rare, LotteryRewardRarity::Epic,
+              LotteryRewardRarity::Legend}) {
+            if (selector->GetRarityColors(rarity).Colors() == painted->Colors()) {
+                return Runtime::EnumName(rarity);
+            }
+        }
+        return "locked";
+    }
+
+    // "covered, lock, rays, bouncing, ticked": what the line reward shows.
+    static std::string Look(const LotteryBorderCellView& cell) {
+        std::string look;
+        const auto add = [&look](bool shown, const char* part) {
+            if (shown) {
+                look += (look.empty() ? "" : ", ") + std::string(part);
+            }
+        };
+        add(cell.IsCoverShown(), "covered");
+        add(cell.IsLockShown(), "lock");
+        add(cell.IsClaimShown(), "rays");
+        add(cell.IsBouncing(), "bouncing");
+        add(cell.IsCollectedIconShown(), "ticked");
+        return look;
+    }
+
+    static RewardSettings Reward(const std::string& json) {
+        RewardSettings reward;
+        Runtime::PopulateFromJsonText(json, Runtime::RecordRef(reward));
+        return reward;
+    }
+
+    // The soft pulses played so far.
+    int Pulses() const { return static_cast<int>(std::ranges::count(feedbacks->played, "soft")); }
+
+    std::shared_ptr<RecordedLotteryFeedbacks> feedbacks =
+        std::make_shared<RecordedLotteryFeedbacks>();
+};
+
+// A line reward shows its rarity's colours in every state; locked it is covered with its lock,
+// unlocked it bounces with its rays and badge, claimed it is ticked. A closed grid cell is
+// covered in the locked colours.
+TEST_F(LotteryCellViewsTest, TheCellsShowTheirStateAndTheLineRewardsTheirRarity) {
+    SaveBoardWithLines("[0, 1, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+
+    struct Case {
+        int row;
+        const char* look;
+    };
+
+    for (const Case& each :
+         {Case{0, "covered, lock"}, Case{1, "rays, bouncing"}, Case{2, "ticked"}}) {
+        SCOPED_TRACE(each.row);
+        const LotteryBorderCellView& cell = *view.RowRewards()[5 - each.row];
+        EXPECT_EQ(Look(cell), each.look);
+        EXPECT_EQ(Colors(cell), "Rare");
+        EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    }
+    const LotteryFieldCellView& closed = *view.Cells().front();
+    EXPECT_TRUE(closed.IsCoverShown());
+    EXPECT_EQ(Colors(closed), "locked");
+}
+
+// A tap on a cell with nothing to give bounces it and is told to every board; a second tap
+// during the bounce is only told. A tap on an unlocked line reward claims it with a soft pulse.
+TEST_F(LotteryCellViewsTest, ATapOnACellWithNothingToGiveBouncesItAndIsToldToEveryBoard) {
+    SaveBoardWithLines("[0, 1, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    LotteryBorderCellView& collected = *view.RowRewards()[5 - 2];
+    LotteryBorderCellView& unlocked = *view.RowRewards()[5 - 1];
+    int told = 0;
+    int claims = 0;
+    const auto tell =
+        LotteryBorderCellView::CellClicked().Subscribe([&told](LotteryBorderCellView&) { ++told; });
+    const auto claim = collected.CollectClicked.Subscribe([&claims] { ++claims; });
+    const auto press = [](const LotteryCellViewBase& cell) {
+        cell.SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    };
+    const auto scale = [](const LotteryCellViewBase& cell) {
+        return cell.SceneObject()->Transform().LocalScale().x;
+    };
+
+    press(collected);
+    StepFrames(10, 0.01f);
+    EXPECT_GT(scale(collected), 1.05f);
+    press(collected);
+    StepFrames(3, 0.01f);
+    EXPECT_GT(scale(collected), 1.07f);
+    StepFrames(30, 0.01f);
+    EXPECT_FLOAT_EQ(scale(collected), 1);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(Board().RowRewardStates()[2], CellState::Collected);
+
+    feedbacks->played.clear();
+    press(unlocked);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(Pulses(), 1);
+
+    int gridTold = 0;
+    const auto gridTell = LotteryFieldCellView::CellClicked().Subscribe(
+        [&gridTold](LotteryFieldCellView&) { ++gridTold; });
+    press(*view.Cells().front());
+    EXPECT_EQ(gridTold, 1);
+    EXPECT_EQ(OpenCells(), 0);
+}
+
+// An opened cell turns a quarter about its upright axis under its cover, shows its rarity's
+// colours without the cover at the half turn, turns back and plays its feedback once; only then
+// is its reward given and every board told.
+TEST_F(LotteryCellViewsTest, AnOpenedCellTurnsOverItsCoverComingOffAtTheHalf) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    int finished = 0;
+    const auto finish = LotteryFieldCellView::CollectAnimationFinished().Subscribe(
+        [&finished](LotteryFieldCellView&) { ++finished; });
+    page->OnOpenCellClicked(true);
+    const auto opened = std::ranges::find_if(
+        page->View()->Cells(), [](const Engine::Ref<LotteryFieldCellView>& cell) {
+            return Board().GridRewardStates()[cell->X()][cell->Y()] != CellState::Locked;
+        });
+    ASSERT_NE(opened, page->View()->Cells().end());
+    const LotteryFieldCellView& cell = **opened;
+    const auto angle = [&cell] {
+        return std::remainder(cell.SceneObject()->Transform().LocalEulerAngles().y, 360.0f);
+    };
+    StepFrames(10, 0.01f);
+    EXPECT_GT(std::abs(angle()), 20);
+    EXPECT_LT(std::abs(angle()), 85);
+    EXPECT_TRUE(cell.IsCoverShown());
+    EXPECT_EQ(Colors(cell), "locked");
+    StepFrames(20, 0.01f);
+    EXPECT_FALSE(cell.IsCoverShown());
+    EXPECT_EQ(Colors(cell), "Common");
+    EXPECT_LT(std::abs(angle()), 80);
+    EXPECT_EQ(Held(ResourceType::Wood), 0);
+    EXPECT_EQ(std::ranges::count(feedbacks->played, "cell"), 0);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(std::ranges::count(feedbacks->played, "cell"), 1);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+    EXPECT_EQ(cell.State(), CellState::Collected);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+}
+
+// The step is the player's as soon as it is made: a cell still turning when the board goes is
+// given without its display, once.
+TEST_F(LotteryCellViewsTest, ACellStillTurningWhenTheBoardGoesIsGivenOnce) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->OnOpenCellClicked(true);
+    StepFrames(10, 0.01f);
+    EXPECT_EQ(Held(ResourceType::Wood), 0);
+    page->SceneObject()->SetActive(false);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+    StepFrames(60, 0.01f);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+    EXPECT_FALSE(page->View()->IsInputBlocked());
+}
+
+// A line reward set without its view keeps its old icon until its refresh passes the half; its
+// icon's size is its scene size times its kind's multiplier, however often it is shown; a kind
+// the cells cannot show is logged and keeps the icon, the state still applied.
+TEST_F(LotteryCellViewsTest, ALineRewardsIconChangesUnderItsRefreshAndKeepsItsSize) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryBorderCellView& cell = *page->View()->ColumnRewards()[0];
+    const auto size = [&cell] {
+        return cell.RewardIcon()
+            ->SceneObject()
+            ->GetComponent<Engine::UI::RectTransform>()
+            ->SizeDelta();
+    };
+    const Engine::Vector2 plain = size();
+    const RewardSettings chest = Reward(R"({"_rewardType": "Chest", "_id": "island_chest"})");
+    cell.SetData(&chest, LotteryRewardRarity::Epic, CellState::Locked, false);
+    EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    (void)cell.PlayRefreshAnimation(0.2f);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    StepFrames(5, 0.01f);
+    EXPECT_EQ(cell.IconName(), "");
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(Colors(cell), "Epic");
+    EXPECT_EQ(size(), plain * 1.2f);
+    cell.UpdateRewardView();
+    cell.UpdateRewardView();
+    EXPECT_EQ(size(), plain * 1.2f);
+
+    const std::string shown = cell.IconName();
+    const RewardSettings item = Reward(R"({"_rewardType": "Item", "_id": "sword"})");
+    Runtime::ConsoleCapture console;
+    cell.SetData(&item, LotteryRewardRarity::Rare, CellState::Unlocked, true);
+    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Unsupported reward type Item"});
+    EXPECT_EQ(cell.IconName(), shown);
+    EXPECT_EQ(cell.State(), CellState::Unlocked);
+    EXPECT_TRUE(cell.IsBouncing());
+}
+
+// A new round with nothing unclaimed starts its wave at once: soft pulses at 0, d, 3d, 6d, ...
+// (d = 0.18 s), ten of them, while the cells shine from the top left to the bottom right corner.
+TEST_F(LotteryCellViewsTest, TheNewRoundsWavePulsesSlowerAndSlower) {
+    SaveBoardWithLines("[2, 2, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->View()->OnNewRoundClicked();
+    std::vector<float> pulses;
+    for (int frame = 0; frame < 900; ++frame) {
+        const int before = Pulses();
+        StepFrame(0.01f);
+        for (int pulse = before; pulse < Pulses(); ++pulse) {
+            pulses.push_back(static_cast<float>(frame) * 0.01f);
+        }
+    }
+    ASSERT_EQ(pulses.size(), 10u);
+    for (int pulse = 0; pulse < 10; ++pulse) {
+        EXPECT_NEAR(pulses[pulse], 0.18f * static_cast<float>(pulse * (pulse + 1) / 2), 0.03f)
+            << pulse;
+    }
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Locked);
+    EXPECT_TRUE(page->View()->RowRewards().front()->IsCoverShown());
+    EXPECT_FALSE(page->View()->IsInputBlocked());
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "extensions/core/color_scheme_component.h"
-#include "extensions/sound/haptic_feedback_type.h"
-#include "extensions/sound/i_haptic_service.h"
-#include "host/app_host/hosted_service.h"
 #include "minigames/lottery/lottery_feedbacks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -69,12 +66,13 @@ void SetScale(Engine::Transform* transform, float scale) {
 }  // namespace
 
 float LotteryRewardIconSizeConfig::GetMultiplier(RewardType rewardType) const {
-    const auto entry = std::ranges::find(_multipilers, rewardType, &RewardIconMultipiler::RewardType);
+    const auto entry =
+        std::ranges::find(_multipilers, rewardType, &RewardIconMultipiler::RewardType);
     return entry != _multipilers.end() ? entry->Multiplier : 1;
 }
 
-const Tarn::ColorScheme& LotteryColorSchemeSelector::GetRarityColors(
-    LotteryRewardRarity rarity) const {
+const Tarn::ColorScheme&
+LotteryColorSchemeSelector::GetRarityColors(LotteryRewardRarity rarity) const {
     switch (rarity) {
     case LotteryRewardRarity::Rare:
     case LotteryRewardRarity::RarePlus:
@@ -91,12 +89,6 @@ const Tarn::ColorScheme& LotteryColorSchemeSelector::GetRarityColors(
 }
 
 // Base cell
-
-void LotteryCellViewBase::PlaySoftPulse() {
-    if (const auto haptics = Halden::Ioc::HostedService<Loomwork::IHapticService>()) {
-        haptics->DoFeedback(Loomwork::HapticFeedbackType::SoftLightImpact);
-    }
-}
 
 void LotteryCellViewBase::Start() {
     if (_btnCell) {
@@ -209,7 +201,7 @@ void LotteryCellViewBase::SetCollectedState() {
 }
 
 void LotteryCellViewBase::CollectWithAnimation() {
-    PlaySoftPulse();
+    LotteryFeedbacks::Current().PlaySoftImpact();
     PlayCollectAnimation();
 }
 
@@ -346,12 +338,14 @@ void LotteryFieldCellView::PlayCollectAnimation() {
     Engine::Tweens::Sequence()
         .SetId(Engine::TweenId(this))
         .SetTimeMode(Engine::TimeMode::Unscaled)
-        .Append(Engine::Tweens::To(owner, [from] { return from; }, turn, from + 90, half))
+        .Append(Engine::Tweens::To(
+            owner, [from] { return from; }, turn, from + 90, half))
         .AppendCallback([this] {
             ShowCover(false);
             ApplyRarityColors();
         })
-        .Append(Engine::Tweens::To(owner, [from] { return from + 90; }, turn, 0.0f, half))
+        .Append(Engine::Tweens::To(
+            owner, [from] { return from + 90; }, turn, 0.0f, half))
         .AppendCallback([this, initial] {
             LotteryFeedbacks::Current().PlayFieldCellUnlocked();
             SceneObject()->Transform().SetLocalRotation(initial);
@@ -378,7 +372,7 @@ void LotteryFieldCellView::PlayCollectAnimation() {
 
 void LotteryFieldCellView::PlayRewardAnimation() {
     LotteryCellViewBase::PlayRewardAnimation();
-    PlaySoftPulse();
+    LotteryFeedbacks::Current().PlaySoftImpact();
 }
 
 // The new field's reward already shows: the cover comes back under the shine.
@@ -481,7 +475,7 @@ void LotteryBorderCellView::SetCollectedState() {
 
 void LotteryBorderCellView::OnBtnCellClicked() {
     if (_state == CellState::Unlocked) {
-        PlaySoftPulse();
+        LotteryFeedbacks::Current().PlaySoftImpact();
         CollectClicked.Raise();
         return;
     }
@@ -496,7 +490,7 @@ void LotteryBorderCellView::PlayCollectAnimation() {
     SetScale(_rewardIcon ? &_rewardIcon->SceneObject()->Transform() : nullptr, 1);
     SetScale(ScaleTarget(), 1);
     SetButtonInteractable(false);
-    PlaySoftPulse();
+    LotteryFeedbacks::Current().PlaySoftImpact();
     const float duration = Config().LineShineAnimationDuration;
     ShineSequence(duration)
         .InsertCallback(duration / 2,

@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "extensions/core/color_scheme.h"
+#include "extensions/core/color_scheme_component.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -24,8 +26,6 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "resources/reward_settings.h"
-#include "extensions/core/color_scheme.h"
-#include "extensions/core/color_scheme_component.h"
 #include "save/lottery_container.h"
 #include "settings/lottery_settings.h"
 
@@ -58,8 +58,8 @@ struct LotteryViewAnimationsConfig {
     float RotateCellDuration = 0.5f;
     float RefreshAnimationDelay = 0.18f;
     // The shine's alpha: up and back down.
-    Engine::AnimationCurve CoverShineAlpha = Engine::AnimationCurve(
-        {{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
+    Engine::AnimationCurve CoverShineAlpha =
+        Engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
     // The cell's and its icon's scale while it pulses.
     Engine::AnimationCurve CellBounce =
         Engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.08f, 0, 0}, {1, 1, 0, 0}});
@@ -135,9 +135,6 @@ struct TweenKey {
 
 class LotteryCellViewBase : public Engine::Behaviour {
 public:
-    // The board's soft pulse, which its cells give too.
-    static void PlaySoftPulse();
-
     CellState State() const { return _state; }
 
     // None for an index the preset does not hold.
@@ -172,6 +169,7 @@ public:
 
     // The scheme the cell is painted in, for the front end's eyes; none without one.
     [[nodiscard]] const Tarn::ColorScheme* PaintedColors() const;
+
     [[nodiscard]] const LotteryColorSchemeSelector* ColorSchemeSelector() const {
         return _colorSchemeSelector.Get();
     }
@@ -193,7 +191,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_rewardIcon", &Self::_rewardIcon),
-                          Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover),
+                          Field("_txtCount", &Self::_txtCount),
+                          Field("_cover", &Self::_cover),
                           Field("_btnCell", &Self::_btnCell),
                           Field("_coverShine", &Self::_coverShine),
                           Field("_scaleTarget", &Self::_scaleTarget),
@@ -312,12 +311,12 @@ public:
     template <class Self = LotteryBorderCellView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            LotteryCellViewBase::Fields<Self>(),
-            std::tuple{Field("_txtCoord", &Self::_txtCoord), Field("_iconLock", &Self::_iconLock),
-                       Field("_iconCollected", &Self::_iconCollected),
-                       Field("_shiningRays", &Self::_shiningRays),
-                       Field("_claimBadge", &Self::_claimBadge)});
+        return std::tuple_cat(LotteryCellViewBase::Fields<Self>(),
+                              std::tuple{Field("_txtCoord", &Self::_txtCoord),
+                                         Field("_iconLock", &Self::_iconLock),
+                                         Field("_iconCollected", &Self::_iconCollected),
+                                         Field("_shiningRays", &Self::_shiningRays),
+                                         Field("_claimBadge", &Self::_claimBadge)});
     }
 
 protected:

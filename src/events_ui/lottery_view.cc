@@ -255,7 +255,7 @@ void LotteryView::OnCollectAnimationFinished(LotteryFieldCellView& cell) {
     GrantReward(cell.Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled(),
                 [self = Engine::Ref<LotteryView>::From(this), blocker = &cell] {
                     if (self) {
-                        LotteryCellViewBase::PlaySoftPulse();
+                        LotteryFeedbacks::Current().PlaySoftImpact();
                         self->_cellShowing = false;
                         self->StartPendingUnlock();
                         self->RemoveInputBlocker(blocker);
@@ -566,7 +566,7 @@ void LotteryView::PlayRefreshAnimation() {
                                   .SetId(Engine::TweenId(this))
                                   .SetTimeMode(Engine::TimeMode::Unscaled);
     for (int pulse = 1; pulse <= waves; ++pulse) {
-        pulses.AppendCallback([] { LotteryCellViewBase::PlaySoftPulse(); })
+        pulses.AppendCallback([] { LotteryFeedbacks::Current().PlaySoftImpact(); })
             .AppendInterval(delay * static_cast<float>(pulse));
     }
     for (const Engine::Ref<LotteryFieldCellView>& cell : _gridCells) {

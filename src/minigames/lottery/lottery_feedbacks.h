@@ -1,8 +1,8 @@
 #pragma once
 
-// What the lottery's board asks of the game's sounds and pulses, which live above it: a cell
-// that has turned over and a completed line. The base answers play nothing; the game registers
-// the feedback library's answers.
+// What the lottery's board asks of the game's sounds and pulses, which live above it: the soft
+// pulse of its taps, openings and refresh wave, a cell that has turned over and a completed
+// line. The base answers play nothing; the game registers the feedback library's answers.
 
 #include <memory>
 
@@ -14,6 +14,8 @@ public:
 
     static LotteryFeedbacks& Current();
     static void SetCurrent(std::shared_ptr<LotteryFeedbacks> feedbacks);
+
+    virtual void PlaySoftImpact() {}
 
     virtual void PlayFieldCellUnlocked() {}
 
