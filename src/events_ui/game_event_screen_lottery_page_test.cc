@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "events_ui/lottery_view.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "hud/game/preview_bubbles.h"
 #include "island_screens/island_screens_test_support.h"
 #include "minigames/lottery/lottery_feedbacks.h"
@@ -30,6 +34,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
@@ -37,6 +42,7 @@
 #include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
+#include "ui/screens/alerts_service.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -69,9 +75,13 @@ constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets"
 
 class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
 protected:
-    explicit GameEventScreenLotteryPageTest(const std::string& settings = kQuarry) {
+    explicit GameEventScreenLotteryPageTest(
+        const std::string& settings = kQuarry,
+        const std::function<void(Halden::IAppHostBuilder&)>& configure = {}) {
         Start(settings);
-        StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
+        StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"},
+                           {"lottery_no_tickets_available_key", "No spins left: {0} tomorrow"}},
+                          configure);
         GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: the day's allowance is due.
         TimeManager::SetUnixTimestamp(1'803'945'600);
@@ -757,6 +767,66 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
         EXPECT_EQ(row(5), moment.mainDiagonal);
     }
     EXPECT_FALSE(view.IsInputBlocked());
+}
+
+// The alerts shown, by their text.
+class RecordedAlerts final : public Loomwork::IAlertsService {
+public:
+    std::shared_ptr<Loomwork::IAlert> ShowAlert(Loomwork::AlertOptions options) override {
+        shown.push_back(options.message + " for " + Runtime::Format("{0}", options.duration) + " s"
+                        + (options.showShade ? " over a shade" : ""));
+        return nullptr;
+    }
+
+    void CloseAlert(const std::shared_ptr<Loomwork::IAlert>&) override {}
+
+    void CloseAlert(const std::optional<std::string>&) override {}
+
+    std::vector<std::string> shown;
+};
+
+RUNTIME_TYPE_NAME(RecordedAlerts, "Game.Lottery.Tests.RecordedAlerts")
+
+// The lottery page with the alerts recorded.
+class LotteryHintTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryHintTest() : LotteryHintTest(std::make_shared<RecordedAlerts>()) {}
+
+    std::shared_ptr<RecordedAlerts> alerts;
+
+private:
+    explicit LotteryHintTest(std::shared_ptr<RecordedAlerts> recorded)
+        : GameEventScreenLotteryPageTest(
+            kQuarry,
+            [recorded](Halden::IAppHostBuilder& builder) {
+                Halden::AppHostActionExtensions::AddConfigureAction(
+                    builder, Halden::AppHostLayer::CommonServiceModules,
+                    Halden::AppHostAction::Callback(
+                        "Tests.Alerts", [recorded](Halden::IAppHost& host) {
+                            Halden::Ioc::CreateService(host.ServiceContainer(), recorded)
+                                .ExclusivelyBindTo<Loomwork::IAlertsService>()
+                                .AsSingleton();
+                        }));
+            })
+        , alerts(std::move(recorded)) {
+        Board().FirstRunInitiated();
+    }
+};
+
+// The day's spins spent, the out-of-chances button shows for a second the hint naming the stone.
+TEST_F(LotteryHintTest, TheOutOfChancesButtonHintsThatTheDaysSpinsAreSpent) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->View()->OnPlayFreeClicked();
+    Settle();
+    for (int paid = 0; paid < 2; ++paid) {
+        page->OnOpenCellClicked(false);
+        Settle();
+    }
+    const LotteryView& view = *page->View();
+    ASSERT_TRUE(Shown(view.OutOfChancesButton()));
+    view.OutOfChancesButton()->OnClick.Raise();
+    EXPECT_EQ(alerts->shown, std::vector<std::string>{"No spins left: Stone tomorrow for 1 s"});
 }
 
 // The sounds and pulses the cells and the board ask for.

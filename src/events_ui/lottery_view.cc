@@ -19,6 +19,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/reward_settings.h"
 #include "save/current_save.h"
@@ -28,7 +30,9 @@
 #include "settings/mine_mini_game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
+#include "ui/screens/alerts_service.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Lottery {
@@ -43,6 +47,9 @@ constexpr ResourceType kVfxSpawnedResources[] = {ResourceType::Gold, ResourceTyp
                                                  ResourceType::RubyHeart};
 // The pause after a row's or a column's reward unlocks.
 constexpr float kLineUnlockPause = 0.6f;
+// The hint of a spent day, and how long it shows.
+constexpr const char* kNoTicketsKey = "lottery_no_tickets_available_key";
+constexpr float kHintSeconds = 1;
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -80,6 +87,10 @@ void LotteryView::Start() {
             _taps.push_back((*button)->OnClick.Subscribe([this, tap] { (this->*tap)(); }));
         }
     }
+    if (_btnOutOfChances) {
+        _taps.push_back(
+            _btnOutOfChances->OnClick.Subscribe([this] { ShowGetKeysHint(_lotteryResource); }));
+    }
     _taps.push_back(LotteryFieldCellView::CollectAnimationFinished().Subscribe(
         [this](LotteryFieldCellView& cell) { OnCollectAnimationFinished(cell); }));
 }
@@ -107,6 +118,14 @@ void LotteryView::OnDisable() {
 void LotteryView::OnDestroy() {
     _taps.clear();
     _resourceUpdates.clear();
+}
+
+// The resource is named as the game's data names it: no resource has a translated name.
+void LotteryView::ShowGetKeysHint(ResourceType resource) const {
+    Loomwork::AlertsServiceExtensions::TryShowHint(
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+            kNoTicketsKey, Runtime::FormatArg::From(Runtime::EnumName(resource))),
+        "", kHintSeconds);
 }
 
 void LotteryView::SetLotteryResource(ResourceType resource) {

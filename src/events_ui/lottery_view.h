@@ -97,6 +97,10 @@ public:
 
     [[nodiscard]] bool IsInputBlocked() const { return !_inputBlockers.empty(); }
 
+    // For a second, the hint that the day's spins are spent, naming `resource`; the
+    // out-of-chances button shows it for the lottery resource.
+    void ShowGetKeysHint(ResourceType resource) const;
+
     // The paid, free and new-round taps.
     void OnPlayClicked();
     void OnPlayFreeClicked();
