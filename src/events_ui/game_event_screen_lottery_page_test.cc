@@ -1060,11 +1060,20 @@ TEST_F(LotteryCellViewsTest, ALineRewardsIconChangesUnderItsRefreshAndKeepsItsSi
     cell.UpdateRewardView();
     EXPECT_EQ(size(), plain * 1.2f);
 
+    // A backpack shows its product's icon: none for one the settings do not know, unlogged.
+    const RewardSettings bag = Reward(R"({"_rewardType": "Bag", "_id": "satchel"})");
+    Runtime::ConsoleCapture quiet;
+    cell.SetData(&bag, LotteryRewardRarity::Rare, CellState::Locked, true);
+    EXPECT_TRUE(quiet.Messages().empty());
+    EXPECT_EQ(cell.IconName(), "");
+    const RewardSettings gold = Reward(R"({"_resourceType": "Gold", "_amount": 5})");
+    cell.SetData(&gold, LotteryRewardRarity::Rare, CellState::Locked, true);
     const std::string shown = cell.IconName();
-    const RewardSettings item = Reward(R"({"_rewardType": "Item", "_id": "sword"})");
+    ASSERT_EQ(shown, "Icons/Resources/Gold");
+    const RewardSettings medal = Reward(R"({"_rewardType": "Medal", "_id": "fisher"})");
     Runtime::ConsoleCapture console;
-    cell.SetData(&item, LotteryRewardRarity::Rare, CellState::Unlocked, true);
-    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Unsupported reward type Item"});
+    cell.SetData(&medal, LotteryRewardRarity::Rare, CellState::Unlocked, true);
+    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Unsupported reward type Medal"});
     EXPECT_EQ(cell.IconName(), shown);
     EXPECT_EQ(cell.State(), CellState::Unlocked);
     EXPECT_TRUE(cell.IsBouncing());

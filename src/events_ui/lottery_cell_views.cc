@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@
 #include "resources/reward_settings.h"
 #include "settings/game_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "store/rewards/product.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products_helper.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
 
@@ -139,6 +143,17 @@ void LotteryCellViewBase::UpdateRewardView() {
             break;
         case RewardType::Chest:
             icon = GameSettings::Get().RewardChests().GetChestIcon(_reward->Id());
+            break;
+        // The equipment, pet, backpack, outfit and skin show the icon of their product's view.
+        case RewardType::Item:
+        case RewardType::Pet:
+        case RewardType::Bag:
+        case RewardType::Outfit:
+        case RewardType::BuildingSkin:
+            if (const std::shared_ptr<IProduct> product = ProductsHelper::GetProduct(*_reward);
+                product != nullptr && product->View() != nullptr) {
+                icon = product->View()->Icon;
+            }
             break;
         default:
             supported = false;
