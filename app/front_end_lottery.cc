@@ -15,6 +15,7 @@
 #include "events_ui/lottery_chances_view.h"
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "events_ui/play_button_message.h"
 #include "hud/game/preview_bubbles.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -115,6 +116,7 @@ public:
             }
             LookAtGift(*page);
             LookAtAllowance(*page);
+            LookAtPlayHint(*page->View());
         }
         LookAtInfoScreen();
     }
@@ -165,6 +167,18 @@ private:
         }
         if (!text.empty()) {
             _frontEnd.Show(kTopic, text);
+        }
+    }
+
+    // "the play hint shows" when its bubble has popped in, "the play hint goes" when it is away.
+    void LookAtPlayHint(const Lottery::LotteryView& view) {
+        const auto& hint = view.PlayHint();
+        const auto& bubble = hint ? hint->Bubble() : nullptr;
+        const bool shown =
+            bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f;
+        if (shown != _hintShown) {
+            _hintShown = shown;
+            _frontEnd.Show(kTopic, shown ? "the play hint shows" : "the play hint goes");
         }
     }
 
@@ -326,6 +340,7 @@ private:
     std::string _giftPreview;
     std::string _allowanceCount;
     bool _coversShown = false;
+    bool _hintShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;
     std::set<const Lottery::LotteryFieldCellView*> _turned;
     std::set<const Lottery::LotteryCellViewBase*> _shining;

@@ -5078,7 +5078,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # shine one after another, then its reward's shine takes the cover off and it bounces with
     # its rays and badge until claimed, when it is ticked. A new round's field comes in a wave of
     # shines from the top left cell to the bottom right corner, the line rewards showing their
-    # new prizes under it, the board held until the wave ends.
+    # new prizes under it, the board held until the wave ends. A tap on the claimed reward bounces
+    # it and the play hint pops in over the spin buttons for three seconds.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -5138,7 +5139,9 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: ticked" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
-        "Script: goal 40 (press: claim the third row's chest) begins" \
+        "Script: goal 35 (press: the claimed reward again: it bounces, and the play hint points at the spin) begins" \
+        "$lottery: the play hint shows" "$lottery: the play hint goes" \
+        "Script: goal 42 (press: claim the third row's chest) begins" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
@@ -5149,25 +5152,25 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 5's reward Icons/Resources/Money x2500 in the Legend colours: rays, badge, bouncing" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
+        "Script: goal 47 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" \
-        "Script: goal 46 (press: the second column's fruit, on the preview) begins" \
+        "Script: goal 48 (press: the second column's fruit, on the preview) begins" \
         "live event preview: Fruit:150 in 404x404 cells" \
         "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
-        "Script: goal 48 (press: then the main diagonal's money) begins" \
-        "Script: goal 49 (wait: the preview closes: the new field is drawn) begins" \
+        "Script: goal 50 (press: then the main diagonal's money) begins" \
+        "Script: goal 51 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
         "$lottery: shine over (0, 4)" "$lottery: shine over (1, 4), (0, 3)" \
         "$lottery: shine over (2, 4), (1, 3), (0, 2)" "$lottery: shine over (3, 4), (2, 3), (1, 2), (0, 1)" \
         "$lottery: shine over (4, 4), (3, 3), (2, 2), (1, 1), (0, 0), row 5" \
         "$lottery: shine over (4, 3), (3, 2), (2, 1), (1, 0), row 4, column 0" \
-        "$lottery: row 5's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
+        "$lottery: row 5's reward Icons/Resources/Stone x150 in the Rare colours: covered, lock" \
         "$lottery: shine over (4, 2), (3, 1), (2, 0), row 3, column 1" \
-        "$lottery: column 0's reward Chests/island_chest in the Epic colours: covered, lock" \
+        "$lottery: column 0's reward Icons/Resources/Money x500 in the Rare colours: covered, lock" \
         "$lottery: shine over (4, 1), (3, 0), row 2, column 2" "$lottery: shine over (4, 0), row 1, column 3" \
         "$lottery: shine over row 0, column 4" "$lottery: shine over column 5" \
-        "$lottery: column 4's reward Icons/Resources/Stone x150 in the Rare colours: covered, lock" \
+        "$lottery: column 4's reward Icons/Resources/Wood x200 in the Rare colours: covered, lock" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info

@@ -19,6 +19,7 @@
 #include "events_ui/lottery_chances_view.h"
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "events_ui/play_button_message.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
@@ -29,6 +30,7 @@
 #include "minigames/lottery/lottery_feedbacks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
@@ -976,6 +978,35 @@ TEST_F(LotteryCellViewsTest, ATapOnACellWithNothingToGiveBouncesItAndIsToldToEve
     press(*view.Cells().front());
     EXPECT_EQ(gridTold, 1);
     EXPECT_EQ(OpenCells(), 0);
+}
+
+// A tap on a cell with nothing to give pops the play hint in after 0.15 s; it goes 3 s later, or
+// at once with a spin.
+TEST_F(LotteryCellViewsTest, ATapWithNothingToGivePointsAtThePlayButton) {
+    SaveBoardWithLines("[0, 0, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    ASSERT_TRUE(view.PlayHint() && view.PlayHint()->Bubble());
+    const Engine::UI::CanvasGroup& bubble = *view.PlayHint()->Bubble();
+    const auto press = [](const LotteryCellViewBase& cell) {
+        cell.SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    };
+    EXPECT_EQ(bubble.Alpha(), 0);
+    press(*view.RowRewards()[5 - 2]);
+    StepFrames(10, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 0);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 1);
+    EXPECT_NEAR(bubble.SceneObject()->Transform().LocalScale().x, 1, 0.01f);
+    StepFrames(300, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 0);
+
+    press(*view.Cells().front());
+    StepFrames(40, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 1);
+    view.OnPlayFreeClicked();
+    EXPECT_EQ(bubble.Alpha(), 0);
 }
 
 // An opened cell turns a quarter about its upright axis under its cover, shows its rarity's

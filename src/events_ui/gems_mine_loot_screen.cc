@@ -49,6 +49,7 @@
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
+#include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
 #include "extensions/core/color_scheme_component.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -562,6 +563,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
+    Engine::ComponentTypes::Register<PlayButtonMessage>();
     Engine::ComponentTypes::Register<Lottery::LotteryGiftProgressView>();
     Engine::ComponentTypes::Register<Lottery::LotteryGiftProgress>();
     Engine::ComponentTypes::Register<Lottery::LotteryChancesView>();

@@ -10,6 +10,7 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
 #include "minigames/lottery/lottery_feedbacks.h"
@@ -91,6 +92,11 @@ void LotteryView::Start() {
         _taps.push_back(
             _btnOutOfChances->OnClick.Subscribe([this] { ShowGetKeysHint(_lotteryResource); }));
     }
+    // Every board's cells: a tap that finds nothing to give points at the play button.
+    _taps.push_back(LotteryFieldCellView::CellClicked().Subscribe(
+        [this](LotteryFieldCellView&) { ShowPlayHint(); }));
+    _taps.push_back(LotteryBorderCellView::CellClicked().Subscribe(
+        [this](LotteryBorderCellView&) { ShowPlayHint(); }));
     _taps.push_back(LotteryFieldCellView::CollectAnimationFinished().Subscribe(
         [this](LotteryFieldCellView& cell) { OnCollectAnimationFinished(cell); }));
 }
@@ -489,6 +495,7 @@ void LotteryView::OnPlayClicked() {
     if (preset == nullptr || storage == nullptr || IsInputBlocked()) {
         return;
     }
+    HidePlayHint();
     // The price is taken only for a step that will be made.
     if (!_model->HasLockedCell() || _model->GetAvailableSteps() <= 0
         || _lotteryResource == ResourceType::None) {
@@ -514,6 +521,7 @@ void LotteryView::OnPlayFreeClicked() {
         return;
     }
     _model->UseFreePlay();
+    HidePlayHint();
     UpdateButtonsStatus();
     OpenCellClicked.Raise(true);
 }
@@ -624,6 +632,18 @@ void LotteryView::RemoveInputBlocker(const void* blocker) {
     }
     if (_inputBlockers.empty()) {
         SetScreenInteractable(true);
+    }
+}
+
+void LotteryView::ShowPlayHint() const {
+    if (_playButtonMessage) {
+        _playButtonMessage->ShowPlayButtonHint();
+    }
+}
+
+void LotteryView::HidePlayHint() const {
+    if (_playButtonMessage) {
+        _playButtonMessage->Hide();
     }
 }
 

@@ -49,6 +49,7 @@ class LoomButton;
 
 namespace Game {
 
+class PlayButtonMessage;
 class RewardSettings;
 
 namespace Lottery {
@@ -133,6 +134,8 @@ public:
         return _btnOutOfChances;
     }
 
+    const Engine::Ref<PlayButtonMessage>& PlayHint() const { return _playButtonMessage; }
+
     const Engine::Ref<Engine::UI::UIText>& ResourceCounter() const {
         return _lotteryresourceCounter;
     }
@@ -152,7 +155,8 @@ public:
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
                           Field("_useMultiplierSign", &Self::_useMultiplierSign),
                           Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
-                          Field("_animationsConfig", &Self::_animationsConfig)};
+                          Field("_animationsConfig", &Self::_animationsConfig),
+                          Field("_playButtonMessage", &Self::_playButtonMessage)};
     }
 
 protected:
@@ -188,6 +192,8 @@ private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
     void SetScreenInteractable(bool interactable) const;
+    void ShowPlayHint() const;
+    void HidePlayHint() const;
 
     Engine::Ref<Engine::SceneObject> _cellsGrid;
     Engine::Ref<LotteryFieldCellView> _fieldCellViewTemplate;
@@ -205,6 +211,8 @@ private:
     Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
     // The cells' timings and curves.
     LotteryViewAnimationsConfig _animationsConfig;
+    // Shown when a tap finds a cell with nothing to give.
+    Engine::Ref<PlayButtonMessage> _playButtonMessage;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
