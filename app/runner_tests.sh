@@ -5079,7 +5079,8 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # its rays and badge until claimed, when it is ticked. A new round's field comes in a wave of
     # shines from the top left cell to the bottom right corner, the line rewards showing their
     # new prizes under it, the board held until the wave ends. A tap on the claimed reward bounces
-    # it and the play hint pops in over the spin buttons for three seconds.
+    # it and the play hint pops in over the spin buttons for three seconds. A tap on the stone
+    # counter opens the event's exchange of wood for stone.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -5105,9 +5106,13 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
-        "Script: goal 9 (press: the gift bar's chest: what it holds) begins" \
+        "Script: goal 9 (press: the stone counter: the event offers more stone) begins" \
+        "Screen: GameEventExchangeScreen opens." \
+        'live event exchange: "Swap your Wood for Stone of the event": Stone 1 of 30 for Wood 2' \
+        "Screen: GameEventExchangeScreen closes." \
+        "Script: goal 12 (press: the gift bar's chest: what it holds) begins" \
         "$lottery: the gift chest holds 300, 100" \
-        "Script: goal 10 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
+        "Script: goal 13 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
         "$lottery: shine over (0, 3)" \
         "$lottery: IronOre +10 (event_lottery)" \
         "$lottery: cell (0, 3) turns over and opens IronOre:10 in the Common colours" \
@@ -5119,7 +5124,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: Money +250 (event_lottery)" \
         "$lottery: cell (0, 2) turns over and opens Money:250 in the Rare colours" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
-        "Script: goal 23 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "Script: goal 26 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
         "$lottery: cell (2, 0) turns over and opens Stone:60 in the Rare colours" \
         'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
         "$lottery: gift 10/10, chest opening" \
@@ -5129,7 +5134,7 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
         "Screen: ChestLootScreen closes." \
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
-        "Script: goal 32 (press: claim the row's reward) begins" \
+        "Script: goal 35 (press: claim the row's reward) begins" \
         "$lottery: cell (4, 1) turns over and opens Stone:20 in the Common colours" \
         "$lottery: shine over (0, 1)" "$lottery: shine over (1, 1)" "$lottery: shine over (2, 1)" \
         "$lottery: shine over (3, 1)" "$lottery: shine over (4, 1)" "$lottery: shine over row 1" \
@@ -5139,9 +5144,9 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: ticked" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
-        "Script: goal 35 (press: the claimed reward again: it bounces, and the play hint points at the spin) begins" \
+        "Script: goal 38 (press: the claimed reward again: it bounces, and the play hint points at the spin) begins" \
         "$lottery: the play hint shows" "$lottery: the play hint goes" \
-        "Script: goal 42 (press: claim the third row's chest) begins" \
+        "Script: goal 45 (press: claim the third row's chest) begins" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
@@ -5152,13 +5157,13 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         "$lottery: row 5's reward Icons/Resources/Money x2500 in the Legend colours: rays, badge, bouncing" \
         "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 47 (press: a new round: the unclaimed lines are given first) begins" \
+        "Script: goal 50 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" \
-        "Script: goal 48 (press: the second column's fruit, on the preview) begins" \
+        "Script: goal 51 (press: the second column's fruit, on the preview) begins" \
         "live event preview: Fruit:150 in 404x404 cells" \
         "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
-        "Script: goal 50 (press: then the main diagonal's money) begins" \
-        "Script: goal 51 (wait: the preview closes: the new field is drawn) begins" \
+        "Script: goal 53 (press: then the main diagonal's money) begins" \
+        "Script: goal 54 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
         "$lottery: shine over (0, 4)" "$lottery: shine over (1, 4), (0, 3)" \

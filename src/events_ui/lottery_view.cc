@@ -88,6 +88,9 @@ void LotteryView::Start() {
             _taps.push_back((*button)->OnClick.Subscribe([this, tap] { (this->*tap)(); }));
         }
     }
+    if (_btnKeyCounter) {
+        _taps.push_back(_btnKeyCounter->OnClick.Subscribe([this] { ShowGetKeysPopup(); }));
+    }
     if (_btnOutOfChances) {
         _taps.push_back(
             _btnOutOfChances->OnClick.Subscribe([this] { ShowGetKeysHint(_lotteryResource); }));
@@ -504,9 +507,7 @@ void LotteryView::OnPlayClicked() {
     }
     const int price = std::max(0, preset->GamePrice());
     if (storage->GetResourceForPlayer(_lotteryResource) < price) {
-        if (const auto controller = CurrentGameEventsController()) {
-            controller->ProcessNotEnoughResources(_lotteryResource, kKeysExchangeValue);
-        }
+        ShowGetKeysPopup();
         return;
     }
     if (price > 0) {
@@ -632,6 +633,13 @@ void LotteryView::RemoveInputBlocker(const void* blocker) {
     }
     if (_inputBlockers.empty()) {
         SetScreenInteractable(true);
+    }
+}
+
+void LotteryView::ShowGetKeysPopup() const {
+    if (const auto controller = CurrentGameEventsController();
+        controller != nullptr && _lotteryResource != ResourceType::None) {
+        controller->ProcessNotEnoughResources(_lotteryResource, kKeysExchangeValue);
     }
 }
 

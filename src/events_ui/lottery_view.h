@@ -152,6 +152,7 @@ public:
                           Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
+                          Field("_btnKeyCounter", &Self::_btnKeyCounter),
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
                           Field("_useMultiplierSign", &Self::_useMultiplierSign),
                           Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
@@ -193,6 +194,8 @@ private:
                            const std::string& placement);
     void SetScreenInteractable(bool interactable) const;
     void ShowPlayHint() const;
+    // The event's exchange for the lottery resource.
+    void ShowGetKeysPopup() const;
     void HidePlayHint() const;
 
     Engine::Ref<Engine::SceneObject> _cellsGrid;
@@ -204,6 +207,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnFreeOpenCell;
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
+    // The counter's tap offers more of the lottery resource.
+    Engine::Ref<Loomwork::UI::LoomButton> _btnKeyCounter;
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
     // The counter reads "x12" rather than "12".
     bool _useMultiplierSign = true;
