@@ -1,3 +1,5 @@
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,9 +11,11 @@
 #include "events_ui/game_event_screen_full.h"
 #include "events_ui/game_event_screen_lottery_page.h"
 #include "events_ui/game_event_screen_pages.h"
+#include "events_ui/lottery_cell_views.h"
 #include "events_ui/lottery_chances_view.h"
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "events_ui/play_button_message.h"
 #include "hud/game/preview_bubbles.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -21,6 +25,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/reward_settings.h"
+#include "settings/lottery_settings.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/loom_toggle.h"
@@ -45,6 +50,34 @@ std::string RewardText(const RewardSettings* reward) {
     return Runtime::EnumName(reward->RewardType()) + " " + reward->Id();
 }
 
+// "Rare": the rarity whose colours the cell is painted in, "locked" for the locked colours.
+std::string ColorsText(const Lottery::LotteryCellViewBase& cell) {
+    const Tarn::ColorScheme* painted = cell.PaintedColors();
+    const Lottery::LotteryColorSchemeSelector* selector = cell.ColorSchemeSelector();
+    if (painted == nullptr || selector == nullptr) {
+        return "no";
+    }
+    for (const LotteryRewardRarity rarity :
+         {LotteryRewardRarity::Common, LotteryRewardRarity::Rare, LotteryRewardRarity::Epic,
+          LotteryRewardRarity::Legend}) {
+        if (selector->GetRarityColors(rarity).Colors() == painted->Colors()) {
+            return Runtime::EnumName(rarity);
+        }
+    }
+    return "locked";
+}
+
+// The shine over a cell is up.
+bool Shining(const Lottery::LotteryCellViewBase& cell) {
+    const auto& shine = cell.CoverShine();
+    return shine && shine->SceneObject()->ActiveSelf() && shine->Color().a > 0.5f;
+}
+
+// "row 1": the line a border cell rewards.
+std::string LineName(const Lottery::LotteryBorderCellView& cell, bool isColumn) {
+    return (isColumn ? "column " : "row ") + std::to_string(cell.Id());
+}
+
 // The event screen's lottery page while it shows: its board (cells open, the buttons it offers,
 // the counter, the animations switch) when it changes, each cell as it opens, and the lottery's
 // rules screen.
@@ -66,12 +99,16 @@ public:
             _giftLine.clear();
             _allowanceCount.clear();
             _coversShown = false;
+            _lineLooks.clear();
+            _shining.clear();
         } else {
             if (!_coversShown && !page->View()->Cells().empty()) {
                 _coversShown = true;
                 _frontEnd.Show(kTopic, CoversText(*page->View()));
             }
             LookAtCells(*page->View());
+            LookAtShines(*page->View());
+            LookAtLineRewards(*page->View());
             const std::string line = BoardText(*page);
             if (line != _boardLine) {
                 _boardLine = line;
@@ -79,22 +116,102 @@ public:
             }
             LookAtGift(*page);
             LookAtAllowance(*page);
+            LookAtPlayHint(*page->View());
         }
         LookAtInfoScreen();
     }
 
 private:
+    // "cell (0, 3) turns over and opens IronOre:10 in the Common colours": a cell seen turned
+    // on its way to open.
     void LookAtCells(const Lottery::LotteryView& view) {
         for (const Engine::Ref<Lottery::LotteryFieldCellView>& cell : view.Cells()) {
             const bool open = cell->State() != Lottery::CellState::Locked;
             const Lottery::LotteryFieldCellView* key = cell.Get();
+            const float angle = cell->SceneObject()->Transform().LocalEulerAngles().y;
+            if (!open && std::abs(std::remainder(angle, 360.0f)) > 30) {
+                _turned.insert(key);
+            }
             if (open && _open.insert(key).second) {
                 _frontEnd.Show(kTopic, "cell (" + std::to_string(cell->X()) + ", "
-                                           + std::to_string(cell->Y()) + ") opens "
-                                           + RewardText(cell->Reward()));
+                                           + std::to_string(cell->Y()) + ") "
+                                           + (_turned.contains(key) ? "turns over and " : "")
+                                           + "opens " + RewardText(cell->Reward()) + " in the "
+                                           + ColorsText(*cell) + " colours");
+                _turned.erase(key);
             } else if (!open) {
                 _open.erase(key);
             }
+        }
+    }
+
+    // "shine over (0, 4), (1, 4), row 5": the cells whose shine came up this frame.
+    void LookAtShines(const Lottery::LotteryView& view) {
+        std::string text;
+        const auto look = [this, &text](const Lottery::LotteryCellViewBase& cell,
+                                        const std::string& name) {
+            if (!Shining(cell)) {
+                _shining.erase(&cell);
+            } else if (_shining.insert(&cell).second) {
+                text += (text.empty() ? "shine over " : ", ") + name;
+            }
+        };
+        for (const Engine::Ref<Lottery::LotteryFieldCellView>& cell : view.Cells()) {
+            look(*cell, "(" + std::to_string(cell->X()) + ", " + std::to_string(cell->Y()) + ")");
+        }
+        for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : view.RowRewards()) {
+            look(*cell, LineName(*cell, false));
+        }
+        for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : view.ColumnRewards()) {
+            look(*cell, LineName(*cell, true));
+        }
+        if (!text.empty()) {
+            _frontEnd.Show(kTopic, text);
+        }
+    }
+
+    // "the play hint shows" when its bubble has popped in, "the play hint goes" when it is away.
+    void LookAtPlayHint(const Lottery::LotteryView& view) {
+        const auto& hint = view.PlayHint();
+        const auto& bubble = hint ? hint->Bubble() : nullptr;
+        const bool shown =
+            bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f;
+        if (shown != _hintShown) {
+            _hintShown = shown;
+            _frontEnd.Show(kTopic, shown ? "the play hint shows" : "the play hint goes");
+        }
+    }
+
+    // "row 1's reward Icons/Resources/Gold x10 in the Rare colours: lock" ("rays, badge,
+    // bouncing", "ticked"), as it looks, when its look changes; not while it shines.
+    void LookAtLineRewards(const Lottery::LotteryView& view) {
+        const auto look = [this](const Lottery::LotteryBorderCellView& cell, bool isColumn) {
+            const auto& shine = cell.CoverShine();
+            if (shine && shine->SceneObject()->ActiveSelf()) {
+                return;
+            }
+            const auto& count = cell.Count();
+            std::string parts = std::string(cell.IsCoverShown() ? ", covered" : "")
+                                + (cell.IsLockShown() ? ", lock" : "")
+                                + (cell.IsClaimShown() ? ", rays, badge" : "")
+                                + (cell.IsBouncing() ? ", bouncing" : "")
+                                + (cell.IsCollectedIconShown() ? ", ticked" : "");
+            const std::string line =
+                LineName(cell, isColumn) + "'s reward "
+                + (cell.IconName().empty() ? std::string("no icon") : cell.IconName())
+                + (count && !count->Text().empty() ? " " + count->Text() : "") + " in the "
+                + ColorsText(cell) + " colours" + (parts.empty() ? "" : ":" + parts.substr(1));
+            std::string& shown = _lineLooks[&cell];
+            if (line != shown) {
+                shown = line;
+                _frontEnd.Show(kTopic, line);
+            }
+        };
+        for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : view.ColumnRewards()) {
+            look(*cell, true);
+        }
+        for (const Engine::Ref<Lottery::LotteryBorderCellView>& cell : view.RowRewards()) {
+            look(*cell, false);
         }
     }
 
@@ -223,7 +340,11 @@ private:
     std::string _giftPreview;
     std::string _allowanceCount;
     bool _coversShown = false;
+    bool _hintShown = false;
     std::set<const Lottery::LotteryFieldCellView*> _open;
+    std::set<const Lottery::LotteryFieldCellView*> _turned;
+    std::set<const Lottery::LotteryCellViewBase*> _shining;
+    std::map<const Lottery::LotteryBorderCellView*, std::string> _lineLooks;
     const GameEventLotteryInfoScreen* _infoScreen = nullptr;
 };
 

@@ -5232,7 +5232,15 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
     # free or paid, fills the gift bar: the tenth reaches its first chest, whose Money 300 and
     # Wood 100 are given and shown on the chest loot screen; going on starts the bar on the
     # 25-step chest. Above the board the day's allowance of paid steps counts down, renewed at
-    # the next midnight of the event's schedule.
+    # the next midnight of the event's schedule. The cells look the part: an opened cell turns
+    # over under its shine and shows its reward's rarity colours; the line rewards show their
+    # icon, count and rarity colours from the start, covered and locked; a completed line's cells
+    # shine one after another, then its reward's shine takes the cover off and it bounces with
+    # its rays and badge until claimed, when it is ticked. A new round's field comes in a wave of
+    # shines from the top left cell to the bottom right corner, the line rewards showing their
+    # new prizes under it, the board held until the wave ends. A tap on the claimed reward bounces
+    # it and the play hint pops in over the spin buttons for three seconds. A tap on the stone
+    # counter opens the event's exchange of wood for stone.
     start_time_server
     echo 1809172800 >"$scratch/time"
     run_game --data "$data" --start-time 2027-05-01T12:00:00Z --seed 1 "${time_server[@]}" \
@@ -5251,57 +5259,83 @@ GameRunner.TheMayQuarrysLotteryOpensCellsAndPaysItsLines)
         'Analytics: event_lottery_open {"launch":"may_quarry"}' \
         'live event screen GameEventScreenFull: page Lottery "Lottery"' \
         "$lottery: the covers, top row first: $covers." \
+        "$lottery: column 0's reward Icons/Resources/Gold x50 in the Legend colours: covered, lock" \
+        "$lottery: row 2's reward Chests/island_chest in the Epic colours: covered, lock" \
+        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: covered, lock" \
         "$lottery: 0 of 25 open, free spin, Stone x20, animations on" \
         "$lottery: gift 0/10, chest" "$lottery: steps left 100, renewed in 11 hours 59 minutes" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" \
         "Screen: GameEventLotteryInfoScreen closes." "$lottery info: closed" \
-        "Script: goal 9 (press: the gift bar's chest: what it holds) begins" \
+        "Script: goal 9 (press: the stone counter: the event offers more stone) begins" \
+        "Screen: GameEventExchangeScreen opens." \
+        'live event exchange: "Swap your Wood for Stone of the event": Stone 1 of 30 for Wood 2' \
+        "Screen: GameEventExchangeScreen closes." \
+        "Script: goal 12 (press: the gift bar's chest: what it holds) begins" \
         "$lottery: the gift chest holds 300, 100" \
-        "Script: goal 10 (press: the free spin) begins" \
+        "Script: goal 13 (press: the free spin) begins" "$lottery: gift 1/10, chest" \
+        "$lottery: shine over (0, 3)" \
         "$lottery: IronOre +10 (event_lottery)" \
-        "$lottery: cell (0, 3) opens IronOre:10" \
-        "$lottery: 1 of 25 open, spin, Stone x20, animations on" "$lottery: gift 1/10, chest" \
+        "$lottery: cell (0, 3) turns over and opens IronOre:10 in the Common colours" \
+        "$lottery: 1 of 25 open, spin, Stone x20, animations on" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: IronOre:10 in 404x404 cells" \
         "Screen: GameEventStorePreviewScreen closes." \
         "$lottery: 1 of 25 open, spin, Stone x20, animations skipped" \
         "$lottery: Stone -1 (event_lottery)" \
         "$lottery: Money +250 (event_lottery)" \
-        "$lottery: cell (0, 2) opens Money:250" \
+        "$lottery: cell (0, 2) turns over and opens Money:250 in the Rare colours" \
         "$lottery: 2 of 25 open, spin, Stone x19, animations skipped" \
+        "Script: goal 26 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "$lottery: cell (2, 0) turns over and opens Stone:60 in the Rare colours" \
         'Analytics: event_lottery_chest {"key_num":"10","launch":"may_quarry","board_num":"0"}' \
-        "$lottery: cell (2, 0) opens Stone:60" "$lottery: gift 10/10, chest opening" \
-        "Script: goal 23 (press: the tenth step fills the gift bar: its chest opens once it has landed) begins" \
+        "$lottery: gift 10/10, chest opening" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: the chest 'island_chest' under \"Your reward\" brings Money 300, Wood 100." \
         "Chest loot: Money +300 in the player's storage (event_lottery_key_chest)." \
         "Chest loot: Wood +100 in the player's storage (event_lottery_key_chest)." \
         "Screen: ChestLootScreen closes." \
         "$lottery: gift 0/25, chest" "$lottery: gift 1/25, chest" \
-        "$lottery: cell (4, 1) opens Stone:20" \
-        "Script: goal 32 (press: claim the row's reward) begins" \
+        "Script: goal 35 (press: claim the row's reward) begins" \
+        "$lottery: cell (4, 1) turns over and opens Stone:20 in the Common colours" \
+        "$lottery: shine over (0, 1)" "$lottery: shine over (1, 1)" "$lottery: shine over (2, 1)" \
+        "$lottery: shine over (3, 1)" "$lottery: shine over (4, 1)" "$lottery: shine over row 1" \
+        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: rays, badge, bouncing" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 unlocked" \
         "$lottery: Gold +10 (event_lottery_rare)" \
+        "$lottery: row 1's reward Icons/Resources/Gold x10 in the Rare colours: ticked" \
         "$lottery: 15 of 25 open, spin, Stone x131, animations skipped, lines row 1 Gold:10 collected" \
         "Screen: GameEventStorePreviewScreen opens." "live event preview: Gold:10 in 404x404 cells" \
-        "Script: goal 40 (press: claim the third row's chest) begins" \
+        "Script: goal 38 (press: the claimed reward again: it bounces, and the play hint points at the spin) begins" \
+        "$lottery: the play hint shows" "$lottery: the play hint goes" \
+        "Script: goal 45 (press: claim the third row's chest) begins" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
         "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "$lottery: 20 of 25 open, new round, Stone x126, animations skipped, lines $lines, row 2 Chest island_chest unlocked, row 1 Gold:10 collected" \
-        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
+        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines column 2 Fruit:150 unlocked, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen opens." \
         "Chest loot: Stone +50 in the player's storage (event_lottery_chest)." \
-        "Chest loot: Money +100 in the player's storage (event_lottery_chest)." \
+        "Chest loot: Money +200 in the player's storage (event_lottery_chest)." \
+        "$lottery: shine over row 5" \
+        "$lottery: row 5's reward Icons/Resources/Money x2500 in the Legend colours: rays, badge, bouncing" \
+        "$lottery: 20 of 25 open, new round, Stone x176, animations skipped, lines $lines, row 2 Chest island_chest collected, row 1 Gold:10 collected" \
         "Screen: ChestLootScreen closes." \
-        "Script: goal 45 (press: a new round: the unclaimed lines are given first) begins" \
+        "Script: goal 50 (press: a new round: the unclaimed lines are given first) begins" \
         "$lottery: Fruit +150 (event_lottery_rare)" \
-        "Script: goal 46 (press: the second column's fruit, on the preview) begins" \
+        "Script: goal 51 (press: the second column's fruit, on the preview) begins" \
         "live event preview: Fruit:150 in 404x404 cells" \
         "$lottery: Money +2500 (event_lottery_rare)" "live event preview: Money:2500 in 404x404 cells" \
-        "Script: goal 48 (press: then the main diagonal's money) begins" \
-        "Script: goal 49 (wait: the preview closes: the new field is drawn) begins" \
+        "Script: goal 53 (press: then the main diagonal's money) begins" \
+        "Script: goal 54 (wait: the preview closes: the new field is drawn) begins" \
         'Analytics: event_lottery_refresh {"key_num":"20","launch":"may_quarry","board_num":"1"}' \
         "$lottery: 0 of 25 open, spin, Stone x176, animations skipped" \
-        "Script: goal 50 (press: the screen's info, on the lottery page: the lottery's rules) begins" \
+        "$lottery: shine over (0, 4)" "$lottery: shine over (1, 4), (0, 3)" \
+        "$lottery: shine over (2, 4), (1, 3), (0, 2)" "$lottery: shine over (3, 4), (2, 3), (1, 2), (0, 1)" \
+        "$lottery: shine over (4, 4), (3, 3), (2, 2), (1, 1), (0, 0), row 5" \
+        "$lottery: shine over (4, 3), (3, 2), (2, 1), (1, 0), row 4, column 0" \
+        "$lottery: row 5's reward Icons/Resources/Stone x150 in the Rare colours: covered, lock" \
+        "$lottery: shine over (4, 2), (3, 1), (2, 0), row 3, column 1" \
+        "$lottery: column 0's reward Icons/Resources/Money x500 in the Rare colours: covered, lock" \
+        "$lottery: shine over (4, 1), (3, 0), row 2, column 2" "$lottery: shine over (4, 0), row 1, column 3" \
+        "$lottery: shine over row 0, column 4" "$lottery: shine over column 5" \
+        "$lottery: column 4's reward Icons/Resources/Wood x200 in the Rare colours: covered, lock" \
         "Screen: GameEventLotteryInfoScreen opens." "$rules" "$lottery info: closed" \
         "live event screen GameEventScreenFull: closed"
     # Skipped animations show no preview of a cell, the chest none at all; the event's own info

@@ -61,6 +61,18 @@ void IslandMineMiniGameFeedbacks::PlayEntranceOpen() {
     PlayRecord(&FeedbacksLibrary::EntranceOpen);
 }
 
+void IslandLotteryFeedbacks::PlaySoftImpact() {
+    FeedbacksLibrary::DoHaptic(Loomwork::HapticFeedbackType::SoftLightImpact);
+}
+
+void IslandLotteryFeedbacks::PlayFieldCellUnlocked() {
+    PlayRecord(&FeedbacksLibrary::FieldCellUnlocked);
+}
+
+void IslandLotteryFeedbacks::PlayLineUnlocked() {
+    PlayRecord(&FeedbacksLibrary::LotteryLineUnlocked);
+}
+
 void IslandOfferPickupServices::PlayChestSpawn() {
     PlayRecord(&FeedbacksLibrary::ChestSpawn);
 }

@@ -5,6 +5,7 @@
 // beside it, in island_feedbacks.cc, so that every sound and pulse of the composition is read in
 // one place.
 
+#include "minigames/lottery/lottery_feedbacks.h"
 #include "minigames/mine/mine_mini_game_feedbacks.h"
 #include "production/drop_services.h"
 
@@ -30,6 +31,14 @@ public:
     void PlayExplosion() override;
     void PlayFieldMotion(float seconds) override;
     void PlayEntranceOpen() override;
+};
+
+// The lottery board's soft pulse, turned cell and completed line.
+class IslandLotteryFeedbacks final : public Lottery::LotteryFeedbacks {
+public:
+    void PlaySoftImpact() override;
+    void PlayFieldCellUnlocked() override;
+    void PlayLineUnlocked() override;
 };
 
 }  // namespace Game

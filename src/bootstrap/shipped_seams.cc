@@ -1039,6 +1039,13 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayFieldMotion);
             GAME_SEAM_HOOK(PlayEntranceOpen);
         });
+    Describe<Lottery::LotteryFeedbacks, IslandLotteryFeedbacks>(
+        hooks, "src/minigames/lottery/lottery_feedbacks.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(PlaySoftImpact);
+            GAME_SEAM_HOOK(PlayFieldCellUnlocked);
+            GAME_SEAM_HOOK(PlayLineUnlocked);
+        });
     Describe<MineMiniGameScreens, IslandMineMiniGameScreens>(
         hooks, "src/minigames/mine/mine_mini_game_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;

@@ -97,7 +97,8 @@ void GameEventScreenLotteryPage::OnOpenCellClicked(bool isFreeSpin) {
 
 void GameEventScreenLotteryPage::OnNewRoundClicked() {
     if (_model != nullptr && _model->RenewField()) {
-        _lotteryView->SetupGameField();
+        _lotteryView->SetupGameField(false);
+        _lotteryView->PlayRefreshAnimation();
     }
 }
 

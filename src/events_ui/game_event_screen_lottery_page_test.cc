@@ -1,6 +1,8 @@
 #include "events_ui/game_event_screen_lottery_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +19,24 @@
 #include "events_ui/lottery_chances_view.h"
 #include "events_ui/lottery_gift_progress.h"
 #include "events_ui/lottery_view.h"
+#include "events_ui/play_button_message.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "hud/game/preview_bubbles.h"
 #include "island_screens/island_screens_test_support.h"
+#include "minigames/lottery/lottery_feedbacks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/json_codec.h"
 #include "publisher/quill_kit_test_support.h"
 #include "save/current_save.h"
@@ -34,6 +44,7 @@
 #include "save/game_save_data.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/save_test_support.h"
+#include "ui/screens/alerts_service.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -66,9 +77,13 @@ constexpr const char* kQuarry = R"({"_lotterySettings": {"_lotteryRewardPresets"
 
 class GameEventScreenLotteryPageTest : public Testing::BuildingsTest {
 protected:
-    explicit GameEventScreenLotteryPageTest(const std::string& settings = kQuarry) {
+    explicit GameEventScreenLotteryPageTest(
+        const std::string& settings = kQuarry,
+        const std::function<void(Halden::IAppHostBuilder&)>& configure = {}) {
         Start(settings);
-        StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"}});
+        StartEnglishTexts({{"lottery_info_spend_key", "Each spin costs {0}"},
+                           {"lottery_no_tickets_available_key", "No spins left: {0} tomorrow"}},
+                          configure);
         GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
         // 2 March 2027, 00:00 UTC: the day's allowance is due.
         TimeManager::SetUnixTimestamp(1'803'945'600);
@@ -112,6 +127,9 @@ protected:
     static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
         return button && button->SceneObject()->ActiveSelf();
     }
+
+    // The opened cell has turned over and its reward is given.
+    void Settle() { StepFrames(10, 0.1f); }
 
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
@@ -179,7 +197,9 @@ TEST_F(GameEventScreenLotteryPageTest, AFreeSpinWorksWithoutStepsAPaidOneDoesNot
     const LotteryView& view = *page->View();
     EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
     page->OnOpenCellClicked(false);
+    Settle();
     page->OnOpenCellClicked(false);
+    Settle();
     EXPECT_EQ(OpenCells(), 2);
     page->OnOpenCellClicked(false);
     EXPECT_EQ(OpenCells(), 2);
@@ -187,6 +207,7 @@ TEST_F(GameEventScreenLotteryPageTest, AFreeSpinWorksWithoutStepsAPaidOneDoesNot
     EXPECT_TRUE(Shown(view.FreeOpenCellButton()));
     EXPECT_FALSE(Shown(view.OutOfChancesButton()));
     page->View()->OnPlayFreeClicked();
+    Settle();
     EXPECT_EQ(OpenCells(), 3);
     EXPECT_EQ(Held(ResourceType::Wood), 60);
     EXPECT_FALSE(Shown(view.FreeOpenCellButton()));
@@ -253,7 +274,9 @@ TEST_F(GameEventScreenLotteryPageTest, ATapThatCannotStepTakesNothing) {
     ASSERT_TRUE(page);
     LotteryView& view = *page->View();
     view.OnPlayClicked();
+    Settle();
     view.OnPlayClicked();
+    Settle();
     EXPECT_EQ(Held(ResourceType::Stone), 6);
     view.OnPlayClicked();
     EXPECT_EQ(Held(ResourceType::Stone), 6);
@@ -527,7 +550,7 @@ TEST_F(LotteryGiftEdgeDataTest, NegativeIndexesProgressAndDistancesReadAsTheirFl
     EXPECT_EQ(page->GiftProgress()->CurrentProgress(), 0);
     EXPECT_EQ(BarText(*page), "0/1");
     page->OnOpenCellClicked(true);
-    StepFrames(2, 0.1f);
+    Settle();
     ASSERT_EQ(screens->shown.size(), 1u);
     EXPECT_EQ(Held(ResourceType::Money), 150);
 }
@@ -657,6 +680,7 @@ TEST_F(LotteryRewardDisplayTest, TheCurrenciesIconsFlyOnceTheirDisplayIsOver) {
         const auto page = ShowPage();
         ASSERT_TRUE(page);
         page->OnOpenCellClicked(true);
+        Settle();
         EXPECT_EQ(displays->previews, each.previews);
         EXPECT_EQ(displays->flights, each.flownBeforeClose);
         displays->ClosePreview();
@@ -696,12 +720,17 @@ TEST_F(LotteryRewardDisplayTest, ANewRoundShowsTheUnclaimedLinesOneAfterAnother)
     EXPECT_EQ(Held(ResourceType::Gold), 30);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Collected), 0);
     EXPECT_EQ(page->Model()->CountRewardsInState(CellState::Unlocked), 0);
+    // The new field's wave holds the board until it reaches the bottom right corner.
+    StepFrames(19, 0.1f);
+    EXPECT_TRUE(view.IsInputBlocked());
+    StepFrames(3, 0.1f);
     EXPECT_FALSE(view.IsInputBlocked());
 }
 
 // The centre cell completes its row, its column and both diagonals: once its display is over
-// the row's reward unlocks after its five cells shine (0.175 s each), then 0.6 s later the
-// column's, then the anti-diagonal's before the main diagonal's; the new round shows at once.
+// the row's five cells shine in turn (0.175 s each), then its reward unlocks under its own shine
+// (0.35 s); 0.6 s after the reward's shine began the column's cells follow, then the
+// anti-diagonal's before the main diagonal's; the new round shows at once.
 TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay) {
     SaveOneClosedCell(2, true, 2, 2);
     const auto page = ShowPage();
@@ -728,9 +757,9 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
     constexpr CellState U = CellState::Unlocked;
     float elapsed = 0;
     for (const Moment& moment :
-         {Moment{0.8f, L, L, L, L}, Moment{1.0f, U, L, L, L}, Moment{2.2f, U, L, L, L},
-          Moment{2.6f, U, U, L, L}, Moment{3.7f, U, U, L, L}, Moment{4.1f, U, U, U, L},
-          Moment{4.6f, U, U, U, L}, Moment{5.0f, U, U, U, U}}) {
+         {Moment{1.1f, L, L, L, L}, Moment{1.3f, U, L, L, L}, Moment{2.6f, U, L, L, L},
+          Moment{2.8f, U, U, L, L}, Moment{4.1f, U, U, L, L}, Moment{4.4f, U, U, U, L},
+          Moment{4.95f, U, U, U, L}, Moment{5.3f, U, U, U, U}}) {
         SCOPED_TRACE(moment.seconds);
         StepFrames(static_cast<int>(std::lround((moment.seconds - elapsed) / 0.01f)), 0.01f);
         elapsed = moment.seconds;
@@ -740,6 +769,370 @@ TEST_F(LotteryRewardDisplayTest, TheLinesOfAStepUnlockInTurnAfterTheCellsDisplay
         EXPECT_EQ(row(5), moment.mainDiagonal);
     }
     EXPECT_FALSE(view.IsInputBlocked());
+}
+
+// The alerts shown, by their text.
+class RecordedAlerts final : public Loomwork::IAlertsService {
+public:
+    std::shared_ptr<Loomwork::IAlert> ShowAlert(Loomwork::AlertOptions options) override {
+        shown.push_back(options.message + " for " + Runtime::Format("{0}", options.duration) + " s"
+                        + (options.showShade ? " over a shade" : ""));
+        return nullptr;
+    }
+
+    void CloseAlert(const std::shared_ptr<Loomwork::IAlert>&) override {}
+
+    void CloseAlert(const std::optional<std::string>&) override {}
+
+    std::vector<std::string> shown;
+};
+
+RUNTIME_TYPE_NAME(RecordedAlerts, "Game.Lottery.Tests.RecordedAlerts")
+
+// The lottery page with the alerts recorded.
+class LotteryHintTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryHintTest() : LotteryHintTest(std::make_shared<RecordedAlerts>()) {}
+
+    std::shared_ptr<RecordedAlerts> alerts;
+
+private:
+    explicit LotteryHintTest(std::shared_ptr<RecordedAlerts> recorded)
+        : GameEventScreenLotteryPageTest(
+            kQuarry,
+            [recorded](Halden::IAppHostBuilder& builder) {
+                Halden::AppHostActionExtensions::AddConfigureAction(
+                    builder, Halden::AppHostLayer::CommonServiceModules,
+                    Halden::AppHostAction::Callback(
+                        "Tests.Alerts", [recorded](Halden::IAppHost& host) {
+                            Halden::Ioc::CreateService(host.ServiceContainer(), recorded)
+                                .ExclusivelyBindTo<Loomwork::IAlertsService>()
+                                .AsSingleton();
+                        }));
+            })
+        , alerts(std::move(recorded)) {
+        Board().FirstRunInitiated();
+    }
+};
+
+// The day's spins spent, the out-of-chances button shows for a second the hint naming the stone.
+TEST_F(LotteryHintTest, TheOutOfChancesButtonHintsThatTheDaysSpinsAreSpent) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->View()->OnPlayFreeClicked();
+    Settle();
+    for (int paid = 0; paid < 2; ++paid) {
+        page->OnOpenCellClicked(false);
+        Settle();
+    }
+    const LotteryView& view = *page->View();
+    ASSERT_TRUE(Shown(view.OutOfChancesButton()));
+    view.OutOfChancesButton()->OnClick.Raise();
+    EXPECT_EQ(alerts->shown, std::vector<std::string>{"No spins left: Stone tomorrow for 1 s"});
+}
+
+// The sounds and pulses the cells and the board ask for.
+class RecordedLotteryFeedbacks final : public LotteryFeedbacks {
+public:
+    void PlaySoftImpact() override { played.push_back("soft"); }
+
+    void PlayFieldCellUnlocked() override { played.push_back("cell"); }
+
+    void PlayLineUnlocked() override { played.push_back("line"); }
+
+    std::vector<std::string> played;
+};
+
+// "lucky" with the icons of its gold and wood.
+std::string WithIcons() {
+    return R"({"_resourceViewSettings": {"_resourceIcons": [
+        {"_type": "Gold", "_sprite": "Icons/Resources/Gold"},
+        {"_type": "Wood", "_sprite": "Icons/Resources/Wood"}]}, )"
+           + std::string(kQuarry).substr(1);
+}
+
+// The shipped board's cells, with the pulses and the feedbacks recorded.
+class LotteryCellViewsTest : public GameEventScreenLotteryPageTest {
+protected:
+    LotteryCellViewsTest() : GameEventScreenLotteryPageTest(WithIcons()) {
+        LotteryFeedbacks::SetCurrent(feedbacks);
+        Board().FirstRunInitiated();
+    }
+
+    ~LotteryCellViewsTest() override { LotteryFeedbacks::SetCurrent(nullptr); }
+
+    static std::string Colors(const LotteryCellViewBase& cell) {
+        const Tarn::ColorScheme* painted = cell.PaintedColors();
+        const LotteryColorSchemeSelector* selector = cell.ColorSchemeSelector();
+        if (painted == nullptr || selector == nullptr) {
+            return "none";
+        }
+        for (const LotteryRewardRarity rarity :
+             {LotteryRewardRarity::Common, LotteryRewardRarity::Rare, LotteryRewardRarity::Epic,
+              LotteryRewardRarity::Legend}) {
+            if (selector->GetRarityColors(rarity).Colors() == painted->Colors()) {
+                return Runtime::EnumName(rarity);
+            }
+        }
+        return "locked";
+    }
+
+    // "covered, lock, rays, bouncing, ticked": what the line reward shows.
+    static std::string Look(const LotteryBorderCellView& cell) {
+        std::string look;
+        const auto add = [&look](bool shown, const char* part) {
+            if (shown) {
+                look += (look.empty() ? "" : ", ") + std::string(part);
+            }
+        };
+        add(cell.IsCoverShown(), "covered");
+        add(cell.IsLockShown(), "lock");
+        add(cell.IsClaimShown(), "rays");
+        add(cell.IsBouncing(), "bouncing");
+        add(cell.IsCollectedIconShown(), "ticked");
+        return look;
+    }
+
+    static RewardSettings Reward(const std::string& json) {
+        RewardSettings reward;
+        Runtime::PopulateFromJsonText(json, Runtime::RecordRef(reward));
+        return reward;
+    }
+
+    // The soft pulses played so far.
+    int Pulses() const { return static_cast<int>(std::ranges::count(feedbacks->played, "soft")); }
+
+    std::shared_ptr<RecordedLotteryFeedbacks> feedbacks =
+        std::make_shared<RecordedLotteryFeedbacks>();
+};
+
+// A line reward shows its rarity's colours in every state; locked it is covered with its lock,
+// unlocked it bounces with its rays and badge, claimed it is ticked. A closed grid cell is
+// covered in the locked colours.
+TEST_F(LotteryCellViewsTest, TheCellsShowTheirStateAndTheLineRewardsTheirRarity) {
+    SaveBoardWithLines("[0, 1, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+
+    struct Case {
+        int row;
+        const char* look;
+    };
+
+    for (const Case& each :
+         {Case{0, "covered, lock"}, Case{1, "rays, bouncing"}, Case{2, "ticked"}}) {
+        SCOPED_TRACE(each.row);
+        const LotteryBorderCellView& cell = *view.RowRewards()[5 - each.row];
+        EXPECT_EQ(Look(cell), each.look);
+        EXPECT_EQ(Colors(cell), "Rare");
+        EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    }
+    const LotteryFieldCellView& closed = *view.Cells().front();
+    EXPECT_TRUE(closed.IsCoverShown());
+    EXPECT_EQ(Colors(closed), "locked");
+}
+
+// A tap on a cell with nothing to give bounces it and is told to every board; a second tap
+// during the bounce is only told. A tap on an unlocked line reward claims it with a soft pulse.
+TEST_F(LotteryCellViewsTest, ATapOnACellWithNothingToGiveBouncesItAndIsToldToEveryBoard) {
+    SaveBoardWithLines("[0, 1, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    const LotteryView& view = *page->View();
+    LotteryBorderCellView& collected = *view.RowRewards()[5 - 2];
+    LotteryBorderCellView& unlocked = *view.RowRewards()[5 - 1];
+    int told = 0;
+    int claims = 0;
+    const auto tell =
+        LotteryBorderCellView::CellClicked().Subscribe([&told](LotteryBorderCellView&) { ++told; });
+    const auto claim = collected.CollectClicked.Subscribe([&claims] { ++claims; });
+    const auto press = [](const LotteryCellViewBase& cell) {
+        cell.SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    };
+    const auto scale = [](const LotteryCellViewBase& cell) {
+        return cell.SceneObject()->Transform().LocalScale().x;
+    };
+
+    press(collected);
+    StepFrames(10, 0.01f);
+    EXPECT_GT(scale(collected), 1.05f);
+    press(collected);
+    StepFrames(3, 0.01f);
+    EXPECT_GT(scale(collected), 1.07f);
+    StepFrames(30, 0.01f);
+    EXPECT_FLOAT_EQ(scale(collected), 1);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(Board().RowRewardStates()[2], CellState::Collected);
+
+    feedbacks->played.clear();
+    press(unlocked);
+    EXPECT_EQ(Held(ResourceType::Gold), 10);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(Pulses(), 1);
+
+    int gridTold = 0;
+    const auto gridTell = LotteryFieldCellView::CellClicked().Subscribe(
+        [&gridTold](LotteryFieldCellView&) { ++gridTold; });
+    press(*view.Cells().front());
+    EXPECT_EQ(gridTold, 1);
+    EXPECT_EQ(OpenCells(), 0);
+}
+
+// A tap on a cell with nothing to give pops the play hint in after 0.15 s; it goes 3 s later, or
+// at once with a spin.
+TEST_F(LotteryCellViewsTest, ATapWithNothingToGivePointsAtThePlayButton) {
+    SaveBoardWithLines("[0, 0, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryView& view = *page->View();
+    ASSERT_TRUE(view.PlayHint() && view.PlayHint()->Bubble());
+    const Engine::UI::CanvasGroup& bubble = *view.PlayHint()->Bubble();
+    const auto press = [](const LotteryCellViewBase& cell) {
+        cell.SceneObject()->GetComponent<Loomwork::UI::LoomButton>()->OnClick.Raise();
+    };
+    EXPECT_EQ(bubble.Alpha(), 0);
+    press(*view.RowRewards()[5 - 2]);
+    StepFrames(10, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 0);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 1);
+    EXPECT_NEAR(bubble.SceneObject()->Transform().LocalScale().x, 1, 0.01f);
+    StepFrames(300, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 0);
+
+    press(*view.Cells().front());
+    StepFrames(40, 0.01f);
+    EXPECT_EQ(bubble.Alpha(), 1);
+    view.OnPlayFreeClicked();
+    EXPECT_EQ(bubble.Alpha(), 0);
+}
+
+// An opened cell turns a quarter about its upright axis under its cover, shows its rarity's
+// colours without the cover at the half turn, turns back and plays its feedback once; only then
+// is its reward given and every board told.
+TEST_F(LotteryCellViewsTest, AnOpenedCellTurnsOverItsCoverComingOffAtTheHalf) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    int finished = 0;
+    const auto finish = LotteryFieldCellView::CollectAnimationFinished().Subscribe(
+        [&finished](LotteryFieldCellView&) { ++finished; });
+    page->OnOpenCellClicked(true);
+    const auto opened = std::ranges::find_if(
+        page->View()->Cells(), [](const Engine::Ref<LotteryFieldCellView>& cell) {
+            return Board().GridRewardStates()[cell->X()][cell->Y()] != CellState::Locked;
+        });
+    ASSERT_NE(opened, page->View()->Cells().end());
+    const LotteryFieldCellView& cell = **opened;
+    const auto angle = [&cell] {
+        return std::remainder(cell.SceneObject()->Transform().LocalEulerAngles().y, 360.0f);
+    };
+    StepFrames(10, 0.01f);
+    EXPECT_GT(std::abs(angle()), 20);
+    EXPECT_LT(std::abs(angle()), 85);
+    EXPECT_TRUE(cell.IsCoverShown());
+    EXPECT_EQ(Colors(cell), "locked");
+    StepFrames(20, 0.01f);
+    EXPECT_FALSE(cell.IsCoverShown());
+    EXPECT_EQ(Colors(cell), "Common");
+    EXPECT_LT(std::abs(angle()), 80);
+    EXPECT_EQ(Held(ResourceType::Wood), 0);
+    EXPECT_EQ(std::ranges::count(feedbacks->played, "cell"), 0);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(std::ranges::count(feedbacks->played, "cell"), 1);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+    EXPECT_EQ(cell.State(), CellState::Collected);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+}
+
+// The step is the player's as soon as it is made: a cell still turning when the board goes is
+// given without its display, once.
+TEST_F(LotteryCellViewsTest, ACellStillTurningWhenTheBoardGoesIsGivenOnce) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->OnOpenCellClicked(true);
+    StepFrames(10, 0.01f);
+    EXPECT_EQ(Held(ResourceType::Wood), 0);
+    page->SceneObject()->SetActive(false);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+    StepFrames(60, 0.01f);
+    EXPECT_EQ(Held(ResourceType::Wood), 20);
+    EXPECT_FALSE(page->View()->IsInputBlocked());
+}
+
+// A line reward set without its view keeps its old icon until its refresh passes the half; its
+// icon's size is its scene size times its kind's multiplier, however often it is shown; a kind
+// the cells cannot show is logged and keeps the icon, the state still applied.
+TEST_F(LotteryCellViewsTest, ALineRewardsIconChangesUnderItsRefreshAndKeepsItsSize) {
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    LotteryBorderCellView& cell = *page->View()->ColumnRewards()[0];
+    const auto size = [&cell] {
+        return cell.RewardIcon()
+            ->SceneObject()
+            ->GetComponent<Engine::UI::RectTransform>()
+            ->SizeDelta();
+    };
+    const Engine::Vector2 plain = size();
+    const RewardSettings chest = Reward(R"({"_rewardType": "Chest", "_id": "island_chest"})");
+    cell.SetData(&chest, LotteryRewardRarity::Epic, CellState::Locked, false);
+    EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    (void)cell.PlayRefreshAnimation(0.2f);
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(cell.IconName(), "Icons/Resources/Gold");
+    StepFrames(5, 0.01f);
+    EXPECT_EQ(cell.IconName(), "");
+    StepFrames(30, 0.01f);
+    EXPECT_EQ(Colors(cell), "Epic");
+    EXPECT_EQ(size(), plain * 1.2f);
+    cell.UpdateRewardView();
+    cell.UpdateRewardView();
+    EXPECT_EQ(size(), plain * 1.2f);
+
+    // A backpack shows its product's icon: none for one the settings do not know, unlogged.
+    const RewardSettings bag = Reward(R"({"_rewardType": "Bag", "_id": "satchel"})");
+    Runtime::ConsoleCapture quiet;
+    cell.SetData(&bag, LotteryRewardRarity::Rare, CellState::Locked, true);
+    EXPECT_TRUE(quiet.Messages().empty());
+    EXPECT_EQ(cell.IconName(), "");
+    const RewardSettings gold = Reward(R"({"_resourceType": "Gold", "_amount": 5})");
+    cell.SetData(&gold, LotteryRewardRarity::Rare, CellState::Locked, true);
+    const std::string shown = cell.IconName();
+    ASSERT_EQ(shown, "Icons/Resources/Gold");
+    const RewardSettings medal = Reward(R"({"_rewardType": "Medal", "_id": "fisher"})");
+    Runtime::ConsoleCapture console;
+    cell.SetData(&medal, LotteryRewardRarity::Rare, CellState::Unlocked, true);
+    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Unsupported reward type Medal"});
+    EXPECT_EQ(cell.IconName(), shown);
+    EXPECT_EQ(cell.State(), CellState::Unlocked);
+    EXPECT_TRUE(cell.IsBouncing());
+}
+
+// A new round with nothing unclaimed starts its wave at once: soft pulses at 0, d, 3d, 6d, ...
+// (d = 0.18 s), ten of them, while the cells shine from the top left to the bottom right corner.
+TEST_F(LotteryCellViewsTest, TheNewRoundsWavePulsesSlowerAndSlower) {
+    SaveBoardWithLines("[2, 2, 2, 0, 0, 0]", "[0, 0, 0, 0, 0, 0]");
+    const auto page = ShowPage();
+    ASSERT_TRUE(page);
+    page->View()->OnNewRoundClicked();
+    std::vector<float> pulses;
+    for (int frame = 0; frame < 900; ++frame) {
+        const int before = Pulses();
+        StepFrame(0.01f);
+        for (int pulse = before; pulse < Pulses(); ++pulse) {
+            pulses.push_back(static_cast<float>(frame) * 0.01f);
+        }
+    }
+    ASSERT_EQ(pulses.size(), 10u);
+    for (int pulse = 0; pulse < 10; ++pulse) {
+        EXPECT_NEAR(pulses[pulse], 0.18f * static_cast<float>(pulse * (pulse + 1) / 2), 0.03f)
+            << pulse;
+    }
+    EXPECT_EQ(Board().RowRewardStates()[0], CellState::Locked);
+    EXPECT_TRUE(page->View()->RowRewards().front()->IsCoverShown());
+    EXPECT_FALSE(page->View()->IsInputBlocked());
 }
 
 }  // namespace

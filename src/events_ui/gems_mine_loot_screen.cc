@@ -49,7 +49,9 @@
 #include "events_ui/mine_pass_distant_reward.h"
 #include "events_ui/mine_pass_premium_purchased_screen.h"
 #include "events_ui/mine_pass_rewards_strip.h"
+#include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
+#include "extensions/core/color_scheme_component.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/game/preview_bubbles.h"
 #include "hud/notification_badge.h"
@@ -555,10 +557,13 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<BaseExchangeResourceItem>();
     Engine::ComponentTypes::Register<MinePassDistantRewardComponent>();
     Engine::ComponentTypes::Register<GameEventLotteryInfoScreen>();
+    Engine::ComponentTypes::Register<Tarn::UI::ColorSchemeComponent>();
+    Engine::ComponentTypes::Register<Lottery::LotteryColorSchemeSelector>();
     Engine::ComponentTypes::Register<Lottery::LotteryFieldCellView>();
     Engine::ComponentTypes::Register<Loomwork::UI::FieldCellViewCoverChanger>();
     Engine::ComponentTypes::Register<Lottery::LotteryBorderCellView>();
     Engine::ComponentTypes::Register<Lottery::LotteryView>();
+    Engine::ComponentTypes::Register<PlayButtonMessage>();
     Engine::ComponentTypes::Register<Lottery::LotteryGiftProgressView>();
     Engine::ComponentTypes::Register<Lottery::LotteryGiftProgress>();
     Engine::ComponentTypes::Register<Lottery::LotteryChancesView>();

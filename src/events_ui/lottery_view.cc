@@ -10,13 +10,18 @@
 #include "events/game_events_controller.h"
 #include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_screen_full.h"
+#include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "minigames/lottery/lottery_analytic_helper.h"
+#include "minigames/lottery/lottery_feedbacks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/reward_settings.h"
 #include "save/current_save.h"
@@ -26,7 +31,9 @@
 #include "settings/mine_mini_game_settings.h"
 #include "store/rewards/product.h"
 #include "store/rewards/products_helper.h"
+#include "ui/screens/alerts_service.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game::Lottery {
@@ -41,6 +48,9 @@ constexpr ResourceType kVfxSpawnedResources[] = {ResourceType::Gold, ResourceTyp
                                                  ResourceType::RubyHeart};
 // The pause after a row's or a column's reward unlocks.
 constexpr float kLineUnlockPause = 0.6f;
+// The hint of a spent day, and how long it shows.
+constexpr const char* kNoTicketsKey = "lottery_no_tickets_available_key";
+constexpr float kHintSeconds = 1;
 // How much of the lottery resource the exchange offers when a paid step is short of it.
 constexpr int kKeysExchangeValue = 30;
 
@@ -51,67 +61,22 @@ void ShowPart(const Engine::Ref<Loomwork::UI::LoomButton>& button, bool shown) {
 }
 
 // The preset's reward at `index`; none for an index out of its list.
-const RewardSettings* RewardAt(const std::vector<GameSettings::LotteryReward>& rewards,
-                               std::int32_t index) {
+const GameSettings::LotteryReward* RewardAt(const std::vector<GameSettings::LotteryReward>& rewards,
+                                            std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < rewards.size()
-               ? &rewards[static_cast<std::size_t>(index)].Settings()
+               ? &rewards[static_cast<std::size_t>(index)]
                : nullptr;
 }
 
-// A cell's count (above 1) and its cover while locked.
-void ShowCellReward(const Engine::Ref<Engine::UI::UIText>& count,
-                    const Engine::Ref<Engine::SceneObject>& cover, const RewardSettings* reward,
-                    CellState state) {
-    if (count) {
-        count->SetText(reward != nullptr && reward->Amount() > 1
-                           ? "x" + std::to_string(reward->Amount())
-                           : std::string());
-    }
-    if (cover) {
-        cover->SetActive(state == CellState::Locked);
-    }
+// The cell's reward with its rarity, as the board holds it.
+void SetCellData(LotteryCellViewBase& cell, const GameSettings::LotteryReward* reward,
+                 CellState state, bool updateView) {
+    cell.SetData(reward != nullptr ? &reward->Settings() : nullptr,
+                 reward != nullptr ? reward->Rarity() : LotteryRewardRarity::Common, state,
+                 updateView);
 }
 
 }  // namespace
-
-void LotteryFieldCellView::SetReward(const RewardSettings* reward, CellState state) {
-    _reward = reward;
-    _state = state;
-    UpdateView();
-}
-
-void LotteryFieldCellView::Open() {
-    _state = CellState::Collected;
-    UpdateView();
-}
-
-void LotteryFieldCellView::UpdateView() {
-    ShowCellReward(_txtCount, _cover, _reward, _state);
-}
-
-void LotteryBorderCellView::Start() {
-    if (_btnCell) {
-        _tap = _btnCell->OnClick.Subscribe([this] {
-            if (_state == CellState::Unlocked) {
-                CollectClicked.Raise();
-            }
-        });
-    }
-}
-
-void LotteryBorderCellView::SetReward(const RewardSettings* reward, CellState state) {
-    _reward = reward;
-    SetState(state);
-}
-
-void LotteryBorderCellView::SetState(CellState state) {
-    _state = state;
-    UpdateView();
-}
-
-void LotteryBorderCellView::UpdateView() {
-    ShowCellReward(_txtCount, _cover, _reward, _state);
-}
 
 void LotteryView::Start() {
     const std::pair<Engine::Ref<Loomwork::UI::LoomButton>*, void (LotteryView::*)()> taps[] = {
@@ -123,6 +88,20 @@ void LotteryView::Start() {
             _taps.push_back((*button)->OnClick.Subscribe([this, tap] { (this->*tap)(); }));
         }
     }
+    if (_btnKeyCounter) {
+        _taps.push_back(_btnKeyCounter->OnClick.Subscribe([this] { ShowGetKeysPopup(); }));
+    }
+    if (_btnOutOfChances) {
+        _taps.push_back(
+            _btnOutOfChances->OnClick.Subscribe([this] { ShowGetKeysHint(_lotteryResource); }));
+    }
+    // Every board's cells: a tap that finds nothing to give points at the play button.
+    _taps.push_back(LotteryFieldCellView::CellClicked().Subscribe(
+        [this](LotteryFieldCellView&) { ShowPlayHint(); }));
+    _taps.push_back(LotteryBorderCellView::CellClicked().Subscribe(
+        [this](LotteryBorderCellView&) { ShowPlayHint(); }));
+    _taps.push_back(LotteryFieldCellView::CollectAnimationFinished().Subscribe(
+        [this](LotteryFieldCellView& cell) { OnCollectAnimationFinished(cell); }));
 }
 
 void LotteryView::OnEnable() {
@@ -136,15 +115,26 @@ void LotteryView::OnEnable() {
 
 void LotteryView::OnDisable() {
     _resourceUpdates.clear();
+    // The wave's pulses end with the board's showing.
+    Engine::Tweens::Kill(Engine::TweenId(this));
+    FinishOpening();
     if (_unlocking) {
         StopRoutine(_unlockRoutine);
-        FinishUnlock();
+        FinishUnlock(true);
     }
 }
 
 void LotteryView::OnDestroy() {
     _taps.clear();
     _resourceUpdates.clear();
+}
+
+// The resource is named as the game's data names it: no resource has a translated name.
+void LotteryView::ShowGetKeysHint(ResourceType resource) const {
+    Loomwork::AlertsServiceExtensions::TryShowHint(
+        Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(
+            kNoTicketsKey, Runtime::FormatArg::From(Runtime::EnumName(resource))),
+        "", kHintSeconds);
 }
 
 void LotteryView::SetLotteryResource(ResourceType resource) {
@@ -179,8 +169,10 @@ void LotteryView::GenerateGrid(int size) {
             Engine::Ref<LotteryFieldCellView> cell =
                 Tarn::Extensions::EngineClassesExtensions::Instantiate(*_fieldCellViewTemplate,
                                                                        parent);
-            cell->SceneObject()->SetName("Cell " + std::to_string((size - 1 - y) + x));
+            cell->RefreshAnimationOrder = (size - 1 - y) + x;
+            cell->SceneObject()->SetName("Cell " + std::to_string(cell->RefreshAnimationOrder));
             cell->SceneObject()->SetActive(true);
+            cell->SetAnimationsConfig(&_animationsConfig);
             cell->SetCoordinates(x, y);
             _gridCells.push_back(std::move(cell));
         }
@@ -190,11 +182,14 @@ void LotteryView::GenerateGrid(int size) {
     if (!_borderCellViewTemplate) {
         return;
     }
+    // The wave reaches the bottom row's cells after the grid's, the right column's top first.
     for (int id = 0; id <= size; ++id) {
         _bottomRowCells.push_back(MakeBorderCell(_bottomRewards, id, true));
+        _bottomRowCells.back()->RefreshAnimationOrder = size + id;
     }
     for (int id = size; id >= 0; --id) {
         _rightSideCells.push_back(MakeBorderCell(_rightSideRewards, id, false));
+        _rightSideCells.back()->RefreshAnimationOrder = 2 * size - 1 - id;
     }
 }
 
@@ -206,13 +201,14 @@ LotteryView::MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id
     cell->SceneObject()->SetName((isColumn ? "LotteryColumnReward_" : "LotteryRowReward_")
                                  + std::to_string(id));
     cell->SceneObject()->SetActive(true);
+    cell->SetAnimationsConfig(&_animationsConfig);
     cell->SetCoordinate(id);
     _taps.push_back(cell->CollectClicked.Subscribe(
         [this, cell = cell.Get(), isColumn] { OnBorderCellClicked(*cell, isColumn); }));
     return cell;
 }
 
-void LotteryView::SetupGameField() {
+void LotteryView::SetupGameField(bool setRewardForBordersCell) {
     _inputBlockers.clear();
     const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
     if (preset == nullptr) {
@@ -225,28 +221,29 @@ void LotteryView::SetupGameField() {
         const bool onBoard = x < board.GridRewards().size() && y < board.GridRewards()[x].size()
                              && x < board.GridRewardStates().size()
                              && y < board.GridRewardStates()[x].size();
-        cell->SetReward(onBoard ? RewardAt(preset->CommonRewards(), board.GridRewards()[x][y])
-                                : nullptr,
-                        onBoard ? board.GridRewardStates()[x][y] : CellState::Locked);
+        SetCellData(
+            *cell, onBoard ? RewardAt(preset->CommonRewards(), board.GridRewards()[x][y]) : nullptr,
+            onBoard ? board.GridRewardStates()[x][y] : CellState::Locked, true);
     }
-    UpdateBorderCells();
+    UpdateBorderCells(setRewardForBordersCell);
     UpdateButtonsStatus();
 }
 
-void LotteryView::UpdateBorderCells() {
+void LotteryView::UpdateBorderCells(bool updateView) {
     const LotteryModel::Preset* preset = _model != nullptr ? _model->CurrentPreset() : nullptr;
     if (preset == nullptr) {
         return;
     }
     const Container& board = _model->Board();
-    const auto update = [preset](const std::vector<Engine::Ref<LotteryBorderCellView>>& cells,
-                                 const std::vector<std::int32_t>& rewards,
-                                 const std::vector<CellState>& states) {
+    const auto update = [preset,
+                         updateView](const std::vector<Engine::Ref<LotteryBorderCellView>>& cells,
+                                     const std::vector<std::int32_t>& rewards,
+                                     const std::vector<CellState>& states) {
         for (const Engine::Ref<LotteryBorderCellView>& cell : cells) {
             const auto id = static_cast<std::size_t>(cell->Id());
             const bool onBoard = id < rewards.size() && id < states.size();
-            cell->SetReward(onBoard ? RewardAt(preset->MainRewards(), rewards[id]) : nullptr,
-                            onBoard ? states[id] : CellState::Locked);
+            SetCellData(*cell, onBoard ? RewardAt(preset->MainRewards(), rewards[id]) : nullptr,
+                        onBoard ? states[id] : CellState::Locked, updateView);
         }
     };
     update(_bottomRowCells, board.ColumnRewards(), board.ColumnRewardStates());
@@ -266,19 +263,46 @@ void LotteryView::UpdateGridCellState(int x, int y) {
     if (cell == nullptr || _model == nullptr) {
         return;
     }
-    cell->Open();
+    FinishOpening();
+    _openingCell = Engine::Ref<LotteryFieldCellView>::From(cell);
+    _cellShowing = true;
+    AddInputBlocker(cell);
+    cell->CollectWithAnimation();
     if (_analytic != nullptr && cell->Reward() != nullptr) {
         _analytic->OnKeyUsed();
         _analytic->OnPlayClicked(*cell->Reward(), _model->Board().IsAnimationEnabled());
     }
-    _cellShowing = true;
-    GrantReward(cell->Reward(), kPlacement, *cell, _model->Board().IsAnimationEnabled(),
-                [self = Engine::Ref<LotteryView>::From(this)] {
+}
+
+// The opened cell's reward once it has turned over; the lines it completed follow its display.
+void LotteryView::OnCollectAnimationFinished(LotteryFieldCellView& cell) {
+    if (_openingCell.Get() != &cell || _model == nullptr) {
+        return;
+    }
+    _openingCell = {};
+    GrantReward(cell.Reward(), kPlacement, cell, _model->Board().IsAnimationEnabled(),
+                [self = Engine::Ref<LotteryView>::From(this), blocker = &cell] {
                     if (self) {
+                        LotteryFeedbacks::Current().PlaySoftImpact();
                         self->_cellShowing = false;
                         self->StartPendingUnlock();
+                        self->RemoveInputBlocker(blocker);
                     }
                 });
+}
+
+// The step is the player's already: a cell still turning when the board goes is given as it is.
+void LotteryView::FinishOpening() {
+    const Engine::Ref<LotteryFieldCellView> cell = std::exchange(_openingCell, {});
+    if (!cell) {
+        return;
+    }
+    Engine::Tweens::Kill(Engine::TweenId(cell.Get()));
+    cell->Collect();
+    GrantReward(cell->Reward(), kPlacement, *cell, false);
+    _cellShowing = false;
+    RemoveInputBlocker(cell.Get());
+    StartPendingUnlock();
 }
 
 // Given at once; the preview only shows it, and the currencies' icons fly once it is over.
@@ -355,7 +379,7 @@ void LotteryView::OnBorderCellClicked(LotteryBorderCellView& cell, bool isColumn
     } else {
         _model->CollectRowReward(cell.Id());
     }
-    cell.SetState(CellState::Collected);
+    cell.Collect();
     GrantReward(cell.Reward(), kRarePlacement, cell, true);
 }
 
@@ -382,7 +406,7 @@ void LotteryView::StartPendingUnlock() {
     const FieldUpdateInfo info = *_pendingUnlock;
     _pendingUnlock.reset();
     if (!IsActiveAndEnabled()) {
-        FinishUnlock();
+        FinishUnlock(true);
         return;
     }
     _unlocking = true;
@@ -394,38 +418,52 @@ void LotteryView::StartPendingUnlock() {
 Engine::Routine LotteryView::UnlockLines(FieldUpdateInfo info) {
     struct Line {
         LotteryBorderCellView* reward;
+        std::function<bool(const LotteryFieldCellView&)> holds;
         bool pause;
     };
 
+    const int row = info.UpdatedRightColumnIndex;
+    const int column = info.UpdatedBottomRowIndex;
+    const int last = _size - 1;
     const Line lines[] = {
-        {info.UpdatedRightColumnIndex >= 0
-             ? BorderCell(_rightSideCells, info.UpdatedRightColumnIndex)
-             : nullptr,
-         true},
-        {info.UpdatedBottomRowIndex >= 0 ? BorderCell(_bottomRowCells, info.UpdatedBottomRowIndex)
-                                         : nullptr,
-         true},
-        {info.RightBottomCellUnlocked ? BorderCell(_bottomRowCells, _size) : nullptr, false},
-        {info.RightTopCellUnlocked ? BorderCell(_rightSideCells, _size) : nullptr, false}};
+        {row >= 0 ? BorderCell(_rightSideCells, row) : nullptr,
+         [row](const LotteryFieldCellView& cell) { return cell.Y() == row; }, true},
+        {column >= 0 ? BorderCell(_bottomRowCells, column) : nullptr,
+         [column](const LotteryFieldCellView& cell) { return cell.X() == column; }, true},
+        {info.RightBottomCellUnlocked ? BorderCell(_bottomRowCells, _size) : nullptr,
+         [last](const LotteryFieldCellView& cell) { return cell.X() == last - cell.Y(); }, false},
+        {info.RightTopCellUnlocked ? BorderCell(_rightSideCells, _size) : nullptr,
+         [](const LotteryFieldCellView& cell) { return cell.X() == cell.Y(); }, false}};
     for (const Line& line : lines) {
         if (line.reward == nullptr) {
             continue;
         }
-        for (int cell = 0; cell < _size; ++cell) {
-            co_yield Engine::WaitForSeconds{_lineShineAnimationDuration / 2};
+        LotteryFeedbacks::Current().PlayLineUnlocked();
+        // The line's cells from the left.
+        for (int x = 0; x <= last; ++x) {
+            for (const Engine::Ref<LotteryFieldCellView>& cell : _gridCells) {
+                if (cell->X() == x && line.holds(*cell)) {
+                    cell->PlayRewardAnimation();
+                    co_yield Engine::WaitForSeconds{_animationsConfig.LineShineAnimationDuration
+                                                    / 2};
+                }
+            }
         }
-        line.reward->SetState(CellState::Unlocked);
+        line.reward->CollectWithAnimation();
         if (line.pause) {
             co_yield Engine::WaitForSeconds{kLineUnlockPause};
         }
     }
-    FinishUnlock();
+    FinishUnlock(false);
 }
 
-// The lines as the model holds them, whether or not their sequence ran to its end.
-void LotteryView::FinishUnlock() {
+// A sequence cut short shows the lines as the model holds them; one that ran to its end leaves
+// the last line's unlocking to finish under its shine.
+void LotteryView::FinishUnlock(bool interrupted) {
     _unlocking = false;
-    UpdateBorderCells();
+    if (interrupted) {
+        UpdateBorderCells();
+    }
     UpdateButtonsStatus();
     RemoveInputBlocker(&_pendingUnlock);
 }
@@ -460,6 +498,7 @@ void LotteryView::OnPlayClicked() {
     if (preset == nullptr || storage == nullptr || IsInputBlocked()) {
         return;
     }
+    HidePlayHint();
     // The price is taken only for a step that will be made.
     if (!_model->HasLockedCell() || _model->GetAvailableSteps() <= 0
         || _lotteryResource == ResourceType::None) {
@@ -468,9 +507,7 @@ void LotteryView::OnPlayClicked() {
     }
     const int price = std::max(0, preset->GamePrice());
     if (storage->GetResourceForPlayer(_lotteryResource) < price) {
-        if (const auto controller = CurrentGameEventsController()) {
-            controller->ProcessNotEnoughResources(_lotteryResource, kKeysExchangeValue);
-        }
+        ShowGetKeysPopup();
         return;
     }
     if (price > 0) {
@@ -485,6 +522,7 @@ void LotteryView::OnPlayFreeClicked() {
         return;
     }
     _model->UseFreePlay();
+    HidePlayHint();
     UpdateButtonsStatus();
     OpenCellClicked.Raise(true);
 }
@@ -536,13 +574,51 @@ void LotteryView::GrantNextUnclaimed() {
     } else {
         _model->CollectRowReward(cell->Id());
     }
-    cell->SetState(CellState::Collected);
+    cell->Collect();
     GrantReward(cell->Reward(), kRarePlacement, *cell, true,
                 [self = Engine::Ref<LotteryView>::From(this)] {
                     if (self) {
                         self->GrantNextUnclaimed();
                     }
                 });
+}
+
+// Pulses at 0, d, 3d, 6d, ...: each pause a step longer than the one before.
+void LotteryView::PlayRefreshAnimation() {
+    const float delay = _animationsConfig.RefreshAnimationDelay;
+    int waves = 0;
+    for (const Engine::Ref<LotteryBorderCellView>& cell : _bottomRowCells) {
+        waves = std::max(waves, cell->RefreshAnimationOrder);
+    }
+    Engine::Sequence pulses = Engine::Tweens::Sequence()
+                                  .SetId(Engine::TweenId(this))
+                                  .SetTimeMode(Engine::TimeMode::Unscaled);
+    for (int pulse = 1; pulse <= waves; ++pulse) {
+        pulses.AppendCallback([] { LotteryFeedbacks::Current().PlaySoftImpact(); })
+            .AppendInterval(delay * static_cast<float>(pulse));
+    }
+    for (const Engine::Ref<LotteryFieldCellView>& cell : _gridCells) {
+        (void)cell->PlayRefreshAnimation(delay * static_cast<float>(cell->RefreshAnimationOrder));
+    }
+    for (const Engine::Ref<LotteryBorderCellView>& cell : _rightSideCells) {
+        (void)cell->PlayRefreshAnimation(delay * static_cast<float>(cell->RefreshAnimationOrder));
+    }
+    for (const Engine::Ref<LotteryBorderCellView>& cell : _bottomRowCells) {
+        const bool lastCell = cell == _bottomRowCells.back();
+        if (lastCell) {
+            AddInputBlocker(cell.Get());
+        }
+        Engine::Sequence refresh =
+            cell->PlayRefreshAnimation(delay * static_cast<float>(cell->RefreshAnimationOrder));
+        if (lastCell) {
+            refresh.OnKill([self = Engine::Ref<LotteryView>::From(this), blocker = cell.Get()] {
+                if (self) {
+                    self->RemoveInputBlocker(blocker);
+                    self->UpdateButtonsStatus();
+                }
+            });
+        }
+    }
 }
 
 void LotteryView::AddInputBlocker(const void* blocker) {
@@ -560,14 +636,31 @@ void LotteryView::RemoveInputBlocker(const void* blocker) {
     }
 }
 
+void LotteryView::ShowGetKeysPopup() const {
+    if (const auto controller = CurrentGameEventsController();
+        controller != nullptr && _lotteryResource != ResourceType::None) {
+        controller->ProcessNotEnoughResources(_lotteryResource, kKeysExchangeValue);
+    }
+}
+
+void LotteryView::ShowPlayHint() const {
+    if (_playButtonMessage) {
+        _playButtonMessage->ShowPlayButtonHint();
+    }
+}
+
+void LotteryView::HidePlayHint() const {
+    if (_playButtonMessage) {
+        _playButtonMessage->Hide();
+    }
+}
+
 void LotteryView::SetScreenInteractable(bool interactable) const {
     if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventScreenFull>()) {
         screen->SetInteractable(interactable);
     }
 }
 
-RUNTIME_RECORD_CONVERSIONS(LotteryFieldCellView)
-RUNTIME_RECORD_CONVERSIONS(LotteryBorderCellView)
 RUNTIME_RECORD_CONVERSIONS(LotteryView)
 
 }  // namespace Game::Lottery

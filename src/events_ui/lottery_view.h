@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "events_ui/lottery_cell_views.h"
 #include "minigames/lottery/lottery_model.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -48,93 +49,12 @@ class LoomButton;
 
 namespace Game {
 
+class PlayButtonMessage;
 class RewardSettings;
 
 namespace Lottery {
 
 class LotteryAnalyticHelper;
-
-// One grid cell: its reward's count (and name) under a cover while locked.
-class LotteryFieldCellView final : public Engine::Behaviour {
-public:
-    int X() const { return _x; }
-
-    int Y() const { return _y; }
-
-    void SetCoordinates(int x, int y) {
-        _x = x;
-        _y = y;
-    }
-
-    // None for an index the preset does not hold.
-    const RewardSettings* Reward() const { return _reward; }
-
-    CellState State() const { return _state; }
-
-    void SetReward(const RewardSettings* reward, CellState state);
-    // The cover comes off: the reward is the player's.
-    void Open();
-
-    template <class Self = LotteryFieldCellView>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover)};
-    }
-
-private:
-    void UpdateView();
-
-    Engine::Ref<Engine::UI::UIText> _txtCount;
-    Engine::Ref<Engine::SceneObject> _cover;
-
-    const RewardSettings* _reward = nullptr;
-    CellState _state = CellState::Locked;
-    int _x = 0;
-    int _y = 0;
-};
-
-// One line's reward: below the grid for a column (Id 0 to 4, 5 the anti-diagonal), right of it
-// for a row (Id 0 to 4, 5 the main diagonal), under a cover until its line is open. A tap claims
-// it while it is unlocked.
-class LotteryBorderCellView final : public Engine::Behaviour {
-public:
-    Runtime::Event<> CollectClicked;
-
-    int Id() const { return _id; }
-
-    void SetCoordinate(int id) { _id = id; }
-
-    const RewardSettings* Reward() const { return _reward; }
-
-    CellState State() const { return _state; }
-
-    void SetReward(const RewardSettings* reward, CellState state);
-    void SetState(CellState state);
-
-    template <class Self = LotteryBorderCellView>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_txtCount", &Self::_txtCount), Field("_cover", &Self::_cover),
-                          Field("_btnCell", &Self::_btnCell)};
-    }
-
-protected:
-    void Start() override;
-
-    void OnDestroy() override { _tap.Reset(); }
-
-private:
-    void UpdateView();
-
-    Engine::Ref<Engine::UI::UIText> _txtCount;
-    Engine::Ref<Engine::SceneObject> _cover;
-    Engine::Ref<Loomwork::UI::LoomButton> _btnCell;
-
-    const RewardSettings* _reward = nullptr;
-    CellState _state = CellState::Locked;
-    int _id = 0;
-    Runtime::ScopedSubscription _tap;
-};
 
 class LotteryView final : public Engine::Behaviour {
 public:
@@ -159,9 +79,14 @@ public:
     // Makes size × size cells from the template, the top row first.
     void GenerateGrid(int size);
     // Shows the model's field; the buttons follow. Unclaimed line rewards are not shown here.
-    void SetupGameField();
+    // Without `setRewardForBordersCell` the line rewards' new look waits for the refresh wave.
+    void SetupGameField(bool setRewardForBordersCell = true);
+    // A new round's wave: from the top left to the bottom right corner each cell shines and is
+    // covered again, the line rewards showing their new prizes, under soft pulses that slow
+    // down; the board waits for it.
+    void PlayRefreshAnimation();
 
-    // The model opened that cell: its reward is given and shown.
+    // The model opened that cell: it turns over, then its reward is given and shown.
     void UpdateGridCellState(int x, int y);
     // The step's lines are unlocked: the buttons follow once the cell's display ends.
     void UpdateGridRewards(const FieldUpdateInfo& info);
@@ -172,6 +97,10 @@ public:
     void RemoveInputBlocker(const void* blocker);
 
     [[nodiscard]] bool IsInputBlocked() const { return !_inputBlockers.empty(); }
+
+    // For a second, the hint that the day's spins are spent, naming `resource`; the
+    // out-of-chances button shows it for the lottery resource.
+    void ShowGetKeysHint(ResourceType resource) const;
 
     // The paid, free and new-round taps.
     void OnPlayClicked();
@@ -205,6 +134,8 @@ public:
         return _btnOutOfChances;
     }
 
+    const Engine::Ref<PlayButtonMessage>& PlayHint() const { return _playButtonMessage; }
+
     const Engine::Ref<Engine::UI::UIText>& ResourceCounter() const {
         return _lotteryresourceCounter;
     }
@@ -221,10 +152,12 @@ public:
                           Field("_btnFreeOpenCell", &Self::_btnFreeOpenCell),
                           Field("_btnNewRound", &Self::_btnNewRound),
                           Field("_btnOutOfChances", &Self::_btnOutOfChances),
+                          Field("_btnKeyCounter", &Self::_btnKeyCounter),
                           Field("_lotteryresourceCounter", &Self::_lotteryresourceCounter),
                           Field("_useMultiplierSign", &Self::_useMultiplierSign),
                           Field("_resourceVfxTarget", &Self::_resourceVfxTarget),
-                          Field("_lineShineAnimationDuration", &Self::_lineShineAnimationDuration)};
+                          Field("_animationsConfig", &Self::_animationsConfig),
+                          Field("_playButtonMessage", &Self::_playButtonMessage)};
     }
 
 protected:
@@ -238,10 +171,14 @@ private:
     [[nodiscard]] Engine::Ref<LotteryBorderCellView>
     MakeBorderCell(const Engine::Ref<Engine::SceneObject>& root, int id, bool isColumn);
     // The line rewards as the board holds them.
-    void UpdateBorderCells();
+    void UpdateBorderCells(bool updateView = true);
+    // The opened cell's turn is over: its reward is given and shown.
+    void OnCollectAnimationFinished(LotteryFieldCellView& cell);
+    // Given without a display: the board goes while its cell still turns.
+    void FinishOpening();
     void StartPendingUnlock();
     Engine::Routine UnlockLines(FieldUpdateInfo info);
-    void FinishUnlock();
+    void FinishUnlock(bool interrupted);
     [[nodiscard]] static LotteryBorderCellView*
     BorderCell(const std::vector<Engine::Ref<LotteryBorderCellView>>& cells, int id);
     // Gives `cell`'s `reward` and shows it when `shown`; input waits for the display's end.
@@ -256,6 +193,10 @@ private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
     void SetScreenInteractable(bool interactable) const;
+    void ShowPlayHint() const;
+    // The event's exchange for the lottery resource.
+    void ShowGetKeysPopup() const;
+    void HidePlayHint() const;
 
     Engine::Ref<Engine::SceneObject> _cellsGrid;
     Engine::Ref<LotteryFieldCellView> _fieldCellViewTemplate;
@@ -266,13 +207,17 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _btnFreeOpenCell;
     Engine::Ref<Loomwork::UI::LoomButton> _btnNewRound;
     Engine::Ref<Loomwork::UI::LoomButton> _btnOutOfChances;
+    // The counter's tap offers more of the lottery resource.
+    Engine::Ref<Loomwork::UI::LoomButton> _btnKeyCounter;
     Engine::Ref<Engine::UI::UIText> _lotteryresourceCounter;
     // The counter reads "x12" rather than "12".
     bool _useMultiplierSign = true;
     // Where the given currencies' icons fly.
     Engine::Ref<Engine::SceneObject> _resourceVfxTarget;
-    // How long a completed line's cell shines; the next starts halfway.
-    float _lineShineAnimationDuration = 0.35f;
+    // The cells' timings and curves.
+    LotteryViewAnimationsConfig _animationsConfig;
+    // Shown when a tap finds a cell with nothing to give.
+    Engine::Ref<PlayButtonMessage> _playButtonMessage;
 
     LotteryModel* _model = nullptr;
     LotteryAnalyticHelper* _analytic = nullptr;
@@ -285,8 +230,9 @@ private:
     std::vector<std::pair<Engine::Ref<LotteryBorderCellView>, bool>> _unclaimed;
     bool _newRoundInProgress = false;
     int _size = 0;
-    // The opened cell's reward is on show; the lines it completed wait for it.
+    // The opened cell turns or its reward is on show; the lines it completed wait for it.
     bool _cellShowing = false;
+    Engine::Ref<LotteryFieldCellView> _openingCell;
     std::optional<FieldUpdateInfo> _pendingUnlock;
     bool _unlocking = false;
     Engine::RoutineHandle _unlockRoutine;
@@ -294,13 +240,9 @@ private:
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
-RUNTIME_TYPE_NAME(LotteryFieldCellView, "Game.Lottery.FieldCellView");
-RUNTIME_TYPE_NAME(LotteryBorderCellView, "Game.Lottery.BorderCellView");
 RUNTIME_TYPE_NAME(LotteryView, "Game.Lottery.LotteryView");
 
 // The conversions of the board's fields compile once, in its .cc file.
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryFieldCellView);
-RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryBorderCellView);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LotteryView);
 
 }  // namespace Lottery

@@ -1,5 +1,7 @@
 #include "extensions/core/color_scheme_component.h"
 
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 
 namespace Tarn::UI {
@@ -40,5 +42,7 @@ void ColorSchemeComponent::SetGraphicsColor(int index, const Engine::Color& colo
         }
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(ColorSchemeComponent)
 
 }  // namespace Tarn::UI

@@ -3,9 +3,10 @@
 // Paints groups of UI graphics with the colours of a scheme: group i takes colour i of the
 // scheme, groups beyond the scheme's colours keep theirs, missing or destroyed graphics are
 // skipped. Setting a scheme recolours at once; without a scheme nothing is painted. The
-// component paints its scheme when it wakes up.
+// component paints its scheme when it wakes up. The scene lists the groups.
 
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Tarn::UI {
@@ -53,6 +55,11 @@ public:
 
     void SetGraphics(std::vector<GraphicCollection> groups) { _graphic = std::move(groups); }
 
+    template <class Self = ColorSchemeComponent>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_graphic", &Self::_graphic)};
+    }
+
 protected:
     void Awake() override { Refresh(); }
 
@@ -62,5 +69,7 @@ private:
 };
 
 RUNTIME_TYPE_NAME(ColorSchemeComponent, "Tarn.UI.ColorSchemeComponent")
+// The conversions of its groups compile once, in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ColorSchemeComponent);
 
 }  // namespace Tarn::UI

@@ -188,6 +188,11 @@ public:
 
     const Feedback& ReceiveMedal() const { return _receiveMedal; }
 
+    // A lottery cell turned over, and a lottery line completed.
+    const Feedback& FieldCellUnlocked() const { return _fieldCellUnlocked; }
+
+    const Feedback& LotteryLineUnlocked() const { return _lotteryLineUnlocked; }
+
     const Feedback& DoorButton() const { return _doorButton; }
 
     const Feedback& DoorOpen() const { return _doorOpen; }
@@ -284,7 +289,9 @@ public:
                           Field("_mineDrillUse", &Self::_mineDrillUse),
                           Field("_mineExplosion", &Self::_mineExplosion),
                           Field("_entranceOpen", &Self::_entranceOpen),
-                          Field("_receiveMedal", &Self::_receiveMedal)};
+                          Field("_receiveMedal", &Self::_receiveMedal),
+                          Field("_fieldCellUnlocked", &Self::_fieldCellUnlocked),
+                          Field("_lotteryLineUnlocked", &Self::_lotteryLineUnlocked)};
     }
 
 private:
@@ -365,6 +372,8 @@ private:
     Feedback _mineExplosion;
     Feedback _entranceOpen;
     Feedback _receiveMedal;
+    Feedback _fieldCellUnlocked;
+    Feedback _lotteryLineUnlocked;
     // Real seconds since start-up of the last marked pulse; none before the first.
     std::optional<float> _lastEmissionTime;
     std::shared_ptr<Loomwork::IHapticService> _hapticService;
