@@ -1,6 +1,7 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
 // leaving), the hero getting in and out at an exit level, each depth tick the cabin passes, the
-// underwater character as it comes out and each sale on the sea floor's converter.
+// underwater character as it comes out, the sharks at the cabin, the arrow that points back to it
+// and each sale on the sea floor's converter.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,9 +17,11 @@
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/bathyscaphe_readouts.h"
 #include "level/diving/bathyscaphe_resource_converter.h"
+#include "missions/guidance/hint_arrow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
 
@@ -34,6 +37,8 @@ struct DivingSeen {
     // As the vehicle starts; its first frame at the surface hides them.
     bool effects = true;
     bool doorSwinging = false;
+    bool sharks = false;
+    bool arrow = false;
     std::string hull;
     std::string cargo;
     std::string bag;
@@ -55,6 +60,18 @@ std::string FormatDivingHealth(float value) {
         text.erase(text.size() - 2);
     }
     return text;
+}
+
+// Whether a world arrow floats over the vehicle (the full bag's pointer back to the cabin).
+bool ArrowOverVehicle(const Bathyscaphe& vehicle) {
+    const Engine::Vector3 cabin = vehicle.Transform().Position();
+    for (const Engine::Ref<HintArrow>& arrow : Engine::FindObjectsByType<HintArrow>()) {
+        if (arrow->SceneObject()->ActiveInHierarchy()
+            && Engine::Vector3::Distance(arrow->Transform().Position(), cabin) < 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -122,6 +139,11 @@ void WatchDiving(FrontEnd& frontEnd) {
                 seen->hull = state;
                 frontEnd.Show("Diving", state);
             }
+            if (hull->AttackStarted() != seen->sharks) {
+                seen->sharks = hull->AttackStarted();
+                frontEnd.Show("Diving",
+                              seen->sharks ? "sharks attack the cabin" : "the sharks swim away");
+            }
         }
         const auto counter = [&](const Engine::Ref<BathyscapheStorageIndicator>& indicator,
                                  std::string& seenText, const char* name) {
@@ -148,6 +170,10 @@ void WatchDiving(FrontEnd& frontEnd) {
             if (!scale.empty()) {
                 frontEnd.Show("Diving", "the depth scale marks " + scale);
             }
+        }
+        if (const bool arrow = ArrowOverVehicle(vehicle); arrow != seen->arrow) {
+            seen->arrow = arrow;
+            frontEnd.Show("Diving", arrow ? "an arrow points at the cabin" : "the arrow goes");
         }
         const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());
         if (underwater != seen->underwater) {

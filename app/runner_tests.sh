@@ -1854,6 +1854,41 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
     ;;
+GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
+    # The hero dives to the shallow exit and comes out as the underwater character. The coral
+    # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
+    # seed's roll starts one, and the sharks bite the parked cabin once a second. The pearl bed's
+    # three pearls fill the bag of 10 with two kinds: its counter reads MAX, the camera flies to
+    # the cabin and an arrow points back to it. The diver lingers, so the hull breaks: both
+    # diving storages are emptied and the level restarts once, the vehicle repaired at the pier.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_sharks.json"
+    expect_in_order \
+        "Diving: the hero leaves at exit level 1" \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Diving: the hull holds 9 of 10" \
+        "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: an arrow points at the cabin" \
+        "Diving: the arrow goes" \
+        "Diving: the hull holds 0 of 10, breaking" \
+        "Level: Level is loaded." \
+        "Diving: the hull holds 10 of 10" \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
+        "Script: goal 10 (walk: back to the diving vehicle) begins" \
+        "Diving: the boarding ring shows" \
+        "Script: goal 10 (walk: back to the diving vehicle) reached"
+    (($(grep -c "^Level: Level is loaded\." "$log") == 2)) || fail "the level did not restart exactly once"
+    (($(grep -c "^Diving: sharks attack the cabin" "$log") == 1)) || fail "the sharks did not attack once"
+    expect_no_log "Diving: the converter buys " "the converter bought from a diver who never stood on it"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    expect_log "Script summary: 'BathyscapheStorage' holds nothing."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 1'
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a
