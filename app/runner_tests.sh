@@ -1854,6 +1854,40 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
     ;;
+GameRunner.TheDiversFullBagOfCoralsAndPearlsSellsOnTheConverter)
+    # The diver fills its bag of 10 with the coral reef's seven corals and the pearl bed's three
+    # pearls. The seed's rolls at the fifth and tenth rise both fail, so no shark comes and the
+    # hull keeps its health. The full bag of two kinds reads MAX, the camera flies to the cabin
+    # and an arrow points back to it. The converter buys the bag one unit at a time at each
+    # kind's price, 5 Money a pearl and 2 a coral, and the hero rises back to the pier.
+    run_game --data "$data" --seed 9 --script "$(dirname "$0")/testdata/diving_full_bag.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: an arrow points at the cabin" \
+        "Camera: the focus is over." \
+        "Diving: the arrow goes" \
+        "Script: goal 10 (wait: while the converter buys the bag) begins" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the converter buys ShellCoral 1 for Money 2" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Script: goal 10 (wait: while the converter buys the bag) reached" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 15 (walk: away from the pier) reached"
+    expect_no_log "Diving: sharks attack the cabin" "a failed roll let the sharks in"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed without sharks"
+    (($(grep -c "^Diving: the converter buys Pearl 1 for Money 5 " "$log") == 3)) || fail "the converter did not buy three pearls"
+    (($(grep -c "^Diving: the converter buys ShellCoral 1 for Money 2 " "$log") == 7)) || fail "the converter did not buy seven corals"
+    gained=$(grep -oE "^Diving: the converter buys [A-Za-z]+ 1 for Money [0-9]+ \(now [0-9]+\)" "$log" | grep -oE "[0-9]+\)$" | tr -d ')')
+    first=$(head -1 <<<"$gained") last=$(tail -1 <<<"$gained")
+    ((last == first + 24)) || fail "the ten sales did not add 29 Money in all"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
     # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
