@@ -1888,6 +1888,33 @@ GameRunner.TheDiversFullBagOfCoralsAndPearlsSellsOnTheConverter)
     ((last == first + 24)) || fail "the ten sales did not add 29 Money in all"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
     ;;
+GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
+    # The diver walks past the coral reef, whose fifth coral's roll brings the sharks, and goes
+    # straight back to the cabin while they bite it once a second. Moving off sends them away;
+    # the hull keeps what is left of it on the way up and is repaired once the hero steps out at
+    # the pier. The seven corals stay in the underwater bag for the next dive.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_escape.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 6 (walk: back to the cabin as the sharks bite) begins" \
+        "Diving: the hull holds 9 of 10" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hull holds 2 of 10" \
+        "Script: goal 8 (drag: the diving stick up) begins" \
+        "Diving: the sharks swim away" \
+        "Diving: depth tick 0" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 10 of 10" \
+        "Script: goal 10 (walk: away from the pier) reached"
+    expect_no_log "breaking" "the hull broke although the hero moved off in time"
+    # From the sharks' leaving to the pier the hull neither loses nor gains.
+    sed -n '/^Diving: the sharks swim away/,/^Diving: the hero leaves at exit level 0/p' "$log" >"$log.rise"
+    ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
+    ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
     # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
