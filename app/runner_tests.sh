@@ -1915,6 +1915,44 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
     ;;
+GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
+    # The diving stick held down takes the cabin past the shallow exit to the deep one, a unit
+    # below the vehicle's maximum depth and no more, so the hull takes no depth damage.
+    # The diver gathers the deep pearl bed's four pearls, short of the hull's fifth rise, and
+    # rises with them in its bag; the save keeps exit level 2. The next run's dive to the
+    # shallow exit adds the shallow bed's three and sells all seven, and the save still keeps
+    # the deep exit.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_deep.json"
+    expect_in_order \
+        "Diving: the hero boards at exit level 0" \
+        "Diving: depth tick 6" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the hero leaves at exit level 2" \
+        "Diving: the underwater character comes out at exit level 2" \
+        "Diving: the bag counter reads <color=#FFCC00>4</color>/10" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 2" \
+        "Diving: depth tick 11 (below the maximum depth)" \
+        "Diving: depth tick 0" \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 11 (walk: away from the pier) reached"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed within a unit of the maximum depth"
+    expect_no_log "Diving: sharks attack the cabin" "four rises of the bag brought the sharks"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds Pearl 4."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 2'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving.json"
+    expect_in_order \
+        "Diving: the hero leaves at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>4</color>/10" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Diving: the hero leaves at exit level 0"
+    (($(grep -c "^Diving: the converter buys Pearl 1 for Money 5 " "$log") == 7)) || fail "the converter did not buy seven pearls"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 2'
+    ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
     # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
