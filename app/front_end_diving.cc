@@ -1,7 +1,8 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
 // leaving), the hero getting in and out at an exit level, each depth tick the cabin passes, the
-// underwater character as it comes out, the sharks at the cabin, the arrow that points back to it
-// and each sale on the sea floor's converter.
+// underwater character as it comes out, the sharks at the cabin, the arrow that points back to it,
+// each sale on the sea floor's converter and the rows of the diving upgrade places' screen.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/front_end.h"
 #include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
+#include "buildings/upgrade_screen.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
 #include "level/diving/bathyscaphe_door.h"
@@ -24,6 +26,9 @@
 #include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -43,6 +48,7 @@ struct DivingSeen {
     std::string cargo;
     std::string bag;
     std::string scale;
+    std::string upgrades;
 };
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {
@@ -72,6 +78,33 @@ bool ArrowOverVehicle(const Bathyscaphe& vehicle) {
         }
     }
     return false;
+}
+
+// The rows of an open upgrade screen of the vehicle's or the diver's upgrades; empty for any other.
+std::string DivingUpgradeRows() {
+    const Engine::Ref<UpgradeScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    if (!screen) {
+        return {};
+    }
+    const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
+    const auto diving = [&](UpgradeType type) {
+        for (const auto* list :
+             {&settings.BathyscapheUpgradeTypes(), &settings.BathyscaphePlayerUpgradeTypes()}) {
+            if (std::find(list->begin(), list->end(), type) != list->end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string rows;
+    for (UpgradeType type : screen->AdditionalUpgradeTypes()) {
+        if (!diving(type)) {
+            return {};
+        }
+        rows += (rows.empty() ? "" : ", ") + Runtime::EnumName(type);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -174,6 +207,12 @@ void WatchDiving(FrontEnd& frontEnd) {
         if (const bool arrow = ArrowOverVehicle(vehicle); arrow != seen->arrow) {
             seen->arrow = arrow;
             frontEnd.Show("Diving", arrow ? "an arrow points at the cabin" : "the arrow goes");
+        }
+        if (std::string rows = DivingUpgradeRows(); rows != seen->upgrades) {
+            seen->upgrades = std::move(rows);
+            if (!seen->upgrades.empty()) {
+                frontEnd.Show("Diving", "the upgrade screen offers " + seen->upgrades);
+            }
         }
         const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());
         if (underwater != seen->underwater) {

@@ -1953,6 +1953,40 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 2'
     ;;
+GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
+    # The diver sells the pearl bed's pearls, then stands in the outfitter on the sea floor,
+    # whose screen offers the diver's bag alone: its next level costs 50 Money and the bag
+    # counter reads the new limit of 20. Back at the surface the hero walks into the diving
+    # workshop beside the pier, whose screen offers the cabin's cargo hold, depth and hull; its
+    # first row's next level, for 50 Money, takes the cargo counter to 40.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_upgrades.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Script: goal 9 (walk: to the diver's outfitter) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Diving: the upgrade screen offers BathyscaphePlayerBagCapacity" \
+        "Script: goal 10 (press: buy the bag's next level) begins" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscaphePlayerBagCapacity reaches level 2." \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/20" \
+        "Screen: UpgradeScreen closes." \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 15 (walk: into the diving workshop) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Diving: the upgrade screen offers BathyscapheCapacity, BathyscapheMaxDepth, BathyscapheHealth" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscapheCapacity reaches level 2." \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/40" \
+        "Screen: UpgradeScreen closes." \
+        "Script: goal 17 (walk: away from the pier) reached"
+    (($(grep -c "^Upgrade: paid " "$log") == 2)) || fail "the two places did not sell one level each"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    for upgrade in BathyscaphePlayerBagCapacity BathyscapheCapacity; do
+        grep -A1 "\"$upgrade\": {" "$log" | grep -qF '"_levelIndex": 1' \
+            || fail "the save lacks $upgrade's second level"
+    done
+    ;;
 GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
     # The hero dives to the shallow exit and comes out as the underwater character. The coral
     # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
