@@ -1,6 +1,8 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
 // leaving), the hero getting in and out at an exit level, each depth tick the cabin passes, the
-// underwater character as it comes out and each sale on the sea floor's converter.
+// underwater character as it comes out, the sharks at the cabin, the arrow that points back to it,
+// each sale on the sea floor's converter and the rows of the diving upgrade places' screen.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "app/front_end.h"
 #include "app/front_end_trades.h"
 #include "app/front_end_watchers.h"
+#include "buildings/upgrade_screen.h"
 #include "level/diving/bathyscaphe.h"
 #include "level/diving/bathyscaphe_controls.h"
 #include "level/diving/bathyscaphe_door.h"
@@ -16,11 +19,16 @@
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/bathyscaphe_readouts.h"
 #include "level/diving/bathyscaphe_resource_converter.h"
+#include "missions/guidance/hint_arrow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -34,10 +42,13 @@ struct DivingSeen {
     // As the vehicle starts; its first frame at the surface hides them.
     bool effects = true;
     bool doorSwinging = false;
+    bool sharks = false;
+    bool arrow = false;
     std::string hull;
     std::string cargo;
     std::string bag;
     std::string scale;
+    std::string upgrades;
 };
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {
@@ -55,6 +66,45 @@ std::string FormatDivingHealth(float value) {
         text.erase(text.size() - 2);
     }
     return text;
+}
+
+// Whether a world arrow floats over the vehicle (the full bag's pointer back to the cabin).
+bool ArrowOverVehicle(const Bathyscaphe& vehicle) {
+    const Engine::Vector3 cabin = vehicle.Transform().Position();
+    for (const Engine::Ref<HintArrow>& arrow : Engine::FindObjectsByType<HintArrow>()) {
+        if (arrow->SceneObject()->ActiveInHierarchy()
+            && Engine::Vector3::Distance(arrow->Transform().Position(), cabin) < 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rows of an open upgrade screen of the vehicle's or the diver's upgrades; empty for any other.
+std::string DivingUpgradeRows() {
+    const Engine::Ref<UpgradeScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    if (!screen) {
+        return {};
+    }
+    const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
+    const auto diving = [&](UpgradeType type) {
+        for (const auto* list :
+             {&settings.BathyscapheUpgradeTypes(), &settings.BathyscaphePlayerUpgradeTypes()}) {
+            if (std::find(list->begin(), list->end(), type) != list->end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string rows;
+    for (UpgradeType type : screen->AdditionalUpgradeTypes()) {
+        if (!diving(type)) {
+            return {};
+        }
+        rows += (rows.empty() ? "" : ", ") + Runtime::EnumName(type);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -122,6 +172,11 @@ void WatchDiving(FrontEnd& frontEnd) {
                 seen->hull = state;
                 frontEnd.Show("Diving", state);
             }
+            if (hull->AttackStarted() != seen->sharks) {
+                seen->sharks = hull->AttackStarted();
+                frontEnd.Show("Diving",
+                              seen->sharks ? "sharks attack the cabin" : "the sharks swim away");
+            }
         }
         const auto counter = [&](const Engine::Ref<BathyscapheStorageIndicator>& indicator,
                                  std::string& seenText, const char* name) {
@@ -147,6 +202,16 @@ void WatchDiving(FrontEnd& frontEnd) {
             seen->scale = scale;
             if (!scale.empty()) {
                 frontEnd.Show("Diving", "the depth scale marks " + scale);
+            }
+        }
+        if (const bool arrow = ArrowOverVehicle(vehicle); arrow != seen->arrow) {
+            seen->arrow = arrow;
+            frontEnd.Show("Diving", arrow ? "an arrow points at the cabin" : "the arrow goes");
+        }
+        if (std::string rows = DivingUpgradeRows(); rows != seen->upgrades) {
+            seen->upgrades = std::move(rows);
+            if (!seen->upgrades.empty()) {
+                frontEnd.Show("Diving", "the upgrade screen offers " + seen->upgrades);
             }
         }
         const bool underwater = static_cast<bool>(vehicle.UnderwaterCharacter());

@@ -1925,6 +1925,174 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_maxBathyscapheDepthLevelIndex": 1'
     ;;
+GameRunner.TheDiversFullBagOfCoralsAndPearlsSellsOnTheConverter)
+    # The diver fills its bag of 10 with the coral reef's seven corals and the pearl bed's three
+    # pearls. The seed's rolls at the fifth and tenth rise both fail, so no shark comes and the
+    # hull keeps its health. The full bag of two kinds reads MAX, the camera flies to the cabin
+    # and an arrow points back to it. The converter buys the bag one unit at a time at each
+    # kind's price, 5 Money a pearl and 2 a coral, and the hero rises back to the pier.
+    run_game --data "$data" --seed 9 --script "$(dirname "$0")/testdata/diving_full_bag.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: an arrow points at the cabin" \
+        "Camera: the focus is over." \
+        "Diving: the arrow goes" \
+        "Script: goal 10 (wait: while the converter buys the bag) begins" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the converter buys ShellCoral 1 for Money 2" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Script: goal 10 (wait: while the converter buys the bag) reached" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 15 (walk: away from the pier) reached"
+    expect_no_log "Diving: sharks attack the cabin" "a failed roll let the sharks in"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed without sharks"
+    (($(grep -c "^Diving: the converter buys Pearl 1 for Money 5 " "$log") == 3)) || fail "the converter did not buy three pearls"
+    (($(grep -c "^Diving: the converter buys ShellCoral 1 for Money 2 " "$log") == 7)) || fail "the converter did not buy seven corals"
+    gained=$(grep -oE "^Diving: the converter buys [A-Za-z]+ 1 for Money [0-9]+ \(now [0-9]+\)" "$log" | grep -oE "[0-9]+\)$" | tr -d ')')
+    first=$(head -1 <<<"$gained") last=$(tail -1 <<<"$gained")
+    ((last == first + 24)) || fail "the ten sales did not add 29 Money in all"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    ;;
+GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
+    # The diver walks past the coral reef, whose fifth coral's roll brings the sharks, and goes
+    # straight back to the cabin while they bite it once a second. Moving off sends them away;
+    # the hull keeps what is left of it on the way up and is repaired once the hero steps out at
+    # the pier. The seven corals stay in the underwater bag for the next dive.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_escape.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 6 (walk: back to the cabin as the sharks bite) begins" \
+        "Diving: the hull holds 9 of 10" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hull holds 2 of 10" \
+        "Script: goal 8 (drag: the diving stick up) begins" \
+        "Diving: the sharks swim away" \
+        "Diving: depth tick 0" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 10 of 10" \
+        "Script: goal 10 (walk: away from the pier) reached"
+    expect_no_log "breaking" "the hull broke although the hero moved off in time"
+    # From the sharks' leaving to the pier the hull neither loses nor gains.
+    sed -n '/^Diving: the sharks swim away/,/^Diving: the hero leaves at exit level 0/p' "$log" >"$log.rise"
+    ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
+    ;;
+GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
+    # The diving stick held down takes the cabin past the shallow exit to the deep one, a unit
+    # below the vehicle's maximum depth and no more, so the hull takes no depth damage.
+    # The diver gathers the deep pearl bed's four pearls, short of the hull's fifth rise, and
+    # rises with them in its bag; the save keeps exit level 2. The next run's dive to the
+    # shallow exit adds the shallow bed's three and sells all seven, and the save still keeps
+    # the deep exit.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_deep.json"
+    expect_in_order \
+        "Diving: the hero boards at exit level 0" \
+        "Diving: depth tick 6" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the hero leaves at exit level 2" \
+        "Diving: the underwater character comes out at exit level 2" \
+        "Diving: the bag counter reads <color=#FFCC00>4</color>/10" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 2" \
+        "Diving: depth tick 11 (below the maximum depth)" \
+        "Diving: depth tick 0" \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 11 (walk: away from the pier) reached"
+    (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed within a unit of the maximum depth"
+    expect_no_log "Diving: sharks attack the cabin" "four rises of the bag brought the sharks"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds Pearl 4."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 2'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving.json"
+    expect_in_order \
+        "Diving: the hero leaves at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>4</color>/10" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/10" \
+        "Diving: the hero leaves at exit level 0"
+    (($(grep -c "^Diving: the converter buys Pearl 1 for Money 5 " "$log") == 7)) || fail "the converter did not buy seven pearls"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 2'
+    ;;
+GameRunner.TheDiversPearlsBuyTheBagAndTheCargoHoldALevel)
+    # The diver sells the pearl bed's pearls, then stands in the outfitter on the sea floor,
+    # whose screen offers the diver's bag alone: its next level costs 50 Money and the bag
+    # counter reads the new limit of 20. Back at the surface the hero walks into the diving
+    # workshop beside the pier, whose screen offers the cabin's cargo hold, depth and hull; its
+    # first row's next level, for 50 Money, takes the cargo counter to 40.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_upgrades.json"
+    expect_in_order \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: the converter buys Pearl 1 for Money 5" \
+        "Script: goal 9 (walk: to the diver's outfitter) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Diving: the upgrade screen offers BathyscaphePlayerBagCapacity" \
+        "Script: goal 10 (press: buy the bag's next level) begins" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscaphePlayerBagCapacity reaches level 2." \
+        "Diving: the bag counter reads <color=#FFCC00>0</color>/20" \
+        "Screen: UpgradeScreen closes." \
+        "Diving: the hero leaves at exit level 0" \
+        "Script: goal 15 (walk: into the diving workshop) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Diving: the upgrade screen offers BathyscapheCapacity, BathyscapheMaxDepth, BathyscapheHealth" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscapheCapacity reaches level 2." \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/40" \
+        "Screen: UpgradeScreen closes." \
+        "Script: goal 17 (walk: away from the pier) reached"
+    (($(grep -c "^Upgrade: paid " "$log") == 2)) || fail "the two places did not sell one level each"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    for upgrade in BathyscaphePlayerBagCapacity BathyscapheCapacity; do
+        grep -A1 "\"$upgrade\": {" "$log" | grep -qF '"_levelIndex": 1' \
+            || fail "the save lacks $upgrade's second level"
+    done
+    ;;
+GameRunner.SharksBreakTheCabinWhileTheDiverFillsTheBag)
+    # The hero dives to the shallow exit and comes out as the underwater character. The coral
+    # reef's seven corals come first: the fifth rise of the bag rolls for a shark attack, the
+    # seed's roll starts one, and the sharks bite the parked cabin once a second. The pearl bed's
+    # three pearls fill the bag of 10 with two kinds: its counter reads MAX, the camera flies to
+    # the cabin and an arrow points back to it. The diver lingers, so the hull breaks: both
+    # diving storages are emptied and the level restarts once, the vehicle repaired at the pier.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_sharks.json"
+    expect_in_order \
+        "Diving: the hero leaves at exit level 1" \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Script: goal 5 (walk: along the sea floor to the coral reef) begins" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Diving: the hull holds 9 of 10" \
+        "Script: goal 7 (walk: to the pearl bed) begins" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: an arrow points at the cabin" \
+        "Diving: the arrow goes" \
+        "Diving: the hull holds 0 of 10, breaking" \
+        "Level: Level is loaded." \
+        "Diving: the hull holds 10 of 10" \
+        "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
+        "Script: goal 10 (walk: back to the diving vehicle) begins" \
+        "Diving: the boarding ring shows" \
+        "Script: goal 10 (walk: back to the diving vehicle) reached"
+    (($(grep -c "^Level: Level is loaded\." "$log") == 2)) || fail "the level did not restart exactly once"
+    (($(grep -c "^Diving: sharks attack the cabin" "$log") == 1)) || fail "the sharks did not attack once"
+    expect_no_log "Diving: the converter buys " "the converter bought from a diver who never stood on it"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds nothing."
+    expect_log "Script summary: 'BathyscapheStorage' holds nothing."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 1'
+    ;;
 GameRunner.TheSplashsSupportButtonSendsTheTicket)
     # The player taps the splash's support button while the game starts: the support page gives
     # a ticket, and the ticket goes to the support endpoint with the player's save. Without a

@@ -409,7 +409,14 @@ void Bathyscaphe::FinishLeaving() {
 }
 
 void Bathyscaphe::OnBagUpdated(ResourceType, int count, int previous, const std::string&) {
-    if (count >= _playerStorageResourceLimit) {
+    // The bag is full by all it holds, not by the changed type's count alone: a bag of pearls
+    // and corals is as full as one of pearls.
+    const std::shared_ptr<ResourceStorageArea> storages = CurrentSaveArea<ResourceStorageArea>();
+    const int held =
+        storages
+            ? storages->GetResourcesTotal(std::string(ResourceStorage::BathyscaphePlayerStorage))
+            : count;
+    if (held >= _playerStorageResourceLimit) {
         // Every change of a full bag points the player back to the cabin.
         if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
             std::weak_ptr<Bathyscaphe> self = Engine::Ref<Bathyscaphe>::From(this).Shared();

@@ -9,12 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/game_session.h"
 #include "level/diving/bathyscaphe_controls.h"
 #include "level/diving/bathyscaphe_door.h"
 #include "level/diving/bathyscaphe_health_controller.h"
 #include "level/diving/bathyscaphe_pier.h"
 #include "level/diving/bathyscaphe_player_character.h"
 #include "level/diving/diving_component_types.h"
+#include "missions/guidance/hint_arrow.h"
+#include "missions/guidance/hint_arrow_test_support.h"
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -324,6 +328,31 @@ TEST_F(BathyscapheTest, AVehicleWithoutExitsSwitchesItselfOff) {
                                 return entry.type == Runtime::LogType::Error;
                             }),
               1);
+}
+
+TEST_F(BathyscapheTest, ABagFullOfSeveralKindsPointsBackToTheCabin) {
+    RegisterHintArrowComponentTypes();
+    Testing::AddHintArrowFactory();
+    // Without a scheduler the session runs each action at once.
+    (void)Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
+    vehicle = Vehicle();
+    auto storages = CurrentSaveArea<ResourceStorageArea>();
+    const std::string bag(ResourceStorage::BathyscaphePlayerStorage);
+    storages->SetResourcesLimit(bag, 5);
+    const auto arrows = [] {
+        int shown = 0;
+        for (const Engine::Ref<HintArrow>& arrow : Engine::FindObjectsByType<HintArrow>()) {
+            shown += arrow->SceneObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    (void)storages->AddResource(bag, ResourceType::Pearl, 3, "test", true);
+    (void)storages->AddResource(bag, ResourceType::ShellCoral, 1, "test", true);
+    EXPECT_EQ(arrows(), 0);
+    // The fifth unit fills the bag although neither kind reaches the limit alone; without a
+    // camera the focus ends at once and the arrow stands over the cabin.
+    (void)storages->AddResource(bag, ResourceType::ShellCoral, 1, "test", true);
+    EXPECT_EQ(arrows(), 1);
 }
 
 TEST_F(BathyscapheTest, EveryFifthBagRiseRollsForAnAttackAndRisesDuringOneDoNotCount) {
