@@ -11,6 +11,7 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
+#include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
@@ -30,6 +31,7 @@
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
+#include "hud/hero_button.h"
 #include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/time_scale_manager.h"
@@ -111,7 +113,15 @@ protected:
     // reachability polls, the clock's retries) unwinds while its owners are alive; left
     // suspended when the process state is reset, its frames and their registrations on the
     // token would hold each other and never be freed.
-    ~MainSceneTest() override { Halden::Threading::EngineCancellationTokenSource::CancelGlobal(); }
+    //
+    // The composition's seam answers and the hero button's backpacks are registrations, which
+    // the process reset keeps: left behind, the next test's save would open the island's
+    // screens.
+    ~MainSceneTest() override {
+        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
+        UninstallShippedServices();
+        HeroButton::SetBackpacks({});
+    }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.
     bool Start() {
