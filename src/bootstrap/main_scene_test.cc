@@ -11,7 +11,6 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
-#include "bootstrap/shipped_seams.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
@@ -31,7 +30,6 @@
 #include "hud/effects/flying_resources_vfx.h"
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
-#include "hud/hero_button.h"
 #include "hud/message_bubbles.h"
 #include "hud/splash_transition.h"
 #include "hud/time_scale_manager.h"
@@ -113,14 +111,11 @@ protected:
     // reachability polls, the clock's retries) unwinds while its owners are alive; left
     // suspended when the process state is reset, its frames and their registrations on the
     // token would hold each other and never be freed.
-    //
-    // The composition's seam answers and the hero button's backpacks are registrations, which
-    // the process reset keeps: left behind, the next test's save would open the island's
-    // screens.
+    // The composition's registrations go with it: left behind, the next test's save would
+    // open the island's screens.
     ~MainSceneTest() override {
         Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
-        UninstallShippedServices();
-        HeroButton::SetBackpacks({});
+        WithdrawShippedGame();
     }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.

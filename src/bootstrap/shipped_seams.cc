@@ -158,10 +158,12 @@ void Describe(const SeamVisit& visit, std::string_view header, Install install, 
     static_assert(std::is_base_of_v<Seam, Answer>);
     if (visit.hooks == nullptr) {
         if constexpr (!std::is_same_v<Seam, Answer>) {
-            if (install == Install::Yes) {
-                if (visit.uninstall) {
-                    Seam::SetCurrent(nullptr);
-                } else if constexpr (std::is_invocable_v<decltype(&Seam::SetCurrent), Seam*>) {
+            // An answer installed elsewhere (by the component types it comes with) is taken
+            // back as well.
+            if (visit.uninstall) {
+                Seam::SetCurrent(nullptr);
+            } else if (install == Install::Yes) {
+                if constexpr (std::is_invocable_v<decltype(&Seam::SetCurrent), Seam*>) {
                     // A seam that holds a plain pointer: the answer lives for the process.
                     static Answer answer;
                     Seam::SetCurrent(&answer);

@@ -25,8 +25,8 @@ struct SeamHook {
 // Every seam's island answer; a seam without one keeps its base answers.
 void InstallShippedServices();
 
-// Every seam back to its base answers, as before InstallShippedServices: the answers are
-// process-wide registrations, which a process reset keeps.
+// Every seam back to its base answers, those the component types installed included: the
+// answers are process-wide registrations, which a process reset keeps.
 void UninstallShippedServices();
 
 // Every hook of every seam, in the order of the seams' list and their declarations.
