@@ -111,7 +111,12 @@ protected:
     // reachability polls, the clock's retries) unwinds while its owners are alive; left
     // suspended when the process state is reset, its frames and their registrations on the
     // token would hold each other and never be freed.
-    ~MainSceneTest() override { Halden::Threading::EngineCancellationTokenSource::CancelGlobal(); }
+    // The composition's registrations go with it: left behind, the next test's save would
+    // open the island's screens.
+    ~MainSceneTest() override {
+        Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
+        WithdrawShippedGame();
+    }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.
     bool Start() {

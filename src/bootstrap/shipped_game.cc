@@ -191,4 +191,9 @@ void ComposeShippedGame() {
     Bootstrap::RegisterMainScene();
 }
 
+void WithdrawShippedGame() {
+    UninstallShippedServices();
+    HeroButton::SetBackpacks({});
+}
+
 }  // namespace Game

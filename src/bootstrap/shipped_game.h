@@ -15,4 +15,9 @@ void RegisterShippedComponentTypes();
 // scene ("Main"), whose bootstrap composes and starts the host as it wakes.
 void ComposeShippedGame();
 
+// Takes back what ComposeShippedGame registered for the process and a process reset keeps: the
+// seams' answers and the hero button's backpacks. A test that composed the game calls it as it
+// ends, so that the next one does not play against the island's services.
+void WithdrawShippedGame();
+
 }  // namespace Game

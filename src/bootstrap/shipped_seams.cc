@@ -146,12 +146,23 @@ private:
 #define GAME_SEAM_HOOK(name) table.Add(#name, &Answer::name)
 #define GAME_SEAM_HOOK_OF(name, ...) table.template AddOverload<__VA_ARGS__>(#name, &Answer::name)
 
+// A pass over the seams: lists their hooks into `hooks` when it is set, else installs the
+// answers or, with `uninstall`, puts every seam back to its base answers.
+struct SeamVisit {
+    std::vector<SeamHook>* hooks = nullptr;
+    bool uninstall = false;
+};
+
 template <class Seam, class Answer, class List>
-void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install install, List list) {
+void Describe(const SeamVisit& visit, std::string_view header, Install install, List list) {
     static_assert(std::is_base_of_v<Seam, Answer>);
-    if (hooks == nullptr) {
+    if (visit.hooks == nullptr) {
         if constexpr (!std::is_same_v<Seam, Answer>) {
-            if (install == Install::Yes) {
+            // An answer installed elsewhere (by the component types it comes with) is taken
+            // back as well.
+            if (visit.uninstall) {
+                Seam::SetCurrent(nullptr);
+            } else if (install == Install::Yes) {
                 if constexpr (std::is_invocable_v<decltype(&Seam::SetCurrent), Seam*>) {
                     // A seam that holds a plain pointer: the answer lives for the process.
                     static Answer answer;
@@ -163,15 +174,14 @@ void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install ins
         }
         return;
     }
-    HookTable<Seam, Answer> table(*hooks, header);
+    HookTable<Seam, Answer> table(*visit.hooks, header);
     list(table);
 }
 
-// Every seam with its answer and its hooks: lists the hooks into `hooks`, or, given none,
-// installs the answers.
-void VisitSeams(std::vector<SeamHook>* hooks) {
+// Every seam with its answer and its hooks, as `visit` asks.
+void VisitSeams(const SeamVisit& visit) {
     Describe<BuildingScreens, IslandBuildingScreens>(
-        hooks, "src/buildings/building_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/buildings/building_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayHaptic);
             GAME_SEAM_HOOK(ShowScreen);
@@ -206,7 +216,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackDungeonSelection);
         });
     Describe<BuildingsServices, IslandBuildingsServices>(
-        hooks, "src/buildings/buildings_services.h", Install::Yes, [](auto& table) {
+        visit, "src/buildings/buildings_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(SkillUpgrade);
             GAME_SEAM_HOOK(ConstructionUpgrade);
@@ -242,7 +252,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IslandReceiversSelling);
         });
     Describe<OfferTraderServices, IslandOfferTraderServices>(
-        hooks, "src/buildings/offer_trader_services.h", Install::Yes, [](auto& table) {
+        visit, "src/buildings/offer_trader_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PurchasesEnabled);
             GAME_SEAM_HOOK(GetBundleSettings);
@@ -251,7 +261,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(GetFreePaidWidgetStyle);
         });
     Describe<OrderStallServices, IslandOrderStallServices>(
-        hooks, "src/buildings/order_stall_services.h", Install::Yes, [](auto& table) {
+        visit, "src/buildings/order_stall_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(HasGameEventsController);
             GAME_SEAM_HOOK(ActiveEvent);
@@ -260,7 +270,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(EventRefreshTime);
         });
     Describe<DailyRewardServices, IslandDailyRewardServices>(
-        hooks, "src/game/play/daily_reward_handlers.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/daily_reward_handlers.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowVipDailyRewardScreen);
             GAME_SEAM_HOOK(ShowMinerVipDailyRewardScreen);
@@ -268,14 +278,14 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(GiveMinerReward);
         });
     Describe<CloudSaveScreens, IslandCloudSaveScreens>(
-        hooks, "src/game/liveops/cloud_save_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/game/liveops/cloud_save_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowSaveSelectionScreen);
             GAME_SEAM_HOOK(CloseSaveSelectionScreen);
             GAME_SEAM_HOOK(ShowCloudSaveAlertScreen);
         });
     Describe<GameManagerServices, IslandGameManagerServices>(
-        hooks, "src/game/play/game_manager_services.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/game_manager_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(Initialize);
             GAME_SEAM_HOOK(Deinitialize);
@@ -313,7 +323,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(OnEnterBackground);
         });
     Describe<SessionScreenServices, IslandSessionScreenServices>(
-        hooks, "src/game/play/session_screen_services.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/session_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsScreenOpen);
             GAME_SEAM_HOOK(ShowStoreScreen);
@@ -339,7 +349,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowMysteryMapInfoScreen);
         });
     Describe<SessionOfferServices, IslandSessionOfferServices>(
-        hooks, "src/game/play/session_offer_services.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/session_offer_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(HasOfferResourcesSettings);
             GAME_SEAM_HOOK_OF(FindBundleProductId,
@@ -368,7 +378,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(SubscribeOfferWallPayments);
         });
     Describe<SessionLevelServices, IslandSessionLevelServices>(
-        hooks, "src/game/play/session_level_services.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/session_level_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(DropResourceAtHero);
             GAME_SEAM_HOOK(SetGamepadBindingEnabled);
@@ -397,7 +407,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(GetIslandResourceRequirements);
         });
     Describe<LocalNotificationsServices, IslandLocalNotificationsServices>(
-        hooks, "src/game/play/local_notifications_helper.h", Install::Yes, [](auto& table) {
+        visit, "src/game/play/local_notifications_helper.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsReady);
             GAME_SEAM_HOOK(GetLocalizedString);
@@ -407,7 +417,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsMinerVip);
         });
     Describe<WorldObjectServices, IslandWorldObjectServices>(
-        hooks, "src/level/objects/world_object_services.h", Install::Yes, [](auto& table) {
+        visit, "src/level/objects/world_object_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(InventoryHaveNoPlace);
             GAME_SEAM_HOOK(PlayCantCollect);
@@ -434,7 +444,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(EventProps);
         });
     Describe<OfferPickupServices, IslandOfferPickupServices>(
-        hooks, "src/level/offers/offer_pickup_services.h", Install::Yes, [](auto& table) {
+        visit, "src/level/offers/offer_pickup_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowToolOfferScreen);
             GAME_SEAM_HOOK(ShowAnimalFormOfferScreen);
@@ -448,7 +458,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackOpenChest);
         });
     Describe<PetServices, PetScreensServices>(
-        hooks, "src/level/pets/pet_services.h", Install::Yes, [](auto& table) {
+        visit, "src/level/pets/pet_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowPetVipScreen);
             GAME_SEAM_HOOK(ClosePetScreens);
@@ -460,7 +470,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ClosePetEventLockedScreen);
         });
     Describe<TravelServices, IslandTravelServices>(
-        hooks, "src/level/travel/travel_services.h", Install::Yes, [](auto& table) {
+        visit, "src/level/travel/travel_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(WaitForDownloadComplete);
             GAME_SEAM_HOOK(RestartLevel);
@@ -478,7 +488,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(CurrentMissionLeavesIsland);
         });
     Describe<IslandZoneServices, IslandGameZoneServices>(
-        hooks, "src/level/zones/island_zone_services.h", Install::Yes, [](auto& table) {
+        visit, "src/level/zones/island_zone_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ActiveGameEventId);
             GAME_SEAM_HOOK(GetSpawnPointCondition);
@@ -503,7 +513,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(CurrentMissionWorkerKind);
         });
     Describe<DailyMissionServices, IslandDailyMissionServices>(
-        hooks, "src/missions/passes/daily_mission_services.h", Install::Yes, [](auto& table) {
+        visit, "src/missions/passes/daily_mission_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateMineMissionLogic);
             GAME_SEAM_HOOK(ActiveEventMinePassId);
@@ -513,7 +523,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QueueShowAvailableQuests);
         });
     Describe<PassScreenServices, IslandPassScreenServices>(
-        hooks, "src/missions/passes/pass_screen_services.h", Install::Yes, [](auto& table) {
+        visit, "src/missions/passes/pass_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMessage);
             GAME_SEAM_HOOK(TrySetPurchaseTrackingData);
@@ -533,17 +543,17 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(HideAllTutorials);
         });
     Describe<RewardServices, IslandRewardServices>(
-        hooks, "src/store/rewards/reward_services.h", Install::Yes, [](auto& table) {
+        visit, "src/store/rewards/reward_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardError);
         });
     Describe<PurchaseServices, PurchaseServices>(
-        hooks, "src/store/purchases/purchase_services.h", Install::No, [](auto& table) {
+        visit, "src/store/purchases/purchase_services.h", Install::No, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRemoteOfferPurchased);
         });
     Describe<MissionServices, IslandMissionServices>(
-        hooks, "src/missions/story/mission_services.h", Install::Yes, [](auto& table) {
+        visit, "src/missions/story/mission_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(AddTaskCardData);
             GAME_SEAM_HOOK(RemoveTaskCardData);
@@ -632,7 +642,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(IsQuestOwnerInPriority);
         });
     Describe<HudServices, IslandHudServices>(
-        hooks, "src/hud/hud_services.h", Install::Yes, [](auto& table) {
+        visit, "src/hud/hud_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardedVideoOffer);
             GAME_SEAM_HOOK(ContainsBadWords);
@@ -643,12 +653,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ReturnOfferIcon);
         });
     Describe<OfferServices, IslandOfferServices>(
-        hooks, "src/offers/offer_services.h", Install::Yes, [](auto& table) {
+        visit, "src/offers/offer_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateTimerIcon);
         });
     Describe<EquipmentServices, IslandEquipmentServices>(
-        hooks, "src/player/equipment/equipment_services.h", Install::Yes, [](auto& table) {
+        visit, "src/player/equipment/equipment_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackEquipmentUpgraded);
             GAME_SEAM_HOOK(TrackBackpackChange);
@@ -667,7 +677,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(Wardrobe);
         });
     Describe<PlayerServices, IslandPlayerServices>(
-        hooks, "src/player/player_services.h", Install::Yes, [](auto& table) {
+        visit, "src/player/player_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateVfx);
             GAME_SEAM_HOOK(ShowDamageCounter);
@@ -711,7 +721,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(CreateAbilityAttack);
         });
     Describe<AnimalServices, IslandAnimalServices>(
-        hooks, "src/production/animals/animal_services.h", Install::Yes, [](auto& table) {
+        visit, "src/production/animals/animal_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(GetHuntEventResources);
             GAME_SEAM_HOOK(ShowAnimalMessage);
@@ -722,7 +732,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ReleaseSkipHandler);
         });
     Describe<DropServices, IslandDropServices>(
-        hooks, "src/production/drop_services.h", Install::Yes, [](auto& table) {
+        visit, "src/production/drop_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayChestOpenedFeedback);
             GAME_SEAM_HOOK(GetEnemyEventResources);
@@ -731,7 +741,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(FocusMineEntrance);
         });
     Describe<ProductionServices, IslandProductionServices>(
-        hooks, "src/production/production_services.h", Install::Yes, [](auto& table) {
+        visit, "src/production/production_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsToolBoostActive);
             GAME_SEAM_HOOK(IsAnimalFormActive);
@@ -774,7 +784,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayResourceFarmFeedback);
         });
     Describe<ResourcePickups, WorldResourcePickups>(
-        hooks, "src/production/resource_pickups.h", Install::No, [](auto& table) {
+        visit, "src/production/resource_pickups.h", Install::No, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateSet);
             GAME_SEAM_HOOK(CreateDrop);
@@ -786,7 +796,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(CreateDistributedSet);
         });
     Describe<GameSaveServices, IslandSaveServices>(
-        hooks, "src/save/game_save_services.h", Install::Yes, [](auto& table) {
+        visit, "src/save/game_save_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsPublisherSdkInitialized);
             GAME_SEAM_HOOK(TrackEvent);
@@ -883,18 +893,18 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(CurrentClanName);
         });
     Describe<GameEventLogServices, IslandGameEventLogServices>(
-        hooks, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
+        visit, "src/devconsole/debug/game_event_log_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CurrentMissionLevelName);
         });
     Describe<Regatta::RegattaContext, Regatta::RegattaManagerContext>(
-        hooks, "src/regatta/regatta_context.h", Install::Yes, [](auto& table) {
+        visit, "src/regatta/regatta_context.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(AccountId);
             GAME_SEAM_HOOK(ActiveMission);
         });
     Describe<Clans::ClansServices, IslandClansServices>(
-        hooks, "src/clans/clans_services.h", Install::Yes, [](auto& table) {
+        visit, "src/clans/clans_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsGameReady);
             GAME_SEAM_HOOK(IsMissionCompleted);
@@ -915,7 +925,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowStoryDialog);
         });
     Describe<MedalsServices, IslandMedalsServices>(
-        hooks, "src/social/medals_services.h", Install::Yes, [](auto& table) {
+        visit, "src/social/medals_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsGrantingPossible);
             GAME_SEAM_HOOK(ShowCollectionScreen);
@@ -924,7 +934,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackMedalEvent);
         });
     Describe<IMonumentServices, IslandMonumentServices>(
-        hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {
+        visit, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(NotEnoughSomething);
             GAME_SEAM_HOOK(LogDevEvent);
@@ -932,7 +942,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackMonumentBuildOrUpgrade);
         });
     Describe<GameplayDataServices, IslandGameplayDataServices>(
-        hooks, "src/world/gameplay_data_services.h", Install::Yes, [](auto& table) {
+        visit, "src/world/gameplay_data_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ApplyBoostStats);
             GAME_SEAM_HOOK(SubscribeBoostRecalculationEvent);
@@ -942,7 +952,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(GameEventsController);
         });
     Describe<LocationSetupServices, IslandLocationSetupServices>(
-        hooks, "src/world/location_setup_services.h", Install::Yes, [](auto& table) {
+        visit, "src/world/location_setup_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(StopSeaRollen);
             GAME_SEAM_HOOK(MoveCameraToPosition);
@@ -961,7 +971,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(DownloadInBackground);
         });
     Describe<LocationVisitServices, IslandLocationVisitServices>(
-        hooks, "src/world/location_visit_services.h", Install::Yes, [](auto& table) {
+        visit, "src/world/location_visit_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsBossFightStarted);
             GAME_SEAM_HOOK(TrackIslandEvent);
@@ -977,7 +987,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(FollowPlayerCharacterLife);
         });
     Describe<GameEventRewardScreens, IslandGameEventRewardScreens>(
-        hooks, "src/events/game_event_reward_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/events/game_event_reward_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowChestLoot);
@@ -987,14 +997,14 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(FlyGivenResources);
         });
     Describe<FacadeStoreScreens, IslandFacadeStoreScreens>(
-        hooks, "src/offers/themed_store/facade_store_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/offers/themed_store/facade_store_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowChestLoot);
             GAME_SEAM_HOOK(ShowStorePreview);
             GAME_SEAM_HOOK(ShowExchangeScreen);
         });
     Describe<GameEventScreens, IslandGameEventScreens>(
-        hooks, "src/events/game_event_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/events/game_event_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMainScreen);
             GAME_SEAM_HOOK(IsMainScreenOpen);
@@ -1010,12 +1020,12 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowSuperPremiumPopup);
         });
     Describe<GameEventMiniGames, IslandGameEventMiniGames>(
-        hooks, "src/events/game_event_mini_games.h", Install::Yes, [](auto& table) {
+        visit, "src/events/game_event_mini_games.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(AvailableLotterySteps);
         });
     Describe<MineAnalyticsServices, MineMiniGameAnalytics>(
-        hooks, "src/save/mine_analytics_services.h", Install::Yes, [](auto& table) {
+        visit, "src/save/mine_analytics_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackMiniGameAvailable);
             GAME_SEAM_HOOK(TrackMiniGameStart);
@@ -1031,7 +1041,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackMiniGameOpenProgressChest);
         });
     Describe<MineMiniGameFeedbacks, IslandMineMiniGameFeedbacks>(
-        hooks, "src/minigames/mine/mine_mini_game_feedbacks.h", Install::Yes, [](auto& table) {
+        visit, "src/minigames/mine/mine_mini_game_feedbacks.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayDrillUse);
             GAME_SEAM_HOOK(StopDrillUse);
@@ -1047,7 +1057,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PlayLineUnlocked);
         });
     Describe<MineMiniGameScreens, IslandMineMiniGameScreens>(
-        hooks, "src/minigames/mine/mine_mini_game_screens.h", Install::Yes, [](auto& table) {
+        visit, "src/minigames/mine/mine_mini_game_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowChestLoot);
         });
@@ -1059,12 +1069,16 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
 }  // namespace
 
 void InstallShippedServices() {
-    VisitSeams(nullptr);
+    VisitSeams({});
+}
+
+void UninstallShippedServices() {
+    VisitSeams({.uninstall = true});
 }
 
 std::vector<SeamHook> ShippedSeamHooks() {
     std::vector<SeamHook> hooks;
-    VisitSeams(&hooks);
+    VisitSeams({.hooks = &hooks});
     return hooks;
 }
 

@@ -25,6 +25,10 @@ struct SeamHook {
 // Every seam's island answer; a seam without one keeps its base answers.
 void InstallShippedServices();
 
+// Every seam back to its base answers, those the component types installed included: the
+// answers are process-wide registrations, which a process reset keeps.
+void UninstallShippedServices();
+
 // Every hook of every seam, in the order of the seams' list and their declarations.
 [[nodiscard]] std::vector<SeamHook> ShippedSeamHooks();
 

@@ -69,7 +69,10 @@ std::map<std::string, Hooks> ListedHooks(const std::vector<SeamHook>& hooks) {
     return listed;
 }
 
-class ShippedSeamsTest : public ::testing::Test, public Engine::Testing::SceneTest {};
+class ShippedSeamsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    ~ShippedSeamsTest() override { WithdrawShippedGame(); }
+};
 
 // A hook added to a seam and not to the list, or a seam of its own that the list lacks, would
 // escape the ledger.
@@ -137,6 +140,15 @@ TEST_F(ShippedSeamsTest, TheLedgerNamesExactlyTheHooksLeftAtTheirBaseAnswers) {
     const std::string document = ReadFile(SourceTree::Root() / "docs" / "ARCHITECTURE.md");
     ASSERT_NE(document.find("\n## Seams ledger\n"), std::string::npos);
     EXPECT_EQ(LedgerRows(document), atBase);
+}
+
+// Withdrawn, the composition leaves every seam at its base answers, as before it.
+TEST_F(ShippedSeamsTest, WithdrawingTheGamePutsEverySeamBackToItsBaseAnswers) {
+    ComposeShippedGame();
+    WithdrawShippedGame();
+    for (const SeamHook& hook : ShippedSeamHooks()) {
+        EXPECT_EQ(hook.installed, hook.seam) << hook.seam << " keeps " << hook.installed;
+    }
 }
 
 }  // namespace

@@ -144,10 +144,19 @@ void UIScreenBase::StartOpening(std::unique_ptr<Opening> opening, Runtime::TypeK
 }
 
 void UIScreenBase::LoadScene(const std::shared_ptr<const Opening>& opening) {
+    // Without a manager (a program that composed none, or one already taken down) nothing can
+    // load the scene: the opening fails as a missing scene does, and the opener gets its answer.
+    const std::shared_ptr<IUIScreenManager>& manager = UIScreenLayout::ScreenManager();
+    if (!manager) {
+        FailOpening(*opening,
+                    std::make_exception_ptr(Runtime::InvalidOperationException(
+                        "No screen manager to load scene '" + opening->_sceneName + "'.")));
+        return;
+    }
     if (opening->_transitCallback) {
         opening->_transitCallback();
     }
-    UIScreenLayout::ScreenManager()->Load(
+    manager->Load(
         opening->_sceneName,
         [opening](std::shared_ptr<IUIScreenHandle> handle) {
             SceneLoaded(opening, std::move(handle));
@@ -211,12 +220,17 @@ void UIScreenBase::CheckNotClosed() const {
 }
 
 void UIScreenBase::UnloadScene() {
+    const std::shared_ptr<IUIScreenManager>& manager = UIScreenLayout::ScreenManager();
+    if (!manager) {
+        Runtime::Console::LogError("No screen manager to unload screen '" + ScreenType()->FullName()
+                                   + "': it stays open.");
+        return;
+    }
     auto handle = std::move(_screenHandle);
     _screenHandle.reset();
     ClosingStarted();
-    UIScreenLayout::ScreenManager()->Unload(
-        std::move(handle),
-        [self = Engine::Ref<UIScreenBase>::From(this)] { self->UnloadCompleted(); });
+    manager->Unload(std::move(handle),
+                    [self = Engine::Ref<UIScreenBase>::From(this)] { self->UnloadCompleted(); });
 }
 
 void UIScreenBase::ClosingStarted() {

@@ -335,19 +335,24 @@ TEST_F(UIScreenTest, ReloadAndShowClosesTheOldestAndReopensItsScene) {
 }
 
 // Openings that fail hide the transit shadow they showed and hand the opener the default
-// result, so nobody waits for ever.
+// result, so nobody waits for ever; without a screen manager the load does not even start.
 TEST_F(UIScreenTest, AFailedOpeningHidesTheShadowAndReportsTheDefaultResult) {
     auto shadow = AddHud();
 
     struct Case {
         std::string scene;
+        bool withManager;
         std::string error;
     };
 
     for (const Case& failure :
-         {Case{"EmptyScreen", "Missing component derived from UIScreen on scene 'EmptyScreen'."},
-          Case{"NoSuchScreen", "Failed to load scene 'NoSuchScreen'."}}) {
+         {Case{"EmptyScreen", true,
+               "Missing component derived from UIScreen on scene 'EmptyScreen'."},
+          Case{"NoSuchScreen", true, "Failed to load scene 'NoSuchScreen'."},
+          Case{"TestScreen", false, "No screen manager to load scene 'TestScreen'."}}) {
         SCOPED_TRACE(failure.scene);
+        UIScreenLayout::SetScreenManager(
+            failure.withManager ? std::make_shared<BuiltInScreenManager>() : nullptr);
         Runtime::ConsoleCapture console;
         results.clear();
         bool transit = false;
@@ -356,12 +361,29 @@ TEST_F(UIScreenTest, AFailedOpeningHidesTheShadowAndReportsTheDefaultResult) {
             [this](TestResult result) { results.push_back(result); }, true,
             [&] { transit = true; });
         StepFrames(8);
-        EXPECT_TRUE(transit);
+        EXPECT_EQ(transit, failure.withManager);
         EXPECT_THAT(results, ElementsAre(TestResult::None));
         EXPECT_FALSE(shadow->Enabled());
+        EXPECT_FALSE(UIScreenLayout::FindScreen<TestScreen>());
         ASSERT_FALSE(console.Entries().empty());
         EXPECT_THAT(console.Entries()[0].message, ::testing::HasSubstr(failure.error));
     }
+}
+
+// A screen whose manager has gone cannot be unloaded: the close is refused with an error and
+// the screen stays open, its opener still waiting.
+TEST_F(UIScreenTest, AScreenWithoutItsManagerRefusesToClose) {
+    const Engine::Ref<TestScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    UIScreenLayout::SetScreenManager(nullptr);
+    Runtime::ConsoleCapture console;
+    screen->Close(TestResult::Confirmed);
+    StepFrames(2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(screen->State(), ScreenState::Active);
+    ASSERT_FALSE(console.Entries().empty());
+    EXPECT_THAT(console.Entries()[0].message,
+                ::testing::HasSubstr("No screen manager to unload screen"));
 }
 
 TEST_F(UIScreenTest, AnUntypedScreenOpensWithoutArgumentsAndClosesWithNull) {
