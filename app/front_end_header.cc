@@ -9,6 +9,7 @@
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
 #include "hud/hero_button.h"
+#include "hud/island/inventory_upgrade_indicator.h"
 #include "hud/ui_stack_groups.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
@@ -122,6 +123,12 @@ void WatchHeader(FrontEnd& frontEnd) {
         frontEnd.Show("HUD", std::string("the hero button's badge ")
                                  + (button.ShowBadge() ? "shows" : "hides") + ".");
     }));
+    // The hero button's upgrade mark: a worn item can level up.
+    frontEnd.Keep(InventoryUpgradeIndicator::MarkChanged().Subscribe(
+        [&frontEnd](const InventoryUpgradeIndicator& indicator) {
+            frontEnd.Show("HUD", std::string("the hero button's upgrade mark ")
+                                     + (indicator.IsMarkShown() ? "shows" : "hides") + ".");
+        }));
     // A flag as drawn: its saved parts in their text form, or the designer's flag of an island.
     frontEnd.Keep(Flag::Drawn().Subscribe(
         [&frontEnd](const Flag& flag, const GameSettings::CustomFlagData* custom) {

@@ -3283,6 +3283,26 @@ GameRunner.TheHeroWearsItsFirstWeapon)
     expect_log '"_equipment": {'
     expect_log '"Weapon": {'
     ;;
+GameRunner.TheHeroButtonsMarkShowsWhileTheWornSwordCanLevelUp)
+    # The hero wears the arena gate's sword; its next level costs two sword runes and 5 gems,
+    # which the storage lacks, so the hero button carries no upgrade mark. The developer console
+    # adds them, and at the mark's next look (at most a second later) it shows. Levelling the
+    # sword up spends them all, and the mark goes at its next look.
+    run_game --data "$data" --build-configuration Development \
+        --script "$(dirname "$0")/testdata/upgrade_mark.json"
+    expect_in_order "Hero: slots: Helmet empty, Armor empty, Weapon wooden_sword_new." \
+        "Script: goal 12 (wait: the worn sword's next level is not paid for yet) reached" \
+        'Console: "RuneWeaponSword": [Add] is pressed.' \
+        "HUD: the hero button's upgrade mark shows." \
+        "Script: goal 20 (wait: the mark looks at the storage once a second) reached" \
+        "Item info: the next level costs RuneWeaponSword 2, Gold 5; the level-up button is active." \
+        "Item info: 'wooden_sword_new' rises to level 2." \
+        "HUD: the hero button's upgrade mark hides." \
+        "Script: goal 24 (wait: nothing is left for the next level) reached" \
+        "Script: 4 screens opened, every one closed."
+    [[ $(grep -cF "HUD: the hero button's upgrade mark shows." "$log") == 1 ]] ||
+        fail "the mark showed more than once"
+    ;;
 GameRunner.TheHeroScreenRenamesThePlayer)
     # The hero screen's header shows the player's name, editable. A one-letter name is put back
     # at once; a star is refused as it is typed, and the name with spaces around it is kept

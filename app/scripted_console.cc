@@ -193,10 +193,34 @@ RowsOf(const Console::IConsoleContainerWidget& container) {
     return rows;
 }
 
+// The controls of an untitled line of controls side by side whose list shows `choice`, as the
+// player names the line by what it offers; none when no such line stands in the window.
+std::vector<Console::IConsoleWidget*> FindLineByChoice(const Console::ConsoleWindow& window,
+                                                       const std::string& choice) {
+    for (const std::shared_ptr<Console::IConsoleWidget>& each : RowsOf(window)) {
+        const auto* stack = dynamic_cast<const Console::ConsoleHorizontalLayout*>(each.get());
+        if (stack == nullptr) {
+            continue;
+        }
+        std::vector<Console::IConsoleWidget*> controls;
+        bool offers = false;
+        for (const auto& control : stack->Widgets()) {
+            const auto* list = dynamic_cast<const Console::DropdownWidget*>(control.get());
+            offers = offers || (list != nullptr && list->CaptionText() == choice);
+            controls.push_back(control.get());
+        }
+        if (offers) {
+            return controls;
+        }
+    }
+    return {};
+}
+
 // The controls of the row or section titled `row` in the window `caption` of any page, in their
 // order: a titled property row's controls; or a section's, from its title to the next title or
 // titled row (rows without a title and controls on lines of their own belong to the section they
-// stand in); or, named by the window's caption, all of the window's.
+// stand in); or, named by the window's caption, all of the window's; or else an untitled line
+// named by its list's choice.
 std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDashboard& dashboard,
                                                       const std::string& caption,
                                                       const std::string& row) {
@@ -245,6 +269,9 @@ std::vector<Console::IConsoleWidget*> FindRowControls(const Console::ConsoleDash
             }
             if (inSection) {
                 return controls;
+            }
+            if (auto line = FindLineByChoice(*window, row); !line.empty()) {
+                return line;
             }
         }
     }
