@@ -6196,11 +6196,11 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # The local race for a new clan, as above; the player takes a free wood mission, and its task
     # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
-    # turns performed; the race's notifications tell of a completed mission and the HUD's race
-    # button lights its badge. Its press opens the race screen on the finished mission, whose
-    # button finishes it: the reward's Gold comes with "regatta_mission_reward", the mission and
-    # its card go, the clan's points go to the board ("regatta_lb_send_points") and the race tab
-    # shows the clan 10 points further on.
+    # turns performed and the analytics hear it reached; the race's notifications tell of a
+    # completed mission and the HUD's race button lights its badge. Its press opens the race
+    # screen on the finished mission, whose button finishes it: the reward's Gold comes with
+    # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
+    # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
     play_local_race regatta_mission_finish.json
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
@@ -6210,6 +6210,7 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Regatta: the race card: $mission 0 / 10, None." \
         "Script: goal 40 (gather: harvest the mission's ten wood) begins" \
         "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
         "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
         "Regatta: the player holds $mission (completed, CollectResources 10 Wood, 10 points)." \
         "Regatta: the race card: $mission 10 / 10, Performed." \
