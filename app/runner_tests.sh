@@ -6213,6 +6213,55 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
     expect_log "Script: 10 screens opened, every one closed."
     ;;
+GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
+    # The local race for a new clan, as above; the player takes a free wood mission, and its task
+    # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
+    # turns performed and the analytics hear it reached; the race's notifications tell of a
+    # completed mission and the HUD's race button lights its badge. Its press opens the race
+    # screen on the finished mission, whose button finishes it: the reward's Gold comes with
+    # "regatta_mission_reward", the mission and its card go, the clan's points go to the board
+    # ("regatta_lb_send_points") and the race tab shows the clan 10 points further on.
+    play_local_race regatta_mission_finish.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no wood mission"
+    expect_in_order "Script: goal 34 (press: take it) begins" \
+        "Analytics: regatta_challenge_start_attempt {\"challenge_id\":\"$mission\",\"success\":true" \
+        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
+        "Regatta: the race card: $mission 0 / 10, None." \
+        "Script: goal 40 (gather: harvest the mission's ten wood) begins" \
+        "Task cards: additional card: RegattaMission $mission 9/10, collapsed." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"reached\"" \
+        "Task cards: additional card: RegattaMission $mission 10/10 performed, collapsed." \
+        "Regatta: the player holds $mission (completed, CollectResources 10 Wood, 10 points)." \
+        "Regatta: the race card: $mission 10 / 10, Performed." \
+        "Regatta notifications: a completed mission, missions to take." \
+        "HUD: the race button's notification badge shows." \
+        "Script: goal 42 (press: the HUD's race button) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: RegattaScreen opens." \
+        "Race screen: missions: MissionCell0 $mission (completed, CollectResources 10 Wood, 10 points), " \
+        'action button "Finish"' \
+        "Script: goal 44 (press: finish it) begins" \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"completed\"" \
+        "Regatta: no mission held." \
+        "Regatta: no race card." \
+        "Header: level 3, 100 / 190; Money 126, Ticket 30, Gold 5." \
+        "Analytics: regatta_lb_send_points" \
+        "Script: goal 46 (press: the race tab: the clan's new score) begins" \
+        "Race page: the ships sail on from the scores last seen." \
+        "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
+        "Screen: RegattaScreen closes."
+    expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
+    # The reward's Gold comes once, with the race's reward placement.
+    [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
+        fail "the mission did not pay its Gold once"
+    # The finished mission is gone from the race's list and from the save.
+    sed -n '/^Script: goal 45 /,$p' "$log" | grep -q "^Regatta: missions: .*$mission" &&
+        fail "the finished mission stayed in the race's list"
+    expect_log "Script: 8 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_activeMission": null,'
+    ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the
     # developer's clock moves a day on, past the season's end. The race screen closes and the

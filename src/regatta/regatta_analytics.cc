@@ -14,6 +14,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/quill_kit.h"
+#include "regatta/regatta_cache.h"
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_records.h"
 #include "social/leaderboards/leaderboard_records_list.h"
@@ -81,6 +82,28 @@ void RegattaAnalytics::TrackMissionTaken(bool success, const RegattaMission& mis
         Json taken = StatePayload(mission, "taken", false);
         taken["time_left"] = mission.Record()->Duration;
         QuillKit::trackEvent("regatta_challenge_update", taken.dump());
+    }
+}
+
+void RegattaAnalytics::TrackMissionStateChanged(const RegattaMission& mission,
+                                                RegattaMission::State state, RegattaCache& cache) {
+    const std::optional<std::string>& id = mission.Record()->Id;
+    switch (state) {
+    case RegattaMission::State::Expired:
+        cache.MarkCurrentMissionAsExpired(id);
+        TrackUpdate(mission, "expired", true);
+        return;
+    case RegattaMission::State::Completed:
+        cache.MarkCurrentMissionAsReadyToComplete(id);
+        TrackUpdate(mission, "reached", true);
+        return;
+    case RegattaMission::State::InProgressByMe:
+        if (cache.LastReadyToCompleteMissionID == id) {
+            TrackUpdate(mission, "unreached", true);
+        }
+        return;
+    default:
+        return;
     }
 }
 

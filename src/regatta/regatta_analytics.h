@@ -1,14 +1,16 @@
 #pragma once
 
 // The race's analytics events, each sent through the publisher's SDK with its own name and
-// payload: the HUD button, a reservation attempt, a completed or cancelled mission, the points
-// sent to the leaderboard, the clan's board, a handled error and the loss of the clan.
+// payload: the HUD button, a reservation attempt, the held mission's new states, a completed or
+// cancelled mission, the points sent to the leaderboard, the clan's board, a handled error and
+// the loss of the clan.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "platform/runtime/date_time.h"
+#include "regatta/regatta_mission.h"
 
 namespace Sunmeadow::Nakama {
 struct NakamaOperationStatus;
@@ -20,7 +22,7 @@ class LeaderboardRecordsList;
 
 namespace Game::Regatta {
 
-class RegattaMission;
+class RegattaCache;
 
 class RegattaAnalytics {
 public:
@@ -29,6 +31,12 @@ public:
     static void TrackHudButtonClicked();
     // "regatta_challenge_start_attempt", and for a success "regatta_challenge_update" "taken".
     static void TrackMissionTaken(bool success, const RegattaMission& mission, int missionsLeft);
+    // "regatta_challenge_update" for a new state of the held mission: "expired" and "reached"
+    // (its target met) mark it in the cache as the last expired or ready mission, "unreached"
+    // goes only for the mission last ready, fallen back below its target; other states send
+    // nothing.
+    static void TrackMissionStateChanged(const RegattaMission& mission, RegattaMission::State state,
+                                         RegattaCache& cache);
     static void TrackMissionCompleted(const RegattaMission& mission);
     static void TrackMissionCanceled(const RegattaMission& mission);
     static void TrackMissionExpired(const RegattaMission& mission);

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/story/missions_test_support.h"
 #include "platform/runtime/date_time.h"
 #include "publisher/quill_kit_test_support.h"
+#include "regatta/regatta_cache.h"
+#include "regatta/regatta_mission.h"
 #include "social/leaderboards/leaderboard_records_list.h"
 
 namespace Game::Regatta {
@@ -76,6 +79,57 @@ TEST_F(RegattaAnalyticsTest, AnUpdateListsEveryClanInRankOrderOnceTheBoardHoldsO
     EXPECT_EQ(events[0].extra1, "");
     EXPECT_EQ(events[0].extra2, R"([{"clan_id":"c3","score":90},{"clan_id":"mine","score":30},)"
                                 R"({"clan_id":"c0","score":0}])");
+}
+
+// The missions read their kinds from the game's settings.
+class RegattaMissionAnalyticsTest : public Testing::MissionsTest {
+protected:
+    RegattaMissionAnalyticsTest() { QuillKitInternal::Testing::StartQuillKit(); }
+};
+
+TEST_F(RegattaMissionAnalyticsTest,
+       TheHeldMissionsStatesReportReachedUnreachedAndExpiredOnlyForTheirMission) {
+    const auto mission = [](const char* id) {
+        return std::make_shared<RegattaMission>(id, "m", "me", Runtime::DateTime(),
+                                                Runtime::DateTime(), 600, RegattaMissionReward(10),
+                                                RegattaMissionTask{}, std::nullopt);
+    };
+    const auto held = mission("held");
+    const auto other = mission("other");
+    using State = RegattaMission::State;
+
+    const struct {
+        const char* name;
+        const RegattaMission& mission;
+        State state;
+        const char* status;  // none when nothing is sent
+    } steps[] = {
+        {"falling below a target never reached", *held, State::InProgressByMe, nullptr},
+        {"the target met", *held, State::Completed, "reached"},
+        {"back below it", *held, State::InProgressByMe, "unreached"},
+        {"another mission below its target", *other, State::InProgressByMe, nullptr},
+        {"a cooldown", *held, State::Cooldown, nullptr},
+        {"a clanmate's", *held, State::TakenByClanmate, nullptr},
+        {"the time limit passed", *held, State::Expired, "expired"},
+    };
+
+    RegattaCache cache;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t before = TrackedEvents("regatta_challenge_update").size();
+        RegattaAnalytics::TrackMissionStateChanged(step.mission, step.state, cache);
+        const auto events = TrackedEvents("regatta_challenge_update");
+        ASSERT_EQ(events.size(), before + (step.status ? 1 : 0));
+        if (step.status) {
+            EXPECT_NE(events.back().extra1.find(R"("challenge_id":"held")"), std::string::npos);
+            EXPECT_NE(events.back().extra1.find(std::string(R"("challenge_status":")") + step.status
+                                                + "\""),
+                      std::string::npos)
+                << events.back().extra1;
+        }
+    }
+    EXPECT_EQ(cache.LastReadyToCompleteMissionID, "held");
+    EXPECT_EQ(cache.LastExpiredMissionID, "held");
 }
 
 }  // namespace

@@ -778,12 +778,21 @@ void RegattaManager::SetActiveMission(std::shared_ptr<RegattaMission> mission) {
     if (mission == _activeMission) {
         return;
     }
+    _activeMissionState = {};
     if (!mission && _activeMission) {
         _activeMission->ForceExpire();
         CheckIfMissionExpirationTrackingNeeded(_activeMission);
         _activeMission->Dispose();
     }
     _activeMission = mission;
+    if (mission) {
+        _activeMissionState = mission->StateChanged.Subscribe(
+            [this](RegattaMission& changed, RegattaMission::State state) {
+                if (RegattaCache* cache = Cache()) {
+                    RegattaAnalytics::TrackMissionStateChanged(changed, state, *cache);
+                }
+            });
+    }
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
         save->EditRegatta().SetActiveMission(mission ? mission->Record() : nullptr);
     }

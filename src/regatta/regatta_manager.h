@@ -288,6 +288,8 @@ private:
     // Missions with an operation in flight: a second operation on one of them does nothing.
     std::set<std::string> _missionsInFlight;
     std::shared_ptr<RegattaMission> _activeMission;
+    // The held mission's new states go to the analytics while it is held.
+    Runtime::ScopedSubscription _activeMissionState;
     ProviderFactory _providerFactory;
     Runtime::ScopedSubscription _clanChanged;
     Runtime::ScopedSubscription _seasonChanged;
