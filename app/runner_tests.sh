@@ -1218,6 +1218,49 @@ save = json.load(open(sys.argv[1]))
 assert save["_currencies"][0] == 668, save["_currencies"]
 PY
     ;;
+GameRunner.TheConsolesResourcesWindowKeepsToTheLevelsResources)
+    # The console's "Add" on the money row gives its 100000, and "Remove" takes them back: the
+    # HUD header counts up and down again, each change with the console's placement. "Show used
+    # only at this level" narrows the resource list to the island's counters, still by name;
+    # "Give 1 of each resource" tops every resource but None up to one (the money is left alone,
+    # the gems and scrolls come to one), and the glyph, the bag's news and the mystery map's part
+    # that come with them are closed. The switch is kept for the next start, whose first opening
+    # lists the island's resources again, the first of them by name chosen.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_resources_level.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 30." \
+        'Console: "Money": [Add] is pressed.' "Header: level 1, 0 / 40; Money 100.1K, Ticket 30." \
+        'Console: "Money": [Remove] is pressed.' \
+        'Console: "Show used only at this level" reads on.' \
+        "Console: the list shows 4 options: Diamond, Stone, Wood, WoodenPlank." \
+        'Console: "Resources" reads dropdown "Wood".' \
+        'Console: "Resources": [Give 1 of each resource] is pressed.' \
+        "Console:   Show used only at this level: on." \
+        'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].' \
+        "Header: level 1, 0 / 40; Money 168, Ticket 30, Scroll 1, Gold 1." \
+        "Screen: GlyphScreen closes." "Screen: BackpackResourcesScreen closes." \
+        "Screen: MysteryMapInfoScreen closes."
+    expect_in_order "Analytics: trackSoftIncome 100000 168 dev_console" \
+        "Analytics: trackSoftOutcome 100000 100168 dev_console"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 1, "
+    expect_no_log "None 1" "the storage was given None"
+    expect_no_log "was not reached" "a console goal failed"
+    python3 - "$data/prefs.json" <<'PY' || fail "the preferences do not keep the switch"
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+assert prefs["bw_dev_showResOnLevel"] == 1, prefs
+PY
+    "$save_dump" "$data/gamesave.json" >"$scratch/dump" || fail "save-dump failed"
+    python3 - "$scratch/dump" <<'PY' || fail "the save does not keep the money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == 168, save["_currencies"]
+PY
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_look.json"
+    expect_in_order 'Console: window "Resources".' "Console:   Show used only at this level: on." \
+        'Console:   [↻] dropdown "Diamond" field "10" [Remove] [Add].'
+    ;;
 GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
     # On the server's 30 December no live event runs; the device's clock is a minute behind the
     # server's. Once the hero walks and the island runs, the console's live events window shows
