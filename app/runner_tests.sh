@@ -1413,7 +1413,8 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # Provider" and "Set Provider / Clear Cache" switch the race to the local race: the services'
     # rows go, the simulation switch, the score change and the limit reset come, the store row
     # stays, and the choice is kept. On the local race place 0 is no place; without a race cache the limit
-    # is not reset. The next opening shows the local race running.
+    # is not reset. The next opening shows the local race running; its disconnection switch
+    # goes on and is kept.
     mkdir -p "$data"
     echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1444,7 +1445,8 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
         'Console:   "Simulate Disconnections and Interseason" off.' \
         "Console:   [Complete active mission] (greyed)." "Console:   [Reset missions limit]." \
         'Console:   "Change scores at place " field "0" " by " field "10" [Add] [Remove].' \
-        "Console:   [>> Open Regatta <<]."
+        "Console:   [>> Open Regatta <<]." \
+        'Console: "Simulate Disconnections and Interseason" reads on.'
     sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
         fail "the local race kept the services' rows"
     expect_no_log "was not reached" "a console goal failed"
@@ -1454,6 +1456,7 @@ prefs = json.load(open(sys.argv[1]))
 assert prefs["bw_dev_regattaProvider"] == 1, prefs
 assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
 assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
+assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
 PY
     ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
