@@ -1349,8 +1349,8 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the
     # collection "Main" chosen and no save yet. "Simulate reloading cloud save" closes the console
     # and takes the game down and up again under the loading splash, on the save it wrote and read
-    # back. "Copy current save" writes the save's JSON text
-    # beside the live save, which stays readable. The save on island level 3, confirmed, replaces
+    # back. "Copy current save" puts the save's JSON text on the clipboard and writes it beside
+    # the live save, which stays readable. The save on island level 3, confirmed, replaces
     # the player's save (cloud saving off: its service is not there) and the game quits at once;
     # the file holds the test save, not activated for the cloud and marked as changed by hand, and
     # the next start plays it.
@@ -1365,13 +1365,15 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
         'Splash: shown, style Default, pattern PatternNormal.' 'Scenes: Main.' 'Scenes: Main, Level.' \
         'Splash: hidden.' 'Console: "Saves": [Copy current save] is pressed.' \
         "[Save Export] Save written to: $data/Export/gamesave.json" \
+        'Clipboard: holds ' \
         'Console: the pop-up lists fresh_start, island_level_3.' \
         'Console: "Saves" reads selection "island_level_3".' 'Console: "Saves": [Load] is pressed.' \
         "Console:   \"Load save 'island_level_3'?\"." 'Console:   [Yes] [No].' \
         'Console: "Saves": [Yes] is pressed.' '[Dev Console]: CloudSaveService is not available' \
-        'Script: the game quits after goal 13.'
-    expect_no_log 'Script: goal 14' "the script went on after the game quit"
+        'Script: the game quits after goal 14.'
+    expect_no_log 'Script: goal 15' "the script went on after the game quit"
     grep -qF '"_xp":0,' "$data/Export/gamesave.json" || fail "the export is not the played save"
+    expect_log "Clipboard: holds $(wc -c <"$data/Export/gamesave.json") bytes: \"{\"MuteMusic\":false,"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isCloudSaveActivated": false,'
     expect_log '"IsCloudSaveFirstSyncRequired": false,'
@@ -1462,9 +1464,10 @@ PY
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # Signed in to the project's game server by the device, the console's client window shows the
     # open connection, the account's user id cut to 19 characters, its creation day and no
-    # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
-    # the console stays open: the window follows, without an account and its copy button greyed;
-    # "Login" opens it again with the account. Without a clan the server has no resource request
+    # game-services id; the clan window shows no clan. The id's "Copy" puts the whole id on the
+    # clipboard. Its "Logout" closes the connection while the console stays open: the window
+    # follows, without an account and its copy button greyed; "Login" opens it again with the
+    # account. Without a clan the server has no resource request
     # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
     # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
     # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
@@ -1496,6 +1499,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: window "Resource Requests".' 'Console:   field "<null>".'
     (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"
+    user_id=$(sed -n 's/^Login successful\. (User ID = \(.*\))$/\1/p' "$log" | head -n 1)
+    expect_in_order 'Console: "User ID": [Copy] is pressed.' "Clipboard: holds \"$user_id\"."
+    ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)
