@@ -1416,7 +1416,7 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # rows go, the simulation switch, the score change and the limit reset come, the store row
     # stays, and the choice is kept. On the local race place 0 is no place; without a race cache the limit
     # is not reset. The next opening shows the local race running; its disconnection switch
-    # goes on and is kept.
+    # goes on and is kept, and a store id typed and emptied again is kept as an empty id.
     mkdir -p "$data"
     echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1448,7 +1448,8 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
         "Console:   [Complete active mission] (greyed)." "Console:   [Reset missions limit]." \
         'Console:   "Change scores at place " field "0" " by " field "10" [Add] [Remove].' \
         "Console:   [>> Open Regatta <<]." \
-        'Console: "Simulate Disconnections and Interseason" reads on.'
+        'Console: "Simulate Disconnections and Interseason" reads on.' \
+        'Console: "Store ID: " reads field "store_dev".' 'Console: "Store ID: " reads field "".'
     sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
         fail "the local race kept the services' rows"
     expect_no_log "was not reached" "a console goal failed"
@@ -1459,6 +1460,7 @@ assert prefs["bw_dev_regattaProvider"] == 1, prefs
 assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
 assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
 assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
+assert prefs["bw_dev_regattaStoreID"] == "", prefs
 PY
     ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
