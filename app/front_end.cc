@@ -76,6 +76,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchPayerPrediction(*this);
     WatchDateTime(*this);
     WatchOpenedAddresses(*this);
+    WatchClipboard(*this);
     WatchFreePaidOffer(*this);
     WatchNoAdsScreen(*this);
     WatchHudLists(*this);

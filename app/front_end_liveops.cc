@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "liveops/predictions/payer_prediction_service.h"
 #include "liveops/timing/date_time_service.h"
 #include "platform/engine/application.h"
+#include "platform/engine/clipboard.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/format.h"
 #include "save/game_save_data.h"
@@ -85,6 +87,28 @@ void WatchOpenedAddresses(FrontEnd& frontEnd) {
         for (; *seen < opened.size(); ++*seen) {
             frontEnd.Show("Application", "opens " + opened[*seen] + ".");
         }
+    });
+}
+
+// The text the game puts on the device's clipboard, as it changes: whole when it is a short line,
+// else its size and the start of its first line, as a paste would begin.
+void WatchClipboard(FrontEnd& frontEnd) {
+    static constexpr std::size_t kShownWhole = 200;
+    static constexpr std::size_t kShownStart = 60;
+    auto seen = std::make_shared<std::string>(Engine::Clipboard::Text());
+    frontEnd.EachFrame([&frontEnd, seen] {
+        const std::string& text = Engine::Clipboard::Text();
+        if (text == *seen) {
+            return;
+        }
+        *seen = text;
+        if (text.size() <= kShownWhole && text.find('\n') == std::string::npos) {
+            frontEnd.Show("Clipboard", "holds \"" + text + "\".");
+            return;
+        }
+        const std::string start = text.substr(0, std::min(text.find('\n'), kShownStart));
+        frontEnd.Show("Clipboard",
+                      Runtime::Format("holds {0} bytes: \"{1}...\".", text.size(), start));
     });
 }
 

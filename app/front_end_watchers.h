@@ -169,9 +169,11 @@ void WatchOffersInbox(FrontEnd& frontEnd);
 // (front_end_purchases_journal.cc).
 void WatchPurchasesJournal(FrontEnd& frontEnd);
 
-// The date-time service's state and the addresses the game opens: front_end_liveops.cc.
+// The date-time service's state, the addresses the game opens and the clipboard's text:
+// front_end_liveops.cc.
 void WatchDateTime(FrontEnd& frontEnd);
 void WatchOpenedAddresses(FrontEnd& frontEnd);
+void WatchClipboard(FrontEnd& frontEnd);
 
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);

@@ -1218,6 +1218,49 @@ save = json.load(open(sys.argv[1]))
 assert save["_currencies"][0] == 668, save["_currencies"]
 PY
     ;;
+GameRunner.TheConsolesResourcesWindowKeepsToTheLevelsResources)
+    # The console's "Add" on the money row gives its 100000, and "Remove" takes them back: the
+    # HUD header counts up and down again, each change with the console's placement. "Show used
+    # only at this level" narrows the resource list to the island's counters, still by name;
+    # "Give 1 of each resource" tops every resource but None up to one (the money is left alone,
+    # the gems and scrolls come to one), and the glyph, the bag's news and the mystery map's part
+    # that come with them are closed. The switch is kept for the next start, whose first opening
+    # lists the island's resources again, the first of them by name chosen.
+    run_game --data "$data" --build-configuration Development --seed 1 --analytics \
+        --script "$(dirname "$0")/testdata/dev_console_resources_level.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 30." \
+        'Console: "Money": [Add] is pressed.' "Header: level 1, 0 / 40; Money 100.1K, Ticket 30." \
+        'Console: "Money": [Remove] is pressed.' \
+        'Console: "Show used only at this level" reads on.' \
+        "Console: the list shows 4 options: Diamond, Stone, Wood, WoodenPlank." \
+        'Console: "Resources" reads dropdown "Wood".' \
+        'Console: "Resources": [Give 1 of each resource] is pressed.' \
+        "Console:   Show used only at this level: on." \
+        'Console:   [↻] dropdown "Wood" field "10" [Remove] [Add].' \
+        "Header: level 1, 0 / 40; Money 168, Ticket 30, Scroll 1, Gold 1." \
+        "Screen: GlyphScreen closes." "Screen: BackpackResourcesScreen closes." \
+        "Screen: MysteryMapInfoScreen closes."
+    expect_in_order "Analytics: trackSoftIncome 100000 168 dev_console" \
+        "Analytics: trackSoftOutcome 100000 100168 dev_console"
+    expect_log "Script summary: 'PlayerStorage' holds Wood 1, Stone 1, "
+    expect_no_log "None 1" "the storage was given None"
+    expect_no_log "was not reached" "a console goal failed"
+    python3 - "$data/prefs.json" <<'PY' || fail "the preferences do not keep the switch"
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+assert prefs["bw_dev_showResOnLevel"] == 1, prefs
+PY
+    "$save_dump" "$data/gamesave.json" >"$scratch/dump" || fail "save-dump failed"
+    python3 - "$scratch/dump" <<'PY' || fail "the save does not keep the money"
+import json, sys
+save = json.load(open(sys.argv[1]))
+assert save["_currencies"][0] == 168, save["_currencies"]
+PY
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/dev_console_look.json"
+    expect_in_order 'Console: window "Resources".' "Console:   Show used only at this level: on." \
+        'Console:   [↻] dropdown "Diamond" field "10" [Remove] [Add].'
+    ;;
 GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
     # On the server's 30 December no live event runs; the device's clock is a minute behind the
     # server's. Once the hero walks and the island runs, the console's live events window shows
@@ -1306,8 +1349,8 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
     # On the console's second page the "Saves" window offers the build's test saves, the
     # collection "Main" chosen and no save yet. "Simulate reloading cloud save" closes the console
     # and takes the game down and up again under the loading splash, on the save it wrote and read
-    # back. "Copy current save" writes the save's JSON text
-    # beside the live save, which stays readable. The save on island level 3, confirmed, replaces
+    # back. "Copy current save" puts the save's JSON text on the clipboard and writes it beside
+    # the live save, which stays readable. The save on island level 3, confirmed, replaces
     # the player's save (cloud saving off: its service is not there) and the game quits at once;
     # the file holds the test save, not activated for the cloud and marked as changed by hand, and
     # the next start plays it.
@@ -1322,13 +1365,15 @@ GameRunner.TheConsolesSavesWindowLoadsATestSaveForTheNextStart)
         'Splash: shown, style Default, pattern PatternNormal.' 'Scenes: Main.' 'Scenes: Main, Level.' \
         'Splash: hidden.' 'Console: "Saves": [Copy current save] is pressed.' \
         "[Save Export] Save written to: $data/Export/gamesave.json" \
+        'Clipboard: holds ' \
         'Console: the pop-up lists fresh_start, island_level_3.' \
         'Console: "Saves" reads selection "island_level_3".' 'Console: "Saves": [Load] is pressed.' \
         "Console:   \"Load save 'island_level_3'?\"." 'Console:   [Yes] [No].' \
         'Console: "Saves": [Yes] is pressed.' '[Dev Console]: CloudSaveService is not available' \
-        'Script: the game quits after goal 13.'
-    expect_no_log 'Script: goal 14' "the script went on after the game quit"
+        'Script: the game quits after goal 14.'
+    expect_no_log 'Script: goal 15' "the script went on after the game quit"
     grep -qF '"_xp":0,' "$data/Export/gamesave.json" || fail "the export is not the played save"
+    expect_log "Clipboard: holds $(wc -c <"$data/Export/gamesave.json") bytes: \"{\"MuteMusic\":false,"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isCloudSaveActivated": false,'
     expect_log '"IsCloudSaveFirstSyncRequired": false,'
@@ -1370,7 +1415,8 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
     # Provider" and "Set Provider / Clear Cache" switch the race to the local race: the services'
     # rows go, the simulation switch, the score change and the limit reset come, the store row
     # stays, and the choice is kept. On the local race place 0 is no place; without a race cache the limit
-    # is not reset. The next opening shows the local race running.
+    # is not reset. The next opening shows the local race running; its disconnection switch
+    # goes on and is kept, and a store id typed and emptied again is kept as an empty id.
     mkdir -p "$data"
     echo '{"bw_dev_regattaMissionsProfileID": "profile_dev"}' >"$data/prefs.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
@@ -1401,7 +1447,9 @@ GameRunner.TheConsolesRegattaWindowSwitchesToTheLocalRace)
         'Console:   "Simulate Disconnections and Interseason" off.' \
         "Console:   [Complete active mission] (greyed)." "Console:   [Reset missions limit]." \
         'Console:   "Change scores at place " field "0" " by " field "10" [Add] [Remove].' \
-        "Console:   [>> Open Regatta <<]."
+        "Console:   [>> Open Regatta <<]." \
+        'Console: "Simulate Disconnections and Interseason" reads on.' \
+        'Console: "Store ID: " reads field "store_dev".' 'Console: "Store ID: " reads field "".'
     sed -n '/^Regatta provider switched/,$p' "$log" | grep -q 'Console:   Submit test score' &&
         fail "the local race kept the services' rows"
     expect_no_log "was not reached" "a console goal failed"
@@ -1411,14 +1459,17 @@ prefs = json.load(open(sys.argv[1]))
 assert prefs["bw_dev_regattaProvider"] == 1, prefs
 assert prefs["bw_dev_regattaLeaderboardName"] == "lb_dev", prefs
 assert "bw_dev_regattaMissionsProfileID" not in prefs, prefs
+assert prefs["bw_dev_regattaSimulateNPS"] == 1, prefs
+assert prefs["bw_dev_regattaStoreID"] == "", prefs
 PY
     ;;
 GameRunner.TheConsolesGameServerWindowsFollowTheClient)
     # Signed in to the project's game server by the device, the console's client window shows the
     # open connection, the account's user id cut to 19 characters, its creation day and no
-    # game-services id; the clan window shows no clan. Its "Logout" closes the connection while
-    # the console stays open: the window follows, without an account and its copy button greyed;
-    # "Login" opens it again with the account. Without a clan the server has no resource request
+    # game-services id; the clan window shows no clan. The id's "Copy" puts the whole id on the
+    # clipboard. Its "Logout" closes the connection while the console stays open: the window
+    # follows, without an account and its copy button greyed; "Login" opens it again with the
+    # account. Without a clan the server has no resource request
     # for the player: the requests window shows "<null>". The mail window's "Sync" brings the
     # server's letters, its "Reset" wipes the server's and then the local inbox; the offers
     # window's "Sync" brings the server's offers, and both windows take input again afterwards. The cloud save
@@ -1450,6 +1501,9 @@ GameRunner.TheConsolesGameServerWindowsFollowTheClient)
         'Console: window "Resource Requests".' 'Console:   field "<null>".'
     (($(grep -cE '^Console:   User ID: "[0-9a-f-]{19}\.\.\." \[Copy\]\.$' "$log") == 4)) \
         || fail "the account's user id was not shown cut while signed in"
+    user_id=$(sed -n 's/^Login successful\. (User ID = \(.*\))$/\1/p' "$log" | head -n 1)
+    expect_in_order 'Console: "User ID": [Copy] is pressed.' "Clipboard: holds \"$user_id\"."
+    ((${#user_id} == 36)) || fail "the copied user id is not the whole id: $user_id"
     expect_no_log "was not reached" "a console goal failed"
     ;;
 GameRunner.TheConsolesTierWindowsOverrideThePayersTier)

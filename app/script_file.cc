@@ -108,7 +108,8 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"look", NeedsEmitter},
         {"console",
          [](const ScriptGoal& goal) {
-             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty() || goal.flip) {
+             if (!goal.pick.empty() || !goal.button.empty() || !goal.text.empty() || goal.flip
+                 || goal.erase) {
                  return goal.window.empty() ? "window" : goal.row.empty() ? "row" : nullptr;
              }
              if (!goal.swipe.empty()) {

@@ -38,6 +38,8 @@
 //                                  presses the button of that text in the row or section
 //   {"goal": "console", "window": "Gameplay", "row": "Inventory", "text": "5"}
 //                                  types the text over the first field of the row or section
+//   {"goal": "console", "window": "Regatta", "row": "Store ID: ", "erase": true}
+//                                  empties the first field of the row or section and leaves it
 //   {"goal": "console", "window": "General", "row": "Music", "flip": true}
 //                                  taps the first switch of the row or section
 //   {"goal": "console", "swipe": "left"}  swipes the open console's pages one page on ("left")
@@ -91,8 +93,10 @@ struct ScriptGoal {
     bool ifShown = false;
     // The top text of the console's toolbar button to click.
     std::string toolbar;
-    // A console goal taps its row's switch; or swipes the pages "left" or "right".
+    // A console goal taps its row's switch, or empties its row's first field; or swipes the
+    // pages "left" or "right".
     bool flip = false;
+    bool erase = false;
     std::string swipe;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
     // button to press (`button`) or the text to type (`text`) there; a chat row's or a
@@ -124,7 +128,8 @@ struct ScriptGoal {
                           Field("flip", &Self::flip),         Field("swipe", &Self::swipe),
                           Field("window", &Self::window),     Field("row", &Self::row),
                           Field("pick", &Self::pick),         Field("field", &Self::field),
-                          Field("text", &Self::text),         Field("submit", &Self::submit)};
+                          Field("text", &Self::text),         Field("submit", &Self::submit),
+                          Field("erase", &Self::erase)};
     }
 };
 

@@ -302,7 +302,7 @@ private:
             if (!goal.button.empty()) {
                 return PressInDevConsole(goal.window, goal.row, goal.button);
             }
-            if (!goal.text.empty()) {
+            if (!goal.text.empty() || goal.erase) {
                 return TypeInDevConsole(goal.window, goal.row, goal.text);
             }
             if (goal.flip) {

@@ -32,8 +32,8 @@ bool PressInDevConsole(const std::string& window, const std::string& row,
 // Taps the row's first switch, as the player's tap flips it.
 bool FlipInDevConsole(const std::string& window, const std::string& row);
 
-// Types `text` over the row's first input field and leaves it; a float slider's handle is
-// dragged to the value `text` reads instead.
+// Types `text` over the row's first input field and leaves it (an empty text empties it); a
+// float slider's handle is dragged to the value `text` reads instead.
 bool TypeInDevConsole(const std::string& window, const std::string& row, const std::string& text);
 
 // Swipes the open console's pages a short way, one page on (`left`) or back, as a finger
