@@ -5330,6 +5330,51 @@ GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     expect_in_order '"spring_drops": {' '"IsActive": false'
     expect_in_order '"_purchasesJournal": {' '"spring_drops_starter": {' '"Count": 1,'
     ;;
+GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
+    # The spring event's store sells a lucky basket five times, whose main reward is three gold
+    # and whose first purchases, while fewer than two in five are made, yield the island's chest
+    # instead. After the first two days (the eggs, the wood pack, the exchange) the third day's
+    # screen opens by itself on its quests; in its store a tap on the basket's card takes two
+    # eggs and reports the chest's reveal, the chest loot screen shows the chest under "Your
+    # reward", and once the player goes on its content is given (its wood completes the day's
+    # wood mission), the purchase is reported and the card counts down.
+    start_time_server
+    echo 1803902400 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-01T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event.json"
+    echo 1803988800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-02T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_store.json"
+    wood=$(sed -n "s/^Script summary: 'PlayerStorage' holds Wood \([0-9]*\), EasterEgg 4, Stone 20\.$/\1/p" "$log")
+    [[ -n "$wood" ]] || fail "the second day did not end with the exchange's four eggs"
+    echo 1804075200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-03T12:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_chest.json"
+    expect_in_order "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Products "Shop", counters EasterEgg 4' \
+        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 5 left, price EasterEgg 2' \
+        "Script: goal 6 (press: the lucky basket's card) begins" \
+        'Analytics: event_shop_chest_open {"launch":"spring_drops","limit":5,"product_id":"spring_drops_lucky_basket","chest_id":"island_chest","price":["EasterEgg:2"],"buy_num":0,"reward":["chest:island_chest"],"main_reward":0}' \
+        "Screen: ChestLootScreen opens." \
+        "Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood " \
+        "Screen: ChestLootScreen closes." \
+        "live event spring_drops: EasterEgg 2 (-2)" \
+        "live event spring_drops: store bought spring_drops_lucky_basket" \
+        '"auto_open":1,"limit":5,"id":"spring_drops_lucky_basket","price":2,"success":1}' \
+        'live event screen GameEventScreenFull: store card spring_drops_lucky_basket at (1, 1), 1x1, "Lucky basket", 4 left, price EasterEgg 2' \
+        "Screen: GameEventScreenFull closes."
+    # The chest came instead of the main reward: no gold.
+    expect_no_log '"resource":"Gold","amount":3' "the basket gave its main reward with its chest"
+    chest_wood=$(sed -n "s/^Chest loot: the chest 'island_chest' under \"Your reward\" brings Wood \([0-9]*\), .*/\1/p" "$log")
+    [[ -n "$chest_wood" ]] || fail "the chest brought no wood"
+    expect_log "Script summary: 'PlayerStorage' holds Wood $((wood + chest_wood)), EasterEgg 2, Stone 20."
+    if ((chest_wood >= 10)); then
+        expect_in_order "Screen: ChestLootScreen closes." "live event spring_drops: mission collect_wood_event 10/10, done"
+    fi
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_in_order '"spring_drops_lucky_basket": {' '"PurchasesCount": 1,' '"IsMainPurchased": false'
+    ;;
 GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     # A player who never cuts a tree during the spring event holds no eggs at its end: the run
     # after its last day completes it on the forced-completion screen as end screen, which says

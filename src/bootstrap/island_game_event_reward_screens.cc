@@ -47,7 +47,7 @@ bool IslandGameEventRewardScreens::ShowRewardsLoot(const GameEventRewardsLoot& l
 
 bool IslandGameEventRewardScreens::ShowChestLoot(const GameEventChestLoot& loot,
                                                  std::function<void()> continued) {
-    ShowGivenChestLoot(loot.product, loot.chestId, loot.placement, "fossil_utilization_reward_key",
+    ShowGivenChestLoot(loot.product, loot.chestId, loot.placement, loot.titleKey,
                        std::move(continued));
     return true;
 }

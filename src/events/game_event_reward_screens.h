@@ -23,12 +23,15 @@ class IProduct;
 struct GameEventResourceExchangeSettings;
 struct GameEventStorePreviewParameters;
 
-// One chest of an event reward, already given, for the chest loot screen.
+// One chest for the chest loot screen: a reward's, given already, or the one a store purchase
+// yields, given as the player goes on.
 struct GameEventChestLoot {
     std::shared_ptr<IProduct> product;
     // The reward's chest id, whose event look the screen may show.
     std::string chestId;
     std::string placement;
+    // A reward's chest shows under the chest's title, a store's revealed chest under the reward's.
+    std::string titleKey = "fossil_utilization_reward_key";
 };
 
 // Rewards an event gave, already given, for the chest loot screen under a title.

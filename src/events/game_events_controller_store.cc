@@ -246,7 +246,8 @@ void GameEventsController::OpenProductPurchaseScreen(
         callback(false);
     };
     if (!GameEventRewardScreens::Current().ShowChestLoot(
-            {tierChestProduct, storeProduct->ChestId(), kStorePlacement}, continued)) {
+            {tierChestProduct, storeProduct->ChestId(), kStorePlacement, "your_reward_key"},
+            continued)) {
         continued();
     }
 }

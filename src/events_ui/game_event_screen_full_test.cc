@@ -45,6 +45,7 @@
 #include "save/save_test_support.h"
 #include "settings/game_event_settings.h"
 #include "store/rewards/product.h"
+#include "store/rewards/products.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -461,6 +462,67 @@ TEST_F(GameEventScreenFullTest, AStoreCardBoughtToItsCountLocks) {
     card->TryPurchase();
     StepFrame(0.2f);
     EXPECT_EQ(purchases(), 1);
+}
+
+// The chest loot screens asked for, with the chest each was handed and "chest id title key";
+// `continued` goes on at once.
+class RecordedChestLoots final : public GameEventRewardScreens {
+public:
+    bool ShowChestLoot(const GameEventChestLoot& loot, std::function<void()> continued) override {
+        chests.push_back(std::dynamic_pointer_cast<ChestProduct>(loot.product));
+        chestIds.push_back(loot.chestId + " " + loot.titleKey);
+        continued();
+        return true;
+    }
+
+    std::vector<std::shared_ptr<ChestProduct>> chests;
+    std::vector<std::string> chestIds;
+};
+
+// A chest product's card hands each purchase a chest of its own: the first purchases, below the
+// product's chance offset, yield it on the chest loot screen, and the chest's rubies are given
+// once the player goes on, the main reward's gold never.
+TEST_F(GameEventScreenFullTest, AChestProductsCardHandsEachPurchaseItsOwnChest) {
+    std::string settings = FullScreenFair();
+    const std::string products = R"("_eventProducts": [)";
+    settings.replace(settings.find(products), products.size(),
+                     products + R"({"_id": "lucky", "_count": 5, "_chestId": "rubies",
+        "_chanceOffset": 0.4, "_rewards": [{"_resourceType": "Gold", "_amount": 3}],
+        "_prices": [{"_type": "EasterEgg", "_amount": 1}]}, )");
+    settings.insert(1, R"("_rewardChestsSettings": {"_chests": [{"_id": "rubies", "_slots": [
+        {"_elements": [{"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 4, "Max": 4},
+                        "_round": 0},
+                       {"_weight": 1, "_resource": "Ruby", "_amount": {"Min": 6, "Max": 6},
+                        "_round": 0}]}]}]},
+        )");
+    Launch(settings);
+    const auto loots = std::make_shared<RecordedChestLoots>();
+    GameEventRewardScreens::SetCurrent(loots);
+    const auto screen = Open({});
+    ASSERT_TRUE(screen);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    save->AddResource("PlayerStorage", ResourceType::EasterEgg, 2, "hunt");
+    const auto button = Button("StoreCard_lucky");
+    ASSERT_TRUE(button);
+    int rubies = 0;
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        SCOPED_TRACE(purchase);
+        button->OnClick.Raise();
+        StepFrame(0.6f);
+        ASSERT_EQ(loots->chests.size(), static_cast<std::size_t>(purchase));
+        const auto& chest = loots->chests.back();
+        ASSERT_TRUE(chest);
+        EXPECT_EQ(chest->ChestId(), "rubies");
+        EXPECT_EQ(loots->chestIds.back(), "rubies your_reward_key");
+        rubies += chest->Content().at(ResourceType::Ruby);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), rubies);
+        EXPECT_EQ(controller->GetActiveEventProductData("lucky")->PurchasesCount, purchase);
+    }
+    EXPECT_NE(loots->chests.front(), loots->chests.back());
+    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::EasterEgg), 0);
+    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Gold), 0);
+    EXPECT_FALSE(controller->GetActiveEventProductData("lucky")->IsMainPurchased);
+    GameEventRewardScreens::SetCurrent(nullptr);
 }
 
 // The pass page's ladder: a reached level whose free reward was taken starts claimed there, its

@@ -161,10 +161,20 @@ void GameEventStoreProduct::TryPurchase() {
         && _product->Rewards().front().RewardType() == RewardType::Chest) {
         OpenChestInfo(*controller);
     } else {
-        (void)controller->TryPurchaseProduct(*_product, _rewardProducts, nullptr);
+        (void)controller->TryPurchaseProduct(*_product, _rewardProducts, RevealedChest());
     }
     StopRoutine(_reenable);
     _reenable = StartRoutine(ReenableButton());
+}
+
+// A chest product's purchase may yield its chest instead of the main reward: each purchase gets a
+// chest of its own, whose content is drawn as it is made.
+std::shared_ptr<IProduct> GameEventStoreProduct::RevealedChest() const {
+    if (!_product->IsChestBehavior()) {
+        return nullptr;
+    }
+    return ProductsHelper::GetProduct(RewardType::Chest, ResourceType::None, _product->ChestId(), 1,
+                                      0);
 }
 
 // A chest is described before it is bought; the screen's purchase goes on here.
@@ -175,9 +185,9 @@ void GameEventStoreProduct::OpenChestInfo(GameEventsController& controller) {
     parameters.Product = product;
     parameters.PurchasesCount = data != nullptr ? data->PurchasesCount : 0;
     parameters.PurchaseCallback = [weak = controller.weak_from_this(), product,
-                                   rewards = _rewardProducts] {
+                                   rewards = _rewardProducts, chest = RevealedChest()] {
         if (const auto events = weak.lock()) {
-            (void)events->TryPurchaseProduct(*product, rewards, nullptr);
+            (void)events->TryPurchaseProduct(*product, rewards, chest);
         }
     };
     GameEventChestInfoScreen::Show(std::move(parameters));

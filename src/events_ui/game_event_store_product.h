@@ -106,6 +106,7 @@ private:
     void InitializePrices();
     void InitializeContent();
     void OpenChestInfo(GameEventsController& controller);
+    [[nodiscard]] std::shared_ptr<IProduct> RevealedChest() const;
     Engine::Routine ReenableButton();
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
