@@ -214,9 +214,10 @@ start_game_server() {
 }
 
 # Plays the script signed in to the project's game server (started here), with the analytics
-# shown and the publisher's configuration that makes the first mission the clans' unlock.
+# shown and the publisher's configuration that makes the first mission the clans' unlock; with a
+# second argument the game server starts from that state.
 play_clans_online() {
-    start_game_server
+    start_game_server "${2:-}"
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
@@ -5855,10 +5856,7 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
     # is open, the member's role demotes again; the profile's kick asks first and removes the
     # clanmate, closing the profile.
-    start_game_server "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_officer.json"
+    play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
     # The request notification, the clan's first showing and its members come in any order.
     expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
         "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
@@ -5904,6 +5902,35 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     expect_log "(owner), Tamsin (member)."
     expect_log "' offers preview."
     expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"
+    ;;
+GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
+    # With a clanmate in the clan its owner may not leave: the banner asks for another leader
+    # first and the leave button unlocks again. The role screen's owner toggle hands the clan
+    # over once the player confirms: the clanmate's row shows the owner and the player's the
+    # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
+    # (no clan race runs here) and the player is in no clan afterwards.
+    play_clans_online clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    expect_in_order "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Clans screen: the player's clan." \
+        "(owner), Tamsin (member)." \
+        "Clans screen: the banner says 'Make another member the leader before you leave.'." \
+        "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
+        "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', member; the roles owner (on), officer, member." \
+        'Message screen: "Hand over the clan": "The new leader takes the clan and you become an officer. Hand it over?".' \
+        "Screen: EditClanUserScreen closes." \
+        '"changer_clan_role_type":0,"clan_role_type_old":2,"clan_role_type_new":0}' \
+        '"changer_clan_role_type":0,"clan_role_type_old":0,"clan_role_type_new":1}' \
+        "(officer), Tamsin (owner)." \
+        'Message screen: "Leave clan": "Leave Reef Watch? You will lose your officer rank.".' \
+        'Analytics: clan_leave {"clan_id":' \
+        "Clans screen: the new clan's form." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan." \
+        "Clans report: 11 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+    # The refused leave takes nothing from the clan and asks no confirmation.
+    [[ $(grep -c '^Message screen: "Delete clan"' "$log") == 0 ]] || fail "the owner was offered to delete a clan with a clanmate"
+    expect_log '"clan_role_type":1,"type_clan_leave":1,"is_regatta_active":false}'
     ;;
 GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
@@ -6115,6 +6142,21 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
+    ;;
+GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
+    # On the local race the player joins the open clan once the race has started; with the race
+    # loaded for the clan the leave's confirmation says the race points stay with the clan.
+    play_local_race clan_leave_race.json
+    expect_in_order "Analytics: clan_join {" \
+        "Regatta: the race is available." \
+        "Screen: ClanChatScreen opens." \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the header reads EN, Open, 3 / 30; its button leaves the clan." \
+        'Message screen: "Leave clan": "Leave Tide Runners? Your race points stay with the clan.".' \
+        'Analytics: clan_leave {"clan_id":' \
+        "Regatta: the race is not available." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
