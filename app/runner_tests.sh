@@ -5818,6 +5818,22 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
     ;;
+GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
+    # A clan that asks for a level above the player's, or has no room left, says so instead of
+    # asking to join; a clan asking for exactly the player's level takes the player in.
+    play_clans_online clan_join_levels.json "$(dirname "$0")/testdata/clan_join_levels_server_state.json"
+    expect_in_order "Clans screen: clans found: Storm Riders 1 / 30 open." \
+        'Message screen: "Cannot join": "Your level is too low for this clan.".' \
+        "Clans screen: clans found: Shell Seekers 2 / 2 open." \
+        'Message screen: "Cannot join": "This clan is full.".' \
+        "Clans screen: clans found: Harbour Folk 1 / 30 open." \
+        'Message screen: "Join clan": "Join Harbour Folk?".' \
+        'Analytics: clan_join {' \
+        "Clans screen: clan 'Harbour Folk', 2 / 30 members: Odile (owner), player" \
+        "Clans screen: the header reads EN, Open, 2 / 30, 1; its button leaves the clan." \
+        "Clans report: the player is in 'Harbour Folk' with role 2."
+    [[ $(grep -c "^Analytics: clan_join {" "$log") == 1 ]] || fail "a refused clan was joined"
+    ;;
 GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     # In the open clan each member's row opens the member's profile, one at a time (a second tap
     # while one opens is ignored). The owner's published profile shows its hero: the unknown
