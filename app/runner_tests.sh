@@ -5920,13 +5920,19 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"
     ;;
 GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
+    # The owner of a closed clan turns one of its two requesters away, then takes the last one in:
+    # only then does the list say nobody is asking and the join-request notification clear.
     # With a clanmate in the clan its owner may not leave: the banner asks for another leader
     # first and the leave button unlocks again. The role screen's owner toggle hands the clan
     # over once the player confirms: the clanmate's row shows the owner and the player's the
     # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
     # (no clan race runs here) and the player is in no clan afterwards.
     play_clans_online clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    expect_in_order "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+    expect_in_order "Clans screen: join requests from Tamsin, Corin." \
+        "Clans screen: join requests from Tamsin." \
+        "Clans screen: the join requests, the list reads 'Nobody is asking to join.'." \
+        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Clan notifications: none." \
         "Clans screen: the player's clan." \
         "(owner), Tamsin (member)." \
         "Clans screen: the banner says 'Make another member the leader before you leave.'." \
@@ -5943,7 +5949,10 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         "Clans screen: the new clan's form." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan." \
-        "Clans report: 11 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+        "Clans report: 12 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+    # A declined request of two leaves the list's empty sign hidden.
+    [[ $(grep -c "the list reads 'Nobody is asking to join.'" "$log") == 1 ]] ||
+        fail "the join requests' empty sign showed while a request was left"
     # The refused leave takes nothing from the clan and asks no confirmation.
     [[ $(grep -c '^Message screen: "Delete clan"' "$log") == 0 ]] || fail "the owner was offered to delete a clan with a clanmate"
     expect_log '"clan_role_type":1,"type_clan_leave":1,"is_regatta_active":false}'
