@@ -5944,6 +5944,7 @@ GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
         '"changer_clan_role_type":0,"clan_role_type_old":2,"clan_role_type_new":0}' \
         '"changer_clan_role_type":0,"clan_role_type_old":0,"clan_role_type_new":1}' \
         "(officer), Tamsin (owner)." \
+        "Analytics: ui_clan_show_leave_popup False" \
         'Message screen: "Leave clan": "Leave Reef Watch? You will lose your officer rank.".' \
         'Analytics: clan_leave {"clan_id":' \
         "Clans screen: the new clan's form." \
@@ -6170,13 +6171,15 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     ;;
 GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
     # On the local race the player joins the open clan once the race has started; with the race
-    # loaded for the clan the leave's confirmation says the race points stay with the clan.
+    # loaded for the clan the leave's confirmation says the race points stay with the clan, and
+    # its opening is reported with the race open to the player.
     play_local_race clan_leave_race.json
     expect_in_order "Analytics: clan_join {" \
         "Regatta: the race is available." \
         "Screen: ClanChatScreen opens." \
         "Screen: ClansScreen opens." \
         "Clans screen: the header reads EN, Open, 3 / 30; its button leaves the clan." \
+        "Analytics: ui_clan_show_leave_popup True" \
         'Message screen: "Leave clan": "Leave Tide Runners? Your race points stay with the clan.".' \
         'Analytics: clan_leave {"clan_id":' \
         "Regatta: the race is not available." \

@@ -911,6 +911,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(LoadUserData);
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(IsRegattaActive);
+            GAME_SEAM_HOOK(IsClanCompetingInRegatta);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
             GAME_SEAM_HOOK(ShowStoryDialog);
         });

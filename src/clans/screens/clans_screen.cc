@@ -899,7 +899,7 @@ void ClansScreen::Leave() {
         CancelLeave();
         return;
     }
-    const bool competing = ClansServices::Current().IsRegattaActive();
+    const bool competing = ClansServices::Current().IsClanCompetingInRegatta();
     const MessageScreenInput confirmation =
         owner ? MessageScreenInput(LocalizedOfClansScreen("delete_clan_key"),
                                    LocalizedOfClansScreen("delete_clan_desc_key", clan->Name()),
@@ -957,6 +957,7 @@ void ClansScreen::Leave() {
             manager->LeaveClan(std::move(done));
         }
     });
+    ClansAnalytics::TrackRegattaClanLeavePopupOpened(ClansServices::Current().IsRegattaActive());
 }
 
 void ClansScreen::CancelLeave() {
