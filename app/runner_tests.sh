@@ -214,9 +214,10 @@ start_game_server() {
 }
 
 # Plays the script signed in to the project's game server (started here), with the analytics
-# shown and the publisher's configuration that makes the first mission the clans' unlock.
+# shown and the publisher's configuration that makes the first mission the clans' unlock; with a
+# second argument the game server starts from that state.
 play_clans_online() {
-    start_game_server
+    start_game_server "${2:-}"
     run_game --data "$data" "${game_server[@]}" --analytics \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/$1"
@@ -5936,6 +5937,22 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
         "Clans screen: clan 'Tide Runners', 3 / 30 members: Marlow (owner), Kestrel (member), player" \
         "Clans report: the player is in 'Tide Runners' with role 2."
     ;;
+GameRunner.AClanAskingForAHigherLevelOrFullTurnsThePlayerAway)
+    # A clan that asks for a level above the player's, or has no room left, says so instead of
+    # asking to join; a clan asking for exactly the player's level takes the player in.
+    play_clans_online clan_join_levels.json "$(dirname "$0")/testdata/clan_join_levels_server_state.json"
+    expect_in_order "Clans screen: clans found: Storm Riders 1 / 30 open." \
+        'Message screen: "Cannot join": "Your level is too low for this clan.".' \
+        "Clans screen: clans found: Shell Seekers 2 / 2 open." \
+        'Message screen: "Cannot join": "This clan is full.".' \
+        "Clans screen: clans found: Harbour Folk 1 / 30 open." \
+        'Message screen: "Join clan": "Join Harbour Folk?".' \
+        'Analytics: clan_join {' \
+        "Clans screen: clan 'Harbour Folk', 2 / 30 members: Odile (owner), player" \
+        "Clans screen: the header reads EN, Open, 2 / 30, 1; its button leaves the clan." \
+        "Clans report: the player is in 'Harbour Folk' with role 2."
+    [[ $(grep -c "^Analytics: clan_join {" "$log") == 1 ]] || fail "a refused clan was joined"
+    ;;
 GameRunner.TheClanmatesProfilesShowTheirHeroesAndThePlayerTakesANewName)
     # In the open clan each member's row opens the member's profile, one at a time (a second tap
     # while one opens is ignored). The owner's published profile shows its hero: the unknown
@@ -5974,10 +5991,7 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     # promotes the clanmate. From the clanmate's profile, whose buttons lock while the role screen
     # is open, the member's role demotes again; the profile's kick asks first and removes the
     # clanmate, closing the profile.
-    start_game_server "$(dirname "$0")/testdata/clan_applicant_server_state.json"
-    run_game --data "$data" "${game_server[@]}" --analytics \
-        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
-        --script "$(dirname "$0")/testdata/clan_officer.json"
+    play_clans_online clan_officer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
     # The request notification, the clan's first showing and its members come in any order.
     expect_in_order "Clans screen: clan 'Reef Watch', 1 / 30 members" \
         "Clans screen: the header reads EN, Closed, 1 / 30; its button deletes the clan." \
@@ -6023,6 +6037,45 @@ GameRunner.TheOwnerOfAClosedClanAnswersItsRequestsAndChangesAClanmatesRole)
     expect_log "(owner), Tamsin (member)."
     expect_log "' offers preview."
     expect_log "Clan profile: 'Tamsin', level 1, flag ''; equipment Weapon wooden_sword_new"
+    ;;
+GameRunner.TheOwnerHandsTheClanOverAndLeavesItAsAnOfficer)
+    # The owner of a closed clan turns one of its two requesters away, then takes the last one in:
+    # only then does the list say nobody is asking and the join-request notification clear.
+    # With a clanmate in the clan its owner may not leave: the banner asks for another leader
+    # first and the leave button unlocks again. The role screen's owner toggle hands the clan
+    # over once the player confirms: the clanmate's row shows the owner and the player's the
+    # officer at once, then as the server has them. Leaving as an officer warns of the lost rank
+    # (no clan race runs here) and the player is in no clan afterwards.
+    play_clans_online clan_transfer.json "$(dirname "$0")/testdata/clan_applicant_server_state.json"
+    expect_in_order "Clans screen: join requests from Tamsin, Corin." \
+        "Clans screen: join requests from Tamsin." \
+        "Clans screen: the join requests, the list reads 'Nobody is asking to join.'." \
+        "Clans screen: the header reads EN, Closed, 2 / 30; its button leaves the clan." \
+        "Clan notifications: none." \
+        "Clans screen: the player's clan." \
+        "(owner), Tamsin (member)." \
+        "Clans screen: the banner says 'Make another member the leader before you leave.'." \
+        "Clans screen: the popup of 'Tamsin' offers preview, edit, kick." \
+        "Role screen: 'Tamsin', member; the roles owner, officer, member (on)." \
+        "Role screen: 'Tamsin', member; the roles owner (on), officer, member." \
+        'Message screen: "Hand over the clan": "The new leader takes the clan and you become an officer. Hand it over?".' \
+        "Screen: EditClanUserScreen closes." \
+        '"changer_clan_role_type":0,"clan_role_type_old":2,"clan_role_type_new":0}' \
+        '"changer_clan_role_type":0,"clan_role_type_old":0,"clan_role_type_new":1}' \
+        "(officer), Tamsin (owner)." \
+        "Analytics: ui_clan_show_leave_popup False" \
+        'Message screen: "Leave clan": "Leave Reef Watch? You will lose your officer rank.".' \
+        'Analytics: clan_leave {"clan_id":' \
+        "Clans screen: the new clan's form." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan." \
+        "Clans report: 12 clan analytics events: clan_window_open, clan_create_attempt, clan_create, clan_join, clan_stats, clan_join_request_reply, clan_join_request_reply, clan_stats, clan_change_role_type, clan_change_role_type, clan_leave, clan_stats."
+    # A declined request of two leaves the list's empty sign hidden.
+    [[ $(grep -c "the list reads 'Nobody is asking to join.'" "$log") == 1 ]] ||
+        fail "the join requests' empty sign showed while a request was left"
+    # The refused leave takes nothing from the clan and asks no confirmation.
+    [[ $(grep -c '^Message screen: "Delete clan"' "$log") == 0 ]] || fail "the owner was offered to delete a clan with a clanmate"
+    expect_log '"clan_role_type":1,"type_clan_leave":1,"is_regatta_active":false}'
     ;;
 GameRunner.TheHudsClansButtonAppearsWithTheClansAndOpensTheirScreen)
     # The publisher's configuration makes the first mission the clans' unlock: the HUD's clans
@@ -6234,6 +6287,23 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Regatta"'
+    ;;
+GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
+    # On the local race the player joins the open clan once the race has started; with the race
+    # loaded for the clan the leave's confirmation says the race points stay with the clan, and
+    # its opening is reported with the race open to the player.
+    play_local_race clan_leave_race.json
+    expect_in_order "Analytics: clan_join {" \
+        "Regatta: the race is available." \
+        "Screen: ClanChatScreen opens." \
+        "Screen: ClansScreen opens." \
+        "Clans screen: the header reads EN, Open, 3 / 30; its button leaves the clan." \
+        "Analytics: ui_clan_show_leave_popup True" \
+        'Message screen: "Leave clan": "Leave Tide Runners? Your race points stay with the clan.".' \
+        'Analytics: clan_leave {"clan_id":' \
+        "Regatta: the race is not available." \
+        "Screen: ClansScreen closes." \
+        "Clans report: the player is in no clan."
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in

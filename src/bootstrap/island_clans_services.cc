@@ -23,6 +23,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
+#include "regatta/regatta_cache.h"
 #include "regatta/regatta_manager.h"
 #include "save/current_save.h"
 #include "settings/clans_settings.h"
@@ -162,6 +163,12 @@ void IslandClansServices::ShowStoryDialog(std::vector<StartReverieMessage> lines
 bool IslandClansServices::IsRegattaActive() {
     const Engine::Ref<Regatta::RegattaManager> regatta = Regatta::RegattaManager::Instance();
     return regatta && regatta->IsRegattaAvailable();
+}
+
+bool IslandClansServices::IsClanCompetingInRegatta() {
+    const Engine::Ref<Regatta::RegattaManager> regatta = Regatta::RegattaManager::Instance();
+    const Regatta::RegattaCache* cache = regatta ? regatta->Cache() : nullptr;
+    return cache && cache->Status && cache->Status->Value.IsGroupCompeting;
 }
 
 }  // namespace Game

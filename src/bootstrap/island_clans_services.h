@@ -37,6 +37,7 @@ public:
                       std::function<void(std::shared_ptr<Clans::ClanUserData>)> done) override;
     bool IsProfanityFilterReady() override;
     bool IsRegattaActive() override;
+    bool IsClanCompetingInRegatta() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;
     void ShowStoryDialog(std::vector<StartReverieMessage> lines,

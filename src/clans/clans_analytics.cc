@@ -230,6 +230,10 @@ void ClansAnalytics::TrackChatClosed(int totalMessagesSent) {
                                       account ? std::optional(account->UserId()) : std::nullopt);
 }
 
+void ClansAnalytics::TrackRegattaClanLeavePopupOpened(bool isRegattaAvailable) {
+    AnalyticsHelper::TrackClanLeavePopupOpened(isRegattaAvailable);
+}
+
 void ClansAnalytics::TrackJoinRequestProcessed(const std::string& userId, bool isAccepted) {
     const std::shared_ptr<Clan> clan = _storage.StoredClan();
     AnalyticsHelper::TrackClanJoinRequestReply(Facts(clan.get(), true), isAccepted ? 1 : 0, userId);

@@ -70,6 +70,8 @@ public:
     void TrackJoinRequestProcessed(const std::string& userId, bool isAccepted);
     // The chat screen closed after the player sent `totalMessagesSent` messages.
     void TrackChatClosed(int totalMessagesSent);
+    // The leave confirmation opened, with whether the clan race is open to the player now.
+    static void TrackRegattaClanLeavePopupOpened(bool isRegattaAvailable);
 
     // {"frame": border, "banner": emblem, "color": colour}, each the name of the catalogue's
     // part, the default one for a part the catalogue lacks.

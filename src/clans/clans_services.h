@@ -99,6 +99,9 @@ public:
     // The player's clan races in the clan race now.
     virtual bool IsRegattaActive() { return false; }
 
+    // The clan race's last known status counts the player's clan among its competitors.
+    virtual bool IsClanCompetingInRegatta() { return false; }
+
     // Checks the player's published profile and flag on the server, uploading them when they
     // differ from the local ones.
     virtual void ValidateMyCloudProfile() {}

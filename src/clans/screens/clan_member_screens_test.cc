@@ -197,6 +197,20 @@ TEST_F(ClanMemberScreensTest, AnotherRoleWithoutTheClansManagerLeavesTheScreenOp
     EXPECT_EQ(member->State(), GroupUserState::Member);
 }
 
+TEST_F(ClanMemberScreensTest, ApplyingWithNoRoleChosenAsksNothingAndKeepsTheScreenUsable) {
+    // A requester holds none of the roles, so no toggle starts on.
+    const std::shared_ptr<ClanUser> member = Member(GroupUserState::JoinRequest);
+    EditClanUserScreen::Show(EditClanUserInput{GroupUserState::Superadmin, member});
+    StepFrames(3);
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<EditClanUserScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->FirstToggleOn(), std::nullopt);
+    Press("RoleApplyButton");
+    ASSERT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<EditClanUserScreen>());
+    EXPECT_FALSE(screen->IsLocked());
+    EXPECT_EQ(member->State(), GroupUserState::JoinRequest);
+}
+
 TEST_F(ClanMemberScreensTest, TheKickLocksTheRoleScreenAndRaisesTheMember) {
     const std::shared_ptr<ClanUser> member = Member(GroupUserState::Member);
     EditClanUserScreen::Show(EditClanUserInput{GroupUserState::Superadmin, member});

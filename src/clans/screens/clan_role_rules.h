@@ -35,7 +35,7 @@ enum class ClanRoleOperation {
     Transfer,
     Promote,
     Demote,
-    // No toggle is on: the screen stays locked and asks nothing.
+    // No toggle is on: nothing is asked and the screen stays usable.
     None,
 };
 

@@ -13,6 +13,7 @@
 #include "clans/clan_utils.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
+#include "clans/clans_services.h"
 #include "clans/message_screen.h"
 #include "clans/screens/clan_button_clicks.h"
 #include "clans/screens/clan_chat_screen.h"
@@ -898,14 +899,14 @@ void ClansScreen::Leave() {
         CancelLeave();
         return;
     }
-    // The clan race is not part of the game yet: nobody competes.
+    const bool competing = ClansServices::Current().IsClanCompetingInRegatta();
     const MessageScreenInput confirmation =
         owner ? MessageScreenInput(LocalizedOfClansScreen("delete_clan_key"),
                                    LocalizedOfClansScreen("delete_clan_desc_key", clan->Name()),
                                    MessageScreenButtons::YesNoReversed)
               : MessageScreenInput(
                   LocalizedOfClansScreen("leave_clan_key"),
-                  LocalizedOfClansScreen(LeaveClanMessageKey(role, false), clan->Name()),
+                  LocalizedOfClansScreen(LeaveClanMessageKey(role, competing), clan->Name()),
                   MessageScreenButtons::YesNoReversed);
     const Engine::Ref<ClansScreen> self = Engine::Ref<ClansScreen>::From(this);
     MessageScreen::Show(confirmation, [self, owner](MessageScreenResult result) {
@@ -956,6 +957,7 @@ void ClansScreen::Leave() {
             manager->LeaveClan(std::move(done));
         }
     });
+    ClansAnalytics::TrackRegattaClanLeavePopupOpened(ClansServices::Current().IsRegattaActive());
 }
 
 void ClansScreen::CancelLeave() {

@@ -159,7 +159,8 @@ void EditClanUserScreen::Apply() {
                             });
         return;
     case ClanRoleOperation::None:
-        // No role chosen: the screen stays locked; close and back still close it.
+        // No role chosen (a requester has none): nothing to ask the server.
+        SetLockedState(false);
         return;
     }
 }

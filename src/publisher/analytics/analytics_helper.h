@@ -173,6 +173,8 @@ public:
     static void TrackClanKick(const ClanEventFacts& facts, const std::string& kickedUserId);
     static void TrackClanJoinRequest(const ClanEventFacts& facts);
     static void TrackClanCreateAttempt();
+    // The leave confirmation opened; its one parameter is "True" or "False".
+    static void TrackClanLeavePopupOpened(bool userParticipateInRegatta);
     // A clans window opened (`windowId` 1 the clans screen, 2 the chat); the user name and id are
     // none without an account.
     static void TrackClanWindowOpen(int windowId, const ClanEventFacts& facts,

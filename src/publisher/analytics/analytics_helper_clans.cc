@@ -184,6 +184,13 @@ void AnalyticsHelper::TrackClanCreateAttempt() {
     SendClanEvent([] { QuillKit::trackEvent("clan_create_attempt"); });
 }
 
+void AnalyticsHelper::TrackClanLeavePopupOpened(bool userParticipateInRegatta) {
+    SendClanEvent([&] {
+        QuillKit::trackEvent("ui_clan_show_leave_popup",
+                             userParticipateInRegatta ? "True" : "False");
+    });
+}
+
 void AnalyticsHelper::TrackClanJoinRequestReply(const ClanEventFacts& facts, int replyType,
                                                 const std::string& userId) {
     SendClanEvent([&] {
