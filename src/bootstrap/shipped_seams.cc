@@ -1051,7 +1051,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(PlayEntranceOpen);
         });
     Describe<Lottery::LotteryFeedbacks, IslandLotteryFeedbacks>(
-        hooks, "src/minigames/lottery/lottery_feedbacks.h", Install::Yes, [](auto& table) {
+        visit, "src/minigames/lottery/lottery_feedbacks.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlaySoftImpact);
             GAME_SEAM_HOOK(PlayFieldCellUnlocked);
