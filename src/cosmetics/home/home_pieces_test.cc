@@ -121,10 +121,22 @@ protected:
             factories->AddComponent<HomeFloorFactory>(), factories->AddComponent<HomeWallFactory>(),
             factories->AddComponent<InteriorObjectFactory>());
         pieces = factories;
+        _made.push_back(factories);
         auto floor = Engine::SceneObject::Create("FloorPlane");
         floor->SetTag("Floor");
         floor->SetLayer(Engine::Layers::NameToLayer(InteriorObject::kLayer));
         floor->AddComponent<Engine::BoxCollider>()->SetSize({40, 0.1f, 40});
+    }
+
+    // The rooms hold their pieces and the pieces their triggers, which hold them back: destroyed
+    // here, each lets go of the others.
+    ~InteriorObjectTest() override {
+        for (const Engine::Ref<Engine::SceneObject>& object : _made) {
+            if (object) {
+                Engine::Object::Destroy(object.Get());
+            }
+        }
+        StepFrame();
     }
 
     static HomeArea& Home() { return *CurrentSaveArea<HomeArea>(); }
@@ -140,6 +152,7 @@ protected:
         auto room = object->AddComponent<HomeRoom>();
         room->SetParts(type, box, {}, {});
         object->SetActive(true);
+        _made.push_back(object);
         return room;
     }
 
@@ -149,6 +162,7 @@ protected:
         auto set = object->AddComponent<HomeRoomSet>();
         set->SetParts({}, std::move(rooms), {});
         object->SetActive(true);
+        _made.push_back(object);
         return set;
     }
 
@@ -163,10 +177,16 @@ protected:
             StepFrame();
         }
         EXPECT_TRUE(made) << id << ::testing::PrintToString(console.Messages());
+        if (made) {
+            _made.push_back(made->SceneObject());
+        }
         return made;
     }
 
     Engine::Ref<Engine::SceneObject> pieces;
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> _made;
 };
 
 // The room is 10 wide, 4 high and 10 deep around (0, 2, 0): its floor is at height 0.
