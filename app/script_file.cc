@@ -58,7 +58,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          }},
         {"chat",
          [](const ScriptGoal& goal) {
-             return goal.row.empty() ? "row" : goal.button.empty() ? "button" : nullptr;
+             return goal.row.empty() ? "row" : nullptr;
          }},
         {"board",
          [](const ScriptGoal& goal) {

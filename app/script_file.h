@@ -46,7 +46,8 @@
 //                                  or back ("right")
 //   {"goal": "chat", "row": "Kestrel asks", "button": "help"}  presses the button ("help",
 //                                  "take", "resend" or "delete") of the clan chat's row in
-//                                  sight whose sender and text hold that text
+//                                  sight whose sender, text and footer hold that text;
+//                                  without a button it waits until such a row is in sight
 //   {"goal": "clanmate", "row": "Marlow"}  taps the race screen's clanmates board row in sight
 //                                  of that member, which opens the member's profile
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag

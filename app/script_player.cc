@@ -573,7 +573,8 @@ private:
         return true;
     }
 
-    // The player presses a button of the clan chat's row in sight that shows the text.
+    // The player presses a button of the clan chat's row in sight that shows the text, or with
+    // no button waits for such a row (what the chat's socket brings comes in real time).
     bool PressChatRow(const std::string& text, const std::string& button) {
         Clans::ChatMessageRow* found = nullptr;
         if (!RunUntil([&] {
@@ -585,7 +586,8 @@ private:
                 }
                 for (Clans::ChatMessageRow* row : list->VisibleRows()) {
                     if (row->Message()
-                        && (row->SenderText() + " " + row->BodyText()).find(text)
+                        && (row->SenderText() + " " + row->BodyText() + " " + row->FooterText())
+                                   .find(text)
                                != std::string::npos) {
                         found = row;
                         return true;
@@ -594,6 +596,9 @@ private:
                 return false;
             })) {
             return false;
+        }
+        if (button.empty()) {
+            return true;
         }
         if (button == "help") {
             found->PressHelp();
