@@ -5375,6 +5375,17 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     fi
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"spring_drops_lucky_basket": {' '"PurchasesCount": 1,' '"IsMainPurchased": false'
+    # At the event's end the chest's wood still fills the bag, so the island's markers point the
+    # way to where it sells; the ended screen does not wait for them (they stay as long as the
+    # bag is full) and converts the two eggs left.
+    echo 1805068801 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-03-15T00:00:01Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_end.json"
+    expect_in_order "Screen: MarkersScreen opens." "live event spring_drops: completed" \
+        "Screen: GameEventEndedScreen opens." "live event ended screen: reward x4 Money" \
+        "Screen: GameEventEndedScreen closes." "live event spring_drops: removed"
+    (($(grep -c "Screen: MarkersScreen opens." "$log") == 1)) || fail "the markers opened more than once"
+    expect_in_order "Screen: GameEventEndedScreen opens." "Screen: MarkersScreen closes."
     ;;
 GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     # A player who never cuts a tree during the spring event holds no eggs at its end: the run

@@ -880,21 +880,17 @@ private:
                + std::to_string(Save().XPLevel()) + ".";
     }
 
-    // The markers over the game, which the island shows by itself while storages are full, are
-    // no screen the player opens or closes.
-    static bool IsOverlay(const Loomwork::UI::IUIScreen& screen) {
-        return dynamic_cast<const MarkersScreen*>(&screen) != nullptr;
-    }
-
+    // The overlays over the game (the markers of full storages) are no screen the player opens
+    // or closes.
     static bool NoScreenOpen() {
         return std::ranges::all_of(Loomwork::UI::UIScreenLayout::Screens(),
-                                   [](const auto& screen) { return IsOverlay(*screen); });
+                                   [](const auto& screen) { return screen->IsOverlay(); });
     }
 
     // Whether every open screen is one the script keeps open; `kept` gets their scenes' names.
     bool OnlyKeptScreensOpen(std::string* kept = nullptr) const {
         for (const auto& screen : Loomwork::UI::UIScreenLayout::Screens()) {
-            if (IsOverlay(*screen)) {
+            if (screen->IsOverlay()) {
                 continue;
             }
             const std::string name = screen->Scene().Name();

@@ -1,5 +1,7 @@
 #include "buildings/building_screens.h"
 
+#include <algorithm>
+
 #include "extensions/sound/i_haptic_service.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
@@ -48,8 +50,12 @@ std::unique_ptr<RandomSource> BuildingScreens::CreateArenaRandom(EnemyLevelMode 
     return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(mode));
 }
 
+// The overlays over the game (the markers of full storages) do not count: a talk or a zone's
+// screen would otherwise wait as long as a storage stays full.
 bool BuildingScreens::AnyScreenOpen() {
-    return !Loomwork::UI::UIScreenLayout::Screens().empty() || IsAnyScreenOpen();
+    return !std::ranges::all_of(Loomwork::UI::UIScreenLayout::Screens(), [](const auto& screen) {
+        return screen->IsOverlay();
+    }) || IsAnyScreenOpen();
 }
 
 void BuildingScreens::CloseIfOpen(std::string_view screen) {

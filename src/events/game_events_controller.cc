@@ -16,7 +16,6 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/routine.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
@@ -32,6 +31,7 @@
 #include "settings/game_settings.h"
 #include "settings/wild_island_settings.h"
 #include "store/rewards/products.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {
@@ -62,7 +62,9 @@ Runtime::Task<> DelayedUpdate(std::weak_ptr<GameEventsController> controller, do
 }  // namespace
 
 // Shows its event screen in turn with the session's other actions, once every open screen (each
-// a scene of its own) has unloaded.
+// a scene of its own beside the game's two) has unloaded. The overlays that stay over the game
+// while it plays (the markers of a full bag) are not waited for: the event would wait as long
+// as the bag stays full.
 class GameEventSessionAction final : public GameSessionAction {
 public:
     using Work = std::function<void(std::function<void()> done)>;
@@ -84,7 +86,7 @@ public:
 private:
     static Engine::Routine Run(std::shared_ptr<GameSessionAction> self) {
         co_yield Engine::WaitWhile{[] {
-            return Engine::SceneManager::SceneCount() > 2;
+            return Loomwork::UI::UIScreenLayout::ScenesBesideOverlays() > 2;
         }};
         auto& action = static_cast<GameEventSessionAction&>(*self);
         action._work([self] { self->SetCompleted(); });

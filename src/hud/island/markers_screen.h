@@ -84,6 +84,9 @@ public:
 
     void Close() { UIScreen::Close(Loomwork::UI::UntypedScreenValue{}); }
 
+    // The island shows the markers by itself while storages are full.
+    bool IsOverlay() const override { return true; }
+
     // Every marker made so far, shown or hidden, in target order.
     const std::vector<Engine::Ref<Marker>>& Markers() const { return _markers; }
 

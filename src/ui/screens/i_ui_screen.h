@@ -22,6 +22,10 @@ public:
 
     // The screen's loaded scene; an unloaded (invalid) scene while it is not open.
     virtual Engine::Scene Scene() const = 0;
+
+    // Drawn over the game while it plays, opened and closed by the game itself: no screen the
+    // player deals with, so what waits for the open screens to go does not wait for it.
+    virtual bool IsOverlay() const { return false; }
 };
 
 RUNTIME_TYPE_NAME(IUIScreen, "Loomwork.UI.IUIScreen")

@@ -66,6 +66,13 @@ std::span<const std::shared_ptr<IUIScreen>> UIScreenLayout::Screens() {
     return GetState().screens;
 }
 
+int UIScreenLayout::ScenesBesideOverlays() {
+    const auto overlays = std::ranges::count_if(Screens(), [](const auto& screen) {
+        return screen->IsOverlay() && screen->Scene().IsLoaded();
+    });
+    return Engine::SceneManager::SceneCount() - static_cast<int>(overlays);
+}
+
 int UIScreenLayout::Order() {
     return GetState().order;
 }

@@ -37,6 +37,10 @@ public:
     // The listed screens, oldest first.
     static std::span<const std::shared_ptr<IUIScreen>> Screens();
 
+    // The loaded scenes but those of the listed overlays: the game's own scenes and those of
+    // the screens open or on their way.
+    [[nodiscard]] static int ScenesBesideOverlays();
+
     // The order start: the sorting order below the first screen.
     static int Order();
     static void SetOrder(int order);

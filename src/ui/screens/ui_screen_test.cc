@@ -70,12 +70,23 @@ public:
 
 RUNTIME_TYPE_NAME(PlainScreen, "Game.UI.PlainScreen")
 
+// A screen the game keeps over itself while it plays.
+class OverlayScreen : public UIScreen<OverlayScreen> {
+public:
+    using UIScreen::Close;
+
+    bool IsOverlay() const override { return true; }
+};
+
+RUNTIME_TYPE_NAME(OverlayScreen, "Game.UI.OverlayScreen")
+
 class UIScreenTest : public Testing::ScreensTest {
 protected:
     UIScreenTest() {
         AddScreenScene<TestScreen>("TestScreen");
         AddScreenScene<TestScreen>("OtherTestScreen");
         AddScreenScene<PlainScreen>("PlainScreen");
+        AddScreenScene<OverlayScreen>("OverlayScreen");
         Engine::SceneManager::AddSceneToApplication("EmptyScreen", [](Engine::Scene scene) {
             Engine::SceneObject::Create("Nothing", scene);
         });
@@ -234,6 +245,23 @@ TEST_F(UIScreenTest, EachScreenIsPlacedAboveTheOpenOnesAndNothingIsRenumbered) {
     EXPECT_EQ(first->Order(), 1);
     EXPECT_EQ(third->Order(), 3);
     EXPECT_EQ(_chain->Count(), 3);
+}
+
+TEST_F(UIScreenTest, TheScenesBesideOverlaysLeaveOutOnlyTheOpenOverlaysScenes) {
+    const int base = Engine::SceneManager::SceneCount();
+    OverlayScreen::Show();
+    StepFrame();
+    auto overlay = UIScreenLayout::FindScreen<OverlayScreen>();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), base + 1);
+    EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base);
+
+    auto screen = Open();
+    EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base + 1);
+    screen->Close(TestResult::None);
+    overlay->Close(UntypedScreenValue{});
+    StepFrame();
+    EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base);
 }
 
 TEST_F(UIScreenTest, ALockedOrderKeepsItsValueAndStillCountsForTheNextScreen) {
