@@ -6,15 +6,19 @@
 #include "meta_screens/task_cards/quest_task_card_resource_indicator.h"
 #include "meta_screens/task_cards/resources_requiment_panel.h"
 #include "meta_screens/task_cards/task_card.h"
+#include "meta_screens/task_cards/task_card_screen.h"
+#include "meta_screens/task_cards/task_card_screen_button.h"
 #include "meta_screens/task_cards/task_cards_handler.h"
 #include "platform/runtime/enum_traits.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
 namespace {
 
-// What one HUD card shows: "Mission Level_Harvest_Wood 6/10", "... performed", none when empty.
-std::string CardText(const TaskCard& card) {
+// What a card or a row of the task list shows: "Mission Level_Harvest_Wood 6/10", "...
+// performed", none when empty.
+std::string TaskText(const TaskCardBase& card) {
     const std::shared_ptr<TaskCardData>& data = card.Data();
     if (!data) {
         return {};
@@ -22,10 +26,30 @@ std::string CardText(const TaskCard& card) {
     std::string text = Runtime::EnumName(data->Type) + " " + data->MissionId + " "
                        + std::to_string(data->CurrentValue) + "/"
                        + std::to_string(data->TargetValue);
-    if (card.IsPerformed()) {
-        text += " performed";
+    return card.IsPerformed() ? text + " performed" : text;
+}
+
+std::string CardText(const TaskCard& card) {
+    const std::string text = TaskText(card);
+    return text.empty() || !card.IsCollapsed() ? text : text + ", collapsed";
+}
+
+// The open task list's rows in their order, the selected one marked; none while it is closed
+// or still empty.
+std::string ListText() {
+    const Engine::Ref<TaskCardScreen> list =
+        Loomwork::UI::UIScreenLayout::FindScreen<TaskCardScreen>();
+    if (!list) {
+        return {};
     }
-    return text + (card.IsCollapsed() ? ", collapsed" : "");
+    std::string text;
+    for (const Engine::Ref<TaskCardScreenButton>& row : list->Rows()) {
+        if (row && row->SceneObject()->ActiveSelf()) {
+            text += (text.empty() ? "" : ", ") + TaskText(*row)
+                    + (row->Selected() ? " (selected)" : "");
+        }
+    }
+    return text;
 }
 
 // What one HUD card's text reads: the task's description, its completion message once performed.
@@ -49,7 +73,7 @@ std::string CardNeeds(const TaskCard& card) {
 }
 
 // The HUD's two task cards as they change, a performed card's record leaving as "collected",
-// what each card reads and still needs, and the task-list button.
+// what each card reads and still needs, the task-list button and the list's rows.
 class TaskCardsWatcher {
 public:
     explicit TaskCardsWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -65,6 +89,10 @@ public:
         Read("additional", cards->AdditionalCard(), _additionalReading);
         Needs("main", cards->MainCard(), _mainNeeds);
         Needs("additional", cards->AdditionalCard(), _additionalNeeds);
+        if (const std::string list = ListText(); list != _list) {
+            _frontEnd.Show("Task list", list.empty() ? "closed." : list + ".");
+            _list = list;
+        }
         if (const bool shown = cards->IsTaskListButtonShown(); shown != _listShown) {
             _listShown = shown;
             _frontEnd.Show("Task cards",
@@ -116,6 +144,7 @@ private:
     std::string _additionalReading;
     std::string _mainNeeds;
     std::string _additionalNeeds;
+    std::string _list;
     bool _listShown = false;
 };
 

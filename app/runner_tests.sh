@@ -6393,6 +6393,27 @@ GameRunner.AClanReachingARaceRewardIsToldAndSentToTheMail)
     grep -q "leaderboard_end" "$log" && fail "the milestone's letter reported a leaderboard's end"
     expect_log "Script: 10 screens opened, every one closed."
     ;;
+GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
+    # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
+    # it waits behind it, so the task-list button shows. The list holds both, the quest's row
+    # selected; a tap on the race mission's row puts it on the card, the list's selection follows,
+    # and the save keeps the race mission as the card's preferred kind. A tap beside the list
+    # closes it.
+    play_local_race task_list.json
+    race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
+    expect_log "Regatta: the player holds $race (in progress, CollectResources 10 Wood, 10 points)."
+    expect_in_order "Task cards: additional card: Quest Level_Quest_Wood 0/20." \
+        "Activated regatta mission: test_consume_resources (0/10)" \
+        "Task cards: the task-list button shows (2 tasks)." \
+        "Screen: TaskCardScreen opens." \
+        "Task list: Quest Level_Quest_Wood 0/20 (selected), RegattaMission $race 0/10." \
+        "Script: goal 60 (press: the race's mission's row puts it on the HUD's card) begins" \
+        "Task cards: additional card: RegattaMission $race 0/10." \
+        "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
+        "Screen: TaskCardScreen closes." "Task list: closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_additionalCardTypeInFocus": 3,'
+    ;;
 GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     # The local race for a new clan, as above; the player takes a free wood mission, and its task
     # card comes on the HUD at 0 of 10. Back in the grove the harvest counts on the card until it
