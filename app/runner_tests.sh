@@ -6397,8 +6397,9 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
     # The settler's quest takes the HUD's additional card; a clan race's wood mission taken after
     # it waits behind it, so the task-list button shows. The list holds both, the quest's row
     # selected; a tap on the race mission's row puts it on the card, the list's selection follows,
-    # and the save keeps the race mission as the card's preferred kind. A tap beside the list
-    # closes it.
+    # and the save keeps the race mission as the card's preferred kind. A second tap on that row
+    # shows its target: the camera flies there and back while the list stays open. A tap beside
+    # the list closes it.
     play_local_race task_list.json
     race="ad8f85a0-deb4-4af2-90b5-6d224376f151"
     expect_log "Regatta: the player holds $race (in progress, CollectResources 10 Wood, 10 points)."
@@ -6410,6 +6411,9 @@ GameRunner.TheTaskListSwitchesTheHudsCardBetweenARaceMissionAndAQuest)
         "Script: goal 60 (press: the race's mission's row puts it on the HUD's card) begins" \
         "Task cards: additional card: RegattaMission $race 0/10." \
         "Task list: Quest Level_Quest_Wood 0/20, RegattaMission $race 0/10 (selected)." \
+        "Script: goal 62 (press: the selected row: the list makes way while the camera shows" \
+        "Camera: a focus flies to a point of interest." "Camera: the focus is over." \
+        "Script: goal 64 (press: a tap beside the list closes it) begins" \
         "Screen: TaskCardScreen closes." "Task list: closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_additionalCardTypeInFocus": 3,'
