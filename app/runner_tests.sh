@@ -5123,7 +5123,7 @@ GameRunner.TheMuseumsSiteTellsWhereItsWoodIsFound)
     ;;
 GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
     # The dig site's eight holes give the seven starter fossils, the first monument's two among
-    # them. In the museum Timber's card offers its blueprint for 5 wood and the fossil it needs;
+    # them (the villager beside them has her talk on the way). In the museum Timber's card offers its blueprint for 5 wood and the fossil it needs;
     # crafting takes both, records level 1 and flies the camera to the site, and the card then
     # only shows where it stands. Wood carried to the site raises the monument, whose zone opens
     # its screen with the next level's price and its bubble with its name and the bonus of its
@@ -5158,7 +5158,7 @@ GameRunner.TheFirstMonumentIsCraftedRaisedAndUpgraded)
         grep -qE "\"outcome\",\"resource\":\"$spent,\"amount_total\":[0-9]+,\"source\":\"monument_blueprint_craft\"" "$log" \
             || fail "the crafting did not take $spent"
     done
-    expect_log "Script: 4 screens opened, every one closed."
+    expect_log "Script: 5 screens opened, every one closed."
     ;;
 GameRunner.TheSpringLiveEventStartsAndEndsOnTheServersDays)
     # On the server's 1 March the spring event is on: it needs no content and no store, so it
