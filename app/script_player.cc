@@ -882,10 +882,7 @@ private:
 
     // The overlays over the game (the markers of full storages) are no screen the player opens
     // or closes.
-    static bool NoScreenOpen() {
-        return std::ranges::all_of(Loomwork::UI::UIScreenLayout::Screens(),
-                                   [](const auto& screen) { return screen->IsOverlay(); });
-    }
+    static bool NoScreenOpen() { return !Loomwork::UI::UIScreenLayout::HasScreensBesideOverlays(); }
 
     // Whether every open screen is one the script keeps open; `kept` gets their scenes' names.
     bool OnlyKeptScreensOpen(std::string* kept = nullptr) const {

@@ -1,13 +1,11 @@
 #include "bootstrap/island_medals_services.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_world_object_services.h"
 #include "game/play/game_session.h"
-#include "hud/island/markers_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/enum_traits.h"
 #include "publisher/analytics/analytics_helper.h"
@@ -20,19 +18,10 @@
 
 namespace Game {
 
-namespace {
-
 // The markers at the screen's edge stay open over the island for as long as it plays: they are
 // no screen the player looks at, and a grant waits only for those.
-bool MedalsWaitForScreen(const Loomwork::UI::IUIScreen& screen) {
-    return dynamic_cast<const MarkersScreen*>(&screen) == nullptr;
-}
-
-}  // namespace
-
 bool IslandMedalsServices::IsGrantingPossible() {
-    if (std::ranges::any_of(Loomwork::UI::UIScreenLayout::Screens(),
-                            [](const auto& screen) { return MedalsWaitForScreen(*screen); })) {
+    if (Loomwork::UI::UIScreenLayout::HasScreensBesideOverlays()) {
         return false;
     }
     const auto location = Location::Instance();

@@ -1,7 +1,5 @@
 #include "buildings/building_screens.h"
 
-#include <algorithm>
-
 #include "extensions/sound/i_haptic_service.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/app_host.h"
@@ -53,9 +51,7 @@ std::unique_ptr<RandomSource> BuildingScreens::CreateArenaRandom(EnemyLevelMode 
 // The overlays over the game (the markers of full storages) do not count: a talk or a zone's
 // screen would otherwise wait as long as a storage stays full.
 bool BuildingScreens::AnyScreenOpen() {
-    return !std::ranges::all_of(Loomwork::UI::UIScreenLayout::Screens(), [](const auto& screen) {
-        return screen->IsOverlay();
-    }) || IsAnyScreenOpen();
+    return Loomwork::UI::UIScreenLayout::HasScreensBesideOverlays() || IsAnyScreenOpen();
 }
 
 void BuildingScreens::CloseIfOpen(std::string_view screen) {

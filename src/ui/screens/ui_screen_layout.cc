@@ -66,6 +66,10 @@ std::span<const std::shared_ptr<IUIScreen>> UIScreenLayout::Screens() {
     return GetState().screens;
 }
 
+bool UIScreenLayout::HasScreensBesideOverlays() {
+    return !std::ranges::all_of(Screens(), [](const auto& screen) { return screen->IsOverlay(); });
+}
+
 int UIScreenLayout::ScenesBesideOverlays() {
     const auto overlays = std::ranges::count_if(Screens(), [](const auto& screen) {
         return screen->IsOverlay() && screen->Scene().IsLoaded();

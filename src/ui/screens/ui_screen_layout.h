@@ -37,6 +37,9 @@ public:
     // The listed screens, oldest first.
     static std::span<const std::shared_ptr<IUIScreen>> Screens();
 
+    // Whether a listed screen is not an overlay: one the player deals with is open.
+    [[nodiscard]] static bool HasScreensBesideOverlays();
+
     // The loaded scenes but those of the listed overlays: the game's own scenes and those of
     // the screens open or on their way.
     [[nodiscard]] static int ScenesBesideOverlays();

@@ -247,7 +247,7 @@ TEST_F(UIScreenTest, EachScreenIsPlacedAboveTheOpenOnesAndNothingIsRenumbered) {
     EXPECT_EQ(_chain->Count(), 3);
 }
 
-TEST_F(UIScreenTest, TheScenesBesideOverlaysLeaveOutOnlyTheOpenOverlaysScenes) {
+TEST_F(UIScreenTest, AnOpenOverlayCountsAsNoScreenAndItsSceneAsNone) {
     const int base = Engine::SceneManager::SceneCount();
     OverlayScreen::Show();
     StepFrame();
@@ -255,13 +255,16 @@ TEST_F(UIScreenTest, TheScenesBesideOverlaysLeaveOutOnlyTheOpenOverlaysScenes) {
     ASSERT_TRUE(overlay);
     EXPECT_EQ(Engine::SceneManager::SceneCount(), base + 1);
     EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base);
+    EXPECT_FALSE(UIScreenLayout::HasScreensBesideOverlays());
 
     auto screen = Open();
     EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base + 1);
+    EXPECT_TRUE(UIScreenLayout::HasScreensBesideOverlays());
     screen->Close(TestResult::None);
     overlay->Close(UntypedScreenValue{});
     StepFrame();
     EXPECT_EQ(UIScreenLayout::ScenesBesideOverlays(), base);
+    EXPECT_FALSE(UIScreenLayout::HasScreensBesideOverlays());
 }
 
 TEST_F(UIScreenTest, ALockedOrderKeepsItsValueAndStillCountsForTheNextScreen) {
