@@ -7,6 +7,7 @@
 #include "hud/header/level_progress_bar.h"
 #include "hud/header/level_progress_lock.h"
 #include "hud/header/level_progress_vfx.h"
+#include "hud/header/player_level_progress_bar.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ void RegisterHudHeaderComponentTypes() {
     Engine::ComponentTypes::Register<LevelProgressBar>();
     Engine::ComponentTypes::Register<LevelProgressVFX>();
     Engine::ComponentTypes::Register<LevelProgressLock>();
+    Engine::ComponentTypes::Register<PlayerLevelProgressBar>();
     Engine::ComponentTypes::Register<GameHudHeaderPanel>();
     Engine::ComponentTypes::Register<Flag>();
     Engine::ComponentTypes::Register<AdaptiveColorBadge>();
