@@ -1,12 +1,14 @@
 #include "hud/header/player_level_progress_bar.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/vector2.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
@@ -34,8 +36,8 @@ void PlayerLevelProgressBar::DeferredAwake() {
     if (!purchases) {
         return;
     }
-    _playerAttackContainer = {purchases, &purchases->GetUpgradeLevelContainer(
-                                             "", UpgradeType::PlayerAttackPower)};
+    _playerAttackContainer = {
+        purchases, &purchases->GetUpgradeLevelContainer("", UpgradeType::PlayerAttackPower)};
     // The HUD shows the hero's level only once the hero can fight.
     _attackLevel = _playerAttackContainer->SubscribeLevelChanged(
         [this](std::int32_t level, bool) { SceneObject()->SetActive(level >= 0); });
@@ -90,18 +92,29 @@ void PlayerLevelProgressBar::UpdateLevelValue(int level) {
         return;
     }
     // The hero screens colour the level inside their localized line.
-    const std::string inserted = _isLevelHUD ? std::to_string(level)
-                                             : "<color=#16e1ff>" + std::to_string(level)
-                                                   + "</color>";
+    const std::string inserted = _isLevelHUD
+                                     ? std::to_string(level)
+                                     : "<color=#16e1ff>" + std::to_string(level) + "</color>";
+    // A translation that is no valid pattern shows as it is, with one error per bar.
     _levelCounter->SetFormatter(Loomwork::Localization::MakeTextFormatter(
-        [inserted](const Runtime::CulturePtr&, const std::string& text) {
-            return Runtime::Format(text, inserted);
+        [inserted, logged = _formatErrorLogged](const Runtime::CulturePtr&,
+                                                const std::string& text) {
+            try {
+                return Runtime::Format(text, inserted);
+            } catch (const Runtime::FormatException&) {
+                if (!std::exchange(*logged, true)) {
+                    Runtime::Console::LogError("The hero level text '" + text
+                                               + "' is no pattern for its level.");
+                }
+                return text;
+            }
         }));
 }
 
 std::string PlayerLevelProgressBar::LevelText() const {
     if (_levelCounter) {
-        return _levelCounter->MainComponent() ? _levelCounter->MainComponent()->Text() : std::string();
+        return _levelCounter->MainComponent() ? _levelCounter->MainComponent()->Text()
+                                              : std::string();
     }
     return _plainLevelCounter ? _plainLevelCounter->Text() : std::string();
 }

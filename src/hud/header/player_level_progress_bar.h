@@ -75,6 +75,8 @@ private:
     std::shared_ptr<UpgradeLevelContainer> _playerAttackContainer;
     Runtime::ScopedSubscription _attackLevel;
     Runtime::ScopedSubscription _xpUpdated;
+    // The level text's formatters share it: a bad pattern is logged once.
+    std::shared_ptr<bool> _formatErrorLogged = std::make_shared<bool>(false);
 };
 
 RUNTIME_TYPE_NAME(PlayerLevelProgressBar, "PlayerLevelProgressBar")

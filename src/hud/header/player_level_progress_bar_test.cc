@@ -47,8 +47,8 @@ protected:
         bar->SetActive(false);
         _level = Add<Engine::UI::RichTextLabel>("Level", bar.Get());
         if (localized) {
-            _localized = _level->SceneObject()->AddComponent<
-                Loomwork::Localization::LocalizedRichTextUIModule>();
+            _localized = _level->SceneObject()
+                             ->AddComponent<Loomwork::Localization::LocalizedRichTextUIModule>();
         }
         _counter = Add<Engine::UI::RichTextLabel>("Counter", bar.Get());
         _fill = Add<Loomwork::UI::RoundedRectFillImage>("Fill", bar.Get());
@@ -82,14 +82,15 @@ protected:
 
 TEST_F(PlayerLevelProgressBarTest, TheFirstDisplayShowsTheNextLevelsStartOnTheRight) {
     AttackPower().SetLevelIndex(0);
+
     struct Case {
         int xp;
         const char* shown;
         float fill;
     };
 
-    const Case cases[] = {{0, "1 | 0 / 100", 0}, {30, "1 | 30 / 100", 0.3f},
-                          {250, "3 | 250 / 300", 0.5f}};
+    const Case cases[] = {
+        {0, "1 | 0 / 100", 0}, {30, "1 | 30 / 100", 0.3f}, {250, "3 | 250 / 300", 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xp);
         Make(c.xp, true);
@@ -150,6 +151,8 @@ TEST_F(PlayerLevelProgressBarTest, AHeroScreensBarFollowsNoXPAndColoursItsLevel)
     AttackPower().SetLevelIndex(0);
     Make(130, true, true);
     EXPECT_EQ((*_localized->Formatter())(nullptr, "Level {0}"), "Level 2");
+    // A translation with a stray brace shows as it is.
+    EXPECT_EQ((*_localized->Formatter())(nullptr, "Level {0"), "Level {0");
 }
 
 }  // namespace PlayerLevelProgressBarTests

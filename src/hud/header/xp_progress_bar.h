@@ -83,6 +83,7 @@ protected:
     [[nodiscard]] virtual int EndOf(int level) const = 0;
     // What scales to 1.1 at a level-up.
     virtual Engine::Transform* SwellingPart() = 0;
+
     // Between the ghost's run to `fillEnd` and the counter; none by default.
     virtual void AppendBurst(Engine::Sequence& /*sequence*/, float /*fillEnd*/,
                              const std::optional<Engine::Vector3>& /*sourcePosition*/) {}
