@@ -1,8 +1,10 @@
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "cosmetics/home/home_progress_bar.h"
 #include "game/play/game_hud_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/header/flag.h"
@@ -33,7 +35,7 @@ constexpr int kSettleFrames = 30;
 
 // The HUD header as the player reads it after the start-up, after each completed mission and
 // after each change of a currency: "Header: level 2, 150 / 300; hero level 1, 10 / 100; Money 40,
-// Ticket 2." (the hero's bar while it shows).
+// Ticket 2." (the hero's bar while it shows); the home's bar at home once the home has XP.
 class HeaderWatch {
 public:
     explicit HeaderWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -46,6 +48,7 @@ public:
             return;
         }
         const Engine::Ref<PlayerLevelProgressBar> heroBar = FindHeroBar(*header);
+        FollowHomeBar(*header);
         if (header->LevelBar()->IsAnimating() || (heroBar && heroBar->IsAnimating())) {
             _still = 0;
             return;
@@ -75,6 +78,20 @@ private:
             }
         }
         return {};
+    }
+
+    // The home's bar, at home once the home has XP, each time it has settled on a new text.
+    void FollowHomeBar(const GameHudHeaderPanel& header) {
+        const auto bars = header.SceneObject()->GetComponentsInChildren<HomeProgressBar>();
+        if (bars.empty() || !bars.front()->IsShown() || bars.front()->IsAnimating()) {
+            return;
+        }
+        const HomeProgressBar& bar = *bars.front();
+        std::string text = "level " + bar.LevelText() + ", " + bar.CounterText();
+        if (text != _homeBar) {
+            _homeBar = std::move(text);
+            _frontEnd.Show("HUD", "the home bar shows " + _homeBar + ".");
+        }
     }
 
     static std::string Describe(const GameHudHeaderPanel& header,
@@ -130,6 +147,7 @@ private:
     Runtime::ScopedSubscription _currencyChanged;
     bool _pending = true;
     int _still = 0;
+    std::string _homeBar;
 };
 
 }  // namespace

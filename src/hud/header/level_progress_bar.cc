@@ -19,13 +19,6 @@
 
 namespace Game {
 
-namespace {
-
-// The particles aim this far below the bar's middle line.
-constexpr float kTargetDrop = 10;
-
-}  // namespace
-
 void LevelProgressBar::SetParts(Engine::Ref<Engine::UI::RichTextLabel> levelCounter,
                                 Engine::Ref<Engine::UI::RectTransform> xpProgressTransform,
                                 Engine::Ref<Loomwork::UI::RoundedRectFillImage> xpProgress,
@@ -105,22 +98,10 @@ Engine::Vector3 LevelProgressBar::SourceOf(const std::optional<Engine::Vector3>&
     return Engine::Vector3();
 }
 
-Engine::Vector3 LevelProgressBar::TargetPoint(float fillEnd) const {
-    const auto rect = SceneObject()->GetComponent<Engine::UI::RectTransform>();
-    const Engine::Transform& bar = Transform();
-    const float width = rect ? rect->Rect().width : 0.0f;
-    const float f = Progress();
-    const Engine::Vector3 local = bar.LocalPosition();
-    const Engine::Vector3 point(width * (f + (fillEnd - f) / 2) - width / 2 + local.x,
-                                local.y - kTargetDrop, local.z);
-    const Engine::Transform* parent = bar.Parent();
-    return parent != nullptr ? parent->TransformPoint(point) : point;
-}
-
 void LevelProgressBar::AppendBurst(Engine::Sequence& sequence, float fillEnd,
                                    const std::optional<Engine::Vector3>& sourcePosition) {
     if (_xpVfx) {
-        sequence.Append(_xpVfx->Spawn(kParticles, SourceOf(sourcePosition), TargetPoint(fillEnd),
+        sequence.Append(_xpVfx->Spawn(kParticles, SourceOf(sourcePosition), BurstTarget(fillEnd),
                                       _xpVfx->Transform(), Engine::TweenId(this)));
     }
 }

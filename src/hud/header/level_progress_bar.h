@@ -79,8 +79,6 @@ protected:
                      const std::optional<Engine::Vector3>& sourcePosition) override;
 
 private:
-    // The point on the bar halfway between the real fill and `fillEnd`, in world space.
-    Engine::Vector3 TargetPoint(float fillEnd) const;
     static Engine::Vector3 SourceOf(const std::optional<Engine::Vector3>& sourcePosition);
 
     Engine::Ref<Engine::UI::RichTextLabel> _levelCounter;

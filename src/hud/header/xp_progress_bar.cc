@@ -10,6 +10,7 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
@@ -22,6 +23,8 @@ constexpr float kCounterSeconds = 0.3f;
 constexpr float kFillSeconds = 0.6f;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kSwell = 1.1f;
+// A burst aims this far below the bar's middle line.
+constexpr float kBurstTargetDrop = 10;
 
 }  // namespace
 
@@ -174,7 +177,8 @@ void XPProgressBar::UpdateXP(int value, bool animated,
         const int level = LevelOf(_xp);
         UpdateLevelValue(level);
         _nextXP = EndOf(level);
-        UpdateAnimatedTextProgress(_xp, false, 0);
+        const float counterSeconds = UnanimatedCounterSeconds();
+        UpdateAnimatedTextProgress(_xp, counterSeconds > 0, counterSeconds);
         UpdateAnimatedProgress(FillIn(_xp, level), false, 0);
         return;
     }
@@ -192,6 +196,7 @@ void XPProgressBar::UpdateXP(int value, bool animated,
     sequence.SetId(this).SetLink(Engine::Ref<XPProgressBar>::From(this));
     if (oldLevel == newLevel) {
         AppendFill(sequence, FillIn(value, newLevel), sourcePosition);
+        AppendEnding(sequence, false);
         return;
     }
     AppendFill(sequence, 1, sourcePosition);
@@ -218,6 +223,19 @@ void XPProgressBar::UpdateXP(int value, bool animated,
             _overlay->SceneObject()->SetActive(false);
         }
     });
+    AppendEnding(sequence, true);
+}
+
+Engine::Vector3 XPProgressBar::BurstTarget(float fillEnd) const {
+    const auto rect = SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    const Engine::Transform& bar = Transform();
+    const float width = rect ? rect->Rect().width : 0.0f;
+    const float f = Progress();
+    const Engine::Vector3 local = bar.LocalPosition();
+    const Engine::Vector3 point(width * (f + (fillEnd - f) / 2) - width / 2 + local.x,
+                                local.y - kBurstTargetDrop, local.z);
+    const Engine::Transform* parent = bar.Parent();
+    return parent != nullptr ? parent->TransformPoint(point) : point;
 }
 
 }  // namespace Game

@@ -88,6 +88,16 @@ protected:
     virtual void AppendBurst(Engine::Sequence& /*sequence*/, float /*fillEnd*/,
                              const std::optional<Engine::Vector3>& /*sourcePosition*/) {}
 
+    // After a gain's steps (a level-up's end with the overlay gone, when `leveledUp`).
+    virtual void AppendEnding(Engine::Sequence& /*sequence*/, bool /*leveledUp*/) {}
+
+    // How long an unanimated update counts the counter; at once by default.
+    [[nodiscard]] virtual float UnanimatedCounterSeconds() const { return 0; }
+
+    // The point on the bar halfway between the real fill and `fillEnd`, a little below its
+    // middle line, in world space: where a burst aims.
+    [[nodiscard]] Engine::Vector3 BurstTarget(float fillEnd) const;
+
     Engine::Ref<Loomwork::UI::RoundedRectFillImage> _xpProgress;
     Engine::Ref<Loomwork::UI::RoundedRectFillImage> _xpProgressTemp;
     Engine::Ref<Engine::UI::CanvasGroup> _overlay;
