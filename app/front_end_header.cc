@@ -1,13 +1,16 @@
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "cosmetics/home/home_progress_bar.h"
 #include "game/play/game_hud_manager.h"
 #include "host/framework/loom_game_save_data.h"
 #include "hud/header/flag.h"
 #include "hud/header/game_hud_header_panel.h"
 #include "hud/header/level_progress_bar.h"
+#include "hud/header/player_level_progress_bar.h"
 #include "hud/hero_button.h"
 #include "hud/island/inventory_upgrade_indicator.h"
 #include "hud/ui_stack_groups.h"
@@ -31,7 +34,8 @@ namespace {
 constexpr int kSettleFrames = 30;
 
 // The HUD header as the player reads it after the start-up, after each completed mission and
-// after each change of a currency: "Header: level 2, 150 / 300; money 40, tickets 2."
+// after each change of a currency: "Header: level 2, 150 / 300; hero level 1, 10 / 100; Money 40,
+// Ticket 2." (the hero's bar while it shows); the home's bar at home once the home has XP.
 class HeaderWatch {
 public:
     explicit HeaderWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
@@ -43,13 +47,15 @@ public:
         if (!header || !header->LevelBar() || !header->LevelBar()->IsInited()) {
             return;
         }
-        if (header->LevelBar()->IsAnimating()) {
+        const Engine::Ref<PlayerLevelProgressBar> heroBar = FindHeroBar(*header);
+        FollowHomeBar(*header);
+        if (header->LevelBar()->IsAnimating() || (heroBar && heroBar->IsAnimating())) {
             _still = 0;
             return;
         }
         if (_pending && ++_still >= kSettleFrames) {
             _pending = false;
-            _frontEnd.Show("Header", Describe(*header) + ".");
+            _frontEnd.Show("Header", Describe(*header, heroBar.Get()) + ".");
         }
     }
 
@@ -63,9 +69,38 @@ private:
         return headers.empty() ? Engine::Ref<GameHudHeaderPanel>() : headers.front();
     }
 
-    static std::string Describe(const GameHudHeaderPanel& header) {
+    // The HUD's hero bar while it shows.
+    static Engine::Ref<PlayerLevelProgressBar> FindHeroBar(const GameHudHeaderPanel& header) {
+        for (const auto& bar :
+             header.SceneObject()->GetComponentsInChildren<PlayerLevelProgressBar>()) {
+            if (bar->IsLevelHUD()) {
+                return bar;
+            }
+        }
+        return {};
+    }
+
+    // The home's bar, at home once the home has XP, each time it has settled on a new text.
+    void FollowHomeBar(const GameHudHeaderPanel& header) {
+        const auto bars = header.SceneObject()->GetComponentsInChildren<HomeProgressBar>();
+        if (bars.empty() || !bars.front()->IsShown() || bars.front()->IsAnimating()) {
+            return;
+        }
+        const HomeProgressBar& bar = *bars.front();
+        std::string text = "level " + bar.LevelText() + ", " + bar.CounterText();
+        if (text != _homeBar) {
+            _homeBar = std::move(text);
+            _frontEnd.Show("HUD", "the home bar shows " + _homeBar + ".");
+        }
+    }
+
+    static std::string Describe(const GameHudHeaderPanel& header,
+                                const PlayerLevelProgressBar* heroBar) {
         const LevelProgressBar& bar = *header.LevelBar();
         std::string text = "level " + bar.LevelText() + ", " + bar.CounterText();
+        if (heroBar != nullptr) {
+            text += "; hero level " + heroBar->LevelText() + ", " + heroBar->CounterText();
+        }
         std::string counters;
         if (header.Counters()) {
             for (const auto& counter :
@@ -112,6 +147,7 @@ private:
     Runtime::ScopedSubscription _currencyChanged;
     bool _pending = true;
     int _still = 0;
+    std::string _homeBar;
 };
 
 }  // namespace

@@ -2938,6 +2938,23 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
     ;;
+GameRunner.TheHerosLevelBarShowsWithItsAttackAndFillsWithAHomeProduct)
+    # The header's hero bar stays away until the arena's gate unlocks the hero's attack; from
+    # then on it shows the hero's level with the start of the next one on the right. A product
+    # bought at the home's furniture place gives the hero 10 XP: the bar fills to "10 / 100".
+    # The home's XP stays 0 (only placed pieces would raise it).
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/hero_level.json"
+    expect_in_order "Header: level 1, 0 / 40; Money 168, Ticket 30." \
+        "Upgrade: PlayerAttackPower reaches level 1." \
+        "; hero level 1, 0 / 100; Money 668" \
+        "Travel: from Level to Home." \
+        "Script: goal 13 (press: buy its product: the hero earns XP) begins" \
+        "Header: level 1, 35 / 40; hero level 1, 10 / 100; Money 518, Ticket 30."
+    expect_no_log "hero level 1, 0 / 100; Money 168" "the hero bar showed before the attack was unlocked"
+    # The home's bar stands in the header at home, invisible while the home has no XP.
+    expect_no_log "the home bar shows" "the home bar showed without home XP"
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the

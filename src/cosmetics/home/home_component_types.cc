@@ -6,6 +6,7 @@
 #include "cosmetics/home/home_level_controller.h"
 #include "cosmetics/home/home_product_pack_resource.h"
 #include "cosmetics/home/home_products.h"
+#include "cosmetics/home/home_progress_bar.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
@@ -24,6 +25,7 @@
 namespace Game {
 
 void RegisterHomeComponentTypes() {
+    Engine::ComponentTypes::Register<HomeProgressBar>();
     Engine::ComponentTypes::Register<HomeShopPurchaseButton>();
     Engine::ComponentTypes::Register<HomeShopPurchaseButtonFactory>();
     // The button's money module; the home's buttons are the first products to carry one.

@@ -1,14 +1,19 @@
 #include "game/play/game_hud_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/play/game_manager_services.h"
 #include "host/app_host/engine_cancellation_token_source.h"
+#include "hud/flying_currency_fx.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
+#include "save/currency.h"
+#include "ui/tweening/tweening_extensions.h"
+#include "ui/widgets/currency_control.h"
 
 namespace Game {
 
@@ -100,14 +105,43 @@ void GameHudManager::SetCurrency(int currency, int value, float duration) {
     }
 }
 
-void GameHudManager::SetCurrencyWithFx(int currency, int /*increaseAmount*/,
+void GameHudManager::SetCurrencyWithFx(int currency, int increaseAmount,
                                        const std::function<int()>& valueGetter,
-                                       const Engine::Vector3& /*sourcePosition*/,
+                                       const Engine::Vector3& sourcePosition,
                                        float counterIncreaseDuration) {
-    if (!GetCurrencyControl(currency)) {
+    const Engine::Ref<Loomwork::UI::CurrencyControl> control = GetCurrencyControl(currency);
+    if (!control) {
         return;
     }
-    SetCurrency(currency, valueGetter(), counterIncreaseDuration);
+    FlyingCurrencyFx::ShowOptions options;
+    options.SetCurrency(static_cast<Currency>(currency));
+    options.SetCurrencyAmount(increaseAmount);
+    const Engine::Vector3 target = control->Image() ? control->Image()->Transform().Position()
+                                                    : control->Transform().Position();
+    options.sourcePosition = {sourcePosition.x, sourcePosition.y, target.z};
+    options.SetTargetPosition(target);
+    options.setCurrencyControlOnTop = true;
+    // The counter moves once: as the first icon lands, or when there is nothing to fly.
+    const auto moved = std::make_shared<bool>(false);
+    options.firstHitCallback = [control, valueGetter, counterIncreaseDuration, moved] {
+        *moved = true;
+        if (control) {
+            control->SetValueTo(valueGetter(), counterIncreaseDuration);
+        }
+    };
+    options.callback = [firstHit = options.firstHitCallback, moved] {
+        if (!*moved) {
+            firstHit();
+        }
+    };
+    if (control->Root()) {
+        options.flyEndRepeatFx = [root = control->Root()] {
+            if (root) {
+                Loomwork::TweeningExtensions::DOBounceSimple(root->Transform(), 0.9f, 0.15f);
+            }
+        };
+    }
+    FlyingCurrencyFx::Show(std::move(options));
 }
 
 void GameHudManager::SetIsSettingsButtonVisible(bool visible) {

@@ -69,9 +69,10 @@ public:
 
     // The control of that currency index counts to `value`; nothing without one.
     void SetCurrency(int currency, int value, float duration);
-    // Flies `increaseAmount` pieces from `sourcePosition` to the control's icon; when the first
-    // reaches it, the counter counts to the value `valueGetter` gives then. Nothing without a
-    // control. Until the HUD widgets bring the flying effect, the counter moves at once.
+    // Flies the currency's icons for `increaseAmount` from `sourcePosition` (at the icon's depth)
+    // to the control's icon; when the first lands, the counter counts to the value `valueGetter`
+    // gives then (at once when there is nothing to fly), and each landing bounces it. Nothing
+    // without a control.
     void SetCurrencyWithFx(int currency, int increaseAmount,
                            const std::function<int()>& valueGetter,
                            const Engine::Vector3& sourcePosition, float counterIncreaseDuration);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/gameplay_save_services.h"
+#include "platform/engine/random.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -34,10 +35,13 @@ public:
 class GameHudManagerTest : public Engine::Testing::TweenTest, public ::testing::Test {
 protected:
     GameHudManagerTest() {
+        // The coins' bursts draw from the engine's own generator, whatever a test before left.
+        Engine::Random::SetGenerator(nullptr);
         auto object = Engine::SceneObject::Create("HUD");
         object->SetActive(false);
         _hud = object->AddComponent<GameHudManager>();
         auto counter = Engine::SceneObject::Create("Coins", object->Transform());
+        counter->AddComponent<Engine::UI::RectTransform>();
         _coins = counter->AddComponent<CurrencyControl>();
         CurrencyControl::Setup setup;
         setup.icon = counter->AddComponent<Engine::UI::Image>();
@@ -128,8 +132,18 @@ TEST_F(GameHudManagerTest, CountersMoveOnlyWhereACurrencyHasAControl) {
     _hud->SetCurrencyWithFx(3, 10, value, {}, GameHudManager::CurrencyFxDuration);
     EXPECT_EQ(reads, 0);
     _hud->SetCurrencyWithFx(0, 10, value, {}, 0);
-    EXPECT_EQ(reads, 1);  // read when the first piece arrives
+    // Ten coins fly into the counter; it reads its value as the first lands, at 0.9 s.
+    EXPECT_EQ(_coins->SceneObject()->GetComponentsInChildren<Engine::UI::Image>().size(), 11u);
+    StepFrames(35, 0.025f);
+    EXPECT_EQ(reads, 0);
+    StepFrames(2, 0.025f);
+    EXPECT_EQ(reads, 1);
     EXPECT_EQ(_counter->Value(), 120);
+    StepFrames(20, 0.025f);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(_coins->SceneObject()->GetComponentsInChildren<Engine::UI::Image>().size(), 1u);
+    _hud->SetCurrencyWithFx(0, 0, value, {}, 0);  // nothing to fly: the counter moves at once
+    EXPECT_EQ(reads, 2);
 
     GameplaySaveServices().SetHudCurrency(0, 7);  // the save's currency seam
     EXPECT_EQ(_counter->Value(), 7);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "hud/icon_flight.h"
 #include "platform/engine/color.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -53,35 +54,9 @@ private:
     std::function<void()> _give;
 };
 
-// A random point of the circle of `radius` about `source`, in the canvas plane.
-Engine::Vector3 PuffPoint(const Engine::Vector3& source, float radius) {
-    const float angle = Engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-    return source + Engine::Vector3{radius * std::sin(angle), radius * std::cos(angle), 0};
-}
-
 Engine::TweenId ArcId() {
     static const char tag = 0;
     return Engine::TweenId(&tag);
-}
-
-// The icon's tweens: its sequences, fades and scaling all carry the image as id.
-Engine::TweenId IconId(const Engine::UI::Image& image) {
-    return Engine::TweenId(static_cast<const Engine::UI::Graphic*>(&image));
-}
-
-Engine::Tween FadeIcon(Engine::UI::Image& image, float alpha, float duration) {
-    return Engine::UI::UiTweens::Fade(image, alpha, duration);
-}
-
-// Transparent white, in, held, out; unscaled and tagged with the image.
-void Fade(Engine::UI::Image& image, float fadeIn, float hold, float fadeOut) {
-    image.SetColor(Engine::Color{1, 1, 1, 0});
-    Engine::Tweens::Sequence()
-        .Append(FadeIcon(image, 1, fadeIn))
-        .AppendInterval(hold)
-        .Append(FadeIcon(image, 0, fadeOut))
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(IconId(image));
 }
 
 Engine::EaseFunction CurveEase(const Engine::AnimationCurve& curve) {
@@ -151,7 +126,7 @@ const FlyingResourcesVfxSettings& FlyingResourcesVfx::Config() const {
 
 void FlyingResourcesVfx::KillIconTweens() {
     if (_icon) {
-        Engine::Tweens::Kill(IconId(*_icon));
+        Engine::Tweens::Kill(IconTweenId(*_icon));
     }
 }
 
@@ -208,7 +183,7 @@ void FlyingResourcesVfx::CreateOneShot(const Engine::Vector3& sourcePosition,
         transform.SetPosition(sourcePosition);
         const float radius =
             useRadiusSpawn ? Engine::Random::Range(kOneShotRadiusMin, kOneShotRadiusMax) : 0.0f;
-        const Engine::Vector3 puff = PuffPoint(sourcePosition, radius);
+        const Engine::Vector3 puff = IconBurstPoint(sourcePosition, radius);
         const float arcDirection = puff.x - sourcePosition.x > 0 ? -1.0f : 1.0f;
         const auto landed = std::make_shared<bool>(false);
         Engine::UI::Image& image = *vfx->_icon;
@@ -234,9 +209,9 @@ void FlyingResourcesVfx::CreateOneShot(const Engine::Vector3& sourcePosition,
                     onComplete();
                 }
             })
-            .SetId(IconId(image));
+            .SetId(IconTweenId(image));
         Fly(sequence, grant, landed);
-        Fade(image, kOneShotFadeSeconds, shift + kOneShotFadeHold, kOneShotFadeSeconds);
+        FadeIconInAndOut(image, kOneShotFadeSeconds, shift + kOneShotFadeHold, kOneShotFadeSeconds);
         const float scale = Engine::Random::Range(0.6f, 1.0f) * itemScale;
         if (std::abs(scale - 1) > 0.01f) {
             transform.SetLocalScale(Engine::Vector3::One() * scale);
@@ -244,7 +219,7 @@ void FlyingResourcesVfx::CreateOneShot(const Engine::Vector3& sourcePosition,
                 .SetEase(Engine::Ease::InSine)
                 .SetDelay(shift + OneShotPuffSeconds)
                 .SetTimeMode(Engine::TimeMode::Unscaled)
-                .SetId(IconId(image));
+                .SetId(IconTweenId(image));
         }
     }
 }
@@ -269,7 +244,7 @@ void FlyingResourcesVfx::CreateSet(const Engine::Vector3& sourcePosition,
             Engine::Transform& transform = vfx->Transform();
             transform.SetPosition(sourcePosition);
             const Engine::Vector3 puff =
-                PuffPoint(sourcePosition, config.PuffRadius().GetRandomBetween());
+                IconBurstPoint(sourcePosition, config.PuffRadius().GetRandomBetween());
             const float interval = config.FlyDelay() + config.FlyShift() * static_cast<float>(j);
             const float arcFlexion = config.ArcPowerRange().GetRandomBetween();
             const float arcDirection = puff.x - sourcePosition.x > 0 ? 1.0f : -1.0f;
@@ -305,10 +280,10 @@ void FlyingResourcesVfx::CreateSet(const Engine::Vector3& sourcePosition,
                         grant->Settle();
                     }
                 })
-                .SetId(IconId(image));
+                .SetId(IconTweenId(image));
             Fly(sequence, grant, landed);
-            Fade(image, config.FadeInDuration(), interval + config.FlyDuration(),
-                 config.FadeOutDuration());
+            FadeIconInAndOut(image, config.FadeInDuration(), interval + config.FlyDuration(),
+                             config.FadeOutDuration());
             const float scale = config.AppearScalingRange().GetRandomBetween();
             if (std::abs(scale - 1) > 0.01f) {
                 transform.SetLocalScale(Engine::Vector3::One() * scale);
@@ -316,7 +291,7 @@ void FlyingResourcesVfx::CreateSet(const Engine::Vector3& sourcePosition,
                     .SetEase(CurveEase(config.ScalingCurve()))
                     .SetDelay(interval)
                     .SetTimeMode(Engine::TimeMode::Unscaled)
-                    .SetId(IconId(image));
+                    .SetId(IconTweenId(image));
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "hud/header/level_progress_bar.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -9,10 +7,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/sequence.h"
-#include "platform/engine/tween/transform_tweens.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
@@ -24,18 +19,6 @@
 
 namespace Game {
 
-namespace {
-
-constexpr float kGhostSeconds = 0.7f;
-constexpr float kCounterSeconds = 0.3f;
-constexpr float kFillSeconds = 0.6f;
-constexpr float kFlashSeconds = 0.4f;
-constexpr float kSwell = 1.1f;
-// The particles aim this far below the bar's middle line.
-constexpr float kTargetDrop = 10;
-
-}  // namespace
-
 void LevelProgressBar::SetParts(Engine::Ref<Engine::UI::RichTextLabel> levelCounter,
                                 Engine::Ref<Engine::UI::RectTransform> xpProgressTransform,
                                 Engine::Ref<Loomwork::UI::RoundedRectFillImage> xpProgress,
@@ -45,11 +28,9 @@ void LevelProgressBar::SetParts(Engine::Ref<Engine::UI::RichTextLabel> levelCoun
                                 Engine::Ref<Engine::UI::RichTextLabel> xpCounter) {
     _levelCounter = std::move(levelCounter);
     _xpProgressTransform = std::move(xpProgressTransform);
-    _xpProgress = std::move(xpProgress);
-    _xpProgressTemp = std::move(xpProgressTemp);
-    _overlay = std::move(overlay);
     _xpVfx = std::move(xpVfx);
-    _xpCounter = std::move(xpCounter);
+    SetFillParts(std::move(xpProgress), std::move(xpProgressTemp), std::move(overlay),
+                 std::move(xpCounter));
 }
 
 void LevelProgressBar::Init() {
@@ -76,51 +57,23 @@ void LevelProgressBar::Deinit() {
 
 void LevelProgressBar::DeferredOnDestroy() {
     _xpUpdated.Reset();
-    _textProgressTween.Kill();
-    if (_xpProgressTemp) {
-        Engine::Tweens::KillTarget(_xpProgressTemp.Get());
-    }
-    Engine::Tweens::Kill(this);
+    StopTweens();
 }
 
 int LevelProgressBar::LevelOf(int xp) const {
     return GameSettings::Get().GetIslandLevelForXP(xp);
 }
 
+int LevelProgressBar::StartOf(int level) const {
+    return EndOf(level - 1);
+}
+
 int LevelProgressBar::EndOf(int level) const {
     return GameSettings::Get().GetXPForIslandLevel(level);
 }
 
-float LevelProgressBar::FillIn(int xp, int level) const {
-    const double start = EndOf(level - 1);
-    const double width = static_cast<double>(EndOf(level)) - start;
-    // A level without width (a 0 step in the curve) counts as full.
-    if (!(width > 0)) {
-        return 1;
-    }
-    return static_cast<float>(std::clamp((xp - start) / width, 0.0, 1.0));
-}
-
-float LevelProgressBar::FillAmountByXP(int xp) const {
-    return FillIn(xp, LevelOf(xp));
-}
-
-float LevelProgressBar::Progress() const {
-    return _xpProgress ? _xpProgress->FillAmount() : 0.0f;
-}
-
-void LevelProgressBar::SetProgress(float value) {
-    if (_xpProgress) {
-        _xpProgress->SetFillAmount(value);
-    }
-}
-
-void LevelProgressBar::SetTextProgress(int value) {
-    _currentXPText = value;
-    if (_xpCounter) {
-        _xpCounter->SetText(std::to_string(std::min(value, _nextXP)) + " / "
-                            + std::to_string(_nextXP));
-    }
+Engine::Transform* LevelProgressBar::SwellingPart() {
+    return _xpProgressTransform ? &_xpProgressTransform->Transform() : nullptr;
 }
 
 void LevelProgressBar::UpdateLevelValue(int level) {
@@ -133,52 +86,7 @@ std::string LevelProgressBar::LevelText() const {
     return _levelCounter ? _levelCounter->Text() : std::string();
 }
 
-std::string LevelProgressBar::CounterText() const {
-    return _xpCounter ? _xpCounter->Text() : std::string();
-}
-
-bool LevelProgressBar::IsAnimating() const {
-    return Engine::Tweens::IsTweening(this) || _textProgressTween.IsActive()
-           || _progressTween.IsActive();
-}
-
-void LevelProgressBar::UpdateAnimatedTextProgress(int value, bool isAnimated, float duration) {
-    _textProgressTween.Kill();
-    if (!isAnimated) {
-        SetTextProgress(value);
-        return;
-    }
-    _textProgressTween =
-        Engine::Tweens::To([this] { return static_cast<float>(_currentXPText); },
-                           [this](float shown) { SetTextProgress(static_cast<int>(shown)); },
-                           static_cast<float>(value), duration)
-            .SetLink(Engine::Ref<LevelProgressBar>::From(this))
-            .OnComplete([this, value] { SetTextProgress(value); });
-}
-
-void LevelProgressBar::UpdateAnimatedProgress(float value, bool isAnimated, float duration) {
-    _progressTween.Kill();
-    if (!isAnimated || !_xpProgress) {
-        SetProgress(value);
-        return;
-    }
-    _progressTween = _xpProgress->DOFillAmount(value, duration).OnComplete([this, value] {
-        SetProgress(value);
-    });
-}
-
-void LevelProgressBar::UpdateTextProgress(bool animated) {
-    UpdateAnimatedTextProgress(_xp, animated, kCounterSeconds);
-}
-
-void LevelProgressBar::SetGhost(float fill) {
-    if (_xpProgressTemp) {
-        _xpProgressTemp->SetFillAmount(fill);
-    }
-}
-
-Engine::Vector3
-LevelProgressBar::SourceOf(const std::optional<Engine::Vector3>& sourcePosition) const {
+Engine::Vector3 LevelProgressBar::SourceOf(const std::optional<Engine::Vector3>& sourcePosition) {
     if (sourcePosition) {
         return *sourcePosition;
     }
@@ -190,121 +98,11 @@ LevelProgressBar::SourceOf(const std::optional<Engine::Vector3>& sourcePosition)
     return Engine::Vector3();
 }
 
-Engine::Vector3 LevelProgressBar::TargetPoint(float fillEnd) const {
-    const auto rect = SceneObject()->GetComponent<Engine::UI::RectTransform>();
-    const Engine::Transform& bar = Transform();
-    const float width = rect ? rect->Rect().width : 0.0f;
-    const float f = Progress();
-    const Engine::Vector3 local = bar.LocalPosition();
-    const Engine::Vector3 point(width * (f + (fillEnd - f) / 2) - width / 2 + local.x,
-                                local.y - kTargetDrop, local.z);
-    const Engine::Transform* parent = bar.Parent();
-    return parent != nullptr ? parent->TransformPoint(point) : point;
-}
-
-void LevelProgressBar::AppendFill(Engine::Sequence& sequence, float end,
-                                  const Engine::Vector3& source) {
-    if (_xpProgressTemp) {
-        Engine::Tween ghost = _xpProgressTemp->DOFillAmount(end, kGhostSeconds);
-        // Its target is the ghost, by which an update stops it.
-        ghost.SetEase(Engine::Ease::InOutCubic);
-        sequence.Append(ghost);
-    } else {
-        sequence.AppendInterval(kGhostSeconds);
-    }
+void LevelProgressBar::AppendBurst(Engine::Sequence& sequence, float fillEnd,
+                                   const std::optional<Engine::Vector3>& sourcePosition) {
     if (_xpVfx) {
-        sequence.Append(_xpVfx->Spawn(kParticles, source, TargetPoint(end), _xpVfx->Transform(),
-                                      Engine::TweenId(this)));
-    }
-    sequence.AppendCallback([this] { UpdateTextProgress(true); });
-    if (_xpProgress) {
-        sequence.Append(
-            _xpProgress->DOFillAmount(end, kFillSeconds).SetEase(Engine::Ease::InOutCubic));
-    } else {
-        sequence.AppendInterval(kFillSeconds);
-    }
-    sequence.AppendCallback([this] {
-        if (_xpProgressTemp) {
-            _xpProgressTemp->SceneObject()->SetActive(false);
-        }
-    });
-}
-
-void LevelProgressBar::Flash(float alpha, float scale) {
-    const Engine::TweenId id(this);
-    if (_overlay) {
-        Engine::Tweens::To([overlay = _overlay] { return overlay->Alpha(); },
-                           [overlay = _overlay](float a) { overlay->SetAlpha(a); }, alpha,
-                           kFlashSeconds)
-            .SetEase(Engine::Ease::InBack)
-            .SetLink(_overlay)
-            .SetId(id);
-    }
-    if (_xpProgressTransform) {
-        Engine::TransformTweens::Scale(_xpProgressTransform->Transform(), scale, kFlashSeconds)
-            .SetEase(Engine::Ease::InBack)
-            .SetId(id);
-    }
-}
-
-void LevelProgressBar::UpdateXP(int value, bool animated,
-                                const std::optional<Engine::Vector3>& sourcePosition) {
-    const Engine::Vector3 source = SourceOf(sourcePosition);
-    if (_xpProgressTemp) {
-        Engine::Tweens::KillTarget(_xpProgressTemp.Get());
-    }
-    const int oldLevel = LevelOf(_xp);
-    const int newLevel = LevelOf(value);
-    // A value in a lower level (XP taken away) has nothing to animate: shown as it is.
-    if (!animated || newLevel < oldLevel) {
-        _xp = value;
-        const int level = LevelOf(_xp);
-        UpdateLevelValue(level);
-        _nextXP = EndOf(level);
-        UpdateAnimatedTextProgress(_xp, false, 0);
-        UpdateAnimatedProgress(FillIn(_xp, level), false, 0);
-        return;
-    }
-    if (value == _xp) {
-        return;
-    }
-    _nextXP = EndOf(oldLevel);
-    UpdateLevelValue(oldLevel);
-    _xp = value;
-    const Engine::Ref<LevelProgressBar> self = Engine::Ref<LevelProgressBar>::From(this);
-    if (_xpProgressTemp) {
-        SetGhost(std::max(Progress(), _xpProgressTemp->FillAmount()));
-        _xpProgressTemp->SceneObject()->SetActive(true);
-    }
-    Engine::Sequence sequence = Engine::Tweens::Sequence();
-    sequence.SetId(this).SetLink(self);
-    if (oldLevel < newLevel) {
-        AppendFill(sequence, 1, source);
-        sequence.AppendCallback([this] {
-            if (_overlay) {
-                _overlay->SetAlpha(0);
-                _overlay->SceneObject()->SetActive(true);
-            }
-            Flash(1, kSwell);
-        });
-        sequence.AppendInterval(kFlashSeconds);
-        sequence.AppendCallback([this] {
-            SetGhost(0);
-            const int level = LevelOf(_xp);
-            SetProgress(FillIn(_xp, level));
-            UpdateLevelValue(level);
-            _nextXP = EndOf(level);
-            UpdateAnimatedTextProgress(_xp, false, 0);
-            Flash(0, 1);
-        });
-        sequence.AppendInterval(kFlashSeconds);
-        sequence.AppendCallback([this] {
-            if (_overlay) {
-                _overlay->SceneObject()->SetActive(false);
-            }
-        });
-    } else {
-        AppendFill(sequence, FillIn(value, newLevel), source);
+        sequence.Append(_xpVfx->Spawn(kParticles, SourceOf(sourcePosition), BurstTarget(fillEnd),
+                                      _xpVfx->Transform(), Engine::TweenId(this)));
     }
 }
 

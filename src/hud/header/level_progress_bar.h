@@ -1,21 +1,16 @@
 #pragma once
 
-// The island level bar of the HUD header: the level number, a fill of the level's XP and the
-// counter "xp / end of level". A gain animates: a lighter ghost fill runs ahead (0.7 s), a burst
-// of particles flies into the bar, the counter counts (0.3 s) and the real fill follows (0.6 s);
-// a gain over a level first fills the old level (the counter stops at its end), then flashes the
-// overlay and swells the bar (0.8 s) and restarts at the new level. The header starts it (Init)
+// The island level bar of the HUD header: the island XP over its level's end, each gain with a
+// burst of particles flying from where it was earned into the bar. The header starts it (Init)
 // and the game's teardown stops it (Deinit).
 
 #include <optional>
 #include <string>
 #include <tuple>
 
-#include "extensions/scene/deferred_scene_behaviour.h"
+#include "hud/header/xp_progress_bar.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/tween/sequence.h"
-#include "platform/engine/tween/tween.h"
-#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -35,7 +30,7 @@ namespace Game {
 
 class LevelProgressVFX;
 
-class LevelProgressBar final : public Loomwork::DeferredSceneBehaviour {
+class LevelProgressBar final : public XPProgressBar {
 public:
     // The particles of one gain.
     static constexpr int kParticles = 10;
@@ -44,32 +39,12 @@ public:
     void Init();
     void Deinit();
 
-    void UpdateXP(int value, bool animated, const std::optional<Engine::Vector3>& sourcePosition);
-    void UpdateLevelValue(int level);
-    // The fill of `xp` in its own level; 1 for a level without width.
-    [[nodiscard]] float FillAmountByXP(int xp) const;
-    // The counter to `_xp` over 0.3 s.
-    void UpdateTextProgress(bool animated);
-    void UpdateAnimatedTextProgress(int value, bool isAnimated, float duration);
-    void UpdateAnimatedProgress(float value, bool isAnimated, float duration);
-
-    float Progress() const;
-    void SetProgress(float value);
-
-    int TextProgress() const { return _currentXPText; }
-
-    // Shows min(value, next) / next.
-    void SetTextProgress(int value);
-
-    int XP() const { return _xp; }
+    void UpdateLevelValue(int level) override;
 
     bool IsInited() const { return _inited; }
 
-    // What the bar shows: the level text and the counter.
+    // What the bar shows: the level text (the counter is CounterText).
     std::string LevelText() const;
-    std::string CounterText() const;
-    // A gain's sequence or a counter or fill tween is running.
-    bool IsAnimating() const;
 
     void SetParts(Engine::Ref<Engine::UI::RichTextLabel> levelCounter,
                   Engine::Ref<Engine::UI::RectTransform> xpProgressTransform,
@@ -81,13 +56,10 @@ public:
     template <class Self = LevelProgressBar>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_levelCounter", &Self::_levelCounter),
-                          Field("_xpProgressTransform", &Self::_xpProgressTransform),
-                          Field("_xpProgress", &Self::_xpProgress),
-                          Field("_xpProgressTemp", &Self::_xpProgressTemp),
-                          Field("_overlay", &Self::_overlay),
-                          Field("_xpVfx", &Self::_xpVfx),
-                          Field("_xpCounter", &Self::_xpCounter)};
+        return std::tuple_cat(XPProgressBar::Fields<Self>(),
+                              std::tuple{Field("_levelCounter", &Self::_levelCounter),
+                                         Field("_xpProgressTransform", &Self::_xpProgressTransform),
+                                         Field("_xpVfx", &Self::_xpVfx)});
     }
 
 protected:
@@ -97,32 +69,22 @@ protected:
 
     void DeferredOnDestroy() override;
 
+    int LevelOf(int xp) const override;
+    // The end of the level before.
+    int StartOf(int level) const override;
+    int EndOf(int level) const override;
+    Engine::Transform* SwellingPart() override;
+    // Ten particles fly from the source (the hero without one) to the bar.
+    void AppendBurst(Engine::Sequence& sequence, float fillEnd,
+                     const std::optional<Engine::Vector3>& sourcePosition) override;
+
 private:
-    int LevelOf(int xp) const;
-    int EndOf(int level) const;
-    float FillIn(int xp, int level) const;
-    // The point on the bar halfway between the real fill and `fillEnd`, in world space.
-    Engine::Vector3 TargetPoint(float fillEnd) const;
-    Engine::Vector3 SourceOf(const std::optional<Engine::Vector3>& sourcePosition) const;
-    void SetGhost(float fill);
-    // The ghost runs to `end`, the particles fly, the counter counts and the fill follows.
-    void AppendFill(Engine::Sequence& sequence, float end, const Engine::Vector3& source);
-    // The overlay fades to `alpha` and the swelling part scales to `scale`, both in 0.4 s.
-    void Flash(float alpha, float scale);
+    static Engine::Vector3 SourceOf(const std::optional<Engine::Vector3>& sourcePosition);
 
     Engine::Ref<Engine::UI::RichTextLabel> _levelCounter;
     Engine::Ref<Engine::UI::RectTransform> _xpProgressTransform;
-    Engine::Ref<Loomwork::UI::RoundedRectFillImage> _xpProgress;
-    Engine::Ref<Loomwork::UI::RoundedRectFillImage> _xpProgressTemp;
-    Engine::Ref<Engine::UI::CanvasGroup> _overlay;
     Engine::Ref<LevelProgressVFX> _xpVfx;
-    Engine::Ref<Engine::UI::RichTextLabel> _xpCounter;
-    int _xp = 0;
     bool _inited = false;
-    int _nextXP = 0;
-    Engine::Tween _progressTween;
-    Engine::Tween _textProgressTween;
-    int _currentXPText = 0;
     Runtime::ScopedSubscription _xpUpdated;
 };
 

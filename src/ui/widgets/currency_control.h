@@ -24,9 +24,12 @@ public:
     // Counts to `value` over `duration` seconds (at once for 0 or less).
     void SetValueTo(int value, float duration) { _value->SetValue(value, duration); }
 
-    // The child canvas sorts on top (100 by default) or at its usual place (50).
+    // The child canvas sorts on top (100 by default) or at its usual place (50); nothing
+    // without one.
     void SetOnTop(bool onTop) {
-        _childCanvas->SetSortingOrder(onTop ? _onTopSorting : _defaultSorting);
+        if (_childCanvas) {
+            _childCanvas->SetSortingOrder(onTop ? _onTopSorting : _defaultSorting);
+        }
     }
 
     const Engine::Ref<Engine::UI::Image>& Image() const { return _icon; }
