@@ -6283,6 +6283,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
+    # A mission given up is reported canceled, never expired as well.
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 4 ]] ||
+        fail "not four missions were given up"
+    expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -6421,6 +6425,13 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
+    # The finished mission is reported completed, not expired as well; its card stops at its
+    # target while the harvest goes on.
+    expect_no_log '"challenge_status":"expired"' "the finished mission was reported expired"
+    grep -q "^Regatta: the race card: $mission 1[1-9] / 10" "$log" &&
+        fail "the race card counted past its target"
+    grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
+        fail "the HUD's card counted past its target"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"

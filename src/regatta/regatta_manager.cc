@@ -775,13 +775,24 @@ std::shared_ptr<RegattaMission> RegattaManager::ActiveMission() const {
 }
 
 void RegattaManager::SetActiveMission(std::shared_ptr<RegattaMission> mission) {
+    ReplaceActiveMission(std::move(mission), true);
+}
+
+void RegattaManager::ReleaseSettledActiveMission() {
+    ReplaceActiveMission(nullptr, false);
+}
+
+void RegattaManager::ReplaceActiveMission(std::shared_ptr<RegattaMission> mission,
+                                          bool expirePrevious) {
     if (mission == _activeMission) {
         return;
     }
     _activeMissionState = {};
     if (!mission && _activeMission) {
-        _activeMission->ForceExpire();
-        CheckIfMissionExpirationTrackingNeeded(_activeMission);
+        if (expirePrevious) {
+            _activeMission->ForceExpire();
+            CheckIfMissionExpirationTrackingNeeded(_activeMission);
+        }
         _activeMission->Dispose();
     }
     _activeMission = mission;
@@ -1191,7 +1202,7 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
     if (!answer.IsSuccess()) {
         if (!stale && mission->IsNotFoundOnServer() && _activeMission
             && IdOf(*_activeMission) == id) {
-            SetActiveMission(nullptr);
+            ReleaseSettledActiveMission();
             RegattaAnalytics::TrackMissionCanceled(*mission);
         }
         RunNoConnectionCheck(initiator);
@@ -1232,7 +1243,7 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
     }
     RegattaAnalytics::TrackMissionCompleted(*mission);
     if (_activeMission && IdOf(*_activeMission) == id) {
-        SetActiveMission(nullptr);
+        ReleaseSettledActiveMission();
     }
     MissionCompleted.Raise(mission);
     co_return true;
@@ -1252,7 +1263,7 @@ Runtime::Task<bool> RegattaManager::CancelMission(std::shared_ptr<RegattaMission
         co_return false;
     }
     if (answer.IsSuccess() || mission->IsNotFoundOnServer()) {
-        SetActiveMission(nullptr);
+        ReleaseSettledActiveMission();
         static_cast<void>(cache->TryRemoveMission(id));
         RegattaAnalytics::TrackMissionCanceled(*mission);
         co_return true;

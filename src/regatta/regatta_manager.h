@@ -157,6 +157,7 @@ public:
 
     // Missions and the leaderboard.
     std::shared_ptr<RegattaMission> ActiveMission() const;
+    // A null mission ends the held one as expired: it is force-expired and reported once.
     void SetActiveMission(std::shared_ptr<RegattaMission> mission);
     Runtime::Task<std::optional<RegattaMissions>> GetMissions(RequestOptions options,
                                                               Token token = {});
@@ -249,6 +250,10 @@ private:
     [[nodiscard]] bool IsStale(const Token& token, const RegattaCache* cache) const;
     void ActivateTakenMission();
     void CheckIfMissionExpirationTrackingNeeded(const std::shared_ptr<RegattaMission>& mission);
+    // Lets the held mission go once it was completed or given up, which its own event reported:
+    // it is not expired, so that no "expired" follows.
+    void ReleaseSettledActiveMission();
+    void ReplaceActiveMission(std::shared_ptr<RegattaMission> mission, bool expirePrevious);
     void CalculateTotalMissionSlots();
     void ClearExpiredMissionsFromCache();
     RegattaMissions ServeMissionsFromCache();

@@ -10,19 +10,28 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "backend/results/request_options.h"
 #include "backend/services/i_quillbay_services_client.h"
+#include "game/clock/time_manager.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
+#include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_context.h"
 #include "regatta/regatta_data_provider_local.h"
+#include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
+#include "regatta/regatta_mission_blueprint.h"
 #include "regatta/regatta_notifications.h"
+#include "regatta/regatta_records.h"
 #include "save/save_test_support.h"
 
 namespace Game::Regatta {
@@ -54,8 +63,37 @@ protected:
         return missions;
     }
 
+    // The manager's providers: the local race for the clan "c1" and the account "me", dealing
+    // from `blueprints`; the services' provider without a client. `local` is the last local race
+    // made.
+    void UseLocalRace(RegattaManager& manager, std::vector<RegattaMissionBlueprint> blueprints) {
+        manager.SetProviderFactory([this, blueprints](RegattaManager::ProviderKind kind)
+                                       -> std::unique_ptr<IRegattaDataProvider> {
+            if (kind == RegattaManager::ProviderKind::Services) {
+                return std::make_unique<QBRegattaDataProvider>(
+                    [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); },
+                    [] { return std::optional<std::string>(); });
+            }
+            auto made = std::make_unique<RegattaDataProviderLocal>(
+                RegattaDataProviderLocal::Sources{
+                    [] {
+                        return std::optional(RegattaDataProviderLocal::Clan{"c1", "Reef"});
+                    },
+                    [] { return std::vector<std::string>{}; },
+                    [] { return std::optional<std::string>("me"); },
+                    [] { return std::string("regatta_lb_local"); },
+                    [] {
+                        return std::string("regatta_profile_local");
+                    }},
+                blueprints);
+            local = made.get();
+            return made;
+        });
+    }
+
     Engine::ScopedTestFolders folders;
     Runtime::ConsoleCapture console;
+    RegattaDataProviderLocal* local = nullptr;
 };
 
 TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) {
@@ -200,38 +238,13 @@ TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
     Testing::InstallSettings(
         R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": ""}})");
     const Engine::Ref<RegattaManager> manager = NewManager();
-    RegattaDataProviderLocal* local = nullptr;
-    manager->SetProviderFactory(
-        [&local](RegattaManager::ProviderKind kind) -> std::unique_ptr<IRegattaDataProvider> {
-            if (kind == RegattaManager::ProviderKind::Services) {
-                return std::make_unique<QBRegattaDataProvider>(
-                    [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); },
-                    [] { return std::optional<std::string>(); });
-            }
-            auto made = std::make_unique<RegattaDataProviderLocal>(
-                RegattaDataProviderLocal::Sources{
-                    [] {
-                        return std::optional(RegattaDataProviderLocal::Clan{"c1", "Reef"});
-                    },
-                    [] { return std::vector<std::string>{}; },
-                    [] { return std::optional<std::string>("me"); },
-                    [] { return std::string("regatta_lb_local"); },
-                    [] {
-                        return std::string("regatta_profile_local");
-                    }},
-                std::vector<RegattaMissionBlueprint>{});
-            local = made.get();
-            return made;
-        });
+    UseLocalRace(*manager, {});
     EXPECT_FALSE(manager->TryResetMissionsLimit());
     static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));  // no board yet
     EXPECT_FALSE(manager->TryResetMissionsLimit());                 // no cache yet
-    const auto board = local->GetLeaderboardRecords("regatta_lb_local", 0);
-    for (int frame = 0; frame < 100 && !board.IsCompleted(); ++frame) {
-        StepFrame(0.1f);
-    }
-    ASSERT_TRUE(board.IsCompleted());
+    ASSERT_NE(local, nullptr);
+    static_cast<void>(Testing::AwaitFrames(local->GetLeaderboardRecords("regatta_lb_local", 0)));
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(-1, 10));
     EXPECT_TRUE(manager->TryChangeLeaderboardRecordScore(0, 10));
 
@@ -257,6 +270,98 @@ TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
     static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Services));
     EXPECT_FALSE(manager->TryResetMissionsLimit());
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));
+}
+
+// A held mission ends as the player ended it: finished, it is reported completed, given up,
+// canceled, and neither is reported expired as well; one dropped for the next take is expired,
+// reported once.
+TEST_F(RegattaManagerTest, OnlyAHeldMissionDroppedForAnotherIsReportedExpired) {
+    Restart();  // the save again, after the folders' reset
+    QuillKitInternal::Testing::StartQuillKit();
+    Testing::InstallSettings(R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": ""},
+        "_dailyMissionsLibrary": {"_missionGroups": [
+            {"_group": "Misc", "_missions": [{"_id": "Bosses", "_type": "KillBosses"}]}]}})");
+    TimeManager::SetUnixTimestamp(1'767'225'600);  // 2026-01-01 00:00:00 UTC
+    TimeManager::LoadSavedTime();
+    RegattaContext::SetCurrent(std::make_shared<RegattaManagerContext>());
+    const Engine::Ref<RegattaManager> manager = NewManager();
+    std::vector<RegattaMissionBlueprint> blueprints;
+    for (int group = 0; group <= 4; ++group) {
+        RegattaMissionBlueprint blueprint;
+        blueprint.Name = "Bosses";
+        blueprint.GenerateData.Group = group;
+        blueprint.Duration = 1800;
+        blueprint.Rewards = RegattaMissionReward(10);
+        blueprint.Tasks = {{2, ""}};
+        blueprints.push_back(blueprint);
+    }
+    UseLocalRace(*manager, blueprints);
+    static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
+    manager->Init();
+    StepFrames(4);
+    RegattaCache* cache = manager->Cache();
+    ASSERT_NE(cache, nullptr);
+    // The race under way for the player, without a clan manager to load it.
+    cache->Account = Sunmeadow::Cache::CachedValue<UserAccountData>(UserAccountData{"me"});
+    RegattaStatus running;
+    running.RunningState = 2;
+    running.CanUserCompete = true;
+    cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
+
+    // The statuses reported for each mission, in order.
+    const auto reported = [] {
+        std::vector<std::string> statuses;
+        for (const auto& event :
+             QuillKitInternal::Testing::TrackedEvents("regatta_challenge_update")) {
+            const auto json = nlohmann::json::parse(event.extra1);
+            statuses.push_back(json["challenge_id"].get<std::string>() + " "
+                               + json["challenge_status"].get<std::string>());
+        }
+        return statuses;
+    };
+    const auto take = [&]() -> std::shared_ptr<RegattaMission> {
+        const auto missions = Testing::AwaitFrames(manager->GetMissions(
+            Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+        EXPECT_TRUE(missions);
+        for (const auto& mission : missions.value_or(RegattaMissions{})) {
+            // A free slot, cooling down or not: the local race deals its cooldowns on the
+            // device's clock.
+            if (mission && !mission->IsEmpty() && mission->IsSlot()) {
+                static_cast<void>(Testing::AwaitFrames(manager->ReserveMission(mission)));
+                return mission;
+            }
+        }
+        return nullptr;
+    };
+
+    const std::shared_ptr<RegattaMission> finished = take();
+    ASSERT_TRUE(finished);
+    const std::string finishedId = *finished->Record()->Id;
+    ASSERT_EQ(manager->ActiveMission(), finished);
+    finished->CompleteTarget();
+    EXPECT_TRUE(Testing::AwaitFrames(manager->CompleteMission(finished)));
+    EXPECT_EQ(manager->ActiveMission(), nullptr);
+
+    const std::shared_ptr<RegattaMission> givenUp = take();
+    ASSERT_TRUE(givenUp);
+    const std::string givenUpId = *givenUp->Record()->Id;
+    EXPECT_TRUE(Testing::AwaitFrames(manager->CancelMission(givenUp)));
+    EXPECT_EQ(manager->ActiveMission(), nullptr);
+
+    const std::shared_ptr<RegattaMission> dropped = take();
+    ASSERT_TRUE(dropped);
+    const std::string droppedId = *dropped->Record()->Id;
+    const std::shared_ptr<RegattaMission> next = take();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(manager->ActiveMission(), next);
+
+    EXPECT_EQ(reported(),
+              (std::vector<std::string>{finishedId + " taken", finishedId + " reached",
+                                        finishedId + " completed", givenUpId + " taken",
+                                        givenUpId + " canceled", droppedId + " taken",
+                                        *next->Record()->Id + " taken", droppedId + " expired"}));
+    manager->Deinit();
+    RegattaContext::SetCurrent(nullptr);
 }
 
 }  // namespace
