@@ -6308,6 +6308,8 @@ GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
         "Regatta: the race is not available." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan."
+    # The leave is reported with the player racing for the clan left.
+    expect_log '"clan_role_type":2,"type_clan_leave":1,"is_regatta_active":true}'
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
