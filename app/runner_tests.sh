@@ -6444,6 +6444,44 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
     ;;
+GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
+    # The local race for a new clan, as above; the player takes a free wood mission and leaves
+    # the island before harvesting it. Back 70 minutes later, past the mission's hour, the race
+    # reads the held mission back from the save expired: it is reported expired once, its card
+    # fails, the race's notifications tell of an expired mission and the HUD's race button lights
+    # its badge. The race screen, which the race opens for a player who never saw its info,
+    # shows the expired mission selected with its time up and no button. Once the device has
+    # lost its network the race button's press says so instead of opening the race screen.
+    play_local_race regatta_mission_away.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no wood mission"
+    expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
+        --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
+    expect_in_order "Regatta: the race is active, its cache read." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
+        "Regatta: the player holds $mission (expired, CollectResources 10 Wood, 10 points)." \
+        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
+        "Regatta notifications: an expired mission." \
+        "HUD: the race button's notification badge shows." \
+        "Regatta: the race card: $mission 0 / 10, Failed." \
+        "Screen: RegattaScreen opens." \
+        'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
+        "Script: goal 3 (press: close the race screen) begins" \
+        "Screen: RegattaScreen closes." \
+        "Clan chat: the chat is disconnected: connection not possible, no network." \
+        "Script: goal 6 (press: the HUD's race button, offline) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: MessageScreen opens." \
+        'Message screen: "No connection": "Check your internet connection and try again.".' \
+        "Screen: MessageScreen closes."
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"expired"' "$log") == 1 ]] ||
+        fail "the expired mission was not reported once"
+    sed -n '/^Script: goal 6 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
+        fail "the race screen opened offline"
+    expect_log "Script: 2 screens opened, every one closed."
+    ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the
     # developer's clock moves a day on, past the season's end. The race screen closes and the
