@@ -6445,8 +6445,11 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     expect_log '"_activeMission": null,'
     ;;
 GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
-    # The local race for a new clan, as above; the player takes a free wood mission and leaves
-    # the island before harvesting it. Back 70 minutes later, past the mission's hour, the race
+    # The local race for a new clan, as above; the player takes a free wood mission, whose slot
+    # cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
+    # ends without a skip item held (the store that sells them is not in the game yet): nothing
+    # is asked of the race or charged. The player leaves the island before harvesting the wood
+    # mission. Back 70 minutes later, past the mission's hour, the race
     # reads the held mission back from the save expired: it is reported expired once, its card
     # fails, the race's notifications tell of an expired mission and the HUD's race button lights
     # its badge. The race screen, which the race opens for a player who never saw its info,
@@ -6456,6 +6459,13 @@ GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOff
     mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
     [[ -n $mission ]] || fail "the player holds no wood mission"
     expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
+    cooling=$(sed -n '/^Script: goal 36 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
+        sed -nE 's/.*MissionCell2 ([0-9a-f-]+) \(cooling down, .*/\1/p')
+    [[ -n $cooling ]] || fail "the taken mission's slot does not cool down"
+    expect_in_order "Script: goal 36 (press: skip the freed slot's cooldown" \
+        "SkipTimer (invoked): missionId: $cooling" "Script: goal 37 (wait: the skip ends) begins"
+    expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
+    expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
     run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
         --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"

@@ -164,6 +164,12 @@ public:
     Runtime::Task<std::shared_ptr<RegattaMission>>
     ReserveMission(std::shared_ptr<RegattaMission> mission,
                    RequestInitiator initiator = RequestInitiator::User, Token token = {});
+    // Skips a free slot's cooldown with the player's skip items: the store first when they cannot
+    // cover the time left, then the quick-skip confirmation and the server's skip; the items are
+    // charged once the server skipped. True when the cooldown was skipped.
+    Runtime::Task<bool> SkipTimer(std::shared_ptr<RegattaMission> mission,
+                                  RequestInitiator initiator = RequestInitiator::User,
+                                  Token token = {});
     Runtime::Task<bool> CompleteMission(std::shared_ptr<RegattaMission> mission,
                                         RequestInitiator initiator = RequestInitiator::User,
                                         Token token = {});
@@ -253,6 +259,8 @@ private:
     // Lets the held mission go once it was completed or given up, which its own event reported:
     // it is not expired, so that no "expired" follows.
     void ReleaseSettledActiveMission();
+    Runtime::Task<bool> SkipCooldown(std::shared_ptr<RegattaMission> mission,
+                                     RequestInitiator initiator, Token token);
     void ReplaceActiveMission(std::shared_ptr<RegattaMission> mission, bool expirePrevious);
     void CalculateTotalMissionSlots();
     void ClearExpiredMissionsFromCache();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@
 
 #include "backend/results/request_options.h"
 #include "backend/services/i_quillbay_services_client.h"
+#include "buildings/skip_time_quick_screen.h"
 #include "game/clock/time_manager.h"
+#include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
@@ -32,7 +35,15 @@
 #include "regatta/regatta_mission_blueprint.h"
 #include "regatta/regatta_notifications.h"
 #include "regatta/regatta_records.h"
+#include "regatta/regatta_skip_time_parameters.h"
+#include "save/current_save.h"
+#include "save/game_save_services.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/store_section_type.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 namespace {
@@ -90,6 +101,51 @@ protected:
             return made;
         });
     }
+
+    // A local race under way for the account "me" of the clan "c1", inited on the game clock's
+    // 2026-01-01 with missions of one kind (two boss kills) in every group, and the race's
+    // status cached as the clan manager would have loaded it.
+    Engine::Ref<RegattaManager> StartRunningRace() {
+        Restart();  // the save again, after the folders' reset
+        QuillKitInternal::Testing::StartQuillKit();
+        Testing::InstallSettings(
+            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
+                {"_leaderboardName": "regatta_lb_local", "_questsProfileID": "regatta_profile_local",
+                 "_storeID": "", "_clansAllowedToParticipate": []}]},
+            "_skipTimeSettings": {"_skipTimeDesourceDescriptors": [
+                {"_resourceType": "SkipTimeTier0", "_minutesToSkip": 5}]},
+            "_dailyMissionsLibrary": {"_missionGroups": [
+                {"_group": "Misc", "_missions": [{"_id": "Bosses", "_type": "KillBosses"}]}]}})");
+        TimeManager::SetUnixTimestamp(1'767'225'600);
+        TimeManager::LoadSavedTime();
+        RegattaContext::SetCurrent(std::make_shared<RegattaManagerContext>());
+        const Engine::Ref<RegattaManager> manager = NewManager();
+        std::vector<RegattaMissionBlueprint> blueprints;
+        for (int group = 0; group <= 4; ++group) {
+            RegattaMissionBlueprint blueprint;
+            blueprint.Name = "Bosses";
+            blueprint.GenerateData.Group = group;
+            blueprint.Duration = 1800;
+            blueprint.Rewards = RegattaMissionReward(10);
+            blueprint.Tasks = {{2, ""}};
+            blueprints.push_back(blueprint);
+        }
+        UseLocalRace(*manager, blueprints);
+        static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
+        manager->Init();
+        StepFrames(4);
+        if (RegattaCache* cache = manager->Cache()) {
+            static_cast<void>(manager->ValidateCacheSettings());  // the clan's binding
+            cache->Account = Sunmeadow::Cache::CachedValue<UserAccountData>(UserAccountData{"me"});
+            RegattaStatus running;
+            running.RunningState = 2;
+            running.CanUserCompete = true;
+            cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
+        }
+        return manager;
+    }
+
+    ~RegattaManagerTest() override { RegattaContext::SetCurrent(nullptr); }
 
     Engine::ScopedTestFolders folders;
     Runtime::ConsoleCapture console;
@@ -276,37 +332,8 @@ TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
 // canceled, and neither is reported expired as well; one dropped for the next take is expired,
 // reported once.
 TEST_F(RegattaManagerTest, OnlyAHeldMissionDroppedForAnotherIsReportedExpired) {
-    Restart();  // the save again, after the folders' reset
-    QuillKitInternal::Testing::StartQuillKit();
-    Testing::InstallSettings(R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": ""},
-        "_dailyMissionsLibrary": {"_missionGroups": [
-            {"_group": "Misc", "_missions": [{"_id": "Bosses", "_type": "KillBosses"}]}]}})");
-    TimeManager::SetUnixTimestamp(1'767'225'600);  // 2026-01-01 00:00:00 UTC
-    TimeManager::LoadSavedTime();
-    RegattaContext::SetCurrent(std::make_shared<RegattaManagerContext>());
-    const Engine::Ref<RegattaManager> manager = NewManager();
-    std::vector<RegattaMissionBlueprint> blueprints;
-    for (int group = 0; group <= 4; ++group) {
-        RegattaMissionBlueprint blueprint;
-        blueprint.Name = "Bosses";
-        blueprint.GenerateData.Group = group;
-        blueprint.Duration = 1800;
-        blueprint.Rewards = RegattaMissionReward(10);
-        blueprint.Tasks = {{2, ""}};
-        blueprints.push_back(blueprint);
-    }
-    UseLocalRace(*manager, blueprints);
-    static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
-    manager->Init();
-    StepFrames(4);
-    RegattaCache* cache = manager->Cache();
-    ASSERT_NE(cache, nullptr);
-    // The race under way for the player, without a clan manager to load it.
-    cache->Account = Sunmeadow::Cache::CachedValue<UserAccountData>(UserAccountData{"me"});
-    RegattaStatus running;
-    running.RunningState = 2;
-    running.CanUserCompete = true;
-    cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_NE(manager->Cache(), nullptr);
 
     // The statuses reported for each mission, in order.
     const auto reported = [] {
@@ -361,7 +388,114 @@ TEST_F(RegattaManagerTest, OnlyAHeldMissionDroppedForAnotherIsReportedExpired) {
                                         givenUpId + " canceled", droppedId + " taken",
                                         *next->Record()->Id + " taken", droppedId + " expired"}));
     manager->Deinit();
-    RegattaContext::SetCurrent(nullptr);
+}
+
+// The store's requests as the session's screens hear them; none opens.
+class RecordingStore final : public SessionScreenServices {
+public:
+    void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
+                              const std::string& source, ActionInitiator actionInitiator,
+                              std::function<void(bool)> closed) override {
+        asked.push_back(std::to_string(static_cast<int>(section)) + " " + containerId + " " + source
+                        + " " + std::to_string(static_cast<int>(actionInitiator)));
+        closed(false);
+    }
+
+    std::vector<std::string> asked;
+};
+
+// A cooldown one second longer than the player's skip items cover sends the player to the
+// store's skip items; with nothing bought there the skip ends: nothing is charged, and the slot
+// still cools down.
+TEST_F(RegattaManagerTest, ACooldownTheSkipItemsCannotCoverAsksTheStoreAndSkipsNothing) {
+    const auto store = std::make_shared<RecordingStore>();
+    SessionScreenServices::SetCurrent(store);
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_NE(manager->Cache(), nullptr);
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::SkipTimeTier0, 12, "test");  // 3,600 s
+    const auto missions = Testing::AwaitFrames(manager->GetMissions(
+        Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+    ASSERT_TRUE(missions && !missions->empty());
+    const std::shared_ptr<RegattaMission> slot = missions->front();
+    slot->Record()->StartTime = TimeManager::UTCNow().AddSeconds(3601);
+
+    EXPECT_FALSE(Testing::AwaitFrames(manager->SkipTimer(slot)));
+    EXPECT_EQ(store->asked, (std::vector<std::string>{"4 skip_time regatta_mission_skip_timer 1"}));
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 12);
+    EXPECT_TRUE(slot->IsOnCooldown());
+    manager->Deinit();
+    SessionScreenServices::SetCurrent(nullptr);
+}
+
+// A cooldown of 2,000 s, longer than the cached profile's 1,800 s, refreshes the profile and
+// counts as 2,001 s long; the items cover it, and once the player confirms, the server skips
+// the cooldown and the items that cover it are charged: seven 5-minute items of twelve.
+TEST_F(RegattaManagerTest, ACoveredCooldownIsSkippedByTheServerAndChargedOnceConfirmed) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    RegattaCache* cache = manager->Cache();
+    ASSERT_NE(cache, nullptr);
+    Loomwork::UI::Testing::AddQuietScreenScene<SkipTimeQuickScreen>("SkipTimeQuickScreen");
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::SkipTimeTier0, 12, "test");
+    const auto missions = Testing::AwaitFrames(manager->GetMissions(
+        Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+    ASSERT_TRUE(missions && !missions->empty());
+    const std::shared_ptr<RegattaMission> slot = missions->front();
+    slot->Record()->StartTime = TimeManager::UTCNow().AddSeconds(2000);
+    RegattaMissionsProfile stale;
+    stale.Id = cache->QuestsProfileID();
+    stale.Settings = RegattaMissionsProfileSettings{};
+    stale.Settings->QuestsCooldown = 1800;
+    cache->MissionsProfile = Sunmeadow::Cache::CachedTimedValue<RegattaMissionsProfile>(stale, 60);
+
+    const Runtime::Task<bool> skip = manager->SkipTimer(slot);
+    Engine::Ref<SkipTimeQuickScreen> quick;
+    for (int frame = 0; frame < 100 && !quick; ++frame) {
+        StepFrame(0.1f);
+        quick = Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeQuickScreen>();
+    }
+    ASSERT_TRUE(quick) << "the quick skip was not offered";
+    ASSERT_TRUE(cache->MissionsProfile);
+    EXPECT_NE(cache->MissionsProfile->Value.Settings->QuestsCooldown, 1800);  // refreshed
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 12);
+    quick->Close(true);
+    EXPECT_TRUE(Testing::AwaitFrames(skip));
+    EXPECT_FALSE(slot->IsOnCooldown());
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 5);
+    manager->Deinit();
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
+}
+
+// The quick skip's view of a cooldown: the time left on the game clock and the share of the
+// cooldown already gone; a cooldown of no length reads as ended.
+TEST_F(RegattaManagerTest, TheSkipsViewOfACooldownRunsOnTheGameClock) {
+    TimeManager::SetUnixTimestamp(1'767'225'600);
+    TimeManager::LoadSavedTime();
+    const Runtime::DateTime end = TimeManager::UTCNow().AddSeconds(1500);
+
+    const struct {
+        const char* name;
+        std::int64_t total;
+        float progress;
+    } cases[] = {
+        {"a quarter gone", 2000, 0.25f},
+        {"just started", 1500, 0.0f},
+        {"no length", 0, 1.0f},
+        {"a hostile length", -5, 1.0f},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RegattaSkipTimeParameters parameters(c.total, end);
+        EXPECT_EQ(parameters.GetPlacement(), "regatta_mission_skip_timer");
+        EXPECT_DOUBLE_EQ(parameters.GetTimeLeft().TotalSeconds(), 1500);
+        EXPECT_FLOAT_EQ(parameters.GetProgress(), c.progress);
+    }
 }
 
 }  // namespace
