@@ -1266,6 +1266,10 @@ Runtime::Task<bool> RegattaManager::SkipCooldown(std::shared_ptr<RegattaMission>
     const auto secondsLeft = [&mission] {
         return (mission->Record()->StartTime - TimeManager::UTCNow()).TotalSeconds();
     };
+    // A cooldown already over has nothing to skip, nor to buy skip items for.
+    if (secondsLeft() <= 0) {
+        co_return false;
+    }
     SkipTimeData skipData = RecalculateSkipTimeData();
     if (secondsLeft() >= static_cast<double>(skipData.TotalSeconds)) {
         co_await OpenSkipTimeStore();

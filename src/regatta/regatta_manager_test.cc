@@ -406,7 +406,7 @@ public:
 
 // A cooldown one second longer than the player's skip items cover sends the player to the
 // store's skip items; with nothing bought there the skip ends: nothing is charged, and the slot
-// still cools down.
+// still cools down. A cooldown already over skips nothing and sends nobody to the store.
 TEST_F(RegattaManagerTest, ACooldownTheSkipItemsCannotCoverAsksTheStoreAndSkipsNothing) {
     const auto store = std::make_shared<RecordingStore>();
     SessionScreenServices::SetCurrent(store);
@@ -425,6 +425,10 @@ TEST_F(RegattaManagerTest, ACooldownTheSkipItemsCannotCoverAsksTheStoreAndSkipsN
     EXPECT_EQ(store->asked, (std::vector<std::string>{"4 skip_time regatta_mission_skip_timer 1"}));
     EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 12);
     EXPECT_TRUE(slot->IsOnCooldown());
+
+    slot->Record()->StartTime = TimeManager::UTCNow();
+    EXPECT_FALSE(Testing::AwaitFrames(manager->SkipTimer(slot)));
+    EXPECT_EQ(store->asked.size(), 1u);
     manager->Deinit();
     SessionScreenServices::SetCurrent(nullptr);
 }
