@@ -6311,6 +6311,10 @@ GameRunner.TheClanRaceOpensForANewClanAndItsHudButtonOpensTheRaceScreen)
         grep -q "^Race screen: selected" && fail "a free tap selected a mission while one ran"
     [[ $(grep -c '^Analytics: regatta_challenge_start_attempt {.*"success":true' "$log") == 4 ]] ||
         fail "not four missions were taken"
+    # A mission given up is reported canceled, never expired as well.
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"canceled"' "$log") == 4 ]] ||
+        fail "not four missions were given up"
+    expect_no_log '"challenge_status":"expired"' "a mission given up was reported expired"
     [[ -f "$data/regatta-cache.json" ]] || fail "the race cache was not written"
     grep -qF '"RegattaProviderIdx":{"Value":1' "$data/regatta-cache.json" || fail "the cache lacks the local race's index"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
@@ -6332,6 +6336,8 @@ GameRunner.AMemberLeavingARacingClanHearsItsRacePointsStay)
         "Regatta: the race is not available." \
         "Screen: ClansScreen closes." \
         "Clans report: the player is in no clan."
+    # The leave is reported with the player racing for the clan left.
+    expect_log '"clan_role_type":2,"type_clan_leave":1,"is_regatta_active":true}'
     ;;
 GameRunner.TheClanRaceBoardShowsTheClansAroundThePlayersOnTheirTracks)
     # The local race for a new clan, as above; the race tab loads the clan board: the rows in
@@ -6474,6 +6480,13 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
         "Race page: row 1: place 1 Tide Runners 114, its ship at -1154, markers 900, 244, 396, 576 (your row)." \
         "Screen: RegattaScreen closes."
     expect_log "analytics: regatta_lb_send_points 10 114 0 0 | | |"
+    # The finished mission is reported completed, not expired as well; its card stops at its
+    # target while the harvest goes on.
+    expect_no_log '"challenge_status":"expired"' "the finished mission was reported expired"
+    grep -q "^Regatta: the race card: $mission 1[1-9] / 10" "$log" &&
+        fail "the race card counted past its target"
+    grep -q "^Task cards: additional card: RegattaMission $mission 1[1-9]/10" "$log" &&
+        fail "the HUD's card counted past its target"
     # The reward's Gold comes once, with the race's reward placement.
     [[ $(grep -c "^Analytics: trackHardIncome 5 0 regatta_mission_reward$" "$log") == 1 ]] ||
         fail "the mission did not pay its Gold once"
@@ -6483,6 +6496,54 @@ GameRunner.TheClanRacesHeldMissionIsHarvestedFinishedAndPaid)
     expect_log "Script: 8 screens opened, every one closed."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeMission": null,'
+    ;;
+GameRunner.TheClanRacesHeldMissionRunsOutWhileThePlayerIsAwayAndItsButtonSaysOffline)
+    # The local race for a new clan, as above; the player takes a free wood mission, whose slot
+    # cools down with a new mission. A tap on that slot's skip starts the cooldown's skip, which
+    # ends without a skip item held (the store that sells them is not in the game yet): nothing
+    # is asked of the race or charged. The player leaves the island before harvesting the wood
+    # mission. Back 70 minutes later, past the mission's hour, the race
+    # reads the held mission back from the save expired: it is reported expired once, its card
+    # fails, the race's notifications tell of an expired mission and the HUD's race button lights
+    # its badge. The race screen, which the race opens for a player who never saw its info,
+    # shows the expired mission selected with its time up and no button. Once the device has
+    # lost its network the race button's press says so instead of opening the race screen.
+    play_local_race regatta_mission_away.json
+    mission=$(sed -nE 's/^Regatta: the player holds ([0-9a-f-]+) \(in progress, CollectResources 10 Wood, 10 points\)\.$/\1/p' "$log" | head -1)
+    [[ -n $mission ]] || fail "the player holds no wood mission"
+    expect_no_log '"challenge_status":"expired"' "the mission expired before the player left"
+    cooling=$(sed -n '/^Script: goal 36 /q; p' "$log" | grep "^Race screen: missions: " | tail -1 |
+        sed -nE 's/.*MissionCell2 ([0-9a-f-]+) \(cooling down, .*/\1/p')
+    [[ -n $cooling ]] || fail "the taken mission's slot does not cool down"
+    expect_in_order "Script: goal 36 (press: skip the freed slot's cooldown" \
+        "SkipTimer (invoked): missionId: $cooling" "Script: goal 37 (wait: the skip ends) begins"
+    expect_no_log "SkipTimer (server response)" "the race was asked to skip without skip items"
+    expect_no_log "regatta_mission_skip_timer" "skip items were charged or sold"
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 7 --build-configuration Development \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" --away 70m \
+        --network-lost-after 40 --script "$(dirname "$0")/testdata/regatta_mission_expired.json"
+    expect_in_order "Regatta: the race is active, its cache read." \
+        "Analytics: regatta_challenge_update {\"challenge_id\":\"$mission\",\"challenge_type\":\"CollectResources\",\"challenge_amount\":10,\"challenge_status\":\"expired\"" \
+        "Regatta: the player holds $mission (expired, CollectResources 10 Wood, 10 points)." \
+        "Task cards: additional card: RegattaMission $mission 0/10, collapsed." \
+        "Regatta notifications: an expired mission." \
+        "HUD: the race button's notification badge shows." \
+        "Regatta: the race card: $mission 0 / 10, Failed." \
+        "Screen: RegattaScreen opens." \
+        'Race screen: selected "test_consume_resources" (Time is up), no action button. It shows 0 s.' \
+        "Script: goal 3 (press: close the race screen) begins" \
+        "Screen: RegattaScreen closes." \
+        "Clan chat: the chat is disconnected: connection not possible, no network." \
+        "Script: goal 6 (press: the HUD's race button, offline) begins" \
+        "Analytics: ui_regatta_hud_click" \
+        "Screen: MessageScreen opens." \
+        'Message screen: "No connection": "Check your internet connection and try again.".' \
+        "Screen: MessageScreen closes."
+    [[ $(grep -c '^Analytics: regatta_challenge_update {.*"challenge_status":"expired"' "$log") == 1 ]] ||
+        fail "the expired mission was not reported once"
+    sed -n '/^Script: goal 6 /,$p' "$log" | grep -q "^Screen: RegattaScreen opens" &&
+        fail "the race screen opened offline"
+    expect_log "Script: 2 screens opened, every one closed."
     ;;
 GameRunner.TheClanRacesSeasonEndsWithItsFinishScreenAndTheMail)
     # The local race for a new clan, its board loaded, as above; with the race screen open the

@@ -171,4 +171,12 @@ bool IslandClansServices::IsClanCompetingInRegatta() {
     return cache && cache->Status && cache->Status->Value.IsGroupCompeting;
 }
 
+bool IslandClansServices::IsParticipatingInRegatta() {
+    const Engine::Ref<Regatta::RegattaManager> regatta = Regatta::RegattaManager::Instance();
+    const Regatta::RegattaCache* cache = regatta ? regatta->Cache() : nullptr;
+    return cache && cache->Status
+           && cache->Status->Value.RegattaState() == Regatta::RegattaRunningState::ActiveSeason
+           && cache->Status->Value.CanUserCompete;
+}
+
 }  // namespace Game

@@ -38,6 +38,7 @@ public:
     bool IsProfanityFilterReady() override;
     bool IsRegattaActive() override;
     bool IsClanCompetingInRegatta() override;
+    bool IsParticipatingInRegatta() override;
     // The public profile's sync (island_profile_sync.cc).
     void ValidateMyCloudProfile() override;
     void ShowStoryDialog(std::vector<StartReverieMessage> lines,

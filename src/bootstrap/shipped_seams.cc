@@ -922,6 +922,7 @@ void VisitSeams(const SeamVisit& visit) {
             GAME_SEAM_HOOK(IsProfanityFilterReady);
             GAME_SEAM_HOOK(IsRegattaActive);
             GAME_SEAM_HOOK(IsClanCompetingInRegatta);
+            GAME_SEAM_HOOK(IsParticipatingInRegatta);
             GAME_SEAM_HOOK(ValidateMyCloudProfile);
             GAME_SEAM_HOOK(ShowStoryDialog);
         });

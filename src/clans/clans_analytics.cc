@@ -249,7 +249,7 @@ void ClansAnalytics::TrackClanLeave(const std::shared_ptr<Clan>& oldClan, bool w
     const std::optional<GroupUserState> role = LastKnownRole();
     facts.ClanRoleType = role ? static_cast<int>(*role) : -1;
     AnalyticsHelper::TrackClanLeave(facts, wasKicked ? 2 : 1,
-                                    ClansServices::Current().IsRegattaActive());
+                                    ClansServices::Current().IsParticipatingInRegatta());
     TrackClanStats(StatSendTrigger::OnClanLeave, oldClan);
     _storage.FinishClanLeaveProcess();
 }

@@ -238,6 +238,7 @@ public:
         std::make_shared<ScriptedClansDataProvider>();
     std::vector<std::string> log;
     std::function<void(bool)> contentDone;
+    bool racing = false;
 
     bool IsGameReady() override { return gameReady; }
 
@@ -275,6 +276,8 @@ public:
         log.push_back("open profile " + input.UserData->Id);
         profileClosed = std::move(closed);
     }
+
+    bool IsParticipatingInRegatta() override { return racing; }
 
     void ValidateMyCloudProfile() override { log.push_back("validate profile"); }
 
@@ -446,6 +449,7 @@ TEST_F(ClansManagerTest, ACachedClanAnswersFirstAndItsLossOnTheServerIsAKick) {
     const nlohmann::ordered_json leave = Extra("clan_leave");
     EXPECT_EQ(leave["type_clan_leave"], 2);
     EXPECT_EQ(leave["clan_role_type"], 2);
+    EXPECT_EQ(leave["is_regatta_active"], false);
 }
 
 TEST_F(ClansManagerTest, AFailedLoadKeepsTheClanAndReportsTheError) {
@@ -614,6 +618,8 @@ TEST_F(ClansManagerTest, LeavingCallsBackFirstThenRoleThenClanAndEmptiesTheRecor
     AnswerStartup("g1");
     manager->DataCache()->SetClanScreenWasShown(true);
     manager->DataCache()->InitiateClanLeaveProcess();
+    // The race's last status still has the player racing for the clan being left.
+    services->racing = true;
     std::vector<std::string> order;
     manager->UserRoleChanged.Add([&](std::optional<GroupUserState>) { order.push_back("role"); });
     manager->ClanChanged.Add([&](const auto&, const auto&) { order.push_back("clan"); });
@@ -628,6 +634,7 @@ TEST_F(ClansManagerTest, LeavingCallsBackFirstThenRoleThenClanAndEmptiesTheRecor
     // A voluntary leave keeps the last role the player had.
     EXPECT_EQ(Extra("clan_leave")["type_clan_leave"], 1);
     EXPECT_EQ(Extra("clan_leave")["clan_role_type"], 2);
+    EXPECT_EQ(Extra("clan_leave")["is_regatta_active"], true);
     // Joining answers false while in a clan, without a call.
     manager->SetClan(ManagerClan("g2"));
     const std::size_t calls = provider().calls.size();

@@ -102,6 +102,10 @@ public:
     // The clan race's last known status counts the player's clan among its competitors.
     virtual bool IsClanCompetingInRegatta() { return false; }
 
+    // The clan race's last known status has its season running with the player among its
+    // competitors; it still holds while the clan just left is let go.
+    virtual bool IsParticipatingInRegatta() { return false; }
+
     // Checks the player's published profile and flag on the server, uploading them when they
     // differ from the local ones.
     virtual void ValidateMyCloudProfile() {}

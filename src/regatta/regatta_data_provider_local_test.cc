@@ -11,6 +11,7 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/random_seed.h"
 #include "platform/engine/tween/tweens.h"
+#include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_context.h"
 #include "regatta/regatta_mission.h"
 #include "save/save_test_support.h"
@@ -48,15 +49,6 @@ protected:
             [this](const NakamaOperationStatus& status) { errors.push_back(status.message); });
     }
 
-    template <class T>
-    T Await(const Runtime::Task<T>& task) {
-        for (int frame = 0; frame < 100 && !task.IsCompleted(); ++frame) {
-            StepFrame(0.1f);
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
-    }
-
     std::optional<RegattaDataProviderLocal::Clan> clan =
         RegattaDataProviderLocal::Clan{"c1", "Reef"};
     std::optional<std::string> account = "me";
@@ -71,7 +63,7 @@ protected:
 };
 
 TEST_F(RegattaDataProviderLocalTest, AListDealsEightSlotsAndMissionsOfGeneratedClanmates) {
-    const auto missions = Await(provider.GetMissions("p", 0)).Value();
+    const auto missions = Testing::AwaitFrames(provider.GetMissions("p", 0)).Value();
     ASSERT_TRUE(missions);
     ASSERT_GE(missions->size(), 9u);
     ASSERT_LE(missions->size(), 11u);
@@ -91,10 +83,10 @@ TEST_F(RegattaDataProviderLocalTest, AListDealsEightSlotsAndMissionsOfGeneratedC
 
 TEST_F(RegattaDataProviderLocalTest,
        AReservedMissionMovesBehindTheSlotsAndAFreshOneCoolsInItsPlace) {
-    const auto missions = Await(provider.GetMissions("p", 0)).Value();
+    const auto missions = Testing::AwaitFrames(provider.GetMissions("p", 0)).Value();
     ASSERT_TRUE(missions && missions->size() > 3);
     const std::string id = *(*missions)[2]->Record()->Id;
-    const auto reserved = Await(provider.ReserveMission("p", id));
+    const auto reserved = Testing::AwaitFrames(provider.ReserveMission("p", id));
     ASSERT_TRUE(reserved.IsSuccess());
     ASSERT_NE(reserved.Value().NewMission, nullptr);
     const std::vector<RegattaMissionRecord>& kept = *provider.KeptMissions();
@@ -109,10 +101,10 @@ TEST_F(RegattaDataProviderLocalTest,
     for (const auto& finish :
          {&RegattaDataProviderLocal::CompleteMission, &RegattaDataProviderLocal::CancelMission}) {
         errors.clear();
-        EXPECT_FALSE(Await((provider.*finish)("p", mate, {})).IsSuccess());
+        EXPECT_FALSE(Testing::AwaitFrames((provider.*finish)("p", mate, {})).IsSuccess());
         EXPECT_EQ(errors, (std::vector<std::string>{"Mission not found."}));
     }
-    EXPECT_TRUE(Await(provider.CompleteMission("p", id)).IsSuccess());
+    EXPECT_TRUE(Testing::AwaitFrames(provider.CompleteMission("p", id)).IsSuccess());
     EXPECT_EQ(kept.size(), missions->size());
 }
 
@@ -125,7 +117,7 @@ TEST_F(RegattaDataProviderLocalTest,
     });
     RegattaDataProviderLocal few{{[this] { return clan; }, {}, [this] { return account; }, {}, {}},
                                  blueprints};
-    const auto missions = Await(few.GetMissions("p", 0)).Value();
+    const auto missions = Testing::AwaitFrames(few.GetMissions("p", 0)).Value();
     ASSERT_TRUE(missions);
     int slots = 0;
     for (const auto& mission : *missions) {
@@ -133,7 +125,7 @@ TEST_F(RegattaDataProviderLocalTest,
     }
     EXPECT_EQ(slots, 4);
     const std::string id = *missions->front()->Record()->Id;
-    const auto result = Await(few.ReserveMission("p", id));
+    const auto result = Testing::AwaitFrames(few.ReserveMission("p", id));
     ASSERT_TRUE(result.IsSuccess());
     // A replacement drawn for a group without blueprints leaves the slot empty.
     const std::vector<RegattaMissionRecord>& kept = *few.KeptMissions();
@@ -147,9 +139,10 @@ TEST_F(RegattaDataProviderLocalTest,
 
 TEST_F(RegattaDataProviderLocalTest, WithoutAClanEveryOperationIsRefusedOnce) {
     clan.reset();
-    EXPECT_EQ(Await(provider.GetRegattaStatus("lb")).Status().code,
+    EXPECT_EQ(Testing::AwaitFrames(provider.GetRegattaStatus("lb")).Status().code,
               NakamaResultCode::ClientAbortedError);
-    EXPECT_EQ(Await(provider.GetMissionsStatus("p")).Status().message, "No clan found.");
+    EXPECT_EQ(Testing::AwaitFrames(provider.GetMissionsStatus("p")).Status().message,
+              "No clan found.");
     EXPECT_EQ(errors.size(), 2u);
 }
 
@@ -157,7 +150,7 @@ TEST_F(RegattaDataProviderLocalTest, TheSwitchLosesAboutOneCallInSix) {
     Engine::PlayerPrefs::SetInt(RegattaDataProviderLocal::SimulatePreference, 1);
     int lost = 0;
     for (int call = 0; call < 60; ++call) {
-        const auto status = Await(provider.GetMissionsStatus("p"));
+        const auto status = Testing::AwaitFrames(provider.GetMissionsStatus("p"));
         if (!status.IsSuccess()) {
             ++lost;
             EXPECT_EQ(status.Status().code, NakamaResultCode::ServerError);
@@ -174,7 +167,8 @@ TEST_F(RegattaDataProviderLocalTest, TheSwitchLosesAboutOneCallInSix) {
 }
 
 TEST_F(RegattaDataProviderLocalTest, TheMetadataRewardsAndTheBoardsScoreChange) {
-    const auto data = Await(provider.GetLeaderboardData("regatta_lb_local", std::nullopt)).Value();
+    const auto data =
+        Testing::AwaitFrames(provider.GetLeaderboardData("regatta_lb_local", std::nullopt)).Value();
     ASSERT_TRUE(data.Modified && data.Value && data.Value->Leagues);
     ASSERT_EQ(data.Value->Leagues->size(), 5u);
     for (const RegattaLeagueConfig& league : *data.Value->Leagues) {
@@ -197,7 +191,8 @@ TEST_F(RegattaDataProviderLocalTest, TheMetadataRewardsAndTheBoardsScoreChange) 
     }
 
     EXPECT_FALSE(provider.TryChangeLeaderboardRecordScore(5, 5000));  // no board yet
-    const auto board = Await(provider.GetLeaderboardRecords("regatta_lb_local", 0)).Value();
+    const auto board =
+        Testing::AwaitFrames(provider.GetLeaderboardRecords("regatta_lb_local", 0)).Value();
     ASSERT_NE(board, nullptr);
     const std::string owner = board->GetRecordAt(5)->OwnerId();
     EXPECT_TRUE(provider.TryChangeLeaderboardRecordScore(5, 5000));
@@ -207,7 +202,7 @@ TEST_F(RegattaDataProviderLocalTest, TheMetadataRewardsAndTheBoardsScoreChange) 
     EXPECT_FALSE(provider.TryChangeLeaderboardRecordScore(24, 1));
     EXPECT_FALSE(provider.TryChangeLeaderboardRecordScore(-1, 1));
 
-    const auto profiles = Await(provider.GetMissionsProfiles()).Value();
+    const auto profiles = Testing::AwaitFrames(provider.GetMissionsProfiles()).Value();
     ASSERT_TRUE(profiles && profiles->size() == 1 && profiles->front().Settings);
     EXPECT_EQ(profiles->front().Id, "regatta_profile_local");
     EXPECT_EQ(profiles->front().Settings->QuestsRestrictions.at(4), 5);

@@ -4,10 +4,15 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "buildings/skip_time_helper.h"
+#include "buildings/skip_time_quick_screen.h"
+#include "buildings/skip_time_screen.h"
 #include "clans/clan.h"
 #include "clans/clan_user.h"
 #include "clans/clan_utils.h"
@@ -16,6 +21,7 @@
 #include "game/clock/time_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/session_screen_services.h"
 #include "host/app_host/task_extensions.h"
 #include "host/framework/dev_only_debug.h"
 #include "host/framework/loom_game_settings.h"
@@ -40,13 +46,18 @@
 #include "regatta/regatta_mission.h"
 #include "regatta/regatta_screen.h"
 #include "regatta/regatta_screens.h"
+#include "regatta/regatta_skip_time_parameters.h"
 #include "regatta/regatta_start_action.h"
 #include "regatta/regatta_test_missions_generator.h"
 #include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/resource_storage_area.h"
+#include "save/store_section_type.h"
 #include "settings/engine_random_source.h"
 #include "settings/game_settings.h"
 #include "settings/regatta_settings.h"
+#include "settings/skip_time_settings.h"
 #include "social/leaderboards/leaderboard_records_list.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -72,6 +83,54 @@ bool IsDevelopmentBuild() {
 }
 
 // The clans manager holds a clan the race can run for.
+// The player's skip items in the order the skip screens offer them, and the seconds they skip
+// together (saturating).
+struct SkipTimeData {
+    std::vector<SkipTimeScreenModuleData> Modules;
+    std::int64_t TotalSeconds = 0;
+};
+
+SkipTimeData RecalculateSkipTimeData() {
+    SkipTimeData data;
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    for (const ResourceType type : SkipTimeScreen::DefaultResources) {
+        const GameSettings::SkipTimeResourceDescriptor* descriptor =
+            GameSettings::IsReady() ? GameSettings::Get().GetSkipTimeResourceDescrioptor(type)
+                                    : nullptr;
+        SkipTimeScreenModuleData module;
+        module.Count = storage ? std::max(storage->GetResourceForPlayer(type), 0) : 0;
+        module.MinutesToSkip = descriptor ? std::max(descriptor->MinutesToSkip(), 0) : 0;
+        module.ResourceType = type;
+        data.Modules.push_back(module);
+        // Hostile counts and worths hold the total at the largest value.
+        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+        const std::int64_t each = static_cast<std::int64_t>(module.MinutesToSkip) * 60;
+        const std::int64_t seconds =
+            module.Count > 0 && each > most / module.Count ? most : module.Count * each;
+        data.TotalSeconds = seconds > most - data.TotalSeconds ? most : data.TotalSeconds + seconds;
+    }
+    return data;
+}
+
+// The store on its skip items, for a player whose items cannot cover a cooldown.
+Runtime::Task<> OpenSkipTimeStore() {
+    Runtime::TaskCompletionSource<> closed;
+    SessionScreenServices::Current().ShowStoreScreenToBuy(
+        StoreSectionType::Special, "skip_time", RegattaSkipTimeParameters::Placement,
+        ActionInitiator::User, [closed](bool) mutable { closed.TrySetResult(); });
+    co_await closed.Task();
+}
+
+// The quick-skip confirmation: true when the player confirmed.
+Runtime::Task<bool> ConfirmQuickSkip(std::shared_ptr<IQuickSkipParameters> parameters,
+                                     std::map<ResourceType, int> toSpend) {
+    Runtime::TaskCompletionSource<bool> answered;
+    SkipTimeQuickScreen::Show(
+        SkipTimeQuickScreen::Parameters{std::move(parameters), std::move(toSpend)},
+        [answered](const bool& confirmed) mutable { answered.TrySetResult(confirmed); });
+    co_return co_await answered.Task();
+}
+
 bool HasUsableClan() {
     const Engine::Ref<Clans::ClansManager> clans = Clans::ClansManager::Instance();
     return clans && clans->IsActive() && clans->HasActiveClan();
@@ -775,13 +834,24 @@ std::shared_ptr<RegattaMission> RegattaManager::ActiveMission() const {
 }
 
 void RegattaManager::SetActiveMission(std::shared_ptr<RegattaMission> mission) {
+    ReplaceActiveMission(std::move(mission), true);
+}
+
+void RegattaManager::ReleaseSettledActiveMission() {
+    ReplaceActiveMission(nullptr, false);
+}
+
+void RegattaManager::ReplaceActiveMission(std::shared_ptr<RegattaMission> mission,
+                                          bool expirePrevious) {
     if (mission == _activeMission) {
         return;
     }
     _activeMissionState = {};
     if (!mission && _activeMission) {
-        _activeMission->ForceExpire();
-        CheckIfMissionExpirationTrackingNeeded(_activeMission);
+        if (expirePrevious) {
+            _activeMission->ForceExpire();
+            CheckIfMissionExpirationTrackingNeeded(_activeMission);
+        }
         _activeMission->Dispose();
     }
     _activeMission = mission;
@@ -1176,6 +1246,99 @@ RegattaManager::ReserveMission(std::shared_ptr<RegattaMission> mission, RequestI
     co_return result.NewMission;
 }
 
+Runtime::Task<bool> RegattaManager::SkipTimer(std::shared_ptr<RegattaMission> mission,
+                                              RequestInitiator initiator, Token token) {
+    token = Resolve(token);
+    if (!BeginMissionOperation(mission)) {
+        co_return false;
+    }
+    const std::string id = IdOf(*mission);
+    const bool skipped = co_await SkipCooldown(mission, initiator, token);
+    _missionsInFlight.erase(id);
+    co_return skipped;
+}
+
+Runtime::Task<bool> RegattaManager::SkipCooldown(std::shared_ptr<RegattaMission> mission,
+                                                 RequestInitiator initiator, Token token) {
+    const std::string id = IdOf(*mission);
+    DevOnlyDebug::Log("SkipTimer (invoked): missionId: " + id);
+    RegattaCache* cache = Cache();
+    const auto secondsLeft = [&mission] {
+        return (mission->Record()->StartTime - TimeManager::UTCNow()).TotalSeconds();
+    };
+    // A cooldown already over has nothing to skip, nor to buy skip items for.
+    if (secondsLeft() <= 0) {
+        co_return false;
+    }
+    SkipTimeData skipData = RecalculateSkipTimeData();
+    if (secondsLeft() >= static_cast<double>(skipData.TotalSeconds)) {
+        co_await OpenSkipTimeStore();
+        if (IsStale(token, cache)) {
+            co_return false;
+        }
+        skipData = RecalculateSkipTimeData();
+        if (secondsLeft() >= static_cast<double>(skipData.TotalSeconds)) {
+            co_return false;
+        }
+    }
+    std::int64_t cooldown = cache->MissionsProfile && cache->MissionsProfile->Value.Settings
+                                ? cache->MissionsProfile->Value.Settings->QuestsCooldown
+                                : -1;
+    if (cooldown == -1 || secondsLeft() > static_cast<double>(cooldown)) {
+        const NakamaOperationStatus refreshed = co_await UpdateMissionsProfile(true, token);
+        if (IsStale(token, cache) || refreshed.code != NakamaResultCode::Success) {
+            co_return false;
+        }
+    }
+    // A cooldown longer than the profile says counts as its whole length, so that the share
+    // already elapsed stays above 0.
+    if (const double left = secondsLeft(); left > static_cast<double>(cooldown)) {
+        cooldown = static_cast<std::int64_t>(std::min(
+            std::floor(left + 1), static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    }
+    const auto parameters =
+        std::make_shared<RegattaSkipTimeParameters>(cooldown, mission->Record()->StartTime);
+    QuickSkipResources choice;
+    if (!SkipTimeHelper::GetResourcesForQuickSkip(*parameters, skipData.Modules, true, choice)) {
+        co_return false;
+    }
+    if (!co_await ConfirmQuickSkip(parameters, choice.ToSpend) || IsStale(token, cache)) {
+        co_return false;
+    }
+    // The items may have gone while the confirmation was open: the choice is made again and the
+    // skip stops when it no longer covers the time left.
+    skipData = RecalculateSkipTimeData();
+    if (!SkipTimeHelper::GetResourcesForQuickSkip(*parameters, skipData.Modules, true, choice)) {
+        co_return false;
+    }
+    const auto answer = co_await _dataProvider->SkipTimer(cache->QuestsProfileID(), id, token);
+    DevOnlyDebug::Log(Runtime::Format("SkipTimer (server response): success: {0}, result: {1}",
+                                      answer.IsSuccess(),
+                                      answer.IsSuccess() && answer.Value().TimerWasSkipped));
+    if (IsStale(token, cache)) {
+        co_return false;
+    }
+    if (!answer.IsSuccess() || !answer.Value().TimerWasSkipped) {
+        if (!answer.IsSuccess()) {
+            RunNoConnectionCheck(initiator);
+        }
+        co_return false;
+    }
+    mission->SkipTimer();
+    const auto minutes = static_cast<int>(std::min<std::int64_t>(
+        (skipData.TotalSeconds + 59) / 60, std::numeric_limits<std::int32_t>::max()));
+    if (!SkipTimeHelper::ChargeResources(choice, minutes, RegattaSkipTimeParameters::Placement)) {
+        // The server has skipped; the skip cannot be taken back.
+        Runtime::Console::LogError("SkipTimer: the skip items for " + id + " could not be charged");
+    }
+    std::shared_ptr<RegattaMission> cached;
+    int index = -1;
+    if (cache->TryGetMission(id, cached, index) && cached != mission) {
+        cached->SkipTimer();
+    }
+    co_return true;
+}
+
 Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMission> mission,
                                                     RequestInitiator initiator, Token token) {
     token = Resolve(token);
@@ -1191,7 +1354,7 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
     if (!answer.IsSuccess()) {
         if (!stale && mission->IsNotFoundOnServer() && _activeMission
             && IdOf(*_activeMission) == id) {
-            SetActiveMission(nullptr);
+            ReleaseSettledActiveMission();
             RegattaAnalytics::TrackMissionCanceled(*mission);
         }
         RunNoConnectionCheck(initiator);
@@ -1232,7 +1395,7 @@ Runtime::Task<bool> RegattaManager::CompleteMission(std::shared_ptr<RegattaMissi
     }
     RegattaAnalytics::TrackMissionCompleted(*mission);
     if (_activeMission && IdOf(*_activeMission) == id) {
-        SetActiveMission(nullptr);
+        ReleaseSettledActiveMission();
     }
     MissionCompleted.Raise(mission);
     co_return true;
@@ -1252,7 +1415,7 @@ Runtime::Task<bool> RegattaManager::CancelMission(std::shared_ptr<RegattaMission
         co_return false;
     }
     if (answer.IsSuccess() || mission->IsNotFoundOnServer()) {
-        SetActiveMission(nullptr);
+        ReleaseSettledActiveMission();
         static_cast<void>(cache->TryRemoveMission(id));
         RegattaAnalytics::TrackMissionCanceled(*mission);
         co_return true;

@@ -157,12 +157,19 @@ public:
 
     // Missions and the leaderboard.
     std::shared_ptr<RegattaMission> ActiveMission() const;
+    // A null mission ends the held one as expired: it is force-expired and reported once.
     void SetActiveMission(std::shared_ptr<RegattaMission> mission);
     Runtime::Task<std::optional<RegattaMissions>> GetMissions(RequestOptions options,
                                                               Token token = {});
     Runtime::Task<std::shared_ptr<RegattaMission>>
     ReserveMission(std::shared_ptr<RegattaMission> mission,
                    RequestInitiator initiator = RequestInitiator::User, Token token = {});
+    // Skips a free slot's cooldown with the player's skip items: the store first when they cannot
+    // cover the time left, then the quick-skip confirmation and the server's skip; the items are
+    // charged once the server skipped. True when the cooldown was skipped.
+    Runtime::Task<bool> SkipTimer(std::shared_ptr<RegattaMission> mission,
+                                  RequestInitiator initiator = RequestInitiator::User,
+                                  Token token = {});
     Runtime::Task<bool> CompleteMission(std::shared_ptr<RegattaMission> mission,
                                         RequestInitiator initiator = RequestInitiator::User,
                                         Token token = {});
@@ -249,6 +256,12 @@ private:
     [[nodiscard]] bool IsStale(const Token& token, const RegattaCache* cache) const;
     void ActivateTakenMission();
     void CheckIfMissionExpirationTrackingNeeded(const std::shared_ptr<RegattaMission>& mission);
+    // Lets the held mission go once it was completed or given up, which its own event reported:
+    // it is not expired, so that no "expired" follows.
+    void ReleaseSettledActiveMission();
+    Runtime::Task<bool> SkipCooldown(std::shared_ptr<RegattaMission> mission,
+                                     RequestInitiator initiator, Token token);
+    void ReplaceActiveMission(std::shared_ptr<RegattaMission> mission, bool expirePrevious);
     void CalculateTotalMissionSlots();
     void ClearExpiredMissionsFromCache();
     RegattaMissions ServeMissionsFromCache();

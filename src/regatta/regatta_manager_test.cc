@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,20 +11,39 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "backend/results/request_options.h"
 #include "backend/services/i_quillbay_services_client.h"
+#include "buildings/skip_time_quick_screen.h"
+#include "game/clock/time_manager.h"
+#include "game/play/session_screen_services.h"
 #include "host/storage/json_file_provider.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "publisher/quill_kit_test_support.h"
 #include "regatta/qb_regatta_data_provider.h"
+#include "regatta/regatta_await_test_support.h"
 #include "regatta/regatta_cache.h"
+#include "regatta/regatta_context.h"
 #include "regatta/regatta_data_provider_local.h"
+#include "regatta/regatta_manager_context.h"
 #include "regatta/regatta_mission.h"
+#include "regatta/regatta_mission_blueprint.h"
 #include "regatta/regatta_notifications.h"
+#include "regatta/regatta_records.h"
+#include "regatta/regatta_skip_time_parameters.h"
+#include "save/current_save.h"
+#include "save/game_save_services.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/store_section_type.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Regatta {
 namespace {
@@ -54,8 +74,82 @@ protected:
         return missions;
     }
 
+    // The manager's providers: the local race for the clan "c1" and the account "me", dealing
+    // from `blueprints`; the services' provider without a client. `local` is the last local race
+    // made.
+    void UseLocalRace(RegattaManager& manager, std::vector<RegattaMissionBlueprint> blueprints) {
+        manager.SetProviderFactory([this, blueprints](RegattaManager::ProviderKind kind)
+                                       -> std::unique_ptr<IRegattaDataProvider> {
+            if (kind == RegattaManager::ProviderKind::Services) {
+                return std::make_unique<QBRegattaDataProvider>(
+                    [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); },
+                    [] { return std::optional<std::string>(); });
+            }
+            auto made = std::make_unique<RegattaDataProviderLocal>(
+                RegattaDataProviderLocal::Sources{
+                    [] {
+                        return std::optional(RegattaDataProviderLocal::Clan{"c1", "Reef"});
+                    },
+                    [] { return std::vector<std::string>{}; },
+                    [] { return std::optional<std::string>("me"); },
+                    [] { return std::string("regatta_lb_local"); },
+                    [] {
+                        return std::string("regatta_profile_local");
+                    }},
+                blueprints);
+            local = made.get();
+            return made;
+        });
+    }
+
+    // A local race under way for the account "me" of the clan "c1", inited on the game clock's
+    // 2026-01-01 with missions of one kind (two boss kills) in every group, and the race's
+    // status cached as the clan manager would have loaded it.
+    Engine::Ref<RegattaManager> StartRunningRace() {
+        Restart();  // the save again, after the folders' reset
+        QuillKitInternal::Testing::StartQuillKit();
+        Testing::InstallSettings(
+            R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": "", "_abConfigs": [
+                {"_leaderboardName": "regatta_lb_local", "_questsProfileID": "regatta_profile_local",
+                 "_storeID": "", "_clansAllowedToParticipate": []}]},
+            "_skipTimeSettings": {"_skipTimeDesourceDescriptors": [
+                {"_resourceType": "SkipTimeTier0", "_minutesToSkip": 5}]},
+            "_dailyMissionsLibrary": {"_missionGroups": [
+                {"_group": "Misc", "_missions": [{"_id": "Bosses", "_type": "KillBosses"}]}]}})");
+        TimeManager::SetUnixTimestamp(1'767'225'600);
+        TimeManager::LoadSavedTime();
+        RegattaContext::SetCurrent(std::make_shared<RegattaManagerContext>());
+        const Engine::Ref<RegattaManager> manager = NewManager();
+        std::vector<RegattaMissionBlueprint> blueprints;
+        for (int group = 0; group <= 4; ++group) {
+            RegattaMissionBlueprint blueprint;
+            blueprint.Name = "Bosses";
+            blueprint.GenerateData.Group = group;
+            blueprint.Duration = 1800;
+            blueprint.Rewards = RegattaMissionReward(10);
+            blueprint.Tasks = {{2, ""}};
+            blueprints.push_back(blueprint);
+        }
+        UseLocalRace(*manager, blueprints);
+        static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
+        manager->Init();
+        StepFrames(4);
+        if (RegattaCache* cache = manager->Cache()) {
+            static_cast<void>(manager->ValidateCacheSettings());  // the clan's binding
+            cache->Account = Sunmeadow::Cache::CachedValue<UserAccountData>(UserAccountData{"me"});
+            RegattaStatus running;
+            running.RunningState = 2;
+            running.CanUserCompete = true;
+            cache->Status = Sunmeadow::Cache::CachedTimedValue<RegattaStatus>(running, 3600);
+        }
+        return manager;
+    }
+
+    ~RegattaManagerTest() override { RegattaContext::SetCurrent(nullptr); }
+
     Engine::ScopedTestFolders folders;
     Runtime::ConsoleCapture console;
+    RegattaDataProviderLocal* local = nullptr;
 };
 
 TEST_F(RegattaManagerTest, AnOffSwitchStartsNothingAndAnEarlyDeinitDoesNothing) {
@@ -200,38 +294,13 @@ TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
     Testing::InstallSettings(
         R"({"_regattaSettings": {"_isEnabled": true, "_unlockMissionId": ""}})");
     const Engine::Ref<RegattaManager> manager = NewManager();
-    RegattaDataProviderLocal* local = nullptr;
-    manager->SetProviderFactory(
-        [&local](RegattaManager::ProviderKind kind) -> std::unique_ptr<IRegattaDataProvider> {
-            if (kind == RegattaManager::ProviderKind::Services) {
-                return std::make_unique<QBRegattaDataProvider>(
-                    [] { return std::shared_ptr<Loomwork::Nakama::IQuillbayServicesClient>(); },
-                    [] { return std::optional<std::string>(); });
-            }
-            auto made = std::make_unique<RegattaDataProviderLocal>(
-                RegattaDataProviderLocal::Sources{
-                    [] {
-                        return std::optional(RegattaDataProviderLocal::Clan{"c1", "Reef"});
-                    },
-                    [] { return std::vector<std::string>{}; },
-                    [] { return std::optional<std::string>("me"); },
-                    [] { return std::string("regatta_lb_local"); },
-                    [] {
-                        return std::string("regatta_profile_local");
-                    }},
-                std::vector<RegattaMissionBlueprint>{});
-            local = made.get();
-            return made;
-        });
+    UseLocalRace(*manager, {});
     EXPECT_FALSE(manager->TryResetMissionsLimit());
     static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Local));
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));  // no board yet
     EXPECT_FALSE(manager->TryResetMissionsLimit());                 // no cache yet
-    const auto board = local->GetLeaderboardRecords("regatta_lb_local", 0);
-    for (int frame = 0; frame < 100 && !board.IsCompleted(); ++frame) {
-        StepFrame(0.1f);
-    }
-    ASSERT_TRUE(board.IsCompleted());
+    ASSERT_NE(local, nullptr);
+    static_cast<void>(Testing::AwaitFrames(local->GetLeaderboardRecords("regatta_lb_local", 0)));
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(-1, 10));
     EXPECT_TRUE(manager->TryChangeLeaderboardRecordScore(0, 10));
 
@@ -257,6 +326,180 @@ TEST_F(RegattaManagerTest, TheDevelopmentOperationsActOnlyOnTheLocalRace) {
     static_cast<void>(manager->SetDataProvider(RegattaManager::ProviderKind::Services));
     EXPECT_FALSE(manager->TryResetMissionsLimit());
     EXPECT_FALSE(manager->TryChangeLeaderboardRecordScore(0, 10));
+}
+
+// A held mission ends as the player ended it: finished, it is reported completed, given up,
+// canceled, and neither is reported expired as well; one dropped for the next take is expired,
+// reported once.
+TEST_F(RegattaManagerTest, OnlyAHeldMissionDroppedForAnotherIsReportedExpired) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_NE(manager->Cache(), nullptr);
+
+    // The statuses reported for each mission, in order.
+    const auto reported = [] {
+        std::vector<std::string> statuses;
+        for (const auto& event :
+             QuillKitInternal::Testing::TrackedEvents("regatta_challenge_update")) {
+            const auto json = nlohmann::json::parse(event.extra1);
+            statuses.push_back(json["challenge_id"].get<std::string>() + " "
+                               + json["challenge_status"].get<std::string>());
+        }
+        return statuses;
+    };
+    const auto take = [&]() -> std::shared_ptr<RegattaMission> {
+        const auto missions = Testing::AwaitFrames(manager->GetMissions(
+            Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+        EXPECT_TRUE(missions);
+        for (const auto& mission : missions.value_or(RegattaMissions{})) {
+            // A free slot, cooling down or not: the local race deals its cooldowns on the
+            // device's clock.
+            if (mission && !mission->IsEmpty() && mission->IsSlot()) {
+                static_cast<void>(Testing::AwaitFrames(manager->ReserveMission(mission)));
+                return mission;
+            }
+        }
+        return nullptr;
+    };
+
+    const std::shared_ptr<RegattaMission> finished = take();
+    ASSERT_TRUE(finished);
+    const std::string finishedId = *finished->Record()->Id;
+    ASSERT_EQ(manager->ActiveMission(), finished);
+    finished->CompleteTarget();
+    EXPECT_TRUE(Testing::AwaitFrames(manager->CompleteMission(finished)));
+    EXPECT_EQ(manager->ActiveMission(), nullptr);
+
+    const std::shared_ptr<RegattaMission> givenUp = take();
+    ASSERT_TRUE(givenUp);
+    const std::string givenUpId = *givenUp->Record()->Id;
+    EXPECT_TRUE(Testing::AwaitFrames(manager->CancelMission(givenUp)));
+    EXPECT_EQ(manager->ActiveMission(), nullptr);
+
+    const std::shared_ptr<RegattaMission> dropped = take();
+    ASSERT_TRUE(dropped);
+    const std::string droppedId = *dropped->Record()->Id;
+    const std::shared_ptr<RegattaMission> next = take();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(manager->ActiveMission(), next);
+
+    EXPECT_EQ(reported(),
+              (std::vector<std::string>{finishedId + " taken", finishedId + " reached",
+                                        finishedId + " completed", givenUpId + " taken",
+                                        givenUpId + " canceled", droppedId + " taken",
+                                        *next->Record()->Id + " taken", droppedId + " expired"}));
+    manager->Deinit();
+}
+
+// The store's requests as the session's screens hear them; none opens.
+class RecordingStore final : public SessionScreenServices {
+public:
+    void ShowStoreScreenToBuy(StoreSectionType section, const std::string& containerId,
+                              const std::string& source, ActionInitiator actionInitiator,
+                              std::function<void(bool)> closed) override {
+        asked.push_back(std::to_string(static_cast<int>(section)) + " " + containerId + " " + source
+                        + " " + std::to_string(static_cast<int>(actionInitiator)));
+        closed(false);
+    }
+
+    std::vector<std::string> asked;
+};
+
+// A cooldown one second longer than the player's skip items cover sends the player to the
+// store's skip items; with nothing bought there the skip ends: nothing is charged, and the slot
+// still cools down. A cooldown already over skips nothing and sends nobody to the store.
+TEST_F(RegattaManagerTest, ACooldownTheSkipItemsCannotCoverAsksTheStoreAndSkipsNothing) {
+    const auto store = std::make_shared<RecordingStore>();
+    SessionScreenServices::SetCurrent(store);
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    ASSERT_NE(manager->Cache(), nullptr);
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::SkipTimeTier0, 12, "test");  // 3,600 s
+    const auto missions = Testing::AwaitFrames(manager->GetMissions(
+        Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+    ASSERT_TRUE(missions && !missions->empty());
+    const std::shared_ptr<RegattaMission> slot = missions->front();
+    slot->Record()->StartTime = TimeManager::UTCNow().AddSeconds(3601);
+
+    EXPECT_FALSE(Testing::AwaitFrames(manager->SkipTimer(slot)));
+    EXPECT_EQ(store->asked, (std::vector<std::string>{"4 skip_time regatta_mission_skip_timer 1"}));
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 12);
+    EXPECT_TRUE(slot->IsOnCooldown());
+
+    slot->Record()->StartTime = TimeManager::UTCNow();
+    EXPECT_FALSE(Testing::AwaitFrames(manager->SkipTimer(slot)));
+    EXPECT_EQ(store->asked.size(), 1u);
+    manager->Deinit();
+    SessionScreenServices::SetCurrent(nullptr);
+}
+
+// A cooldown of 2,000 s, longer than the cached profile's 1,800 s, refreshes the profile and
+// counts as 2,001 s long; the items cover it, and once the player confirms, the server skips
+// the cooldown and the items that cover it are charged: seven 5-minute items of twelve.
+TEST_F(RegattaManagerTest, ACoveredCooldownIsSkippedByTheServerAndChargedOnceConfirmed) {
+    const Engine::Ref<RegattaManager> manager = StartRunningRace();
+    RegattaCache* cache = manager->Cache();
+    ASSERT_NE(cache, nullptr);
+    Loomwork::UI::Testing::AddQuietScreenScene<SkipTimeQuickScreen>("SkipTimeQuickScreen");
+    Loomwork::UI::UIScreenLayout::SetScreenManager(
+        std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    const auto storage = CurrentSaveArea<ResourceStorageArea>();
+    ASSERT_TRUE(storage);
+    storage->AddResource("PlayerStorage", ResourceType::SkipTimeTier0, 12, "test");
+    const auto missions = Testing::AwaitFrames(manager->GetMissions(
+        Sunmeadow::Nakama::RequestOptions(true, 0, Sunmeadow::Nakama::RequestInitiator::Game)));
+    ASSERT_TRUE(missions && !missions->empty());
+    const std::shared_ptr<RegattaMission> slot = missions->front();
+    slot->Record()->StartTime = TimeManager::UTCNow().AddSeconds(2000);
+    RegattaMissionsProfile stale;
+    stale.Id = cache->QuestsProfileID();
+    stale.Settings = RegattaMissionsProfileSettings{};
+    stale.Settings->QuestsCooldown = 1800;
+    cache->MissionsProfile = Sunmeadow::Cache::CachedTimedValue<RegattaMissionsProfile>(stale, 60);
+
+    const Runtime::Task<bool> skip = manager->SkipTimer(slot);
+    Engine::Ref<SkipTimeQuickScreen> quick;
+    for (int frame = 0; frame < 100 && !quick; ++frame) {
+        StepFrame(0.1f);
+        quick = Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeQuickScreen>();
+    }
+    ASSERT_TRUE(quick) << "the quick skip was not offered";
+    ASSERT_TRUE(cache->MissionsProfile);
+    EXPECT_NE(cache->MissionsProfile->Value.Settings->QuestsCooldown, 1800);  // refreshed
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 12);
+    quick->Close(true);
+    EXPECT_TRUE(Testing::AwaitFrames(skip));
+    EXPECT_FALSE(slot->IsOnCooldown());
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::SkipTimeTier0), 5);
+    manager->Deinit();
+    Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr);
+}
+
+// The quick skip's view of a cooldown: the time left on the game clock and the share of the
+// cooldown already gone; a cooldown of no length reads as ended.
+TEST_F(RegattaManagerTest, TheSkipsViewOfACooldownRunsOnTheGameClock) {
+    TimeManager::SetUnixTimestamp(1'767'225'600);
+    TimeManager::LoadSavedTime();
+    const Runtime::DateTime end = TimeManager::UTCNow().AddSeconds(1500);
+
+    const struct {
+        const char* name;
+        std::int64_t total;
+        float progress;
+    } cases[] = {
+        {"a quarter gone", 2000, 0.25f},
+        {"just started", 1500, 0.0f},
+        {"no length", 0, 1.0f},
+        {"a hostile length", -5, 1.0f},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RegattaSkipTimeParameters parameters(c.total, end);
+        EXPECT_EQ(parameters.GetPlacement(), "regatta_mission_skip_timer");
+        EXPECT_DOUBLE_EQ(parameters.GetTimeLeft().TotalSeconds(), 1500);
+        EXPECT_FLOAT_EQ(parameters.GetProgress(), c.progress);
+    }
 }
 
 }  // namespace

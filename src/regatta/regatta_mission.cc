@@ -381,6 +381,10 @@ bool RegattaMission::IsCompleted() const {
     return _record->Progress >= Target();
 }
 
+std::int32_t RegattaMission::ShownProgress() const {
+    return std::clamp(_record->Progress, 0, std::max(Target(), 0));
+}
+
 bool RegattaMission::IsMine() const {
     const std::optional<std::string> account = RegattaContext::Current().AccountId();
     return !IsEmptyRegattaId(_record->UserId) && account && *_record->UserId == *account;

@@ -125,6 +125,9 @@ public:
     bool HasUnknownTarget() const;
 
     bool IsCompleted() const;
+    // The progress as the player sees it: 0 before the logic counted anything, and never past
+    // the target, however far the logic goes on counting.
+    [[nodiscard]] std::int32_t ShownProgress() const;
     bool IsMine() const;
     bool HasEmptyOwnerId() const;
 

@@ -178,7 +178,7 @@ void RegattaMissionHeader::ShowState(State state) {
     }
     const TimerMode mode = TimerModeOf(state);
     if (_progressBar) {
-        _progressBar->Initialize(mode == TimerMode::FullDuration ? 0 : MissionProgress(mission),
+        _progressBar->Initialize(mode == TimerMode::FullDuration ? 0 : mission.ShownProgress(),
                                  MissionTarget(mission));
     }
     if (_timer) {
@@ -232,7 +232,7 @@ void RegattaMissionHeader::ShowHint() {
             mission.GetTargetEnemy().value_or(static_cast<AIEnemyType>(-1)), before, after, false);
         return;
     }
-    const int missing = MissionTarget(mission) - MissionProgress(mission);
+    const int missing = MissionTarget(mission) - mission.ShownProgress();
     if (missing <= 0) {
         return;
     }
@@ -247,9 +247,9 @@ void RegattaMissionHeader::OnStateChanged(RegattaMission& mission, State /*state
     ShouldUpdateButtons.Raise();
 }
 
-void RegattaMissionHeader::OnProgressChanged(int value) {
-    if (_progressBar) {
-        _progressBar->UpdateValue(std::max(value, 0), true);
+void RegattaMissionHeader::OnProgressChanged(int /*value*/) {
+    if (_progressBar && _selectedMission) {
+        _progressBar->UpdateValue(_selectedMission->ShownProgress(), true);
     }
     ShouldUpdateButtons.Raise();
 }

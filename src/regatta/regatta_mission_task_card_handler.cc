@@ -1,6 +1,5 @@
 #include "regatta/regatta_mission_task_card_handler.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "missions/passes/mission_focus_handler.h"
@@ -74,9 +73,9 @@ void RegattaMissionTaskCardHandler::TryConnectMission(
         _mission->StateChanged.Subscribe([this](RegattaMission&, RegattaMission::State state) {
             OnStateChanged(static_cast<int>(state));
         });
-    _missionProgress = _mission->ProgressChanged.Subscribe([this](int value) {
-        if (_card) {
-            _card->UpdateValue(value);
+    _missionProgress = _mission->ProgressChanged.Subscribe([this](int) {
+        if (_card && _mission) {
+            _card->UpdateValue(_mission->ShownProgress());
         }
     });
     MissionServices::Current().AddTaskCardData(TaskCard(), false);
@@ -91,7 +90,7 @@ std::shared_ptr<TaskCardData> RegattaMissionTaskCardHandler::TaskCard() {
     _card->Type = TaskCardType::RegattaMission;
     _card->MissionId = record.Id.value_or("");
     _card->DescriptionKey = record.Name.value_or("");
-    _card->CurrentValue = std::max(record.Progress, 0);
+    _card->CurrentValue = _mission->ShownProgress();
     _card->TargetValue = record.Task ? record.Task->Target : 0;
     _card->TipAction = [this](std::function<void()> callback) {
         if (!_mission) {

@@ -127,6 +127,7 @@ TEST_F(RegattaMissionTest, CountedProgressAccumulatesAndRaisesStateEventsOnlyOnC
     mission->ProgressChanged.Add([&](int value) { progress.push_back(value); });
     mission->StateChanged.Add([&](RegattaMission&, State state) { states.push_back(state); });
 
+    EXPECT_EQ(mission->ShownProgress(), 0);  // nothing counted before the logic starts
     mission->ActivateLogic();
     mission->ActivateLogic();  // already listening
     EXPECT_EQ(mission->Record()->Progress, 0);
@@ -136,6 +137,8 @@ TEST_F(RegattaMissionTest, CountedProgressAccumulatesAndRaisesStateEventsOnlyOnC
     EXPECT_EQ(progress, (std::vector{1, 2, 3}));
     EXPECT_EQ(states, (std::vector{State::InProgressByMe, State::Completed}));
     EXPECT_TRUE(mission->IsRunning());
+    // The count goes on past the target; what the player sees stops at it.
+    EXPECT_EQ(mission->ShownProgress(), 2);
 
     mission->DeactivateLogic();
     bus->RaiseEvent(BossKilledEvent());

@@ -1,6 +1,5 @@
 #include "regatta/regatta_mission_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
@@ -24,11 +23,6 @@ using Tarn::Extensions::EngineClassesExtensions;
 int MissionTarget(const RegattaMission& mission) {
     const std::shared_ptr<RegattaMissionRecord>& record = mission.Record();
     return record && record->Task ? record->Task->Target : 0;
-}
-
-int MissionProgress(const RegattaMission& mission) {
-    const std::shared_ptr<RegattaMissionRecord>& record = mission.Record();
-    return record ? std::max(record->Progress, 0) : 0;
 }
 
 RegattaMissionView::RegattaMissionView() = default;
@@ -130,9 +124,9 @@ void RegattaMissionView::OnStateChanged(RegattaMission& mission, State state) {
     }
 }
 
-void RegattaMissionView::OnProgressChanged(int value) {
+void RegattaMissionView::OnProgressChanged(int /*value*/) {
     if (_progressBar && _mission && LookOf(_mission->GetMissionState()).ShowsProgress) {
-        _progressBar->UpdateValue(std::max(value, 0), true);
+        _progressBar->UpdateValue(_mission->ShownProgress(), true);
     }
 }
 
@@ -166,7 +160,7 @@ void RegattaMissionView::SetState(State state) {
     if (_progressBar) {
         _progressBar->SceneObject()->SetActive(look.ProgressBar);
         if (look.ProgressBar) {
-            _progressBar->Initialize(look.ShowsProgress ? MissionProgress(*_mission) : 0,
+            _progressBar->Initialize(look.ShowsProgress ? _mission->ShownProgress() : 0,
                                      MissionTarget(*_mission));
         }
     }

@@ -140,7 +140,5 @@ RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RegattaMissionView);
 
 // The mission's task target, 0 without a task.
 [[nodiscard]] int MissionTarget(const RegattaMission& mission);
-// The progress counted so far, 0 before its logic counted anything.
-[[nodiscard]] int MissionProgress(const RegattaMission& mission);
 
 }  // namespace Game::Regatta

@@ -212,7 +212,7 @@ void RegattaMissionsPage::OnItemClicked(RegattaMissionView& view) {
         return;
     }
     if (mission->IsOnCooldown()) {
-        // The cooldown's skip is the manager's; it offers none yet, so the tap waits it out.
+        Halden::Threading::TaskExtensions::Forget(SkipCooldown(mission));
         return;
     }
     const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
@@ -338,6 +338,17 @@ void RegattaMissionsPage::OnActionButtonClicked() {
         TryRemoveMission(nullptr);
         break;
     }
+}
+
+Runtime::Task<> RegattaMissionsPage::SkipCooldown(std::shared_ptr<RegattaMission> mission) {
+    const Engine::Ref<RegattaManager> manager = RegattaManager::Instance();
+    if (!manager) {
+        co_return;
+    }
+    const LoadingScope loading(*this);
+    // Whether it skipped shows on the cell: the mission's state changes with its timer.
+    static_cast<void>(
+        co_await manager->SkipTimer(std::move(mission), RequestInitiator::User, Token()));
 }
 
 Runtime::Task<> RegattaMissionsPage::TryTakeMission() {

@@ -90,6 +90,8 @@ private:
     void OnActionButtonClicked();
     void ShowClanmateBubble(const RegattaMissionView& view);
     Runtime::Task<> TryTakeMission();
+    // The cooldown's skip, the page loading meanwhile.
+    Runtime::Task<> SkipCooldown(std::shared_ptr<RegattaMission> mission);
     Runtime::Task<bool> TryCompleteMission();
     Runtime::Task<> TryCancelMission();
     // Completes the selected mission and then pays the missing resources' price in gold.
