@@ -5376,6 +5376,54 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_in_order '"spring_drops_lucky_basket": {' '"PurchasesCount": 1,' '"IsMainPurchased": false'
     ;;
+GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
+    # On the server's 3 April the spring fair runs. Its looks come with the event's content,
+    # which the island downloads first; once they are in, the fair starts and is reported with
+    # the day's missions (the coins mission the premium tier's). Its middle-sized screen is not
+    # there yet, so nothing opens. The fair's meadow on the way to the north grove holds a
+    # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
+    # The grove's wood counts for the fair's wood mission, which completes at ten.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair.json"
+    expect_in_order "Event UI content download starting: spring_fair" \
+        "live event spring_fair: waiting, no update scheduled" \
+        'Analytics: download_assets_completed {"target":"ev_ui_spring_fair"' \
+        "Event UI content download completed: spring_fair" \
+        'Analytics: event_start {"time":"04/03/2027 09:00:' \
+        'Analytics: event_pass_mission_available {"eventId":"spring_fair","missionId":"collect_coins"}' \
+        "live event spring_fair: mission collect_wood_event 0/10" \
+        "live event spring_fair: mission collect_stone 0/20" \
+        "live event spring_fair: mission upgrade_axe 0/1" \
+        "live event spring_fair: mission collect_coins 0/100 (premium)" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "Live event spring_fair: the main screen GameEventScreenMiddleSized is not there." \
+        "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
+        "HUD: the bag holds EventBalloon 1." \
+        "live event spring_fair: mission collect_wood_event 1/10" \
+        '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"' \
+        'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
+        "live event spring_fair: mission collect_wood_event 10/10, done"
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
+    expect_log "Script: 0 screens opened, every one closed."
+    # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
+    # its balloons come back ten minutes after the last, which the next visit finds there.
+    time_after_last_run 300
+    run_game --data "$data" --away 5m "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
+    expect_no_log "live event spring_fair: EventBalloon 2" "the meadow held a balloon within its cooldown"
+    expect_no_log "Analytics: event_start" "the running fair started again"
+    time_after_last_run 360
+    run_game --data "$data" --away 6m "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_return.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "live event spring_fair: EventBalloon 2 (+1)"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Level_FairBalloonMeadow"'
+    ;;
 GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     # A player who never cuts a tree during the spring event holds no eggs at its end: the run
     # after its last day completes it on the forced-completion screen as end screen, which says

@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "content/service/addressable_service.h"
 #include "events/event_resource_conversion.h"
 #include "events/game_event_full_screen_vfx.h"
+#include "events/game_event_view_content.h"
+#include "events/game_events_view_library.h"
 #include "extensions/scene/network_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
@@ -20,6 +23,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/game_events_data.h"
@@ -676,6 +680,64 @@ void GameEventsController::TryDownloadEventUIContent(const std::string& eventId)
         return;
     }
     _uiContentStates.emplace(eventId, ContentState::Downloading);
+    Runtime::Console::Log("Event UI content download starting: " + eventId);
+    // The task finishes on its own; its outcome comes back through OnEventUIContentDownloaded.
+    (void)DownloadEventUIContentAsync(weak_from_this(), eventId);
+}
+
+Runtime::Task<>
+GameEventsController::DownloadEventUIContentAsync(std::weak_ptr<GameEventsController> weak,
+                                                  std::string eventId) {
+    std::exception_ptr failure;
+    Engine::Ref<GameEventViewContent> content;
+    try {
+        const Engine::Ref<GameEventsViewLibrary>& library = GameEventsViewLibrary::Instance();
+        const GameEventViewSettings* view =
+            library ? library->ViewSettingsByEventId(eventId) : nullptr;
+        if (view == nullptr) {
+            throw Runtime::InvalidOperationException("The view library has no entry '" + eventId
+                                                     + "'.");
+        }
+        content = co_await view->GetUIContentAsync(
+            *Loomwork::Addressable::AddressableService::Required(), {});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const auto controller = weak.lock()) {
+        controller->OnEventUIContentDownloaded(eventId, failure, std::move(content));
+    }
+}
+
+void GameEventsController::OnEventUIContentDownloaded(const std::string& eventId,
+                                                      const std::exception_ptr& failure,
+                                                      Engine::Ref<GameEventViewContent> content) {
+    const auto state = _uiContentStates.find(eventId);
+    if (_disposed || state == _uiContentStates.end()
+        || state->second != ContentState::Downloading) {
+        return;
+    }
+    if (failure) {
+        Runtime::Console::Log("Event UI content download failed: " + eventId + ": "
+                              + Runtime::ExceptionMessage(failure));
+        _uiContentStates.erase(state);
+        return;
+    }
+    Runtime::Console::Log("Event UI content download completed: " + eventId);
+    state->second = ContentState::Loaded;
+    _uiContents[eventId] = std::move(content);
+    EventUIContentLoaded.Raise(*this, eventId);
+    EventUiContentAsyncDownloaded.Raise(eventId);
+}
+
+Engine::Ref<GameEventViewContent>
+GameEventsController::EventViewContent(const std::string& eventId) const {
+    const auto content = _uiContents.find(eventId);
+    return content != _uiContents.end() ? content->second : Engine::Ref<GameEventViewContent>();
+}
+
+Engine::Ref<GameEventViewContent> GameEventsController::ActiveEventViewContent() const {
+    return IsEventActive() ? EventViewContent(ActiveEventId())
+                           : Engine::Ref<GameEventViewContent>();
 }
 
 void GameEventsController::TryDownloadEventPropsContent(const std::string& eventId) {
