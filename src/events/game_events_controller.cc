@@ -19,6 +19,7 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
@@ -63,6 +64,18 @@ Runtime::Task<> DelayedUpdate(std::weak_ptr<GameEventsController> controller, do
     }
 }
 
+// The scenes beyond the main one and the island's, less the off-screen markers' overlay, which
+// stays open over play for as long as its targets are marked.
+int OpenScreenSceneCount() {
+    int count = 0;
+    for (int index = 2; index < Engine::SceneManager::SceneCount(); ++index) {
+        if (Engine::SceneManager::GetSceneAt(index).Name() != "MarkersScreen") {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 // Shows its event screen in turn with the session's other actions, once every open screen (each
@@ -88,7 +101,7 @@ public:
 private:
     static Engine::Routine Run(std::shared_ptr<GameSessionAction> self) {
         co_yield Engine::WaitWhile{[] {
-            return Engine::SceneManager::SceneCount() > 2;
+            return OpenScreenSceneCount() > 0;
         }};
         auto& action = static_cast<GameEventSessionAction&>(*self);
         action._work([self] { self->SetCompleted(); });
@@ -199,12 +212,15 @@ void GameEventsController::SetActiveEventId(std::string eventId) {
 }
 
 bool GameEventsController::IsEventActive() const {
-    const std::string id = ActiveEventId();
-    const auto state = _uiContentStates.find(id);
-    if (id.empty() || state == _uiContentStates.end()) {
+    return HasUIContent(ActiveEventId());
+}
+
+bool GameEventsController::HasUIContent(const std::string& eventId) const {
+    const auto state = _uiContentStates.find(eventId);
+    if (eventId.empty() || state == _uiContentStates.end()) {
         return false;
     }
-    return state->second == ContentState::Loaded || IsContentNotRequired(id);
+    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
 }
 
 bool GameEventsController::IsUpdateEventsStateAvailable() const {
@@ -523,7 +539,9 @@ void GameEventsController::Step(Runtime::DateTime now) {
                     std::min(_eventDuration, static_cast<double>(settings->RefreshInterval()));
                 scheduled = true;
             }
-            if (record->RefreshDateTime <= now) {
+            // The day turns once the event's looks are in: its screen's automatic opening of
+            // the new day needs them.
+            if (record->RefreshDateTime <= now && HasUIContent(id)) {
                 record->ResetPerDayData();
                 // The first boundary after now: a refresh due at exactly a boundary moves on
                 // to the next one rather than staying due.
@@ -792,11 +810,7 @@ void GameEventsController::TryOpenGameEventIsland() {
 }
 
 bool GameEventsController::IsContentReady(const std::string& eventId) const {
-    const auto state = _uiContentStates.find(eventId);
-    if (eventId.empty() || !IsUpdateEventsStateAvailable() || state == _uiContentStates.end()) {
-        return false;
-    }
-    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
+    return IsUpdateEventsStateAvailable() && HasUIContent(eventId);
 }
 
 int GameEventsController::PrimaryResourcesAmount(const GameEventSettings& settings) const {

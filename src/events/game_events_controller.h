@@ -542,6 +542,8 @@ private:
     void ReturnFullScreenVfx();
     void TryOpenGameEventIsland();
     bool IsContentReady(const std::string& eventId) const;
+    // The event's UI content is loaded or not required (whatever the session).
+    bool HasUIContent(const std::string& eventId) const;
     bool TryCompleteEvent(std::string eventId);
     bool TryStartNewEvent(std::string eventId);
     void RunEventStartAction(std::function<void()> callback);

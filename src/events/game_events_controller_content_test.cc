@@ -63,15 +63,16 @@ protected:
                "_endEventOffsetDateTime": {"_day": 14}, "_refreshInterval": 86400}]}})");
     }
 
-    void Create(const std::string& id) {
+    void Create(const std::string& id, DateTime refresh = DateTime::MaxValue()) {
         GameEventsData& data = GameSaveData::Instance()->GetGameEventsData();
         data.DataVersion = GameEventsController::kDataVersion;
         GameEvent& record = *data.AddGameEvent(id);
         record.Start();
-        record.RefreshDateTime = DateTime::MaxValue();
+        record.RefreshDateTime = refresh;
         _controller = GameEventsController::Create(*_manager, nullptr);
         _controller->EventUIContentLoaded.Add(
             [this](IGameEventsController&, const std::string& loaded) { ++_loaded[loaded]; });
+        _controller->EventPerDayDataReset.Add([this](IGameEventsController&) { ++_dayResets; });
     }
 
     // The download's log lines, a failure without its reason.
@@ -103,6 +104,7 @@ protected:
     Engine::Ref<GameManager> _manager;
     std::shared_ptr<GameEventsController> _controller;
     std::map<std::string, int> _loaded;
+    int _dayResets = 0;
 };
 
 TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentHasLoaded) {
@@ -115,9 +117,9 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     _controller->UpdateEvents();
     StepFrames(2);
 
-    EXPECT_EQ(DownloadLines(), (std::vector<std::string>{
-                                   "Event UI content download starting: spring_fair",
-                                   "Event UI content download completed: spring_fair"}))
+    EXPECT_EQ(DownloadLines(),
+              (std::vector<std::string>{"Event UI content download starting: spring_fair",
+                                        "Event UI content download completed: spring_fair"}))
         << ::testing::PrintToString(_console.Messages());
     EXPECT_EQ(_loaded["spring_fair"], 1);
     EXPECT_TRUE(_controller->IsEventActive());
@@ -126,6 +128,22 @@ TEST_F(GameEventsControllerContentTest, TheRunningEventIsActiveOnceItsUiContentH
     EXPECT_EQ(content, _controller->EventViewContent("spring_fair"));
     EXPECT_EQ(content->ColorScheme(), GameEventScreenColorScheme::Blue);
     EXPECT_FALSE(_controller->EventViewContent("spring_drops"));
+}
+
+// The new day's automatic opening of the event's screen needs its looks: a refresh that fell
+// due while they were loading waits for them.
+TEST_F(GameEventsControllerContentTest, ADueDailyRefreshWaitsForTheUiContent) {
+    InstallEvent("spring_fair");
+    StartHost();
+    Create("spring_fair", DateTime(2027, 4, 3, 0, 0, 0, Runtime::DateTimeKind::Utc));
+    EXPECT_EQ(_dayResets, 0);
+    StepFrames(8);
+    _controller->UpdateEvents();
+    StepFrames(2);
+    ASSERT_EQ(_loaded["spring_fair"], 1);
+    EXPECT_EQ(_dayResets, 1);
+    EXPECT_EQ(_controller->GetEventData("spring_fair")->RefreshDateTime,
+              DateTime(2027, 4, 4, 0, 0, 0, Runtime::DateTimeKind::Utc));
 }
 
 TEST_F(GameEventsControllerContentTest, AnEventTheLibraryDoesNotListFailsAndIsTriedAgain) {
