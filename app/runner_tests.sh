@@ -5459,6 +5459,8 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
     # mission waits there for its reward beside the day's new one; its reward is taken, paid in
     # money with "event_screen_missions". In the shop the wood pack is bought with two candies,
     # shown on the store's preview and counted down; the pass's first level is not reached yet.
+    # On the offers page the day's crate is got for a ticket three times, after which it is used
+    # up for the day, while the starter bundle stays on offer once for the festival.
     echo 1812013200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-06-03T09:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_summer_festival_day2.json"
@@ -5478,14 +5480,32 @@ GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
         '"id":"summer_festival_wood_pack","price":2,"success":1}' \
         'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price Candy 2' \
         'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:30 Locked, Gold:1 Locked]' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
+        '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Stone:15 in 404x404 cells" "live event preview: closed" \
+        'bundles summer_festival_daily_crate [Stone:15] 2 left ticket' \
+        'bundles summer_festival_daily_crate [Stone:15] 1 left ticket' \
+        'bundles summer_festival_daily_crate [Stone:15] used up, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
         "Screen: GameEventScreenFull closes." \
         "Analytics: trackSoftIncome 25 236 event_screen_missions"
     (($(grep -c "^Screen: GameEventScreenFull opens\.$" "$log") == 1)) || fail "the festival's screen opened more than once"
+    (($(grep -c '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' "$log") == 3)) \
+        || fail "the day's crate was not got three times"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"summer_festival_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
         || fail "the save does not count the wood pack's purchase"
+    grep -A1 '"summer_festival_daily_crate": {' "$log" | grep -q '"PurchasesCount": 3' \
+        || fail "the save does not count the day's crates"
     grep -A25 '"ActiveMissions": \[' "$log" | grep -q '"_rewardWasTaken": true' \
         || fail "the save does not keep the wood mission's taken reward"
+    # The day after, the festival's screen opens on its quests again, and the day's crate is
+    # on offer three times more.
+    echo 1812099600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-04T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_day3.json"
+    expect_in_order 'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket' \
+        "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     # A player who never cuts a tree during the spring event holds no eggs at its end: the run
