@@ -5407,6 +5407,14 @@ GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
         "live event spring_fair: mission collect_wood_event 10/10, done"
     expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
     expect_log "Script: 0 screens opened, every one closed."
+    # The calendar of the configured events at the server's clock: only the fair runs, in its
+    # first year, its content downloaded from two days before its start; its next daily refresh
+    # is the next midnight.
+    expect_in_order "Script: the live events' calendar at 2027-04-03T09:01:" \
+        "Script:   spring_fair 2027: from 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, content from 2027-03-30T00:00:00Z, store override 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, active, a valid year, next refresh 2027-04-04T00:00:00Z." \
+        "Script:   spring_drops 2027: from 2027-03-01T00:00:00Z to 2027-03-15T00:00:00Z, content from 2027-02-28T00:00:00Z" \
+        "Script:   summer_festival 2027: from 2027-06-01T00:00:00Z to 2027-06-22T00:00:00Z, content from 2027-05-31T00:00:00Z, store override 2027-06-01T00:00:00Z to 2027-06-01T00:00:00Z, not active, a valid year"
+    (($(grep -c ", active, " "$log") == 1)) || fail "more than one event is active on 3 April"
     # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
     # its balloons come back ten minutes after the last, which the next visit finds there.
     time_after_last_run 300
