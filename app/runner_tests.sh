@@ -1283,7 +1283,7 @@ GameRunner.TheConsolesLiveEventsWindowReschedulesAnEvent)
         'Console:   Time to start event (s): field "30".' \
         'Console:   Event duration (s): field "600".' "Console:   [Modify Event]." \
         'Console: "Debug" reads on.' \
-        "Console: the list shows 5 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
+        "Console: the list shows 6 options: spring_fair, spring_drops, may_quarry, summer_cup, " \
         'Console: "Events" reads dropdown "spring_drops".' \
         'Console: "Time to start event (s)" reads field "10".' \
         'Console: "Event duration (s)" reads field "120".' \
@@ -5403,6 +5403,145 @@ GameRunner.TheSpringEventsLuckyBasketYieldsItsChestOnTheChestLootScreen)
         "Screen: GameEventEndedScreen closes." "live event spring_drops: removed"
     (($(grep -c "Screen: MarkersScreen opens." "$log") == 1)) || fail "the markers opened more than once"
     expect_in_order "Screen: GameEventEndedScreen opens." "Screen: MarkersScreen closes."
+    ;;
+GameRunner.TheSpringFairStartsOnceItsLooksAreInAndLaysBalloonsOnItsMeadow)
+    # On the server's 3 April the spring fair runs. Its looks come with the event's content,
+    # which the island downloads first; once they are in, the fair starts and is reported with
+    # the day's missions (the coins mission the premium tier's). Its middle-sized screen is not
+    # there yet, so nothing opens. The fair's meadow on the way to the north grove holds a
+    # balloon, which the hero walking across picks up into the bag: a point of the fair's pass.
+    # The grove's wood counts for the fair's wood mission, which completes at ten.
+    start_time_server
+    echo 1806742800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-04-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair.json"
+    expect_in_order "Event UI content download starting: spring_fair" \
+        "live event spring_fair: waiting, no update scheduled" \
+        'Analytics: download_assets_completed {"target":"ev_ui_spring_fair"' \
+        "Event UI content download completed: spring_fair" \
+        'Analytics: event_start {"time":"04/03/2027 09:00:' \
+        'Analytics: event_pass_mission_available {"eventId":"spring_fair","missionId":"collect_coins"}' \
+        "live event spring_fair: mission collect_wood_event 0/10" \
+        "live event spring_fair: mission collect_stone 0/20" \
+        "live event spring_fair: mission upgrade_axe 0/1" \
+        "live event spring_fair: mission collect_coins 0/100 (premium)" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "Live event spring_fair: the main screen GameEventScreenMiddleSized is not there." \
+        "live event spring_fair: pass points 1" "live event spring_fair: EventBalloon 1 (+1)" \
+        "HUD: the bag holds EventBalloon 1." \
+        "live event spring_fair: mission collect_wood_event 1/10" \
+        '"resource":"EventBalloon","amount":1,"amount_total":0,"source":"event_resource_spawn"' \
+        'Analytics: event_pass_mission_done {"eventId":"spring_fair","missionId":"collect_wood_event"}' \
+        "live event spring_fair: mission collect_wood_event 10/10, done"
+    expect_log "Script summary: 'PlayerStorage' holds EventBalloon 1, Wood 10."
+    expect_log "Script: 0 screens opened, every one closed."
+    # The calendar of the configured events at the server's clock: only the fair runs, in its
+    # first year, its content downloaded from two days before its start; its next daily refresh
+    # is the next midnight.
+    expect_in_order "Script: the live events' calendar at 2027-04-03T09:01:" \
+        "Script:   spring_fair 2027: from 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, content from 2027-03-30T00:00:00Z, store override 2027-04-01T00:00:00Z to 2027-04-15T00:00:00Z, active, a valid year, next refresh 2027-04-04T00:00:00Z." \
+        "Script:   spring_drops 2027: from 2027-03-01T00:00:00Z to 2027-03-15T00:00:00Z, content from 2027-02-28T00:00:00Z" \
+        "Script:   summer_festival 2027: from 2027-06-01T00:00:00Z to 2027-06-22T00:00:00Z, content from 2027-05-31T00:00:00Z, store override 2027-06-01T00:00:00Z to 2027-06-01T00:00:00Z, not active, a valid year"
+    (($(grep -c ", active, " "$log") == 1)) || fail "more than one event is active on 3 April"
+    # Five minutes later the fair goes on once its looks are in again, and the meadow is empty:
+    # its balloons come back ten minutes after the last, which the next visit finds there.
+    time_after_last_run 300
+    run_game --data "$data" --away 5m "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_meadow.json"
+    expect_in_order "Event UI content download completed: spring_fair" \
+        "live event spring_fair: current, ends 2027-04-15T00:00:00Z"
+    expect_no_log "live event spring_fair: EventBalloon 2" "the meadow held a balloon within its cooldown"
+    expect_no_log "Analytics: event_start" "the running fair started again"
+    time_after_last_run 360
+    run_game --data "$data" --away 6m "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_spring_fair_return.json"
+    expect_in_order "live event spring_fair: current, ends 2027-04-15T00:00:00Z" \
+        "live event spring_fair: EventBalloon 2 (+1)"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Level_FairBalloonMeadow"'
+    ;;
+GameRunner.TheSummerFestivalsCandyBuysItsWoodPackAndItsQuestsPay)
+    # On the server's 2 June the summer festival runs: once its looks are downloaded it starts,
+    # with the day's first missions (the predefined pack, its last the premium tier's), and its
+    # screen opens on its shop: the wood pack, the basket and the candy chest for candy. The
+    # event's info follows and both close. The grove's trees drop candy now and then, each a
+    # point of the festival's pass; the wood completes the day's wood mission.
+    start_time_server
+    echo 1811926800 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-02T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival.json"
+    expect_in_order "Event UI content download starting: summer_festival" \
+        "Event UI content download completed: summer_festival" \
+        'Analytics: event_start {"time":"06/02/2027 09:00:' \
+        'Analytics: event_pass_mission_available {"eventId":"summer_festival","missionId":"spend_wood"}' \
+        "live event summer_festival: mission collect_wood_event 0/10" \
+        "live event summer_festival: mission spend_wood 0/10" \
+        "live event summer_festival: mission dig_holes 0/2" \
+        "live event summer_festival: mission collect_coins 0/30 (premium)" \
+        "live event summer_festival: current, ends 2027-06-22T00:00:00Z" \
+        '"launch":"summer_festival","time_to_end":28259,"event_currency_amount":0,"auto_open":1,"event_start":1}' \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Products, page Products "Shop", counters Candy 0, tabs [Products "Shop"], Offers "Offers" badge, Pass "Pass", Quests "Quests" badge, ends in 19 days' \
+        'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price Candy 2' \
+        'store card summer_festival_backpack at (1, 0), 2x1, "Festival basket", price Candy 12' \
+        'store card summer_festival_candy_chest at (0, 1), 1x1, "Candy chest", 5 left, price Candy 4' \
+        "Screen: GameEventInfoScreen opens." "Screen: GameEventScreenFull closes." \
+        "live event summer_festival: pass points 1" "live event summer_festival: Candy 1 (+1)" \
+        'Analytics: event_pass_mission_done {"eventId":"summer_festival","missionId":"collect_wood_event"}' \
+        "live event summer_festival: mission collect_wood_event 10/10, done"
+    expect_no_log "Missing ResourceIcon for resource 'Candy'." "the candy has no icon"
+    # The next day the festival's screen opens by itself on its quests, in turn after the
+    # passes' screens, once its looks are in again (the day turns only then). Yesterday's wood
+    # mission waits there for its reward beside the day's new one; its reward is taken, paid in
+    # money with "event_screen_missions". In the shop the wood pack is bought with two candies,
+    # shown on the store's preview and counted down; the pass's first level is not reached yet.
+    # On the offers page the day's crate is got for a ticket three times, after which it is used
+    # up for the day, while the starter bundle stays on offer once for the festival.
+    echo 1812013200 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-03T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_day2.json"
+    expect_in_order "Event UI content download completed: summer_festival" \
+        'Analytics: event_pass_mission_available {"eventId":"summer_festival","missionId":"collect_any"}' \
+        "live event summer_festival: mission collect_any 0/30" \
+        "Screen: PassScreen closes." \
+        'Analytics: event_pass_mission_open {"eventId":"summer_festival"}' \
+        "Screen: GameEventScreenFull opens." \
+        'live event screen GameEventScreenFull: on Quests, page Quests "Quests", missions collect_wood_event 10/10 take, ' \
+        "Screen: GameEventInfoScreen closes." \
+        'Analytics: event_pass_mission_claim_reward {"eventId":"summer_festival","missionId":"collect_wood_event"}' \
+        "live event summer_festival: mission collect_wood_event 10/10, rewarded" \
+        'live event screen GameEventScreenFull: page Products "Shop", counters Candy ' \
+        "live event preview: Wood:30 in 404x404 cells" "live event preview: closed" \
+        "live event summer_festival: store bought summer_festival_wood_pack" \
+        '"id":"summer_festival_wood_pack","price":2,"success":1}' \
+        'store card summer_festival_wood_pack at (0, 0), 1x1, "Wood bundle", 2 left, price Candy 2' \
+        'live event screen GameEventScreenFull: page Pass "Pass", levels 1 [Money:30 Locked, Gold:1 Locked]' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
+        '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' \
+        "live event preview: Stone:15 in 404x404 cells" "live event preview: closed" \
+        'bundles summer_festival_daily_crate [Stone:15] 2 left ticket' \
+        'bundles summer_festival_daily_crate [Stone:15] 1 left ticket' \
+        'bundles summer_festival_daily_crate [Stone:15] used up, summer_festival_starter [Wood:40, Money:80] 1 left ticket' \
+        "Screen: GameEventScreenFull closes." \
+        "Analytics: trackSoftIncome 25 236 event_screen_missions"
+    (($(grep -c "^Screen: GameEventScreenFull opens\.$" "$log") == 1)) || fail "the festival's screen opened more than once"
+    (($(grep -c '"id":"summer_festival_daily_crate","price_type":"ticket","ticket_price":1,"success":1}' "$log") == 3)) \
+        || fail "the day's crate was not got three times"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"summer_festival_wood_pack": {' "$log" | grep -q '"PurchasesCount": 1' \
+        || fail "the save does not count the wood pack's purchase"
+    grep -A1 '"summer_festival_daily_crate": {' "$log" | grep -q '"PurchasesCount": 3' \
+        || fail "the save does not count the day's crates"
+    grep -A25 '"ActiveMissions": \[' "$log" | grep -q '"_rewardWasTaken": true' \
+        || fail "the save does not keep the wood mission's taken reward"
+    # The day after, the festival's screen opens on its quests again, and the day's crate is
+    # on offer three times more.
+    echo 1812099600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-06-04T09:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/live_event_summer_festival_day3.json"
+    expect_in_order 'live event screen GameEventScreenFull: on Quests, page Quests "Quests"' \
+        'live event screen GameEventScreenFull: page Offers "Offers", bundles summer_festival_daily_crate [Stone:15] 3 left ticket' \
+        "Screen: GameEventScreenFull closes."
     ;;
 GameRunner.TheSpringEventLeftWithoutEggsEndsOnTheForcedCompletionScreen)
     # A player who never cuts a tree during the spring event holds no eggs at its end: the run

@@ -20,6 +20,10 @@ const char* NeedsEmitter(const ScriptGoal& goal) {
     return goal.emitter.empty() ? "emitter" : nullptr;
 }
 
+const char* NeedsNothing(const ScriptGoal& /*goal*/) {
+    return nullptr;
+}
+
 const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
     static const std::map<std::string, MissingField, std::less<>> kinds = {
         {"walk",
@@ -86,14 +90,9 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal& goal) {
              return goal.button.empty() ? "button" : goal.seconds > 0 ? nullptr : "seconds";
          }},
-        {"away",
-         [](const ScriptGoal&) -> const char* {
-             return nullptr;
-         }},
-        {"closed",
-         [](const ScriptGoal&) -> const char* {
-             return nullptr;
-         }},
+        {"away", NeedsNothing},
+        {"closed", NeedsNothing},
+        {"calendar", NeedsNothing},
         {"gather",
          [](const ScriptGoal& goal) {
              return goal.resource == ResourceType::None ? "resource"

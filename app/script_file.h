@@ -26,6 +26,8 @@
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
+//   {"goal": "calendar"}           prints each configured live event's calendar at the events'
+//                                  clock: its year, windows, whether it is active, its next refresh
 //   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
 //                                      its page, each window with its rows (or that there is none)
 //   {"goal": "console", "toolbar": "FPS"}  clicks the open console's toolbar button of that text

@@ -20,6 +20,8 @@
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_list.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "events/game_events_controller.h"
+#include "events_ui/current_game_events_controller.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "hud/island/markers_screen.h"
@@ -52,6 +54,7 @@
 #include "production/resource_storage.h"
 #include "regatta/regatta_leaderboard_page.h"
 #include "save/game_save_data.h"
+#include "settings/game_event_settings.h"
 #include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -287,6 +290,9 @@ private:
         }
         if (goal.goal == "look") {
             return Look(goal.emitter);
+        }
+        if (goal.goal == "calendar") {
+            return LookAtEventCalendar();
         }
         if (goal.goal == "console") {
             if (!goal.toolbar.empty()) {
@@ -796,6 +802,35 @@ private:
         } else {
             Runtime::Console::Log("Script: '" + id + "' is broken; it grows back in "
                                   + FormatTenths(emitter->GetTimeLeft()) + " s.");
+        }
+        return true;
+    }
+
+    // Each configured live event's calendar at the events' clock (server time); false without
+    // the controller.
+    static bool LookAtEventCalendar() {
+        const std::shared_ptr<GameEventsController> events = CurrentGameEventsController();
+        if (events == nullptr) {
+            Runtime::Console::LogError("Script: there is no live-events controller.");
+            return false;
+        }
+        const Runtime::DateTime now = events->GetCurrentDateTime();
+        const auto utc = [](Runtime::DateTime time) {
+            return time.ToString("o").substr(0, 19) + "Z";
+        };
+        Runtime::Console::Log("Script: the live events' calendar at " + utc(now) + ":");
+        for (const GameEventSettings* event : events->GetEvents()) {
+            const int year = event->GetActualEventYear(now);
+            Runtime::Console::Log(
+                "Script:   " + event->Id() + " " + std::to_string(year) + ": from "
+                + utc(event->GetStartEventDateTime(year)) + " to "
+                + utc(event->GetEndEventDateTime(year)) + ", content from "
+                + utc(event->GetStartEventContentDownloadDateTime(year)) + ", store override "
+                + utc(event->GetStartEventStoreOverrideOffsetDateTime(now)) + " to "
+                + utc(event->GetEndEventStoreOverrideOffsetDateTime(now)) + ", "
+                + (event->IsActive(now, year) ? "active" : "not active") + ", "
+                + (event->IsValidYear(year) ? "a valid year" : "not a valid year")
+                + ", next refresh " + utc(event->GetRefreshDropDateTime(now, year)) + ".");
         }
         return true;
     }

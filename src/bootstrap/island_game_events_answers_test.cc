@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_game_manager_services.h"
+#include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
+#include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_order_stall_services.h"
 #include "buildings/buildings_test_support.h"
@@ -207,6 +209,22 @@ TEST_F(IslandGameEventsAnswersTest, TheMissionsReadTheRunningEventAndOpenItsHint
         missions.ShowActiveGameEventHint();
         EXPECT_EQ(screens->opened, c.opened);
     }
+}
+
+// The zones' event spawn points hear the running event's start from the manager's controller;
+// an event that needs no looks has no music to add to the island's playlist.
+TEST_F(IslandGameEventsAnswersTest, TheZonesHearTheRunningEventAndItsMusicComesWithItsLooks) {
+    Run();
+    const auto zones = std::make_shared<IslandGameZoneServices>();
+    IslandZoneServices::SetCurrent(zones);
+    int started = 0;
+    (void)zones->GameEventStarted.Add([&started] { ++started; });
+    controller->UpdateEvents();
+    StepFrames(2);
+    EXPECT_GE(started, 1);
+    EXPECT_TRUE(controller->IsEventActive());
+    EXPECT_EQ(IslandLocationVisitServices().ActiveEventMusic(), std::nullopt);
+    IslandZoneServices::SetCurrent(nullptr);
 }
 
 }  // namespace IslandGameEventsAnswersTesting

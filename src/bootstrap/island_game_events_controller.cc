@@ -4,11 +4,13 @@
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
+#include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_order_stall_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_world_object_services.h"
+#include "events/game_event_view_content.h"
 #include "events/game_events_controller.h"
 #include "game/play/game_manager.h"
 #include "missions/story/missions_manager.h"
@@ -47,6 +49,16 @@ void FollowControllerChanges(GameManager& manager) {
                 stalls->Follow(std::dynamic_pointer_cast<GameEventsController>(changed));
             }
             GameplayDataServices::Current().GameEventsControllerChanged().Raise(changed.get());
+            if (changed == nullptr) {
+                return;
+            }
+            // The zones' event spawn points fill as an event starts and empty as it completes.
+            (void)changed->EventStarted.Add([](IGameEventsController&, const std::string&) {
+                IslandZoneServices::Current().GameEventStarted.Raise();
+            });
+            (void)changed->EventCompleted.Add([](IGameEventsController&, const std::string&) {
+                IslandZoneServices::Current().GameEventCompleted.Raise();
+            });
         });
 }
 
@@ -254,6 +266,19 @@ bool IslandWorldObjectServices::IsPastEventResource(ResourceType type) {
         controller->RemoveInactiveEventRewards([&](ResourceType other) { past |= other == type; });
     }
     return past;
+}
+
+std::optional<LiveEventMusic> IslandLocationVisitServices::ActiveEventMusic() {
+    const auto controller = Controller();
+    const Engine::Ref<GameEventViewContent> content =
+        controller ? controller->ActiveEventViewContent() : Engine::Ref<GameEventViewContent>();
+    if (!content) {
+        return std::nullopt;
+    }
+    return LiveEventMusic{.locationsToPlayMusic = content->LocationsToPlayMusic(),
+                          .music = content->Music(),
+                          .firstTrackMode = static_cast<int>(content->FirstTrackMode()),
+                          .loopFirstTrackOnEventStart = content->LoopFirstTrackOnEventStart()};
 }
 
 std::string IslandGameZoneServices::ActiveGameEventId() {

@@ -8,8 +8,8 @@
 // bubble), camera focuses queued as island actions with the tutorial focus time, and farm animals
 // from the level's animal factory, and the worker kind of the story's current mission. While the
 // island has its missions set, its special mines, worker quarries and water collectors are found
-// in the loaded scenes. The live events' spawn-point conditions, the HUD's timer icons and the
-// museum screen keep the base's "not there" answers until they are built.
+// in the loaded scenes. The live events' spawn-point conditions come from the game manager's
+// controller, whose event starts and completions the services raise.
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,12 @@
 #pragma once
 
 // The level's visit services of the island game: the hero's (its death and revival followed),
-// the live event's tool, a tool pickup of the level's factory, the dungeon lock that starts as
-// the hero leaves an arena, and the island catalogue's quest points kept to the givers in
-// priority.
+// the live event's tool and music, a tool pickup of the level's factory, the dungeon lock that
+// starts as the hero leaves an arena, and the island catalogue's quest points kept to the givers
+// in priority.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     void OnLocationExit(const std::string& level) override;
     void RemoveQuestNPCPointsDuplicates() override;
     void ClearNPCPoints(const std::set<std::string>& keep) override;
+    // The running event's tracks from its UI content (island_game_events_controller.cc).
+    std::optional<LiveEventMusic> ActiveEventMusic() override;
 };
 
 }  // namespace Game

@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "content/service/addressable_service.h"
 #include "events/event_resource_conversion.h"
 #include "events/game_event_full_screen_vfx.h"
+#include "events/game_event_view_content.h"
+#include "events/game_events_view_library.h"
 #include "extensions/scene/network_utils.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
@@ -19,6 +22,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
 #include "publisher/analytics/analytics_helper.h"
 #include "save/game_events_data.h"
@@ -63,8 +67,8 @@ Runtime::Task<> DelayedUpdate(std::weak_ptr<GameEventsController> controller, do
 
 // Shows its event screen in turn with the session's other actions, once every open screen (each
 // a scene of its own beside the game's two) has unloaded. The overlays that stay over the game
-// while it plays (the markers of a full bag) are not waited for: the event would wait as long
-// as the bag stays full.
+// while it plays (the markers of full storages) are not waited for: the event would wait as
+// long as a storage stays full.
 class GameEventSessionAction final : public GameSessionAction {
 public:
     using Work = std::function<void(std::function<void()> done)>;
@@ -197,12 +201,15 @@ void GameEventsController::SetActiveEventId(std::string eventId) {
 }
 
 bool GameEventsController::IsEventActive() const {
-    const std::string id = ActiveEventId();
-    const auto state = _uiContentStates.find(id);
-    if (id.empty() || state == _uiContentStates.end()) {
+    return HasUIContent(ActiveEventId());
+}
+
+bool GameEventsController::HasUIContent(const std::string& eventId) const {
+    const auto state = _uiContentStates.find(eventId);
+    if (eventId.empty() || state == _uiContentStates.end()) {
         return false;
     }
-    return state->second == ContentState::Loaded || IsContentNotRequired(id);
+    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
 }
 
 bool GameEventsController::IsUpdateEventsStateAvailable() const {
@@ -521,7 +528,9 @@ void GameEventsController::Step(Runtime::DateTime now) {
                     std::min(_eventDuration, static_cast<double>(settings->RefreshInterval()));
                 scheduled = true;
             }
-            if (record->RefreshDateTime <= now) {
+            // The day turns once the event's looks are in: its screen's automatic opening of
+            // the new day needs them.
+            if (record->RefreshDateTime <= now && HasUIContent(id)) {
                 record->ResetPerDayData();
                 // The first boundary after now: a refresh due at exactly a boundary moves on
                 // to the next one rather than staying due.
@@ -678,6 +687,64 @@ void GameEventsController::TryDownloadEventUIContent(const std::string& eventId)
         return;
     }
     _uiContentStates.emplace(eventId, ContentState::Downloading);
+    Runtime::Console::Log("Event UI content download starting: " + eventId);
+    // The task finishes on its own; its outcome comes back through OnEventUIContentDownloaded.
+    (void)DownloadEventUIContentAsync(weak_from_this(), eventId);
+}
+
+Runtime::Task<>
+GameEventsController::DownloadEventUIContentAsync(std::weak_ptr<GameEventsController> weak,
+                                                  std::string eventId) {
+    std::exception_ptr failure;
+    Engine::Ref<GameEventViewContent> content;
+    try {
+        const Engine::Ref<GameEventsViewLibrary>& library = GameEventsViewLibrary::Instance();
+        const GameEventViewSettings* view =
+            library ? library->ViewSettingsByEventId(eventId) : nullptr;
+        if (view == nullptr) {
+            throw Runtime::InvalidOperationException("The view library has no entry '" + eventId
+                                                     + "'.");
+        }
+        content = co_await view->GetUIContentAsync(
+            *Loomwork::Addressable::AddressableService::Required(), {});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const auto controller = weak.lock()) {
+        controller->OnEventUIContentDownloaded(eventId, failure, std::move(content));
+    }
+}
+
+void GameEventsController::OnEventUIContentDownloaded(const std::string& eventId,
+                                                      const std::exception_ptr& failure,
+                                                      Engine::Ref<GameEventViewContent> content) {
+    const auto state = _uiContentStates.find(eventId);
+    if (_disposed || state == _uiContentStates.end()
+        || state->second != ContentState::Downloading) {
+        return;
+    }
+    if (failure) {
+        Runtime::Console::Log("Event UI content download failed: " + eventId + ": "
+                              + Runtime::ExceptionMessage(failure));
+        _uiContentStates.erase(state);
+        return;
+    }
+    Runtime::Console::Log("Event UI content download completed: " + eventId);
+    state->second = ContentState::Loaded;
+    _uiContents[eventId] = std::move(content);
+    EventUIContentLoaded.Raise(*this, eventId);
+    EventUiContentAsyncDownloaded.Raise(eventId);
+}
+
+Engine::Ref<GameEventViewContent>
+GameEventsController::EventViewContent(const std::string& eventId) const {
+    const auto content = _uiContents.find(eventId);
+    return content != _uiContents.end() ? content->second : Engine::Ref<GameEventViewContent>();
+}
+
+Engine::Ref<GameEventViewContent> GameEventsController::ActiveEventViewContent() const {
+    return IsEventActive() ? EventViewContent(ActiveEventId())
+                           : Engine::Ref<GameEventViewContent>();
 }
 
 void GameEventsController::TryDownloadEventPropsContent(const std::string& eventId) {
@@ -732,11 +799,7 @@ void GameEventsController::TryOpenGameEventIsland() {
 }
 
 bool GameEventsController::IsContentReady(const std::string& eventId) const {
-    const auto state = _uiContentStates.find(eventId);
-    if (eventId.empty() || !IsUpdateEventsStateAvailable() || state == _uiContentStates.end()) {
-        return false;
-    }
-    return state->second == ContentState::Loaded || IsContentNotRequired(eventId);
+    return IsUpdateEventsStateAvailable() && HasUIContent(eventId);
 }
 
 int GameEventsController::PrimaryResourcesAmount(const GameEventSettings& settings) const {

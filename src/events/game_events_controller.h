@@ -12,6 +12,7 @@
 // everything and cancels the scheduled update, after which nothing reaches the controller.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +39,7 @@ namespace Game {
 
 class GameEvent;
 class GameEventFullScreenVFX;
+class GameEventViewContent;
 class GameEventResourceCondition;
 class GameEventResourceConditionData;
 class BackpackProduct;
@@ -143,6 +145,11 @@ public:
     std::shared_ptr<GameEvent> GetEventData(const std::string& eventId) const;
 
     bool IsContentNotRequired(const std::string& eventId) const;
+    // The event's UI content once it has loaded (its looks, texts and music); none before, for
+    // an event that needs none, and for an unknown id.
+    Engine::Ref<GameEventViewContent> EventViewContent(const std::string& eventId) const;
+    // The running event's, while it is active.
+    Engine::Ref<GameEventViewContent> ActiveEventViewContent() const;
     bool IsEventStoreNotRequired(const std::string& eventId) const;
     bool IsEventRewardNotRequired(const std::string& eventId) const;
 
@@ -522,13 +529,21 @@ private:
     Engine::Routine WaitInternetDisabled();
     void OnInternetDisconnected();
     void OnLevelLoaded();
+    // Starts loading the event's UI content through the content service once, or marks it not
+    // required; a load that fails is tried again by a later step.
     void TryDownloadEventUIContent(const std::string& eventId);
+    static Runtime::Task<> DownloadEventUIContentAsync(std::weak_ptr<GameEventsController> weak,
+                                                       std::string eventId);
+    void OnEventUIContentDownloaded(const std::string& eventId, const std::exception_ptr& failure,
+                                    Engine::Ref<GameEventViewContent> content);
     void TryDownloadEventPropsContent(const std::string& eventId);
     // The running event's weather made when it names one and checked; given back with the event.
     void UpdateFullScreenVfx();
     void ReturnFullScreenVfx();
     void TryOpenGameEventIsland();
     bool IsContentReady(const std::string& eventId) const;
+    // The event's UI content is loaded or not required (whatever the session).
+    bool HasUIContent(const std::string& eventId) const;
     bool TryCompleteEvent(std::string eventId);
     bool TryStartNewEvent(std::string eventId);
     void RunEventStartAction(std::function<void()> callback);
@@ -612,6 +627,7 @@ private:
     std::string _activeEventIdWithoutConditions;
     Runtime::DateTime _eventEndDateTime;
     std::map<std::string, ContentState, std::less<>> _uiContentStates;
+    std::map<std::string, Engine::Ref<GameEventViewContent>, std::less<>> _uiContents;
     std::map<std::string, ContentState, std::less<>> _propsContentStates;
     // A step is running; an update asked for meanwhile runs after it.
     bool _inStep = false;

@@ -1,24 +1,18 @@
 #include "events/game_events_view_library.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/service/common_addressable_service_runtime.h"
 #include "content/service/content_service_test_support.h"
-#include "platform/content/content_test_support.h"
-#include "platform/engine/file_system.h"
-#include "platform/engine/resources.h"
+#include "events/game_events_view_library_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/json_codec.h"
-#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -27,32 +21,13 @@ using Loomwork::Addressable::CommonAddressableService_Runtime;
 using enum GameEventScreenColoredElementsGroupType;
 using enum GameEventScreenColoredElementType;
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The shipped content (the built-in catalogue and the event's bundle) as the server's, and the
 // built-in view library.
 class GameEventsViewLibraryTest : public ::testing::Test,
                                   protected Loomwork::Addressable::Testing::ContentTest {
 protected:
     GameEventsViewLibraryTest() {
-        Engine::UI::RegisterComponentTypes();
-        RegisterEventsComponentTypes();
-        const std::filesystem::path content = SourceTree::Assets() / "Content";
-        Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-            Read(content / "catalog.json"),
-            {{"ev_spring_fair", Read(content / "ev_spring_fair.bundle")}});
-        Engine::Resources::Register("GameEventsViewLibrary", [] {
-            auto library = Engine::ScriptableObject::CreateInstance<GameEventsViewLibrary>();
-            EXPECT_TRUE(Runtime::PopulateFromJsonText(
-                Read(SourceTree::Assets() / "Resources" / "GameEventsViewLibrary.json"), *library));
-            return library;
-        });
+        Testing::ServeShippedEventLooks();
         service->Configure({});
         Runtime::Task<> run = service->RunAsync({}, {});
         StepFrames(3);

@@ -61,6 +61,32 @@ TEST(GameEventsSettingsTest, TheBuiltInEventsLoadAndRunInTheirMonths) {
         ResourceType::Wood);
     EXPECT_NE(fair->GetResourceHintSections(ResourceType::EventBalloon), nullptr);
 
+    ASSERT_EQ(fair->MissionsSettings()->MissionsSequences().size(), 1u);
+    EXPECT_EQ(fair->MissionsSettings()->MissionsSequences()[0]._loopedMissionsPacks.size(), 1u);
+
+    // The summer festival: three weeks from 1 June, its looks downloaded, its screen on the
+    // quests after each daily refresh.
+    const GameEventSettings* festival = events.TryGetEventSettings("summer_festival");
+    ASSERT_NE(festival, nullptr);
+    EXPECT_TRUE(festival->IsActive(Utc(2027, 6, 2, 9), 2027));
+    EXPECT_EQ(festival->GetEndEventDateTime(2027), Utc(2027, 6, 22));
+    EXPECT_FALSE(festival->IsContentNotRequired());
+    EXPECT_EQ(festival->ScreenType(), GameEventScreenType::Full);
+    EXPECT_EQ(festival->SectionConfigs().size(), 4u);
+    EXPECT_TRUE(festival->IsAutoOpenAfterDailyDataReset());
+    EXPECT_EQ(festival->AutoOpenSection(), GameEventScreenSectionType::Quests);
+    EXPECT_TRUE(festival->IsResourcePrimary(ResourceType::Candy));
+    EXPECT_EQ(festival->EventProducts().size(), 3u);
+    EXPECT_EQ(festival->Bundles().size(), 2u);
+    EXPECT_EQ(festival->PassSettings()->_passLevelPoints.size(), 5u);
+    EXPECT_EQ(festival->PremiumSettings()->ImmidiateRewards().size(), 2u);
+    EXPECT_TRUE(festival->MissionsSettings()->Validate());
+    const GameEventMissionsPackSequence& sequence =
+        festival->MissionsSettings()->MissionsSequences()[0];
+    EXPECT_EQ(sequence._predefinedMissionsPacks.size(), 1u);
+    EXPECT_EQ(sequence._loopedMissionsPacks.size(), 2u);
+    EXPECT_EQ(festival->EventConvertSettings().ResultType(), ResourceType::Money);
+
     const GameEventSettings* drops = events.TryGetEventSettings("spring_drops");
     ASSERT_NE(drops, nullptr);
     EXPECT_TRUE(drops->IsActive(Utc(2027, 3, 1, 12), 2027));

@@ -241,6 +241,8 @@ void RegisterResourceSpawnPointComponentTypes() {
     ComponentTypes::Register<Zone>();
     ComponentTypes::Register<ResourceSpawnPoint>();
     ComponentTypes::Register<ResourceSpawnPointManager>();
+    ComponentTypes::Register<GameEventResourceSpawnPoint>();
+    ComponentTypes::Register<GameEventResourceSpawnPointManager>();
 }
 
 }  // namespace Game
