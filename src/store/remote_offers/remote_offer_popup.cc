@@ -20,6 +20,7 @@
 #include "resources/rewards.h"
 #include "save/current_save.h"
 #include "save/offers_area.h"
+#include "save/store_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/iap_settings.h"
@@ -160,8 +161,14 @@ void RemoteOfferFullScreenPopup::Init(const IAPStoreBundleSettings& bundle) {
     }
     _bundle = bundle.type;
     _offerId = bundle.offerId;
-    RewardIapContent content(BundleRewards(bundle), _offerId);
-    _control->SetProduct(bundle.productId, &content);
+    if (bundle.type == IAPStoreBundleType::StarterPack) {
+        StarterPackIapContent content;
+        content.Reward = BundleRewards(bundle);
+        _control->SetProduct(bundle.productId, &content);
+    } else {
+        RewardIapContent content(BundleRewards(bundle), _offerId);
+        _control->SetProduct(bundle.productId, &content);
+    }
     Wire();
 
     SetShownIfAny(_subtitle, false);
@@ -507,6 +514,12 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
     const std::string shownId = ShownId();
     const bool bundle = _bundle.has_value();
     const bool noAds = _offer && _offer->Reward.NoAds;
+    // As the pack's record does when a lost order is recovered.
+    if (_bundle == IAPStoreBundleType::StarterPack) {
+        if (const std::shared_ptr<StoreArea> store = CurrentSaveArea<StoreArea>()) {
+            store->SetStarterPackPurchased();
+        }
+    }
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
     OffersPurchases::AddPurchase(productId, products);
     result.Acknowledge();
