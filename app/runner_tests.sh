@@ -5001,7 +5001,7 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
         "HUD: TimedOfferButton shows." \
         'iap_offer_pressed | {"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"iap_timer_offer_button"}' \
         "Screen: StoreBundleScreen opens." \
-        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
         "Screen: StoreBundleScreen closes."
     expect_no_log "HUD: TimedOfferButton hides." "the offer let go went away"
     expect_no_log "island_timed_bundle is bought" "the closed bundle was given"
@@ -5017,7 +5017,7 @@ GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
     run_game --data "$data" --away 1m --analytics \
         --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
     expect_in_order "HUD: TimedOfferButton shows." "Screen: StoreBundleScreen opens." \
-        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": ' \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
         "Analytics: iap_offer_old iap_offer_pressed" \
         "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
         "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
@@ -5119,6 +5119,32 @@ area = json.load(open(sys.argv[1]))
 assert area["_starterPackPurchased"] is True, area["_starterPackPurchased"]
 assert "bag_travel_starter_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
 PY
+    ;;
+GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
+    # The explorer's bundle is one of the store's limited bundles: on show from the store's first
+    # start for two days, and again for two days five days after each showing ends. The timed
+    # offer's screen of it counts the showing down; two days on the store manager ends the
+    # showing, and five days later starts the next, as the save records.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
+    expect_log "Store: the limited bundle PunkOutfitPack is on show."
+    run_game --data "$data" --away 1m --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
+    expect_log 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): '
+    for visit in over again; do
+        if [[ $visit == over ]]; then away=2d; else away=5d; fi
+        run_game --data "$data" --away $away --script "$(dirname "$0")/testdata/store_visit.json"
+        if [[ $visit == over ]]; then
+            expect_log "Store: the limited bundle PunkOutfitPack's showing is over."
+        else
+            expect_log "Store: the limited bundle PunkOutfitPack is on show."
+        fi
+        "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+        python3 - "$log" "$visit" <<'PY' || fail "the save does not follow the bundle's schedule ($visit)"
+import json, sys
+record = json.load(open(sys.argv[1]))["_timeLimitedOffers"]["PunkOutfitPack"]
+assert record["offersCount"] == 1, record
+assert record["isActive"] == (sys.argv[2] == "again"), record
+PY
+    done
     ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its

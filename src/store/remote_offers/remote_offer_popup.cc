@@ -30,6 +30,7 @@
 #include "store/purchases/iap_content.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
+#include "store/purchases/store_manager.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/tweening/tweening_extensions.h"
@@ -282,6 +283,15 @@ void RemoteOfferFullScreenPopup::ShowLimitedBundleTimer(const IAPStoreBundleSett
                                                                        record->offersCount);
     const double seconds = showing ? showing->Duration() : 0.0;
     StartTimer(Tarn::DateTimeUtils::SaturatingAddMinutes(record->startOfferTime, seconds / 60.0));
+    // The showing's end takes the bundle away.
+    if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
+        _wiring.push_back(
+            store->LimitedOfferRemoved.Subscribe([this](StoreManager&, IAPStoreBundleType removed) {
+                if (_bundle == removed) {
+                    InvokeClosing();
+                }
+            }));
+    }
 }
 
 void RemoteOfferFullScreenPopup::AddTiles(const RemoteOffer& offer) {
