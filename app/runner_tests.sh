@@ -5123,12 +5123,17 @@ PY
 GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
     # The explorer's bundle is one of the store's limited bundles: on show from the store's first
     # start for two days, and again for two days five days after each showing ends. The timed
-    # offer's screen of it counts the showing down; two days on the store manager ends the
-    # showing, and five days later starts the next, as the save records.
+    # offer's screen of it counts the showing down and makes its backpack known, which the
+    # backpack collection then shows as part of the bundle on show; two days on the store manager
+    # ends the showing, and five days later starts the next, as the save records.
     run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
     expect_log "Store: the limited bundle PunkOutfitPack is on show."
-    run_game --data "$data" --away 1m --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
-    expect_log 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): '
+    run_game --data "$data" --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
+    expect_in_order 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
+        "Screen: StoreBundleScreen closes." "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12."
+    expect_log "Script: 3 screens opened, every one closed."
     for visit in over again; do
         if [[ $visit == over ]]; then away=2d; else away=5d; fi
         run_game --data "$data" --away $away --script "$(dirname "$0")/testdata/store_visit.json"
