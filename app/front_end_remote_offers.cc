@@ -1,5 +1,11 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "platform/runtime/enum_traits.h"
+#include "store/purchases/store_manager.h"
 #include "store/remote_offers/remote_offer_popup.h"
 
 namespace Game {
@@ -14,10 +20,17 @@ std::string JoinedRemoteOfferParts(const std::vector<std::string>& parts) {
     return text;
 }
 
+// The store manager last subscribed to, and the subscriptions.
+struct StoreWiring {
+    const StoreManager* manager = nullptr;
+    std::vector<Runtime::ScopedSubscription> wiring;
+};
+
 }  // namespace
 
 // The server offers' popup, and the store's bundles in it: its caption, timer, tiles and prices
-// as it opens or turns to its last chance, and what a paid purchase gave.
+// as it opens or turns to its last chance, and what a paid purchase gave; the store's limited
+// bundles as their showings start and end.
 void WatchRemoteOffers(FrontEnd& frontEnd) {
     frontEnd.Keep(RemoteOfferFullScreenPopup::Shown().Subscribe(
         [&frontEnd](const RemoteOfferPopupReport& shown) {
@@ -41,6 +54,31 @@ void WatchRemoteOffers(FrontEnd& frontEnd) {
                           offerId + " is bought and gives " + JoinedRemoteOfferParts(given)
                               + " with " + RemoteOfferFullScreenPopup::RewardPlacement + ".");
         }));
+    // The store manager's limited bundles as they go on show and off, once it stands.
+    auto store = std::make_shared<StoreWiring>();
+    frontEnd.EachFrame([&frontEnd, store] {
+        const Engine::Ref<StoreManager> manager = StoreManager::Instance();
+        if (manager.Get() == store->manager) {
+            return;
+        }
+        store->manager = manager.Get();
+        store->wiring.clear();
+        if (!manager) {
+            return;
+        }
+        store->wiring.push_back(manager->LimitedOffersAdded.Subscribe(
+            [&frontEnd](StoreManager&, const std::vector<IAPStoreBundleType>& types) {
+                for (IAPStoreBundleType type : types) {
+                    frontEnd.Show("Store",
+                                  "the limited bundle " + Runtime::EnumName(type) + " is on show.");
+                }
+            }));
+        store->wiring.push_back(manager->LimitedOfferRemoved.Subscribe(
+            [&frontEnd](StoreManager&, IAPStoreBundleType type) {
+                frontEnd.Show("Store", "the limited bundle " + Runtime::EnumName(type)
+                                           + "'s showing is over.");
+            }));
+    });
 }
 
 }  // namespace Game

@@ -3451,12 +3451,12 @@ GameRunner.TheBackpacksCollectionSellsTheSatchelForWood)
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/backpacks_collection.json"
     expect_in_order "Screen: HeroScreen opens." "Hero: backpacks: pouch, sack (worn)." \
         "Screen: BackpacksCollectionScreen opens." \
-        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown." \
+        "Backpacks collection: pouch Owned, sack Owned, worn, satchel AvailableForPurchase +8, basket ADsRotation +10, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
         "Screen: BuyBackpackScreen opens." \
         "Backpack: the purchase of 'satchel' adds 8 places, for 30 Wood." \
         "Analytics: backpack_purchase satchel" "Screen: BuyBackpackScreen closes." \
         "Backpack: the hero carries 'satchel'; owned: pouch, sack, satchel; places earned: 13." \
-        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown." \
+        "Backpacks collection: pouch Owned, sack Owned, satchel Owned, worn, basket ADsRotation +10, lantern_pack Unknown, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
         "Screen: BackpacksCollectionScreen closes." \
         "Backpacks collection: closed; the hero carries 'satchel', the bag holds up to 163 places." \
         "Hero: backpacks: pouch, sack, satchel (worn)." \
@@ -5018,7 +5018,7 @@ GameRunner.TheTimedOfferButtonCountsTheMissionsOfferDown)
         "HUD: TimedOfferButton shows." \
         'iap_offer_pressed | {"offerId":"island_timed_bundle","iapId":"island_timed_bundle","location":"Level","source":"iap_timer_offer_button"}' \
         "Screen: StoreBundleScreen opens." \
-        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): x1 explorer_pack +15 capacity (grid 1), x50 Gold (grid 1), x500 Money (grid 1) for $7.99.' \
         "Screen: StoreBundleScreen closes."
     expect_no_log "HUD: TimedOfferButton hides." "the offer let go went away"
     expect_no_log "island_timed_bundle is bought" "the closed bundle was given"
@@ -5034,7 +5034,7 @@ GameRunner.TheTimedOffersBundleIsBoughtWithItsBackpack)
     run_game --data "$data" --away 1m --analytics \
         --script "$(dirname "$0")/testdata/timed_offer_bundle.json"
     expect_in_order "HUD: TimedOfferButton shows." "Screen: StoreBundleScreen opens." \
-        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE": ' \
+        'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
         "Analytics: iap_offer_old iap_offer_pressed" \
         "Purchases journal: island_timed_bundle bought 1 time(s), granting Gold 50, Money 500." \
         "Store bundle: island_timed_bundle is bought and gives bag:explorer_pack, Gold:50, Money:500 with IAPRemoteOffer." \
@@ -5051,6 +5051,122 @@ area = json.load(open(sys.argv[1]))
 assert "explorer_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
 assert area["_iapOfferType"] == "", area["_iapOfferType"]
 PY
+    ;;
+GameRunner.TheStarterPackIsBoughtFromItsTrader)
+    # The starter-pack trader stands east of the spawn point; before the first mission the pack
+    # is not on sale and the hero who walks up gets no button. After the mission the trader's
+    # button opens the starter-pack screen with the pack's backpack, tickets, gold and money; the
+    # store stand-in answers paid, the pack is given once, journalled, and the screen closes, and
+    # the button goes. The save marks the pack bought and owns its backpack.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/starter_pack.json"
+    expect_in_order "Script: goal 2 (wait: no button floats while the pack is not on sale) reached" \
+        "Script: goal 5 (complete: the first mission puts the pack on sale) reached" \
+        "World button: StarterPackButton over ButtonAnchor shows." \
+        "Screen: StarterPackScreen opens." \
+        'Store bundle: starter_pack shows "STARTER PACK": x1 bag_travel_starter_pack +12 capacity (grid 1), x5 Ticket (grid 1), x100 Gold (grid 1), x1000 Money (grid 1) for $2.99.' \
+        "Analytics: iap_offer_old iap_offer_pressed" \
+        "Purchases journal: starterpack bought 1 time(s), granting Ticket 5, Gold 100, Money 1000." \
+        "Store bundle: starter_pack is bought and gives bag:bag_travel_starter_pack, Ticket:5, Gold:100, Money:1000 with IAPRemoteOffer." \
+        "Screen: StarterPackScreen closes." "Analytics: iap_offer_old iap_offer_taken" \
+        "World button: StarterPackButton over ButtonAnchor goes."
+    (($(grep -c "StarterPackButton over ButtonAnchor shows" "$log") == 1)) ||
+        fail "the trader's button did not show once"
+    expect_log "Script: 1 screens opened, every one closed."
+    grep -qF '"Orders":[]' "$data/iap-orders.json" || fail "the paid order was not acknowledged"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the bought starter pack"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_starterPackPurchased"] is True, area["_starterPackPurchased"]
+assert area["_starterPackChestIndex"] == 0, area["_starterPackChestIndex"]
+assert "bag_travel_starter_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
+assert area["_currencies"][1:3] == [35, 100], area["_currencies"]
+PY
+    ;;
+GameRunner.TheCollectionsTravelPackIsBoughtAsTheStarterPack)
+    # After the first mission the backpack collection shows the traveller's pack as the starter
+    # pack's; its card opens the starter-pack screen, whose paid purchase gives the pack, and the
+    # collection equips the travel pack it brought.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/starter_pack_collection.json"
+    expect_in_order "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack StarterPack +12." \
+        "Screen: StarterPackScreen opens." \
+        "Store bundle: starter_pack is bought and gives bag:bag_travel_starter_pack, Ticket:5, Gold:100, Money:1000 with IAPRemoteOffer." \
+        "Screen: StarterPackScreen closes." \
+        "Backpack: the hero carries 'bag_travel_starter_pack'; owned: pouch, bag_travel_starter_pack; places earned: 12." \
+        "Backpacks collection: pouch Owned, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack Unknown, bag_travel_starter_pack Owned, worn." \
+        "Backpacks collection: closed; the hero carries 'bag_travel_starter_pack', the bag holds up to 162 places." \
+        "Hero: backpacks: pouch, bag_travel_starter_pack (worn)."
+    expect_log "Script: 3 screens opened, every one closed."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the save does not hold the starter pack bought in the collection"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_starterPackPurchased"] is True, area["_starterPackPurchased"]
+assert area["_activePlayerBackpack"] == "bag_travel_starter_pack", area["_activePlayerBackpack"]
+PY
+    ;;
+GameRunner.AStarterPackBoughtAsTheGameDiesIsGivenAtTheNextStart)
+    # The pack is bought as the game dies: the store keeps the paid order and never answers, so
+    # nothing is given. The next start gives the order's starter-pack record once, which marks
+    # the pack bought, and the trader the hero walks up to then floats no button.
+    python3 - "$(dirname "$0")/testdata/starter_pack.json" "$scratch" <<'SPLIT'
+import json, sys
+play = json.load(open(sys.argv[1]))
+buy = next(i for i, goal in enumerate(play["goals"]) if goal.get("button") == "BuyButton")
+json.dump(dict(play, store="Unfinished", goals=play["goals"][:buy + 1]),
+          open(sys.argv[2] + "/starter_pack_unfinished.json", "w"))
+json.dump(dict(play, goals=play["goals"][:2]), open(sys.argv[2] + "/starter_pack_visit.json", "w"))
+SPLIT
+    status=0
+    "$game" --data "$data" --start-time 2026-12-30T10:00:00Z --ntp-server off \
+        --script "$scratch/starter_pack_unfinished.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "the run that died during the purchase exited with $status"
+    expect_log "Screen: StarterPackScreen opens."
+    expect_no_log "Store bundle: starter_pack is bought" "an unanswered purchase was given"
+    grep -q '"ProductId":"starterpack"' "$data/iap-orders.json" || fail "the store forgot the paid order"
+    run_game --data "$data" --script "$scratch/starter_pack_visit.json"
+    expect_in_order "Store: the order order-1 of 'starterpack' was given with IAPStoreUncompleteTransaction." \
+        "Script: goal 2 (wait: no button floats while the pack is not on sale) reached"
+    expect_no_log "StarterPackButton over ButtonAnchor shows" "the bought pack's trader floated its button"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    python3 - "$log" <<'PY' || fail "the recovered order did not give the starter pack"
+import json, sys
+area = json.load(open(sys.argv[1]))
+assert area["_starterPackPurchased"] is True, area["_starterPackPurchased"]
+assert "bag_travel_starter_pack" in area["_backpacksInventory"], area["_backpacksInventory"]
+PY
+    ;;
+GameRunner.TheExplorersBundleIsOnShowTwoDaysAfterEveryFive)
+    # The explorer's bundle is one of the store's limited bundles: on show from the store's first
+    # start for two days, and again for two days five days after each showing ends. The timed
+    # offer's screen of it counts the showing down and makes its backpack known, which the
+    # backpack collection then shows as part of the bundle on show; two days on the store manager
+    # ends the showing, and five days later starts the next, as the save records.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/timed_offer.json"
+    expect_log "Store: the limited bundle PunkOutfitPack is on show."
+    run_game --data "$data" --away 1m \
+        --script "$(dirname "$0")/testdata/explorers_bundle_collection.json"
+    expect_in_order 'Store bundle: island_timed_bundle shows "EXPLORER'"'"'S BUNDLE" (1 day 23 hours): ' \
+        "Screen: StoreBundleScreen closes." "Screen: BackpacksCollectionScreen opens." \
+        "Backpacks collection: pouch Owned, worn, sack ADsRotation +5, satchel AvailableForPurchase +8, basket Unknown, lantern_pack Unknown, new, explorer_pack BundlePart +15, new, bag_travel_starter_pack StarterPack +12."
+    expect_log "Script: 3 screens opened, every one closed."
+    for visit in over again; do
+        if [[ $visit == over ]]; then away=2d; else away=5d; fi
+        run_game --data "$data" --away $away --script "$(dirname "$0")/testdata/store_visit.json"
+        if [[ $visit == over ]]; then
+            expect_log "Store: the limited bundle PunkOutfitPack's showing is over."
+        else
+            expect_log "Store: the limited bundle PunkOutfitPack is on show."
+        fi
+        "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+        python3 - "$log" "$visit" <<'PY' || fail "the save does not follow the bundle's schedule ($visit)"
+import json, sys
+record = json.load(open(sys.argv[1]))["_timeLimitedOffers"]["PunkOutfitPack"]
+assert record["offersCount"] == 1, record
+assert record["isActive"] == (sys.argv[2] == "again"), record
+PY
+    done
     ;;
 GameRunner.TheMuseumShowsItsMonumentsAndTheirFossils)
     # Wood carried to the museum's site builds it, and the new museum opens by itself with its

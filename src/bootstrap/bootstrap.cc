@@ -100,6 +100,7 @@
 #include "social/profile/user_profile_cloud_sync_manager.h"
 #include "social/screens/medal_screen_scenes.h"
 #include "store/no_ads/no_ads_screen_impressions_handler.h"
+#include "store/purchases/store_manager.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "world/view/gameplay_camera.h"
@@ -466,6 +467,8 @@ void Bootstrap::RegisterMainScene() {
         auto medals = Engine::SceneObject::Create("MedalsManager", scene);
         medals->AddComponent<MedalsManager>();
         medals->AddComponent<AchievementManager>();
+        // The store's recovery and limited bundles; the game manager starts it with the save.
+        Engine::SceneObject::Create("StoreManager", scene)->AddComponent<StoreManager>();
         // The themed stores; the game manager starts them with the save.
         Engine::SceneObject::Create("FacadeStoreService", scene)
             ->AddComponent<FacadeStoreService>();

@@ -108,6 +108,10 @@ public:
     OpenBackpacksCollection(std::function<void(const BackpacksCollectionResult&)> closed) override;
     // The outfit bundle that sells the backpack (island_store_bundles.cc).
     std::optional<IAPStoreBundleType> FindBundleContainingBackpack(const std::string& id) override;
+    // While the starter pack is on sale; its screen (island_store_bundles.cc).
+    bool IsStarterPackTraderEnabled() override;
+    void ShowStarterPackScreen(const std::string& source,
+                               std::function<void(bool bought)> closed) override;
     // The game manager's wardrobe controller (island_wardrobe.cc).
     std::shared_ptr<IWardrobeOutfits> Wardrobe() override;
 };

@@ -47,6 +47,8 @@
 #include "settings/game_settings.h"
 #include "settings/iap_store_settings.h"
 #include "settings/seeded_random.h"
+#include "store/helpers/bundle_offers_helper.h"
+#include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -106,6 +108,8 @@ int ClosedResult(const TResult& result) {
         return static_cast<int>(result);
     } else if constexpr (std::is_same_v<TResult, StoreBundleScreenResult>) {
         return result.Purchased ? 1 : 0;
+    } else if constexpr (std::is_same_v<TResult, StarterPackScreenResult>) {
+        return result.Bought ? 1 : 0;
     } else {
         (void)result;
         return 0;
@@ -306,6 +310,18 @@ bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallb
                 .BundleSettings = std::make_shared<const IAPStoreBundleSettings>(*bundle),
                 .Source = Text(parameters, "Source")},
             std::move(closed));
+    } else if (name == StarterPackScreen::SceneName) {
+        // The starter-pack trader's, while the pack is on sale.
+        if (!BundleOffersHelper::IsStarterPackOnSale() || IsScreenOpen(name)) {
+            return false;
+        }
+        Open<StarterPackScreen>(_opened, name,
+                                StarterPackScreen::Parameters{
+                                    .ActionSource = Text(parameters, "Source"),
+                                    .ActionInitiator = Text(parameters, "ActionInitiator") == "Game"
+                                                           ? ActionInitiator::Game
+                                                           : ActionInitiator::User},
+                                std::move(closed));
     } else if (name == "RaidOrbsShardsShopScreen") {
         if (!IsScreenOpen(name)) {
             Open<RaidOrbsShardsShopScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},

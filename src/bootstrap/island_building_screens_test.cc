@@ -28,7 +28,9 @@
 #include "platform/engine/ui/button.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
+#include "save/store_area.h"
 #include "settings/random_source.h"
+#include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -41,7 +43,8 @@ using Loomwork::UI::UIScreenLayout;
 // The gem mines' screen reads the mines' levels; the store catalogue holds one outfit bundle.
 const std::string kMineSettings = R"({
     "_iapSettings": {"_iAPStoreSettings": {"_bundlesOutfit": [
-        {"_offerId": "explorer", "_productId": "explorer", "_bundleType": "PunkOutfitPack"}]}},
+        {"_offerId": "explorer", "_productId": "explorer", "_bundleType": "PunkOutfitPack"}]},
+        "_starterPackSettings": {"_isEnabled": true, "_bundle": {"_productId": "starter"}}},
     "_resourceFactoryAndMineSettings": {
     "_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
         {"_resourceType": "Ruby", "_productionLevels": [{"_value": 1}],
@@ -67,6 +70,7 @@ protected:
         Loomwork::UI::Testing::AddQuietScreenScene<ExchangeScreen>("ExchangeScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<ExchangeShellScreen>("ExchangeShellScreen");
         Loomwork::UI::Testing::AddQuietScreenScene<StoreBundleScreen>(StoreBundleScreen::SceneName);
+        Loomwork::UI::Testing::AddQuietScreenScene<StarterPackScreen>(StarterPackScreen::SceneName);
     }
 
     // Opens `request` and lets its scene load; counts the opener's results in `closed`.
@@ -166,6 +170,22 @@ TEST_F(IslandBuildingScreensTest, ABundleTradersRequestOpensTheBundleScreenOfACa
                       {{"BundleSettings", "PunkOutfitPack"}, {"Source", "offer_traider"}}}));
     StepFrames(5, 0.2f);
     EXPECT_FALSE(answer.IsScreenOpen("StoreBundleScreen"));
+    EXPECT_EQ(closed, 1);
+}
+
+// The starter-pack trader's request opens the starter-pack screen while the pack is on sale (a
+// screen without its popup closes unbought by itself), none once it is bought.
+TEST_F(IslandBuildingScreensTest, AStarterPackTradersRequestOpensItsScreenWhileThePackSells) {
+    const ScreenRequest request{"StarterPackScreen",
+                                {{"Source", "offer_traider"}, {"ActionInitiator", "User"}}};
+    EXPECT_TRUE(Show(request));
+    StepFrames(5, 0.2f);
+    EXPECT_FALSE(answer.IsScreenOpen("StarterPackScreen"));
+    EXPECT_EQ(closed, 1);
+
+    CurrentSaveArea<StoreArea>()->SetStarterPackPurchased();
+    EXPECT_FALSE(Show(request));
+    EXPECT_FALSE(answer.IsScreenOpen("StarterPackScreen"));
     EXPECT_EQ(closed, 1);
 }
 

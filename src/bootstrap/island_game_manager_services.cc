@@ -40,6 +40,7 @@
 #include "social/achievement_manager.h"
 #include "social/medals_manager.h"
 #include "store/purchases/purchase_service.h"
+#include "store/purchases/store_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
 #include "world/view/gameplay_camera.h"
@@ -87,7 +88,11 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
             static_cast<void>(missions->MissionsLoaded.Add(&OffersServiceHelper::OnMissionsLoaded));
         }
     } else if (manager == "StoreManager") {
-        static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
+        if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
+            store->Init();
+        } else {
+            static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
+        }
     } else if (manager == "MonumentManager") {
         MonumentManager::Initialize();
     } else if (manager == "MedalsManager") {

@@ -1,6 +1,6 @@
 // The island's answers from the store catalogue's bundles: a bundle's record for its trader, its
-// product for the session's offers, the outfit bundle that sells a backpack, and the bundle's
-// screen.
+// product for the session's offers, the outfit bundle that sells a backpack, the bundle's screen
+// and the starter pack's.
 
 #include <memory>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "settings/game_settings.h"
 #include "settings/iap_store_settings.h"
 #include "store/helpers/bundle_offers_helper.h"
+#include "store/remote_offers/starter_pack_screen.h"
 #include "store/remote_offers/store_bundle_screen.h"
 
 namespace Game {
@@ -78,6 +79,24 @@ std::optional<IAPStoreBundleType>
 IslandEquipmentServices::FindBundleContainingBackpack(const std::string& id) {
     const IAPStoreBundleSettings* bundle = BundleOffersHelper::GetBundleContainingBackpack(id);
     return bundle ? std::optional(bundle->type) : std::nullopt;
+}
+
+bool IslandEquipmentServices::IsStarterPackTraderEnabled() {
+    return BundleOffersHelper::IsStarterPackOnSale();
+}
+
+void IslandEquipmentServices::ShowStarterPackScreen(const std::string& source,
+                                                    std::function<void(bool bought)> closed) {
+    if (!BundleOffersHelper::IsStarterPackOnSale()) {
+        closed(false);
+        return;
+    }
+    StarterPackScreen::Show(StarterPackScreen::SceneName,
+                            StarterPackScreen::Parameters{.ActionSource = source,
+                                                          .ActionInitiator = ActionInitiator::User},
+                            [closed = std::move(closed)](const StarterPackScreen::Result& result) {
+                                closed(result.Bought);
+                            });
 }
 
 }  // namespace Game

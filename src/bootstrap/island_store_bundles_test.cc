@@ -7,7 +7,9 @@
 #include "bootstrap/island_analytics_services.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
+#include "settings/iap_store_settings.h"
 #include "testing/source_tree.h"
 
 namespace Game {
@@ -38,6 +40,14 @@ TEST(IslandStoreBundlesTest, TheShippedCatalogueAnswersTheTradersTheSessionAndTh
     EXPECT_EQ(equipment.FindBundleContainingBackpack("explorer_pack"),
               IAPStoreBundleType::PunkOutfitPack);
     EXPECT_EQ(equipment.FindBundleContainingBackpack("satchel"), std::nullopt);
+
+    // The starter pack sells the traveller's pack after the first mission.
+    const IAPStarterPackSettings& starter = GameSettings::Get().StarterPackSettings();
+    EXPECT_TRUE(starter.IsEnabled());
+    EXPECT_EQ(starter.ActivationMission(), "Level_Harvest_Wood");
+    EXPECT_EQ(starter.Bundle().productId, "starterpack");
+    ASSERT_EQ(starter.Bundle().rewards.size(), 4u);
+    EXPECT_EQ(starter.Bundle().rewards[0].Id, "bag_travel_starter_pack");
     Engine::ApplicationPaths::Reset();
 }
 

@@ -19,6 +19,7 @@
 #include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/resource_hint_settings.h"
+#include "store/helpers/bundle_offers_helper.h"
 
 namespace Game {
 
@@ -248,15 +249,45 @@ void MinerVipOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSourc
                                     [callback = std::move(callback)](bool) { callback(); });
 }
 
+void StarterPackTraderController::OnBeginInteraction(ResourceCollector& collector) {
+    if (BundleOffersHelper::IsStarterPackOnSale()) {
+        BaseVipOfferTraderTrigger::OnBeginInteraction(collector);
+    }
+}
+
+void StarterPackTraderController::ShowSpecialOffer(const std::string& actionSource,
+                                                   ActionInitiator actionInitiator,
+                                                   std::function<void()> callback) {
+    // The screen may outlive the trader.
+    const std::weak_ptr<StarterPackTraderController> weak =
+        Engine::Ref<StarterPackTraderController>::From(this).Shared();
+    const bool opened = BuildingScreens::Current().ShowScreen(
+        {StarterPackScreen,
+         {{"Source", actionSource}, {"ActionInitiator", ActionInitiatorName(actionInitiator)}}},
+        [weak, callback](int) {
+            const auto self = Engine::Ref<StarterPackTraderController>(weak.lock());
+            if (self && !BundleOffersHelper::IsStarterPackOnSale()) {
+                self->HideButton();
+            }
+            callback();
+        });
+    // A screen that cannot open never closes: the island's queue must not wait for it.
+    if (!opened) {
+        callback();
+    }
+}
+
 RUNTIME_RECORD_CONVERSIONS(ResourceOfferTraderTrigger)
 RUNTIME_RECORD_CONVERSIONS(VipOfferTraderTrigger)
 RUNTIME_RECORD_CONVERSIONS(MinerVipOfferTraderTrigger)
+RUNTIME_RECORD_CONVERSIONS(StarterPackTraderController)
 
 void RegisterResourceOfferTradersComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<ResourceOfferTraderTrigger>();
     ComponentTypes::Register<VipOfferTraderTrigger>();
     ComponentTypes::Register<MinerVipOfferTraderTrigger>();
+    ComponentTypes::Register<StarterPackTraderController>();
 }
 
 }  // namespace Game

@@ -11,6 +11,8 @@
 //   trader without a building); the mark is stored either way.
 // - VipOfferTraderTrigger and MinerVipOfferTraderTrigger (on BaseVipOfferTraderTrigger) open the
 //   VIP store and the miner VIP store.
+// - StarterPackTraderController (on the same base) opens the store's starter-pack screen; its
+//   button shows only while the pack is on sale and goes once the pack is bought.
 // Walking up shows the trader's button; a tap queues the offer on the island's action queue.
 
 #include <functional>
@@ -168,14 +170,36 @@ public:
     }
 };
 
+class StarterPackTraderController final : public BaseVipOfferTraderTrigger {
+public:
+    static constexpr const char* StarterPackScreen = "StarterPackScreen";
+
+    ShopOfferButtonType ButtonType() const override { return ShopOfferButtonType::StarterPack; }
+
+    using BaseVipOfferTraderTrigger::ShowSpecialOffer;
+
+    void ShowSpecialOffer(const std::string& actionSource, ActionInitiator actionInitiator,
+                          std::function<void()> callback) override;
+
+    template <class Self = StarterPackTraderController>
+    static constexpr auto Fields() {
+        return BaseVipOfferTraderTrigger::Fields<Self>();
+    }
+
+protected:
+    void OnBeginInteraction(ResourceCollector& collector) override;
+};
+
 RUNTIME_TYPE_NAME(ResourceOfferTraderTrigger, "Game.ResourceOfferTraderTrigger");
 RUNTIME_TYPE_NAME(BaseVipOfferTraderTrigger, "Game.BaseVipOfferTraderTrigger");
 RUNTIME_TYPE_NAME(VipOfferTraderTrigger, "Game.VipOfferTraderTrigger");
 RUNTIME_TYPE_NAME(MinerVipOfferTraderTrigger, "Game.MinerVipOfferTraderTrigger");
+RUNTIME_TYPE_NAME(StarterPackTraderController, "Game.StarterPackTraderController");
 
 // The conversions of these components' fields compile once, in resource_offer_traders.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceOfferTraderTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VipOfferTraderTrigger);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinerVipOfferTraderTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StarterPackTraderController);
 
 }  // namespace Game

@@ -19,8 +19,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
+#include "save/store_area.h"
 #include "store/icons/resource_special_offer_icon.h"
 #include "store/icons/store_icons_component_types.h"
 #include "testing/source_tree.h"
@@ -288,6 +290,35 @@ TEST_F(ResourceOfferTraderTest, TheVipTradersOpenTheirStoresAndCompleteWhenTheyC
     EXPECT_FALSE(action->IsCompleted());
     session->closed(false);
     EXPECT_TRUE(action->IsCompleted());
+}
+
+TEST_F(ResourceOfferTraderTest, TheStarterPackTraderFloatsItsButtonOnlyWhileThePackIsOnSale) {
+    StartOffers(R"({"_iapSettings": {"_starterPackSettings": {
+        "_isEnabled": true, "_activationMission": "first",
+        "_bundle": {"_productId": "starter_product"}}}})");
+    auto trader = NewZone<StarterPackTraderController>("StarterPack");
+    Walk(10);
+    EXPECT_FALSE(trader->Button());  // its mission not done yet
+    Walk(-10);
+
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("first");
+    Walk(10);
+    ASSERT_TRUE(trader->Button());
+    EXPECT_EQ(trader->Button()->ButtonType(), ShopOfferButtonType::StarterPack);
+    Tap(*trader->Button());
+    EXPECT_EQ(trace->back(), "show StarterPackScreen(Source=offer_traider, ActionInitiator=User)");
+
+    // Closed unbought, the button stays; bought, it goes.
+    screens->Closed("StarterPackScreen", 0);
+    EXPECT_TRUE(trader->Button());
+    Tap(*trader->Button());
+    SaveArea<StoreArea>(save)->SetStarterPackPurchased();
+    screens->Closed("StarterPackScreen", 1);
+    StepFrames(3, 0.2f);
+    EXPECT_FALSE(trader->Button());
+    Walk(-10);
+    Walk(10);
+    EXPECT_FALSE(trader->Button());
 }
 
 }  // namespace

@@ -278,6 +278,11 @@ public:
     const BundleOfferConfig* GetBundleOfferConfigForMission(std::string_view missionID) const;
     const IapOfferConfig* GetIapOfferConfigForMission(std::string_view missionID) const;
 
+    // The show schedules of the limited bundles, in the settings' order.
+    const std::vector<IAPStoreLimitedBundleConfig>& IAPStoreLimitedBundleConfigs() const {
+        return _iapStoreLimitedBundleConfigs;
+    }
+
     // The showing after `bundleShowsTime` earlier ones: that one while there is one, then the
     // last one for an infinite bundle; null otherwise, for a type without a config, and (with a
     // warning) for an infinite bundle without showings.

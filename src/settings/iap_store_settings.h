@@ -106,10 +106,29 @@ private:
     std::vector<Runtime::RawValue> _iapAdditionalOfferOverrides;
 };
 
-// The starter pack; the settings read none of it.
+// The starter pack: the switch of its trader and screen, the mission that brings them and the
+// bundle they sell (its product, captions and rewards).
 class IAPStarterPackSettings {
 public:
-    static constexpr auto Fields() { return std::tuple{}; }
+    bool IsEnabled() const { return _isEnabled; }
+
+    // Empty: the pack sells from the start.
+    const std::string& ActivationMission() const { return _activationMission; }
+
+    const IAPStoreBundleSettings& Bundle() const { return _bundle; }
+
+    template <class Self = IAPStarterPackSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_isEnabled", &Self::_isEnabled, kAuthored),
+                          Field("_activationMission", &Self::_activationMission, kAuthored),
+                          Field("_bundle", &Self::_bundle, kAuthored)};
+    }
+
+private:
+    bool _isEnabled = false;
+    std::string _activationMission;
+    IAPStoreBundleSettings _bundle;
 };
 
 // The icon of an offer when its resources are exactly these.

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/pets_and_backpacks_area.h"
+#include "save/store_area.h"
 #include "settings/game_settings.h"
 #include "settings/iap_store_settings.h"
 
@@ -49,6 +51,16 @@ void BundleOffersHelper::MarkBackpacksSeen(IAPStoreBundleType bundleType) {
             save->MarkBackpackSeen(reward.Id, true);
         }
     }
+}
+
+bool BundleOffersHelper::IsStarterPackOnSale() {
+    const IAPStarterPackSettings& pack = GameSettings::Get().StarterPackSettings();
+    const std::shared_ptr<StoreArea> store = CurrentSaveArea<StoreArea>();
+    const std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>();
+    return pack.IsEnabled() && !pack.Bundle().productId.empty() && store && missions
+           && !store->StarterPackPurchased()
+           && (pack.ActivationMission().empty()
+               || missions->IsMissionCompleted(pack.ActivationMission()));
 }
 
 }  // namespace Game

@@ -2,7 +2,8 @@
 
 // Which outfit bundle of the store catalogue sells a backpack or a wardrobe item (the first in
 // the catalogue's order whose rewards name it exactly), for the backpack collection's cards and
-// the wardrobe, and the marking of a bundle's backpacks as seen and new once its offer shows.
+// the wardrobe, the marking of a bundle's backpacks as seen and new once its offer shows, and
+// whether the starter pack sells now.
 
 #include <string>
 
@@ -24,6 +25,10 @@ public:
 
     // Nothing for a kind that is no outfit bundle, or without a save.
     static void MarkBackpacksSeen(IAPStoreBundleType bundleType);
+
+    // The starter pack's switch is on, its store product named, its mission completed and the
+    // pack not bought yet; false without a save.
+    [[nodiscard]] static bool IsStarterPackOnSale();
 };
 
 }  // namespace Game

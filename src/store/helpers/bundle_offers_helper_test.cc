@@ -11,8 +11,10 @@
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
+#include "save/missions_area.h"
 #include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
+#include "save/store_area.h"
 #include "settings/game_settings.h"
 #include "settings/iap_store_settings.h"
 
@@ -114,6 +116,44 @@ TEST_F(BundleOffersHelperTest, ABundlesBackpacksAreMarkedSeenAndNewAndOtherKinds
         EXPECT_TRUE(save->IsBackpackNewInCollection(id));
     }
     EXPECT_FALSE(save->IsBackpackSeen("punk_jacket"));
+}
+
+TEST_F(BundleOffersHelperTest, TheStarterPackSellsWhileSwitchedOnNamedUnlockedAndNotBought) {
+    struct Case {
+        std::string name;
+        std::string enabled;
+        std::string product;
+        std::string mission;
+        bool missionDone;
+        bool bought;
+        bool onSale;
+    };
+
+    const std::vector<Case> cases = {
+        {"on sale after its mission", "true", "starter", "first", true, false, true},
+        {"on sale from the start", "true", "starter", "", false, false, true},
+        {"its mission not done", "true", "starter", "first", false, false, false},
+        {"switched off", "false", "starter", "first", true, false, false},
+        {"no store product", "true", "", "first", true, false, false},
+        {"bought", "true", "starter", "first", true, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Runtime::ScopedProcessReset reset;
+        Testing::InstallSettings(R"({"_iapSettings": {"_starterPackSettings": {"_isEnabled": )"
+                                 + each.enabled + R"(, "_activationMission": ")" + each.mission
+                                 + R"(", "_bundle": {"_productId": ")" + each.product + R"("}}}})");
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+            std::make_shared<Testing::RecordingProvider>());
+        GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
+        if (each.missionDone) {
+            CurrentSaveArea<MissionsArea>()->SetMissionCompleted("first");
+        }
+        if (each.bought) {
+            CurrentSaveArea<StoreArea>()->SetStarterPackPurchased();
+        }
+        EXPECT_EQ(BundleOffersHelper::IsStarterPackOnSale(), each.onSale);
+    }
 }
 
 }  // namespace BundleOffersHelperTests

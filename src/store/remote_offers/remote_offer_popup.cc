@@ -20,6 +20,7 @@
 #include "resources/rewards.h"
 #include "save/current_save.h"
 #include "save/offers_area.h"
+#include "save/store_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "settings/iap_settings.h"
@@ -29,6 +30,7 @@
 #include "store/purchases/iap_content.h"
 #include "store/purchases/offers_purchases.h"
 #include "store/purchases/purchase_service.h"
+#include "store/purchases/store_manager.h"
 #include "store/rewards/products.h"
 #include "store/rewards/reward_utils.h"
 #include "ui/tweening/tweening_extensions.h"
@@ -160,8 +162,14 @@ void RemoteOfferFullScreenPopup::Init(const IAPStoreBundleSettings& bundle) {
     }
     _bundle = bundle.type;
     _offerId = bundle.offerId;
-    RewardIapContent content(BundleRewards(bundle), _offerId);
-    _control->SetProduct(bundle.productId, &content);
+    if (bundle.type == IAPStoreBundleType::StarterPack) {
+        StarterPackIapContent content;
+        content.Reward = BundleRewards(bundle);
+        _control->SetProduct(bundle.productId, &content);
+    } else {
+        RewardIapContent content(BundleRewards(bundle), _offerId);
+        _control->SetProduct(bundle.productId, &content);
+    }
     Wire();
 
     SetShownIfAny(_subtitle, false);
@@ -275,6 +283,15 @@ void RemoteOfferFullScreenPopup::ShowLimitedBundleTimer(const IAPStoreBundleSett
                                                                        record->offersCount);
     const double seconds = showing ? showing->Duration() : 0.0;
     StartTimer(Tarn::DateTimeUtils::SaturatingAddMinutes(record->startOfferTime, seconds / 60.0));
+    // The showing's end takes the bundle away.
+    if (const Engine::Ref<StoreManager> store = StoreManager::Instance()) {
+        _wiring.push_back(
+            store->LimitedOfferRemoved.Subscribe([this](StoreManager&, IAPStoreBundleType removed) {
+                if (_bundle == removed) {
+                    InvokeClosing();
+                }
+            }));
+    }
 }
 
 void RemoteOfferFullScreenPopup::AddTiles(const RemoteOffer& offer) {
@@ -507,6 +524,12 @@ void RemoteOfferFullScreenPopup::OnPurchaseCompleted(const PurchaseResult& resul
     const std::string shownId = ShownId();
     const bool bundle = _bundle.has_value();
     const bool noAds = _offer && _offer->Reward.NoAds;
+    // As the pack's record does when a lost order is recovered.
+    if (_bundle == IAPStoreBundleType::StarterPack) {
+        if (const std::shared_ptr<StoreArea> store = CurrentSaveArea<StoreArea>()) {
+            store->SetStarterPackPurchased();
+        }
+    }
     RewardUtils::GiveReward(products, RewardPlacement, nullptr, true);
     OffersPurchases::AddPurchase(productId, products);
     result.Acknowledge();

@@ -4,9 +4,10 @@
 // note, the offer's 3D icon, one tile per reward, the price, the discount and the undiscounted
 // product's store price. Closing a one-time offer first shows a last-chance view. The store's
 // bundle screen shows a catalogue bundle in it too: its captions, the countdown of a limited
-// bundle on show, a tile per outfit, backpack or resource it gives. A paid purchase gives the
-// rewards, acknowledges the order and asks the owner to close; the popup can be set up again for
-// another offer after it was disabled.
+// bundle on show (closing when the store manager ends its showing), a tile per outfit, backpack
+// or resource it gives; the starter pack is such a bundle, bought under its own record, which
+// marks it bought. A paid purchase gives the rewards, acknowledges the order and asks the owner
+// to close; the popup can be set up again for another offer after it was disabled.
 
 #include <memory>
 #include <optional>

@@ -14,30 +14,16 @@ void StoreBundleScreen::OnLoaded(const Parameters& parameters) {
         throw Runtime::ArgumentNullException("bundleSettings");
     }
     UIScreen::OnLoaded(parameters);
-    _popupWiring.clear();
-    if (!_fullScreenPopup) {
+    if (!HasPopup()) {
         Runtime::Console::LogWarning("The store bundle " + parameters.BundleSettings->offerId
                                      + " has no popup and closes unbought.");
-        StartRoutine(CloseUnbought());
+        CloseUnbought();
         return;
     }
-    _fullScreenPopup->SceneObject()->SetActive(true);
-    _fullScreenPopup->Init(*parameters.BundleSettings);
+    ShowBundle(*parameters.BundleSettings,
+               [](bool purchased) { return Result{.Purchased = purchased}; });
     // The collection knows the bundle's backpacks from now on, as new ones.
     BundleOffersHelper::MarkBackpacksSeen(parameters.BundleSettings->type);
-    _popupWiring.push_back(_fullScreenPopup->ClosingInvoked.Subscribe(
-        [this](bool purchased) { Close(Result{.Purchased = purchased}); }));
-    PopWindowIn();
-}
-
-Engine::Routine StoreBundleScreen::CloseUnbought() {
-    co_yield nullptr;
-    Close(Result{.Purchased = false});
-}
-
-void StoreBundleScreen::OnDestroy() {
-    _popupWiring.clear();
-    PopupScreen::OnDestroy();
 }
 
 RUNTIME_RECORD_CONVERSIONS(StoreBundleScreen)

@@ -10,22 +10,13 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
-#include <vector>
 
-#include "hero_screens/popup_screen.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
-#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/iap_store_settings.h"
+#include "store/remote_offers/bundle_popup_screen.h"
 
 namespace Game {
-
-class RemoteOfferFullScreenPopup;
 
 struct StoreBundleScreenParameters {
     // Required.
@@ -38,39 +29,21 @@ struct StoreBundleScreenResult {
 };
 
 class StoreBundleScreen final
-    : public PopupScreen<StoreBundleScreen, StoreBundleScreenParameters, StoreBundleScreenResult> {
+    : public BundlePopupScreen<StoreBundleScreen, StoreBundleScreenParameters,
+                               StoreBundleScreenResult> {
 public:
     using Parameters = StoreBundleScreenParameters;
     using Result = StoreBundleScreenResult;
 
     static constexpr const char* SceneName = "StoreBundleScreen";
-    static constexpr float OpenSeconds = 0.2f;
-    static constexpr float CloseSeconds = 0.3f;
-    static constexpr float ShadeAlpha = 0.3f;
 
     template <class Self = StoreBundleScreen>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_shade", &Self::_shade),
-                          Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_fullScreenPopup", &Self::_fullScreenPopup)};
+        return BundlePopupScreen::Fields<Self>();
     }
 
 protected:
     void OnLoaded(const Parameters& parameters) override;
-    void OnDestroy() override;
-
-    const Engine::Ref<Engine::UI::CanvasGroup>& Window() const override { return _canvasGroup; }
-
-    const Engine::Ref<Engine::UI::Image>& Shade() const override { return _shade; }
-
-private:
-    Engine::Routine CloseUnbought();
-
-    Engine::Ref<Engine::UI::Image> _shade;
-    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    Engine::Ref<RemoteOfferFullScreenPopup> _fullScreenPopup;
-    std::vector<Runtime::ScopedSubscription> _popupWiring;
 };
 
 RUNTIME_TYPE_NAME(StoreBundleScreen, "Game.StoreBundleScreen");

@@ -11,11 +11,14 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/sdk/in_app_store.h"
 #include "save/current_save.h"
 #include "save/offers_area.h"
 #include "save/pets_and_backpacks_area.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
+#include "store/purchases/store_manager.h"
 #include "store/remote_offers/offer_screens_test_support.h"
 #include "store/remote_offers/remote_offer_popup.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -145,6 +148,34 @@ TEST_F(StoreBundleScreenTest, ALimitedBundleOnShowCountsDownItsShowingAndAnUnpai
     Tap("CloseButton");
     StepFrames(3, 0.2f);
     EXPECT_EQ(log, (std::vector<std::string>{"closed unbought"}));
+}
+
+TEST_F(StoreBundleScreenTest, TheStoreManagerStartsAndEndsTheShowingAndTheEndClosesTheScreen) {
+    const auto store = Engine::SceneObject::Create("StoreManager")->AddComponent<StoreManager>();
+    std::vector<std::string> changes;
+    Runtime::ScopedSubscription added = store->LimitedOffersAdded.Subscribe(
+        [&changes](StoreManager&, const std::vector<IAPStoreBundleType>& types) {
+            changes.push_back("added " + std::to_string(types.size()));
+        });
+    Runtime::ScopedSubscription removed =
+        store->LimitedOfferRemoved.Subscribe([&changes](StoreManager&, IAPStoreBundleType type) {
+            changes.push_back("removed " + Runtime::EnumName(type));
+        });
+    store->Init();
+    EXPECT_EQ(changes, std::vector<std::string>{"added 1"});
+    Show();
+    ASSERT_FALSE(_reports.empty());
+    EXPECT_FALSE(_reports.front().Timer.empty());
+
+    // Two hours on, the store's next look ends the showing, which closes the open screen.
+    services->deviceNow = services->deviceNow.AddHours(2);
+    StepFrames(8, 0.2f);
+    EXPECT_EQ(changes, (std::vector<std::string>{"added 1", "removed PunkOutfitPack"}));
+    EXPECT_FALSE(UIScreenLayout::FindScreen<StoreBundleScreen>());
+    EXPECT_EQ(log, (std::vector<std::string>{"closed unbought"}));
+    EXPECT_EQ(CurrentSaveArea<OffersArea>()->GetIAPTimeLimitedBundleData(
+                  IAPStoreBundleType::PunkOutfitPack),
+              nullptr);
 }
 
 }  // namespace StoreBundleScreenTests
