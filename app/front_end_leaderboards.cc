@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/product_view_item.h"
@@ -122,6 +124,41 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.info = info.Get();
 }
 
+std::string ColorName(const Engine::Color& color) {
+    struct Named {
+        Engine::Color color;
+        const char* name;
+    };
+
+    for (const auto& [known, name] :
+         {Named{{1, 1, 1, 1}, "white"}, Named{{0, 1, 1, 1}, "cyan"}, Named{{1, 0, 0, 1}, "red"}}) {
+        if (known == color) {
+            return name;
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
+    return text;
+}
+
+// The selected mission's panel: its text key, icon, progress, rewards, the resources it asks for
+// and its countdown (by its colour; the text only while it stands still).
+std::string DescribeSelectedMission(const GameEventLeaderboardSelectedMissionView& panel) {
+    if (!panel.IsActiveShown()) {
+        return "no mission selected, " + panel.TimerText();
+    }
+    std::string resources;
+    for (const std::string& icon : panel.RequiredResourceIcons()) {
+        resources += (resources.empty() ? ", needs " : " ") + icon;
+    }
+    return "\"" + panel.DescriptionKey() + "\"" + (panel.IconName().empty() ? "" : ", icon ")
+           + panel.IconName() + ", " + panel.ProgressText() + ", "
+           + std::to_string(panel.MedalReward()) + " medals, "
+           + std::to_string(panel.LaurelReward()) + " laurels" + resources + ", countdown "
+           + (panel.IsCountdownRunning() ? "running" : "still at " + panel.TimerText()) + " in "
+           + ColorName(panel.TimerColor());
+}
+
 // The challenge screen's missions tab as the player reads it: a line per card (its mission's
 // icon, progress, medal and laurel points, its state, its pulse and which countdown it shows)
 // and the buttons below them.
@@ -144,7 +181,11 @@ std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
                 + (card->IsIdlePlaying() ? ", pulsing" : "")
                 + (card->IsCompletePlaying() ? ", pulsing as done" : "")
                 + (card->IsMissionTimerShown() ? ", its time running" : "")
-                + (card->IsUnlockTimerShown() ? ", its unlock counting down" : "");
+                + (card->IsUnlockTimerShown() ? ", its unlock counting down" : "")
+                + (card->IconName().empty() ? "" : ", icon " + card->IconName());
+    }
+    if (const auto& panel = tab->SelectedMissionPanel()) {
+        text += "\npanel: " + DescribeSelectedMission(*panel);
     }
     std::string buttons;
     for (const Engine::Ref<Loomwork::UI::LoomButton>& button :

@@ -5718,26 +5718,35 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # the premium offers the golden ticket, closed for now; the premium button offers it in the
     # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
     # raises the medal points by half (rounded to even). With it the replace takes another
-    # mission at once and the slot stays open and selected.
+    # mission at once and the slot stays open and selected. Each card shows its mission's icon
+    # (the stone mission counts money while the player knows no stone); the panel below the
+    # cards details the selected one: its text, icon, progress and points, its countdown cyan
+    # while it runs and green once done, and "--:--:--" while nothing is selected; its info
+    # button shows the event's info again.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
+    wood_panel="$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Wood"
     expect_in_order "live event autumn_challenge: current, ends 2027-09-15T00:00:00Z" \
         "$challenge 0: collect_wood_event 0/20, offered for 15 min, 5 medals 1 laurels" \
         "$challenge 1: collect_stone 0/15, offered for 15 min, 3 medals 1 laurels" \
         "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
-        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels" "$tab buttons: none" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, icon Icons/Resources/Money" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: none" \
         "Screen: GameEventInfoScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, pulsing" \
-        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown" \
-        "$tab buttons: LbMissionStart" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown, icon Icons/Resources/Wood" \
+        "$wood_panel, 0/20, 5 medals, 1 laurels, countdown running in white" \
+        "$tab buttons: LbMissionStart" "Screen: GameEventInfoScreen opens." \
+        "Screen: GameEventInfoScreen closes." \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
+        "$wood_panel, 0/20, 5 medals, 1 laurels, countdown running in cyan" \
         "$tab buttons: LbMissionCancel" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
@@ -5746,12 +5755,13 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "Task cards: additional card: SideMission collect_wood_event 20/20 performed" \
         "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 20/20, 5 medals, 1 laurels, completed, selected" \
+        "$tab panel: \"challenge_mission_completed_key\", icon Icons/Resources/Wood, 20/20, 5 medals, 1 laurels, countdown running in 0.45,0.90,0.30" \
         "$tab buttons: LbMissionComplete" \
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
         "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
-        "$tab buttons: none" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: none" \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
@@ -5763,15 +5773,17 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: unlocked" \
         "$tab MissionCard0: collect_stone 0/15, 4 medals, 1 laurels" \
         "$tab MissionCard1: collect_stone 0/15, 4 medals, 1 laurels, selected, replace shown" \
+        "$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Money, 0/15, 4 medals, 1 laurels" \
         "Screen: GameEventSuperPremiumScreen closes." \
         'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
         "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
         "$tab MissionCard1: collect_wood_event 0/20, 8 medals, 1 laurels, selected, replace shown" \
-        "$tab buttons: LbMissionStart" \
+        "$wood_panel, 0/20, 8 medals, 1 laurels" "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
     expect_log "Screen: GameEventInfoScreen closes."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
+    expect_no_log "Missing ResourceIcon" "the panel's medal or laurel points have no icon"
     # The lock lasts the slot's thirty minutes of the game clock; with the premium the replaced
     # slot stays open.
     while read -r locked unlocks; do

@@ -10,14 +10,17 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "settings/sprite_reference.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
@@ -82,6 +85,15 @@ void GameEventLeaderboardMissionView::Initialize(
 
 // The card as first drawn for its slot: not selected, without its replace button.
 void GameEventLeaderboardMissionView::Refresh() {
+    if (_missionTargetIcon) {
+        const auto mission = CurrentMission();
+        const SpriteReference* icon =
+            mission ? GameEventChallenge::GetChallengeMissionIcon(*mission) : nullptr;
+        _iconName = icon != nullptr ? icon->Name() : std::string();
+        _missionTargetIcon->SetSprite(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset())
+                                                      : nullptr);
+        _missionTargetIcon->SetPreserveAspect(true);
+    }
     EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, false);
     UpdateChangeButtonVisibility(false);
     UpdateState();

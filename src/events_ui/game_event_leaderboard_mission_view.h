@@ -1,7 +1,7 @@
 #pragma once
 
-// One card of the challenge screen's missions tab: the slot's mission with its progress and its
-// reward in medal and laurel points, the layer of its state (active or locked; failed,
+// One card of the challenge screen's missions tab: the slot's mission with its icon, progress and
+// its reward in medal and laurel points, the layer of its state (active or locked; failed,
 // completed), the selection frame, the replace button on the selected card whose mission is not
 // started, and one countdown on the game clock for the running mission's time left or the locked
 // slot's time to its unlock. It follows its slot: a new mission or a lock change draws it again.
@@ -26,8 +26,9 @@ namespace Engine {
 class SceneObject;
 
 namespace UI {
+class Image;
 class UIText;
-}
+}  // namespace UI
 }  // namespace Engine
 
 namespace Loomwork::UI {
@@ -95,6 +96,10 @@ public:
     std::string ProgressText() const;
     std::string MedalText() const;
     std::string LaurelText() const;
+
+    // The name of the mission's icon; empty without one.
+    const std::string& IconName() const { return _iconName; }
+
     [[nodiscard]] bool IsLockedShown() const;
     [[nodiscard]] bool IsFailedShown() const;
     [[nodiscard]] bool IsCompletedShown() const;
@@ -107,7 +112,8 @@ public:
     template <class Self = GameEventLeaderboardMissionView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_selectButton", &Self::_selectButton),
+        return std::tuple{Field("_missionTargetIcon", &Self::_missionTargetIcon),
+                          Field("_selectButton", &Self::_selectButton),
                           Field("_replaceButton", &Self::_replaceButton),
                           Field("_selectionFrame", &Self::_selectionFrame),
                           Field("_infoRoot", &Self::_infoRoot),
@@ -137,6 +143,8 @@ private:
     void UpdateChangeButtonVisibility(bool isMine);
     void KillTweens();
 
+    Engine::Ref<Engine::UI::Image> _missionTargetIcon;
+    std::string _iconName;
     Engine::Ref<Loomwork::UI::LoomButton> _selectButton;
     Engine::Ref<Loomwork::UI::LoomButton> _replaceButton;
     Engine::Ref<Engine::SceneObject> _selectionFrame;

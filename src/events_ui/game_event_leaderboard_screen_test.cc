@@ -12,12 +12,14 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_page_test_support.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/rich_text_values.h"
 #include "hud/screen_error_notification.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/application_messages.h"
@@ -44,7 +46,8 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 using Slot = GameEventLeaderboardChallengeMissionSlotData;
 
-// "cup", running since 1 March, a challenge of three slots of one mission each.
+// "cup", running since 1 March, a challenge of three slots of one mission each; the third
+// mission asks for two resources at once and has an icon of its own.
 constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
     {"_id": "cup", "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
     "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
@@ -66,8 +69,15 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
   "_dailyMissionsLibrary": {"_missionGroups": [{"_group": "CollectResources", "_missions": [
     {"_id": "wood", "_type": "CollectResources", "_resources": ["Wood"], "_skipFilters": true},
     {"_id": "stone", "_type": "CollectResources", "_resources": ["Stone"], "_skipFilters": true},
-    {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold"], "_skipFilters": true}
-  ]}]}})";
+    {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold", "Diamond"],
+     "_allAtOnce": true, "_skipFilters": true}
+  ]}]},
+  "_resourceViewSettings": {"_resourceIcons": [
+    {"_type": "Stone", "_sprite": "Icons/Stone"}, {"_type": "Gold", "_sprite": "Icons/Gold"},
+    {"_type": "Diamond", "_sprite": "Icons/Diamond"}]},
+  "_dailyMissionViewSettings": {
+    "_missionDescriptions": [{"_descriptionKey": "collect_key", "_missionIds": ["stone"]}],
+    "_missionIcons": [{"_missionId": "gold", "_icon": "Icons/GoldRush"}]}})";
 
 // The shipped challenge screen over the cup's challenge, its second slot running.
 class GameEventLeaderboardScreenTest : public Testing::BuildingsTest {
@@ -84,6 +94,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterEventsUiComponentTypes();
         RegisterPreviewBubbleComponentTypes();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         controller = Testing::StartRunningEvent("cup", manager);
         // The update makes the cup current, which builds its challenge.
         controller->UpdateEvents();
@@ -114,6 +125,8 @@ protected:
     GameEventLeaderboardMissionView& Card(std::size_t index) const {
         return *Tab().Cards().at(index);
     }
+
+    GameEventLeaderboardSelectedMissionView& Panel() const { return *Tab().SelectedMissionPanel(); }
 
     static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
         return button && button->SceneObject()->ActiveInHierarchy();
@@ -162,6 +175,67 @@ TEST_F(GameEventLeaderboardScreenTest, ThreeSlotsWithTheSecondRunningSelectItsCa
     EXPECT_EQ(Card(2).ProgressText(), "0/5");
     EXPECT_EQ(Card(2).MedalText(), "2");
     EXPECT_EQ(Card(2).LaurelText(), "2");
+    // The panel details the running mission, its countdown running in the started colour.
+    EXPECT_EQ(Panel().SlotData().get(), &SlotAt(1));
+    EXPECT_TRUE(Panel().IsActiveShown());
+    EXPECT_EQ(Panel().DescriptionKey(), "collect_key");
+    EXPECT_EQ(Panel().ProgressText(), "0/15");
+    EXPECT_EQ(Panel().MedalReward(), 3);
+    EXPECT_EQ(Panel().LaurelReward(), 1);
+    EXPECT_TRUE(Panel().IsCountdownRunning());
+    EXPECT_EQ(Panel().TimerColor(), (Engine::Color{0, 1, 1, 1}));
+}
+
+// The icon of a mission: its own in the view settings, else its first resource's; the panel
+// lists the resources only for a mission that asks several.
+TEST_F(GameEventLeaderboardScreenTest, CardsAndThePanelShowTheMissionsIconsAndResources) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Card(0).IconName(), "");
+    EXPECT_EQ(Card(1).IconName(), "Icons/Stone");
+    EXPECT_EQ(Card(2).IconName(), "Icons/GoldRush");
+    EXPECT_EQ(Panel().IconName(), "Icons/Stone");
+    EXPECT_TRUE(Panel().RequiredResourceIcons().empty());
+    TapCard(2);
+    EXPECT_EQ(Panel().SlotData().get(), &SlotAt(2));
+    EXPECT_EQ(Panel().IconName(), "Icons/GoldRush");
+    EXPECT_EQ(Panel().RequiredResourceIcons(),
+              (std::vector<std::string>{"Icons/Gold", "Icons/Diamond"}));
+    // Without a description of its own the mission's id is its text.
+    EXPECT_EQ(Panel().DescriptionKey(), "gold");
+}
+
+TEST_F(GameEventLeaderboardScreenTest, ThePanelEmptiesWithTheSelectionAndColoursItsMissionsState) {
+    ASSERT_TRUE(Open());
+    // Cancelled without the premium: the slot locks and nothing is selected.
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_EQ(Panel().SlotData(), nullptr);
+    EXPECT_FALSE(Panel().IsActiveShown());
+    EXPECT_FALSE(Panel().IsCountdownRunning());
+    EXPECT_EQ(Panel().TimerText(), "--:--:--");
+
+    TapCard(2);
+    EXPECT_TRUE(Panel().IsActiveShown());
+    EXPECT_EQ(Panel().TimerColor(), Engine::Color::White());
+    // Done, the mission reads as such in the scene's green; failed as well, it reads as timed
+    // out while the green stays.
+    auto& mission = *SlotAt(2).ActiveSlotMission();
+    const Engine::Color green{0.45f, 0.9f, 0.3f, 1};
+    mission.SetProgressChecked(mission.Target());
+    Panel().UpdateView(Panel().SlotData());
+    EXPECT_EQ(Panel().DescriptionKey(), "challenge_mission_completed_key");
+    EXPECT_EQ(Panel().TimerColor(), green);
+    mission.FailMission();
+    Panel().UpdateView(Panel().SlotData());
+    EXPECT_EQ(Panel().DescriptionKey(), "challenge_mission_timeout_key");
+    EXPECT_EQ(Panel().TimerColor(), green);
+}
+
+TEST_F(GameEventLeaderboardScreenTest, ThePremiumRaisesThePanelsMedalPointsOnce) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Panel().MedalReward(), 3);
+    // 3 × 1.5 rounds half to even.
+    controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(Panel().MedalReward(), 4);
 }
 
 TEST_F(GameEventLeaderboardScreenTest, OneFreshCardPulsesAfterTwoSecondsUntilACardIsTapped) {
