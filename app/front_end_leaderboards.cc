@@ -5,10 +5,13 @@
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "backend/client/account.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
 #include "events_ui/product_view_item.h"
@@ -26,6 +29,7 @@
 #include "social/leaderboards_manager.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -40,6 +44,7 @@ struct LeaderboardSeen {
     std::string bubble;
     const GameEventLeaderboardInfoScreen* info = nullptr;
     std::string missions;
+    std::string club;
 };
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
@@ -209,6 +214,30 @@ void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.missions = std::move(shown);
 }
 
+// The challenge screen's club page while it shows: its title and a line per store card.
+void LookAtClubPage(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    const auto page = screen && screen->State() == Loomwork::UI::ScreenState::Active
+                          ? screen->ClubPage()
+                          : Engine::Ref<GameEventLeaderboardClubTabPage>();
+    std::string shown;
+    if (page && page->SceneObject()->ActiveInHierarchy()) {
+        const std::string& key = page->TitleKey();
+        shown = "\"" + key + "\" ("
+                + Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key)
+                + ")";
+        if (const auto& products = page->ProductsController()) {
+            for (const Engine::Ref<GameEventStoreProduct>& card : products->Products()) {
+                shown += "\n" + DescribeGameEventStoreCard(*card);
+            }
+        }
+    }
+    if (shown != seen.club && !shown.empty()) {
+        ShowLines(frontEnd, "Club page", shown);
+    }
+    seen.club = std::move(shown);
+}
+
 // The board a player opening it sees: one line per record around the player.
 void ShowLeaderboardPage(const FrontEnd& frontEnd, const std::string& board,
                          const LeaderboardsManager::Page& page, const std::string& userId) {
@@ -276,6 +305,7 @@ void WatchLeaderboards(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, seen] {
         LookAtLeaderboards(frontEnd, seen);
         LookAtMissionsTab(frontEnd, *seen);
+        LookAtClubPage(frontEnd, *seen);
     });
 }
 

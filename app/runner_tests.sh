@@ -5718,7 +5718,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # the premium offers the golden ticket, closed for now; the premium button offers it in the
     # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
     # raises the medal points by half (rounded to even). With it the replace takes another
-    # mission at once and the slot stays open and selected. Each card shows its mission's icon
+    # mission at once and the slot stays open and selected. The club tab sells the event's
+    # products for laurels under its title; the laurel buys five gold. Each card shows its mission's icon
     # (the stone mission counts money while the player knows no stone); the panel below the
     # cards details the selected one: its text, icon, progress and points, its countdown cyan
     # while it runs and green once done, and "--:--:--" while nothing is selected; its info
@@ -5792,8 +5793,18 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     done < <(sed -n "s/^$challenge [01]: locked at \(.*\), unlocks \(.*\)$/\1 \2/p" "$log")
     (($(grep -c "^$challenge [01]: locked at" "$log") == 1)) || fail "a slot did not lock once"
     expect_log "Script summary: 'PlayerStorage' holds Wood"
-    grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5, LaurelWreath 1\.$" "$log" \
-        || fail "the medals and the laurel did not reach the bag"
+    # The club sells gold for the laurel: the bag keeps the medals.
+    club="Club page: store card"
+    expect_in_order "Club page: \"ev_autumn_challenge_club_title\" (The laurel club)" \
+        "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 3 left, price LaurelWreath 1" \
+        "$club autumn_club_chest at (1, 0), 2x1, \"Laurel chest\", price LaurelWreath 4" \
+        "live event preview: Gold:5 in 404x404 cells" "live event preview: closed" \
+        "live event autumn_challenge: store bought autumn_club_gold_pack" \
+        "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 2 left, price LaurelWreath 1" \
+        "Screen: GameEventLeaderboardScreen closes." "Header: level 1, 20 / 40; Money 168, Ticket 30, Gold 5."
+    expect_log '"movement":"outcome","resource":"LaurelWreath","amount":1,'
+    grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5\.$" "$log" \
+        || fail "the medals did not reach the bag, or the laurel stayed"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the fountain's object view, which

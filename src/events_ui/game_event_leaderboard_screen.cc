@@ -7,6 +7,7 @@
 
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_tab_page.h"
@@ -41,6 +42,9 @@ void GameEventLeaderboardScreen::Start() {
     if (_leaderboardsTab) {
         _taps.push_back(
             _leaderboardsTab->OnClick.Subscribe([this] { SelectTab(Tab::Leaderboards); }));
+    }
+    if (_clubTab) {
+        _taps.push_back(_clubTab->OnClick.Subscribe([this] { SelectTab(Tab::Club); }));
     }
     if (_premiumButton) {
         _taps.push_back(_premiumButton->OnClick.Subscribe([this] {
@@ -116,12 +120,20 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
             .SetId(Engine::TweenId(this))
             .SetTimeMode(Engine::TimeMode::Unscaled);
     }
-    SelectTab(parameters.targetPage == GameEventScreenSectionType::Leaderboards ? Tab::Leaderboards
-                                                                                : Tab::Missions);
+    switch (parameters.targetPage.value_or(GameEventScreenSectionType::None)) {
+    case GameEventScreenSectionType::Products:
+        SelectTab(Tab::Club);
+        break;
+    case GameEventScreenSectionType::Leaderboards:
+        SelectTab(Tab::Leaderboards);
+        break;
+    default:
+        SelectTab(Tab::Missions);
+    }
 }
 
 // The board fetches on every selection, from the manager's cache when it may; the missions page
-// is built on its first.
+// is built on its first, and the club page fills itself as it first shows.
 void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     if (_selectedTab == tab) {
         return;
@@ -132,6 +144,9 @@ void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     }
     if (_leaderboardPage) {
         _leaderboardPage->SetIsSelected(tab == Tab::Leaderboards);
+    }
+    if (_clubPage) {
+        _clubPage->SceneObject()->SetActive(tab == Tab::Club);
     }
     if (tab == Tab::Missions) {
         if (_missionsPage) {
@@ -144,7 +159,7 @@ void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     }
     _missionSubscriptions.clear();
     SetMissionButtonsRootVisibility(false);
-    if (_leaderboardPage) {
+    if (tab == Tab::Leaderboards && _leaderboardPage) {
         _leaderboardPage->RefreshLeaderboardData(false, true);
     }
 }

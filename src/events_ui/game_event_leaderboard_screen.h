@@ -5,7 +5,8 @@
 // by the selected slot's state (a fresh mission: start; a running one: cancel; a completed one:
 // complete; a failed one: cancel), the golden ticket's button in their place while no unlocked
 // slot is selected or another tab shows; its board tab; a premium button that offers the event's
-// premium tier until it is owned, and a close button.
+// premium tier until it is owned, its club tab of the event's store products, and a close
+// button.
 //
 //     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
 
@@ -40,6 +41,7 @@ class LoomButton;
 namespace Game {
 
 class GameEventLeaderboardChallengeMissionSlotData;
+class GameEventLeaderboardClubTabPage;
 class GameEventLeaderboardMissionTab;
 class GameEventsController;
 class LeaderboardTabPage;
@@ -50,7 +52,8 @@ class GameEventLeaderboardScreen final
 public:
     enum class Tab {
         Missions = 0,
-        Leaderboards = 1
+        Leaderboards = 1,
+        Club = 2
     };
 
     static constexpr float kInfoScreenDelaySeconds = 1.3f;
@@ -70,6 +73,8 @@ public:
     const Engine::Ref<GameEventLeaderboardMissionTab>& MissionsPage() const {
         return _missionsPage;
     }
+
+    const Engine::Ref<GameEventLeaderboardClubTabPage>& ClubPage() const { return _clubPage; }
 
     const Engine::Ref<Loomwork::UI::LoomButton>& LbMissionStartButton() const {
         return _lbMissionStartButton;
@@ -117,8 +122,10 @@ public:
                           Field("_premiumButton", &Self::_premiumButton),
                           Field("_missionsTab", &Self::_missionsTab),
                           Field("_leaderboardsTab", &Self::_leaderboardsTab),
+                          Field("_clubTab", &Self::_clubTab),
                           Field("_missionsPage", &Self::_missionsPage),
-                          Field("_leaderboardPage", &Self::_leaderboardPage)};
+                          Field("_leaderboardPage", &Self::_leaderboardPage),
+                          Field("_clubPage", &Self::_clubPage)};
     }
 
 protected:
@@ -145,8 +152,10 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
     Engine::Ref<Loomwork::UI::LoomButton> _missionsTab;
     Engine::Ref<Loomwork::UI::LoomButton> _leaderboardsTab;
+    Engine::Ref<Loomwork::UI::LoomButton> _clubTab;
     Engine::Ref<GameEventLeaderboardMissionTab> _missionsPage;
     Engine::Ref<LeaderboardTabPage> _leaderboardPage;
+    Engine::Ref<GameEventLeaderboardClubTabPage> _clubPage;
     std::optional<Tab> _selectedTab;
 
     GameEventScreenParameters _screenParameters;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,13 @@
 #include "buildings/buildings_test_support.h"
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_page_test_support.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "game/play/game_manager.h"
@@ -34,6 +38,7 @@
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/game_event_settings.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -47,7 +52,7 @@ using Loomwork::UI::UIScreenLayout;
 using Slot = GameEventLeaderboardChallengeMissionSlotData;
 
 // "cup", running since 1 March, a challenge of three slots of one mission each; the third
-// mission asks for two resources at once and has an icon of its own.
+// mission asks for two resources at once and has an icon of its own. Its club sells one pack.
 constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
     {"_id": "cup", "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
     "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
@@ -55,7 +60,11 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
     "_isEventRewardNotRequired": true, "_screenType": "LeaderChallenge",
     "_premiumXpMultiplier": 1.5,
     "_premiumSettings": {"_tiers": [{"_premiumIapID": "cup_premium"}]},
-    "_leaderboardChallengeSettings": {"_challengeMissionsSettings": {"_missionsVersion": 1,
+    "_eventProducts": [{"_id": "cup_pack", "_count": 2, "_storeItemSize": {"x": 1, "y": 1},
+      "_rewards": [{"_resourceType": "Gold", "_amount": 1}],
+      "_prices": [{"_type": "LaurelWreath", "_amount": 1}]}],
+    "_leaderboardChallengeSettings": {"_clubPageTitleKey": "cup_club_key",
+      "_challengeMissionsSettings": {"_missionsVersion": 1,
       "_missionSlots": [
         {"_coolDownMinutes": 30, "_progressiveMissions": [{"_mission": {"_id": "wood",
           "_target": 20}, "_durationMinutes": 15, "_medalPointsReward": 5,
@@ -376,11 +385,32 @@ TEST_F(GameEventLeaderboardScreenTest, CompletedCardsPulseWhileTheSelectedOneIsN
     EXPECT_FALSE(Card(1).IsCompletePlaying());
 }
 
+TEST_F(GameEventLeaderboardScreenTest, TheTargetPageChoosesTheStartTab) {
+    using Tab = GameEventLeaderboardScreen::Tab;
+    using Section = GameEventScreenSectionType;
+
+    struct Case {
+        std::optional<Section> target;
+        Tab tab;
+    };
+
+    for (const Case c :
+         {Case{Section::Products, Tab::Club}, Case{Section::Leaderboards, Tab::Leaderboards},
+          Case{Section::Pass, Tab::Missions}, Case{Section::Quests, Tab::Missions},
+          Case{std::nullopt, Tab::Missions}}) {
+        GameEventScreenParameters parameters;
+        parameters.targetPage = c.target;
+        ASSERT_TRUE(Open(parameters));
+        EXPECT_EQ(screen->SelectedTab(), c.tab)
+            << static_cast<int>(c.target.value_or(Section::None));
+        EXPECT_EQ(screen->ClubPage()->SceneObject()->ActiveSelf(), c.tab == Tab::Club);
+        screen->ForceClose({});
+        StepFrames(5, 0.1f);
+    }
+}
+
 TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {
-    GameEventScreenParameters parameters;
-    parameters.targetPage = GameEventScreenSectionType::Products;
-    ASSERT_TRUE(Open(parameters));
-    EXPECT_EQ(screen->SelectedTab(), GameEventLeaderboardScreen::Tab::Missions);
+    ASSERT_TRUE(Open());
     const auto root = screen->LbMissionCancelButton()->SceneObject()->Transform().Parent();
     screen->SelectTab(GameEventLeaderboardScreen::Tab::Leaderboards);
     EXPECT_FALSE(root->SceneObject()->ActiveSelf());
@@ -392,6 +422,25 @@ TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGo
     EXPECT_TRUE(root->SceneObject()->ActiveSelf());
     EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
     EXPECT_FALSE(GoldenTicketShown());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, TheClubPageFillsOnceWithTheEventsProducts) {
+    ASSERT_TRUE(Open());
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Club);
+    StepFrame(0.01f);
+    const auto& club = *screen->ClubPage();
+    EXPECT_EQ(club.TitleKey(), "cup_club_key");
+    ASSERT_EQ(club.ProductsController()->Products().size(), 1U);
+    const Engine::Ref<GameEventStoreProduct> card = club.ProductsController()->Products().front();
+    EXPECT_EQ(card->Product().Id(), "cup_pack");
+    EXPECT_TRUE(GoldenTicketShown());
+    // Back on it later, the page keeps its cards.
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Missions);
+    StepFrame(0.01f);
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Club);
+    StepFrame(0.01f);
+    ASSERT_EQ(club.ProductsController()->Products().size(), 1U);
+    EXPECT_EQ(club.ProductsController()->Products().front().Get(), card.Get());
 }
 
 TEST_F(GameEventLeaderboardScreenTest, AnAutomaticOpeningHoldsInputUntilItsInfoAt13s) {

@@ -14,6 +14,7 @@
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
@@ -504,6 +505,7 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardClubTabPage>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
     Engine::ComponentTypes::Register<GameEventLeaderboardSelectedMissionView>();
     Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
