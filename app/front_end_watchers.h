@@ -193,6 +193,9 @@ void WatchMedals(FrontEnd& frontEnd);
 // The live event's leaderboard: joins, score writes and the page around the player
 // (front_end_leaderboards.cc).
 void WatchLeaderboards(FrontEnd& frontEnd);
+// The skip-time screen while it shows: the time left, its items and what the chosen count skips
+// (front_end_skip_time.cc).
+void WatchSkipTime(FrontEnd& frontEnd);
 // The museum's fossil recycler tab (front_end_fossil_recycler.cc).
 void WatchFossilRecycler(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.

@@ -5707,23 +5707,24 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # On the server's 2 September the autumn challenge is on; its screen opens by itself on its
-    # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
-    # tab the first fresh card pulses. The player
-    # selects slot 0's wood card and starts it with the start button below the cards (the cancel
-    # button takes its place, the card counts the mission's time down); the card joins the HUD
-    # (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # missions tab, a card per slot with its mission's icon (the stone mission counts money while
+    # the player knows no stone), the event's info 1.3 s after it, and two seconds after the tab
+    # the first fresh card pulses. The panel below the cards details the selected one (its text,
+    # icon, progress and points, its countdown cyan while it runs and green once done,
+    # "--:--:--" while nothing is selected; its info button shows the event's info again). The
+    # player selects slot 0's wood card and starts it with the start button below the cards (the
+    # cancel button takes its place, the card counts the mission's time down); the card joins the
+    # HUD (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
     # front, then to its reward), opens the challenge's screen with slot 0 selected and the
     # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
-    # card counting down to the unlock. Replacing slot 1's fresh stone mission without
-    # the premium offers the golden ticket, closed for now; the premium button offers it in the
-    # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
-    # raises the medal points by half (rounded to even). With it the replace takes another
-    # mission at once and the slot stays open and selected. The club tab sells the event's
-    # products for laurels under its title; the laurel buys five gold. Each card shows its mission's icon
-    # (the stone mission counts money while the player knows no stone); the panel below the
-    # cards details the selected one: its text, icon, progress and points, its countdown cyan
-    # while it runs and green once done, and "--:--:--" while nothing is selected; its info
-    # button shows the event's info again.
+    # card counting down to the unlock. The locked card's skip button opens the skip-time screen
+    # on the cool-down: the first skip's three items take 15 of its 30 minutes off, and closed
+    # short of its end the premium's offer follows. Replacing slot 1's fresh stone mission
+    # without the premium offers the golden ticket, closed for now; the premium button offers it
+    # in the super-premium screen's column popup, whose purchase records it, ends slot 0's
+    # cool-down and raises the medal points by half (rounded to even). With it the replace takes
+    # another mission at once and the slot stays open and selected. The club tab sells the
+    # event's products for laurels under its title; the laurel buys five gold.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
@@ -5763,6 +5764,11 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: locked at 2027-09-02T10:" \
         "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
         "$tab panel: no mission selected, --:--:--" "$tab buttons: none" \
+        "Screen: SkipTimeScreen opens." \
+        "; items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 3 chosen skip 00:15:00" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":3,' \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 14 minutes" \
+        "Screen: ChallengeEventGoldenTicketScreen opens." "Screen: ChallengeEventGoldenTicketScreen closes." \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "buildings/skip_time_parameters.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
@@ -31,6 +33,8 @@ namespace Game {
 namespace {
 
 using Tarn::Extensions::EngineClassesExtensions;
+
+constexpr const char* kSkipTimePlacement = "challenge_missions_lock_timer";
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
     return label ? label->Text() : std::string();
@@ -78,6 +82,9 @@ void GameEventLeaderboardMissionView::Initialize(
     }
     if (_replaceButton) {
         _taps.push_back(_replaceButton->OnClick.Subscribe([this] { OnReplace(); }));
+    }
+    if (_skipTimeButton) {
+        _taps.push_back(_skipTimeButton->OnClick.Subscribe([this] { OnSkipTime(); }));
     }
     Subscribe();
     Refresh();
@@ -230,6 +237,43 @@ void GameEventLeaderboardMissionView::OnReplace() {
             _onSelected(*this);
         }
     });
+}
+
+// The slot's cool-down on the skip-time screen: skipped in full the slot unlocks; otherwise the
+// card is drawn again and the premium is offered once its popup is due.
+void GameEventLeaderboardMissionView::OnSkipTime() {
+    if (_slot == nullptr) {
+        return;
+    }
+    const auto slot = _slot;
+    ShowSkipTimeScreen(std::make_shared<TimeContainerSkipTimeParameters>(
+        slot->LockedSlotTimeContainer(), kSkipTimePlacement,
+        [card = Engine::Ref<GameEventLeaderboardMissionView>::From(this), slot,
+         weak = _controller](bool fullySkipped) {
+            const auto controller = weak.lock();
+            if (controller == nullptr) {
+                return;
+            }
+            if (fullySkipped) {
+                controller->Challenge().ForceUnlockSlot(*slot);
+                return;
+            }
+            // The card may have gone with its screen meanwhile.
+            if (card && card->_slot == slot) {
+                card->Refresh();
+                card->TryShowPremiumScreen();
+            }
+        }));
+}
+
+void GameEventLeaderboardMissionView::TryShowPremiumScreen() {
+    const auto controller = _controller.lock();
+    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    if (record != nullptr
+        && ChallengeSlots::IsCanAutoShowPremiumPopup(*record, TimeManager::UTCNow())
+        && !Loomwork::UI::UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>()) {
+        ChallengeEventGoldenTicketScreen::Show();
+    }
 }
 
 void GameEventLeaderboardMissionView::PlayReplaceEffect(std::function<void()> onMiddle) {

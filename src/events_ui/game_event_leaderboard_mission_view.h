@@ -4,7 +4,9 @@
 // its reward in medal and laurel points, the layer of its state (active or locked; failed,
 // completed), the selection frame, the replace button on the selected card whose mission is not
 // started, and one countdown on the game clock for the running mission's time left or the locked
-// slot's time to its unlock. It follows its slot: a new mission or a lock change draws it again.
+// slot's time to its unlock, which its skip-time button offers to shorten on the skip-time screen
+// (a partial skip offers the premium once its popup is due). It follows its slot: a new mission
+// or a lock change draws it again.
 // Its animations: the idle pulse of its info part (the tab asks for it) and the pulse of a
 // completed card (scale 1.04 over 1 s, back and forth, independent of the time scale).
 
@@ -115,6 +117,7 @@ public:
         return std::tuple{Field("_missionTargetIcon", &Self::_missionTargetIcon),
                           Field("_selectButton", &Self::_selectButton),
                           Field("_replaceButton", &Self::_replaceButton),
+                          Field("_skipTimeButton", &Self::_skipTimeButton),
                           Field("_selectionFrame", &Self::_selectionFrame),
                           Field("_infoRoot", &Self::_infoRoot),
                           Field("_progressText", &Self::_progressText),
@@ -140,6 +143,8 @@ private:
     void OnSlotSelected(Slot& slot);
     void OnPremiumPurchased();
     void OnReplace();
+    void OnSkipTime();
+    void TryShowPremiumScreen();
     void UpdateChangeButtonVisibility(bool isMine);
     void KillTweens();
 
@@ -147,6 +152,7 @@ private:
     std::string _iconName;
     Engine::Ref<Loomwork::UI::LoomButton> _selectButton;
     Engine::Ref<Loomwork::UI::LoomButton> _replaceButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _skipTimeButton;
     Engine::Ref<Engine::SceneObject> _selectionFrame;
     Engine::Ref<Engine::SceneObject> _infoRoot;
     Engine::Ref<Engine::UI::UIText> _progressText;

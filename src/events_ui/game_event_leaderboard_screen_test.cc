@@ -4,13 +4,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
+#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_scenes.h"
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/challenge_event_golden_ticket_screen.h"
 #include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
@@ -20,6 +25,7 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
@@ -30,8 +36,11 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
@@ -81,6 +90,10 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
     {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold", "Diamond"],
      "_allAtOnce": true, "_skipFilters": true}
   ]}]},
+  "_skipTimeSettings": {
+    "_skipTimeDesourceDescriptors": [{"_resourceType": "SkipTimeTier2", "_minutesToSkip": 60}],
+    "_tutorialSettings": {"_tutorialMinutesToSkip": 100000},
+    "_skipTimeGroups": [{"_resourceTypes": ["SkipTimeTier2"]}]},
   "_resourceViewSettings": {"_resourceIcons": [
     {"_type": "Stone", "_sprite": "Icons/Stone"}, {"_type": "Gold", "_sprite": "Icons/Gold"},
     {"_type": "Diamond", "_sprite": "Icons/Diamond"}]},
@@ -93,7 +106,7 @@ class GameEventLeaderboardScreenTest : public Testing::BuildingsTest {
 protected:
     GameEventLeaderboardScreenTest() {
         Start(kCup);
-        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
+        GameSaveServices::SetCurrent(serverTime);
         Engine::InternetReachability::Set(
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         StartEnglishTexts({});
@@ -103,6 +116,7 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterEventsUiComponentTypes();
         RegisterPreviewBubbleComponentTypes();
+        RegisterBuildingsComponentTypes();
         Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         controller = Testing::StartRunningEvent("cup", manager);
         // The update makes the cup current, which builds its challenge.
@@ -110,6 +124,9 @@ protected:
         EXPECT_TRUE(controller->IsEventActive());
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::AddShippedScreenScene<GameEventLeaderboardScreen>("GameEventLeaderboardScreen");
+        Testing::AddShippedScreenScene<ChallengeEventGoldenTicketScreen>(
+            "ChallengeEventGoldenTicketScreen");
+        Engine::SceneManager::AddSceneToApplication("SkipTimeScreen", &BuildSkipTimeScreenScene);
         controller->Challenge().StartMission(SlotAt(1));
     }
 
@@ -158,6 +175,8 @@ protected:
             ->ActiveSelf();
     }
 
+    std::shared_ptr<Testing::EventServerTime> serverTime =
+        std::make_shared<Testing::EventServerTime>();
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
     Engine::Ref<GameEventLeaderboardScreen> screen;
@@ -353,6 +372,64 @@ TEST_F(GameEventLeaderboardScreenTest, TheRunningCardCountsItsTimeDownAndALocked
     EXPECT_FALSE(Card(1).IsMissionTimerShown());
     EXPECT_TRUE(Card(1).IsUnlockTimerShown());
     EXPECT_NEAR(Card(1).CountdownLeft().TotalSeconds(), 30 * 60, 5);
+}
+
+// Short of the cool-down's end the card is drawn again and the premium is offered while its popup
+// is due; skipped in full the slot unlocks.
+TEST_F(GameEventLeaderboardScreenTest, TheLockedCardsSkipButtonShortensItsCoolDown) {
+    // The game clock and the saved timers' clock agree on 2 March.
+    TimeManager::SetUnixTimestamp(1'803'945'600);
+    TimeManager::LoadSavedTime();
+    serverTime->now = TimeManager::UTCNow();
+    ASSERT_TRUE(Open());
+    // Cancelled without the premium, the running slot cools down for its half hour.
+    Tap(screen->LbMissionCancelButton());
+    ASSERT_TRUE(SlotAt(1).IsLocked());
+    const auto button = [](const Engine::SceneObject& root, std::string_view path) {
+        return root.Transform().Find(path)->SceneObject();
+    };
+    const auto skip = [&] {
+        Tap(button(*Card(1).SceneObject(), "LockedState/MissionCardSkipTime")
+                ->GetComponent<Loomwork::UI::LoomButton>());
+        StepFrames(2, 0.01f);
+        return UIScreenLayout::FindScreen<SkipTimeScreen>();
+    };
+    const auto ticketShown = [] {
+        return static_cast<bool>(UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>());
+    };
+
+    // Closed at once: the premium's popup is due the first time only.
+    for (const bool due : {true, false}) {
+        const auto skipScreen = skip();
+        ASSERT_TRUE(skipScreen) << due;
+        button(*skipScreen->SceneObject(), "SkipTimeClose")
+            ->GetComponent<Engine::UI::Button>()
+            ->OnClick.Raise();
+        StepFrames(10, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<SkipTimeScreen>()) << due;
+        EXPECT_TRUE(SlotAt(1).IsLocked()) << due;
+        EXPECT_TRUE(Card(1).IsUnlockTimerShown()) << due;
+        EXPECT_EQ(ticketShown(), due) << due;
+        if (const auto ticket = UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>()) {
+            StepFrames(5, 0.1f);
+            Tap(button(*ticket->SceneObject(), "GoldenTicketPanel/GoldenTicketClose")
+                    ->GetComponent<Loomwork::UI::LoomButton>());
+            StepFrames(10, 0.1f);
+        }
+    }
+
+    // An hour's item for the half hour: a full skip.
+    Give(ResourceType::SkipTimeTier2, 1);
+    const auto skipScreen = skip();
+    ASSERT_TRUE(skipScreen);
+    skipScreen->SetSelectedResourceCount(1);
+    button(*skipScreen->SceneObject(), "SkipTimeApply")
+        ->GetComponent<Engine::UI::Button>()
+        ->OnClick.Raise();
+    StepFrames(30, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<SkipTimeScreen>());
+    EXPECT_FALSE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(ticketShown());
 }
 
 TEST_F(GameEventLeaderboardScreenTest, WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
