@@ -14,11 +14,13 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
 #include "hud/game/preview_bubbles.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
@@ -165,8 +167,8 @@ std::string DescribeSelectedMission(const GameEventLeaderboardSelectedMissionVie
 }
 
 // The challenge screen's missions tab as the player reads it: a line per card (its mission's
-// icon, progress, medal and laurel points, its state, its pulse and which countdown it shows)
-// and the buttons below them.
+// icon, progress, medal and laurel points, its state, its pulse and which countdown it shows),
+// the selected mission's panel and the buttons below them with the start button's hint.
 std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
     const auto& tab = screen.MissionsPage();
     if (!tab || !tab->SceneObject()->ActiveInHierarchy()) {
@@ -200,7 +202,12 @@ std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
             buttons += (buttons.empty() ? "" : ", ") + button->SceneObject()->Name();
         }
     }
-    return text + "\nbuttons: " + (buttons.empty() ? "none" : buttons);
+    const auto& hint = screen.PlayHint();
+    const auto& bubble = hint ? hint->Bubble() : nullptr;
+    const bool hinted =
+        bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f;
+    return text + "\nbuttons: " + (buttons.empty() ? "none" : buttons)
+           + (hinted ? ", the play hint shows" : "");
 }
 
 void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {

@@ -5713,8 +5713,9 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # icon, progress and points, its countdown cyan while it runs and green once done,
     # "--:--:--" while nothing is selected; its info button shows the event's info again). The
     # player selects slot 0's wood card and starts it with the start button below the cards (the
-    # cancel button takes its place, the card counts the mission's time down); the card joins the
-    # HUD (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # cancel button takes its place, the card counts the mission's time down); slot 1's start then
+    # only points at the running mission with its hint. The card joins the HUD (its two cards'
+    # tutorial closed). Twenty wood later the done card, tapped twice (to the
     # front, then to its reward), opens the challenge's screen with slot 0 selected and the
     # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
     # card counting down to the unlock. The locked card's skip button opens the skip-time screen
@@ -5750,6 +5751,8 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
         "$wood_panel, 0/20, 5 medals, 1 laurels, countdown running in cyan" \
         "$tab buttons: LbMissionCancel" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
+        "$tab buttons: LbMissionStart, the play hint shows" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
         "$challenge 0: collect_wood_event 20/20, done" \

@@ -114,8 +114,10 @@ void GameEventLeaderboardMissionTab::TryStartSelectedMission() {
         || !controller->Challenge().CheckConnection()) {
         return;
     }
+    // One mission at a time: the screen points out the running one instead.
     const auto record = controller->Challenge().Record();
     if (record != nullptr && record->HasActiveMission()) {
+        _screen->ShowPlayBubbleNotifier();
         return;
     }
     const auto slot = _currentMissionView->SlotData();

@@ -11,6 +11,7 @@
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/scene_object.h"
@@ -29,6 +30,19 @@ namespace Game {
 GameEventLeaderboardScreen::GameEventLeaderboardScreen() = default;
 
 GameEventLeaderboardScreen::~GameEventLeaderboardScreen() = default;
+
+void GameEventLeaderboardScreen::Awake() {
+    UIScreen::Awake();
+    if (_disablePlayButtonMessage && _playButtonMessage) {
+        _playButtonMessage->SceneObject()->SetActive(false);
+    }
+}
+
+void GameEventLeaderboardScreen::ShowPlayBubbleNotifier() {
+    if (!_disablePlayButtonMessage && _playButtonMessage) {
+        _playButtonMessage->ShowPlayButtonHint();
+    }
+}
 
 // The buttons are bound once the screen's scene has made its parts.
 void GameEventLeaderboardScreen::Start() {

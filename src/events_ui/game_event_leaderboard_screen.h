@@ -45,6 +45,7 @@ class GameEventLeaderboardClubTabPage;
 class GameEventLeaderboardMissionTab;
 class GameEventsController;
 class LeaderboardTabPage;
+class PlayButtonMessage;
 class ScreenErrorNotification;
 
 class GameEventLeaderboardScreen final
@@ -93,6 +94,12 @@ public:
         std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> slot);
     void ManageButtonsByMissionState(const GameEventLeaderboardChallengeMissionSlotData* slot);
 
+    // The hint beside the start button that a mission already runs, unless the scene turns it
+    // off.
+    void ShowPlayBubbleNotifier();
+
+    const Engine::Ref<PlayButtonMessage>& PlayHint() const { return _playButtonMessage; }
+
     // A board's failure on the banner: an aborted call shows its message as a text key ("lb_
     // expired_key" for a board that is gone), any other only in development builds.
     void ShowLeaderboardError(const Sunmeadow::Nakama::NakamaOperationStatus& status);
@@ -118,6 +125,8 @@ public:
                           Field("_lbMissionCancelButton", &Self::_lbMissionCancelButton),
                           Field("_lbMissionCompleteButton", &Self::_lbMissionCompleteButton),
                           Field("_missionButtonsRoot", &Self::_missionButtonsRoot),
+                          Field("_playButtonMessage", &Self::_playButtonMessage),
+                          Field("_disablePlayButtonMessage", &Self::_disablePlayButtonMessage),
                           Field("_goldenTicketButton", &Self::_goldenTicketButton),
                           Field("_premiumButton", &Self::_premiumButton),
                           Field("_missionsTab", &Self::_missionsTab),
@@ -129,6 +138,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -148,6 +158,8 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCancelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCompleteButton;
     Engine::Ref<Engine::SceneObject> _missionButtonsRoot;
+    Engine::Ref<PlayButtonMessage> _playButtonMessage;
+    bool _disablePlayButtonMessage = false;
     Engine::Ref<Engine::SceneObject> _goldenTicketButton;
     Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
     Engine::Ref<Loomwork::UI::LoomButton> _missionsTab;

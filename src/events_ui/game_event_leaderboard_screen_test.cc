@@ -25,6 +25,7 @@
 #include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
+#include "events_ui/play_button_message.h"
 #include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
@@ -41,6 +42,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
@@ -303,9 +305,13 @@ TEST_F(GameEventLeaderboardScreenTest, ATapSelectsAFreshSlotAndTheStartButtonWai
     EXPECT_TRUE(Card(2).IsReplaceShown());
     EXPECT_TRUE(Shown(screen->LbMissionStartButton()));
     EXPECT_FALSE(Shown(screen->LbMissionCancelButton()));
-    // Another mission runs: the start changes nothing.
+    // Another mission runs: the start only points at it with its hint.
+    ASSERT_TRUE(screen->PlayHint());
+    EXPECT_EQ(screen->PlayHint()->Bubble()->Alpha(), 0);
     Tap(screen->LbMissionStartButton());
     EXPECT_FALSE(SlotAt(2).ActiveSlotMission()->IsStarted());
+    StepFrames(5, 0.1f);
+    EXPECT_GT(screen->PlayHint()->Bubble()->Alpha(), 0.5f);
 
     // The running one cancelled (no premium: its slot locks), the fresh one starts.
     TapCard(1);
