@@ -17,14 +17,17 @@
 #include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/rich_text_values.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_event_active_mission.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
@@ -221,7 +224,8 @@ void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.missions = std::move(shown);
 }
 
-// The challenge screen's club page while it shows: its title and a line per store card.
+// The challenge screen's club page while it shows: its title with the laurels held and a line
+// per store card.
 void LookAtClubPage(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
     const auto page = screen && screen->State() == Loomwork::UI::ScreenState::Active
@@ -233,6 +237,14 @@ void LookAtClubPage(FrontEnd& frontEnd, LeaderboardSeen& seen) {
         shown = "\"" + key + "\" ("
                 + Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key)
                 + ")";
+        const Engine::Transform* held = page->SceneObject()->Transform().Find("ClubLaurelCounter");
+        const auto counter =
+            held ? held->SceneObject()->GetComponent<Sunmeadow::UI::RichText::ResourceCounter>()
+                 : Engine::Ref<Sunmeadow::UI::RichText::ResourceCounter>();
+        if (counter) {
+            shown += ", holding " + Runtime::EnumName(counter->Type()) + " "
+                     + std::to_string(counter->Count());
+        }
         if (const auto& products = page->ProductsController()) {
             for (const Engine::Ref<GameEventStoreProduct>& card : products->Products()) {
                 shown += "\n" + DescribeGameEventStoreCard(*card);

@@ -5804,11 +5804,12 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     expect_log "Script summary: 'PlayerStorage' holds Wood"
     # The club sells gold for the laurel: the bag keeps the medals.
     club="Club page: store card"
-    expect_in_order "Club page: \"ev_autumn_challenge_club_title\" (The laurel club)" \
+    expect_in_order "Club page: \"ev_autumn_challenge_club_title\" (The laurel club), holding LaurelWreath 1" \
         "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 3 left, price LaurelWreath 1" \
         "$club autumn_club_chest at (1, 0), 2x1, \"Laurel chest\", price LaurelWreath 4" \
         "live event preview: Gold:5 in 404x404 cells" "live event preview: closed" \
         "live event autumn_challenge: store bought autumn_club_gold_pack" \
+        "Club page: \"ev_autumn_challenge_club_title\" (The laurel club), holding LaurelWreath 0" \
         "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 2 left, price LaurelWreath 1" \
         "Screen: GameEventLeaderboardScreen closes." "Header: level 1, 20 / 40; Money 168, Ticket 30, Gold 5."
     expect_log '"movement":"outcome","resource":"LaurelWreath","amount":1,'
