@@ -68,6 +68,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchMonuments(*this);
     WatchMedals(*this);
     WatchLeaderboards(*this);
+    WatchSkipTime(*this);
     WatchFossilRecycler(*this);
     WatchOffersInbox(*this);
     WatchPurchasesJournal(*this);

@@ -1,29 +1,40 @@
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "backend/client/account.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/play_button_message.h"
 #include "events_ui/product_view_item.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/rich_text_values.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/gameserver/api_leaderboard.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_event_active_mission.h"
 #include "social/leaderboards/leaderboard_record.h"
 #include "social/leaderboards/leaderboard_record_metadata.h"
 #include "social/leaderboards_manager.h"
 #include "store/rewards/product.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -38,6 +49,7 @@ struct LeaderboardSeen {
     std::string bubble;
     const GameEventLeaderboardInfoScreen* info = nullptr;
     std::string missions;
+    std::string club;
 };
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
@@ -122,9 +134,44 @@ void LookAtBoardScreen(FrontEnd& frontEnd, LeaderboardSeen& seen) {
     seen.info = info.Get();
 }
 
+std::string ColorName(const Engine::Color& color) {
+    struct Named {
+        Engine::Color color;
+        const char* name;
+    };
+
+    for (const auto& [known, name] :
+         {Named{{1, 1, 1, 1}, "white"}, Named{{0, 1, 1, 1}, "cyan"}, Named{{1, 0, 0, 1}, "red"}}) {
+        if (known == color) {
+            return name;
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", color.r, color.g, color.b);
+    return text;
+}
+
+// The selected mission's panel: its text key, icon, progress, rewards, the resources it asks for
+// and its countdown (by its colour; the text only while it stands still).
+std::string DescribeSelectedMission(const GameEventLeaderboardSelectedMissionView& panel) {
+    if (!panel.IsActiveShown()) {
+        return "no mission selected, " + panel.TimerText();
+    }
+    std::string resources;
+    for (const std::string& icon : panel.RequiredResourceIcons()) {
+        resources += (resources.empty() ? ", needs " : " ") + icon;
+    }
+    return "\"" + panel.DescriptionKey() + "\"" + (panel.IconName().empty() ? "" : ", icon ")
+           + panel.IconName() + ", " + panel.ProgressText() + ", "
+           + std::to_string(panel.MedalReward()) + " medals, "
+           + std::to_string(panel.LaurelReward()) + " laurels" + resources + ", countdown "
+           + (panel.IsCountdownRunning() ? "running" : "still at " + panel.TimerText()) + " in "
+           + ColorName(panel.TimerColor());
+}
+
 // The challenge screen's missions tab as the player reads it: a line per card (its mission's
-// icon, progress, medal and laurel points, its state, its pulse and which countdown it shows)
-// and the buttons below them.
+// icon, progress, medal and laurel points, its state, its pulse and which countdown it shows),
+// the selected mission's panel and the buttons below them with the start button's hint.
 std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
     const auto& tab = screen.MissionsPage();
     if (!tab || !tab->SceneObject()->ActiveInHierarchy()) {
@@ -144,7 +191,11 @@ std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
                 + (card->IsIdlePlaying() ? ", pulsing" : "")
                 + (card->IsCompletePlaying() ? ", pulsing as done" : "")
                 + (card->IsMissionTimerShown() ? ", its time running" : "")
-                + (card->IsUnlockTimerShown() ? ", its unlock counting down" : "");
+                + (card->IsUnlockTimerShown() ? ", its unlock counting down" : "")
+                + (card->IconName().empty() ? "" : ", icon " + card->IconName());
+    }
+    if (const auto& panel = tab->SelectedMissionPanel()) {
+        text += "\npanel: " + DescribeSelectedMission(*panel);
     }
     std::string buttons;
     for (const Engine::Ref<Loomwork::UI::LoomButton>& button :
@@ -154,7 +205,12 @@ std::string DescribeMissionsTab(const GameEventLeaderboardScreen& screen) {
             buttons += (buttons.empty() ? "" : ", ") + button->SceneObject()->Name();
         }
     }
-    return text + "\nbuttons: " + (buttons.empty() ? "none" : buttons);
+    const auto& hint = screen.PlayHint();
+    const auto& bubble = hint ? hint->Bubble() : nullptr;
+    const bool hinted =
+        bubble && bubble->SceneObject()->ActiveInHierarchy() && bubble->Alpha() > 0.5f;
+    return text + "\nbuttons: " + (buttons.empty() ? "none" : buttons)
+           + (hinted ? ", the play hint shows" : "");
 }
 
 void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {
@@ -166,6 +222,39 @@ void LookAtMissionsTab(FrontEnd& frontEnd, LeaderboardSeen& seen) {
         ShowLines(frontEnd, "Missions tab", shown);
     }
     seen.missions = std::move(shown);
+}
+
+// The challenge screen's club page while it shows: its title with the laurels held and a line
+// per store card.
+void LookAtClubPage(FrontEnd& frontEnd, LeaderboardSeen& seen) {
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GameEventLeaderboardScreen>();
+    const auto page = screen && screen->State() == Loomwork::UI::ScreenState::Active
+                          ? screen->ClubPage()
+                          : Engine::Ref<GameEventLeaderboardClubTabPage>();
+    std::string shown;
+    if (page && page->SceneObject()->ActiveInHierarchy()) {
+        const std::string& key = page->TitleKey();
+        shown = "\"" + key + "\" ("
+                + Loomwork::Localization::LocalizationService::Instance().GetLocalizedString(key)
+                + ")";
+        const Engine::Transform* held = page->SceneObject()->Transform().Find("ClubLaurelCounter");
+        const auto counter =
+            held ? held->SceneObject()->GetComponent<Sunmeadow::UI::RichText::ResourceCounter>()
+                 : Engine::Ref<Sunmeadow::UI::RichText::ResourceCounter>();
+        if (counter) {
+            shown += ", holding " + Runtime::EnumName(counter->Type()) + " "
+                     + std::to_string(counter->Count());
+        }
+        if (const auto& products = page->ProductsController()) {
+            for (const Engine::Ref<GameEventStoreProduct>& card : products->Products()) {
+                shown += "\n" + DescribeGameEventStoreCard(*card);
+            }
+        }
+    }
+    if (shown != seen.club && !shown.empty()) {
+        ShowLines(frontEnd, "Club page", shown);
+    }
+    seen.club = std::move(shown);
 }
 
 // The board a player opening it sees: one line per record around the player.
@@ -235,6 +324,7 @@ void WatchLeaderboards(FrontEnd& frontEnd) {
     frontEnd.EachFrame([&frontEnd, seen] {
         LookAtLeaderboards(frontEnd, seen);
         LookAtMissionsTab(frontEnd, *seen);
+        LookAtClubPage(frontEnd, *seen);
     });
 }
 

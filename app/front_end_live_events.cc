@@ -58,6 +58,21 @@
 
 namespace Game {
 
+std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card) {
+    const GameEventStoreGridPlace& place = card.Place();
+    std::string prices;
+    for (const auto& price : card.Prices()) {
+        prices += (prices.empty() ? ", price " : ", ") + Runtime::EnumName(price->GetResourceType())
+                  + " " + (price->Amount() ? price->Amount()->Text() : "");
+    }
+    const auto& counter = card.Counter();
+    return "store card " + card.Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
+           + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
+           + std::to_string(place.size.y) + ", \"" + (card.Name() ? card.Name()->Text() : "") + "\""
+           + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text() : "")
+           + prices + (card.IsLocked() ? ", locked" : "");
+}
+
 namespace {
 
 // "2027-03-15T00:00:00Z": the round-trip form to the second.
@@ -360,9 +375,7 @@ private:
         return text;
     }
 
-    // "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price
-    // EasterEgg 2": each card of the store's page while it shows (only `onlyId`'s when given),
-    // in grid order; a sold-out one "locked".
+    // Each card of the store's page while it shows (only `onlyId`'s when given), in grid order.
     void ShowStoreCards(const GameEventScreenFull& screen, const std::string& onlyId = {}) {
         const auto& pages = screen.PagesController();
         const auto& page = pages ? pages->SelectedPage() : nullptr;
@@ -370,26 +383,10 @@ private:
             return;
         }
         for (const Engine::Ref<GameEventStoreProduct>& card : page->StoreProducts()->Products()) {
-            const GameEventStoreGridPlace& place = card->Place();
-            if (!onlyId.empty() && card->Product().Id() != onlyId) {
-                continue;
+            if (onlyId.empty() || card->Product().Id() == onlyId) {
+                _frontEnd.Show("live event screen GameEventScreenFull",
+                               DescribeGameEventStoreCard(*card));
             }
-            std::string prices;
-            for (const auto& price : card->Prices()) {
-                prices += (prices.empty() ? ", price " : ", ")
-                          + Runtime::EnumName(price->GetResourceType()) + " "
-                          + (price->Amount() ? price->Amount()->Text() : "");
-            }
-            const auto& counter = card->Counter();
-            _frontEnd.Show(
-                "live event screen GameEventScreenFull",
-                "store card " + card->Product().Id() + " at (" + std::to_string(place.cell.x) + ", "
-                    + std::to_string(place.cell.y) + "), " + std::to_string(place.size.x) + "x"
-                    + std::to_string(place.size.y) + ", \""
-                    + (card->Name() ? card->Name()->Text() : "") + "\""
-                    + (counter && counter->SceneObject()->ActiveSelf() ? ", " + counter->Text()
-                                                                       : "")
-                    + prices + (card->IsLocked() ? ", locked" : ""));
         }
     }
 

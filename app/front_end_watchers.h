@@ -20,11 +20,15 @@ namespace Game {
 
 class ChestPreviewBubble;
 class FrontEnd;
+class GameEventStoreProduct;
 class TeleportScreenMap;
 class InventoryElement;
 
 // "Wood 20, Gold 5": a chest preview bubble's cells, each its icon's name and its count.
 std::string DescribeChestPreviewBubble(const ChestPreviewBubble& bubble);
+// "store card spring_drops_wood_pack at (0, 0), 1x1, "Wood bundle", 3 left, price EasterEgg 2":
+// a live event's store card, a sold-out one "locked" (front_end_live_events.cc).
+std::string DescribeGameEventStoreCard(const GameEventStoreProduct& card);
 
 // The loaded scenes other than screens, as they change.
 void WatchScenes(FrontEnd& frontEnd);
@@ -189,6 +193,9 @@ void WatchMedals(FrontEnd& frontEnd);
 // The live event's leaderboard: joins, score writes and the page around the player
 // (front_end_leaderboards.cc).
 void WatchLeaderboards(FrontEnd& frontEnd);
+// The skip-time screen while it shows: the time left, its items and what the chosen count skips
+// (front_end_skip_time.cc).
+void WatchSkipTime(FrontEnd& frontEnd);
 // The museum's fossil recycler tab (front_end_fossil_recycler.cc).
 void WatchFossilRecycler(FrontEnd& frontEnd);
 // The language the game's texts show in, once they are ready and after each change.

@@ -5990,38 +5990,52 @@ GameRunner.TheSummerCupBoardShowsThePlayersPlace)
     ;;
 GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     # On the server's 2 September the autumn challenge is on; its screen opens by itself on its
-    # missions tab, a card per slot, the event's info 1.3 s after it, and two seconds after the
-    # tab the first fresh card pulses. The player
-    # selects slot 0's wood card and starts it with the start button below the cards (the cancel
-    # button takes its place, the card counts the mission's time down); the card joins the HUD
-    # (its two cards' tutorial closed). Twenty wood later the done card, tapped twice (to the
+    # missions tab, a card per slot with its mission's icon (the stone mission counts money while
+    # the player knows no stone), the event's info 1.3 s after it, and two seconds after the tab
+    # the first fresh card pulses. The panel below the cards details the selected one (its text,
+    # icon, progress and points, its countdown cyan while it runs and green once done,
+    # "--:--:--" while nothing is selected; its info button shows the event's info again). The
+    # player selects slot 0's wood card and starts it with the start button below the cards (the
+    # cancel button takes its place, the card counts the mission's time down); slot 1's start then
+    # only points at the running mission with its hint. The card joins the HUD (its two cards'
+    # tutorial closed). Twenty wood later the done card, tapped twice (to the
     # front, then to its reward), opens the challenge's screen with slot 0 selected and the
     # complete button: five medals and a laurel, and the slot cools down for thirty minutes, its
-    # card counting down to the unlock. Replacing slot 1's fresh stone mission without
-    # the premium offers the golden ticket, closed for now; the premium button offers it in the
-    # super-premium screen's column popup, whose purchase records it, ends slot 0's cool-down and
-    # raises the medal points by half (rounded to even). With it the replace takes another
-    # mission at once and the slot stays open and selected.
+    # card counting down to the unlock. The locked card's skip button opens the skip-time screen
+    # on the cool-down: the first skip's three items take 15 of its 30 minutes off, and closed
+    # short of its end the premium's offer follows. Replacing slot 1's fresh stone mission
+    # without the premium offers the golden ticket, closed for now; the premium button offers it
+    # in the super-premium screen's column popup, whose purchase records it, ends slot 0's
+    # cool-down and raises the medal points by half (rounded to even). With it the replace takes
+    # another mission at once and the slot stays open and selected. The club tab sells the
+    # event's products for laurels under its title; the laurel buys five gold.
     start_time_server
     echo 1819879200 >"$scratch/time"
     run_game --data "$data" --start-time 2027-09-02T10:00:00Z --seed 1 "${time_server[@]}" \
         --script "$(dirname "$0")/testdata/live_event_challenge.json"
     challenge="live event autumn_challenge: challenge slot"
     tab="Missions tab:"
+    wood_panel="$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Wood"
     expect_in_order "live event autumn_challenge: current, ends 2027-09-15T00:00:00Z" \
         "$challenge 0: collect_wood_event 0/20, offered for 15 min, 5 medals 1 laurels" \
         "$challenge 1: collect_stone 0/15, offered for 15 min, 3 medals 1 laurels" \
         "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels" \
-        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels" "$tab buttons: none" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, icon Icons/Resources/Money" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: none" \
         "Screen: GameEventInfoScreen opens." \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, pulsing" \
-        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown" \
-        "$tab buttons: LbMissionStart" \
+        "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, replace shown, icon Icons/Resources/Wood" \
+        "$wood_panel, 0/20, 5 medals, 1 laurels, countdown running in white" \
+        "$tab buttons: LbMissionStart" "Screen: GameEventInfoScreen opens." \
+        "Screen: GameEventInfoScreen closes." \
         'Analytics: event_pass_mission_start {"eventId":"autumn_challenge","missionId":"collect_wood_event"}' \
         "$challenge 0: collect_wood_event 0/20, started, ends 2027-09-02T10:15:" \
         "$tab MissionCard0: collect_wood_event 0/20, 5 medals, 1 laurels, selected, its time running" \
+        "$wood_panel, 0/20, 5 medals, 1 laurels, countdown running in cyan" \
         "$tab buttons: LbMissionCancel" \
+        "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
+        "$tab buttons: LbMissionStart, the play hint shows" \
         "Screen: GameEventLeaderboardScreen closes." \
         "Task cards: additional card: SideMission collect_wood_event 1/20" \
         "$challenge 0: collect_wood_event 20/20, done" \
@@ -6029,12 +6043,18 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "Task cards: additional card: SideMission collect_wood_event 20/20 performed" \
         "Screen: GameEventLeaderboardScreen opens." \
         "$tab MissionCard0: collect_wood_event 20/20, 5 medals, 1 laurels, completed, selected" \
+        "$tab panel: \"challenge_mission_completed_key\", icon Icons/Resources/Wood, 20/20, 5 medals, 1 laurels, countdown running in 0.45,0.90,0.30" \
         "$tab buttons: LbMissionComplete" \
         "$challenge 0: reward 5 medals, 1 laurels" \
         "$challenge 0: collect_stone 0/15, offered for 15 min" \
         "$challenge 0: locked at 2027-09-02T10:" \
         "$tab MissionCard0: collect_stone 0/15, 3 medals, 1 laurels, locked, its unlock counting down" \
-        "$tab buttons: none" \
+        "$tab panel: no mission selected, --:--:--" "$tab buttons: none" \
+        "Screen: SkipTimeScreen opens." \
+        "; items SkipTimeTier0 x3 (chosen), SkipTimeTier1 x0, SkipTimeTier2 x0, SkipTimeTier3 x0; 3 chosen skip 00:15:00" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":3,' \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 14 minutes" \
+        "Screen: ChallengeEventGoldenTicketScreen opens." "Screen: ChallengeEventGoldenTicketScreen closes." \
         "$tab MissionCard1: collect_stone 0/15, 3 medals, 1 laurels, selected, replace shown" \
         "$tab buttons: LbMissionStart" \
         "Screen: ChallengeEventGoldenTicketScreen opens." 'live event golden ticket: "Golden ticket"' \
@@ -6046,15 +6066,17 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
         "$challenge 0: unlocked" \
         "$tab MissionCard0: collect_stone 0/15, 4 medals, 1 laurels" \
         "$tab MissionCard1: collect_stone 0/15, 4 medals, 1 laurels, selected, replace shown" \
+        "$tab panel: \"daily_mission_collect_resource_key\", icon Icons/Resources/Money, 0/15, 4 medals, 1 laurels" \
         "Screen: GameEventSuperPremiumScreen closes." \
         'Analytics: event_pass_mission_skip {"eventId":"autumn_challenge","missionId":"collect_stone"}' \
         "$challenge 1: collect_wood_event 0/20, offered for 15 min" \
         "$tab MissionCard1: collect_wood_event 0/20, 8 medals, 1 laurels, selected, replace shown" \
-        "$tab buttons: LbMissionStart" \
+        "$wood_panel, 0/20, 8 medals, 1 laurels" "$tab buttons: LbMissionStart" \
         "Screen: GameEventLeaderboardScreen closes."
     expect_log "Screen: GameEventInfoScreen closes."
     grep -q '"Orders":\[\]' "$data/iap-orders.json" || fail "the premium's order was left pending"
     (($(grep -c "collect_wood_event 20/20, done" "$log") == 1)) || fail "the mission completed twice"
+    expect_no_log "Missing ResourceIcon" "the panel's medal or laurel points have no icon"
     # The lock lasts the slot's thirty minutes of the game clock; with the premium the replaced
     # slot stays open.
     while read -r locked unlocks; do
@@ -6063,8 +6085,19 @@ GameRunner.TheAutumnChallengesWoodMissionPaysMedalsAndLocksItsSlot)
     done < <(sed -n "s/^$challenge [01]: locked at \(.*\), unlocks \(.*\)$/\1 \2/p" "$log")
     (($(grep -c "^$challenge [01]: locked at" "$log") == 1)) || fail "a slot did not lock once"
     expect_log "Script summary: 'PlayerStorage' holds Wood"
-    grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5, LaurelWreath 1\.$" "$log" \
-        || fail "the medals and the laurel did not reach the bag"
+    # The club sells gold for the laurel: the bag keeps the medals.
+    club="Club page: store card"
+    expect_in_order "Club page: \"ev_autumn_challenge_club_title\" (The laurel club), holding LaurelWreath 1" \
+        "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 3 left, price LaurelWreath 1" \
+        "$club autumn_club_chest at (1, 0), 2x1, \"Laurel chest\", price LaurelWreath 4" \
+        "live event preview: Gold:5 in 404x404 cells" "live event preview: closed" \
+        "live event autumn_challenge: store bought autumn_club_gold_pack" \
+        "Club page: \"ev_autumn_challenge_club_title\" (The laurel club), holding LaurelWreath 0" \
+        "$club autumn_club_gold_pack at (0, 0), 1x1, \"Gold for laurels\", 2 left, price LaurelWreath 1" \
+        "Screen: GameEventLeaderboardScreen closes." "Header: level 1, 20 / 40; Money 168, Ticket 30, Gold 5."
+    expect_log '"movement":"outcome","resource":"LaurelWreath","amount":1,'
+    grep -q "^Script summary: 'PlayerStorage' holds .*, OlympicMedal 5\.$" "$log" \
+        || fail "the medals did not reach the bag, or the laurel stayed"
     ;;
 GameRunner.TheHealingFountainWearsTheSkinThePlayerSwitchesTo)
     # The building skins' content downloads at the start-up; the fountain's object view, which

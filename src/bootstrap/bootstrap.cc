@@ -11,6 +11,7 @@
 #include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "bootstrap/main_hud.h"
+#include "buildings/skip_time_screen_scenes.h"
 #include "buildings/upgrade_controller.h"
 #include "clans/clans_manager.h"
 #include "content/game/addressable_helper.h"
@@ -524,6 +525,10 @@ void Bootstrap::RegisterMainScene() {
                                                 &BuildQuestInfoScreenScene);
     Engine::SceneManager::AddSceneToApplication(QuestCancelScreen::SceneName,
                                                 &BuildQuestCancelScreenScene);
+    // The skip-time screens, built in code until their scene assets exist.
+    Engine::SceneManager::AddSceneToApplication("SkipTimeScreen", &BuildSkipTimeScreenScene);
+    Engine::SceneManager::AddSceneToApplication("SkipTimeQuickScreen",
+                                                &BuildSkipTimeQuickScreenScene);
     // The medal screens, built in code until their scene assets exist.
     Engine::SceneManager::AddSceneToApplication("GrantMedalScreen", &BuildGrantMedalScreenScene);
     Engine::SceneManager::AddSceneToApplication("MedalsCollectionScreen",

@@ -269,7 +269,7 @@ TEST_F(SkipTimeScreenTest, TheTutorialGrantsItsItemsOncePerSaveAndPointsAtApply)
     StepFrame();
     EXPECT_EQ(Held(T::SkipTimeTier0), 3);
     EXPECT_TRUE(SaveArea<ExperienceArea>(save)->IsSkipTimeTutorialStarted());
-    EXPECT_THAT(*trace, Contains("tutorial hint Apply"));
+    EXPECT_THAT(*trace, Contains("tutorial hint SkipTimeApply"));
     Press(views.closeButton);
     StepFrames(3);
     EXPECT_THAT(closed, ElementsAre(false));
@@ -278,7 +278,7 @@ TEST_F(SkipTimeScreenTest, TheTutorialGrantsItsItemsOncePerSaveAndPointsAtApply)
     OpenScreen();
     StepFrame();
     EXPECT_EQ(Held(T::SkipTimeTier0), 3);
-    EXPECT_THAT(*trace, Contains("tutorial hint Apply"));
+    EXPECT_THAT(*trace, Contains("tutorial hint SkipTimeApply"));
     // Below the tutorial's minutes nothing is granted.
     StartScreens();
     StartTimer(10 * 60);

@@ -1,6 +1,7 @@
 #include "buildings/skip_time_test_support.h"
 
 #include "buildings/buildings_component_types.h"
+#include "buildings/skip_time_screen_scenes.h"
 #include "buildings/skip_time_widgets.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -77,53 +78,9 @@ int SkipScreensTest::Held(ResourceType type) {
         std::string(PlayerStorage::kPlayerStorageId), type);
 }
 
-template <class TFactory, class TProduct, class TSetUp>
-void SkipScreensTest::AddItemFactory(Engine::Transform& parent, const TSetUp& setUp) {
-    auto templates = Element("Templates", parent);
-    templates->SetActive(false);
-    auto item = Element("Item", templates->Transform());
-    auto product = item->AddComponent<TProduct>();
-    // No icon: the settings here have none.
-    product->SetParts({}, Element("Count", item->Transform())->AddComponent<Engine::UI::UIText>(),
-                      Element("Time", item->Transform())->AddComponent<Engine::UI::UIText>());
-    setUp(*product);
-    auto factory = Element("Items", parent)->AddComponent<TFactory>();
-    factory->SetTemplate(product);
-}
-
 void SkipScreensTest::BuildSkipTimeScreen(Engine::Scene scene) {
     auto root = Loomwork::UI::NewScreenRoot("SkipTimeScreen", scene);
-    Engine::Transform& under = root->Transform();
-    views = {};
-    views.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
-    views.canvasGroup = Element("Panel", under)->AddComponent<Engine::UI::CanvasGroup>();
-    views.closeButton = Element("Close", under)->AddComponent<Engine::UI::Button>();
-    views.touchBlocker = Element("Blocker", under)->AddComponent<Engine::UI::Button>();
-    views.applyButton = Element("Apply", under)->AddComponent<Engine::UI::Button>();
-    views.quickButton = Element("Quick", under)->AddComponent<Engine::UI::Button>();
-    views.addResourceButton = Element("Add", under)->AddComponent<Engine::UI::Button>();
-    views.removeResourceButton = Element("Remove", under)->AddComponent<Engine::UI::Button>();
-    auto complete = Element("Complete", under);
-    views.completeButton = complete->AddComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
-    views.completeButton->SetParts(complete->AddComponent<Loomwork::UI::LoomButton>(), {});
-    views.completeButton->SetPriceLabel(
-        Element("Price", complete->Transform())->AddComponent<Engine::UI::UIText>());
-    views.progressBar = Element("Progress", under)->AddComponent<Engine::UI::Image>();
-    views.progressBarTimer = Element("Timer", under)->AddComponent<Engine::UI::UIText>();
-    views.resourceSlider = Element("Slider", under)->AddComponent<Engine::UI::Slider>();
-    views.resourceSlider->SetWholeNumbers(true);
-    views.resourceSlider->SetHandleRect(Element("Handle", views.resourceSlider->Transform())
-                                            ->GetComponent<Engine::UI::RectTransform>());
-    views.selectedResourceCounter = Element("Selected", under)->AddComponent<Engine::UI::UIText>();
-    views.timeToSkip = Element("TimeToSkip", under)->AddComponent<Engine::UI::UIText>();
-    views.minHeight = 400;
-    views.maxHeight = 520;
-    AddItemFactory<SkipTimeScreenResourceSelectorFactory, SkipTimeScreenResourceSelector>(
-        under, [](SkipTimeScreenResourceSelector& selector) {
-            Engine::Transform& item = selector.Transform();
-            selector.SetSelectorParts(selector.SceneObject()->AddComponent<Engine::UI::Button>(),
-                                      Element("Frame", item), Element("Plus", item));
-        });
+    views = AddSkipTimeScreenParts(root->Transform());
     auto screen = root->AddComponent<SkipTimeScreen>();
     screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(views);
@@ -132,19 +89,7 @@ void SkipScreensTest::BuildSkipTimeScreen(Engine::Scene scene) {
 
 void SkipScreensTest::BuildQuickScreen(Engine::Scene scene) {
     auto root = Loomwork::UI::NewScreenRoot("SkipTimeQuickScreen", scene);
-    Engine::Transform& under = root->Transform();
-    quickViews = {};
-    quickViews.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
-    quickViews.canvasGroup = Element("Panel", under)->AddComponent<Engine::UI::CanvasGroup>();
-    quickViews.closeButton = Element("Close", under)->AddComponent<Engine::UI::Button>();
-    quickViews.touchBlocker = Element("Blocker", under)->AddComponent<Engine::UI::Button>();
-    quickViews.skipButton = Element("Skip", under)->AddComponent<Engine::UI::Button>();
-    quickViews.progressBar = Element("Progress", under)->AddComponent<Engine::UI::Image>();
-    quickViews.progressBarTimer = Element("Timer", under)->AddComponent<Engine::UI::UIText>();
-    AddItemFactory<SkipTimeScreenResourceIndicatorFactory, SkipTimeScreenResourceIndicator>(
-        under, [](SkipTimeScreenResourceIndicator& indicator) {
-            indicator.SetUnusedParts({Element("Plus", indicator.Transform())}, {});
-        });
+    quickViews = AddSkipTimeQuickScreenParts(root->Transform());
     auto screen = root->AddComponent<SkipTimeQuickScreen>();
     screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(quickViews);

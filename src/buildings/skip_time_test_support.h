@@ -74,10 +74,7 @@ protected:
     SkipTimeQuickScreen::Views quickViews;
 
 private:
-    // A factory whose template (kept inactive) shows an item's count and time texts.
-    template <class TFactory, class TProduct, class TSetUp>
-    static void AddItemFactory(Engine::Transform& parent, const TSetUp& setUp);
-
+    // The shipped screens' parts, kept in `views` and `quickViews`.
     void BuildSkipTimeScreen(Engine::Scene scene);
 
     void BuildQuickScreen(Engine::Scene scene);

@@ -18,6 +18,7 @@
 #include "save/game_save_data.h"
 #include "save/quests_area.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/enemy_settings.h"
 #include "settings/game_event_settings.h"
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
@@ -308,6 +309,28 @@ bool GameEventChallenge::CheckConnection() {
     return _host.CheckChallengeConnection();
 }
 
+const SpriteReference* GameEventChallenge::GetChallengeMissionIcon(const Mission& mission) {
+    const GameSettings& settings = GameSettings::Get();
+    if (const SpriteReference* custom =
+            settings.DailyMissionViewSettings().GetCustomIcon(mission.Mission().Id())) {
+        return custom;
+    }
+    if (mission.Mission().Type() == DailyMission::MissionType::KillEnemy) {
+        return settings.GetEnemySettings().GetEnemyIcon(mission.GetActiveEnemy());
+    }
+    const std::vector<ResourceType> resources = mission.GetActiveResources();
+    return resources.empty() ? nullptr : settings.GetResourceIcon(resources.front());
+}
+
+std::string GameEventChallenge::GetChallengeMissionDescriptionKey(const Mission& mission) {
+    if (!mission.InternalDescriptionKey().empty()) {
+        return mission.InternalDescriptionKey();
+    }
+    const std::string* key =
+        GameSettings::Get().DailyMissionViewSettings().GetDescriptionKey(mission.Mission().Id());
+    return key != nullptr ? *key : mission.Mission().Id();
+}
+
 std::int32_t GameEventChallenge::GetMedalPointsRewardAmount(const Mission& mission) const {
     const GameEventSettings* settings = _host.ChallengeEventSettings();
     if (settings == nullptr) {
@@ -467,9 +490,10 @@ void GameEventChallenge::AddTaskCard(bool start) {
         _card->Type = TaskCardType::SideMission;
         _card->ColorSet = TaskCardColorSetType::SideMission;
         _card->TargetValue = mission->Target();
-        _card->DescriptionKey = mission->InternalDescriptionKey().empty()
-                                    ? mission->Mission().Id()
-                                    : mission->InternalDescriptionKey();
+        _card->DescriptionKey = GetChallengeMissionDescriptionKey(*mission);
+        if (const SpriteReference* icon = GetChallengeMissionIcon(*mission)) {
+            _card->TargetIcon = Engine::Ref<Engine::Sprite>(icon->Asset());
+        }
         _card->ExpirationTime = mission->ExpirationTime();
         // The card is the challenge's: its actions reach it only while it lives.
         _card->TipAction = [this](std::function<void()> callback) {

@@ -21,8 +21,15 @@
 #include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Game {
 
+template <class T>
+class AssetReference;
+using SpriteReference = AssetReference<Engine::Sprite>;
 class DailyMission;
 class GameEvent;
 class GameEventActiveChallengeMission;
@@ -106,6 +113,13 @@ public:
     // The medal points a reward pays now: scaled by the premium multiplier when owned, rounded
     // half to even and held in range.
     [[nodiscard]] std::int32_t GetMedalPointsRewardAmount(const Mission& mission) const;
+
+    // The icon a mission shows: its own in the daily missions' view settings, else a hunt's
+    // enemy, else its first resource; none without any.
+    [[nodiscard]] static const SpriteReference* GetChallengeMissionIcon(const Mission& mission);
+    // The mission's text: the challenge's own key, else its definition's in the view settings,
+    // else its id.
+    [[nodiscard]] static std::string GetChallengeMissionDescriptionKey(const Mission& mission);
 
     // Unlocks the slots whose cool-down passed and expires the missions whose time ran out.
     void CheckTimers();

@@ -7,8 +7,10 @@
 #include "events/game_events_controller.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
@@ -61,6 +63,9 @@ void GameEventLeaderboardMissionTab::Build() {
     }
     _cards.clear();
     _currentMissionView = {};
+    if (_selectedMissionView) {
+        _selectedMissionView->Initialize(_controller);
+    }
     const auto record = challenge.Record();
     if (record == nullptr || !_missionViewTemplate) {
         return;
@@ -98,6 +103,9 @@ void GameEventLeaderboardMissionTab::Build() {
             _screen->InitializeDefaultButtonState(slot);
         }
     }
+    if (active != nullptr && _selectedMissionView) {
+        _selectedMissionView->UpdateView(active);
+    }
 }
 
 void GameEventLeaderboardMissionTab::TryStartSelectedMission() {
@@ -106,8 +114,10 @@ void GameEventLeaderboardMissionTab::TryStartSelectedMission() {
         || !controller->Challenge().CheckConnection()) {
         return;
     }
+    // One mission at a time: the screen points out the running one instead.
     const auto record = controller->Challenge().Record();
     if (record != nullptr && record->HasActiveMission()) {
+        _screen->ShowPlayBubbleNotifier();
         return;
     }
     const auto slot = _currentMissionView->SlotData();
@@ -164,6 +174,9 @@ void GameEventLeaderboardMissionTab::GetReward(Slot& slot) {
 
 void GameEventLeaderboardMissionTab::ResetSlotSelection() {
     _currentMissionView = {};
+    if (_selectedMissionView) {
+        _selectedMissionView->UpdateView(nullptr);
+    }
     if (_screen != nullptr) {
         _screen->InitializeDefaultButtonState(nullptr);
     }
@@ -234,6 +247,12 @@ void GameEventLeaderboardMissionTab::OnSlotSelected(Slot& slot) {
         ResetSlotSelection();
     } else if (slot.IsLocked()) {
         ResetSlotSelection();
+    } else if (_selectedMissionView) {
+        for (const auto& card : _cards) {
+            if (card->SlotData().get() == &slot) {
+                _selectedMissionView->UpdateView(card->SlotData());
+            }
+        }
     }
 }
 
@@ -241,10 +260,19 @@ void GameEventLeaderboardMissionTab::OnMissionStateChanged(Mission& mission) {
     if (_currentMissionView && _currentMissionView->CurrentMission().get() == &mission) {
         _currentMissionView->UpdateState();
     }
+    const auto controller = _controller.lock();
+    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    const auto active = record ? record->ActiveMissionSlot() : nullptr;
+    if (_selectedMissionView && active != nullptr && _selectedMissionView->SlotData() == active) {
+        _selectedMissionView->UpdateView(active);
+    }
 }
 
+// The panel's slot, or the selected card's on a page without the panel.
 void GameEventLeaderboardMissionTab::OnSlotStateChanged(Slot& slot) {
-    const auto selected = _currentMissionView ? _currentMissionView->SlotData() : nullptr;
+    const auto selected = _selectedMissionView  ? _selectedMissionView->SlotData()
+                          : _currentMissionView ? _currentMissionView->SlotData()
+                                                : nullptr;
     if (selected == nullptr || (selected.get() == &slot && slot.IsLocked())) {
         ResetSlotSelection();
     }
@@ -269,6 +297,8 @@ void GameEventLeaderboardMissionTab::OnApplicationFocus(bool focused) {
     }
     if (!_currentMissionView) {
         ResetSlotSelection();
+    } else if (_selectedMissionView) {
+        _selectedMissionView->UpdateView(_currentMissionView->SlotData());
     }
 }
 

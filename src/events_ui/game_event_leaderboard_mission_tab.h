@@ -7,7 +7,7 @@
 // allows), a locked one clears the selection. The screen's start, cancel and complete buttons
 // act on the selected card. Two seconds after each selection of the tab the first card whose
 // mission is not started pulses, until any card is tapped; while the selected mission is not
-// completed, the completed cards pulse.
+// completed, the completed cards pulse. The panel below the cards details the selected slot.
 //
 //     tab->InitializeTab(controller, screen);
 
@@ -32,6 +32,7 @@ class GameEventActiveChallengeMission;
 class GameEventLeaderboardChallengeMissionSlotData;
 class GameEventLeaderboardMissionView;
 class GameEventLeaderboardScreen;
+class GameEventLeaderboardSelectedMissionView;
 class GameEventsController;
 
 class GameEventLeaderboardMissionTab final : public Engine::Behaviour {
@@ -68,11 +69,16 @@ public:
         return _currentMissionView;
     }
 
+    const Engine::Ref<GameEventLeaderboardSelectedMissionView>& SelectedMissionPanel() const {
+        return _selectedMissionView;
+    }
+
     template <class Self = GameEventLeaderboardMissionTab>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_missionViewTemplate", &Self::_missionViewTemplate),
-                          Field("_missionViewsContainer", &Self::_missionViewsContainer)};
+                          Field("_missionViewsContainer", &Self::_missionViewsContainer),
+                          Field("_selectedMissionView", &Self::_selectedMissionView)};
     }
 
 protected:
@@ -92,6 +98,7 @@ private:
 
     Engine::Ref<GameEventLeaderboardMissionView> _missionViewTemplate;
     Engine::Ref<Engine::SceneObject> _missionViewsContainer;
+    Engine::Ref<GameEventLeaderboardSelectedMissionView> _selectedMissionView;
 
     std::weak_ptr<GameEventsController> _controller;
     GameEventLeaderboardScreen* _screen = nullptr;

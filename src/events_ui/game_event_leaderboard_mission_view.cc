@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "buildings/skip_time_parameters.h"
+#include "buildings/skip_time_screen_opening.h"
 #include "events/game_event_challenge.h"
 #include "events/game_event_challenge_slots.h"
 #include "events/game_events_controller.h"
@@ -10,14 +12,17 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/clock/time_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/data_value.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
+#include "settings/sprite_reference.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/tweening/tweening_extensions.h"
 #include "ui/widgets/loom_button.h"
@@ -28,6 +33,8 @@ namespace Game {
 namespace {
 
 using Tarn::Extensions::EngineClassesExtensions;
+
+constexpr const char* kSkipTimePlacement = "challenge_missions_lock_timer";
 
 std::string TextOf(const Engine::Ref<Engine::UI::UIText>& label) {
     return label ? label->Text() : std::string();
@@ -76,12 +83,24 @@ void GameEventLeaderboardMissionView::Initialize(
     if (_replaceButton) {
         _taps.push_back(_replaceButton->OnClick.Subscribe([this] { OnReplace(); }));
     }
+    if (_skipTimeButton) {
+        _taps.push_back(_skipTimeButton->OnClick.Subscribe([this] { OnSkipTime(); }));
+    }
     Subscribe();
     Refresh();
 }
 
 // The card as first drawn for its slot: not selected, without its replace button.
 void GameEventLeaderboardMissionView::Refresh() {
+    if (_missionTargetIcon) {
+        const auto mission = CurrentMission();
+        const SpriteReference* icon =
+            mission ? GameEventChallenge::GetChallengeMissionIcon(*mission) : nullptr;
+        _iconName = icon != nullptr ? icon->Name() : std::string();
+        _missionTargetIcon->SetSprite(icon != nullptr ? Engine::Ref<Engine::Sprite>(icon->Asset())
+                                                      : nullptr);
+        _missionTargetIcon->SetPreserveAspect(true);
+    }
     EngineClassesExtensions::SetActiveIfPresent(_selectionFrame, false);
     UpdateChangeButtonVisibility(false);
     UpdateState();
@@ -218,6 +237,43 @@ void GameEventLeaderboardMissionView::OnReplace() {
             _onSelected(*this);
         }
     });
+}
+
+// The slot's cool-down on the skip-time screen: skipped in full the slot unlocks; otherwise the
+// card is drawn again and the premium is offered once its popup is due.
+void GameEventLeaderboardMissionView::OnSkipTime() {
+    if (_slot == nullptr) {
+        return;
+    }
+    const auto slot = _slot;
+    ShowSkipTimeScreen(std::make_shared<TimeContainerSkipTimeParameters>(
+        slot->LockedSlotTimeContainer(), kSkipTimePlacement,
+        [card = Engine::Ref<GameEventLeaderboardMissionView>::From(this), slot,
+         weak = _controller](bool fullySkipped) {
+            const auto controller = weak.lock();
+            if (controller == nullptr) {
+                return;
+            }
+            if (fullySkipped) {
+                controller->Challenge().ForceUnlockSlot(*slot);
+                return;
+            }
+            // The card may have gone with its screen meanwhile.
+            if (card && card->_slot == slot) {
+                card->Refresh();
+                card->TryShowPremiumScreen();
+            }
+        }));
+}
+
+void GameEventLeaderboardMissionView::TryShowPremiumScreen() {
+    const auto controller = _controller.lock();
+    const auto record = controller ? controller->Challenge().Record() : nullptr;
+    if (record != nullptr
+        && ChallengeSlots::IsCanAutoShowPremiumPopup(*record, TimeManager::UTCNow())
+        && !Loomwork::UI::UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>()) {
+        ChallengeEventGoldenTicketScreen::Show();
+    }
 }
 
 void GameEventLeaderboardMissionView::PlayReplaceEffect(std::function<void()> onMiddle) {

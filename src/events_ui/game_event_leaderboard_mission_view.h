@@ -1,10 +1,12 @@
 #pragma once
 
-// One card of the challenge screen's missions tab: the slot's mission with its progress and its
-// reward in medal and laurel points, the layer of its state (active or locked; failed,
+// One card of the challenge screen's missions tab: the slot's mission with its icon, progress and
+// its reward in medal and laurel points, the layer of its state (active or locked; failed,
 // completed), the selection frame, the replace button on the selected card whose mission is not
 // started, and one countdown on the game clock for the running mission's time left or the locked
-// slot's time to its unlock. It follows its slot: a new mission or a lock change draws it again.
+// slot's time to its unlock, which its skip-time button offers to shorten on the skip-time screen
+// (a partial skip offers the premium once its popup is due). It follows its slot: a new mission
+// or a lock change draws it again.
 // Its animations: the idle pulse of its info part (the tab asks for it) and the pulse of a
 // completed card (scale 1.04 over 1 s, back and forth, independent of the time scale).
 
@@ -26,8 +28,9 @@ namespace Engine {
 class SceneObject;
 
 namespace UI {
+class Image;
 class UIText;
-}
+}  // namespace UI
 }  // namespace Engine
 
 namespace Loomwork::UI {
@@ -95,6 +98,10 @@ public:
     std::string ProgressText() const;
     std::string MedalText() const;
     std::string LaurelText() const;
+
+    // The name of the mission's icon; empty without one.
+    const std::string& IconName() const { return _iconName; }
+
     [[nodiscard]] bool IsLockedShown() const;
     [[nodiscard]] bool IsFailedShown() const;
     [[nodiscard]] bool IsCompletedShown() const;
@@ -107,8 +114,10 @@ public:
     template <class Self = GameEventLeaderboardMissionView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_selectButton", &Self::_selectButton),
+        return std::tuple{Field("_missionTargetIcon", &Self::_missionTargetIcon),
+                          Field("_selectButton", &Self::_selectButton),
                           Field("_replaceButton", &Self::_replaceButton),
+                          Field("_skipTimeButton", &Self::_skipTimeButton),
                           Field("_selectionFrame", &Self::_selectionFrame),
                           Field("_infoRoot", &Self::_infoRoot),
                           Field("_progressText", &Self::_progressText),
@@ -134,11 +143,16 @@ private:
     void OnSlotSelected(Slot& slot);
     void OnPremiumPurchased();
     void OnReplace();
+    void OnSkipTime();
+    void TryShowPremiumScreen();
     void UpdateChangeButtonVisibility(bool isMine);
     void KillTweens();
 
+    Engine::Ref<Engine::UI::Image> _missionTargetIcon;
+    std::string _iconName;
     Engine::Ref<Loomwork::UI::LoomButton> _selectButton;
     Engine::Ref<Loomwork::UI::LoomButton> _replaceButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _skipTimeButton;
     Engine::Ref<Engine::SceneObject> _selectionFrame;
     Engine::Ref<Engine::SceneObject> _infoRoot;
     Engine::Ref<Engine::UI::UIText> _progressText;

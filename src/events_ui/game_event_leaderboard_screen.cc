@@ -7,9 +7,11 @@
 
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/leaderboard_button_effect.h"
 #include "events_ui/leaderboard_tab_page.h"
+#include "events_ui/play_button_message.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "hud/screen_error_notification.h"
 #include "platform/engine/scene_object.h"
@@ -29,6 +31,19 @@ GameEventLeaderboardScreen::GameEventLeaderboardScreen() = default;
 
 GameEventLeaderboardScreen::~GameEventLeaderboardScreen() = default;
 
+void GameEventLeaderboardScreen::Awake() {
+    UIScreen::Awake();
+    if (_disablePlayButtonMessage && _playButtonMessage) {
+        _playButtonMessage->SceneObject()->SetActive(false);
+    }
+}
+
+void GameEventLeaderboardScreen::ShowPlayBubbleNotifier() {
+    if (!_disablePlayButtonMessage && _playButtonMessage) {
+        _playButtonMessage->ShowPlayButtonHint();
+    }
+}
+
 // The buttons are bound once the screen's scene has made its parts.
 void GameEventLeaderboardScreen::Start() {
     _taps.clear();
@@ -41,6 +56,9 @@ void GameEventLeaderboardScreen::Start() {
     if (_leaderboardsTab) {
         _taps.push_back(
             _leaderboardsTab->OnClick.Subscribe([this] { SelectTab(Tab::Leaderboards); }));
+    }
+    if (_clubTab) {
+        _taps.push_back(_clubTab->OnClick.Subscribe([this] { SelectTab(Tab::Club); }));
     }
     if (_premiumButton) {
         _taps.push_back(_premiumButton->OnClick.Subscribe([this] {
@@ -116,12 +134,20 @@ void GameEventLeaderboardScreen::OnLoaded(const GameEventScreenParameters& param
             .SetId(Engine::TweenId(this))
             .SetTimeMode(Engine::TimeMode::Unscaled);
     }
-    SelectTab(parameters.targetPage == GameEventScreenSectionType::Leaderboards ? Tab::Leaderboards
-                                                                                : Tab::Missions);
+    switch (parameters.targetPage.value_or(GameEventScreenSectionType::None)) {
+    case GameEventScreenSectionType::Products:
+        SelectTab(Tab::Club);
+        break;
+    case GameEventScreenSectionType::Leaderboards:
+        SelectTab(Tab::Leaderboards);
+        break;
+    default:
+        SelectTab(Tab::Missions);
+    }
 }
 
 // The board fetches on every selection, from the manager's cache when it may; the missions page
-// is built on its first.
+// is built on its first, and the club page fills itself as it first shows.
 void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     if (_selectedTab == tab) {
         return;
@@ -132,6 +158,9 @@ void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     }
     if (_leaderboardPage) {
         _leaderboardPage->SetIsSelected(tab == Tab::Leaderboards);
+    }
+    if (_clubPage) {
+        _clubPage->SceneObject()->SetActive(tab == Tab::Club);
     }
     if (tab == Tab::Missions) {
         if (_missionsPage) {
@@ -144,7 +173,7 @@ void GameEventLeaderboardScreen::SelectTab(Tab tab) {
     }
     _missionSubscriptions.clear();
     SetMissionButtonsRootVisibility(false);
-    if (_leaderboardPage) {
+    if (tab == Tab::Leaderboards && _leaderboardPage) {
         _leaderboardPage->RefreshLeaderboardData(false, true);
     }
 }

@@ -5,7 +5,8 @@
 // by the selected slot's state (a fresh mission: start; a running one: cancel; a completed one:
 // complete; a failed one: cancel), the golden ticket's button in their place while no unlocked
 // slot is selected or another tab shows; its board tab; a premium button that offers the event's
-// premium tier until it is owned, and a close button.
+// premium tier until it is owned, its club tab of the event's store products, and a close
+// button.
 //
 //     GameEventLeaderboardScreen::Show("GameEventLeaderboardScreen", parameters, closed);
 
@@ -40,9 +41,11 @@ class LoomButton;
 namespace Game {
 
 class GameEventLeaderboardChallengeMissionSlotData;
+class GameEventLeaderboardClubTabPage;
 class GameEventLeaderboardMissionTab;
 class GameEventsController;
 class LeaderboardTabPage;
+class PlayButtonMessage;
 class ScreenErrorNotification;
 
 class GameEventLeaderboardScreen final
@@ -50,7 +53,8 @@ class GameEventLeaderboardScreen final
 public:
     enum class Tab {
         Missions = 0,
-        Leaderboards = 1
+        Leaderboards = 1,
+        Club = 2
     };
 
     static constexpr float kInfoScreenDelaySeconds = 1.3f;
@@ -71,6 +75,8 @@ public:
         return _missionsPage;
     }
 
+    const Engine::Ref<GameEventLeaderboardClubTabPage>& ClubPage() const { return _clubPage; }
+
     const Engine::Ref<Loomwork::UI::LoomButton>& LbMissionStartButton() const {
         return _lbMissionStartButton;
     }
@@ -87,6 +93,12 @@ public:
     void InitializeDefaultButtonState(
         std::shared_ptr<GameEventLeaderboardChallengeMissionSlotData> slot);
     void ManageButtonsByMissionState(const GameEventLeaderboardChallengeMissionSlotData* slot);
+
+    // The hint beside the start button that a mission already runs, unless the scene turns it
+    // off.
+    void ShowPlayBubbleNotifier();
+
+    const Engine::Ref<PlayButtonMessage>& PlayHint() const { return _playButtonMessage; }
 
     // A board's failure on the banner: an aborted call shows its message as a text key ("lb_
     // expired_key" for a board that is gone), any other only in development builds.
@@ -113,15 +125,20 @@ public:
                           Field("_lbMissionCancelButton", &Self::_lbMissionCancelButton),
                           Field("_lbMissionCompleteButton", &Self::_lbMissionCompleteButton),
                           Field("_missionButtonsRoot", &Self::_missionButtonsRoot),
+                          Field("_playButtonMessage", &Self::_playButtonMessage),
+                          Field("_disablePlayButtonMessage", &Self::_disablePlayButtonMessage),
                           Field("_goldenTicketButton", &Self::_goldenTicketButton),
                           Field("_premiumButton", &Self::_premiumButton),
                           Field("_missionsTab", &Self::_missionsTab),
                           Field("_leaderboardsTab", &Self::_leaderboardsTab),
+                          Field("_clubTab", &Self::_clubTab),
                           Field("_missionsPage", &Self::_missionsPage),
-                          Field("_leaderboardPage", &Self::_leaderboardPage)};
+                          Field("_leaderboardPage", &Self::_leaderboardPage),
+                          Field("_clubPage", &Self::_clubPage)};
     }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -141,12 +158,16 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCancelButton;
     Engine::Ref<Loomwork::UI::LoomButton> _lbMissionCompleteButton;
     Engine::Ref<Engine::SceneObject> _missionButtonsRoot;
+    Engine::Ref<PlayButtonMessage> _playButtonMessage;
+    bool _disablePlayButtonMessage = false;
     Engine::Ref<Engine::SceneObject> _goldenTicketButton;
     Engine::Ref<Loomwork::UI::LoomButton> _premiumButton;
     Engine::Ref<Loomwork::UI::LoomButton> _missionsTab;
     Engine::Ref<Loomwork::UI::LoomButton> _leaderboardsTab;
+    Engine::Ref<Loomwork::UI::LoomButton> _clubTab;
     Engine::Ref<GameEventLeaderboardMissionTab> _missionsPage;
     Engine::Ref<LeaderboardTabPage> _leaderboardPage;
+    Engine::Ref<GameEventLeaderboardClubTabPage> _clubPage;
     std::optional<Tab> _selectedTab;
 
     GameEventScreenParameters _screenParameters;

@@ -2,36 +2,54 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
+#include "buildings/skip_time_screen.h"
+#include "buildings/skip_time_screen_scenes.h"
 #include "events/game_event_challenge.h"
 #include "events/game_events_controller.h"
+#include "events_ui/challenge_event_golden_ticket_screen.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_page_test_support.h"
+#include "events_ui/game_event_store_product.h"
+#include "events_ui/game_event_store_products_controller.h"
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_button_effect.h"
+#include "events_ui/play_button_message.h"
+#include "game/clock/time_manager.h"
 #include "game/play/game_manager.h"
 #include "host/framework/loom_game_settings.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/rich_text_values.h"
 #include "hud/screen_error_notification.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/game_event_active_mission.h"
 #include "save/game_event_leaderboard_challenge_data.h"
 #include "save/game_events_data.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/game_event_settings.h"
 #include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -44,7 +62,8 @@ namespace {
 using Loomwork::UI::UIScreenLayout;
 using Slot = GameEventLeaderboardChallengeMissionSlotData;
 
-// "cup", running since 1 March, a challenge of three slots of one mission each.
+// "cup", running since 1 March, a challenge of three slots of one mission each; the third
+// mission asks for two resources at once and has an icon of its own. Its club sells one pack.
 constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": true, "_events": [
     {"_id": "cup", "_eventDateTime": {"_month": 3, "_day": 1}, "_startEventOffsetDateTime": {},
     "_endEventOffsetDateTime": {"_day": 14}, "_startDownloadEventContentOffsetDateTime": {},
@@ -52,7 +71,11 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
     "_isEventRewardNotRequired": true, "_screenType": "LeaderChallenge",
     "_premiumXpMultiplier": 1.5,
     "_premiumSettings": {"_tiers": [{"_premiumIapID": "cup_premium"}]},
-    "_leaderboardChallengeSettings": {"_challengeMissionsSettings": {"_missionsVersion": 1,
+    "_eventProducts": [{"_id": "cup_pack", "_count": 2, "_storeItemSize": {"x": 1, "y": 1},
+      "_rewards": [{"_resourceType": "Gold", "_amount": 1}],
+      "_prices": [{"_type": "LaurelWreath", "_amount": 1}]}],
+    "_leaderboardChallengeSettings": {"_clubPageTitleKey": "cup_club_key",
+      "_challengeMissionsSettings": {"_missionsVersion": 1,
       "_missionSlots": [
         {"_coolDownMinutes": 30, "_progressiveMissions": [{"_mission": {"_id": "wood",
           "_target": 20}, "_durationMinutes": 15, "_medalPointsReward": 5,
@@ -66,15 +89,26 @@ constexpr const char* kCup = R"({"_gameEventsSettings": {"_isEventsEnabled": tru
   "_dailyMissionsLibrary": {"_missionGroups": [{"_group": "CollectResources", "_missions": [
     {"_id": "wood", "_type": "CollectResources", "_resources": ["Wood"], "_skipFilters": true},
     {"_id": "stone", "_type": "CollectResources", "_resources": ["Stone"], "_skipFilters": true},
-    {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold"], "_skipFilters": true}
-  ]}]}})";
+    {"_id": "gold", "_type": "CollectResources", "_resources": ["Gold", "Diamond"],
+     "_allAtOnce": true, "_skipFilters": true}
+  ]}]},
+  "_skipTimeSettings": {
+    "_skipTimeDesourceDescriptors": [{"_resourceType": "SkipTimeTier2", "_minutesToSkip": 60}],
+    "_tutorialSettings": {"_tutorialMinutesToSkip": 100000},
+    "_skipTimeGroups": [{"_resourceTypes": ["SkipTimeTier2"]}]},
+  "_resourceViewSettings": {"_resourceIcons": [
+    {"_type": "Stone", "_sprite": "Icons/Stone"}, {"_type": "Gold", "_sprite": "Icons/Gold"},
+    {"_type": "Diamond", "_sprite": "Icons/Diamond"}]},
+  "_dailyMissionViewSettings": {
+    "_missionDescriptions": [{"_descriptionKey": "collect_key", "_missionIds": ["stone"]}],
+    "_missionIcons": [{"_missionId": "gold", "_icon": "Icons/GoldRush"}]}})";
 
 // The shipped challenge screen over the cup's challenge, its second slot running.
 class GameEventLeaderboardScreenTest : public Testing::BuildingsTest {
 protected:
     GameEventLeaderboardScreenTest() {
         Start(kCup);
-        GameSaveServices::SetCurrent(std::make_shared<Testing::EventServerTime>());
+        GameSaveServices::SetCurrent(serverTime);
         Engine::InternetReachability::Set(
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         StartEnglishTexts({});
@@ -84,12 +118,17 @@ protected:
         Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
         RegisterEventsUiComponentTypes();
         RegisterPreviewBubbleComponentTypes();
+        RegisterBuildingsComponentTypes();
+        Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         controller = Testing::StartRunningEvent("cup", manager);
         // The update makes the cup current, which builds its challenge.
         controller->UpdateEvents();
         EXPECT_TRUE(controller->IsEventActive());
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Testing::AddShippedScreenScene<GameEventLeaderboardScreen>("GameEventLeaderboardScreen");
+        Testing::AddShippedScreenScene<ChallengeEventGoldenTicketScreen>(
+            "ChallengeEventGoldenTicketScreen");
+        Engine::SceneManager::AddSceneToApplication("SkipTimeScreen", &BuildSkipTimeScreenScene);
         controller->Challenge().StartMission(SlotAt(1));
     }
 
@@ -115,6 +154,8 @@ protected:
         return *Tab().Cards().at(index);
     }
 
+    GameEventLeaderboardSelectedMissionView& Panel() const { return *Tab().SelectedMissionPanel(); }
+
     static bool Shown(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
         return button && button->SceneObject()->ActiveInHierarchy();
     }
@@ -136,6 +177,8 @@ protected:
             ->ActiveSelf();
     }
 
+    std::shared_ptr<Testing::EventServerTime> serverTime =
+        std::make_shared<Testing::EventServerTime>();
     Engine::Ref<GameManager> manager;
     std::shared_ptr<GameEventsController> controller;
     Engine::Ref<GameEventLeaderboardScreen> screen;
@@ -162,6 +205,67 @@ TEST_F(GameEventLeaderboardScreenTest, ThreeSlotsWithTheSecondRunningSelectItsCa
     EXPECT_EQ(Card(2).ProgressText(), "0/5");
     EXPECT_EQ(Card(2).MedalText(), "2");
     EXPECT_EQ(Card(2).LaurelText(), "2");
+    // The panel details the running mission, its countdown running in the started colour.
+    EXPECT_EQ(Panel().SlotData().get(), &SlotAt(1));
+    EXPECT_TRUE(Panel().IsActiveShown());
+    EXPECT_EQ(Panel().DescriptionKey(), "collect_key");
+    EXPECT_EQ(Panel().ProgressText(), "0/15");
+    EXPECT_EQ(Panel().MedalReward(), 3);
+    EXPECT_EQ(Panel().LaurelReward(), 1);
+    EXPECT_TRUE(Panel().IsCountdownRunning());
+    EXPECT_EQ(Panel().TimerColor(), (Engine::Color{0, 1, 1, 1}));
+}
+
+// The icon of a mission: its own in the view settings, else its first resource's; the panel
+// lists the resources only for a mission that asks several.
+TEST_F(GameEventLeaderboardScreenTest, CardsAndThePanelShowTheMissionsIconsAndResources) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Card(0).IconName(), "");
+    EXPECT_EQ(Card(1).IconName(), "Icons/Stone");
+    EXPECT_EQ(Card(2).IconName(), "Icons/GoldRush");
+    EXPECT_EQ(Panel().IconName(), "Icons/Stone");
+    EXPECT_TRUE(Panel().RequiredResourceIcons().empty());
+    TapCard(2);
+    EXPECT_EQ(Panel().SlotData().get(), &SlotAt(2));
+    EXPECT_EQ(Panel().IconName(), "Icons/GoldRush");
+    EXPECT_EQ(Panel().RequiredResourceIcons(),
+              (std::vector<std::string>{"Icons/Gold", "Icons/Diamond"}));
+    // Without a description of its own the mission's id is its text.
+    EXPECT_EQ(Panel().DescriptionKey(), "gold");
+}
+
+TEST_F(GameEventLeaderboardScreenTest, ThePanelEmptiesWithTheSelectionAndColoursItsMissionsState) {
+    ASSERT_TRUE(Open());
+    // Cancelled without the premium: the slot locks and nothing is selected.
+    Tap(screen->LbMissionCancelButton());
+    EXPECT_EQ(Panel().SlotData(), nullptr);
+    EXPECT_FALSE(Panel().IsActiveShown());
+    EXPECT_FALSE(Panel().IsCountdownRunning());
+    EXPECT_EQ(Panel().TimerText(), "--:--:--");
+
+    TapCard(2);
+    EXPECT_TRUE(Panel().IsActiveShown());
+    EXPECT_EQ(Panel().TimerColor(), Engine::Color::White());
+    // Done, the mission reads as such in the scene's green; failed as well, it reads as timed
+    // out while the green stays.
+    auto& mission = *SlotAt(2).ActiveSlotMission();
+    const Engine::Color green{0.45f, 0.9f, 0.3f, 1};
+    mission.SetProgressChecked(mission.Target());
+    Panel().UpdateView(Panel().SlotData());
+    EXPECT_EQ(Panel().DescriptionKey(), "challenge_mission_completed_key");
+    EXPECT_EQ(Panel().TimerColor(), green);
+    mission.FailMission();
+    Panel().UpdateView(Panel().SlotData());
+    EXPECT_EQ(Panel().DescriptionKey(), "challenge_mission_timeout_key");
+    EXPECT_EQ(Panel().TimerColor(), green);
+}
+
+TEST_F(GameEventLeaderboardScreenTest, ThePremiumRaisesThePanelsMedalPointsOnce) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Panel().MedalReward(), 3);
+    // 3 × 1.5 rounds half to even.
+    controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
+    EXPECT_EQ(Panel().MedalReward(), 4);
 }
 
 TEST_F(GameEventLeaderboardScreenTest, OneFreshCardPulsesAfterTwoSecondsUntilACardIsTapped) {
@@ -201,9 +305,13 @@ TEST_F(GameEventLeaderboardScreenTest, ATapSelectsAFreshSlotAndTheStartButtonWai
     EXPECT_TRUE(Card(2).IsReplaceShown());
     EXPECT_TRUE(Shown(screen->LbMissionStartButton()));
     EXPECT_FALSE(Shown(screen->LbMissionCancelButton()));
-    // Another mission runs: the start changes nothing.
+    // Another mission runs: the start only points at it with its hint.
+    ASSERT_TRUE(screen->PlayHint());
+    EXPECT_EQ(screen->PlayHint()->Bubble()->Alpha(), 0);
     Tap(screen->LbMissionStartButton());
     EXPECT_FALSE(SlotAt(2).ActiveSlotMission()->IsStarted());
+    StepFrames(5, 0.1f);
+    EXPECT_GT(screen->PlayHint()->Bubble()->Alpha(), 0.5f);
 
     // The running one cancelled (no premium: its slot locks), the fresh one starts.
     TapCard(1);
@@ -272,6 +380,64 @@ TEST_F(GameEventLeaderboardScreenTest, TheRunningCardCountsItsTimeDownAndALocked
     EXPECT_NEAR(Card(1).CountdownLeft().TotalSeconds(), 30 * 60, 5);
 }
 
+// Short of the cool-down's end the card is drawn again and the premium is offered while its popup
+// is due; skipped in full the slot unlocks.
+TEST_F(GameEventLeaderboardScreenTest, TheLockedCardsSkipButtonShortensItsCoolDown) {
+    // The game clock and the saved timers' clock agree on 2 March.
+    TimeManager::SetUnixTimestamp(1'803'945'600);
+    TimeManager::LoadSavedTime();
+    serverTime->now = TimeManager::UTCNow();
+    ASSERT_TRUE(Open());
+    // Cancelled without the premium, the running slot cools down for its half hour.
+    Tap(screen->LbMissionCancelButton());
+    ASSERT_TRUE(SlotAt(1).IsLocked());
+    const auto button = [](const Engine::SceneObject& root, std::string_view path) {
+        return root.Transform().Find(path)->SceneObject();
+    };
+    const auto skip = [&] {
+        Tap(button(*Card(1).SceneObject(), "LockedState/MissionCardSkipTime")
+                ->GetComponent<Loomwork::UI::LoomButton>());
+        StepFrames(2, 0.01f);
+        return UIScreenLayout::FindScreen<SkipTimeScreen>();
+    };
+    const auto ticketShown = [] {
+        return static_cast<bool>(UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>());
+    };
+
+    // Closed at once: the premium's popup is due the first time only.
+    for (const bool due : {true, false}) {
+        const auto skipScreen = skip();
+        ASSERT_TRUE(skipScreen) << due;
+        button(*skipScreen->SceneObject(), "SkipTimeClose")
+            ->GetComponent<Engine::UI::Button>()
+            ->OnClick.Raise();
+        StepFrames(10, 0.1f);
+        EXPECT_FALSE(UIScreenLayout::FindScreen<SkipTimeScreen>()) << due;
+        EXPECT_TRUE(SlotAt(1).IsLocked()) << due;
+        EXPECT_TRUE(Card(1).IsUnlockTimerShown()) << due;
+        EXPECT_EQ(ticketShown(), due) << due;
+        if (const auto ticket = UIScreenLayout::FindScreen<ChallengeEventGoldenTicketScreen>()) {
+            StepFrames(5, 0.1f);
+            Tap(button(*ticket->SceneObject(), "GoldenTicketPanel/GoldenTicketClose")
+                    ->GetComponent<Loomwork::UI::LoomButton>());
+            StepFrames(10, 0.1f);
+        }
+    }
+
+    // An hour's item for the half hour: a full skip.
+    Give(ResourceType::SkipTimeTier2, 1);
+    const auto skipScreen = skip();
+    ASSERT_TRUE(skipScreen);
+    skipScreen->SetSelectedResourceCount(1);
+    button(*skipScreen->SceneObject(), "SkipTimeApply")
+        ->GetComponent<Engine::UI::Button>()
+        ->OnClick.Raise();
+    StepFrames(30, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<SkipTimeScreen>());
+    EXPECT_FALSE(SlotAt(1).IsLocked());
+    EXPECT_FALSE(ticketShown());
+}
+
 TEST_F(GameEventLeaderboardScreenTest, WithThePremiumACancelReplacesMidwayAndBlocksInputFor09s) {
     controller->SetEventPremiumPurchased("cup", IAPPremiumPassType::SinglePass);
     ASSERT_TRUE(Open());
@@ -302,11 +468,32 @@ TEST_F(GameEventLeaderboardScreenTest, CompletedCardsPulseWhileTheSelectedOneIsN
     EXPECT_FALSE(Card(1).IsCompletePlaying());
 }
 
+TEST_F(GameEventLeaderboardScreenTest, TheTargetPageChoosesTheStartTab) {
+    using Tab = GameEventLeaderboardScreen::Tab;
+    using Section = GameEventScreenSectionType;
+
+    struct Case {
+        std::optional<Section> target;
+        Tab tab;
+    };
+
+    for (const Case c :
+         {Case{Section::Products, Tab::Club}, Case{Section::Leaderboards, Tab::Leaderboards},
+          Case{Section::Pass, Tab::Missions}, Case{Section::Quests, Tab::Missions},
+          Case{std::nullopt, Tab::Missions}}) {
+        GameEventScreenParameters parameters;
+        parameters.targetPage = c.target;
+        ASSERT_TRUE(Open(parameters));
+        EXPECT_EQ(screen->SelectedTab(), c.tab)
+            << static_cast<int>(c.target.value_or(Section::None));
+        EXPECT_EQ(screen->ClubPage()->SceneObject()->ActiveSelf(), c.tab == Tab::Club);
+        screen->ForceClose({});
+        StepFrames(5, 0.1f);
+    }
+}
+
 TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGoldenTicket) {
-    GameEventScreenParameters parameters;
-    parameters.targetPage = GameEventScreenSectionType::Products;
-    ASSERT_TRUE(Open(parameters));
-    EXPECT_EQ(screen->SelectedTab(), GameEventLeaderboardScreen::Tab::Missions);
+    ASSERT_TRUE(Open());
     const auto root = screen->LbMissionCancelButton()->SceneObject()->Transform().Parent();
     screen->SelectTab(GameEventLeaderboardScreen::Tab::Leaderboards);
     EXPECT_FALSE(root->SceneObject()->ActiveSelf());
@@ -318,6 +505,25 @@ TEST_F(GameEventLeaderboardScreenTest, TheBoardTabHidesTheMissionButtonsForTheGo
     EXPECT_TRUE(root->SceneObject()->ActiveSelf());
     EXPECT_TRUE(Shown(screen->LbMissionCancelButton()));
     EXPECT_FALSE(GoldenTicketShown());
+}
+
+TEST_F(GameEventLeaderboardScreenTest, TheClubPageFillsOnceWithTheEventsProducts) {
+    ASSERT_TRUE(Open());
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Club);
+    StepFrame(0.01f);
+    const auto& club = *screen->ClubPage();
+    EXPECT_EQ(club.TitleKey(), "cup_club_key");
+    ASSERT_EQ(club.ProductsController()->Products().size(), 1U);
+    const Engine::Ref<GameEventStoreProduct> card = club.ProductsController()->Products().front();
+    EXPECT_EQ(card->Product().Id(), "cup_pack");
+    EXPECT_TRUE(GoldenTicketShown());
+    // Back on it later, the page keeps its cards.
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Missions);
+    StepFrame(0.01f);
+    screen->SelectTab(GameEventLeaderboardScreen::Tab::Club);
+    StepFrame(0.01f);
+    ASSERT_EQ(club.ProductsController()->Products().size(), 1U);
+    EXPECT_EQ(club.ProductsController()->Products().front().Get(), card.Get());
 }
 
 TEST_F(GameEventLeaderboardScreenTest, AnAutomaticOpeningHoldsInputUntilItsInfoAt13s) {

@@ -14,9 +14,11 @@
 #include "events_ui/game_event_hint_view.h"
 #include "events_ui/game_event_info_screen.h"
 #include "events_ui/game_event_info_widgets.h"
+#include "events_ui/game_event_leaderboard_club_tab_page.h"
 #include "events_ui/game_event_leaderboard_mission_tab.h"
 #include "events_ui/game_event_leaderboard_mission_view.h"
 #include "events_ui/game_event_leaderboard_screen.h"
+#include "events_ui/game_event_leaderboard_selected_mission_view.h"
 #include "events_ui/game_event_lottery_info_screen.h"
 #include "events_ui/game_event_mine_pass_reward_screen.h"
 #include "events_ui/game_event_not_enough_screen.h"
@@ -503,7 +505,9 @@ void RegisterEventsUiComponentTypes() {
     Engine::ComponentTypes::Register<GameEventScreenFull>();
     Engine::ComponentTypes::Register<GameEventLeaderboardScreen>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionTab>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardClubTabPage>();
     Engine::ComponentTypes::Register<GameEventLeaderboardMissionView>();
+    Engine::ComponentTypes::Register<GameEventLeaderboardSelectedMissionView>();
     Engine::ComponentTypes::Register<LeaderboardsScreenErrorNotification>();
     Engine::ComponentTypes::Register<LeaderboardButtonEffect>();
     Engine::ComponentTypes::Register<LeaderboardPedestal>();

@@ -2,14 +2,12 @@
 
 #include "missions/passes/outfit_owner_icon_selector.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
+#include "ui/screens/screen_scene.h"
 
 namespace Game::PassScenes {
 
 Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
-    auto object = Engine::SceneObject::Create(name, parent);
-    object->AddComponent<Engine::UI::RectTransform>();
-    return object;
+    return Loomwork::UI::NewScreenElement(name, parent);
 }
 
 Engine::Ref<OutfitOwnerIconSelector> OutfitOwnerMark(const std::string& name,

@@ -15,6 +15,13 @@ Engine::Ref<Engine::SceneObject> NewScreenRoot(const std::string& name, Engine::
     return root;
 }
 
+Engine::Ref<Engine::SceneObject> NewScreenElement(const std::string& name,
+                                                  Engine::Transform& parent) {
+    auto object = Engine::SceneObject::Create(name, parent);
+    object->AddComponent<Engine::UI::RectTransform>();
+    return object;
+}
+
 UIScreenBase::Parts QuietScreenParts() {
     UIScreenBase::Parts parts;
     parts.openedHaptic = HapticFeedbackType::None;
