@@ -5916,6 +5916,56 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;
+GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
+    # The new clan's form shows a random flag; its button opens the clan flag editor on that flag,
+    # on the border tab, with the clan catalogue's three borders, four colours and three emblems,
+    # each area filled up with empty cells. A border and a colour change the preview; a tap
+    # beside the editor closes it with the flag it opened with, and the form keeps it. Opened
+    # again, a random flag, then red (after which every border choice is drawn in red), the third
+    # border and the third emblem are saved into the form. The clan is created with that flag on
+    # the project's game server over the real socket, and the clan header shows the server's
+    # copy. As the clan's owner the player changes the border in the clan's form; once the server
+    # has it, the header shows the new flag.
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_flag.json"
+    expect_in_order "Clans screen: the new clan's form." \
+        "Clan flag: ClanFormFlag shows 4 30 0 6 16 2." \
+        "Screen: EditClanFlagScreen opens." \
+        "Clan flag editor: opens on flag 4 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Yellow, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag: ClanFlagPreview shows 4 30 0 6 16 2." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
+        "Screen: EditClanFlagScreen closes." \
+        "Clan flag editor: closes with flag 4 30 0 6 16 2." \
+        "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
+        "Clan flag: ClanFlagPreview shows 2 1 0 6 16 1." \
+        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 1." \
+        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
+        "Clan flag editor: closes with flag 6 1 0 6 16 2." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
+        'Analytics: clan_create {"clan_id":"' \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clan flag: ClanInfoFlag shows 6 1 0 6 16 2." \
+        "Clans screen: the clan's form." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
+        "Clan flag editor: opens on flag 6 1 0 6 16 2;" \
+        "Clan flag editor: closes with flag 6 1 0 6 16 0." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 0." \
+        "Clans screen: the player's clan." \
+        "Clan flag: ClanInfoFlag shows 6 1 0 6 16 0." \
+        "Analytics: clan_leave {" \
+        "Clan flag: ClanInfoFlag hides." \
+        "Screen: ClansScreen closes."
+    # Between the tap beside the editor and its second opening the form's flag stays as it was.
+    sed -n '/closes with flag 4 30 0 6 16 2\./,/opens on flag 4 30 0 6 16 2/p' "$log" |
+        grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
+    grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
+        fail "the clan was not created with the edited flag"
+    ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # The greetings' join opens the clan search, which lists the game server's clans by the
     # default filters; a search by part of a name finds the closed clan, whose join sends a
@@ -6137,12 +6187,15 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, and the game quits with it open: in a
-    # development build, whose clans manager goes before the chat's list.
+    # development build, whose clans manager goes before the chat's list. From the join on, the
+    # clan header and the HUD's clans button show the clan's flag.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_chat.json"
     expect_log "Analytics: clan_join {"
+    expect_in_order "Analytics: clan_join {" "Clan flag: ClanInfoFlag shows 2 30 -1 6 16 1." \
+        "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1."
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \
