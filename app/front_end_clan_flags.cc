@@ -46,8 +46,8 @@ std::string ClanFlagEditorOpenedText(Clans::EditClanFlagScreen& editor) {
             const Engine::Transform& content = *original->Transform().Parent();
             for (int index = 0; index < content.ChildCount(); ++index) {
                 const Engine::SceneObject& cell = *content.GetChild(index).SceneObject();
-                placeholders += &cell != original.Get() && cell.Name() == original->Name()
-                                && cell.ActiveSelf();
+                placeholders +=
+                    &cell != original.Get() && cell.Name() == original->Name() && cell.ActiveSelf();
             }
         }
         areas += (areas.empty() ? "" : ", ") + Runtime::EnumName(area->TypeFlags()) + " "
@@ -68,7 +68,8 @@ std::string ClanFlagEditorSelectedText(const Clans::EditClanFlagScreen& editor) 
         if (choice->IsSelected()) {
             selected += (selected.empty() ? "" : ", ") + choice->SceneObject()->Name();
         }
-        if (const auto outline = choice.As<Clans::ClanOutlineButton>(); outline && borders.empty()) {
+        if (const auto outline = choice.As<Clans::ClanOutlineButton>();
+            outline && borders.empty()) {
             borders = Runtime::EnumName(outline->Container().FlagColorType());
         }
     }

@@ -5925,9 +5925,10 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # border and the third emblem are saved into the form. The clan is created with that flag on
     # the project's game server over the real socket, and the clan header shows the server's
     # copy. As the clan's owner the player changes the border in the clan's form; once the server
-    # has it, the header shows the new flag.
+    # has it, the header shows the new flag. The device is set to German: the clan is made in the
+    # game's language, "de".
     start_game_server
-    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 \
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 --device-language de \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_flag.json"
     expect_in_order "Clans screen: the new clan's form." \
@@ -5949,6 +5950,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
         'Analytics: clan_create {"clan_id":"' \
         "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads DE, Open, 1 / 30; its button deletes the clan." \
         "Clan flag: ClanInfoFlag shows 6 1 0 6 16 2." \
         "Clans screen: the clan's form." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
@@ -5965,6 +5967,7 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
     grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
         fail "the clan was not created with the edited flag"
+    grep -q 'Analytics: clan_create {.*"language":"de"' "$log" || fail "the clan was not made in German"
     ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # The greetings' join opens the clan search, which lists the game server's clans by the

@@ -24,9 +24,13 @@ void ClanFlagButton::Start() {
     }
 }
 
-void ClanFlagButton::OnEnable() { Kind().push_back(this); }
+void ClanFlagButton::OnEnable() {
+    Kind().push_back(this);
+}
 
-void ClanFlagButton::OnDisable() { std::erase(Kind(), this); }
+void ClanFlagButton::OnDisable() {
+    std::erase(Kind(), this);
+}
 
 void ClanFlagButton::OnDestroy() {
     // A button destroyed while enabled leaves its group too.
@@ -57,7 +61,8 @@ void ClanFlagButton::Click() {
 
 void ClanColorButton::Initialize(const HavenloftButtonData& data) {
     _data = data;
-    const auto* color = GameSettings::Get().GetHavenloftColorOrDefault(data.ColorType, kClanButtonData);
+    const auto* color =
+        GameSettings::Get().GetHavenloftColorOrDefault(data.ColorType, kClanButtonData);
     if (!color) {
         return;
     }
@@ -75,7 +80,8 @@ void ClanColorButton::UpdateState(const FlagDataContainer& flag) {
 
 void ClanEmblemButton::Initialize(const HavenloftButtonData& data) {
     _data = data;
-    const auto* emblem = GameSettings::Get().GetFlagEmblemOrDefault(data.EmblemType, kClanButtonData);
+    const auto* emblem =
+        GameSettings::Get().GetFlagEmblemOrDefault(data.EmblemType, kClanButtonData);
     if (emblem && _emblem) {
         _emblem->SetSprite(Engine::Ref<Engine::Sprite>(emblem->View().Asset()));
     }

@@ -78,8 +78,8 @@ class ClanFlagConfigurationButtonBase : public ClanFlagButton {
 protected:
     std::vector<ClanFlagButton*>& Kind() final {
         static std::vector<ClanFlagButton*> live;
-        [[maybe_unused]] static const bool registered = Runtime::ProcessResets::Register(
-            Runtime::ResetLayer::Game, [] { live.clear(); });
+        [[maybe_unused]] static const bool registered =
+            Runtime::ProcessResets::Register(Runtime::ResetLayer::Game, [] { live.clear(); });
         return live;
     }
 };
@@ -92,9 +92,10 @@ public:
     template <class Self = ClanColorButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(BaseFields<Self>(),
-                              std::tuple{Field("_background", &Self::_background),
-                                         Field("_selectionBackground", &Self::_selectionBackground)});
+        return std::tuple_cat(
+            BaseFields<Self>(),
+            std::tuple{Field("_background", &Self::_background),
+                       Field("_selectionBackground", &Self::_selectionBackground)});
     }
 
 private:

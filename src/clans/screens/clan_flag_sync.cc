@@ -23,10 +23,9 @@ Engine::Routine ClanFlagSync::WaitForClan() {
         manager = ClansManager::Instance();
     }
     Show(manager->GetClan());
-    _clanChanged = manager->ClanChanged.Subscribe(
-        [this](const std::shared_ptr<Clan>& /*previous*/, const std::shared_ptr<Clan>& clan) {
-            Show(clan);
-        });
+    _clanChanged =
+        manager->ClanChanged.Subscribe([this](const std::shared_ptr<Clan>& /*previous*/,
+                                              const std::shared_ptr<Clan>& clan) { Show(clan); });
 }
 
 void ClanFlagSync::Show(const std::shared_ptr<Clan>& clan) {
@@ -40,7 +39,9 @@ void ClanFlagSync::Show(const std::shared_ptr<Clan>& clan) {
     }
 }
 
-void ClanFlagSync::OnDisable() { _clanChanged.Reset(); }
+void ClanFlagSync::OnDisable() {
+    _clanChanged.Reset();
+}
 
 RUNTIME_RECORD_CONVERSIONS(ClanFlagSync)
 

@@ -34,9 +34,6 @@ namespace Game::Clans {
 
 namespace {
 
-// The language new clans are made in until the form offers a choice.
-constexpr const char* kNewClanLanguageOfEditor = "en";
-
 int PlayerLevelOfEditor() {
     const auto experience = CurrentSaveArea<ExperienceArea>();
     return experience ? experience->XPLevel() : 1;
@@ -211,7 +208,7 @@ void EditClanControl::Create() {
     };
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->CreateClan(
-        trimmed(_nameField), trimmed(_descriptionField), kNewClanLanguageOfEditor,
+        trimmed(_nameField), trimmed(_descriptionField), manager->DefaultLanguage(),
         _flagData.ToString(), !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(),
         requiredLevel,
         [self](bool success) {
@@ -267,7 +264,7 @@ void EditClanControl::Apply() {
         std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
         std::string(Sunmeadow::InputFieldValidator::Trim(
             _descriptionField ? _descriptionField->Text() : "")),
-        _editedClan->LangTag().value_or(kNewClanLanguageOfEditor), _flagData.ToString(),
+        _editedClan->LangTag().value_or(manager->DefaultLanguage()), _flagData.ToString(),
         _openToggle ? _openToggle->IsOn() : _editedClan->Open(),
         level && *level >= 1 ? level : std::nullopt, [self](bool success) {
             if (!self) {

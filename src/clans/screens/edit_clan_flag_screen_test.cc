@@ -61,7 +61,9 @@ constexpr const char* kClanFlagSettings = R"({"_clansSettings": {
         {"Border": {"_type": "Outline2"}, "Background": {"_type": "Background2"},
          "MaskBackgroundOverride": {"_type": "Background2", "_view": "Flags/Clan/Mask2"}}]}})";
 
-FlagDataContainer ClanFlagOf(const std::string& text) { return FlagDataContainer(text); }
+FlagDataContainer ClanFlagOf(const std::string& text) {
+    return FlagDataContainer(text);
+}
 
 struct EditClanFlagFolders {
     Engine::ScopedTestFolders folders;
@@ -137,9 +139,9 @@ TEST_F(EditClanFlagScreenTest, TheEditorOpensOnTheBorderTabWithTheClanChoicesFil
     ASSERT_EQ(editor->Choices().size(), 10u);
     EXPECT_EQ(editor->Choices()[0]->SceneObject()->Name(), "ClanBorderChoice Outline0");
     EXPECT_EQ(editor->Choices()[3]->SceneObject()->Name(), "ClanColorChoice Green");
-    EXPECT_EQ(Selected(*editor), (std::vector<std::string>{"ClanBorderChoice Outline1",
-                                                           "ClanColorChoice Blue",
-                                                           "ClanEmblemChoice Emblem_2"}));
+    EXPECT_EQ(Selected(*editor),
+              (std::vector<std::string>{"ClanBorderChoice Outline1", "ClanColorChoice Blue",
+                                        "ClanEmblemChoice Emblem_2"}));
     // Three borders fill two rows of three; four colours and three emblems two rows of five.
     std::vector<int> placeholders;
     for (const auto& area : editor->Scrolls()) {
@@ -212,9 +214,9 @@ TEST_F(EditClanFlagScreenTest, ATabDecidesWhatAPickChangesAndTheBordersTakeTheCo
     Press("ClanFlagTabEmblem");
     Press("ClanEmblemChoice Emblem_2");
     EXPECT_EQ(editor->EditedFlag().ToString(), "6 1 0 6 16 0");
-    EXPECT_EQ(Selected(*editor), (std::vector<std::string>{"ClanBorderChoice Outline0",
-                                                           "ClanColorChoice Red",
-                                                           "ClanEmblemChoice Emblem_2"}));
+    EXPECT_EQ(Selected(*editor),
+              (std::vector<std::string>{"ClanBorderChoice Outline0", "ClanColorChoice Red",
+                                        "ClanEmblemChoice Emblem_2"}));
 }
 
 TEST_F(EditClanFlagScreenTest, AChoiceSelectsItselfAloneAmongTheEnabledOfItsKind) {
@@ -291,6 +293,7 @@ protected:
 
 TEST_F(ClanFlagViewTest, TheColourFillsThePatternLayerTintedWhiteForAPicture) {
     holder->GetComponent<ClanFlagSync>()->SetEnabled(false);
+
     struct Case {
         const char* flag;
         Engine::Color tint;

@@ -25,7 +25,7 @@ namespace Game::Clans {
 
 template <class TScreen>
 void InstallShippedClansScene(const std::set<std::string>& leftOutTypes = {},
-                          const std::set<std::string>& leftOutFields = {}) {
+                              const std::set<std::string>& leftOutFields = {}) {
     const std::string name = TScreen::SceneName;
     std::ifstream file(SourceTree::Assets() / "Content" / "clans.bundle");
     std::stringstream text;
