@@ -1,6 +1,7 @@
 // The clan flags as the player sees them: every clan flag in sight (the clan form's, the clan
-// header's, the HUD button's, the editor's preview) as it changes or hides, and the clan flag
-// editor with its tabs, choices and placeholders, the choices selected, and how it closed.
+// header's, the HUD button's, the search cells', the editor's preview) as it changes or hides,
+// the language pictures of the search cells, and the clan flag editor with its tabs, choices and
+// placeholders, the choices selected, and how it closed.
 #include <map>
 #include <memory>
 #include <string>
@@ -9,10 +10,13 @@
 #include "app/front_end_watchers.h"
 #include "clans/screens/clan_flag.h"
 #include "clans/screens/clan_flag_buttons.h"
+#include "clans/screens/clan_view.h"
 #include "clans/screens/edit_clan_flag_screen.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/enum_traits.h"
 #include "social/flag_editing/havenloft_flag_part_button.h"
 #include "social/flag_editing/havenloft_scroll_rect.h"
@@ -135,11 +139,32 @@ void WatchClanFlagViews(FrontEnd& frontEnd) {
     });
 }
 
+// The language picture of every search cell in sight, by the cell's name, as it changes.
+void WatchClanCellLanguages(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, shown = std::map<std::string, std::string>()]() mutable {
+        for (const Engine::Ref<Clans::ClanView>& cell :
+             Engine::FindObjectsByType<Clans::ClanView>()) {
+            const Engine::Ref<Engine::UI::Image>& picture = cell->LanguageFlag();
+            if (!picture) {
+                continue;
+            }
+            const std::string now = picture->Sprite() ? picture->Sprite()->Name() : "none";
+            std::string& before = shown[cell->SceneObject()->Name()];
+            if (now != before) {
+                before = now;
+                frontEnd.Show("Clan cell", cell->SceneObject()->Name() + " shows the language flag "
+                                               + now + ".");
+            }
+        }
+    });
+}
+
 }  // namespace
 
 void WatchClanFlags(FrontEnd& frontEnd) {
     WatchClanFlagEditor(frontEnd);
     WatchClanFlagViews(frontEnd);
+    WatchClanCellLanguages(frontEnd);
 }
 
 }  // namespace Game

@@ -5974,8 +5974,14 @@ GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # default filters; a search by part of a name finds the closed clan, whose join sends a
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
-    # a member.
+    # a member. Each cell shows the clan's flag (the default one for a clan without) and the
+    # picture of its language.
     play_clans_online clan_join.json
+    expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan flag: ClanCell1Flag shows 9 30 -1 6 16 0." \
+        "Clan flag: ClanCell2Flag hides."
+    expect_log "Clan cell: ClanCell1Label shows the language flag en."
     expect_in_order "Clans screen: the clan search." \
         "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." \
