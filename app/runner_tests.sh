@@ -6197,14 +6197,15 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, and the game quits with it open: in a
     # development build, whose clans manager goes before the chat's list. From the join on, the
-    # clan header and the HUD's clans button show the clan's flag.
+    # clan header, the HUD's clans button and the chat's header show the clan's flag.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_chat.json"
     expect_log "Analytics: clan_join {"
     expect_in_order "Analytics: clan_join {" "Clan flag: ClanInfoFlag shows 2 30 -1 6 16 1." \
-        "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1."
+        "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1." "Screen: ClanChatScreen opens." \
+        "Clan flag: ChatClanFlag shows 2 30 -1 6 16 1."
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \
