@@ -26,6 +26,16 @@ Engine::Routine ClanFlagSync::WaitForClan() {
     _clanChanged =
         manager->ClanChanged.Subscribe([this](const std::shared_ptr<Clan>& /*previous*/,
                                               const std::shared_ptr<Clan>& clan) { Show(clan); });
+    for (;;) {
+        co_yield Engine::WaitForSeconds{kClanCheckSeconds};
+        if (!manager) {
+            co_return;
+        }
+        const std::shared_ptr<Clan> clan = manager->GetClan();
+        if (clan && clan->AvatarUrl() != _shownFlag) {
+            Show(clan);
+        }
+    }
 }
 
 void ClanFlagSync::Show(const std::shared_ptr<Clan>& clan) {
@@ -33,6 +43,7 @@ void ClanFlagSync::Show(const std::shared_ptr<Clan>& clan) {
         return;
     }
     const std::vector<std::string>* flag = clan ? clan->AvatarData() : nullptr;
+    _shownFlag = flag ? clan->AvatarUrl() : std::string();
     _clanFlag->SceneObject()->SetActive(flag != nullptr);
     if (flag) {
         _clanFlag->UpdateFlag(FlagDataContainer(*flag));

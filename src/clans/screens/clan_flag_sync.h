@@ -2,10 +2,13 @@
 
 // Keeps a flag picture in step with the player's clan: hidden until the clans manager holds a
 // clan (asked again every second), then the clan's flag, redrawn at every change of clan; a clan
-// without a flag, or none, hides it. It starts over each time it is enabled, so that it also
-// follows from an object that hides and shows again (the HUD's clans button).
+// without a flag, or none, hides it. The manager tells a change of clan only, not a new flag of
+// the same clan (the owner's edit): the held clan's flag is compared every second as well. It
+// starts over each time it is enabled, so that it also follows from an object that hides and
+// shows again (the HUD's clans button).
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
@@ -38,6 +41,8 @@ private:
     void Show(const std::shared_ptr<Clan>& clan);
 
     Engine::Ref<ClanFlag> _clanFlag;
+    // The clan's flag as last shown, empty for none.
+    std::string _shownFlag;
     Runtime::ScopedSubscription _clanChanged;
 };
 

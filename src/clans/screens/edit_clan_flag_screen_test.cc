@@ -323,6 +323,12 @@ TEST_F(ClanFlagViewTest, TheSyncShowsTheManagersClanAndFollowsItsChanges) {
     ASSERT_TRUE(flag->SceneObject()->ActiveSelf());
     EXPECT_EQ(flag->FlagData()->ToString(), "6 1 0 6 16 2");
 
+    // The owner's new flag for the same clan shows within a second.
+    manager->SetClan(ClanWithFlag("c1", "6 1 0 6 16 0"));
+    EXPECT_EQ(flag->FlagData()->ToString(), "6 1 0 6 16 2");
+    StepFrames(3, 0.4f);
+    EXPECT_EQ(flag->FlagData()->ToString(), "6 1 0 6 16 0");
+
     manager->SetClan(ClanWithFlag("c2", ""));
     EXPECT_FALSE(flag->SceneObject()->ActiveSelf()) << "a clan without a flag hides it";
     manager->SetClan(ClanWithFlag("c3", "2 30 0 6 16 1"));
