@@ -5924,8 +5924,9 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
     # again, a random flag, then red (after which every border choice is drawn in red), the third
     # border and the third emblem are saved into the form. The clan is created with that flag on
     # the project's game server over the real socket, and the clan header shows the server's
-    # copy. As the clan's owner the player changes the border in the clan's form; once the server
-    # has it, the header shows the new flag. The device is set to German: the clan is made in the
+    # copy. As the clan's owner the player picks another border in the clan's form and leaves the
+    # editor with the back button, which keeps the clan's flag; then changes the border and saves;
+    # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
     # game's language, "de".
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --seed 3 --device-language de \
@@ -5954,6 +5955,9 @@ GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
         "Clan flag: ClanInfoFlag shows 6 1 0 6 16 2." \
         "Clans screen: the clan's form." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
+        "Clan flag editor: opens on flag 6 1 0 6 16 2;" \
+        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag editor: closes with flag 6 1 0 6 16 2." \
         "Clan flag editor: opens on flag 6 1 0 6 16 2;" \
         "Clan flag editor: closes with flag 6 1 0 6 16 0." \
         "Clan flag: ClanFormFlag shows 6 1 0 6 16 0." \
