@@ -636,6 +636,7 @@ void WatchClans(FrontEnd& frontEnd) {
     WatchResourceRequestResponseScreen(frontEnd);
     WatchClanUserInfoScreen(frontEnd);
     WatchEditClanUserScreen(frontEnd);
+    WatchClanFlags(frontEnd);
     frontEnd.AtRunEnd([&frontEnd] { ReportClans(frontEnd); });
 }
 

@@ -75,6 +75,8 @@ void WatchHomeShop(FrontEnd& frontEnd);
 // the clans' switches, the clan cache's file and record, the clan building's tutorial and the
 // run's clan analytics events.
 void WatchClans(FrontEnd& frontEnd);
+// The clan flags in sight and the clan flag editor (front_end_clan_flags.cc).
+void WatchClanFlags(FrontEnd& frontEnd);
 // The clan race: its activation, season, availability, missions, held mission and card, its
 // notifications and the HUD button's badge; the race's report at the run's end.
 void WatchRegatta(FrontEnd& frontEnd);

@@ -6232,13 +6232,76 @@ GameRunner.ThePlayerCreatesAClanAtTheClanHouseAndDeletesIt)
     [[ $(grep -cE "^Analytics: trackSoftOutcome 100 [0-9]+ clan_creation$" "$log") == 1 ]] ||
         fail "the clan's price did not leave once with its placement"
     ;;
+GameRunner.TheNewClansFlagIsMadeInTheFlagEditorAndComesBackFromTheServer)
+    # The new clan's form shows a random flag; its button opens the clan flag editor on that flag,
+    # on the border tab, with the clan catalogue's three borders, four colours and three emblems,
+    # each area filled up with empty cells. A border and a colour change the preview; a tap
+    # beside the editor closes it with the flag it opened with, and the form keeps it. Opened
+    # again, a random flag, then red (after which every border choice is drawn in red), the third
+    # border and the third emblem are saved into the form. The clan is created with that flag on
+    # the project's game server over the real socket, and the clan header shows the server's
+    # copy. As the clan's owner the player picks another border in the clan's form and leaves the
+    # editor with the back button, which keeps the clan's flag; then changes the border and saves;
+    # once the server has it, the header shows the new flag. The device is set to German: the clan is made in the
+    # game's language, "de".
+    start_game_server
+    run_game --data "$data" "${game_server[@]}" --analytics --seed 3 --device-language de \
+        --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
+        --script "$(dirname "$0")/testdata/clan_flag.json"
+    expect_in_order "Clans screen: the new clan's form." \
+        "Clan flag: ClanFormFlag shows 4 30 0 6 16 2." \
+        "Screen: EditClanFlagScreen opens." \
+        "Clan flag editor: opens on flag 4 30 0 6 16 2; tabs: Border (active), Color, Emblem; choices: Border 3 and 3 empty (shown), Color 4 and 6 empty, Emblem 3 and 7 empty." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Yellow, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag: ClanFlagPreview shows 4 30 0 6 16 2." \
+        "Clan flag editor: selected: ClanBorderChoice Outline2, ClanColorChoice Red, ClanEmblemChoice Emblem_0; the borders drawn in Yellow." \
+        "Clan flag: ClanFlagPreview shows 6 30 0 6 16 2." \
+        "Screen: EditClanFlagScreen closes." \
+        "Clan flag editor: closes with flag 4 30 0 6 16 2." \
+        "Clan flag editor: opens on flag 4 30 0 6 16 2;" \
+        "Clan flag: ClanFlagPreview shows 2 1 0 6 16 1." \
+        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 1." \
+        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag: ClanFlagPreview shows 6 1 0 6 16 2." \
+        "Clan flag editor: closes with flag 6 1 0 6 16 2." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
+        'Analytics: clan_create {"clan_id":"' \
+        "Clans screen: clan 'Reef Watch', 1 / 30 members: player" \
+        "Clans screen: the header reads DE, Open, 1 / 30; its button deletes the clan." \
+        "Clan flag: ClanInfoFlag shows 6 1 0 6 16 2." \
+        "Clans screen: the clan's form." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 2." \
+        "Clan flag editor: opens on flag 6 1 0 6 16 2;" \
+        "Clan flag editor: selected: ClanBorderChoice Outline1, ClanColorChoice Red, ClanEmblemChoice Emblem_2; the borders drawn in Red." \
+        "Clan flag editor: closes with flag 6 1 0 6 16 2." \
+        "Clan flag editor: opens on flag 6 1 0 6 16 2;" \
+        "Clan flag editor: closes with flag 6 1 0 6 16 0." \
+        "Clan flag: ClanFormFlag shows 6 1 0 6 16 0." \
+        "Clans screen: the player's clan." \
+        "Clan flag: ClanInfoFlag shows 6 1 0 6 16 0." \
+        "Analytics: clan_leave {" \
+        "Clan flag: ClanInfoFlag hides." \
+        "Screen: ClansScreen closes."
+    # Between the tap beside the editor and its second opening the form's flag stays as it was.
+    sed -n '/closes with flag 4 30 0 6 16 2\./,/opens on flag 4 30 0 6 16 2/p' "$log" |
+        grep -q "^Clan flag: ClanFormFlag shows" && fail "a cancelled flag edit reached the form"
+    grep -q 'Analytics: clan_create .*banner_type":"{\\"frame\\":\\"Outline2\\",\\"banner\\":\\"Emblem_2\\",\\"color\\":\\"Red\\"}' "$log" ||
+        fail "the clan was not created with the edited flag"
+    grep -q 'Analytics: clan_create {.*"language":"de"' "$log" || fail "the clan was not made in German"
+    ;;
 GameRunner.ThePlayerAsksToJoinAClosedClanAndJoinsAnOpenOne)
     # The greetings' join opens the clan search, which lists the game server's clans by the
     # default filters; a search by part of a name finds the closed clan, whose join sends a
     # request. With the closed clans switched off in the filters only the open clan is found; it
     # takes the player in at once, and the clan tab shows it with its members, the player last as
-    # a member.
+    # a member. Each cell shows the clan's flag (the default one for a clan without) and the
+    # picture of its language.
     play_clans_online clan_join.json
+    expect_in_order "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
+        "Clan flag: ClanCell1Flag shows 2 30 -1 6 16 1." "Clan flag: ClanCell2Flag shows 9 30 -1 6 16 0." \
+        "Clans screen: clans found: Coral Keepers 1 / 30 closed." "Clan flag: ClanCell1Flag shows 9 30 -1 6 16 0." \
+        "Clan flag: ClanCell2Flag hides."
+    expect_log "Clan cell: ClanCell1Label shows the language flag en."
     expect_in_order "Clans screen: the clan search." \
         "Clans screen: clans found: Tide Runners 2 / 30 open, Coral Keepers 1 / 30 closed." \
         "Clans screen: clans found: Coral Keepers 1 / 30 closed." \
@@ -6453,12 +6516,16 @@ GameRunner.AJoinedClansChatConnectsAndLightsTheClansBadge)
     # way and whose help gives what the slider offers from the player's wood with "clanmate_help" once the server takes it.
     # Closing the chat with the newest message seen clears the unread chat and reports the one
     # message sent. The badge's button opens the chat again, and the game quits with it open: in a
-    # development build, whose clans manager goes before the chat's list.
+    # development build, whose clans manager goes before the chat's list. From the join on, the
+    # clan header, the HUD's clans button and the chat's header show the clan's flag.
     start_game_server
     run_game --data "$data" "${game_server[@]}" --analytics --build-configuration Development \
         --remote-config "$(dirname "$0")/testdata/clans_early_remote_config.json" \
         --script "$(dirname "$0")/testdata/clan_chat.json"
     expect_log "Analytics: clan_join {"
+    expect_in_order "Analytics: clan_join {" "Clan flag: ClanInfoFlag shows 2 30 -1 6 16 1." \
+        "Clan flag: ClansHudFlag shows 2 30 -1 6 16 1." "Screen: ClanChatScreen opens." \
+        "Clan flag: ChatClanFlag shows 2 30 -1 6 16 1."
     expect_in_order "Screen: ClansScreen opens." \
         "Clan chat: the chat is connecting." \
         "Clan chat: the chat is connected." \

@@ -148,6 +148,8 @@ public:
     std::vector<Answer<Request>> closes;
     std::vector<Done> creates;
 
+    std::string DefaultLanguage() const override { return "en"; }
+
     void GetClans(Answer<std::shared_ptr<ClansList>>, std::string,
                   std::optional<std::string>) override {}
 

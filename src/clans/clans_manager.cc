@@ -194,6 +194,10 @@ std::string ClansManager::MyUserId() const {
     return _myself ? _myself->UserId() : std::string();
 }
 
+std::string ClansManager::DefaultLanguage() const {
+    return _dataProvider ? _dataProvider->DefaultLanguage() : std::string("en");
+}
+
 void ClansManager::Update() {
     const float delta = Engine::Time::DeltaTime();
     if (_startupStep == StartupStep::WaitingForGame

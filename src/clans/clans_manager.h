@@ -112,6 +112,9 @@ public:
     // The player's user id, empty without an account.
     std::string MyUserId() const override;
 
+    // The language new clans are made in: the provider's, "en" without one.
+    std::string DefaultLanguage() const;
+
     // The clan chat, its connection and the clan notifications; null outside Init and Deinit.
     Chat* GetChat() const { return _chat.get(); }
 

@@ -92,6 +92,9 @@ public:
     Answer<std::shared_ptr<ClansList>> clans;
     Answer<std::shared_ptr<Clan>> created;
     Done done;
+    std::string language = "ar";
+
+    std::string DefaultLanguage() const override { return language; }
 
     void GetClans(Answer<std::shared_ptr<ClansList>> callback, std::string name,
                   std::optional<std::string> cursor) override {
@@ -400,6 +403,16 @@ TEST_F(ClansManagerTest, TheStartUpWaitsForTheGameTheAccountAndTheUnlockThenLoad
     EXPECT_EQ(manager->MyUserId(), "me");
     services->accountChanged.Raise(ManagerAccount("me2"));
     EXPECT_EQ(manager->MyUserId(), "me2");
+}
+
+TEST_F(ClansManagerTest, NewClansAreMadeInTheProvidersLanguageElseInEnglish) {
+    EXPECT_EQ(manager->DefaultLanguage(), "en") << "no provider before the start-up";
+    StartSignedIn();
+    StepFrames(2, 1);
+    ASSERT_TRUE(manager->HasDataProvider());
+    EXPECT_EQ(manager->DefaultLanguage(), "ar");
+    provider().language = "de";
+    EXPECT_EQ(manager->DefaultLanguage(), "de");
 }
 
 TEST_F(ClansManagerTest, DeinitClearsTheEventsKeepsTheClanAndSavesTheCache) {

@@ -51,6 +51,8 @@ class IClansDataProvider {
 public:
     virtual ~IClansDataProvider() = default;
 
+    // The language new clans are made in: the two-letter name of the game's current language.
+    virtual std::string DefaultLanguage() const = 0;
     virtual void GetClans(Answer<std::shared_ptr<ClansList>> callback, std::string nameFilter,
                           std::optional<std::string> cursor) = 0;
     virtual void GetClans(Answer<std::shared_ptr<ClansList>> callback,

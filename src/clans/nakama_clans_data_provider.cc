@@ -9,9 +9,11 @@
 #include "clans/clan_user.h"
 #include "clans/clans_task.h"
 #include "platform/gameserver/api_realtime.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
 #include "resources/resource_type.h"
+#include "ui/widgets/localization/localization_service.h"
 
 namespace Game::Clans {
 namespace {
@@ -43,6 +45,12 @@ NakamaClansDataProvider::NakamaClansDataProvider(ClientLookup client, ClansPageS
 
 NakamaClansDataProvider::~NakamaClansDataProvider() {
     _cancellation.Cancel();
+}
+
+std::string NakamaClansDataProvider::DefaultLanguage() const {
+    const Runtime::CulturePtr culture =
+        Loomwork::Localization::LocalizationService::Instance().CurrentCulture();
+    return culture ? culture->TwoLetterISOLanguageName() : std::string();
 }
 
 std::shared_ptr<QuillbayServicesClient> NakamaClansDataProvider::Client() const {

@@ -40,6 +40,8 @@ public:
     NakamaClansDataProvider(const NakamaClansDataProvider&) = delete;
     NakamaClansDataProvider& operator=(const NakamaClansDataProvider&) = delete;
 
+    // The current culture's two-letter language name.
+    std::string DefaultLanguage() const override;
     void GetClans(Answer<std::shared_ptr<ClansList>> callback, std::string nameFilter,
                   std::optional<std::string> cursor) override;
     void GetClans(Answer<std::shared_ptr<ClansList>> callback, std::optional<std::string> cursor,

@@ -21,6 +21,7 @@
 #include "platform/net/testing/loopback_http_server.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/main_thread_context.h"
 #include "resources/resource_type.h"
 
@@ -268,6 +269,15 @@ TEST_F(NakamaClansDataProviderTest, EachOperationSendsOneCallWithItsArguments) {
         if (c.check)
             c.check(requests.back());
     }
+}
+
+TEST_F(NakamaClansDataProviderTest, TheDefaultLanguageIsTheCurrentCulturesLanguage) {
+    for (const char* culture : {"ar", "en-US", "de-DE"}) {
+        Runtime::CultureInfo::SetDefaultThreadCurrentCulture(
+            Runtime::CultureInfo::GetCulture(culture));
+        EXPECT_EQ(provider->DefaultLanguage(), std::string(culture).substr(0, 2)) << culture;
+    }
+    Runtime::CultureInfo::SetDefaultThreadCurrentCulture(nullptr);
 }
 
 TEST_F(NakamaClansDataProviderTest, TheChatJoinsTheClansGroupChannelOverTheSocket) {

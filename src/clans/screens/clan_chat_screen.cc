@@ -15,6 +15,7 @@
 #include "clans/screens/chat_input_anti_spam.h"
 #include "clans/screens/chat_input_rules.h"
 #include "clans/screens/clan_chat_adapter.h"
+#include "clans/screens/clan_flag.h"
 #include "clans/screens/resource_request_button.h"
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
@@ -29,6 +30,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/time_span.h"
 #include "save/current_save.h"
+#include "save/flag_data_container.h"
 #include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
@@ -297,6 +299,9 @@ void ClanChatScreen::Setup(const std::shared_ptr<Clan>& clan) {
     AddFooterLocker(this);
     if (_txtClanName) {
         _txtClanName->SetText(clan->Name());
+    }
+    if (_flag) {
+        _flag->UpdateFlag(FlagDataContainer(clan->AvatarUrl()));
     }
     const Engine::Ref<ClansManager> manager = ClansManager::Instance();
     if (!manager) {

@@ -45,6 +45,7 @@ class ChatMessage;
 class ChatMessageRow;
 class Clan;
 class ClanChatAdapter;
+class ClanFlag;
 class ClansManager;
 class ResourceRequestButton;
 class TextChatMessage;
@@ -96,6 +97,7 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_closeButton", &Self::_closeButton),
                           Field("_shadeButton", &Self::_shadeButton),
+                          Field("_flag", &Self::_flag),
                           Field("_txtClanName", &Self::_txtClanName),
                           Field("_btnAboutClan", &Self::_btnAboutClan),
                           Field("_btnAboutClanLockingShade", &Self::_btnAboutClanLockingShade),
@@ -153,6 +155,7 @@ private:
 
     Engine::Ref<Loomwork::UI::LoomButton> _closeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _shadeButton;
+    Engine::Ref<ClanFlag> _flag;
     Engine::Ref<Engine::UI::UIText> _txtClanName;
     Engine::Ref<Loomwork::UI::LoomButton> _btnAboutClan;
     Engine::Ref<Engine::UI::RectTransform> _btnAboutClanLockingShade;

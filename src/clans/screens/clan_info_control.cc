@@ -6,6 +6,7 @@
 #include "clans/clan.h"
 #include "clans/clan_role.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/clan_flag.h"
 #include "clans/screens/clan_stat_view.h"
 #include "clans/screens/clan_view_texts.h"
 #include "extensions/core/engine_classes_extensions.h"
@@ -53,6 +54,7 @@ Runtime::Event<>& ClanInfoControl::LeaveButtonClicked() {
 
 void ClanInfoControl::SetLoadingState() {
     EngineClassesExtensions::SetActiveIfPresent(_clanName, false);
+    EngineClassesExtensions::SetActiveIfPresent(_flag, false);
     EngineClassesExtensions::SetActiveIfPresent(_mainLoadingDots, true);
     Lock();
 }
@@ -77,6 +79,10 @@ void ClanInfoControl::Init(const std::shared_ptr<Clan>& clan) {
     }
     SetClanViewText(_clanName, clan->Name());
     EngineClassesExtensions::SetActiveIfPresent(_clanName, true);
+    if (_flag) {
+        _flag->UpdateFlag(FlagDataContainer(clan->AvatarUrl()));
+        _flag->SceneObject()->SetActive(true);
+    }
     EngineClassesExtensions::SetActiveIfPresent(_mainLoadingDots, false);
     Unlock();
     UpdateRequiredLevel(clan->RequiredLevel());

@@ -1,9 +1,10 @@
 #pragma once
 
-// The clans screen's header of the player's clan: its name, language, minimum level (only for a
-// clan that asks for one), members "n / max" and openness, and the leave button, whose icon is
-// the delete icon for an owner alone in the clan. Until a clan is given it shows loading dots and
-// its buttons are locked; a lock hides the buttons behind their own dots.
+// The clans screen's header of the player's clan: its name and flag, language, minimum level (only
+// for a clan that asks for one), members "n / max" and openness, and the leave button, whose icon
+// is the delete icon for an owner alone in the clan. Until a clan is given it shows loading dots
+// (the name and flag hidden) and its buttons are locked; a lock hides the buttons behind their own
+// dots.
 
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class LoomButton;
 namespace Game::Clans {
 
 class Clan;
+class ClanFlag;
 class ClanStatView;
 
 class ClanInfoControl final : public Engine::Behaviour {
@@ -62,7 +64,8 @@ public:
     template <class Self = ClanInfoControl>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_clanName", &Self::_clanName),
+        return std::tuple{Field("_flag", &Self::_flag),
+                          Field("_clanName", &Self::_clanName),
                           Field("_mainLoadingDots", &Self::_mainLoadingDots),
                           Field("_buttonsLoadingDots", &Self::_buttonsLoadingDots),
                           Field("_buttonsRoot", &Self::_buttonsRoot),
@@ -81,6 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Ref<ClanFlag> _flag;
     Engine::Ref<Engine::UI::UIText> _clanName;
     Engine::Ref<Engine::UI::RectTransform> _mainLoadingDots;
     Engine::Ref<Engine::UI::RectTransform> _buttonsLoadingDots;

@@ -1,22 +1,19 @@
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "clans/clan_user.h"
 #include "clans/clan_user_info.h"
 #include "clans/screens/clan_user_info_screen.h"
 #include "clans/screens/clans_screens_component_types.h"
 #include "clans/screens/edit_clan_user_screen.h"
+#include "clans/screens/shipped_clans_scene_test_support.h"
 #include "hud/player_name_field.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
-#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -27,9 +24,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/save_test_support.h"
 #include "social/medals_component_types.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene.h"
 #include "ui/screens/screens_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -63,39 +58,11 @@ protected:
 
     ~ClanMemberScreensTest() override { Loomwork::UI::UIScreenLayout::SetScreenManager(nullptr); }
 
-    // The scene `name` of the clans' content, its roots with quiet screen parts. The member's
-    // row view, which reads localized role names, is left out: the screens do without it.
+    // The member's row view, which reads localized role names, is left out: the screens do
+    // without it.
     template <class TScreen>
     static void AddShippedClansScene() {
-        const std::string name = TScreen::SceneName;
-        std::ifstream file(SourceTree::Assets() / "Content" / "clans.bundle");
-        std::stringstream text;
-        text << file.rdbuf();
-        nlohmann::ordered_json sceneJson = nlohmann::ordered_json::parse(text.str()).at(name);
-        for (auto& object : sceneJson.at("objects")) {
-            nlohmann::ordered_json kept = nlohmann::ordered_json::array();
-            for (auto component : object.at("components")) {
-                if (component.value("type", "") != "Game.Clans.ClanUserView") {
-                    if (component.contains("fields")) {
-                        component["fields"].erase("_userView");
-                    }
-                    kept.push_back(std::move(component));
-                }
-            }
-            object["components"] = std::move(kept);
-        }
-        const std::shared_ptr<const Engine::SceneFile> scene =
-            Engine::SceneFile::Parse(name, sceneJson.dump());
-        Engine::SceneManager::AddSceneToApplication(name, [scene](Engine::Scene loaded) {
-            for (const auto& root : scene->Instantiate(loaded, nullptr)) {
-                Loomwork::UI::UIScreenBase::Parts parts = Loomwork::UI::QuietScreenParts();
-                parts.canvas = root->GetComponent<Engine::UI::Canvas>();
-                parts.rootCanvasGroup = root->GetComponent<Engine::UI::CanvasGroup>();
-                if (const auto screen = root->GetComponent<TScreen>()) {
-                    screen->SetParts(std::move(parts));
-                }
-            }
-        });
+        InstallShippedClansScene<TScreen>({"Game.Clans.ClanUserView"}, {"_userView"});
     }
 
     template <class T>

@@ -1,7 +1,7 @@
 #pragma once
 
-// A clan's cell in the clan search: the name, whether it is open, its members out of its maximum
-// and, only for a clan that asks for one, the required level.
+// A clan's cell in the clan search: the flag, the name, whether it is open, the language's flag,
+// its members out of its maximum and, only for a clan that asks for one, the required level.
 
 #include <memory>
 #include <tuple>
@@ -12,6 +12,7 @@
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
+class Image;
 class RectTransform;
 class UIText;
 }  // namespace Engine::UI
@@ -19,6 +20,7 @@ class UIText;
 namespace Game::Clans {
 
 class Clan;
+class ClanFlag;
 
 class ClanView final : public Engine::Behaviour {
 public:
@@ -27,15 +29,22 @@ public:
     template <class Self = ClanView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_name", &Self::_name), Field("_status", &Self::_status),
+        return std::tuple{Field("_flag", &Self::_flag),
+                          Field("_name", &Self::_name),
+                          Field("_status", &Self::_status),
+                          Field("_languageFlag", &Self::_languageFlag),
                           Field("_membersCount", &Self::_membersCount),
                           Field("_requiredLevelRoot", &Self::_requiredLevelRoot),
                           Field("_requiredLevel", &Self::_requiredLevel)};
     }
 
+    const Engine::Ref<Engine::UI::Image>& LanguageFlag() const { return _languageFlag; }
+
 private:
+    Engine::Ref<ClanFlag> _flag;
     Engine::Ref<Engine::UI::UIText> _name;
     Engine::Ref<Engine::UI::UIText> _status;
+    Engine::Ref<Engine::UI::Image> _languageFlag;
     Engine::Ref<Engine::UI::UIText> _membersCount;
     Engine::Ref<Engine::UI::RectTransform> _requiredLevelRoot;
     Engine::Ref<Engine::UI::UIText> _requiredLevel;

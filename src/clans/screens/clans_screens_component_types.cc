@@ -5,6 +5,9 @@
 #include "clans/screens/clan_building_focus.h"
 #include "clans/screens/clan_chat_adapter.h"
 #include "clans/screens/clan_chat_screen.h"
+#include "clans/screens/clan_flag.h"
+#include "clans/screens/clan_flag_buttons.h"
+#include "clans/screens/clan_flag_sync.h"
 #include "clans/screens/clan_info_control.h"
 #include "clans/screens/clan_notification_listener.h"
 #include "clans/screens/clan_screen_tutorial.h"
@@ -16,6 +19,7 @@
 #include "clans/screens/clans_screen.h"
 #include "clans/screens/clans_search_filters_screen.h"
 #include "clans/screens/edit_clan_control.h"
+#include "clans/screens/edit_clan_flag_screen.h"
 #include "clans/screens/edit_clan_member_control.h"
 #include "clans/screens/edit_clan_user_screen.h"
 #include "clans/screens/online_status.h"
@@ -24,6 +28,7 @@
 #include "clans/screens/resource_request_response_screen.h"
 #include "clans/screens/resource_request_screen.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/material_driven_images.h"
 
 namespace Game::Clans {
 
@@ -33,7 +38,12 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClanBuildingFocus>();
     Engine::ComponentTypes::Register<ClanChatAdapter>();
     Engine::ComponentTypes::Register<ClanChatScreen>();
+    Engine::ComponentTypes::Register<ClanColorButton>();
+    Engine::ComponentTypes::Register<ClanEmblemButton>();
+    Engine::ComponentTypes::Register<ClanFlag>();
+    Engine::ComponentTypes::Register<ClanFlagSync>();
     Engine::ComponentTypes::Register<ClanInfoControl>();
+    Engine::ComponentTypes::Register<ClanOutlineButton>();
     Engine::ComponentTypes::Register<ClanNotificationListener>();
     Engine::ComponentTypes::Register<ClanScreenTutorial>();
     Engine::ComponentTypes::Register<ClanStatView>();
@@ -45,6 +55,7 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ClansScreen>();
     Engine::ComponentTypes::Register<ClansSearchFiltersScreen>();
     Engine::ComponentTypes::Register<EditClanControl>();
+    Engine::ComponentTypes::Register<EditClanFlagScreen>();
     Engine::ComponentTypes::Register<EditClanMemberControl>();
     Engine::ComponentTypes::Register<EditClanUserScreen>();
     Engine::ComponentTypes::Register<OnlineStatus>();
@@ -52,6 +63,8 @@ void RegisterClansScreensComponentTypes() {
     Engine::ComponentTypes::Register<ResourceRequestButton>();
     Engine::ComponentTypes::Register<ResourceRequestResponseScreen>();
     Engine::ComponentTypes::Register<ResourceRequestScreen>();
+    // The pattern layer of the clan flags.
+    Engine::ComponentTypes::Register<Loomwork::UI::MaskedFillImage>();
 }
 
 }  // namespace Game::Clans

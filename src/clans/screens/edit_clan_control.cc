@@ -8,7 +8,9 @@
 #include "clans/clan_data_storage.h"
 #include "clans/clans_analytics.h"
 #include "clans/clans_manager.h"
+#include "clans/screens/clan_flag.h"
 #include "clans/screens/clans_screen_rules.h"
+#include "clans/screens/edit_clan_flag_screen.h"
 #include "hud/input_field_validator.h"
 #include "missions/guidance/not_enough.h"
 #include "platform/engine/scene_object.h"
@@ -32,9 +34,6 @@ namespace Game::Clans {
 
 namespace {
 
-// The language new clans are made in until the form offers a choice.
-constexpr const char* kNewClanLanguageOfEditor = "en";
-
 int PlayerLevelOfEditor() {
     const auto experience = CurrentSaveArea<ExperienceArea>();
     return experience ? experience->XPLevel() : 1;
@@ -49,12 +48,16 @@ void EditClanControl::Awake() {
     if (_applyButton) {
         _applyClicked = _applyButton->OnClick.Subscribe([this] { Apply(); });
     }
+    if (_editFlagButton) {
+        _editFlagClicked = _editFlagButton->OnClick.Subscribe([this] { OpenFlagEditor(); });
+    }
     ResetForm();
 }
 
 void EditClanControl::OnDestroy() {
     _createClicked = {};
     _applyClicked = {};
+    _editFlagClicked = {};
     OperationStarted.Clear();
     ClanCreationCompleted.Clear();
     ClanEditCompleted.Clear();
@@ -86,10 +89,7 @@ void EditClanControl::LoadClan(const std::shared_ptr<Clan>& clan) {
         if (_descriptionField) {
             _descriptionField->SetText(clan->Description());
         }
-        _flag = FlagDataContainer(clan->AvatarUrl());
-        if (_flagText) {
-            _flagText->SetText(_flag.ToString());
-        }
+        ShowFlag(FlagDataContainer(clan->AvatarUrl()));
         if (_openToggle) {
             _openToggle->SetIsOn(clan->Open());
         }
@@ -132,20 +132,36 @@ void EditClanControl::LoadNewClan() {
 }
 
 void EditClanControl::ResetForm() {
-    _flag = FlagDataContainer::GetRandomClanFlag();
+    ShowFlag(FlagDataContainer::GetRandomClanFlag());
     if (_nameField) {
         _nameField->SetText({});
     }
     if (_descriptionField) {
         _descriptionField->SetText({});
     }
-    if (_flagText) {
-        _flagText->SetText(_flag.ToString());
-    }
     if (_openToggle) {
         _openToggle->SetIsOn(true);
     }
     _requiredLevelIndex = 0;
+}
+
+void EditClanControl::ShowFlag(FlagDataContainer flag) {
+    _flagData = std::move(flag);
+    if (_flag) {
+        _flag->UpdateFlag(_flagData);
+    }
+}
+
+void EditClanControl::OpenFlagEditor() {
+    if (_busy) {
+        return;
+    }
+    const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
+    EditClanFlagScreen::Show(EditClanFlagData{_flagData}, [self](const EditClanFlagData& result) {
+        if (self && result.FlagData) {
+            self->ShowFlag(*result.FlagData);
+        }
+    });
 }
 
 std::optional<std::string> EditClanControl::CheckInput() {
@@ -192,8 +208,9 @@ void EditClanControl::Create() {
     };
     const Engine::Ref<EditClanControl> self = Engine::Ref<EditClanControl>::From(this);
     manager->CreateClan(
-        trimmed(_nameField), trimmed(_descriptionField), kNewClanLanguageOfEditor, _flag.ToString(),
-        !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(), requiredLevel,
+        trimmed(_nameField), trimmed(_descriptionField), manager->DefaultLanguage(),
+        _flagData.ToString(), !_openToggle || _openToggle->IsOn(), settings.MaxPeopleInClan(),
+        requiredLevel,
         [self](bool success) {
             if (!self) {
                 return;
@@ -247,7 +264,7 @@ void EditClanControl::Apply() {
         std::string(Sunmeadow::InputFieldValidator::Trim(_nameField ? _nameField->Text() : "")),
         std::string(Sunmeadow::InputFieldValidator::Trim(
             _descriptionField ? _descriptionField->Text() : "")),
-        _editedClan->LangTag().value_or(kNewClanLanguageOfEditor), _flag.ToString(),
+        _editedClan->LangTag().value_or(manager->DefaultLanguage()), _flagData.ToString(),
         _openToggle ? _openToggle->IsOn() : _editedClan->Open(),
         level && *level >= 1 ? level : std::nullopt, [self](bool success) {
             if (!self) {

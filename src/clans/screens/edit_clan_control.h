@@ -2,10 +2,10 @@
 
 // The clans screen's form that creates a clan, or edits the player's: the name and description
 // fields with their checks (length and the bad-word filter), the clan flag (a random one for a
-// new clan, shown by its text until the flag view exists), the minimum level, whether anyone may
-// join at once (a closed clan answers requests), and the create button with the price or the
-// apply button. The price is checked when the button is pressed and taken only once the server
-// has created the clan. An edit keeps the clan's flag, language and minimum level.
+// new clan; its button opens the flag editor, whose result the preview then shows), the minimum
+// level, whether anyone may join at once (a closed clan answers requests), and the create button
+// with the price or the apply button. The price is checked when the button is pressed and taken
+// only once the server has created the clan. An edit keeps the clan's language and minimum level.
 
 #include <memory>
 #include <optional>
@@ -37,6 +37,7 @@ class InputFieldValidator;
 namespace Game::Clans {
 
 class Clan;
+class ClanFlag;
 
 class EditClanControl final : public Engine::Behaviour {
 public:
@@ -55,8 +56,8 @@ public:
 
     bool IsBusy() const { return _busy; }
 
-    // The flag the new clan gets, as its text.
-    const FlagDataContainer& Flag() const { return _flag; }
+    // The flag the clan gets.
+    const FlagDataContainer& Flag() const { return _flagData; }
 
     template <class Self = EditClanControl>
     static constexpr auto Fields() {
@@ -65,7 +66,8 @@ public:
                           Field("_descriptionField", &Self::_descriptionField),
                           Field("_nameValidator", &Self::_nameValidator),
                           Field("_descriptionValidator", &Self::_descriptionValidator),
-                          Field("_flagText", &Self::_flagText),
+                          Field("_flag", &Self::_flag),
+                          Field("_editFlagButton", &Self::_editFlagButton),
                           Field("_requiredLevelText", &Self::_requiredLevelText),
                           Field("_priceText", &Self::_priceText),
                           Field("_openToggle", &Self::_openToggle),
@@ -84,12 +86,15 @@ private:
     // The message key of the fields' checks, none when both pass.
     std::optional<std::string> CheckInput();
     void ResetForm();
+    void OpenFlagEditor();
+    void ShowFlag(FlagDataContainer flag);
 
     Engine::Ref<Engine::UI::InputField> _nameField;
     Engine::Ref<Engine::UI::InputField> _descriptionField;
     Engine::Ref<Sunmeadow::InputFieldValidator> _nameValidator;
     Engine::Ref<Sunmeadow::InputFieldValidator> _descriptionValidator;
-    Engine::Ref<Engine::UI::UIText> _flagText;
+    Engine::Ref<ClanFlag> _flag;
+    Engine::Ref<Loomwork::UI::LoomButton> _editFlagButton;
     Engine::Ref<Engine::UI::UIText> _requiredLevelText;
     Engine::Ref<Engine::UI::UIText> _priceText;
     // On for an open clan; without it a new clan is open and an edited one keeps its openness.
@@ -97,12 +102,13 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _createButton;
     Engine::Ref<Loomwork::UI::LoomButton> _applyButton;
     std::shared_ptr<Clan> _editedClan;
-    FlagDataContainer _flag;
+    FlagDataContainer _flagData;
     std::vector<int> _requiredLevelOptions;
     int _requiredLevelIndex = 0;
     bool _busy = false;
     Runtime::ScopedSubscription _createClicked;
     Runtime::ScopedSubscription _applyClicked;
+    Runtime::ScopedSubscription _editFlagClicked;
 };
 
 RUNTIME_TYPE_NAME(EditClanControl, "Game.Clans.EditClanControl");

@@ -9,14 +9,11 @@
 #include "meta_screens/flags/havenloft_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/tween/transform_tweens.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "social/flag_editing/havenloft_scroll_rect.h"
@@ -113,29 +110,7 @@ void HavenloftScreen::FillAreas() {
 }
 
 void HavenloftScreen::OnPartSelected(const HavenloftButtonData& data) {
-    const Part current = FlagPartType();
-    FlagDataContainer& flag = _result.flagData;
-    if (Runtime::HasFlag(current, data.FlagPartType)) {
-        switch (current) {
-        case Part::Color:
-            flag.SetFlagColorType(data.ColorType);
-            break;
-        case Part::Emblem:
-            flag.SetFlagEmblemType(data.EmblemType);
-            break;
-        case Part::EmblemColor:
-            flag.SetFlagEmblemColorType(data.ColorType);
-            break;
-        case Part::Pattern:
-            flag.SetFlagPatternType(data.PatternType);
-            break;
-        case Part::PatternColor:
-            flag.SetFlagPatternColorType(data.ColorType);
-            break;
-        default:
-            break;
-        }
-    }
+    EditFlagScreenParts::WritePick(_result.flagData, FlagPartType(), data, false);
     DrawPreview();
 }
 
@@ -198,9 +173,7 @@ void HavenloftScreen::Close(const Data& /*result*/) {
     if (!BeginClosing()) {
         return;
     }
-    Engine::Tweens::Kill(this);
-    const auto self = Engine::Ref<HavenloftScreen>::From(this);
-    const auto finish = [self] {
+    AnimateOut([self = Engine::Ref<HavenloftScreen>::From(this)] {
         if (!self) {
             return;
         }
@@ -208,26 +181,7 @@ void HavenloftScreen::Close(const Data& /*result*/) {
             islands->HavenloftScreenWasShownEvent();
         }
         self->UIScreen::Close(self->_result);
-    };
-    const Engine::Ref<Engine::UI::CanvasGroup>& group = _parts.canvasGroup;
-    if (_parts.shade) {
-        Engine::UI::UiTweens::Fade(*_parts.shade, 0, CloseSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(this);
-    }
-    if (!group) {
-        finish();
-        return;
-    }
-    group->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*group, 0, CloseSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
-    Engine::TransformTweens::Scale(group->Transform(), 0, CloseSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this)
-        .OnComplete(finish);
+    });
 }
 
 void HavenloftScreen::OnDestroy() {

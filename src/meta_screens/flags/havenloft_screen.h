@@ -41,7 +41,6 @@ public:
 
     static constexpr const char* SceneName = "HavenloftScreen";
     static constexpr const char* PlaceholderKey = "island_name_key";
-    static constexpr float CloseSeconds = 0.2f;
 
     HavenloftScreen();
     ~HavenloftScreen() override;
@@ -71,18 +70,13 @@ public:
     template <class Self = HavenloftScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using Runtime::Setter;
-        return std::tuple{Setter("_saveButton", &Self::SetSaveButton),
-                          Setter("_shade", &Self::SetShade),
-                          Setter("_canvasGroup", &Self::SetCanvasGroup),
-                          Setter("_touchBlocker", &Self::SetTouchBlocker),
-                          Setter("_tabButtonsRoot", &Self::SetTabButtonsRoot),
-                          Setter("_scrollsRoot", &Self::SetScrollsRoot),
-                          Field("_randomFlagButton", &Self::_randomFlagButton),
-                          Field("_flag", &Self::_flag),
-                          Field("_changeIslandNameButton", &Self::_changeIslandNameButton),
-                          Field("_islandNameInputField", &Self::_islandNameInputField),
-                          Field("_placeHolderText", &Self::_placeHolderText)};
+        return std::tuple_cat(
+            PartsFields<Self>(),
+            std::tuple{Field("_randomFlagButton", &Self::_randomFlagButton),
+                       Field("_flag", &Self::_flag),
+                       Field("_changeIslandNameButton", &Self::_changeIslandNameButton),
+                       Field("_islandNameInputField", &Self::_islandNameInputField),
+                       Field("_placeHolderText", &Self::_placeHolderText)});
     }
 
 protected:
@@ -92,28 +86,6 @@ protected:
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
 private:
-    void SetSaveButton(Engine::Ref<Loomwork::UI::LoomButton> value) {
-        _parts.saveButton = std::move(value);
-    }
-
-    void SetShade(Engine::Ref<Engine::UI::Image> value) { _parts.shade = std::move(value); }
-
-    void SetCanvasGroup(Engine::Ref<Engine::UI::CanvasGroup> value) {
-        _parts.canvasGroup = std::move(value);
-    }
-
-    void SetTouchBlocker(Engine::Ref<Loomwork::UI::LoomButton> value) {
-        _parts.touchBlocker = std::move(value);
-    }
-
-    void SetTabButtonsRoot(Engine::Ref<Engine::SceneObject> value) {
-        _parts.tabButtonsRoot = std::move(value);
-    }
-
-    void SetScrollsRoot(Engine::Ref<Engine::SceneObject> value) {
-        _parts.scrollsRoot = std::move(value);
-    }
-
     void FillAreas();
     void OnPartSelected(const HavenloftButtonData& data);
     void OnNameEdited(const std::string& text);

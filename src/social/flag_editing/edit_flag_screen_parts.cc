@@ -8,6 +8,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/engine/vector3.h"
+#include "save/flag_data_container.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_settings.h"
 #include "social/flag_editing/havenloft_flag_part_button.h"
@@ -57,6 +58,38 @@ EditFlagScreenParts::GetButtonsData(HavenloftFlagPartType flagPartType,
         }
     }
     return choices;
+}
+
+void EditFlagScreenParts::WritePick(FlagDataContainer& flag, HavenloftFlagPartType tab,
+                                    const HavenloftButtonData& pick, bool withBorder) {
+    using Part = HavenloftFlagPartType;
+    if (!Runtime::HasFlag(tab, pick.FlagPartType)) {
+        return;
+    }
+    switch (tab) {
+    case Part::Color:
+        flag.SetFlagColorType(pick.ColorType);
+        break;
+    case Part::Emblem:
+        flag.SetFlagEmblemType(pick.EmblemType);
+        break;
+    case Part::EmblemColor:
+        flag.SetFlagEmblemColorType(pick.ColorType);
+        break;
+    case Part::Pattern:
+        flag.SetFlagPatternType(pick.PatternType);
+        break;
+    case Part::PatternColor:
+        flag.SetFlagPatternColorType(pick.ColorType);
+        break;
+    case Part::Border:
+        if (withBorder) {
+            flag.SetFlagBorderType(pick.BorderType);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 bool EditFlagScreenParts::IsAreaShown(HavenloftFlagPartType tab, HavenloftFlagPartType area) {
@@ -123,6 +156,28 @@ void EditFlagScreenParts::AnimateIn(const Engine::TweenId& id) {
                 group->SetInteractable(true);
             }
         });
+}
+
+void EditFlagScreenParts::AnimateOut(const Engine::TweenId& id, std::function<void()> done) {
+    Engine::Tweens::Kill(id);
+    if (shade) {
+        Engine::UI::UiTweens::Fade(*shade, 0, kCloseSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(id);
+    }
+    if (!canvasGroup) {
+        done();
+        return;
+    }
+    canvasGroup->SetInteractable(false);
+    Engine::UI::UiTweens::Fade(*canvasGroup, 0, kCloseSeconds)
+        .SetEase(Engine::Ease::OutExpo)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id);
+    Engine::TransformTweens::Scale(canvasGroup->Transform(), 0, kCloseSeconds)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(id)
+        .OnComplete(std::move(done));
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 // window's parts set on the screen's scene, the tabs and scroll areas found under their roots
 // on first use, which areas a tab shows, the choices of a part and the opening animation.
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -26,6 +27,7 @@ class LoomButton;
 
 namespace Game {
 
+class FlagDataContainer;
 class HavenloftFlagPartButton;
 class HavenloftScrollRect;
 
@@ -33,6 +35,7 @@ class EditFlagScreenParts {
 public:
     static constexpr float kAnimationSeconds = 0.3f;
     static constexpr float kShadeAlpha = 0.6f;
+    static constexpr float kCloseSeconds = 0.2f;
 
     EditFlagScreenParts();
     ~EditFlagScreenParts();
@@ -42,6 +45,11 @@ public:
     // None.
     [[nodiscard]] static std::vector<HavenloftButtonData>
     GetButtonsData(HavenloftFlagPartType flagPartType, HavenloftSettingsDataType dataType);
+
+    // Writes a pick into `flag` when the pick's part is within the tab's: the tab decides which
+    // part takes it (a colour tab its colour); a border only `withBorder`.
+    static void WritePick(FlagDataContainer& flag, HavenloftFlagPartType tab,
+                          const HavenloftButtonData& pick, bool withBorder);
 
     // Whether a tab shows an area: a colour tab shows the colour areas only; any other tab the
     // areas that hold all of its bits.
@@ -58,6 +66,10 @@ public:
     // Fades the shade and the window in and scales the window up, on unscaled time with `id`;
     // the window is interactable once its scale arrives.
     void AnimateIn(const Engine::TweenId& id);
+    // Stops the window's input and tweens with `id`, fades the shade and the window out and
+    // scales the window away, on unscaled time; `done` runs when the scale arrives, at once
+    // without a window.
+    void AnimateOut(const Engine::TweenId& id, std::function<void()> done);
 
     Engine::Ref<Loomwork::UI::LoomButton> saveButton;
     Engine::Ref<Engine::UI::Image> shade;
