@@ -1,12 +1,12 @@
 #include "devconsole/console_page.h"
 
+#include "devconsole/console_prefabs.h"
 #include "devconsole/console_widget.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scroll_rect.h"
 
 namespace Halden::DevConsole {
 
@@ -14,32 +14,15 @@ namespace {
 
 constexpr int PageMargin = 10;
 
-Engine::Ref<Engine::UI::RectTransform> Stretched(Engine::SceneObject& object) {
-    auto rect = object.AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
 }  // namespace
 
 ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
     Engine::Ref<Engine::SceneObject> node =
-        Engine::SceneObject::Create(scrollable ? "ScrollableEmptyPage" : "EmptyPage");
-    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
-    _canvasGroup = node->AddComponent<Engine::UI::CanvasGroup>();
-    if (!scrollable) {
-        _contentRoot = Stretched(*Engine::SceneObject::Create("Content", node->Transform()));
-        return;
-    }
-    auto scroll = node->AddComponent<Engine::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    Engine::Ref<Engine::SceneObject> viewport =
-        Engine::SceneObject::Create("Viewport", node->Transform());
-    scroll->SetViewport(Stretched(*viewport));
-    _contentRoot = Stretched(*Engine::SceneObject::Create("Content", viewport->Transform()));
-    scroll->SetContent(_contentRoot);
+        InstantiateConsolePrefab(scrollable ? "Pages/ScrollableEmptyPage" : "Pages/EmptyPage");
+    _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "");
+    _canvasGroup = ConsolePrefabPart<Engine::UI::CanvasGroup>(*node, "");
+    _contentRoot = ConsolePrefabPart<Engine::UI::RectTransform>(
+        *node, scrollable ? "Viewport/Content" : "Content");
 }
 
 ConsolePage::~ConsolePage() {

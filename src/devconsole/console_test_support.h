@@ -23,6 +23,7 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
+#include "testing/source_tree.h"
 
 namespace Halden::DevConsole::Testing {
 
@@ -49,12 +50,17 @@ private:
 };
 
 // The folders come first: making them resets the process, which the scene layer must follow.
-// Their data folder holds the built-in font the console's texts are drawn in, as the game's does.
+// Their data folder holds the built-in font the console's texts are drawn in and the console's
+// built-in templates, as the game's does.
 struct TestFolders {
     TestFolders() {
         const std::filesystem::path fonts = folders.Data() / "Resources" / "Fonts";
         std::filesystem::create_directories(fonts);
         std::ofstream(fonts / "Default.json") << R"({"familyName": "Noto Sans"})";
+        std::filesystem::create_directories(folders.Data() / "prefabs");
+        std::filesystem::create_directory_symlink(SourceTree::Assets() / "prefabs"
+                                                      / "Halden.DevConsole",
+                                                  folders.Data() / "prefabs" / "Halden.DevConsole");
     }
 
     Engine::ScopedTestFolders folders;

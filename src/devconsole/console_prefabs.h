@@ -1,0 +1,43 @@
+#pragma once
+
+// The console's built-in templates: the prefabs under "Halden.DevConsole/" (the view, the pages,
+// the controls), which hold the nodes, sizes and colours; the kit makes a copy and finds the
+// parts its logic drives by their paths in the copy.
+
+#include <string_view>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Halden::DevConsole {
+
+// A copy of the console's template `name` ("Pages/EmptyPage"), under `parent` or at the roots of
+// the active scene. A missing or bad template fails with an invalid-data error naming it.
+[[nodiscard]] Engine::Ref<Engine::SceneObject>
+InstantiateConsolePrefab(std::string_view name, Engine::Transform* parent = nullptr);
+
+// The object at `path` under `root` ("" is the root itself); an invalid-data error naming the
+// copy and the path when the template has none.
+[[nodiscard]] Engine::SceneObject& ConsolePrefabPart(Engine::SceneObject& root,
+                                                     std::string_view path);
+
+// The error of a missing part.
+[[noreturn]] void ThrowMissingConsolePrefabPart(const Engine::SceneObject& root,
+                                                std::string_view path);
+
+// The component T of that object, with the same error when it has none.
+template <class T>
+[[nodiscard]] Engine::Ref<T> ConsolePrefabPart(Engine::SceneObject& root, std::string_view path) {
+    Engine::SceneObject& part = ConsolePrefabPart(root, path);
+    Engine::Ref<T> component = part.GetComponent<T>();
+    if (!component) {
+        ThrowMissingConsolePrefabPart(root, path);
+    }
+    return component;
+}
+
+}  // namespace Halden::DevConsole
