@@ -11,7 +11,7 @@
 namespace Halden::DevConsole {
 
 ConsoleColumnsLayout::ConsoleColumnsLayout()
-    : ConsoleLayoutContainer("ConsoleColumnsLayout", Arrangement::Own) {
+    : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleColumnsLayout"), OwnArrangement{}) {
     SetExpandChildWidth(true);
     SetExpandChildHeight(false);
 }
@@ -245,13 +245,11 @@ void ConsoleSpace::UpdateView() {
     SetFlexibleHeight(horizontal ? -1 : 1);
 }
 
-ConsoleFlexibleSpace::ConsoleFlexibleSpace() : ConsoleWidget("ConsoleFlexibleSpace") {
-    SetFlexibleWidth(1);
-    SetFlexibleHeight(1);
-}
+ConsoleFlexibleSpace::ConsoleFlexibleSpace()
+    : ConsoleWidget(ControlTemplateCopy("ConsoleFlexibleSpace")) {}
 
 Splitter::Splitter(LayoutOrientation orientation)
-    : ConsoleWidget("SplitterView")
+    : ConsoleWidget(ControlTemplateCopy("SplitterView"))
     , _orientation(orientation) {
     const bool horizontal = orientation == LayoutOrientation::Horizontal;
     SetPreferredWidth(horizontal ? -1 : LineWidth);

@@ -86,7 +86,7 @@ class ConsoleSpace final : public ConsoleWidget {
 public:
     static constexpr float DefaultSpace = 10;
 
-    ConsoleSpace() : ConsoleWidget("ConsoleSpace") { UpdateView(); }
+    ConsoleSpace() : ConsoleWidget(ControlTemplateCopy("ConsoleSpace")) { UpdateView(); }
 
     LayoutOrientation Orientation() const { return _orientation; }
 

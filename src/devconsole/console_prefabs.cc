@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "devconsole/console_toggle.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -11,9 +13,13 @@ namespace Halden::DevConsole {
 
 Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
                                                           Engine::Transform* parent) {
-    // A console is built in hosts that read no other UI data: the types its templates name are
-    // registered with the first copy (registering again is harmless).
-    static const bool registered = (Engine::UI::RegisterComponentTypes(), true);
+    // A console is built in hosts that read no other UI data: the types its templates name, the
+    // UI's and the kit's own, are registered with the first copy (registering again is harmless).
+    static const bool registered = [] {
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<ConsoleToggleColors>();
+        return true;
+    }();
     static_cast<void>(registered);
     return Engine::Prefab::Load("Halden.DevConsole/" + std::string(name))->Instantiate(parent);
 }
@@ -24,14 +30,19 @@ Engine::SceneObject& ConsolePrefabPart(Engine::SceneObject& root, std::string_vi
     }
     Engine::Transform* part = root.Transform().Find(path);
     if (part == nullptr) {
-        ThrowMissingConsolePrefabPart(root, path);
+        ThrowMissingConsolePrefabPart(root, path, "object");
     }
     return *part->SceneObject();
 }
 
-void ThrowMissingConsolePrefabPart(const Engine::SceneObject& root, std::string_view path) {
-    throw Runtime::InvalidDataException("The console's template '" + root.Name()
-                                        + "' has no part '" + std::string(path) + "'.");
+void ThrowMissingConsolePrefabPart(const Engine::SceneObject& root, std::string_view path,
+                                   std::string_view what) {
+    std::string message =
+        "The console's template '" + root.Name() + "' has no " + std::string(what);
+    if (!path.empty()) {
+        message += " at '" + std::string(path) + "'";
+    }
+    throw Runtime::InvalidDataException(message + ".");
 }
 
 }  // namespace Halden::DevConsole

@@ -8,6 +8,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 class Transform;
@@ -21,13 +22,13 @@ namespace Halden::DevConsole {
 InstantiateConsolePrefab(std::string_view name, Engine::Transform* parent = nullptr);
 
 // The object at `path` under `root` ("" is the root itself); an invalid-data error naming the
-// copy and the path when the template has none.
+// template and the path when it has none.
 [[nodiscard]] Engine::SceneObject& ConsolePrefabPart(Engine::SceneObject& root,
                                                      std::string_view path);
 
-// The error of a missing part.
+// The error of a missing part: `what` is "object" or a component's type name.
 [[noreturn]] void ThrowMissingConsolePrefabPart(const Engine::SceneObject& root,
-                                                std::string_view path);
+                                                std::string_view path, std::string_view what);
 
 // The component T of that object, with the same error when it has none.
 template <class T>
@@ -35,7 +36,7 @@ template <class T>
     Engine::SceneObject& part = ConsolePrefabPart(root, path);
     Engine::Ref<T> component = part.GetComponent<T>();
     if (!component) {
-        ThrowMissingConsolePrefabPart(root, path);
+        ThrowMissingConsolePrefabPart(root, path, Runtime::TypeOf<T>()->FullName());
     }
     return component;
 }

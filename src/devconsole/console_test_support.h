@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "devconsole/console_controls.h"
+#include "devconsole/console_test_templates.h"
 #include "devconsole/console_widget.h"
 #include "devconsole/dev_console.h"
 #include "devconsole/dev_console_config.h"
@@ -23,7 +24,6 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/runtime/console.h"
-#include "testing/source_tree.h"
 
 namespace Halden::DevConsole::Testing {
 
@@ -57,10 +57,7 @@ struct TestFolders {
         const std::filesystem::path fonts = folders.Data() / "Resources" / "Fonts";
         std::filesystem::create_directories(fonts);
         std::ofstream(fonts / "Default.json") << R"({"familyName": "Noto Sans"})";
-        std::filesystem::create_directories(folders.Data() / "prefabs");
-        std::filesystem::create_directory_symlink(SourceTree::Assets() / "prefabs"
-                                                      / "Halden.DevConsole",
-                                                  folders.Data() / "prefabs" / "Halden.DevConsole");
+        LinkConsoleTemplates();
     }
 
     Engine::ScopedTestFolders folders;
