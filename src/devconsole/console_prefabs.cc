@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devconsole/console_toggle.h"
+#include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/transform.h"
@@ -18,6 +19,7 @@ Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
     static const bool registered = [] {
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<ConsoleToggleColors>();
+        Engine::ComponentTypes::Register<ToolbarToggleColors>();
         return true;
     }();
     static_cast<void>(registered);

@@ -11,8 +11,10 @@
 #include "devconsole/console_test_support.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/custom_console_window.h"
+#include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/exception.h"
 
 namespace Halden::DevConsole {
@@ -22,6 +24,7 @@ class ConsolePrefabsTest : public Testing::ConsoleTest {
 protected:
     // Puts `objects` in place of the built-in template `name`.
     static void ReplaceTemplate(const std::string& name, const std::string& objects) {
+        Engine::UI::RegisterComponentTypes();
         Engine::Prefab::Register("Halden.DevConsole/" + name,
                                  std::make_shared<Engine::Prefab>(Engine::SceneFile::Parse(
                                      name + ".json", R"({"objects": [)" + objects + "]}")));
@@ -43,6 +46,8 @@ TEST_F(ConsolePrefabsTest, TheBuiltInTemplatesGiveTheControlsTheirSizesAndColour
     ConsoleFlexibleSpace space;
     EXPECT_FLOAT_EQ(space.FlexibleWidth(), 1);
     EXPECT_FLOAT_EQ(space.FlexibleHeight(), 1);
+    ToolbarToggleButton toolbarButton;
+    EXPECT_EQ(toolbarButton.BackgroundColor(), Engine::Color(0.25f, 0.25f, 0.25f, 1));
     ConsoleWindow window;
     EXPECT_FALSE(window.CaptionBarVisible());
     EXPECT_EQ(window.Content()->SceneObject()->Name(), "Content");
