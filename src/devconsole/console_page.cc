@@ -10,12 +10,6 @@
 
 namespace Halden::DevConsole {
 
-namespace {
-
-constexpr int PageMargin = 10;
-
-}  // namespace
-
 ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
     Engine::Ref<Engine::SceneObject> node =
         InstantiateConsolePrefab(scrollable ? "Pages/ScrollableEmptyPage" : "Pages/EmptyPage");
@@ -23,6 +17,7 @@ ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
     _canvasGroup = ConsolePrefabPart<Engine::UI::CanvasGroup>(*node, "");
     _contentRoot = ConsolePrefabPart<Engine::UI::RectTransform>(
         *node, scrollable ? "Viewport/Content" : "Content");
+    _stack = ConsolePrefabPart<Engine::UI::VerticalLayoutGroup>(*_contentRoot->SceneObject(), "");
 }
 
 ConsolePage::~ConsolePage() {
@@ -32,18 +27,13 @@ ConsolePage::~ConsolePage() {
 }
 
 void ConsolePage::AddWidget(std::shared_ptr<IConsoleWidget> widget) {
-    if (!_stack.IsSet()) {
-        _stack = _contentRoot->SceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-        _stack->SetPadding({PageMargin, PageMargin, PageMargin, PageMargin});
-        _stack->SetSpacing(PageMargin);
-        _stack->SetChildForceExpandHeight(false);
-    }
+    _stack->SetEnabled(true);
     _widgets.push_back(widget);
     PlaceWidgetUnder(*widget, *_contentRoot);
 }
 
 void ConsolePage::LayOut() {
-    if (!_stack.IsSet()) {
+    if (!_stack->Enabled()) {
         return;
     }
     Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);
