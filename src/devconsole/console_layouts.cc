@@ -11,10 +11,7 @@
 namespace Halden::DevConsole {
 
 ConsoleColumnsLayout::ConsoleColumnsLayout()
-    : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleColumnsLayout"), OwnArrangement{}) {
-    SetExpandChildWidth(true);
-    SetExpandChildHeight(false);
-}
+    : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleColumnsLayout"), "") {}
 
 ConsoleColumnsLayout& ConsoleColumnsLayout::SetFillMode(ColumnsLayoutFillMode mode) {
     if (mode != _fillMode) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devconsole/console_toggle.h"
+#include "devconsole/console_widget.h"
 #include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
@@ -20,6 +21,7 @@ Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
         Engine::UI::RegisterComponentTypes();
         Engine::ComponentTypes::Register<ConsoleToggleColors>();
         Engine::ComponentTypes::Register<ToolbarToggleColors>();
+        RegisterConsoleWidgetTypes();
         return true;
     }();
     static_cast<void>(registered);

@@ -4,6 +4,7 @@
 
 #include "devconsole/console_prefabs.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -186,6 +187,12 @@ private:
     }
 };
 
+RUNTIME_TYPE_NAME(OwnLayoutGroup, "Halden.DevConsole.OwnLayoutGroup")
+
+void RegisterConsoleWidgetTypes() {
+    Engine::ComponentTypes::Register<OwnLayoutGroup>();
+}
+
 ConsoleLayoutContainer::ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node,
                                                std::string_view contentPath)
     : ConsoleContainer(std::move(node)) {
@@ -195,14 +202,9 @@ ConsoleLayoutContainer::ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> 
     if (!_layout) {
         ThrowMissingConsolePrefabPart(Node(), contentPath, "layout group");
     }
-}
-
-ConsoleLayoutContainer::ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node,
-                                               OwnArrangement)
-    : ConsoleContainer(std::move(node)) {
-    auto own = Node().AddComponent<OwnLayoutGroup>();
-    own->owner = this;
-    _layout = own;
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
+        own->owner = this;
+    }
 }
 
 ConsoleLayoutContainer::~ConsoleLayoutContainer() {

@@ -47,6 +47,9 @@ void InvokeGuarded(const std::function<void()>& handler);
 // Puts the widget's node last under `content`, keeping its world position, at scale 1.
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content);
 
+// Registers the kit's own group type that its templates name (the columns layout's).
+void RegisterConsoleWidgetTypes();
+
 // A widget's node: a copy of the control template "Controls/<name>", whose root carries the
 // rectangle transform and the layout element (and a container's canvas group).
 [[nodiscard]] Engine::Ref<Engine::SceneObject> ControlTemplateCopy(std::string_view name);
@@ -163,14 +166,10 @@ public:
 
 protected:
     // The children hang under the object at `contentPath` of the widget's node ("" for the node
-    // itself), whose horizontal or vertical group the template gives; a window's frame stacks
-    // its caption bar over its "Content".
+    // itself), whose group the template gives: a horizontal or vertical one, or the kit's
+    // "Halden.DevConsole.OwnLayoutGroup", with which the derived container places its children
+    // itself. A window's frame stacks its caption bar over its "Content".
     ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node, std::string_view contentPath);
-
-    // The derived container places its children itself, on its own node.
-    struct OwnArrangement {};
-
-    ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node, OwnArrangement);
     ~ConsoleLayoutContainer() override;
 
     // The layout pass of an Own arrangement along an axis (0 across, 1 down): the sizes, stated
