@@ -188,11 +188,11 @@ private:
     Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> _layout;
 };
 
-// The name is spelled as the console's own code has it.
+// The name is spelled as the console's own code has it; its template's is not.
 class ConsoleVertictalLayout final : public ConsoleLayoutContainer {
 public:
     ConsoleVertictalLayout()
-        : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleVertictalLayout"), "") {}
+        : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleVerticalLayout"), "") {}
 };
 
 class ConsoleFrameUpdateHook;
