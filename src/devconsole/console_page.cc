@@ -11,13 +11,14 @@
 namespace Halden::DevConsole {
 
 ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
-    Engine::Ref<Engine::SceneObject> node =
-        InstantiateConsolePrefab(scrollable ? "Pages/ScrollableEmptyPage" : "Pages/EmptyPage");
+    ConsolePrefabCopy node(
+        InstantiateConsolePrefab(scrollable ? "Pages/ScrollableEmptyPage" : "Pages/EmptyPage"));
     _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "");
     _canvasGroup = ConsolePrefabPart<Engine::UI::CanvasGroup>(*node, "");
     _contentRoot = ConsolePrefabPart<Engine::UI::RectTransform>(
         *node, scrollable ? "Viewport/Content" : "Content");
     _stack = ConsolePrefabPart<Engine::UI::VerticalLayoutGroup>(*_contentRoot->SceneObject(), "");
+    node.Release();
 }
 
 ConsolePage::~ConsolePage() {

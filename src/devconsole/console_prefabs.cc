@@ -6,6 +6,7 @@
 #include "devconsole/console_widget.h"
 #include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -26,6 +27,12 @@ Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
     }();
     static_cast<void>(registered);
     return Engine::Prefab::Load("Halden.DevConsole/" + std::string(name))->Instantiate(parent);
+}
+
+ConsolePrefabCopy::~ConsolePrefabCopy() {
+    if (_root.IsSet()) {
+        Engine::Object::Destroy(_root.Get());
+    }
 }
 
 Engine::SceneObject& ConsolePrefabPart(Engine::SceneObject& root, std::string_view path) {

@@ -5,6 +5,7 @@
 // parts its logic drives by their paths in the copy.
 
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -20,6 +21,27 @@ namespace Halden::DevConsole {
 // the active scene. A missing or bad template fails with an invalid-data error naming it.
 [[nodiscard]] Engine::Ref<Engine::SceneObject>
 InstantiateConsolePrefab(std::string_view name, Engine::Transform* parent = nullptr);
+
+// A fresh copy held while its parts are looked up: destroyed unless released, so that a template
+// without a part leaves nothing behind.
+class ConsolePrefabCopy {
+public:
+    explicit ConsolePrefabCopy(Engine::Ref<Engine::SceneObject> root) : _root(std::move(root)) {}
+
+    ~ConsolePrefabCopy();
+    ConsolePrefabCopy(const ConsolePrefabCopy&) = delete;
+    ConsolePrefabCopy& operator=(const ConsolePrefabCopy&) = delete;
+
+    Engine::SceneObject& operator*() const { return *_root; }
+
+    Engine::SceneObject* operator->() const { return &*_root; }
+
+    // The copy, now the caller's.
+    Engine::Ref<Engine::SceneObject> Release() { return std::exchange(_root, {}); }
+
+private:
+    Engine::Ref<Engine::SceneObject> _root;
+};
 
 // The object at `path` under `root` ("" is the root itself); an invalid-data error naming the
 // template and the path when it has none.

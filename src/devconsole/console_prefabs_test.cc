@@ -14,6 +14,7 @@
 #include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/exception.h"
 
@@ -64,6 +65,14 @@ TEST_F(ConsolePrefabsTest, ATemplateWithoutAPartTheKitDrivesFailsNamingIt) {
                                        {"id": 3, "type": "Engine.UI.LayoutElement"},
                                        {"id": 4, "type": "Engine.UI.CanvasGroup"}]})");
 
+    ReplaceTemplate("Controls/ConsoleFlexibleSpace",
+                    R"({"id": 1, "name": "ConsoleFlexibleSpace",
+                        "components": [{"id": 2, "type": "Engine.UI.RectTransform"}]})");
+    ReplaceTemplate("Pages/EmptyPage",
+                    R"({"id": 1, "name": "EmptyPage",
+                        "components": [{"id": 2, "type": "Engine.UI.RectTransform"},
+                                       {"id": 3, "type": "Engine.UI.CanvasGroup"}]})");
+
     struct Case {
         std::function<void()> build;
         std::string message;
@@ -74,6 +83,10 @@ TEST_F(ConsolePrefabsTest, ATemplateWithoutAPartTheKitDrivesFailsNamingIt) {
          "The console's template 'ConsoleButton' has no Engine.UI.Button."},
         {[] { ConsoleWindow window; },
          "The console's template 'ConsoleWindow' has no object at 'Content'."},
+        {[] { ConsoleFlexibleSpace space; },
+         "The console's template 'ConsoleFlexibleSpace' has no Engine.UI.LayoutElement."},
+        {[] { ConsolePage page(false); },
+         "The console's template 'EmptyPage' has no object at 'Content'."},
     };
     for (const Case& each : cases) {
         try {
@@ -83,9 +96,16 @@ TEST_F(ConsolePrefabsTest, ATemplateWithoutAPartTheKitDrivesFailsNamingIt) {
             EXPECT_EQ(std::string(error.what()), each.message);
         }
     }
-    // The other templates are untouched.
+    // The failed copies are gone at the end of the frame; the other templates are untouched.
     ConsolePage page(true);
     EXPECT_EQ(page.ContentRoot()->SceneObject()->Name(), "Content");
+    StepFrame();
+    for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+        for (const char* failed :
+             {"ConsoleButton", "ConsoleWindow", "ConsoleFlexibleSpace", "EmptyPage"}) {
+            EXPECT_NE(root->Name(), failed);
+        }
+    }
 }
 
 }  // namespace ConsolePrefabsTesting

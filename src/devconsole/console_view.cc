@@ -149,7 +149,7 @@ void ConsoleOverlay::AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) {
 }
 
 Engine::Ref<ConsoleView> ConsoleView::Create() {
-    Engine::Ref<Engine::SceneObject> root = InstantiateConsolePrefab("DevConsole");
+    ConsolePrefabCopy root(InstantiateConsolePrefab("DevConsole"));
     ConsolePrefabPart<Engine::UI::RectTransform>(*root, "")->SetSizeDelta(
         {static_cast<float>(Engine::Screen::Width()),
          static_cast<float>(Engine::Screen::Height())});
@@ -158,6 +158,7 @@ Engine::Ref<ConsoleView> ConsoleView::Create() {
     view->_overlay = std::make_unique<ConsoleOverlay>(*root);
     view->_dashboard = std::make_unique<ConsoleDashboard>(*root);
     view->_dashboard->Close();
+    root.Release();
     return view;
 }
 

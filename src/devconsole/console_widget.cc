@@ -56,9 +56,14 @@ Engine::Ref<Engine::SceneObject> BareWidgetNode(std::string name) {
     return node;
 }
 
-ConsoleWidget::ConsoleWidget(Engine::Ref<Engine::SceneObject> node)
-    : _rectTransform(ConsolePrefabPart<Engine::UI::RectTransform>(*node, ""))
-    , _layoutElement(ConsolePrefabPart<Engine::UI::LayoutElement>(*node, "")) {}
+ConsoleWidget::ConsoleWidget(Engine::Ref<Engine::SceneObject> node) {
+    // Once both are found the widget owns the node, and its destructor takes it away when a
+    // derived widget's constructor fails.
+    ConsolePrefabCopy copy(std::move(node));
+    _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*copy, "");
+    _layoutElement = ConsolePrefabPart<Engine::UI::LayoutElement>(*copy, "");
+    copy.Release();
+}
 
 ConsoleWidget::~ConsoleWidget() {
     if (_rectTransform.IsSet()) {

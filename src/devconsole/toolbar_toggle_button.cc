@@ -15,7 +15,7 @@
 namespace Halden::DevConsole {
 
 ToolbarToggleButton::ToolbarToggleButton() {
-    Engine::Ref<Engine::SceneObject> node = InstantiateConsolePrefab("ToolbarToggleButton");
+    ConsolePrefabCopy node(InstantiateConsolePrefab("ToolbarToggleButton"));
     _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "");
     _background = ConsolePrefabPart<Engine::UI::Image>(*node, "");
     _button = ConsolePrefabPart<Engine::UI::Button>(*node, "");
@@ -24,6 +24,7 @@ ToolbarToggleButton::ToolbarToggleButton() {
     _topTextNode = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "TopText")->SceneObject();
     _bottomTextNode =
         ConsolePrefabPart<Engine::UI::RectTransform>(*node, "BottomText")->SceneObject();
+    node.Release();
     _button->OnClick.Add([this] {
         // A failing handler must not unwind into the input path that delivered the click.
         try {
