@@ -249,8 +249,9 @@ Splitter::Splitter(LayoutOrientation orientation)
     : ConsoleWidget(ControlTemplateCopy("SplitterView"))
     , _orientation(orientation) {
     const bool horizontal = orientation == LayoutOrientation::Horizontal;
-    SetPreferredWidth(horizontal ? -1 : LineWidth);
-    SetPreferredHeight(horizontal ? LineWidth : -1);
+    const float lineWidth = PreferredHeight();
+    SetPreferredWidth(horizontal ? -1 : lineWidth);
+    SetPreferredHeight(horizontal ? lineWidth : -1);
     SetFlexibleWidth(horizontal ? 1 : -1);
     SetFlexibleHeight(horizontal ? -1 : 1);
 }
