@@ -14,8 +14,7 @@
 
 namespace Halden::DevConsole {
 
-Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
-                                                          Engine::Transform* parent) {
+Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name) {
     // A console is built in hosts that read no other UI data: the types its templates name, the
     // UI's and the kit's own, are registered with the first copy (registering again is harmless).
     static const bool registered = [] {
@@ -26,7 +25,7 @@ Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name,
         return true;
     }();
     static_cast<void>(registered);
-    return Engine::Prefab::Load("Halden.DevConsole/" + std::string(name))->Instantiate(parent);
+    return Engine::Prefab::Load("Halden.DevConsole/" + std::string(name))->Instantiate();
 }
 
 ConsolePrefabCopy::~ConsolePrefabCopy() {

@@ -11,16 +11,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/type_info.h"
 
-namespace Engine {
-class Transform;
-}
-
 namespace Halden::DevConsole {
 
-// A copy of the console's template `name` ("Pages/EmptyPage"), under `parent` or at the roots of
-// the active scene. A missing or bad template fails with an invalid-data error naming it.
-[[nodiscard]] Engine::Ref<Engine::SceneObject>
-InstantiateConsolePrefab(std::string_view name, Engine::Transform* parent = nullptr);
+// A copy of the console's template `name` ("Pages/EmptyPage") at the roots of the active scene.
+// A missing or bad template fails with an invalid-data error naming it.
+[[nodiscard]] Engine::Ref<Engine::SceneObject> InstantiateConsolePrefab(std::string_view name);
 
 // A fresh copy held while its parts are looked up: destroyed unless released, so that a template
 // without a part leaves nothing behind.
