@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "devconsole/console_layouts.h"
-#include "platform/engine/font.h"
+#include "devconsole/console_prefabs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -15,10 +15,9 @@
 namespace Halden::DevConsole {
 
 ConsoleButton::ConsoleButton()
-    : ConsoleWidget("ConsoleButton")
-    , _button(Node().AddComponent<Engine::UI::Button>())
-    , _canvasGroup(Node().AddComponent<Engine::UI::CanvasGroup>()) {
-    SetPreferredHeight(ControlHeight);
+    : ConsoleWidget(ControlTemplateCopy("ConsoleButton"))
+    , _button(ConsolePrefabPart<Engine::UI::Button>(Node(), ""))
+    , _canvasGroup(ConsolePrefabPart<Engine::UI::CanvasGroup>(Node(), "")) {
     // A failing handler must not unwind into the input path that delivered the click.
     _button->OnClick.Add([this] {
         try {
@@ -47,12 +46,9 @@ void ConsoleButton::Press() {
 }
 
 ConsoleText::ConsoleText()
-    : ConsoleWidget("ConsoleText")
-    , _label(Node().AddComponent<Engine::UI::UIText>()) {
-    _label->SetFont(Engine::Font::Load("Fonts/Default"));
-    _label->SetFontSize(FontSize);
-    _label->SetColor(_color);
-}
+    : ConsoleWidget(ControlTemplateCopy("ConsoleText"))
+    , _label(ConsolePrefabPart<Engine::UI::UIText>(Node(), ""))
+    , _color(_label->Color()) {}
 
 const std::string& ConsoleText::Text() const {
     return _label->Text();

@@ -22,7 +22,7 @@ namespace Halden::DevConsole {
 
 class TextArea final : public ConsoleWidget {
 public:
-    TextArea() : ConsoleWidget("TextArea") {}
+    TextArea() : ConsoleWidget(ControlTemplateCopy("TextAreaView")) {}
 
     const std::string& Text() const { return _text; }
 
@@ -76,7 +76,7 @@ private:
 class ConsoleText final : public ConsoleWidget {
 public:
     static constexpr float DisabledAlpha = 0.3f;
-    // One line is as high as the font size in the built-in font.
+    // The size its template gives: one line is as high as the font size in the built-in font.
     static constexpr int FontSize = 30;
 
     ConsoleText();
@@ -107,7 +107,7 @@ private:
     void RefreshColor();
 
     Engine::Ref<Engine::UI::UIText> _label;
-    Engine::Color _color = Engine::Color(1, 1, 1, 1);
+    Engine::Color _color;
     bool _enabled = true;
 };
 

@@ -13,7 +13,7 @@ void ThrowItemIndexOutOfRange() {
 }
 
 DropdownWidget::DropdownWidget(const char* name)
-    : ConsoleWidget(name)
+    : ConsoleWidget(BareWidgetNode(name))
     , _view(DropdownView::CreateView(Node())) {
     WriteMaxLines(DefaultMaxLines);
 }

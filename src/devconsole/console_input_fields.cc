@@ -51,7 +51,7 @@ char DigitsInputValidator::ValidateInput(const std::string& text, int charIndex,
 
 template <class TSelf, class TValue>
 SingleValueInputField<TSelf, TValue>::SingleValueInputField(const char* name)
-    : ConsoleWidget(name)
+    : ConsoleWidget(BareWidgetNode(name))
     , _inputField(Node().AddComponent<Engine::UI::InputField>()) {
     SetPreferredHeight(ControlHeight);
     _inputField->OnValidateInput = [this](const std::string& text, int charIndex, char added) {

@@ -11,10 +11,7 @@
 namespace Halden::DevConsole {
 
 ConsoleColumnsLayout::ConsoleColumnsLayout()
-    : ConsoleLayoutContainer("ConsoleColumnsLayout", Arrangement::Own) {
-    SetExpandChildWidth(true);
-    SetExpandChildHeight(false);
-}
+    : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleColumnsLayout"), "") {}
 
 ConsoleColumnsLayout& ConsoleColumnsLayout::SetFillMode(ColumnsLayoutFillMode mode) {
     if (mode != _fillMode) {
@@ -245,17 +242,16 @@ void ConsoleSpace::UpdateView() {
     SetFlexibleHeight(horizontal ? -1 : 1);
 }
 
-ConsoleFlexibleSpace::ConsoleFlexibleSpace() : ConsoleWidget("ConsoleFlexibleSpace") {
-    SetFlexibleWidth(1);
-    SetFlexibleHeight(1);
-}
+ConsoleFlexibleSpace::ConsoleFlexibleSpace()
+    : ConsoleWidget(ControlTemplateCopy("ConsoleFlexibleSpace")) {}
 
 Splitter::Splitter(LayoutOrientation orientation)
-    : ConsoleWidget("SplitterView")
+    : ConsoleWidget(ControlTemplateCopy("SplitterView"))
     , _orientation(orientation) {
     const bool horizontal = orientation == LayoutOrientation::Horizontal;
-    SetPreferredWidth(horizontal ? -1 : LineWidth);
-    SetPreferredHeight(horizontal ? LineWidth : -1);
+    const float lineWidth = PreferredHeight();
+    SetPreferredWidth(horizontal ? -1 : lineWidth);
+    SetPreferredHeight(horizontal ? lineWidth : -1);
     SetFlexibleWidth(horizontal ? 1 : -1);
     SetFlexibleHeight(horizontal ? -1 : 1);
 }

@@ -86,7 +86,7 @@ class ConsoleSpace final : public ConsoleWidget {
 public:
     static constexpr float DefaultSpace = 10;
 
-    ConsoleSpace() : ConsoleWidget("ConsoleSpace") { UpdateView(); }
+    ConsoleSpace() : ConsoleWidget(ControlTemplateCopy("ConsoleSpace")) { UpdateView(); }
 
     LayoutOrientation Orientation() const { return _orientation; }
 
@@ -109,9 +109,10 @@ public:
     ConsoleFlexibleSpace();
 };
 
-// A thin line across the stack it is in.
+// A thin line across the stack it is in, as wide as its template's preferred height.
 class Splitter final : public ConsoleWidget {
 public:
+    // The built-in template's.
     static constexpr float LineWidth = 2;
 
     explicit Splitter(LayoutOrientation orientation);

@@ -1,45 +1,24 @@
 #include "devconsole/console_page.h"
 
+#include "devconsole/console_prefabs.h"
 #include "devconsole/console_widget.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/scroll_rect.h"
 
 namespace Halden::DevConsole {
 
-namespace {
-
-constexpr int PageMargin = 10;
-
-Engine::Ref<Engine::UI::RectTransform> Stretched(Engine::SceneObject& object) {
-    auto rect = object.AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-}  // namespace
-
 ConsolePage::ConsolePage(bool scrollable) : _scrollable(scrollable) {
-    Engine::Ref<Engine::SceneObject> node =
-        Engine::SceneObject::Create(scrollable ? "ScrollableEmptyPage" : "EmptyPage");
-    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
-    _canvasGroup = node->AddComponent<Engine::UI::CanvasGroup>();
-    if (!scrollable) {
-        _contentRoot = Stretched(*Engine::SceneObject::Create("Content", node->Transform()));
-        return;
-    }
-    auto scroll = node->AddComponent<Engine::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    Engine::Ref<Engine::SceneObject> viewport =
-        Engine::SceneObject::Create("Viewport", node->Transform());
-    scroll->SetViewport(Stretched(*viewport));
-    _contentRoot = Stretched(*Engine::SceneObject::Create("Content", viewport->Transform()));
-    scroll->SetContent(_contentRoot);
+    ConsolePrefabCopy node(
+        InstantiateConsolePrefab(scrollable ? "Pages/ScrollableEmptyPage" : "Pages/EmptyPage"));
+    _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "");
+    _canvasGroup = ConsolePrefabPart<Engine::UI::CanvasGroup>(*node, "");
+    _contentRoot = ConsolePrefabPart<Engine::UI::RectTransform>(
+        *node, scrollable ? "Viewport/Content" : "Content");
+    _stack = ConsolePrefabPart<Engine::UI::VerticalLayoutGroup>(*_contentRoot->SceneObject(), "");
+    node.Release();
 }
 
 ConsolePage::~ConsolePage() {
@@ -49,18 +28,13 @@ ConsolePage::~ConsolePage() {
 }
 
 void ConsolePage::AddWidget(std::shared_ptr<IConsoleWidget> widget) {
-    if (!_stack.IsSet()) {
-        _stack = _contentRoot->SceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-        _stack->SetPadding({PageMargin, PageMargin, PageMargin, PageMargin});
-        _stack->SetSpacing(PageMargin);
-        _stack->SetChildForceExpandHeight(false);
-    }
+    _stack->SetEnabled(true);
     _widgets.push_back(widget);
     PlaceWidgetUnder(*widget, *_contentRoot);
 }
 
 void ConsolePage::LayOut() {
-    if (!_stack.IsSet()) {
+    if (!_stack->Enabled()) {
         return;
     }
     Engine::UI::LayoutRebuilder::LayOutImmediate(*_contentRoot);

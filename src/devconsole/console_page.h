@@ -1,8 +1,8 @@
 #pragma once
 
 // A page of the dashboard: a full cell of the paging grid whose widgets hang under its content
-// root, stacked top to bottom (10 apart, 10 in from the edges); a scrollable page puts that root
-// inside a vertical scroll view. The title stays with the
+// root, stacked top to bottom (10 apart, 10 in from the edges, as its template's stack has it); a
+// scrollable page puts that root inside a vertical scroll view. The title stays with the
 // page for its callers; the console shows none.
 
 #include <memory>
@@ -58,7 +58,8 @@ private:
     Engine::Ref<Engine::UI::RectTransform> _rectTransform;
     Engine::Ref<Engine::UI::RectTransform> _contentRoot;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    // Made with the first widget: a page that builds its own view (the log) has none.
+    // The template's stack, switched on with the first widget: a page that builds its own view
+    // (the log) keeps it off.
     Engine::Ref<Engine::UI::VerticalLayoutGroup> _stack;
     bool _scrollable;
     std::vector<std::shared_ptr<IConsoleWidget>> _widgets;

@@ -13,7 +13,7 @@
 
 namespace Halden::DevConsole {
 
-SelectionWidget::SelectionWidget(const char* name) : ConsoleWidget(name) {
+SelectionWidget::SelectionWidget(const char* name) : ConsoleWidget(BareWidgetNode(name)) {
     // The built-in look: a button row as high as a dropdown, its caption across it.
     LayoutElement()->SetMinWidth(200);
     LayoutElement()->SetFlexibleWidth(1);

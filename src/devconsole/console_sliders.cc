@@ -29,7 +29,7 @@ Engine::Ref<Engine::UI::RectTransform> Part(const char* name, Engine::Transform&
 }  // namespace
 
 template <class TSelf, class TValue>
-SliderBase<TSelf, TValue>::SliderBase(const char* name) : ConsoleWidget(name) {
+SliderBase<TSelf, TValue>::SliderBase(const char* name) : ConsoleWidget(BareWidgetNode(name)) {
     SetPreferredHeight(ControlHeight);
     // The view: the control fills the row but for the value's text at the right.
     auto control = Part("Slider", RectTransform()->Transform());

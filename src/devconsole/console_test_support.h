@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "devconsole/console_controls.h"
+#include "devconsole/console_test_templates.h"
 #include "devconsole/console_widget.h"
 #include "devconsole/dev_console.h"
 #include "devconsole/dev_console_config.h"
@@ -49,12 +50,14 @@ private:
 };
 
 // The folders come first: making them resets the process, which the scene layer must follow.
-// Their data folder holds the built-in font the console's texts are drawn in, as the game's does.
+// Their data folder holds the built-in font the console's texts are drawn in and the console's
+// built-in templates, as the game's does.
 struct TestFolders {
     TestFolders() {
         const std::filesystem::path fonts = folders.Data() / "Resources" / "Fonts";
         std::filesystem::create_directories(fonts);
         std::ofstream(fonts / "Default.json") << R"({"familyName": "Noto Sans"})";
+        LinkConsoleTemplates();
     }
 
     Engine::ScopedTestFolders folders;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "devconsole/console_layouts.h"
+#include "devconsole/console_prefabs.h"
 #include "platform/runtime/console.h"
 
 namespace Halden::DevConsole {
@@ -17,6 +18,10 @@ Engine::Color Darkened(Engine::Color color, float factor) {
 }
 
 }  // namespace
+
+ConsoleToggle::ConsoleToggle()
+    : ConsoleWidget(ControlTemplateCopy("ConsoleToggle"))
+    , _colors(ConsolePrefabPart<ConsoleToggleColors>(Node(), "")) {}
 
 bool ConsoleToggle::InteractableInHierarhy() const {
     return _interactable && IsVisibleInHierarchy() && GetParentsAllowInteractions();
@@ -39,12 +44,12 @@ Engine::Vector2 ConsoleToggle::KnobPosition() const {
 }
 
 Engine::Color ConsoleToggle::BarColor() const {
-    const Engine::Color color = _value ? _enabledBarColor : _disabledBarColor;
+    const Engine::Color color = _value ? _colors->enabledBarColor : _colors->disabledBarColor;
     return _interactable && GetParentsAllowInteractions() ? color : Darkened(color, 0.6f);
 }
 
 Engine::Color ConsoleToggle::KnobColor() const {
-    const Engine::Color color = _value ? _enabledKnobColor : _disabledKnobColor;
+    const Engine::Color color = _value ? _colors->enabledKnobColor : _colors->disabledKnobColor;
     return _interactable && GetParentsAllowInteractions() ? color : Darkened(color, 0.5f);
 }
 

@@ -11,17 +11,41 @@
 
 #include "devconsole/console_widget.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/vector2.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
 
 namespace Halden::DevConsole {
+
+// The switch's colours, as its template "Controls/ConsoleToggle" gives them.
+class ConsoleToggleColors final : public Engine::Component {
+public:
+    Engine::Color enabledBarColor;
+    Engine::Color enabledKnobColor;
+    Engine::Color disabledBarColor;
+    Engine::Color disabledKnobColor;
+
+    template <class Self = ConsoleToggleColors>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("enabledBarColor", &Self::enabledBarColor),
+                          Field("enabledKnobColor", &Self::enabledKnobColor),
+                          Field("disabledBarColor", &Self::disabledBarColor),
+                          Field("disabledKnobColor", &Self::disabledKnobColor)};
+    }
+};
+
+RUNTIME_TYPE_NAME(ConsoleToggleColors, "Halden.DevConsole.ConsoleToggleColors")
 
 class ConsoleToggle final : public ConsoleWidget, public IConsoleInteractableWidget {
 public:
     static constexpr float KnobShiftX = 20;
     static constexpr float KnobShiftY = -2;
 
-    ConsoleToggle() : ConsoleWidget("ConsoleToggle") { SetPreferredHeight(ControlHeight); }
+    ConsoleToggle();
 
     bool Value() const { return _value; }
 
@@ -50,10 +74,7 @@ public:
 private:
     bool _value = false;
     bool _interactable = true;
-    Engine::Color _enabledBarColor = Engine::Color(0.30f, 0.69f, 0.31f, 1);
-    Engine::Color _enabledKnobColor = Engine::Color(1, 1, 1, 1);
-    Engine::Color _disabledBarColor = Engine::Color(0.45f, 0.45f, 0.45f, 1);
-    Engine::Color _disabledKnobColor = Engine::Color(0.85f, 0.85f, 0.85f, 1);
+    Engine::Ref<ConsoleToggleColors> _colors;
     Runtime::Event<ConsoleToggle&> _valueChanged;
 };
 

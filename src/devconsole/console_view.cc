@@ -2,6 +2,7 @@
 
 #include "devconsole/console_dashboard_scroll.h"
 #include "devconsole/console_page.h"
+#include "devconsole/console_prefabs.h"
 #include "devconsole/dev_console_config.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -16,21 +17,6 @@
 namespace Halden::DevConsole {
 
 namespace {
-
-Engine::Ref<Engine::UI::RectTransform> StretchedNode(std::string name, Engine::Transform& parent) {
-    auto rect = Engine::SceneObject::Create(std::move(name), parent)
-                    ->AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-Engine::Ref<Engine::UI::Button> ButtonNode(std::string name, Engine::Transform& parent) {
-    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(std::move(name), parent);
-    node->AddComponent<Engine::UI::RectTransform>();
-    return node->AddComponent<Engine::UI::Button>();
-}
 
 void VisitForward(IConsoleWidget& widget, const std::function<void(IConsoleWidget&)>& visit) {
     visit(widget);
@@ -53,32 +39,24 @@ void VisitBackward(IConsoleWidget& widget, const std::function<void(IConsoleWidg
 
 }  // namespace
 
-ConsoleDashboard::ConsoleDashboard(Engine::Transform& parent)
-    : _frame(StretchedNode("Dashboard", parent))
-    , _toolbar(StretchedNode("Toolbar", _frame->Transform())) {
-    Engine::UI::RectTransform& scrollRect = *StretchedNode("Pages", _frame->Transform());
-    Engine::SceneObject& scrollNode = *scrollRect.SceneObject();
-    auto scrollView = scrollNode.AddComponent<Engine::UI::ScrollRect>();
-    scrollView->SetVertical(false);
-    _pagesRoot = Engine::SceneObject::Create("PagesRoot", scrollRect.Transform())
-                     ->AddComponent<Engine::UI::RectTransform>();
-    // The content hangs from the viewport's upper-left corner and grows to the right.
-    _pagesRoot->SetAnchorMin({0, 1});
-    _pagesRoot->SetAnchorMax({0, 1});
-    _pagesRoot->SetPivot({0, 1});
-    _pagesRoot->SetSizeDelta({0, 0});
-    scrollView->SetContent(_pagesRoot);
-    auto grid = _pagesRoot->SceneObject()->AddComponent<Engine::UI::GridLayoutGroup>();
+ConsoleDashboard::ConsoleDashboard(Engine::SceneObject& view)
+    : _frame(ConsolePrefabPart<Engine::UI::RectTransform>(view, "Dashboard"))
+    , _toolbar(ConsolePrefabPart<Engine::UI::RectTransform>(view, "Dashboard/Toolbar"))
+    , _pagesRoot(ConsolePrefabPart<Engine::UI::RectTransform>(view, "Dashboard/Pages/PagesRoot"))
+    , _pageLeftButton(ConsolePrefabPart<Engine::UI::Button>(view, "Dashboard/PageLeftButton"))
+    , _pageRightButton(ConsolePrefabPart<Engine::UI::Button>(view, "Dashboard/PageRightButton"))
+    , _closeConsoleButton1(
+          ConsolePrefabPart<Engine::UI::Button>(view, "Dashboard/CloseConsoleButton1"))
+    , _closeConsoleButton2(
+          ConsolePrefabPart<Engine::UI::Button>(view, "Dashboard/Toolbar/CloseConsoleButton2")) {
+    Engine::SceneObject& scrollNode = ConsolePrefabPart(view, "Dashboard/Pages");
     _scroll = scrollNode.AddComponent<ConsoleDashboardScroll>();
-    _scroll->Configure(scrollView, grid);
+    _scroll->Configure(ConsolePrefabPart<Engine::UI::ScrollRect>(scrollNode, ""),
+                       ConsolePrefabPart<Engine::UI::GridLayoutGroup>(scrollNode, "PagesRoot"));
     _pagesRoot->SceneObject()->AddComponent<ConsoleDashboardScrollContent>()->SetScroll(_scroll);
     _scroll->ContentPositionChanged.Add(
         [this] { _selectedPageIndex = _scroll->GetCellIndex(_scroll->ContentPosition()).x; });
 
-    _pageLeftButton = ButtonNode("PageLeftButton", _frame->Transform());
-    _pageRightButton = ButtonNode("PageRightButton", _frame->Transform());
-    _closeConsoleButton1 = ButtonNode("CloseConsoleButton1", _frame->Transform());
-    _closeConsoleButton2 = ButtonNode("CloseConsoleButton2", _toolbar->Transform());
     _pageLeftButton->OnClick.Add([this] { MoveToPage(_selectedPageIndex - 1, true); });
     _pageRightButton->OnClick.Add([this] { MoveToPage(_selectedPageIndex + 1, true); });
     _closeConsoleButton1->OnClick.Add([this] { CloseConsoleTriggered.Raise(); });
@@ -162,8 +140,8 @@ void ConsoleDashboard::AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget>
     _toolbarWidgets.push_back(std::move(widget));
 }
 
-ConsoleOverlay::ConsoleOverlay(Engine::Transform& parent)
-    : _transform(StretchedNode("Overlay", parent)) {}
+ConsoleOverlay::ConsoleOverlay(Engine::SceneObject& view)
+    : _transform(ConsolePrefabPart<Engine::UI::RectTransform>(view, "Overlay")) {}
 
 void ConsoleOverlay::AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) {
     widget->RectTransform()->Transform().SetParent(&_transform->Transform(), false);
@@ -171,15 +149,16 @@ void ConsoleOverlay::AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) {
 }
 
 Engine::Ref<ConsoleView> ConsoleView::Create() {
-    Engine::Ref<Engine::SceneObject> root = Engine::SceneObject::Create("DevConsole");
-    auto rect = root->AddComponent<Engine::UI::RectTransform>();
-    rect->SetSizeDelta({static_cast<float>(Engine::Screen::Width()),
-                        static_cast<float>(Engine::Screen::Height())});
+    ConsolePrefabCopy root(InstantiateConsolePrefab("DevConsole"));
+    ConsolePrefabPart<Engine::UI::RectTransform>(*root, "")->SetSizeDelta(
+        {static_cast<float>(Engine::Screen::Width()),
+         static_cast<float>(Engine::Screen::Height())});
     auto view = root->AddComponent<ConsoleView>();
-    view->_canvas = root->AddComponent<Engine::UI::Canvas>();
-    view->_overlay = std::make_unique<ConsoleOverlay>(root->Transform());
-    view->_dashboard = std::make_unique<ConsoleDashboard>(root->Transform());
+    view->_canvas = ConsolePrefabPart<Engine::UI::Canvas>(*root, "");
+    view->_overlay = std::make_unique<ConsoleOverlay>(*root);
+    view->_dashboard = std::make_unique<ConsoleDashboard>(*root);
     view->_dashboard->Close();
+    root.Release();
     return view;
 }
 

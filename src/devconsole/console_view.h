@@ -36,7 +36,8 @@ struct DevConsoleConfig;
 
 class ConsoleDashboard final : public IConsoleDashboardDesigner {
 public:
-    explicit ConsoleDashboard(Engine::Transform& parent);
+    // Drives the parts of the view's copy of the template.
+    explicit ConsoleDashboard(Engine::SceneObject& view);
 
     bool IsOpen() const { return _isOpen; }
 
@@ -101,7 +102,7 @@ private:
 
 class ConsoleOverlay final : public IConsoleOverlayDesigner {
 public:
-    explicit ConsoleOverlay(Engine::Transform& parent);
+    explicit ConsoleOverlay(Engine::SceneObject& view);
 
     void AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) override;
 
@@ -116,7 +117,7 @@ private:
 
 class ConsoleView final : public Engine::Behaviour {
 public:
-    // The console's tree, named "DevConsole", closed.
+    // A copy of the console's template "DevConsole", screen-sized, closed.
     static Engine::Ref<ConsoleView> Create();
 
     // The canvas's sorting order; the close buttons close the console.

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "devconsole/console_prefabs.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -43,10 +45,24 @@ void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& c
     child.SetLocalScale(Engine::Vector3(1, 1, 1));
 }
 
-ConsoleWidget::ConsoleWidget(std::string name) {
+Engine::Ref<Engine::SceneObject> ControlTemplateCopy(std::string_view name) {
+    return InstantiateConsolePrefab("Controls/" + std::string(name));
+}
+
+Engine::Ref<Engine::SceneObject> BareWidgetNode(std::string name) {
     Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(std::move(name));
-    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
-    _layoutElement = node->AddComponent<Engine::UI::LayoutElement>();
+    node->AddComponent<Engine::UI::RectTransform>();
+    node->AddComponent<Engine::UI::LayoutElement>();
+    return node;
+}
+
+ConsoleWidget::ConsoleWidget(Engine::Ref<Engine::SceneObject> node) {
+    // Once both are found the widget owns the node, and its destructor takes it away when a
+    // derived widget's constructor fails.
+    ConsolePrefabCopy copy(std::move(node));
+    _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*copy, "");
+    _layoutElement = ConsolePrefabPart<Engine::UI::LayoutElement>(*copy, "");
+    copy.Release();
 }
 
 ConsoleWidget::~ConsoleWidget() {
@@ -123,10 +139,10 @@ void ConsoleWidget::SetFlexibleHeight(float value) {
     _layoutElement->SetFlexibleHeight(value);
 }
 
-ConsoleContainer::ConsoleContainer(std::string name)
-    : ConsoleWidget(std::move(name))
+ConsoleContainer::ConsoleContainer(Engine::Ref<Engine::SceneObject> node)
+    : ConsoleWidget(std::move(node))
     , _content(RectTransform())
-    , _canvasGroup(Node().AddComponent<Engine::UI::CanvasGroup>()) {}
+    , _canvasGroup(ConsolePrefabPart<Engine::UI::CanvasGroup>(Node(), "")) {}
 
 void ConsoleContainer::AddWidget(std::shared_ptr<IConsoleWidget> widget) {
     _widgets.push_back(widget);
@@ -176,46 +192,23 @@ private:
     }
 };
 
-namespace {
+RUNTIME_TYPE_NAME(OwnLayoutGroup, "Halden.DevConsole.OwnLayoutGroup")
 
-// The console's stacks: children stretched across, kept at their preferred length along.
-template <class Group>
-Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> AddStack(Engine::SceneObject& node,
-                                                                  bool vertical) {
-    auto group = node.AddComponent<Group>();
-    group->SetChildControlWidth(true);
-    group->SetChildControlHeight(true);
-    group->SetChildForceExpandWidth(vertical);
-    group->SetChildForceExpandHeight(false);
-    return group;
+void RegisterConsoleWidgetTypes() {
+    Engine::ComponentTypes::Register<OwnLayoutGroup>();
 }
 
-}  // namespace
-
-ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name, Arrangement arrangement,
-                                               bool framed)
-    : ConsoleContainer(std::move(name)) {
-    Engine::SceneObject* content = &Node();
-    if (framed) {
-        AddStack<Engine::UI::VerticalLayoutGroup>(Node(), true);
-        auto rect = Engine::SceneObject::Create("Content", RectTransform()->Transform())
-                        ->AddComponent<Engine::UI::RectTransform>();
-        SetContent(rect);
-        content = rect->SceneObject().Get();
+ConsoleLayoutContainer::ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node,
+                                               std::string_view contentPath)
+    : ConsoleContainer(std::move(node)) {
+    Engine::SceneObject& content = ConsolePrefabPart(Node(), contentPath);
+    SetContent(ConsolePrefabPart<Engine::UI::RectTransform>(content, ""));
+    _layout = content.GetComponent<Engine::UI::HorizontalOrVerticalLayoutGroup>();
+    if (!_layout) {
+        ThrowMissingConsolePrefabPart(Node(), contentPath, "layout group");
     }
-    switch (arrangement) {
-    case Arrangement::Vertical:
-        _layout = AddStack<Engine::UI::VerticalLayoutGroup>(*content, true);
-        break;
-    case Arrangement::Horizontal:
-        _layout = AddStack<Engine::UI::HorizontalLayoutGroup>(*content, false);
-        break;
-    case Arrangement::Own: {
-        auto own = content->AddComponent<OwnLayoutGroup>();
+    if (auto own = _layout.As<OwnLayoutGroup>()) {
         own->owner = this;
-        _layout = own;
-        break;
-    }
     }
 }
 

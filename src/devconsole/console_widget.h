@@ -1,16 +1,17 @@
 #pragma once
 
 // The developer console's widget kit: every widget is a node of the UI tree (a scene object with
-// a rectangle transform) that the widget object owns and destroys when it goes. Containers
-// (windows, layouts, rows) hold their children's nodes under their content node and gate input
-// for everything below them with a canvas group. Widgets are made by the Add* functions of
-// their kinds, which add them to a container and hand them back; the fluent Set* functions of
-// the extension classes return the widget they were given, so calls chain.
+// a rectangle transform, copied from the widget's built-in template) that the widget object owns
+// and destroys when it goes. Containers (windows, layouts, rows) hold their children's nodes under
+// their content node and gate input for everything below them with a canvas group. Widgets are made
+// by the Add* functions of their kinds, which add them to a container and hand them back; the
+// fluent Set* functions of the extension classes return the widget they were given, so calls chain.
 
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,12 +47,22 @@ void InvokeGuarded(const std::function<void()>& handler);
 // Puts the widget's node last under `content`, keeping its world position, at scale 1.
 void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content);
 
+// Registers the kit's own group type that its templates name (the columns layout's).
+void RegisterConsoleWidgetTypes();
+
+// A widget's node: a copy of the control template "Controls/<name>", whose root carries the
+// rectangle transform and the layout element (and a container's canvas group).
+[[nodiscard]] Engine::Ref<Engine::SceneObject> ControlTemplateCopy(std::string_view name);
+// The node of a widget without a template of its own: those two components only.
+[[nodiscard]] Engine::Ref<Engine::SceneObject> BareWidgetNode(std::string name);
+
 class ConsoleWidget : public IConsoleWidget {
 public:
     // The preferred height of a control's row, as the built-in views have.
     static constexpr float ControlHeight = 40;
 
-    explicit ConsoleWidget(std::string name);
+    // Takes over `node` (ControlTemplateCopy, BareWidgetNode).
+    explicit ConsoleWidget(Engine::Ref<Engine::SceneObject> node);
     ~ConsoleWidget() override;
     // A widget is one node of the tree: never copied.
     ConsoleWidget(const ConsoleWidget&) = delete;
@@ -96,7 +107,7 @@ class ConsoleContainer : public ConsoleWidget,
                          public IConsoleInteractableWidget,
                          public IConsoleContainerWidget {
 public:
-    explicit ConsoleContainer(std::string name);
+    explicit ConsoleContainer(Engine::Ref<Engine::SceneObject> node);
 
     const std::vector<std::shared_ptr<IConsoleWidget>>& Widgets() const override {
         return _widgets;
@@ -154,16 +165,11 @@ public:
     }
 
 protected:
-    enum class Arrangement {
-        Vertical,
-        Horizontal,
-        // The derived container places its children itself.
-        Own,
-    };
-
-    // With `framed`, the children hang under a "Content" node below the container's own frame,
-    // which stacks what the derived container puts above it (a caption bar) and the content.
-    ConsoleLayoutContainer(std::string name, Arrangement arrangement, bool framed = false);
+    // The children hang under the object at `contentPath` of the widget's node ("" for the node
+    // itself), whose group the template gives: a horizontal or vertical one, or the kit's
+    // "Halden.DevConsole.OwnLayoutGroup", with which the derived container places its children
+    // itself. A window's frame stacks its caption bar over its "Content".
+    ConsoleLayoutContainer(Engine::Ref<Engine::SceneObject> node, std::string_view contentPath);
     ~ConsoleLayoutContainer() override;
 
     // The layout pass of an Own arrangement along an axis (0 across, 1 down): the sizes, stated
@@ -182,11 +188,11 @@ private:
     Engine::Ref<Engine::UI::HorizontalOrVerticalLayoutGroup> _layout;
 };
 
-// The name is spelled as the console's own code has it.
+// The name is spelled as the console's own code has it; its template's is not.
 class ConsoleVertictalLayout final : public ConsoleLayoutContainer {
 public:
     ConsoleVertictalLayout()
-        : ConsoleLayoutContainer("ConsoleVertictalLayout", Arrangement::Vertical) {}
+        : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleVerticalLayout"), "") {}
 };
 
 class ConsoleFrameUpdateHook;
@@ -194,7 +200,7 @@ class ConsoleFrameUpdateHook;
 class ConsoleHorizontalLayout final : public ConsoleLayoutContainer {
 public:
     ConsoleHorizontalLayout()
-        : ConsoleLayoutContainer("ConsoleHorizontalLayout", Arrangement::Horizontal) {}
+        : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleHorizontalLayout"), "") {}
 
     // Raised once a frame, after the frame's updates, while the layout is shown.
     Runtime::Event<>& FrameUpdate();

@@ -1,20 +1,14 @@
 #include "devconsole/custom_console_window.h"
 
+#include "devconsole/console_prefabs.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/transform.h"
-#include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/rect_transform.h"
 
 namespace Halden::DevConsole {
 
 ConsoleWindow::ConsoleWindow()
-    : ConsoleLayoutContainer("ConsoleWindow", Arrangement::Vertical, true)
-    , _captionRoot(Engine::SceneObject::Create("Caption", RectTransform()->Transform())) {
-    _captionRoot->AddComponent<Engine::UI::RectTransform>();
-    _captionRoot->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(CaptionHeight);
-    // The bar above the content.
-    _captionRoot->Transform().SetAsFirstSibling();
-    _captionRoot->SetActive(false);
+    : ConsoleLayoutContainer(ControlTemplateCopy("ConsoleWindow"), "Content")
+    , _captionRoot(ConsolePrefabPart<Engine::UI::RectTransform>(Node(), "Caption")->SceneObject()) {
 }
 
 void ConsoleWindow::SetCaption(std::string caption) {

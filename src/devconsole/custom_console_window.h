@@ -15,6 +15,7 @@ namespace Halden::DevConsole {
 
 class ConsoleWindow : public ConsoleLayoutContainer {
 public:
+    // The caption bar's height in its template.
     static constexpr float CaptionHeight = 40;
 
     ConsoleWindow();

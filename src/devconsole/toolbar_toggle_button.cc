@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "devconsole/console_prefabs.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
@@ -13,26 +14,17 @@
 
 namespace Halden::DevConsole {
 
-namespace {
-
-Engine::Ref<Engine::SceneObject> Part(const char* name, Engine::Transform& parent) {
-    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(name, parent);
-    node->AddComponent<Engine::UI::RectTransform>();
-    node->SetActive(false);
-    return node;
-}
-
-}  // namespace
-
 ToolbarToggleButton::ToolbarToggleButton() {
-    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create("ToolbarToggleButton");
-    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
-    _background = node->AddComponent<Engine::UI::Image>();
-    _button = node->AddComponent<Engine::UI::Button>();
-    _icon = Part("Icon", node->Transform())->AddComponent<Engine::UI::Image>();
-    _topTextNode = Part("TopText", node->Transform());
-    _bottomTextNode = Part("BottomText", node->Transform());
-    _background->SetColor(_colorOff);
+    ConsolePrefabCopy node(InstantiateConsolePrefab("ToolbarToggleButton"));
+    _rectTransform = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "");
+    _background = ConsolePrefabPart<Engine::UI::Image>(*node, "");
+    _button = ConsolePrefabPart<Engine::UI::Button>(*node, "");
+    _colors = ConsolePrefabPart<ToolbarToggleColors>(*node, "");
+    _icon = ConsolePrefabPart<Engine::UI::Image>(*node, "Icon");
+    _topTextNode = ConsolePrefabPart<Engine::UI::RectTransform>(*node, "TopText")->SceneObject();
+    _bottomTextNode =
+        ConsolePrefabPart<Engine::UI::RectTransform>(*node, "BottomText")->SceneObject();
+    node.Release();
     _button->OnClick.Add([this] {
         // A failing handler must not unwind into the input path that delivered the click.
         try {
@@ -105,7 +97,7 @@ void ToolbarToggleButton::SetValue(bool value, bool raiseEvent) {
         return;
     }
     _value = value;
-    _background->SetColor(_value ? _colorOn : _colorOff);
+    _background->SetColor(_value ? _colors->colorOn : _colors->colorOff);
     if (raiseEvent) {
         ValueChanged.Raise(*this);
     }

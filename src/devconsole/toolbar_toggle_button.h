@@ -3,15 +3,19 @@
 // A two-state button of the dashboard's toolbar (log, frame-rate meter, overlay button, ...): a
 // click flips its value and raises ValueChanged; setting the value from code never does, so code
 // that mirrors a state into the button does not loop back into its handler. The background takes
-// the on or off colour; the top and bottom texts and the icon show only when set.
+// the on or off colour; the top and bottom texts and the icon show only when set. The nodes and
+// colours are the built-in template "ToolbarToggleButton".
 
 #include <functional>
 #include <string>
 
 #include "devconsole/console_contracts.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 class SceneObject;
@@ -24,6 +28,21 @@ class Image;
 }  // namespace Engine::UI
 
 namespace Halden::DevConsole {
+
+// The button's background colours, as its template "ToolbarToggleButton" gives them.
+class ToolbarToggleColors final : public Engine::Component {
+public:
+    Engine::Color colorOn;
+    Engine::Color colorOff;
+
+    template <class Self = ToolbarToggleColors>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("colorOn", &Self::colorOn),
+                          Runtime::Field("colorOff", &Self::colorOff)};
+    }
+};
+
+RUNTIME_TYPE_NAME(ToolbarToggleColors, "Halden.DevConsole.ToolbarToggleColors")
 
 class ToolbarToggleButton final : public IConsoleDashboardWidget {
 public:
@@ -76,8 +95,7 @@ private:
     Engine::Ref<Engine::SceneObject> _bottomTextNode;
     std::string _topText;
     std::string _bottomText;
-    Engine::Color _colorOn = Engine::Color(0.26f, 0.55f, 0.95f, 1);
-    Engine::Color _colorOff = Engine::Color(0.25f, 0.25f, 0.25f, 1);
+    Engine::Ref<ToolbarToggleColors> _colors;
     bool _value = false;
 };
 

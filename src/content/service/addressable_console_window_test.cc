@@ -4,6 +4,7 @@
 
 #include "content/service/common_addressable_service_dev.h"
 #include "content/service/content_service_test_support.h"
+#include "devconsole/console_test_templates.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
@@ -37,6 +38,8 @@ TEST(AddressableConsoleWindowTest, BytesAreShownInTheLargestUnitThatFits) {
 
 class AddressableConsoleWindowHostTest : public ::testing::Test, protected Testing::ContentTest {
 protected:
+    AddressableConsoleWindowHostTest() { Halden::DevConsole::Testing::LinkConsoleTemplates(); }
+
     // A host whose container holds a development service, bound as its module binds it.
     std::shared_ptr<CommonAddressableService_Dev> RunHost() {
         auto service = std::make_shared<CommonAddressableService_Dev>();
