@@ -13,6 +13,7 @@
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
@@ -361,6 +362,58 @@ TEST_F(InteriorObjectTest, RoomsSaveTheirPiecesAndSetThemOutAgain) {
     EXPECT_FALSE(room->HasInteriorObject("Vase"));
     EXPECT_EQ(room->InteriorObjectIds(), (std::vector<std::string>{"Table", "Table"}));
     EXPECT_FALSE(vase.SceneObject()->ActiveSelf());
+}
+
+// The editor's hand snaps to the half-unit grid, keeps a floor piece on its floor within its
+// bounds, puts a wall piece exactly onto the wall it is dragged over, and selects only pieces of
+// the current room.
+TEST_F(InteriorObjectTest, TheEditorsHandSnapsClampsAndSelectsInTheCurrentRoom) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto other = Room(HomeRoomType::RightRoom, {20, 2, 0}, {5, 2, 5});
+    auto set = Set({room, other});
+    auto hand = Engine::SceneObject::Create("Hand")->AddComponent<InteriorDragController>();
+
+    const struct {
+        float value;
+        float snapped;
+    } snaps[] = {{0.74f, 1.0f}, {0.25f, 0.5f}, {0.75f, 1.5f}, {-0.3f, 0.0f}, {2.2f, 2.5f}};
+
+    for (const auto& each : snaps) {
+        EXPECT_FLOAT_EQ(hand->Snap(each.value), each.snapped) << each.value;
+    }
+
+    // A 3-wide bed dragged past the room's edge stops at its bounds (x ±3.5, z ±4), on the floor.
+    auto bed = Make("Bed", {0, 0, 0}, room.Get());
+    Engine::Testing::ExpectNear(hand->ClampDragPosition(*bed, {12.3f, 0.8f, -9}, {0, 1, 0}, {}),
+                                {3.5f, 0, -4}, "bed");
+    // A picture over the side wall takes the wall's exact x, over the back wall its exact z;
+    // over anything else it stays where it hangs.
+    auto picture = Make("Picture", {1, 2, 5}, room.Get());
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {-4.8f, 2.2f, 1.2f}, {1, 0, 0}, {-4.93f, 2.2f, 1.2f}),
+        {-4.93f, 2.5f, 1.5f}, "side wall");
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {1.2f, 2.2f, 4.8f}, {0, 0, -1}, {1.2f, 2.2f, 4.97f}),
+        {1.5f, 2.5f, 4.97f}, "back wall");
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {1.2f, 2.2f, 0}, {0, 1, 0}, {1.2f, 0, 0}), {1, 2, 5},
+        "floor");
+
+    int changes = 0;
+    auto changed = hand->SelectionChanged.Subscribe([&changes] { ++changes; });
+    auto away = Make("Table", {20, 0.5f, 0}, other.Get());
+    hand->Select(*away);
+    EXPECT_EQ(hand->Selected(), nullptr) << "another room's piece";
+    hand->Select(*bed);
+    hand->Select(*bed);
+    EXPECT_EQ(hand->Selected(), bed.Get());
+    EXPECT_TRUE(bed->IsSelected());
+    EXPECT_EQ(changes, 1);
+    hand->RemoveSelection();
+    EXPECT_EQ(hand->Selected(), nullptr);
+    EXPECT_FALSE(bed->IsSelected());
+    EXPECT_EQ(changes, 1) << "a deselection raises nothing";
+    Engine::Object::Destroy(hand->SceneObject().Get());
 }
 
 // A drop is a pack carrying the product at half size, without a hold on the walkable area: a

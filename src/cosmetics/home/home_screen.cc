@@ -264,25 +264,34 @@ void HomeScreen::StartPages() {
         RoomObjectSelectButton::Pressed pressed;
         switch (page->Type()) {
         case HomeScreenType::Floor:
-            placed = [this](const std::string& id) { return IsFloorSelected(id); };
-            pressed = [this](const std::string& id) { SetFloor(id); };
+            placed = [this](const std::string& id) {
+                return IsFloorSelected(id);
+            };
+            pressed = [this](const std::string& id) {
+                SetFloor(id);
+            };
             break;
         case HomeScreenType::Wall:
             placed = [](const std::string& id) {
                 const Engine::Ref<HomeRoomSet>& set = HomeRoomSet::Instance();
                 return set && set->IsWallSelected(id);
             };
-            pressed = [this](const std::string& id) { SetWalls(id); };
+            pressed = [this](const std::string& id) {
+                SetWalls(id);
+            };
             break;
         default:
             placed = [](const std::string& id) {
                 const Engine::Ref<HomeRoomSet>& set = HomeRoomSet::Instance();
                 return set && set->HasInteriorObject(id);
             };
-            pressed = [this](const std::string& id) { AddOrRemoveInteriorObject(id); };
+            pressed = [this](const std::string& id) {
+                AddOrRemoveInteriorObject(id);
+            };
             break;
         }
-        StartRoutine(page->Initialize(*this, std::move(ids), std::move(placed), std::move(pressed)));
+        StartRoutine(
+            page->Initialize(*this, std::move(ids), std::move(placed), std::move(pressed)));
     }
 }
 

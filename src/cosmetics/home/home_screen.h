@@ -23,6 +23,7 @@
 namespace Engine {
 class SceneObject;
 class Transform;
+
 namespace UI {
 class Button;
 class CanvasGroup;
@@ -51,6 +52,7 @@ public:
     const Engine::Ref<Engine::UI::Button>& Button() const { return _button; }
 
     bool ShowBadge() const { return _showBadge; }
+
     void SetShowBadge(bool show);
 
     void ActiveState(bool active);

@@ -34,9 +34,10 @@ void TouchZone::OnEnable() {
     const auto rect =
         parent ? parent->SceneObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
     const float height = rect ? rect->Rect().height : 0;
-    _screenDragOffset = height > 0 ? Engine::Vector2{0, _dragOffset / height
-                                                            * static_cast<float>(Engine::Screen::Height())}
-                                   : Engine::Vector2{};
+    _screenDragOffset = height > 0
+                            ? Engine::Vector2{0, _dragOffset / height
+                                                     * static_cast<float>(Engine::Screen::Height())}
+                            : Engine::Vector2{};
 }
 
 Engine::Vector3 TouchZone::Lifted(const Engine::Vector2& position) const {
@@ -70,7 +71,8 @@ void TouchZone::OnPointerUp(const Engine::UI::PointerEventData& eventData) {
 }
 
 InteriorDragCamera::InteriorDragCamera()
-    : _autoScrollDampCurve({{0, 1, 0, 0}, {0.7f, 0.9f, -0.5f, -0.5f}, {1, 0.01f, -0.85f, -0.85f}}) {}
+    : _autoScrollDampCurve({{0, 1, 0, 0}, {0.7f, 0.9f, -0.5f, -0.5f}, {1, 0.01f, -0.85f, -0.85f}}) {
+}
 
 Engine::Camera* InteriorDragCamera::Camera() const {
     const Engine::Ref<GameplayCamera>& game = GameplayCamera::Instance();
@@ -225,7 +227,7 @@ void InteriorDragCamera::OnDrag(Engine::Vector3 start, Engine::Vector3 current,
 void InteriorDragCamera::OnEndDrag(Engine::Vector3) {
     if (!_isDraggingSceneObject) {
         _cameraScrollVelocity = Ground(_camVelocity) * -0.5f;
-        _timeRealDragStop = Engine::Time::RealtimeSinceStartup();
+        _timeRealDragStop = static_cast<float>(Engine::Time::UnscaledTime());
     }
     _isDragging = false;
 }
@@ -235,14 +237,14 @@ void InteriorDragCamera::Update() {
     if (speed == 0) {
         return;
     }
-    const Engine::Vector2 heading = speed > 1e-5f ? _cameraScrollVelocity / speed
-                                                  : Engine::Vector2{};
+    const Engine::Vector2 heading =
+        speed > 1e-5f ? _cameraScrollVelocity / speed : Engine::Vector2{};
     const float ramp = Engine::Mathf::Clamp01(
-        (Engine::Time::RealtimeSinceStartup() - _timeRealDragStop) * _dampFactorTimeMultiplier);
+        (static_cast<float>(Engine::Time::UnscaledTime()) - _timeRealDragStop)
+        * _dampFactorTimeMultiplier);
     // A maximum of 0 or less reads the curve at its start rather than dividing by it.
-    const float along = _autoScrollVelocityMax > 0
-                            ? Engine::Mathf::Clamp01(1 - speed / _autoScrollVelocityMax)
-                            : 0;
+    const float along =
+        _autoScrollVelocityMax > 0 ? Engine::Mathf::Clamp01(1 - speed / _autoScrollVelocityMax) : 0;
     const float factor =
         _autoScrollDampCurve.Keys().empty() ? 1 : _autoScrollDampCurve.Evaluate(along);
     const Engine::Vector2 brake =
@@ -262,11 +264,10 @@ void InteriorDragCamera::LateUpdate() {
     const float dt = Engine::Time::UnscaledDeltaTime();
     if (_isDragging) {
         const Engine::Vector3 at = view->Position();
-        view->SetPosition(_isSmoothingEnabled
-                              ? at
-                                    + (_targetPositionClamped - at)
-                                          * Engine::Mathf::Clamp01(dt * _camFollowFactor)
-                              : _targetPositionClamped);
+        view->SetPosition(
+            _isSmoothingEnabled
+                ? at + (_targetPositionClamped - at) * Engine::Mathf::Clamp01(dt * _camFollowFactor)
+                : _targetPositionClamped);
     }
     Engine::Vector3 p = view->Position();
     p.x -= _cameraScrollVelocity.x * dt;

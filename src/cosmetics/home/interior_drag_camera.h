@@ -88,6 +88,7 @@ public:
     void SetSmoothingEnabled(bool enabled) { _isSmoothingEnabled = enabled; }
 
     const Engine::Vector2& CamPosMin() const { return _camPosMin; }
+
     const Engine::Vector2& CamPosMax() const { return _camPosMax; }
 
     // The edge band per axis.
@@ -118,22 +119,21 @@ public:
     template <class Self = InteriorDragCamera>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_touchZone", &Self::_touchZone),
-                          Field("_camOverdragMargin", &Self::_camOverdragMargin),
-                          Field("_boundaryMin", &Self::_boundaryMin),
-                          Field("_boundaryMax", &Self::_boundaryMax),
-                          Field("_camFollowFactor", &Self::_camFollowFactor),
-                          Field("_autoScrollDamp", &Self::_autoScrollDamp),
-                          Field("_autoScrollDampCurve", &Self::_autoScrollDampCurve),
-                          Field("_dragBackSpringFactor", &Self::_dragBackSpringFactor),
-                          Field("_autoScrollVelocityMax", &Self::_autoScrollVelocityMax),
-                          Field("_dampFactorTimeMultiplier", &Self::_dampFactorTimeMultiplier),
-                          Field("_is2dOverdragMarginEnabled", &Self::_is2dOverdragMarginEnabled),
-                          Field("_camOverdragMargin2d", &Self::_camOverdragMargin2d),
-                          Field("_useUntransformedCamBoundary",
-                                &Self::_useUntransformedCamBoundary),
-                          Field("_maxHorizonFallbackDistance",
-                                &Self::_maxHorizonFallbackDistance)};
+        return std::tuple{
+            Field("_touchZone", &Self::_touchZone),
+            Field("_camOverdragMargin", &Self::_camOverdragMargin),
+            Field("_boundaryMin", &Self::_boundaryMin),
+            Field("_boundaryMax", &Self::_boundaryMax),
+            Field("_camFollowFactor", &Self::_camFollowFactor),
+            Field("_autoScrollDamp", &Self::_autoScrollDamp),
+            Field("_autoScrollDampCurve", &Self::_autoScrollDampCurve),
+            Field("_dragBackSpringFactor", &Self::_dragBackSpringFactor),
+            Field("_autoScrollVelocityMax", &Self::_autoScrollVelocityMax),
+            Field("_dampFactorTimeMultiplier", &Self::_dampFactorTimeMultiplier),
+            Field("_is2dOverdragMarginEnabled", &Self::_is2dOverdragMarginEnabled),
+            Field("_camOverdragMargin2d", &Self::_camOverdragMargin2d),
+            Field("_useUntransformedCamBoundary", &Self::_useUntransformedCamBoundary),
+            Field("_maxHorizonFallbackDistance", &Self::_maxHorizonFallbackDistance)};
     }
 
 protected:
@@ -169,6 +169,7 @@ private:
     Engine::Vector2 _cameraScrollVelocity;
     Engine::Vector3 _camVelocity;
     Engine::Vector3 _posLastFrame;
+    // Unscaled seconds since start-up when the last drag ended: a paused game still glides.
     float _timeRealDragStop = 0;
     bool _isDragging = false;
     bool _isDraggingSceneObject = false;

@@ -21,7 +21,8 @@ void InteriorDragController::OnEnable() {
     if (!_touchZone) {
         return;
     }
-    _pointerClick = _touchZone->PointerClick.Subscribe(this, &InteriorDragController::OnPointerClick);
+    _pointerClick =
+        _touchZone->PointerClick.Subscribe(this, &InteriorDragController::OnPointerClick);
     _pointerDown = _touchZone->PointerDown.Subscribe(this, &InteriorDragController::OnPointerDown);
     _pointerUp = _touchZone->PointerUp.Subscribe([this] { EndInteriorObjectTransformMove(); });
     _beginDrag = _touchZone->BeginDrag.Subscribe(this, &InteriorDragController::OnBeginDrag);
@@ -77,10 +78,10 @@ InteriorDragController::GetClosestColliderAtScreenPoint(const Engine::Vector3& p
     const Engine::Ray ray = camera->ScreenPointToRay(pixel);
     // The pieces' boxes are their overlap triggers: the cast sees triggers, but of them only the
     // pieces' boxes stop it (a room's own trigger box surrounds everything in it).
-    for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(
-             ray.origin, ray.direction, Engine::Mathf::Infinity,
-             Engine::Layers::GetMask({"Default", InteriorObject::kLayer}),
-             Engine::QueryTriggerInteraction::Collide)) {
+    for (const Engine::RaycastHit& hit :
+         Engine::Physics::RaycastAll(ray.origin, ray.direction, Engine::Mathf::Infinity,
+                                     Engine::Layers::GetMask({"Default", InteriorObject::kLayer}),
+                                     Engine::QueryTriggerInteraction::Collide)) {
         if (!hit.collider) {
             continue;
         }
@@ -137,8 +138,8 @@ void InteriorDragController::RequestDrag(const Engine::Vector3& pixel) {
     _currentlyDraggedTransformPosition = _currentDragStartPos = at;
     _draggedTransformOffset = _draggedTransformHeightOffset = _draggedItemCustomOffset = {};
     Engine::Vector3 below = at;
-    if (const std::optional<Engine::RaycastHit> surface = _interiorDragCamera->RaycastSurface(
-            {at, -_interiorDragCamera->RefPlane().normal})) {
+    if (const std::optional<Engine::RaycastHit> surface =
+            _interiorDragCamera->RaycastSurface({at, -_interiorDragCamera->RefPlane().normal})) {
         below = surface->point;
         _draggedTransformHeightOffset = at - below;
     }
@@ -155,7 +156,8 @@ InteriorDragController::ComputeDragPosition(InteriorObject& piece,
     if (camera != nullptr) {
         Engine::Ray ray = camera->ScreenPointToRay(pixel);
         ray.origin = ray.origin + _draggedTransformOffset;
-        if (const std::optional<Engine::RaycastHit> hit = _interiorDragCamera->RaycastSurface(ray)) {
+        if (const std::optional<Engine::RaycastHit> hit =
+                _interiorDragCamera->RaycastSurface(ray)) {
             surfacePoint = hit->point;
             normal = hit->normal;
         }
@@ -169,10 +171,10 @@ float InteriorDragController::Snap(float value) const {
     return Engine::Mathf::Round(value / _snapUnitSize) * _snapUnitSize + _snapOffset;
 }
 
-Engine::Vector3 InteriorDragController::ClampDragPosition(InteriorObject& piece,
-                                                          const Engine::Vector3& position,
-                                                          const Engine::Vector3& normal,
-                                                          const Engine::Vector3& surfacePoint) const {
+Engine::Vector3
+InteriorDragController::ClampDragPosition(InteriorObject& piece, const Engine::Vector3& position,
+                                          const Engine::Vector3& normal,
+                                          const Engine::Vector3& surfacePoint) const {
     Engine::Vector3 p{Snap(position.x), Snap(position.y), Snap(position.z)};
     const Engine::Bounds bounds = piece.GetMotionBounds();
     const std::string& tag = piece.SceneObject()->Tag();
@@ -199,8 +201,8 @@ void InteriorDragController::DragStep(const Engine::Vector3& pixel) {
         return;
     }
     // Whatever moved the piece since the last step keeps its share of the move.
-    _draggedItemCustomOffset =
-        _draggedItemCustomOffset + piece->Transform().Position() - _currentlyDraggedTransformPosition;
+    _draggedItemCustomOffset = _draggedItemCustomOffset + piece->Transform().Position()
+                               - _currentlyDraggedTransformPosition;
     const DragPosition to = ComputeDragPosition(*piece, pixel);
     piece->SetPosition(to.position);
     piece->FixPosition(to.normal);

@@ -30,11 +30,9 @@ constexpr int kTopHoldFrames = 10;
 
 // --- RoomObjectSelectButton ---
 
-Engine::Ref<RoomObjectSelectButton> RoomObjectSelectButton::Create(const std::string& id,
-                                                                   int siblingIndex,
-                                                                   Engine::Transform& parent,
-                                                                   HomeScreen& screen,
-                                                                   Pressed callback) {
+Engine::Ref<RoomObjectSelectButton>
+RoomObjectSelectButton::Create(const std::string& id, int siblingIndex, Engine::Transform& parent,
+                               HomeScreen& screen, Pressed callback) {
     const Engine::Ref<RoomObjectSelectButtonFactory>& factory =
         RoomObjectSelectButtonFactory::Instance();
     if (!factory) {
@@ -104,8 +102,7 @@ void RoomObjectSelectButton::TryShowTutorials() {
         return;
     }
     TryShowTutorial(GameSettings::Get().FirstPurchaseTutorialHomeProductPurchaseId(), kBedMission);
-    TryShowTutorial(GameSettings::Get().FirstTutorialHomeProductPurchaseId(),
-                    kFirstProductMission);
+    TryShowTutorial(GameSettings::Get().FirstTutorialHomeProductPurchaseId(), kFirstProductMission);
 }
 
 void RoomObjectSelectButton::TryShowTutorial(const std::string& productId,

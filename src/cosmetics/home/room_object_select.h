@@ -21,6 +21,7 @@
 namespace Engine {
 class SceneObject;
 class Transform;
+
 namespace UI {
 class Image;
 class ScrollRect;
@@ -45,8 +46,8 @@ public:
 
     // A filled slot from the factory under `parent`; none without a factory.
     static Engine::Ref<RoomObjectSelectButton> Create(const std::string& id, int siblingIndex,
-                                                      Engine::Transform& parent,
-                                                      HomeScreen& screen, Pressed callback);
+                                                      Engine::Transform& parent, HomeScreen& screen,
+                                                      Pressed callback);
 
     void Initialize(const std::string& id, int siblingIndex, HomeScreen& screen, Pressed callback,
                     bool isEmpty);
@@ -67,8 +68,10 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_textPlaceholder", &Self::_textPlaceholder),
-                          Field("_icon", &Self::_icon), Field("_checkMark", &Self::_checkMark),
-                          Field("_empty", &Self::_empty), Field("_button", &Self::_button),
+                          Field("_icon", &Self::_icon),
+                          Field("_checkMark", &Self::_checkMark),
+                          Field("_empty", &Self::_empty),
+                          Field("_button", &Self::_button),
                           Field("_badgeNew", &Self::_badgeNew)};
     }
 
