@@ -12,6 +12,7 @@
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_screen.h"
 #include "cosmetics/home/home_shop_place.h"
 #include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "production/production_component_types.h"
@@ -414,6 +416,33 @@ TEST_F(InteriorObjectTest, TheEditorsHandSnapsClampsAndSelectsInTheCurrentRoom) 
     EXPECT_FALSE(bed->IsSelected());
     EXPECT_EQ(changes, 1) << "a deselection raises nothing";
     Engine::Object::Destroy(hand->SceneObject().Get());
+}
+
+// A part's button brings its piece into the current room, or takes the piece out of whichever
+// room holds it; a second press while the first piece is on its way adds no second one (F27).
+// The floor tab's pieces count as placed while they stand, its coverings while the room shows
+// them.
+TEST_F(InteriorObjectTest, TheEditorsPartButtonsToggleOnePieceEach) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto set = Set({room});
+    auto screenObject = Engine::SceneObject::Create("HomeScreen");
+    screenObject->AddComponent<Engine::UI::Canvas>();
+    auto screen = screenObject->AddComponent<HomeScreen>();
+    EXPECT_FALSE(screen->IsFloorSelected("Round_Carpet"));
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    for (int i = 0; i < 200 && room->InteriorObjects().empty(); ++i) {
+        StepFrame();
+    }
+    StepFrames(5);
+    ASSERT_EQ(room->InteriorObjects().size(), 1U);
+    EXPECT_TRUE(screen->IsFloorSelected("Round_Carpet"));
+    Engine::Testing::ExpectNear(room->InteriorObjects().front()->Transform().Position(),
+                                {0.5f, 0, 0.5f}, "in the room's middle, on its floor");
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    EXPECT_TRUE(room->InteriorObjects().empty());
+    EXPECT_FALSE(screen->IsFloorSelected("Round_Carpet"));
+    Engine::Object::Destroy(screenObject.Get());
 }
 
 // A drop is a pack carrying the product at half size, without a hold on the walkable area: a

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/factories/base_factory_product.h"
@@ -51,6 +52,13 @@ public:
 
     void Initialize(const std::string& id, int siblingIndex, HomeScreen& screen, Pressed callback,
                     bool isEmpty);
+
+    // Scene configuration and tests.
+    void SetParts(Engine::Ref<Loomwork::UI::LoomButton> button,
+                  Engine::Ref<Engine::UI::Image> checkMark) {
+        _button = std::move(button);
+        _checkMark = std::move(checkMark);
+    }
 
     const std::string& Id() const { return _id; }
 
@@ -120,6 +128,12 @@ public:
     void UpdateButtonSelection();
 
     const std::vector<Engine::Ref<RoomObjectSelectButton>>& Buttons() const { return _buttons; }
+
+    // Scene configuration and tests.
+    void SetParts(Engine::Ref<Engine::SceneObject> buttonRoot, HomeScreenType type) {
+        _buttonRoot = std::move(buttonRoot);
+        _type = type;
+    }
 
     template <class Self = RoomObjectSelectTab>
     static constexpr auto Fields() {

@@ -1,0 +1,94 @@
+#include "cosmetics/home/home_screen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cosmetics/home/home_component_types.h"
+#include "cosmetics/home/room_object_select.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+namespace home_screen_test {
+
+class RoomObjectSelectTabTest : public ::testing::Test, protected Engine::Testing::SceneTest {
+protected:
+    RoomObjectSelectTabTest() {
+        Engine::UI::RegisterComponentTypes();
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterHomeComponentTypes();
+        auto factoryObject = Engine::SceneObject::Create("Factory");
+        auto templates = Engine::SceneObject::Create("Templates");
+        templates->SetActive(false);
+        auto original =
+            Engine::SceneObject::Create("RoomObjectSelectButton", templates->Transform());
+        auto press = Engine::SceneObject::Create("ItemButton", original->Transform());
+        auto mark = Engine::SceneObject::Create("CheckMark", press->Transform());
+        auto button = original->AddComponent<RoomObjectSelectButton>();
+        button->SetParts(press->AddComponent<Loomwork::UI::LoomButton>(),
+                         mark->AddComponent<Engine::UI::Image>());
+        factoryObject->AddComponent<RoomObjectSelectButtonFactory>()->SetTemplate(button);
+        // The pages only hand the screen on to their buttons: it need not open.
+        auto screenObject = Engine::SceneObject::Create("HomeScreen");
+        screenObject->SetActive(false);
+        screen = screenObject->AddComponent<HomeScreen>();
+        auto page = Engine::SceneObject::Create("FloorPage");
+        auto items = Engine::SceneObject::Create("Items", page->Transform());
+        tab = page->AddComponent<RoomObjectSelectTab>();
+        tab->SetParts(items, HomeScreenType::Floor);
+    }
+
+    Engine::Ref<HomeScreen> screen;
+    Engine::Ref<RoomObjectSelectTab> tab;
+};
+
+// 25 ids come as buttons 0, 1-10, 11-20 and 21-24 in four frames, in order under the page's
+// root; the check marks follow the placed test one frame later and again after every press.
+TEST_F(RoomObjectSelectTabTest, APageBuildsTenButtonsAFrameAndTicksThePlacedOnes) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 25; ++i) {
+        ids.push_back("part_" + std::to_string(i));
+    }
+    std::vector<std::string> placed{"part_3"};
+    std::vector<std::string> pressed;
+    tab->StartRoutine(tab->Initialize(
+        *screen, ids,
+        [&placed](const std::string& id) {
+            return std::find(placed.begin(), placed.end(), id) != placed.end();
+        },
+        [&pressed, &placed](const std::string& id) {
+            pressed.push_back(id);
+            placed.push_back(id);
+        }));
+    std::vector<std::size_t> built{tab->Buttons().size()};
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrame();
+        built.push_back(tab->Buttons().size());
+    }
+    EXPECT_EQ(built, (std::vector<std::size_t>{1, 11, 21, 25}));
+    EXPECT_FALSE(tab->Buttons()[3]->Selected()) << "no marks before the last frame";
+    StepFrame();
+    for (std::size_t i = 0; i < tab->Buttons().size(); ++i) {
+        EXPECT_EQ(tab->Buttons()[i]->Id(), ids[i]);
+        EXPECT_EQ(tab->Buttons()[i]->Transform().GetSiblingIndex(), static_cast<int>(i));
+        EXPECT_EQ(tab->Buttons()[i]->Selected(), i == 3) << ids[i];
+    }
+    tab->Buttons()[7]
+        ->SceneObject()
+        ->GetComponentsInChildren<Loomwork::UI::LoomButton>()
+        .front()
+        ->OnClick.Raise();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"part_7"}));
+    EXPECT_TRUE(tab->Buttons()[7]->Selected()) << "ticked right after the press";
+}
+
+}  // namespace home_screen_test
+}  // namespace Game
