@@ -16,6 +16,7 @@
 #include "cosmetics/home/home_shop_place.h"
 #include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/switch_home_editor_button.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "production/production_component_types.h"
@@ -40,6 +42,7 @@
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace home_pieces_test {
@@ -443,6 +446,31 @@ TEST_F(InteriorObjectTest, TheEditorsPartButtonsToggleOnePieceEach) {
     EXPECT_TRUE(room->InteriorObjects().empty());
     EXPECT_FALSE(screen->IsFloorSelected("Round_Carpet"));
     Engine::Object::Destroy(screenObject.Get());
+}
+
+// The editor's button fetches the editor's content first (built in here); an editor that cannot
+// open (no screen manager here) hands the view back at once, and the button takes taps again.
+// While the editor is open the gameplay HUD is clear.
+TEST_F(InteriorObjectTest, TheEditorsButtonClearsTheViewForTheEditorAndTakesItBack) {
+    Loomwork::Addressable::Testing::ContentHostTest::WriteBuiltInScenes(R"(["HomeScreen"])");
+    auto holder = Engine::SceneObject::Create("HomeEditorButtonHolder");
+    holder->SetActive(false);
+    auto buttonObject = Engine::SceneObject::Create("HomeEditorButton", holder->Transform());
+    auto hud = holder->AddComponent<Engine::UI::CanvasGroup>();
+    auto editor = holder->AddComponent<SwitchHomeEditorButton>();
+    auto button = buttonObject->AddComponent<Loomwork::UI::LoomButton>();
+    editor->SetParts(button, hud);
+    holder->SetActive(true);
+    Runtime::ConsoleCapture console;
+    button->OnClick.Raise();
+    StepFrames(20);
+    EXPECT_EQ(hud->Alpha(), 1) << "the editor did not open: the view is back";
+    EXPECT_TRUE(button->IsInteractable());
+    editor->Show(true);
+    EXPECT_EQ(hud->Alpha(), 0);
+    editor->Show(false);
+    EXPECT_EQ(hud->Alpha(), 1);
+    Engine::Object::Destroy(holder.Get());
 }
 
 // A drop is a pack carrying the product at half size, without a hold on the walkable area: a

@@ -9,6 +9,7 @@
 // the editor brings them back.
 
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -49,6 +50,13 @@ public:
     void ShowTutorial();
 
     const Engine::Ref<Loomwork::UI::LoomButton>& Button() const { return _button; }
+
+    // Scene configuration and tests.
+    void SetParts(Engine::Ref<Loomwork::UI::LoomButton> button,
+                  Engine::Ref<Engine::UI::CanvasGroup> gameplayGroup) {
+        _button = std::move(button);
+        _gameplayGroup = std::move(gameplayGroup);
+    }
 
     // While the editor is open the gameplay HUD is clear, the hero is away and the camera follows
     // nobody; closed, they are back.
