@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/building_screens_test_support.h"
 #include "cosmetics/home/home_component_types.h"
 #include "cosmetics/home/room_object_select.h"
+#include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -88,6 +93,75 @@ TEST_F(RoomObjectSelectTabTest, APageBuildsTenButtonsAFrameAndTicksThePlacedOnes
         ->OnClick.Raise();
     EXPECT_EQ(pressed, (std::vector<std::string>{"part_7"}));
     EXPECT_TRUE(tab->Buttons()[7]->Selected()) << "ticked right after the press";
+}
+
+// A bed for the interior tab, a carpet and a floor covering for the floor tab.
+constexpr const char* kSettings = R"({"_homeSettings": {
+  "_homePartContentDescriptors": [
+    {"_id": "Bed", "_screenType": "Interior", "_tag": "Floor"},
+    {"_id": "Table", "_screenType": "Interior", "_tag": "Floor"},
+    {"_id": "Round_Carpet", "_screenType": "Floor", "_tag": "Floor"},
+    {"_id": "Wooden_Floor", "_screenType": "Floor"}]}})";
+
+// The shipped editor, opened outside the home (no rooms: nothing is placed).
+class HomeScreenTest : public Testing::BuildingScreensTest {
+protected:
+    HomeScreenTest() {
+        StartScreens(kSettings);
+        Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+        RegisterHomeComponentTypes();
+        Testing::AddShippedScreenScene<HomeScreen>("HomeScreen");
+    }
+
+    static HomeArea& Home() { return *CurrentSaveArea<HomeArea>(); }
+
+    static std::vector<std::string> Listed(const HomeScreen& screen, HomeScreenType type) {
+        std::vector<std::string> ids;
+        for (const Engine::Ref<RoomObjectSelectTab>& page : screen.Pages()) {
+            if (page->Type() == type) {
+                for (const Engine::Ref<RoomObjectSelectButton>& button : page->Buttons()) {
+                    ids.push_back(button->Id());
+                }
+            }
+        }
+        return ids;
+    }
+};
+
+// The editor opens on the interior tab with its bought parts only; leaving a tab clears the new
+// marks of that tab, not of the one entered; the first close wins and a second does nothing
+// (F15), and the opener hears once.
+TEST_F(HomeScreenTest, TheEditorOpensOnTheInteriorTabAndClosesOnce) {
+    for (const char* id : {"Bed", "Round_Carpet", "Wooden_Floor"}) {
+        Home().PurchaseHomeProduct(id);
+        Home().AddNewPurchasedHomeProduct(id);
+    }
+    int closed = 0;
+    HomeScreen::Show([&closed](const Loomwork::UI::UntypedScreenValue&) { ++closed; });
+    StepFrames(6, 0.1f);
+    auto screen = Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CurrentType(), HomeScreenType::Interior);
+    EXPECT_EQ(Listed(*screen, HomeScreenType::Interior), (std::vector<std::string>{"Bed"}));
+    EXPECT_EQ(Listed(*screen, HomeScreenType::Floor),
+              (std::vector<std::string>{"Round_Carpet", "Wooden_Floor"}));
+    for (const Engine::Ref<RoomObjectSelectTab>& page : screen->Pages()) {
+        EXPECT_EQ(page->SceneObject()->ActiveSelf(), page->Type() == HomeScreenType::Interior);
+    }
+    EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Interior), 1);
+
+    Tap("FloorTab");
+    EXPECT_EQ(screen->CurrentType(), HomeScreenType::Floor);
+    EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Interior), 0);
+    EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Floor), 2);
+
+    screen->Close();
+    screen->Close();
+    StepFrames(6, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Floor), 0)
+        << "closing clears the current tab's marks";
 }
 
 }  // namespace home_screen_test
