@@ -60,6 +60,7 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<InteriorDragController>();
     Engine::ComponentTypes::Register<HomeScreenTab>();
     Engine::ComponentTypes::Register<HomeScreenPageContainer>();
+    Engine::ComponentTypes::Register<HomeScreenPlaceButtonTutorialBounce>();
     Engine::ComponentTypes::Register<HomeScreen>();
     Engine::ComponentTypes::Register<RoomObjectSelectButton>();
     Engine::ComponentTypes::Register<RoomObjectSelectButtonFactory>();

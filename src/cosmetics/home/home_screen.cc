@@ -1,5 +1,6 @@
 #include "cosmetics/home/home_screen.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -11,10 +12,12 @@
 #include "hud/ads_banner.h"
 #include "hud/tutorial_controller.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
@@ -203,6 +206,35 @@ void HomeScreenPageContainer::Hide(float startDelay) {
 
 void HomeScreenPageContainer::OnDestroy() {
     KillTweens();
+}
+
+// --- HomeScreenPlaceButtonTutorialBounce ---
+
+float HomeScreenPlaceButtonTutorialBounce::PulseAt(double seconds) {
+    return 1 + 0.125f * static_cast<float>(std::sin(8 * seconds) + 1);
+}
+
+void HomeScreenPlaceButtonTutorialBounce::OnEnable() {
+    const auto screens = Engine::FindObjectsByType<HomeScreen>();
+    const HomeScreen* screen = screens.empty() ? nullptr : screens.front().Get();
+    const InteriorObject* piece = screen ? screen->Selected() : nullptr;
+    const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>();
+    if (piece == nullptr || !home || !GameSettings::IsReady()) {
+        return;
+    }
+    const std::string& first = GameSettings::Get().FirstTutorialHomeProductPurchaseId();
+    if (piece->Type() == first && !home->WasHomeProductPlaced(first)) {
+        StartRoutine(Pulse());
+    }
+}
+
+Engine::Routine HomeScreenPlaceButtonTutorialBounce::Pulse() {
+    // Ends with the object's disabling, as every routine of a behaviour does.
+    while (true) {
+        const float scale = PulseAt(Engine::Time::TimeSinceLevelLoad());
+        Transform().SetLocalScale({scale, scale, scale});
+        co_yield nullptr;
+    }
 }
 
 // --- HomeScreen ---

@@ -14,6 +14,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -199,7 +200,22 @@ private:
     std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
+// The place button's pulse while the first tutorial product, never placed yet, is the selected
+// piece of the open editor: its scale swings between 1 and 1.25, four times every π seconds.
+class HomeScreenPlaceButtonTutorialBounce final : public Engine::Behaviour {
+public:
+    // The scale at `seconds` since the level loaded.
+    [[nodiscard]] static float PulseAt(double seconds);
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Routine Pulse();
+};
+
 RUNTIME_TYPE_NAME(HomeScreenTab, "Game.HomeScreenTab");
+RUNTIME_TYPE_NAME(HomeScreenPlaceButtonTutorialBounce, "Game.HomeScreenPlaceButtonTutorialBounce");
 RUNTIME_TYPE_NAME(HomeScreenPageContainer, "Game.HomeScreenPageContainer");
 RUNTIME_TYPE_NAME(HomeScreen, "Game.HomeScreen");
 

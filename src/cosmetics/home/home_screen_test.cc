@@ -1,6 +1,7 @@
 #include "cosmetics/home/home_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,21 @@ TEST_F(HomeScreenTest, TheEditorOpensOnTheInteriorTabAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Floor), 0)
         << "closing clears the current tab's marks";
+}
+
+// The place button's pulse swings between 1 and 1.25, four times every π seconds.
+TEST(HomeScreenPlaceButtonTutorialBounceTest, ThePulseSwingsBetweenOneAndAQuarterMore) {
+    const double pi = std::acos(-1.0);
+
+    const struct {
+        double seconds;
+        float scale;
+    } cases[] = {{0, 1.125f}, {pi / 16, 1.25f}, {3 * pi / 16, 1}, {pi / 4, 1.125f}, {pi, 1.125f}};
+
+    for (const auto& each : cases) {
+        EXPECT_NEAR(HomeScreenPlaceButtonTutorialBounce::PulseAt(each.seconds), each.scale, 1e-5f)
+            << each.seconds;
+    }
 }
 
 }  // namespace home_screen_test
