@@ -14,12 +14,14 @@
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/home_screen.h"
 #include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_drag_camera.h"
 #include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
 #include "cosmetics/home/switch_home_editor_button.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/layers.h"
@@ -30,6 +32,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -43,6 +46,8 @@
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/loom_button.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace home_pieces_test {
@@ -471,6 +476,57 @@ TEST_F(InteriorObjectTest, TheEditorsButtonClearsTheViewForTheEditorAndTakesItBa
     editor->Show(false);
     EXPECT_EQ(hud->Alpha(), 1);
     Engine::Object::Destroy(holder.Get());
+}
+
+// Through the editor's touch surface, seen from a camera 10 above the room looking straight down
+// (a 90° view on 800 x 400 pixels: 20 pixels a unit, the room's middle at the screen's): a drag
+// that starts on a piece selects it and moves it under the finger on the grid, the view staying
+// still; a drag that starts on the empty floor pans the view and moves no piece.
+TEST_F(InteriorObjectTest, ADragMovesThePieceItStartsOnElseTheView) {
+    Engine::Screen::SetSize(800, 400);
+    auto rig = Testing::NewGameplayCamera();
+    rig->Camera()->SetFieldOfView(90);
+    rig->Camera()->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+    rig->Transform().SetPositionAndRotation({0, 10, 0}, Engine::Quaternion::Euler(90, 0, 0));
+    auto guide = Engine::SceneObject::Create("FloorGuide");
+    guide->AddComponent<Engine::BoxCollider>()->SetSize({40, 0.1f, 40});
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto set = Set({room});
+    auto bed = Make("Bed", {0, 0, 0}, room.Get());
+    // The set makes its first room current as the hand first asks (logged).
+    Runtime::ConsoleCapture console;
+    auto editor = Engine::SceneObject::Create("EditorView");
+    editor->SetActive(false);
+    auto zone = editor->AddComponent<TouchZone>();
+    auto view = editor->AddComponent<InteriorDragCamera>();
+    view->SetParts(zone);
+    view->SetSmoothingEnabled(false);
+    auto hand = editor->AddComponent<InteriorDragController>();
+    hand->SetParts(zone, view);
+    editor->SetActive(true);
+    StepFrame();
+    const auto drag = [&](Engine::Vector2 from, Engine::Vector2 to) {
+        zone->OnPointerDown({{}, from, {}});
+        zone->OnBeginDrag({{}, from, {}});
+        zone->OnDrag({{}, to, {}});
+        StepFrame();
+        zone->OnEndDrag({{}, to, {}});
+        zone->OnPointerUp({{}, to, {}});
+        StepFrame();
+    };
+
+    drag({400, 200}, {440, 240});
+    EXPECT_EQ(hand->Selected(), bed.Get());
+    Engine::Testing::ExpectNear(bed->Transform().Position(), {2.5f, 0, 2.5f}, "bed");
+    Engine::Testing::ExpectNear(rig->Transform().Position(), {0, 10, 0}, "the view stays");
+
+    drag({340, 140}, {380, 140});
+    Engine::Testing::ExpectNear(bed->Transform().Position(), {2.5f, 0, 2.5f}, "bed stays");
+    EXPECT_EQ(hand->Selected(), bed.Get()) << "the empty floor keeps the selection";
+    EXPECT_NEAR(rig->Transform().Position().x, -2, 1e-3f) << "the view pans";
+    Engine::Object::Destroy(editor.Get());
+    Engine::Object::Destroy(guide.Get());
+    Engine::Object::Destroy(rig->SceneObject().Get());
 }
 
 // A drop is a pack carrying the product at half size, without a hold on the walkable area: a
