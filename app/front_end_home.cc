@@ -25,6 +25,7 @@
 #include "level/objects/trash_resource_emitter.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
@@ -161,8 +162,10 @@ std::string PageText(const HomeScreen& screen) {
         }
         for (std::size_t i = 0; i < page->Buttons().size(); ++i) {
             const Engine::Ref<RoomObjectSelectButton>& button = page->Buttons()[i];
+            const bool icon = button->Icon() && button->Icon()->Sprite();
             text += (i == 0 ? "'" : ", '") + button->Id() + "'"
-                    + (button->Selected() ? " (ticked)" : "");
+                    + (button->Selected() ? (icon ? " (ticked)" : " (ticked, no icon)")
+                                          : (icon ? "" : " (no icon)"));
         }
         return text;
     }

@@ -2941,7 +2941,8 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
 GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # With the default room tidied and the round carpet bought at the home shop, the hero opens
     # the home editor by its HUD button: the hero steps aside, the camera stops following and the
-    # editor opens on the interior tab. The floor tab lists the carpet; its button brings the
+    # editor opens on the interior tab. The floor tab lists the carpet, its icon shipped with the
+    # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
     # rooms to the save and brings the hero back. The next visit finds the carpet where it was

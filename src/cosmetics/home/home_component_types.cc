@@ -62,6 +62,7 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeScreenPageContainer>();
     Engine::ComponentTypes::Register<HomeScreenPlaceButtonTutorialBounce>();
     Engine::ComponentTypes::Register<HomeScreen>();
+    Engine::ComponentTypes::Register<HomePartIconAtlas>();
     Engine::ComponentTypes::Register<RoomObjectSelectButton>();
     Engine::ComponentTypes::Register<RoomObjectSelectButtonFactory>();
     Engine::ComponentTypes::Register<RoomObjectSelectTab>();

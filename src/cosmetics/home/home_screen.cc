@@ -1,22 +1,27 @@
 #include "cosmetics/home/home_screen.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "content/game/addressable_helper.h"
 #include "cosmetics/home/home_room_set.h"
 #include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
 #include "cosmetics/home/room_object_select.h"
 #include "cosmetics/home/switch_home_editor_button.h"
+#include "host/app_host/task_extensions.h"
 #include "hud/ads_banner.h"
 #include "hud/tutorial_controller.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
@@ -24,8 +29,11 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/task.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
@@ -52,6 +60,32 @@ bool IsPiece(const std::string& id) {
     const std::string tag = TagOf(id);
     return tag == InteriorObjectPlacementType::Floor || tag == InteriorObjectPlacementType::Wall
            || tag == InteriorObjectPlacementType::Tabletop;
+}
+
+// The sprite at `atlas`/`id`; none when the atlas has no such sprite.
+Engine::Ref<Engine::Sprite> IconIn(const std::string& atlas, const std::string& id) {
+    const std::string path = atlas + "/" + id;
+    return !atlas.empty() && Engine::Resources::IsRegistered(path)
+               ? Engine::Resources::Load<Engine::Sprite>(path)
+               : Engine::Ref<Engine::Sprite>();
+}
+
+// One attempt at the downloadable icons: their atlas once it is there, empty on a failure.
+Runtime::Task<> LoadIconAtlasAsync(Engine::Ref<HomeScreen> screen, std::string key,
+                                   std::function<void(Engine::Ref<HomeScreen>, std::string)> done) {
+    std::string atlas;
+    try {
+        const Engine::Ref<Engine::SceneObject> root =
+            co_await AddressableHelper::DownloadThenLoadRootAsync(key, key);
+        const auto icons =
+            root ? root->GetComponent<HomePartIconAtlas>() : Engine::Ref<HomePartIconAtlas>();
+        atlas = icons ? icons->Atlas() : std::string();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+    if (screen && !screen->IsDestroyed()) {
+        done(screen, std::move(atlas));
+    }
 }
 
 void Lift(Engine::SceneObject& object, float by) {
@@ -327,6 +361,62 @@ void HomeScreen::StartPages() {
     }
 }
 
+void HomeScreen::GetHomePartIcon(const std::string& id, Engine::UI::Image& image) {
+    if (const Engine::Ref<Engine::Sprite> local = IconIn(_homePartSpriteAtlasLocal, id)) {
+        image.SetSprite(local);
+        image.SetColor(Engine::Color::White());
+        return;
+    }
+    if (!_loadHomePartSpriteAtlasRoutine.IsRunning() && _homePartSpriteAtlas.empty()) {
+        _loadHomePartSpriteAtlasRoutine = StartRoutine(LoadHomePartSpriteAtlas());
+    }
+    StartRoutine(WaitForIcon(Engine::Ref<Engine::UI::Image>::From(&image), id));
+}
+
+Engine::Routine HomeScreen::LoadHomePartSpriteAtlas() {
+    while (_homePartSpriteAtlas.empty()) {
+        if (!_homePartSpriteAtlasStatus) {
+            _homePartSpriteAtlasStatus = false;
+            Halden::Threading::TaskExtensions::Forget(LoadIconAtlasAsync(
+                Engine::Ref<HomeScreen>::From(this), _homePartSpriteAtlasReference,
+                [](Engine::Ref<HomeScreen> screen, std::string atlas) {
+                    // A failed attempt clears the status: the next frame tries again.
+                    screen->_homePartSpriteAtlas = std::move(atlas);
+                    screen->_homePartSpriteAtlasStatus = screen->_homePartSpriteAtlas.empty()
+                                                             ? std::nullopt
+                                                             : std::optional<bool>(true);
+                }));
+        }
+        co_yield nullptr;
+    }
+}
+
+Engine::Routine HomeScreen::WaitForIcon(Engine::Ref<Engine::UI::Image> image, std::string id) {
+    while (_homePartSpriteAtlas.empty()) {
+        if (!image || image->IsDestroyed()) {
+            co_return;
+        }
+        image->Transform().SetLocalRotation(
+            image->Transform().LocalRotation()
+            * Engine::Quaternion::Euler(0, 0, -360 * Engine::Time::DeltaTime()));
+        co_yield nullptr;
+    }
+    if (image && !image->IsDestroyed()) {
+        image->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+        image->SetSprite(IconIn(_homePartSpriteAtlas, id));
+        image->SetColor(Engine::Color::White());
+    }
+}
+
+void HomeScreen::OnDisable() {
+    // The loaded atlas goes with the screen; a load under way finds the screen gone or starts
+    // again when it is shown next.
+    _homePartSpriteAtlas.clear();
+    _homePartSpriteAtlasStatus.reset();
+    _loadHomePartSpriteAtlasRoutine = {};
+    UIScreen::OnDisable();
+}
+
 void HomeScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& input) {
     StartPages();
     UIScreen::OnLoaded(input);
@@ -512,6 +602,7 @@ void HomeScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 
 RUNTIME_RECORD_CONVERSIONS(HomeScreenTab)
 RUNTIME_RECORD_CONVERSIONS(HomeScreenPageContainer)
+RUNTIME_RECORD_CONVERSIONS(HomePartIconAtlas)
 RUNTIME_RECORD_CONVERSIONS(HomeScreen)
 
 }  // namespace Game

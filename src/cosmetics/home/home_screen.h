@@ -6,6 +6,7 @@
 // on the placement panel, and moved under the finger. Closing fixes every piece in place, writes
 // every room to the save and goes back to the game.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,7 @@ namespace UI {
 class Button;
 class CanvasGroup;
 class Graphic;
+class Image;
 }  // namespace UI
 }  // namespace Engine
 
@@ -128,6 +130,21 @@ private:
     bool _onlyAlpha = false;
 };
 
+// The downloadable icons of the home's parts: the atlas, a prefix of sprite paths, each sprite
+// named after its part.
+class HomePartIconAtlas final : public Engine::Behaviour {
+public:
+    const std::string& Atlas() const { return _atlas; }
+
+    template <class Self = HomePartIconAtlas>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_atlas", &Self::_atlas)};
+    }
+
+private:
+    std::string _atlas;
+};
+
 class HomeScreen final : public Loomwork::UI::UIScreen<HomeScreen> {
 public:
     static constexpr const char* kCleanedAndPlacedHint = "first_home_cleaning_3_key";
@@ -153,6 +170,11 @@ public:
     void SetWalls(const std::string& id);
     void Rotate(float angle);
 
+    // The part's icon onto `image`: from the icons shipped with the game, else from the
+    // downloaded atlas once it is there (the image spins while it waits); none when neither has
+    // it. The atlas loads one attempt at a time, a failed attempt retried the next frame.
+    void GetHomePartIcon(const std::string& id, Engine::UI::Image& image);
+
     // The first close wins: it saves the rooms once, then closes.
     void Close() { Close(Loomwork::UI::UntypedScreenValue{}); }
 
@@ -161,23 +183,29 @@ public:
     template <class Self = HomeScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_closeButton", &Self::_closeButton),
-                          Field("_objectPlacementPanel", &Self::_objectPlacementPanel),
-                          Field("_objectSelectPanel", &Self::_objectSelectPanel),
-                          Field("_interiorDragController", &Self::_interiorDragController),
-                          Field("_tabButtons", &Self::_tabButtons),
-                          Field("_pages", &Self::_pages),
-                          Field("_turnLeftButton", &Self::_turnLeftButton),
-                          Field("_turnRightButton", &Self::_turnRightButton),
-                          Field("_placeButton", &Self::_placeButton),
-                          Field("_removeButton", &Self::_removeButton)};
+        return std::tuple{
+            Field("_closeButton", &Self::_closeButton),
+            Field("_objectPlacementPanel", &Self::_objectPlacementPanel),
+            Field("_objectSelectPanel", &Self::_objectSelectPanel),
+            Field("_interiorDragController", &Self::_interiorDragController),
+            Field("_tabButtons", &Self::_tabButtons),
+            Field("_pages", &Self::_pages),
+            Field("_turnLeftButton", &Self::_turnLeftButton),
+            Field("_turnRightButton", &Self::_turnRightButton),
+            Field("_placeButton", &Self::_placeButton),
+            Field("_removeButton", &Self::_removeButton),
+            Field("_homePartSpriteAtlasLocal", &Self::_homePartSpriteAtlasLocal),
+            Field("_homePartSpriteAtlasReference", &Self::_homePartSpriteAtlasReference)};
     }
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnLoaded(const Loomwork::UI::UntypedScreenValue& input) override;
 
 private:
+    Engine::Routine LoadHomePartSpriteAtlas();
+    Engine::Routine WaitForIcon(Engine::Ref<Engine::UI::Image> image, std::string id);
     void StartPages();
     void Place();
     void Remove();
@@ -194,6 +222,13 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _turnRightButton;
     Engine::Ref<Loomwork::UI::LoomButton> _placeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _removeButton;
+    // Sprite path prefixes: the icons shipped with the game, and the content key of the full set.
+    std::string _homePartSpriteAtlasLocal;
+    std::string _homePartSpriteAtlasReference;
+    // None: not loading; false: loading; true: loaded.
+    std::optional<bool> _homePartSpriteAtlasStatus;
+    std::string _homePartSpriteAtlas;
+    Engine::RoutineHandle _loadHomePartSpriteAtlasRoutine;
     HomeScreenType _homeScreenType = HomeScreenType::None;
     // The ids whose pieces the factory has yet to deliver: a second press waits for them.
     std::set<std::string> _pendingCreations;
@@ -217,11 +252,13 @@ private:
 RUNTIME_TYPE_NAME(HomeScreenTab, "Game.HomeScreenTab");
 RUNTIME_TYPE_NAME(HomeScreenPlaceButtonTutorialBounce, "Game.HomeScreenPlaceButtonTutorialBounce");
 RUNTIME_TYPE_NAME(HomeScreenPageContainer, "Game.HomeScreenPageContainer");
+RUNTIME_TYPE_NAME(HomePartIconAtlas, "Game.HomePartIconAtlas");
 RUNTIME_TYPE_NAME(HomeScreen, "Game.HomeScreen");
 
 // The conversions of these components' fields compile once, in home_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreenTab);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreenPageContainer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomePartIconAtlas);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeScreen);
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "cosmetics/home/room_object_select.h"
 #include "island_screens/island_screens_test_support.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
@@ -163,6 +164,26 @@ TEST_F(HomeScreenTest, TheEditorOpensOnTheInteriorTabAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Home().GetNewPurchasedHomeProducts(HomeScreenType::Floor), 0)
         << "closing clears the current tab's marks";
+}
+
+// While the downloadable icons are out of reach the parts' images spin without a sprite.
+TEST_F(HomeScreenTest, IconsOnTheirWaySpinWithoutASprite) {
+    for (const char* id : {"Bed", "Table"}) {
+        Home().PurchaseHomeProduct(id);
+    }
+    HomeScreen::Show();
+    StepFrames(16, 0.1f);
+    auto screen = Loomwork::UI::UIScreenLayout::FindScreen<HomeScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(Listed(*screen, HomeScreenType::Interior),
+              (std::vector<std::string>{"Bed", "Table"}));
+    for (const Engine::Ref<RoomObjectSelectTab>& page : screen->Pages()) {
+        for (const Engine::Ref<RoomObjectSelectButton>& button : page->Buttons()) {
+            EXPECT_FALSE(button->Icon()->Sprite()) << button->Id();
+            EXPECT_NE(button->Icon()->Transform().LocalRotation(), Engine::Quaternion::Identity())
+                << button->Id();
+        }
+    }
 }
 
 // The place button's pulse swings between 1 and 1.25, four times every π seconds.

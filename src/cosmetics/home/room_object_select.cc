@@ -51,7 +51,7 @@ void RoomObjectSelectButton::Awake() {
     }
 }
 
-void RoomObjectSelectButton::Initialize(const std::string& id, int siblingIndex, HomeScreen&,
+void RoomObjectSelectButton::Initialize(const std::string& id, int siblingIndex, HomeScreen& screen,
                                         Pressed callback, bool isEmpty) {
     SetSelected(false);
     if (_button) {
@@ -64,6 +64,9 @@ void RoomObjectSelectButton::Initialize(const std::string& id, int siblingIndex,
         _id = id;
         if (_textPlaceholder) {
             _textPlaceholder->SetText(id);
+        }
+        if (_icon) {
+            screen.GetHomePartIcon(id, *_icon);
         }
         _callback = std::move(callback);
     }

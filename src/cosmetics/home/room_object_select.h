@@ -62,6 +62,8 @@ public:
 
     const std::string& Id() const { return _id; }
 
+    const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
+
     [[nodiscard]] bool Selected() const;
     void SetSelected(bool selected);
 
