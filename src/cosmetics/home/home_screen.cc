@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -298,12 +299,11 @@ void HomeScreen::Awake() {
         }
     }
     if (AdsBanner::IsActive()) {
-        for (const Engine::SceneObject* object :
-             {_closeButton ? _closeButton->SceneObject().Get() : nullptr,
-              _objectSelectPanel ? _objectSelectPanel->SceneObject().Get() : nullptr,
-              _objectPlacementPanel ? _objectPlacementPanel->SceneObject().Get() : nullptr}) {
-            if (object != nullptr) {
-                Lift(const_cast<Engine::SceneObject&>(*object), kBannerLift);
+        // Clear of the banner: the close button and both panels sit higher.
+        for (const Engine::Behaviour* part : std::initializer_list<const Engine::Behaviour*>{
+                 _closeButton.Get(), _objectSelectPanel.Get(), _objectPlacementPanel.Get()}) {
+            if (part != nullptr) {
+                Lift(*part->SceneObject(), kBannerLift);
             }
         }
     }
