@@ -106,6 +106,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls, bool feedback, bool 
     WatchHome(*this);
     WatchHomeRooms(*this);
     WatchHomeShop(*this);
+    WatchHomeEditor(*this);
     WatchClans(*this);
     WatchRegatta(*this);
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,18 +16,23 @@
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_screen.h"
 #include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/room_object_select.h"
 #include "hud/resource_button_module.h"
 #include "level/objects/trash_resource_emitter.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_indicator.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -134,7 +140,105 @@ std::string PlaceText(const HomeShopPlace& place) {
     return {};
 }
 
+// A position on the floor as the player reads it, to half a unit.
+std::string Spot(const Engine::Vector3& at) {
+    const auto half = [](float v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", std::round(v * 2) / 2);
+        return std::string(text);
+    };
+    return "(" + half(at.x) + ", " + half(at.z) + ")";
+}
+
+// The editor's open tab and its buttons, the ticked ones marked.
+std::string PageText(const HomeScreen& screen) {
+    for (const Engine::Ref<RoomObjectSelectTab>& page : screen.Pages()) {
+        if (!page || page->Type() != screen.CurrentType()) {
+            continue;
+        }
+        std::string text = "the " + Runtime::EnumName(page->Type()) + " tab lists ";
+        if (page->Buttons().empty()) {
+            return text + "nothing";
+        }
+        for (std::size_t i = 0; i < page->Buttons().size(); ++i) {
+            const Engine::Ref<RoomObjectSelectButton>& button = page->Buttons()[i];
+            const bool icon = button->Icon() && button->Icon()->Sprite();
+            text += (i == 0 ? "'" : ", '") + button->Id() + "'"
+                    + (button->Selected() ? (icon ? " (ticked)" : " (ticked, no icon)")
+                                          : (icon ? "" : " (no icon)"));
+        }
+        return text;
+    }
+    return {};
+}
+
 }  // namespace
+
+// The home editor while it is open: its tab's buttons and the piece it has selected; and the
+// pieces standing in the home's rooms each time one stands somewhere else.
+void WatchHomeEditor(FrontEnd& frontEnd) {
+    auto page = std::make_shared<std::string>();
+    auto selected = std::make_shared<std::string>();
+    auto pieces = std::make_shared<std::map<std::string, std::string>>();
+    auto heroAway = std::make_shared<bool>(false);
+    frontEnd.EachFrame([&frontEnd, page, selected, pieces, heroAway] {
+        const auto screens = Engine::FindObjectsByType<HomeScreen>();
+        const HomeScreen* screen = screens.empty() ? nullptr : screens.front().Get();
+        std::string nowPage = screen ? PageText(*screen) : std::string();
+        if (nowPage != *page) {
+            *page = nowPage;
+            if (!nowPage.empty()) {
+                frontEnd.Show("Home editor", nowPage + ".");
+            }
+        }
+        const InteriorObject* piece = screen ? screen->Selected() : nullptr;
+        const std::string nowSelected = piece ? "'" + piece->Type() + "' is selected" : "";
+        if (nowSelected != *selected) {
+            if (!nowSelected.empty() || screen) {
+                frontEnd.Show("Home editor",
+                              (nowSelected.empty() ? "nothing is selected" : nowSelected) + ".");
+            }
+            *selected = nowSelected;
+        }
+        const auto set = HomeRoomSet::Instance();
+        if (!set) {
+            pieces->clear();
+            *heroAway = false;
+            return;
+        }
+        const Engine::Ref<Location>& location = Location::Instance();
+        const bool away = location && location->PlayerCharacter()
+                          && !location->PlayerCharacter()->SceneObject()->ActiveSelf();
+        if (away != *heroAway) {
+            *heroAway = away;
+            frontEnd.Show("Home",
+                          away ? "the hero steps aside for the editor." : "the hero is back.");
+        }
+        std::map<std::string, std::string> now;
+        {
+            for (const Engine::Ref<HomeRoom>& room : set->Rooms()) {
+                for (const Engine::Ref<InteriorObject>& each :
+                     room ? room->InteriorObjects() : std::vector<Engine::Ref<InteriorObject>>{}) {
+                    if (each && !each->IsDestroyed()) {
+                        now[each->Type()] = Runtime::EnumName(room->Type()) + " at "
+                                            + Spot(each->Transform().Position());
+                    }
+                }
+            }
+        }
+        for (const auto& [id, where] : now) {
+            if ((*pieces)[id] != where) {
+                frontEnd.Show("Home", "'" + id + "' stands in " + where + ".");
+            }
+        }
+        for (const auto& [id, where] : *pieces) {
+            if (!where.empty() && !now.contains(id)) {
+                frontEnd.Show("Home", "'" + id + "' is taken away.");
+            }
+        }
+        *pieces = std::move(now);
+    });
+}
 
 // The home shop's places each time one shows something else, and the packs of home products
 // lying about, as they appear and as they go.

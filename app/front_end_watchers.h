@@ -68,6 +68,9 @@ void WatchFarmHouse(FrontEnd& frontEnd);
 void WatchHome(FrontEnd& frontEnd);
 // The home's rooms: open or closed, their coverings, trash and stair, and the hero's room.
 void WatchHomeRooms(FrontEnd& frontEnd);
+// The home editor's open tab with its ticked buttons and its selected piece, and the pieces
+// standing in the home's rooms.
+void WatchHomeEditor(FrontEnd& frontEnd);
 // The home shop's places (their product and price, countdown or empty stock) and the packs of
 // home products lying about.
 void WatchHomeShop(FrontEnd& frontEnd);

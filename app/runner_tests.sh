@@ -2955,6 +2955,46 @@ GameRunner.TheHerosLevelBarShowsWithItsAttackAndFillsWithAHomeProduct)
     # The home's bar stands in the header at home, invisible while the home has no XP.
     expect_no_log "the home bar shows" "the home bar showed without home XP"
     ;;
+GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
+    # With the default room tidied and the round carpet bought at the home shop, the hero opens
+    # the home editor by its HUD button: the hero steps aside, the camera stops following and the
+    # editor opens on the interior tab. The floor tab lists the carpet, its icon shipped with the
+    # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
+    # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
+    # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
+    # rooms to the save and brings the hero back. The next visit finds the carpet where it was
+    # put.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_editor.json"
+    expect_in_order "HUD: HomeEditorButton shows." \
+        "Script: goal 4 (press: open the editor) begins" \
+        "Camera: follows nothing." \
+        "Home: the hero steps aside for the editor." \
+        "Screen: HomeScreen opens." \
+        "Home editor: the Interior tab lists nothing." \
+        "Home editor: the Floor tab lists 'Vintage_Carpet_Round', 'Wooden_Floor' (ticked)." \
+        "Script: goal 7 (press: the carpet's button) begins" \
+        "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (5.5, 5.5)." \
+        "Home editor: 'Vintage_Carpet_Round' is selected." \
+        "Script: goal 9 (drag: move the carpet) begins" \
+        "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)." \
+        "Script: goal 10 (press: place it) begins" \
+        "Home editor: the Floor tab lists 'Vintage_Carpet_Round' (ticked), 'Wooden_Floor' (ticked)." \
+        "Home editor: nothing is selected." \
+        "Screen: HomeScreen closes." \
+        "Camera: follows PlayerCharacter." \
+        "Home: the hero is back."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
+        grep -qF '"DefaultRoom":{"_interiorObjects":{"Vintage_Carpet_Round":{"p":{"x":9.0,"y":0.0,"z":11.0}' ||
+        fail "the save does not keep the carpet where it was put"
+    expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"'
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
+    ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
     # console's "Upgrade House" goes through the house: the cottage gives way to the villa, the

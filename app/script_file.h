@@ -23,6 +23,9 @@
 //                                  with those controls held around the press (three fingers:
 //                                  hold touch0 and touch1, press touch2)
 //   {"goal": "wait", "seconds": 2}
+//   {"goal": "drag", "button": "TouchZone", "from": "Wooden_Table", "offset": {"x": 0, "y": 300},
+//    "seconds": 1}                 presses the element where the object shows (else at the
+//                                  element's centre), drags that far, holds, lets go
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
@@ -115,6 +118,8 @@ struct ScriptGoal {
     bool submit = false;
     // How far a drag moves the pointer from the named element's centre, in screen pixels.
     Engine::Vector3 offset;
+    // A drag that names a world object here starts where the game camera shows that object.
+    std::string from;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -132,7 +137,7 @@ struct ScriptGoal {
                           Field("window", &Self::window),     Field("row", &Self::row),
                           Field("pick", &Self::pick),         Field("field", &Self::field),
                           Field("text", &Self::text),         Field("submit", &Self::submit),
-                          Field("erase", &Self::erase)};
+                          Field("erase", &Self::erase),       Field("from", &Self::from)};
     }
 };
 

@@ -31,6 +31,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input/input_system.h"
@@ -57,6 +58,7 @@
 #include "settings/game_event_settings.h"
 #include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -321,7 +323,7 @@ private:
             return true;
         }
         if (goal.goal == "drag") {
-            return Drag(goal.button, goal.offset, goal.seconds);
+            return Drag(goal.button, goal.offset, goal.seconds, goal.from);
         }
         if (goal.goal == "wait") {
             const std::int64_t until =
@@ -449,9 +451,31 @@ private:
         return false;
     }
 
-    // Presses the named screen element once it shows, drags the pointer `offset` away from its
-    // centre and holds it there for `seconds`, then lets go, as a finger on a stick does.
-    bool Drag(const std::string& name, const Engine::Vector3& offset, float seconds) {
+    // Where the game camera shows the active world object of that name (one with a behaviour), in
+    // screen pixels; none without one or behind the camera.
+    static std::optional<Engine::Vector2> OnScreen(const std::string& name) {
+        const Engine::Ref<GameplayCamera>& game = GameplayCamera::Instance();
+        if (!game || !game->Camera()) {
+            return std::nullopt;
+        }
+        for (const Engine::Ref<Engine::Behaviour>& each :
+             Engine::FindObjectsByType<Engine::Behaviour>()) {
+            if (each->SceneObject()->Name() == name) {
+                const Engine::Vector3 at =
+                    game->Camera()->WorldToScreenPoint(each->Transform().Position());
+                if (at.z > 0) {
+                    return Engine::Vector2{at.x, at.y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Presses the named screen element once it shows (where the world object `from` shows, when
+    // named, else at its centre), drags the pointer `offset` away and holds it there for
+    // `seconds`, then lets go, as a finger on a stick does.
+    bool Drag(const std::string& name, const Engine::Vector3& offset, float seconds,
+              const std::string& from) {
         Engine::Ref<Engine::UI::RectTransform> element;
         const auto find = [&] {
             for (const Engine::Ref<Engine::UI::RectTransform>& each :
@@ -463,16 +487,21 @@ private:
             }
             return false;
         };
-        if (!RunUntil(find)) {
+        std::optional<Engine::Vector2> start;
+        if (!RunUntil([&] {
+                start = from.empty() ? std::optional<Engine::Vector2>(Engine::Vector2{})
+                                     : OnScreen(from);
+                return start && find();
+            })) {
             return false;
         }
         const Engine::Vector3 centre = element->Transform().Position();
-        const Engine::Vector2 from{centre.x, centre.y};
-        const Engine::Vector2 to{centre.x + offset.x, centre.y + offset.y};
+        const Engine::Vector2 at = from.empty() ? Engine::Vector2{centre.x, centre.y} : *start;
+        const Engine::Vector2 to{at.x + offset.x, at.y + offset.y};
         using Engine::UI::PointerEvents;
-        (void)PointerEvents::SendPointerDown(*element->SceneObject(), {{}, from, {}});
-        (void)PointerEvents::SendBeginDrag(*element->SceneObject(), {{}, from, {}});
-        (void)PointerEvents::SendDrag(*element->SceneObject(), {{}, to, to - from});
+        (void)PointerEvents::SendPointerDown(*element->SceneObject(), {{}, at, {}});
+        (void)PointerEvents::SendBeginDrag(*element->SceneObject(), {{}, at, {}});
+        (void)PointerEvents::SendDrag(*element->SceneObject(), {{}, to, to - at});
         const std::int64_t until = _frames + static_cast<std::int64_t>(seconds / kFrameSeconds);
         RunUntil([&] { return _frames >= until; });
         if (element) {

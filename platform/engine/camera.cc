@@ -8,6 +8,7 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
@@ -48,6 +49,22 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     const Vector3 viewport = WorldToViewportPoint(point);
     return {viewport.x * static_cast<float>(PixelWidth()),
             viewport.y * static_cast<float>(PixelHeight()), viewport.z};
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& pixel) const {
+    const Engine::Transform& view = Transform();
+    const float width = static_cast<float>(std::max(PixelWidth(), 1));
+    const float height = static_cast<float>(std::max(PixelHeight(), 1));
+    // From -1 to 1 across the view.
+    const float x = 2 * pixel.x / width - 1;
+    const float y = 2 * pixel.y / height - 1;
+    if (_orthographic) {
+        const Vector3 offset{x * _orthographicSize * Aspect(), y * _orthographicSize, 0};
+        return {view.Position() + view.Rotation() * offset, view.Forward()};
+    }
+    const float halfHeight = std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const Vector3 local{x * halfHeight * Aspect(), y * halfHeight, 1};
+    return {view.Position(), (view.Rotation() * local).Normalized()};
 }
 
 int Camera::PixelWidth() const {

@@ -20,6 +20,7 @@
 namespace Engine {
 
 class CommandBuffer;
+struct Ray;
 
 // Where in a camera's frame an attached command buffer runs.
 enum class CameraEvent : std::int32_t {
@@ -119,6 +120,11 @@ public:
 
     // The same in pixels of what the camera draws into: its texture, or the screen.
     Vector3 WorldToScreenPoint(const Vector3& point) const;
+
+    // The ray from the camera through a point in pixels of what it draws into (z is ignored): a
+    // perspective camera's rays start at the camera, an orthographic camera's on its own plane,
+    // all along its view.
+    Ray ScreenPointToRay(const Vector3& pixel) const;
 
     // Draws one frame: the pre-render hooks of the running behaviours on the camera's object in
     // component order, the frame itself, then their post-render hooks. A disabled camera draws

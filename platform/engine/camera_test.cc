@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/quaternion.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/render_texture.h"
 #include "platform/engine/scene_object.h"
@@ -118,6 +119,52 @@ TEST_F(CameraTest, WorldPointsProjectOntoWhatTheCameraDrawsInto) {
     const Vector3 onTexture = camera->WorldToScreenPoint({20, 0, 10});
     EXPECT_NEAR(onTexture.x, 100, 1e-3f);
     EXPECT_NEAR(onTexture.y, 25, 1e-3f);
+}
+
+// A ray through the pixel a world point projects to passes through that point, for both kinds of
+// camera; a plane cast of it lands on the point.
+TEST_F(CameraTest, ScreenRaysPassThroughTheWorldPointsTheyShow) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Vector3 cameraPosition;
+        Quaternion cameraRotation;
+        Vector3 point;
+    };
+
+    const Case cases[] = {
+        {"ahead", false, {}, Quaternion::Identity(), {0, 0, 10}},
+        {"off to the side", false, {}, Quaternion::Identity(), {15, -3, 10}},
+        {"looking down onto the ground",
+         false,
+         {0, 10, 0},
+         Quaternion::Euler(60, 30, 0),
+         {2, 0, 5}},
+        {"orthographic", true, {0, 8, -4}, Quaternion::Euler(45, 0, 0), {1.5f, 0, 3}},
+    };
+    auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    Screen::SetSize(800, 400);
+    camera->SetFieldOfView(90);
+    camera->SetOrthographicSize(5);
+    const Plane ground;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        camera->SetOrthographic(each.orthographic);
+        camera->Transform().SetPositionAndRotation(each.cameraPosition, each.cameraRotation);
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(each.point));
+        EXPECT_NEAR(ray.direction.Magnitude(), 1, 1e-4f);
+        const Vector3 toPoint = each.point - ray.origin;
+        EXPECT_NEAR(Vector3::Cross(toPoint, ray.direction).Magnitude(), 0, 1e-3f);
+        EXPECT_GT(Vector3::Dot(toPoint, ray.direction), 0);
+        if (each.point.y == 0 && each.cameraPosition.y > 0) {
+            const std::optional<float> hit = ground.Raycast(ray);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR((ray.GetPoint(*hit) - each.point).Magnitude(), 0, 1e-3f);
+        }
+    }
+    // A ray along the ground or away from it never meets it.
+    EXPECT_FALSE(ground.Raycast({{0, 1, 0}, {1, 0, 0}}));
+    EXPECT_FALSE(ground.Raycast({{0, 1, 0}, {0, 1, 0}}));
 }
 
 }  // namespace

@@ -10,10 +10,14 @@
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_door.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_screen.h"
 #include "cosmetics/home/home_shop_place.h"
 #include "cosmetics/home/home_shop_purchase_button.h"
 #include "cosmetics/home/home_upgrade_screen.h"
+#include "cosmetics/home/interior_drag_camera.h"
+#include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/room_object_select.h"
 #include "cosmetics/home/switch_home_editor_button.h"
 #include "platform/engine/built_in_materials.h"
 #include "platform/engine/component_types.h"
@@ -53,6 +57,17 @@ void RegisterHomeComponentTypes() {
     Engine::ComponentTypes::Register<HomeShopPlace>();
     Engine::ComponentTypes::Register<HomeShop>();
     Engine::ComponentTypes::Register<SwitchHomeEditorButton>();
+    Engine::ComponentTypes::Register<TouchZone>();
+    Engine::ComponentTypes::Register<InteriorDragCamera>();
+    Engine::ComponentTypes::Register<InteriorDragController>();
+    Engine::ComponentTypes::Register<HomeScreenTab>();
+    Engine::ComponentTypes::Register<HomeScreenPageContainer>();
+    Engine::ComponentTypes::Register<HomeScreenPlaceButtonTutorialBounce>();
+    Engine::ComponentTypes::Register<HomeScreen>();
+    Engine::ComponentTypes::Register<HomePartIconAtlas>();
+    Engine::ComponentTypes::Register<RoomObjectSelectButton>();
+    Engine::ComponentTypes::Register<RoomObjectSelectButtonFactory>();
+    Engine::ComponentTypes::Register<RoomObjectSelectTab>();
     // The one surface that tabletop pieces stand on: every piece with a top shares it.
     if (!Engine::Resources::IsRegistered(InteriorObject::kSurfaceMaterial)) {
         Engine::Resources::Register(InteriorObject::kSurfaceMaterial, [] {

@@ -12,11 +12,16 @@
 #include "cosmetics/home/home_products.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_screen.h"
 #include "cosmetics/home/home_shop_place.h"
+#include "cosmetics/home/interior_drag_camera.h"
+#include "cosmetics/home/interior_drag_controller.h"
 #include "cosmetics/home/interior_object.h"
+#include "cosmetics/home/switch_home_editor_button.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/layers.h"
@@ -27,7 +32,10 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "production/production_component_types.h"
@@ -37,6 +45,9 @@
 #include "save/home_area.h"
 #include "save/home_containers.h"
 #include "save/save_test_support.h"
+#include "ui/widgets/loom_button.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace home_pieces_test {
@@ -361,6 +372,161 @@ TEST_F(InteriorObjectTest, RoomsSaveTheirPiecesAndSetThemOutAgain) {
     EXPECT_FALSE(room->HasInteriorObject("Vase"));
     EXPECT_EQ(room->InteriorObjectIds(), (std::vector<std::string>{"Table", "Table"}));
     EXPECT_FALSE(vase.SceneObject()->ActiveSelf());
+}
+
+// The editor's hand snaps to the half-unit grid, keeps a floor piece on its floor within its
+// bounds, puts a wall piece exactly onto the wall it is dragged over, and selects only pieces of
+// the current room.
+TEST_F(InteriorObjectTest, TheEditorsHandSnapsClampsAndSelectsInTheCurrentRoom) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto other = Room(HomeRoomType::RightRoom, {20, 2, 0}, {5, 2, 5});
+    auto set = Set({room, other});
+    auto hand = Engine::SceneObject::Create("Hand")->AddComponent<InteriorDragController>();
+
+    const struct {
+        float value;
+        float snapped;
+    } snaps[] = {{0.74f, 1.0f}, {0.25f, 0.5f}, {0.75f, 1.5f}, {-0.3f, 0.0f}, {2.2f, 2.5f}};
+
+    for (const auto& each : snaps) {
+        EXPECT_FLOAT_EQ(hand->Snap(each.value), each.snapped) << each.value;
+    }
+
+    // A 3-wide bed dragged past the room's edge stops at its bounds (x ±3.5, z ±4), on the floor.
+    auto bed = Make("Bed", {0, 0, 0}, room.Get());
+    Engine::Testing::ExpectNear(hand->ClampDragPosition(*bed, {12.3f, 0.8f, -9}, {0, 1, 0}, {}),
+                                {3.5f, 0, -4}, "bed");
+    // A picture over the side wall takes the wall's exact x, over the back wall its exact z;
+    // over anything else it stays where it hangs.
+    auto picture = Make("Picture", {1, 2, 5}, room.Get());
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {-4.8f, 2.2f, 1.2f}, {1, 0, 0}, {-4.93f, 2.2f, 1.2f}),
+        {-4.93f, 2.5f, 1.5f}, "side wall");
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {1.2f, 2.2f, 4.8f}, {0, 0, -1}, {1.2f, 2.2f, 4.97f}),
+        {1.5f, 2.5f, 4.97f}, "back wall");
+    Engine::Testing::ExpectNear(
+        hand->ClampDragPosition(*picture, {1.2f, 2.2f, 0}, {0, 1, 0}, {1.2f, 0, 0}), {1, 2, 5},
+        "floor");
+
+    int changes = 0;
+    auto changed = hand->SelectionChanged.Subscribe([&changes] { ++changes; });
+    auto away = Make("Table", {20, 0.5f, 0}, other.Get());
+    hand->Select(*away);
+    EXPECT_EQ(hand->Selected(), nullptr) << "another room's piece";
+    hand->Select(*bed);
+    hand->Select(*bed);
+    EXPECT_EQ(hand->Selected(), bed.Get());
+    EXPECT_TRUE(bed->IsSelected());
+    EXPECT_EQ(changes, 1);
+    hand->RemoveSelection();
+    EXPECT_EQ(hand->Selected(), nullptr);
+    EXPECT_FALSE(bed->IsSelected());
+    EXPECT_EQ(changes, 1) << "a deselection raises nothing";
+    Engine::Object::Destroy(hand->SceneObject().Get());
+}
+
+// A part's button brings its piece into the current room, or takes the piece out of whichever
+// room holds it; a second press while the first piece is on its way adds no second one (F27).
+// The floor tab's pieces count as placed while they stand, its coverings while the room shows
+// them.
+TEST_F(InteriorObjectTest, TheEditorsPartButtonsToggleOnePieceEach) {
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto set = Set({room});
+    auto screenObject = Engine::SceneObject::Create("HomeScreen");
+    screenObject->AddComponent<Engine::UI::Canvas>();
+    auto screen = screenObject->AddComponent<HomeScreen>();
+    EXPECT_FALSE(screen->IsFloorSelected("Round_Carpet"));
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    for (int i = 0; i < 200 && room->InteriorObjects().empty(); ++i) {
+        StepFrame();
+    }
+    StepFrames(5);
+    ASSERT_EQ(room->InteriorObjects().size(), 1U);
+    EXPECT_TRUE(screen->IsFloorSelected("Round_Carpet"));
+    Engine::Testing::ExpectNear(room->InteriorObjects().front()->Transform().Position(),
+                                {0.5f, 0, 0.5f}, "in the room's middle, on its floor");
+    screen->AddOrRemoveInteriorObject("Round_Carpet");
+    EXPECT_TRUE(room->InteriorObjects().empty());
+    EXPECT_FALSE(screen->IsFloorSelected("Round_Carpet"));
+    Engine::Object::Destroy(screenObject.Get());
+}
+
+// The editor's button fetches the editor's content first (built in here); an editor that cannot
+// open (no screen manager here) hands the view back at once, and the button takes taps again.
+// While the editor is open the gameplay HUD is clear.
+TEST_F(InteriorObjectTest, TheEditorsButtonClearsTheViewForTheEditorAndTakesItBack) {
+    Loomwork::Addressable::Testing::ContentHostTest::WriteBuiltInScenes(R"(["HomeScreen"])");
+    auto holder = Engine::SceneObject::Create("HomeEditorButtonHolder");
+    holder->SetActive(false);
+    auto buttonObject = Engine::SceneObject::Create("HomeEditorButton", holder->Transform());
+    auto hud = holder->AddComponent<Engine::UI::CanvasGroup>();
+    auto editor = holder->AddComponent<SwitchHomeEditorButton>();
+    auto button = buttonObject->AddComponent<Loomwork::UI::LoomButton>();
+    editor->SetParts(button, hud);
+    holder->SetActive(true);
+    Runtime::ConsoleCapture console;
+    button->OnClick.Raise();
+    StepFrames(20);
+    EXPECT_EQ(hud->Alpha(), 1) << "the editor did not open: the view is back";
+    EXPECT_TRUE(button->IsInteractable());
+    editor->Show(true);
+    EXPECT_EQ(hud->Alpha(), 0);
+    editor->Show(false);
+    EXPECT_EQ(hud->Alpha(), 1);
+    Engine::Object::Destroy(holder.Get());
+}
+
+// Through the editor's touch surface, seen from a camera 10 above the room looking straight down
+// (a 90° view on 800 x 400 pixels: 20 pixels a unit, the room's middle at the screen's): a drag
+// that starts on a piece selects it and moves it under the finger on the grid, the view staying
+// still; a drag that starts on the empty floor pans the view and moves no piece.
+TEST_F(InteriorObjectTest, ADragMovesThePieceItStartsOnElseTheView) {
+    Engine::Screen::SetSize(800, 400);
+    auto rig = Testing::NewGameplayCamera();
+    rig->Camera()->SetFieldOfView(90);
+    rig->Camera()->Transform().SetLocalRotation(Engine::Quaternion::Identity());
+    rig->Transform().SetPositionAndRotation({0, 10, 0}, Engine::Quaternion::Euler(90, 0, 0));
+    auto guide = Engine::SceneObject::Create("FloorGuide");
+    guide->AddComponent<Engine::BoxCollider>()->SetSize({40, 0.1f, 40});
+    auto room = Room(HomeRoomType::DefaultRoom, {0, 2, 0}, {5, 2, 5});
+    auto set = Set({room});
+    auto bed = Make("Bed", {0, 0, 0}, room.Get());
+    // The set makes its first room current as the hand first asks (logged).
+    Runtime::ConsoleCapture console;
+    auto editor = Engine::SceneObject::Create("EditorView");
+    editor->SetActive(false);
+    auto zone = editor->AddComponent<TouchZone>();
+    auto view = editor->AddComponent<InteriorDragCamera>();
+    view->SetParts(zone);
+    view->SetSmoothingEnabled(false);
+    auto hand = editor->AddComponent<InteriorDragController>();
+    hand->SetParts(zone, view);
+    editor->SetActive(true);
+    StepFrame();
+    const auto drag = [&](Engine::Vector2 from, Engine::Vector2 to) {
+        zone->OnPointerDown({{}, from, {}});
+        zone->OnBeginDrag({{}, from, {}});
+        zone->OnDrag({{}, to, {}});
+        StepFrame();
+        zone->OnEndDrag({{}, to, {}});
+        zone->OnPointerUp({{}, to, {}});
+        StepFrame();
+    };
+
+    drag({400, 200}, {440, 240});
+    EXPECT_EQ(hand->Selected(), bed.Get());
+    Engine::Testing::ExpectNear(bed->Transform().Position(), {2.5f, 0, 2.5f}, "bed");
+    Engine::Testing::ExpectNear(rig->Transform().Position(), {0, 10, 0}, "the view stays");
+
+    drag({340, 140}, {380, 140});
+    Engine::Testing::ExpectNear(bed->Transform().Position(), {2.5f, 0, 2.5f}, "bed stays");
+    EXPECT_EQ(hand->Selected(), bed.Get()) << "the empty floor keeps the selection";
+    EXPECT_NEAR(rig->Transform().Position().x, -2, 1e-3f) << "the view pans";
+    Engine::Object::Destroy(editor.Get());
+    Engine::Object::Destroy(guide.Get());
+    Engine::Object::Destroy(rig->SceneObject().Get());
 }
 
 // A drop is a pack carrying the product at half size, without a hold on the walkable area: a

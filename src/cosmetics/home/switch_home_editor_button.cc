@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "content/game/addressable_helper.h"
 #include "cosmetics/home/home_room.h"
 #include "cosmetics/home/home_room_set.h"
+#include "cosmetics/home/home_screen.h"
+#include "host/app_host/task_extensions.h"
 #include "hud/tutorial_controller.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/scene_object.h"
@@ -16,8 +19,10 @@
 #include "save/home_area.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/loom_button.h"
+#include "world/camera_target.h"
 #include "world/joystick.h"
 #include "world/location.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -29,6 +34,10 @@ void SwitchHomeEditorButton::Awake() {
         _canvasBadge->Transform().SetLocalScale(Engine::Vector3::Zero());
     }
     RefreshBadge();
+    if (_button) {
+        _clicked = _button->OnClick.Subscribe(
+            [this] { Halden::Threading::TaskExtensions::Forget(OnClick()); });
+    }
     if (const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>()) {
         _roomCleaned = home->RoomCleaned.Subscribe(this, &SwitchHomeEditorButton::OnRoomCleaned);
     }
@@ -59,6 +68,7 @@ void SwitchHomeEditorButton::OnDisable() {
 }
 
 void SwitchHomeEditorButton::OnDestroy() {
+    _clicked.Reset();
     _roomCleaned.Reset();
     _roomChanged.Reset();
     if (_canvasBadge) {
@@ -94,14 +104,17 @@ void SwitchHomeEditorButton::SetShowBadge(bool show) {
         return;
     }
     _showBadge = show;
-    if (!_canvasBadge) {
-        return;
+    if (_canvasBadge) {
+        AnimateBadge(*_canvasBadge, show);
     }
-    Engine::Tweens::Kill(_canvasBadge.Get());
+}
+
+void SwitchHomeEditorButton::AnimateBadge(Engine::UI::CanvasGroup& badge, bool show) {
+    Engine::Tweens::Kill(&badge);
     if (show) {
-        UIAnimationExtensions::ShowCanvasGroup(*_canvasBadge, 0.2f, 0.2f);
+        UIAnimationExtensions::ShowCanvasGroup(badge, 0.2f, 0.2f);
     } else {
-        UIAnimationExtensions::HideCanvasGroup(*_canvasBadge, 0, 0.2f);
+        UIAnimationExtensions::HideCanvasGroup(badge, 0, 0.2f);
     }
 }
 
@@ -131,6 +144,50 @@ void SwitchHomeEditorButton::OnRoomCleaned(HomeRoomType type) {
                     self->ShowTutorial();
                 }
             });
+    }
+}
+
+Runtime::Task<> SwitchHomeEditorButton::OnClick() {
+    // The player may leave the home while the content comes: the continuation then finds the
+    // button gone and leaves everything as it is.
+    const auto self = Engine::Ref<SwitchHomeEditorButton>::From(this);
+    const Engine::Ref<Loomwork::UI::LoomButton> button = _button;
+    if (!button) {
+        co_return;
+    }
+    button->SetInteractable(false);
+    Runtime::Task<bool> download = AddressableHelper::TryDownloadAsync(kEditorContent, "", true);
+    const bool downloaded = co_await download;
+    if (!self || self->IsDestroyed() || !button || button->IsDestroyed()) {
+        co_return;
+    }
+    button->SetInteractable(true);
+    if (!downloaded) {
+        co_return;
+    }
+    if (const Engine::Ref<TutorialController>& tutorials = TutorialController::Instance()) {
+        tutorials->HideAll();
+    }
+    self->Show(true);
+    HomeScreen::Show([self](const Loomwork::UI::UntypedScreenValue&) {
+        if (self && !self->IsDestroyed()) {
+            self->Show(false);
+        }
+    });
+}
+
+void SwitchHomeEditorButton::Show(bool editorOpen) {
+    if (_gameplayGroup) {
+        _gameplayGroup->SetAlpha(editorOpen ? 0 : 1);
+    }
+    const Engine::Ref<Location>& location = Location::Instance();
+    const Engine::Ref<Engine::Behaviour> hero =
+        location ? location->PlayerCharacter() : Engine::Ref<Engine::Behaviour>();
+    if (hero) {
+        hero->SceneObject()->SetActive(!editorOpen);
+    }
+    if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
+        camera->SetTarget(editorOpen || !hero ? nullptr : dynamic_cast<ICameraTarget*>(hero.Get()));
     }
 }
 
