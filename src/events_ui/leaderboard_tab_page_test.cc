@@ -12,6 +12,8 @@
 #include "events_ui/gems_mine_loot_screen.h"
 #include "events_ui/leaderboard_reward_previews.h"
 #include "hud/game/preview_bubbles.h"
+#include "hud/rich_text_values.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
@@ -47,6 +49,8 @@ protected:
         Engine::UI::RegisterComponentTypes();
         RegisterEventsUiComponentTypes();
         RegisterPreviewBubbleComponentTypes();
+        // The screen's counters of medals and laurels.
+        Engine::ComponentTypes::Register<Sunmeadow::UI::RichText::ResourceCounter>();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("GameEventLeaderboardScreen", [](Engine::Scene
                                                                                          scene) {
