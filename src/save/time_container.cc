@@ -12,8 +12,13 @@ double TimeContainer::Timer() const {
 }
 
 void TimeContainer::UpdateLastIterationTime(double secondsLeft) {
-    _lastIterationTime = GameSaveServices::Current().UtcNow().ToUniversalTime().AddSeconds(
-        -std::max(0.0, secondsLeft));
+    const Runtime::DateTime now = GameSaveServices::Current().UtcNow().ToUniversalTime();
+    const Runtime::DateTime earliest = Runtime::DateTime::MinValue().ToUniversalTime();
+    // No earlier than the smallest date-time: before the game clock is set its now is that
+    // very date, and a count from a hostile save may be of any size.
+    const double seconds = std::max(0.0, secondsLeft);
+    _lastIterationTime =
+        seconds < (now - earliest).TotalSeconds() - 1 ? now.AddSeconds(-seconds) : earliest;
 }
 
 Runtime::TimeSpan TimeContainer::GetCurrentTimeSpan() const {

@@ -32,8 +32,9 @@ public:
     // double, so that a year away still counts whole seconds exactly.
     double Timer() const;
 
-    // Moves the last iteration time to `secondsLeft` seconds (0 when negative) before the game
-    // clock's now, so that Timer() reads that much.
+    // Moves the last iteration time to `secondsLeft` seconds (0 when negative or not a number)
+    // before the game clock's now, so that Timer() reads that much; never before the smallest
+    // date-time.
     void UpdateLastIterationTime(double secondsLeft);
 
     // The interval has not run out yet.

@@ -57,6 +57,28 @@ TEST_F(TimeContainerTest, TheTimerCountsOnTheGameClockAndNeverGoesBelowZero) {
     EXPECT_DOUBLE_EQ(timer.GetCurrentTimeSpan().TotalSeconds(), -15);
 }
 
+TEST_F(TimeContainerTest, AnUpdateNeverMovesTheTimerBeforeTheSmallestDateTime) {
+    const Runtime::DateTime earliest = Runtime::DateTime::MinValue().ToUniversalTime();
+
+    struct Case {
+        Runtime::DateTime now;
+        double secondsLeft;
+        Runtime::DateTime expected;
+    };
+
+    const Runtime::DateTime now = _services->now;
+    for (const Case& test :
+         {Case{earliest, 900, earliest}, Case{earliest.AddSeconds(10), 900, earliest},
+          Case{now, 1e300, earliest}, Case{now, std::numeric_limits<double>::infinity(), earliest},
+          Case{now, std::numeric_limits<double>::quiet_NaN(), now},
+          Case{now, 60, now.AddSeconds(-60)}}) {
+        _services->now = test.now;
+        TimeContainer timer(30, test.now);
+        timer.UpdateLastIterationTime(test.secondsLeft);
+        EXPECT_EQ(timer.LastIterationTime(), test.expected) << test.secondsLeft;
+    }
+}
+
 TEST_F(TimeContainerTest, OlderKeysAreReadButOnlyTheShortKeysAreWritten) {
     ResourceMineContainer mine;
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
