@@ -1825,6 +1825,35 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
         || fail "the pool was not owed the two hours away"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
     ;;
+GameRunner.TheToolBenchBuysTheVacuumToolALargerTank)
+    # The hero breaks 20 stone at the north quarry and fills the vacuum tool's lava tank (20 at its
+    # first level) at the plumbing corner's pool. The corner's tool bench, a blacksmith's place,
+    # offers the axe, the pickaxe and the vacuum tool; the vacuum tool's row names it and what its
+    # next level gives, and its button takes the 20 stone: the tank holds up to 40, which the
+    # pool fills on the hero's way back.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    expect_in_order \
+        "Script: goal 2 (hold: stone for the tool bench) reached" \
+        "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 20" \
+        "Script: goal 5 (walk: into the tool bench) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Plumbing: the upgrade screen offers Axe, Pickaxe, VacuumCleanerTool" \
+        'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>20</color> → <color=#07ba25>40</color>", "' \
+        "Script: goal 6 (press: buy the vacuum tool's next level) begins" \
+        "Upgrade: paid 20 Stone." \
+        "Upgrade: VacuumCleanerTool reaches level 2." \
+        "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 40" \
+        'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>40</color> → <color=#07ba25>80</color>", "' \
+        "Screen: UpgradeScreen closes." \
+        "Script: goal 8 (wait: the vacuum tool drains the pool again) reached"
+    (($(grep -c "^Upgrade: paid " "$log") == 1)) || fail "the bench did not sell exactly one level"
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 40."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"VacuumCleanerTool": {' "$log" | grep -qF '"_levelIndex": 1' \
+        || fail "the vacuum tool is not at its second level in the save"
+    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 40' \
+        || fail "the lava storage does not hold the tool's new capacity"
+    ;;
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
     # and, two cells on, its end, which nothing joins yet. The chain shows open with its two
