@@ -1825,17 +1825,16 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
         || fail "the pool was not owed the two hours away"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
     ;;
-GameRunner.TheToolBenchBuysTheVacuumToolALargerTank)
+GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
     # The hero breaks 20 stone at the north quarry and fills the vacuum tool's lava tank (20 at its
-    # first level) at the plumbing corner's pool. The corner's tool bench, a blacksmith's place,
-    # offers the axe, the pickaxe and the vacuum tool; the vacuum tool's row names it and what its
-    # next level gives, and its button takes the 20 stone: the tank holds up to 40, which the
-    # pool fills on the hero's way back.
+    # first level) at the plumbing corner's pool. The blacksmith offers the axe, the pickaxe and
+    # the vacuum tool; the vacuum tool's row names it and what its next level gives, and its
+    # button takes the 20 stone: the tank holds up to 40, which the pool fills on the way back.
     run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
     expect_in_order \
-        "Script: goal 2 (hold: stone for the tool bench) reached" \
+        "Script: goal 2 (hold: stone for the blacksmith) reached" \
         "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 20" \
-        "Script: goal 5 (walk: into the tool bench) begins" \
+        "Script: goal 5 (walk: into the blacksmith) begins" \
         "Screen: UpgradeScreen opens." \
         "Plumbing: the upgrade screen offers Axe, Pickaxe, VacuumCleanerTool" \
         'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>20</color> → <color=#07ba25>40</color>", "' \
@@ -1846,7 +1845,7 @@ GameRunner.TheToolBenchBuysTheVacuumToolALargerTank)
         'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>40</color> → <color=#07ba25>80</color>", "' \
         "Screen: UpgradeScreen closes." \
         "Script: goal 8 (wait: the vacuum tool drains the pool again) reached"
-    (($(grep -c "^Upgrade: paid " "$log") == 1)) || fail "the bench did not sell exactly one level"
+    (($(grep -c "^Upgrade: paid " "$log") == 1)) || fail "the blacksmith did not sell exactly one level"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 40."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -A1 '"VacuumCleanerTool": {' "$log" | grep -qF '"_levelIndex": 1' \
