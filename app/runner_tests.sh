@@ -1954,7 +1954,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # the converter, which buys them one by one for 5 Money each until the bag is empty. It
     # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
     # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
-    # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
+    # canvas's depth scale (a mark every 5 m of the 20-unit shaft) and the underwater bag's
     # counter show as they come, the door shuts behind the hero and opens to let it out, and
     # the underwater effects show below 4 units; three rises of the bag are short of the hull's
     # fifth, so no shark comes and the hull keeps its health.
@@ -1964,7 +1964,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 0" \
-        "Diving: the depth scale marks 0m, 5m, 10m" \
+        "Diving: the depth scale marks 0m, 5m, 10m, 15m, 20m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
         "Diving: the door is shut" \
         "Diving: depth tick 1" \
@@ -2069,9 +2069,49 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
     ;;
+GameRunner.TheTrenchBelowTheCabinsDepthCapsItsHull)
+    # The stick held down takes the cabin past the deep exit to the trench at the shaft's foot,
+    # 9 units below the maximum depth of its first depth level (11). More than a unit below it the
+    # red vignette shows and the camera shakes every second; up to 3 units below the hull keeps
+    # its health, deeper each second caps it lower (2.5 of 10 at the trench). The diver steps out
+    # at exit level 3 and boards again; the rise keeps the capped hull until the warning ends,
+    # and the pier repairs it.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_trench.json"
+    expect_in_order \
+        "Diving: the hull holds 10 of 10" \
+        "Diving: the hero boards at exit level 0" \
+        "Diving: the depth scale marks 0m, 5m, 10m, 15m, 20m" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the red vignette shows" \
+        "Diving: the camera starts shaking at depth 12" \
+        "Diving: depth tick 13 (below the maximum depth)" \
+        "Diving: depth tick 14 (below the maximum depth)" \
+        "Diving: depth tick 15 (below the maximum depth)" \
+        "Diving: the hull holds 9.4 of 10" \
+        "Diving: the hull holds 6.2 of 10" \
+        "Diving: the hull holds 3.1 of 10" \
+        "Diving: depth tick 20 (below the maximum depth)" \
+        "Diving: the hull holds 2.5 of 10" \
+        "Diving: the hero leaves at exit level 3" \
+        "Diving: the underwater character comes out at exit level 3" \
+        "Diving: the hero boards at exit level 3" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the red vignette goes" \
+        "Diving: the camera stops shaking" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 10 of 10" \
+        "Script: goal 9 (walk: away from the pier) reached"
+    # 10, the four caps on the way down, none on the way up, 10 at the pier.
+    (($(grep -c "^Diving: the hull " "$log") == 6)) || fail "the hull changed other than by the depth's caps and the pier"
+    (($(grep -c "^Diving: the red vignette shows$" "$log") == 1)) || fail "the vignette did not show once for the one stay below"
+    expect_no_log "Diving: sharks attack the cabin" "sharks came without a bag to fill"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 3'
+    ;;
 GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     # The diving stick held down takes the cabin past the shallow exit to the deep one, a unit
-    # below the vehicle's maximum depth and no more, so the hull takes no depth damage.
+    # below the vehicle's maximum depth and no more, so the hull takes no depth damage and no
+    # warning shows.
     # The diver gathers the deep pearl bed's four pearls, short of the hull's fifth rise, and
     # rises with them in its bag; the save keeps exit level 2. The next run's dive to the
     # shallow exit adds the shallow bed's three and sells all seven, and the save still keeps
@@ -2091,6 +2131,8 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
         "Diving: the hero leaves at exit level 0" \
         "Script: goal 11 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed within a unit of the maximum depth"
+    expect_no_log "Diving: the red vignette shows" "the depth warning showed within a unit of the maximum depth"
+    expect_no_log "Diving: the camera starts shaking" "the camera shook within a unit of the maximum depth"
     expect_no_log "Diving: sharks attack the cabin" "four rises of the bag brought the sharks"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds Pearl 4."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
