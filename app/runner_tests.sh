@@ -2069,6 +2069,49 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
     ;;
+GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
+    # The hero first buys the hull's second level (20) at the diving workshop by its row's name.
+    # The diver fills the bag of 10 with the reef's seven corals and the pearl bed's three
+    # pearls; the seed's roll fails at the fifth rise and brings the sharks at the tenth, as the
+    # bag reads MAX. The full bag's camera focus and arrow point back to the cabin while the
+    # sharks bite once a second; the diver goes round to the cabin's door and boards, moving off
+    # sends the sharks away with the hull at 6, and the pier repairs it. The bag keeps all ten.
+    run_game --data "$data" --seed 8 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
+    expect_in_order \
+        "Script: goal 2 (press: buy the hull's next level) begins" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscapheHealth reaches level 2." \
+        "Diving: the hull holds 20 of 20" \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 9 (walk: to the pearl bed) begins" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the red vignette shows" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: the hull holds 19 of 20" \
+        "Diving: an arrow points at the cabin" \
+        "Camera: the focus is over." \
+        "Script: goal 11 (walk: round to the cabin's door with the full bag as the sharks bite) begins" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hull holds 6 of 20" \
+        "Script: goal 13 (drag: the diving stick up) begins" \
+        "Diving: the sharks swim away" \
+        "Diving: the red vignette goes" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 20 of 20" \
+        "Script: goal 15 (walk: away from the pier) reached"
+    (($(grep -c "^Diving: sharks attack the cabin" "$log") == 1)) || fail "the sharks did not come once, at the full bag"
+    expect_no_log "breaking" "the stronger hull broke although the diver rose in time"
+    sed -n '/^Diving: the sharks swim away/,/^Diving: the hero leaves at exit level 0/p' "$log" >"$log.rise"
+    ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
+    expect_no_log "Diving: the converter buys " "the diver sold part of the bag"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7, Pearl 3."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"BathyscapheHealth": {' "$log" | grep -qF '"_levelIndex": 1' \
+        || fail "the hull is not at its second level in the save"
+    ;;
 GameRunner.TheTrenchBelowTheCabinsDepthCapsItsHull)
     # The stick held down takes the cabin past the deep exit to the trench at the shaft's foot,
     # 9 units below the maximum depth of its first depth level (11). More than a unit below it the
