@@ -1,10 +1,12 @@
 // The diving vehicle as the player sees it: the ring over the cabin as it shows (boarding or
 // leaving), the hero getting in and out at an exit level, each depth tick the cabin passes, the
 // underwater character as it comes out, the sharks at the cabin, the arrow that points back to it,
-// each sale on the sea floor's converter and the rows of the diving upgrade places' screen.
+// each sale on the sea floor's converter and the rows of the diving upgrade places' screen; the
+// red vignette and the camera's shakes that warn of the depth.
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
@@ -22,13 +24,16 @@
 #include "missions/guidance/hint_arrow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -43,6 +48,10 @@ struct DivingSeen {
     bool effects = true;
     bool doorSwinging = false;
     bool sharks = false;
+    bool vignette = false;
+    bool shaking = false;
+    // When the last shake began; a run of shakes ends when none follows within kShakeGap.
+    std::optional<double> lastShake;
     bool arrow = false;
     std::string hull;
     std::string cargo;
@@ -50,6 +59,21 @@ struct DivingSeen {
     std::string scale;
     std::string upgrades;
 };
+
+// The depth warning shakes the camera once a second: a longer pause ends the warning.
+constexpr double kShakeGap = 1.5;
+
+// Whether the level canvas's red vignette shows over the screen.
+bool RedVignetteShown() {
+    for (const Engine::Ref<Engine::UI::Image>& image :
+         Engine::FindObjectsByType<Engine::UI::Image>()) {
+        if (image->SceneObject()->Name() == "RedVignette" && image->Enabled()
+            && image->Color().a > 0 && image->SceneObject()->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int DivingExitLevel(const Bathyscaphe& vehicle) {
     const Engine::Ref<BathyscaphePierPoint> exit =
@@ -177,6 +201,28 @@ void WatchDiving(FrontEnd& frontEnd) {
                 frontEnd.Show("Diving",
                               seen->sharks ? "sharks attack the cabin" : "the sharks swim away");
             }
+        }
+        if (const bool red = RedVignetteShown(); red != seen->vignette) {
+            seen->vignette = red;
+            frontEnd.Show("Diving", red ? "the red vignette shows" : "the red vignette goes");
+        }
+        const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance();
+        const double now = Engine::Time::TimeSinceStart();
+        if (const bool shaking = camera && camera->Shaking(); shaking != seen->shaking) {
+            seen->shaking = shaking;
+            if (shaking) {
+                if (!seen->lastShake) {
+                    frontEnd.Show("Diving",
+                                  "the camera starts shaking at depth "
+                                      + std::to_string(std::lround(vehicle.CurrentDepth())));
+                }
+                seen->lastShake = now;
+            }
+        }
+        if (seen->lastShake && !seen->shaking && now - *seen->lastShake > kShakeGap) {
+            seen->lastShake.reset();
+            frontEnd.Show("Diving", "the camera stops shaking at depth "
+                                        + std::to_string(std::lround(vehicle.CurrentDepth())));
         }
         const auto counter = [&](const Engine::Ref<BathyscapheStorageIndicator>& indicator,
                                  std::string& seenText, const char* name) {

@@ -1,14 +1,20 @@
 // The island's pipe and conveyor chains as the player sees them: each chain's pieces, and whether
 // it runs from its start to its end, printed whenever that changes, and each batch a conveyor
-// brings to its end. Looked at after each frame.
+// brings to its end; the vacuum tool's upgrade row and how much its liquid storages hold.
+// Looked at after each frame.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
 #include "app/runner_frame.h"
+#include "buildings/upgrade_element.h"
+#include "buildings/upgrade_screen.h"
 #include "level/workers/construction_transport.h"
 #include "mechanics/construction/construction_controller.h"
 #include "mechanics/construction/construction_mode_button.h"
@@ -17,9 +23,14 @@
 #include "mechanics/construction/pipe_flow.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "save/resource_storage_container.h"
 #include "save/world_object_containers.h"
+#include "settings/upgrade_type.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -106,6 +117,72 @@ void WatchTanks(FrontEnd& frontEnd, std::map<std::string, int>& tenths) {
     }
 }
 
+// "Axe, Pickaxe, VacuumCleanerTool" while an open upgrade screen offers the vacuum tool.
+std::string VacuumToolUpgradeRows() {
+    const Engine::Ref<UpgradeScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    if (!screen) {
+        return {};
+    }
+    const std::vector<UpgradeType>& types = screen->AdditionalUpgradeTypes();
+    if (std::find(types.begin(), types.end(), UpgradeType::VacuumCleanerTool) == types.end()) {
+        return {};
+    }
+    std::string rows;
+    for (UpgradeType type : types) {
+        rows += (rows.empty() ? "" : ", ") + Runtime::EnumName(type);
+    }
+    return rows;
+}
+
+// '"Vacuum tool", "Tank capacity … 20 … → … 40 …", "21/20"': the shown texts of the open upgrade
+// screen's vacuum tool row (its name, what the next level gives, the bag's stone over the price),
+// none while there is none or the screen is closing.
+std::string VacuumToolRowTexts() {
+    const Engine::Ref<UpgradeScreen> screen =
+        Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    if (!screen || screen->State() != Loomwork::UI::ScreenState::Active) {
+        return {};
+    }
+    for (const Engine::Ref<UpgradeElement>& row : screen->Elements()) {
+        if (!row || row->UpgradeType() != UpgradeType::VacuumCleanerTool) {
+            continue;
+        }
+        std::string texts;
+        for (const auto& text : row->SceneObject()->GetComponentsInChildren<Engine::UI::UIText>()) {
+            if (text->SceneObject()->ActiveInHierarchy() && !text->Text().empty()) {
+                texts += (texts.empty() ? "\"" : ", \"") + text->Text() + "\"";
+            }
+        }
+        return texts;
+    }
+    return {};
+}
+
+// "the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 40" whenever a liquid
+// storage's limit changes (the tool's capacity).
+void WatchVacuumToolStorages(FrontEnd& frontEnd, std::map<std::string, int>& limits) {
+    const GameSaveData* save = GameSaveData::Instance().get();
+    if (save == nullptr) {
+        return;
+    }
+    constexpr std::string_view kPrefix = "Player";
+    constexpr std::string_view kSuffix = "LiquidCollectorStorage";
+    for (const auto& [id, storage] : save->GameplayStorages()) {
+        // A storage not yet limited by the tool is not yet shown.
+        if (!storage || !id.starts_with(kPrefix) || !id.ends_with(kSuffix)
+            || storage->ResourcesLimit() == ResourceStorageContainer::kNoLimit) {
+            continue;
+        }
+        const auto [last, first] = limits.try_emplace(id, storage->ResourcesLimit());
+        if (first || last->second != storage->ResourcesLimit()) {
+            last->second = storage->ResourcesLimit();
+            frontEnd.Show("Plumbing", "the vacuum tool's " + id + " holds up to "
+                                          + std::to_string(last->second));
+        }
+    }
+}
+
 // "shows building", "shows breaking" or "is hidden", with the icon the shown button carries.
 std::string ModeButtonState() {
     const auto buttons = Engine::FindObjectsByType<ConstructionModeButton>();
@@ -127,10 +204,29 @@ void WatchPlumbing(FrontEnd& frontEnd) {
     auto stages = std::make_shared<std::map<std::string, int>>();
     // The tenths of each tank's shown level, by its storage's id.
     auto tanks = std::make_shared<std::map<std::string, int>>();
-    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks] {
+    // The vacuum tool's storage limits by storage id, the upgrade rows and the vacuum tool row's
+    // texts last printed.
+    auto limits = std::make_shared<std::map<std::string, int>>();
+    auto upgrades = std::make_shared<std::string>();
+    auto vacuumRow = std::make_shared<std::string>();
+    frontEnd.EachFrame([&frontEnd, seen, delivered, modeButton, stages, tanks, limits, upgrades,
+                        vacuumRow] {
         if (std::string state = ModeButtonState(); state != *modeButton) {
             *modeButton = state;
             frontEnd.Show("Plumbing", "the construction mode button " + state);
+        }
+        WatchVacuumToolStorages(frontEnd, *limits);
+        if (std::string rows = VacuumToolUpgradeRows(); rows != *upgrades) {
+            *upgrades = std::move(rows);
+            if (!upgrades->empty()) {
+                frontEnd.Show("Plumbing", "the upgrade screen offers " + *upgrades);
+            }
+        }
+        if (std::string texts = VacuumToolRowTexts(); texts != *vacuumRow) {
+            *vacuumRow = std::move(texts);
+            if (!vacuumRow->empty()) {
+                frontEnd.Show("Plumbing", "the vacuum tool's row reads " + *vacuumRow);
+            }
         }
         const Engine::Ref<ConstructionController> controller = ConstructionController::Instance();
         if (!controller) {

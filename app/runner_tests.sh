@@ -1825,6 +1825,34 @@ GameRunner.TheHeroDrainsTheLavaPoolWithTheVacuumTool)
         || fail "the pool was not owed the two hours away"
     expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 20."
     ;;
+GameRunner.TheBlacksmithBuysTheVacuumToolALargerTank)
+    # The hero breaks 20 stone at the north quarry and fills the vacuum tool's lava tank (20 at its
+    # first level) at the plumbing corner's pool. The blacksmith offers the axe, the pickaxe and
+    # the vacuum tool; the vacuum tool's row names it and what its next level gives, and its
+    # button takes the 20 stone: the tank holds up to 40, which the pool fills on the way back.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/plumbing_tool_upgrade.json"
+    expect_in_order \
+        "Script: goal 2 (hold: stone for the blacksmith) reached" \
+        "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 20" \
+        "Script: goal 5 (walk: into the blacksmith) begins" \
+        "Screen: UpgradeScreen opens." \
+        "Plumbing: the upgrade screen offers Axe, Pickaxe, VacuumCleanerTool" \
+        'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>20</color> → <color=#07ba25>40</color>", "' \
+        "Script: goal 6 (press: buy the vacuum tool's next level) begins" \
+        "Upgrade: paid 20 Stone." \
+        "Upgrade: VacuumCleanerTool reaches level 2." \
+        "Plumbing: the vacuum tool's PlayerLavaLiquidCollectorStorage holds up to 40" \
+        'Plumbing: the vacuum tool'"'"'s row reads "Vacuum tool", "Tank capacity <color=#f84a58>40</color> → <color=#07ba25>80</color>", "' \
+        "Screen: UpgradeScreen closes." \
+        "Script: goal 8 (wait: the vacuum tool drains the pool again) reached"
+    (($(grep -c "^Upgrade: paid " "$log") == 1)) || fail "the blacksmith did not sell exactly one level"
+    expect_log "Script summary: 'PlayerLavaLiquidCollectorStorage' holds Lava 40."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"VacuumCleanerTool": {' "$log" | grep -qF '"_levelIndex": 1' \
+        || fail "the vacuum tool is not at its second level in the save"
+    grep -A10 -F '"PlayerLavaLiquidCollectorStorage": {' "$log" | grep -qF '"rl": 40' \
+        || fail "the lava storage does not hold the tool's new capacity"
+    ;;
 GameRunner.ThePlumbingCornersRedPipeChainStandsOpen)
     # The plumbing corner's red pipe chain is laid as the level starts: its start, one laid piece
     # and, two cells on, its end, which nothing joins yet. The chain shows open with its two
@@ -1926,7 +1954,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
     # the converter, which buys them one by one for 5 Money each until the bag is empty. It
     # boards again, the stick held up brings the cabin to the pier and the hero steps out onto
     # the island. The save keeps the deepest exit used. The cabin's cargo counter, the diving
-    # canvas's depth scale (a mark every 5 m of the 12-unit shaft) and the underwater bag's
+    # canvas's depth scale (a mark every 5 m of the 20-unit shaft) and the underwater bag's
     # counter show as they come, the door shuts behind the hero and opens to let it out, and
     # the underwater effects show below 4 units; three rises of the bag are short of the hull's
     # fifth, so no shark comes and the hull keeps its health.
@@ -1936,7 +1964,7 @@ GameRunner.TheHeroDivesToTheShallowExitAndBack)
         "Diving: the cargo counter reads <color=#FFCC00>0</color>/20" \
         "Diving: the boarding ring shows" \
         "Diving: the hero boards at exit level 0" \
-        "Diving: the depth scale marks 0m, 5m, 10m" \
+        "Diving: the depth scale marks 0m, 5m, 10m, 15m, 20m" \
         "Script: goal 3 (drag: the diving stick down) begins" \
         "Diving: the door is shut" \
         "Diving: depth tick 1" \
@@ -2041,9 +2069,92 @@ GameRunner.TheDiverOutrunsTheSharksAndTheDockRepairsTheHull)
     ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7."
     ;;
+GameRunner.TheDiverRisesWithAFullBagBeforeTheSharksBreakTheStrongerHull)
+    # The hero first buys the hull's second level (20) at the diving workshop by its row's name.
+    # The diver fills the bag of 10 with the reef's seven corals and the pearl bed's three
+    # pearls; the seed's roll fails at the fifth rise and brings the sharks at the tenth, as the
+    # bag reads MAX. The full bag's camera focus and arrow point back to the cabin while the
+    # sharks bite once a second; the diver goes round to the cabin's door and boards, moving off
+    # sends the sharks away with the hull at 6, and the pier repairs it. The bag keeps all ten.
+    run_game --data "$data" --seed 8 --script "$(dirname "$0")/testdata/diving_full_bag_escape.json"
+    expect_in_order \
+        "Script: goal 2 (press: buy the hull's next level) begins" \
+        "Upgrade: paid 50 Money." \
+        "Upgrade: BathyscapheHealth reaches level 2." \
+        "Diving: the hull holds 20 of 20" \
+        "Diving: the underwater character comes out at exit level 1" \
+        "Diving: the bag counter reads <color=#FFCC00>7</color>/10" \
+        "Script: goal 9 (walk: to the pearl bed) begins" \
+        "Diving: sharks attack the cabin" \
+        "Diving: the red vignette shows" \
+        "Diving: the bag counter reads <color=#FFCC00>MAX</color>" \
+        "Camera: a focus flies to a point of interest." \
+        "Diving: the hull holds 19 of 20" \
+        "Diving: an arrow points at the cabin" \
+        "Camera: the focus is over." \
+        "Script: goal 11 (walk: round to the cabin's door with the full bag as the sharks bite) begins" \
+        "Diving: the boarding ring shows" \
+        "Diving: the hero boards at exit level 1" \
+        "Diving: the hull holds 6 of 20" \
+        "Script: goal 13 (drag: the diving stick up) begins" \
+        "Diving: the sharks swim away" \
+        "Diving: the red vignette goes" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 20 of 20" \
+        "Script: goal 15 (walk: away from the pier) reached"
+    (($(grep -c "^Diving: sharks attack the cabin" "$log") == 1)) || fail "the sharks did not come once, at the full bag"
+    expect_no_log "breaking" "the stronger hull broke although the diver rose in time"
+    sed -n '/^Diving: the sharks swim away/,/^Diving: the hero leaves at exit level 0/p' "$log" >"$log.rise"
+    ! grep -q "^Diving: the hull " "$log.rise" || fail "the hull changed on the way up"
+    expect_no_log "Diving: the converter buys " "the diver sold part of the bag"
+    expect_log "Script summary: 'BathyscaphePlayerStorage' holds ShellCoral 7, Pearl 3."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A1 '"BathyscapheHealth": {' "$log" | grep -qF '"_levelIndex": 1' \
+        || fail "the hull is not at its second level in the save"
+    ;;
+GameRunner.TheTrenchBelowTheCabinsDepthCapsItsHull)
+    # The stick held down takes the cabin past the deep exit to the trench at the shaft's foot,
+    # 9 units below the maximum depth of its first depth level (11). More than a unit below it the
+    # red vignette shows and the camera shakes every second; up to 3 units below the hull keeps
+    # its health, deeper each second caps it lower (2.5 of 10 at the trench). The diver steps out
+    # at exit level 3 and boards again; the rise keeps the capped hull until the warning ends,
+    # and the pier repairs it.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/diving_trench.json"
+    expect_in_order \
+        "Diving: the hull holds 10 of 10" \
+        "Diving: the hero boards at exit level 0" \
+        "Diving: the depth scale marks 0m, 5m, 10m, 15m, 20m" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the red vignette shows" \
+        "Diving: the camera starts shaking at depth 12" \
+        "Diving: depth tick 13 (below the maximum depth)" \
+        "Diving: depth tick 14 (below the maximum depth)" \
+        "Diving: depth tick 15 (below the maximum depth)" \
+        "Diving: the hull holds 9.4 of 10" \
+        "Diving: the hull holds 6.2 of 10" \
+        "Diving: the hull holds 3.1 of 10" \
+        "Diving: depth tick 20 (below the maximum depth)" \
+        "Diving: the hull holds 2.5 of 10" \
+        "Diving: the hero leaves at exit level 3" \
+        "Diving: the underwater character comes out at exit level 3" \
+        "Diving: the hero boards at exit level 3" \
+        "Diving: depth tick 12 (below the maximum depth)" \
+        "Diving: the red vignette goes" \
+        "Diving: the camera stops shaking" \
+        "Diving: the hero leaves at exit level 0" \
+        "Diving: the hull holds 10 of 10" \
+        "Script: goal 9 (walk: away from the pier) reached"
+    # 10, the four caps on the way down, none on the way up, 10 at the pier.
+    (($(grep -c "^Diving: the hull " "$log") == 6)) || fail "the hull changed other than by the depth's caps and the pier"
+    (($(grep -c "^Diving: the red vignette shows$" "$log") == 1)) || fail "the vignette did not show once for the one stay below"
+    expect_no_log "Diving: sharks attack the cabin" "sharks came without a bag to fill"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_maxBathyscapheDepthLevelIndex": 3'
+    ;;
 GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
     # The diving stick held down takes the cabin past the shallow exit to the deep one, a unit
-    # below the vehicle's maximum depth and no more, so the hull takes no depth damage.
+    # below the vehicle's maximum depth and no more, so the hull takes no depth damage and no
+    # warning shows.
     # The diver gathers the deep pearl bed's four pearls, short of the hull's fifth rise, and
     # rises with them in its bag; the save keeps exit level 2. The next run's dive to the
     # shallow exit adds the shallow bed's three and sells all seven, and the save still keeps
@@ -2063,6 +2174,8 @@ GameRunner.TheDeepExitStaysTheDeepestAfterAShallowerDive)
         "Diving: the hero leaves at exit level 0" \
         "Script: goal 11 (walk: away from the pier) reached"
     (($(grep -c "^Diving: the hull " "$log") == 1)) || fail "the hull changed within a unit of the maximum depth"
+    expect_no_log "Diving: the red vignette shows" "the depth warning showed within a unit of the maximum depth"
+    expect_no_log "Diving: the camera starts shaking" "the camera shook within a unit of the maximum depth"
     expect_no_log "Diving: sharks attack the cabin" "four rises of the bag brought the sharks"
     expect_log "Script summary: 'BathyscaphePlayerStorage' holds Pearl 4."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"

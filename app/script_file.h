@@ -14,6 +14,8 @@
 //   {"goal": "press", "button": "GetButton", "ifShown": true} the same if it shows now
 //   {"goal": "press", "button": "MailRow", "text": "Welcome"}  the button of that name that
 //                                                          shows that text (a row of a list)
+//   {"goal": "press", "button": "Buy", "row": "Vacuum tool"}  the button of that name in the
+//                                  list's row that shows that text beside it
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "type", "field": "NameInput", "text": "Reef"}  types into the input field of that
 //                                  name, character by character, and ends the editing
@@ -106,7 +108,8 @@ struct ScriptGoal {
     std::string swipe;
     // A console window's caption, one of its rows' or sections' title, and the item to pick, the
     // button to press (`button`) or the text to type (`text`) there; a chat row's or a
-    // leaderboard row's text, or a clanmates board row's member.
+    // leaderboard row's text, a clanmates board row's member, or the text shown in the row of a
+    // pressed button.
     std::string window;
     std::string row;
     std::string pick;

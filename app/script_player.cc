@@ -240,11 +240,11 @@ private:
         }
         if (goal.goal == "press") {
             // A popup's button is tapped only when the popup is there.
-            if (goal.ifShown && !Pressable(goal.button, goal.text)) {
+            if (goal.ifShown && !Pressable(goal.button, goal.text, goal.row)) {
                 Runtime::Console::Log("Script: '" + goal.button + "' does not show.");
                 return true;
             }
-            return Press(goal.button, goal.text);
+            return Press(goal.button, goal.text, goal.row);
         }
         if (goal.goal == "tap") {
             return Tap(goal.button);
@@ -428,17 +428,33 @@ private:
         }
     }
 
-    // The interactable button of that name, or none.
-    static Engine::Ref<Engine::UI::Button> Pressable(const std::string& name,
-                                                     const std::string& text = {}) {
+    // The interactable button of that name (showing that text, in a row showing `row`), or none.
+    static Engine::Ref<Engine::UI::Button>
+    Pressable(const std::string& name, const std::string& text = {}, const std::string& row = {}) {
         for (const Engine::Ref<Engine::UI::Button>& each :
              Engine::FindObjectsByType<Engine::UI::Button>()) {
             if (each->SceneObject()->Name() == name && each->IsInteractable()
-                && (text.empty() || Shows(*each->SceneObject(), text))) {
+                && (text.empty() || Shows(*each->SceneObject(), text))
+                && (row.empty() || InRowShowing(each->Transform(), row))) {
                 return each;
             }
         }
         return {};
+    }
+
+    // Whether the button's row shows that text: the row is the nearest object above the button
+    // that shows more texts than the button itself, as a list's row shows its name beside it.
+    static bool InRowShowing(const Engine::Transform& button, const std::string& text) {
+        const std::size_t own =
+            button.SceneObject()->GetComponentsInChildren<Engine::UI::UIText>().size();
+        for (const Engine::Transform* above = button.Parent(); above != nullptr;
+             above = above->Parent()) {
+            const Engine::Ref<Engine::SceneObject> object = above->SceneObject();
+            if (object->GetComponentsInChildren<Engine::UI::UIText>().size() > own) {
+                return Shows(*object, text);
+            }
+        }
+        return false;
     }
 
     // Whether a text of the object or of its shown children reads that.
@@ -525,11 +541,11 @@ private:
     }
 
     // Clicks the active, interactable screen button (or switch) of that name once one is there.
-    bool Press(const std::string& name, const std::string& text = {}) {
+    bool Press(const std::string& name, const std::string& text = {}, const std::string& row = {}) {
         Engine::Ref<Engine::UI::Button> button;
         Engine::Ref<Engine::UI::Toggle> toggle;
         if (!RunUntil([&] {
-                button = Pressable(name, text);
+                button = Pressable(name, text, row);
                 toggle = button ? Engine::Ref<Engine::UI::Toggle>() : Switchable(name);
                 return button || toggle;
             })) {

@@ -128,6 +128,9 @@ public:
     // Dropped for None, while a shake runs, and for a kind without an entry.
     void DoShake(ShakeType type, float shakePower, float delay);
 
+    // Whether a shake runs now.
+    bool Shaking() const { return _shakeRoutine.IsRunning(); }
+
     void DoShakeCrystalPortal() { DoShake(ShakeType::CrystalPortal, 1, 0); }
 
     void StartSeaRollen(float amplitude);
