@@ -2911,8 +2911,9 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     # the round carpet, for its price; the decor place waits for its site's wood. The hero at the
     # furniture place gets the product's button, pays, and the carpet drops as a pack that the
     # hero picks up, while the place waits for its next product behind its countdown; back at the
-    # place the hero gets no button. Five of the hero's wood buy the decor place, which then shows
-    # the clay vase with its button. The save keeps the purchase and the places' records.
+    # place the hero gets no product button, only the countdown's skip button. Five of the hero's
+    # wood buy the decor place, which then shows the clay vase with its button. The save keeps the
+    # purchase and the places' records.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -2926,6 +2927,7 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
         "Home: HomeShopPlace_Furniture waits for its next product." \
         "Home: a pack with 'Vintage_Carpet_Round' lies at (-1, 12)." \
         "Home: the pack with 'Vintage_Carpet_Round' is picked up." \
+        "World button: SkipButton over ButtonAnchor shows." \
         "Script: goal 15 (walk: to the decor place's site) begins" \
         "World button: ProductButton over ButtonAnchor shows." \
         "Building site: 'HomeShopPlace_Decor' is bought" \
@@ -2937,6 +2939,30 @@ GameRunner.TheHomeShopSellsItsProductAsAPack)
     expect_in_order '"_purchasedHomeProducts": [' '"Vintage_Carpet_Round"' '"_newPurchasedHomeProducts"'
     expect_in_order '"home_shop_place_1": {' '"i": 14400.0,' '"_product": ""' \
         '"home_shop_place_2": {' '"_product": "Clay_Vase"'
+    ;;
+GameRunner.TheHomeShopsCountdownIsSkippedFromItsButton)
+    # While the furniture place counts down to its next product, the hero standing at it gets
+    # the skip button over the place. Its skip-time screen hands out the first three items, which
+    # skip a quarter of an hour of the four hours; the place's countdown starts that much earlier
+    # in the save. Walking off takes the button away.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home.json"
+    run_game --data "$data" --build-configuration Development --seed 1 \
+        --script "$(dirname "$0")/testdata/home_shop.json"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_shop_skip.json"
+    expect_in_order "Travel: from Level to Home." \
+        "Home: HomeShopPlace_Furniture waits for its next product." \
+        "World button: SkipButton over ButtonAnchor shows." \
+        "Script: goal 5 (press: skip the countdown) begins" \
+        "Screen: SkipTimeScreen opens." \
+        "Skip-time screen: 3 hours 59 minutes left; items SkipTimeTier0 x3 (chosen)" \
+        'Analytics: skip_time_use {"skip_type":"SkipTimeTier0","skip_action_type":"default","amount":3,' \
+        "Screen: SkipTimeScreen closes." "Skip-time screen: closed with 3 hours 44 minutes left" \
+        "World button: SkipButton over ButtonAnchor goes." \
+        '"source":"home_shop_skip_timer","location":"Home"'
+    expect_no_log "ProductButton over ButtonAnchor shows" "the counting place offered its product"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -A3 '"home_shop_place_1": {' "$log" | grep -qF '"$date": "2026-12-30T09:4' ||
+        fail "the skipped quarter of an hour is not in the place's countdown"
     ;;
 GameRunner.TheHerosLevelBarShowsWithItsAttackAndFillsWithAHomeProduct)
     # The header's hero bar stays away until the arena's gate unlocks the hero's attack; from
