@@ -2988,8 +2988,9 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # game, and the wooden floor, its icon from the downloaded atlas; the carpet's button brings the
     # carpet into the room's middle, selected. A drag that starts on the carpet moves it across
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
-    # rooms to the save and brings the hero back. The next visit finds the carpet where it was
-    # put.
+    # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
+    # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
+    # finds the carpet where it was put, and the bar as it was left.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3011,14 +3012,17 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
         "Home editor: nothing is selected." \
         "Screen: HomeScreen closes." \
         "Camera: follows PlayerCharacter." \
-        "Home: the hero is back."
+        "Home: the hero is back." \
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_homeXp": 10,'
     grep -A12 '"_homeRooms": {' "$log" | tr -d ' \n' |
         grep -qF '"DefaultRoom":{"_interiorObjects":{"Vintage_Carpet_Round":{"p":{"x":9.0,"y":0.0,"z":11.0}' ||
         fail "the save does not keep the carpet where it was put"
     expect_in_order '"_placedHomeProducts": [' '"Vintage_Carpet_Round"'
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_again.json"
     expect_in_order "Travel: from Level to Home." \
+        "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
