@@ -2990,7 +2990,8 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     # the floor on the half-unit grid; "Place" puts it down and closing the editor writes the
     # rooms to the save and brings the hero back; the carpet, the home's first placed piece, is
     # worth 10 home XP: the home bar shows in the header with its chest popped in. The next visit
-    # finds the carpet where it was put, and the bar as it was left.
+    # finds the carpet where it was put, and the bar as it was left; the bar's info opens the home
+    # upgrade panel.
     run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_rooms.json"
     run_game --data "$data" --build-configuration Development --seed 1 \
         --script "$(dirname "$0")/testdata/home_shop.json"
@@ -3024,6 +3025,12 @@ GameRunner.TheHomeEditorPlacesABoughtCarpetAndTheSaveKeepsIt)
     expect_in_order "Travel: from Level to Home." \
         "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
         "Home: 'Vintage_Carpet_Round' stands in DefaultRoom at (9.0, 11.0)."
+    # The bar's info opens the home upgrade panel, which its close button closes.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/home_bar_info.json"
+    expect_in_order "HUD: the home bar shows level 1, 10 / 50, its chest shown." \
+        "Script: goal 3 (press: the home bar's info) begins" \
+        "Screen: UpgradeHomeScreen opens." \
+        "Script: goal 5 (press: close it) begins" "Screen: UpgradeHomeScreen closes."
     ;;
 GameRunner.TheConsoleRaisesTheIslandsHouseThroughItsLevels)
     # Once its site is filled the island's house stands as the cottage of home level 0. The
